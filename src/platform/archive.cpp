@@ -1,0 +1,2 @@
+#include "platform/archive.h"
+// Implementation follows.

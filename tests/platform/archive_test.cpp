@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "platform/archive.h"
+
+TEST(Archive, Placeholder) { SUCCEED(); }
