@@ -32,3 +32,15 @@ function(tamso_add_benchmark name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# tamso_add_test_folder(LIBS ...)
+# One test executable per *_test.cpp file in the calling folder, named after
+# the file, so that each suite builds and links on its own.
+function(tamso_add_test_folder)
+    cmake_parse_arguments(ARG "" "" "LIBS;EXTRA_SOURCES" ${ARGN})
+    file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    foreach(src IN LISTS test_sources)
+        get_filename_component(stem ${src} NAME_WE)
+        tamso_add_test(${stem} SOURCES ${src} ${ARG_EXTRA_SOURCES} LIBS ${ARG_LIBS})
+    endforeach()
+endfunction()

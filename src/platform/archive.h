@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -19,10 +21,10 @@ class CArchiveException : public std::runtime_error {
 public:
     enum Cause {
         generic,
-        endOfFile,   // the stream ended inside a value
-        badIndex,    // an object or class index that was never given out
-        badClass,    // a class name that is not registered, or of the wrong kind
-        badSchema,   // a stored schema that the class does not accept
+        endOfFile,  // the stream ended inside a value
+        badIndex,   // an object or class index that was never given out
+        badClass,   // a class name that is not registered, or of the wrong kind
+        badSchema,  // a stored schema that the class does not accept
     };
     CArchiveException(Cause cause, const std::string& what) : std::runtime_error(what), m_cause(cause) {}
     Cause m_cause;
@@ -122,13 +124,22 @@ public:
 
     // The schema stored with the class of the object now being loaded. The
     // framework hands it out once per object: the first call answers the
-    // schema, later calls (uint16)-1, until the next object starts.
+    // schema, later calls (uint32)-1, until the next object starts.
     uint32_t GetObjectSchema();
+
+    // Deepest nesting of objects inside objects that a loading archive
+    // accepts, so that a crafted stream cannot exhaust the stack.
+    static constexpr int kMaxObjectDepth = 256;
 
 private:
     void Need(size_t n) const;
+    void Append(const void* data, size_t n);
+    void WriteIndexTag(uint32_t index, bool isClass);
     void WriteClass(const CRuntimeClass* cls);
+    // `tag` is 0xFFFF for a class whose name follows, otherwise the class
+    // index with bit 31 set.
     const CRuntimeClass* ReadClass(uint32_t tag, uint16_t* storedSchema);
+    uint32_t TakeIndex();
 
     Mode m_mode;
     QByteArray m_buffer;
@@ -140,6 +151,9 @@ private:
     // Loading: index -> class or object, index 0 unused.
     std::map<uint32_t, const CRuntimeClass*> m_loadedClasses;
     std::map<uint32_t, CObject*> m_loadedObjects;
+    // Loading: the schema stored with each class index.
+    std::map<uint32_t, uint16_t> m_loadedSchemas;
+    int m_nDepth = 0;
     uint32_t m_nextIndex = 1;
     uint32_t m_nObjectSchema = 0xFFFFFFFF;
 };
