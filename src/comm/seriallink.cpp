@@ -1,0 +1,105 @@
+#include "comm/seriallink.h"
+
+#include <chrono>
+
+#include "comm/seriallinkhost.h"
+#include "platform/uiservices.h"
+
+namespace {
+// Enough for the longest frame at the slowest line speed the program offers.
+constexpr int kWriteTimeoutMs = 3000;
+// Waits this long or longer move the progress bar.
+constexpr int kProgressWaitMs = 10000;
+}  // namespace
+
+CSerialLink::CSerialLink(IUiServices& ui, ISerialLinkHost& host) : m_ui(ui), m_host(host) {}
+
+QString CSerialLink::PortPath() const {
+    return m_strDevicePath.isEmpty() ? SerialPort::ComPortPath(m_nComPort) : m_strDevicePath;
+}
+
+bool CSerialLink::CommOpen(int baudRate, int byteSize, int parityCode, int stopBitsCode) {
+    if (m_bPortOpen || m_port.IsOpen()) {
+        CommClose();
+        m_bPortOpen = false;
+    }
+    if (!m_port.Open(PortPath())) {
+        m_ui.Stop(QStringLiteral("This Port is not ready!, Error Code=[%1]").arg(m_port.LastError()));
+        m_port.Close();
+        return false;
+    }
+    m_port.Purge();
+    // Only the line settings change; flow control stays as the port has it.
+    if (!m_port.Configure(baudRate, byteSize, parityCode, stopBitsCode)) {
+        m_ui.Stop(QStringLiteral("Communication Port Connection Error, Pease Check!"));
+        CommClose();
+        return false;
+    }
+    m_port.SetDtr(true);
+    m_bPortOpen = true;
+    return true;
+}
+
+void CSerialLink::CommClose() {
+    if (!m_port.IsOpen()) return;
+    m_bPortOpen = false;
+    m_port.SetDtr(false);
+    m_port.Purge();
+    m_port.Close();
+}
+
+bool CSerialLink::CommWrite(std::span<const uint8_t> frame, CommResult& error) {
+    m_port.ClearError();
+    // Nothing left over from an earlier exchange may be read as this frame's reply.
+    m_port.Purge();
+    if (!m_port.Write(frame.data(), static_cast<int>(frame.size()), kWriteTimeoutMs)) {
+        error = m_port.LastError();
+        return false;
+    }
+    return true;
+}
+
+bool CSerialLink::CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength, CommResult& error,
+                           int timeoutMs) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    reply.assign(expectedLength, 0);
+    size_t total = 0;
+    for (;;) {
+        const int n =
+            m_port.Read(reply.data() + total, static_cast<int>(expectedLength - total), kReadSliceMs);
+        if (n < 0) {
+            error = m_port.LastError();
+            m_port.ClearError();
+            reply.resize(total);
+            return false;
+        }
+        total += static_cast<size_t>(n);
+        if (total >= expectedLength) return true;
+        // The short replies to the download and upload start frames are complete at 17 bytes.
+        if (total == 17 && expectedLength == 19 &&
+            ((reply[1] == 100 && reply[3] == 0x88 && reply[4] == 0x99) ||
+             (reply[1] == 102 && (reply[3] < 0x22 || reply[3] == 0xFF)))) {
+            expectedLength = 17;
+            reply.resize(17);
+            return true;
+        }
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        if (timeoutMs >= kProgressWaitMs)
+            m_host.ReportProgress(2, static_cast<int>(elapsed * 100 / timeoutMs));
+        if (elapsed >= timeoutMs) {
+            reply.resize(total);
+            if (total == 5 && (reply[1] & 0x80) && reply[2] != 0) {
+                error = COMM_EXCEPTION_REPLY;
+                return false;
+            }
+            m_port.ClearError();
+            m_host.AppendTransferLog(
+                QStringLiteral("Time Out! Can't Read Data in %1 Seconds, Please check!\n")
+                    .arg(timeoutMs / 1000));
+            error = COMM_TIMEOUT;
+            return false;
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "comm/commresult.h"
+#include "platform/serialport.h"
+
+class ISerialLinkHost;
+class IUiServices;
+
+// The program's one serial connection to the device: opens the chosen port with
+// given line settings, writes one frame, reads one reply of an expected length
+// within a time-out and closes the port. Frames are built and judged by CModBus;
+// this layer only moves bytes, measures time and recognises an exception reply
+// when a read times out. The main frame owns one link, so a second open closes
+// the first port. Everything runs on the calling thread.
+class CSerialLink {
+public:
+    CSerialLink(IUiServices& ui, ISerialLinkHost& host);
+    CSerialLink(const CSerialLink&) = delete;
+    CSerialLink& operator=(const CSerialLink&) = delete;
+
+    // The port chosen by the user: "COMn" is entry n of SerialPort::AvailablePorts,
+    // 0 until one is chosen. A non-empty device path overrides it (a port that the
+    // list does not show, such as a pseudo-terminal).
+    int m_nComPort = 0;
+    QString m_strDevicePath;
+    bool m_bPortOpen = false;
+
+    // The device path that m_nComPort and m_strDevicePath name now.
+    QString PortPath() const;
+
+    // Parity code 0 none, 1 odd, 2 even; stop-bits code 0 one, 2 two. On failure a
+    // message box names it and no port stays open.
+    bool CommOpen(int baudRate, int byteSize, int parityCode, int stopBitsCode);
+    void CommClose();
+
+    // Discards anything left from an earlier exchange, then sends the frame. A
+    // write that does not send every byte fails with the port's error code.
+    bool CommWrite(std::span<const uint8_t> frame, CommResult& error);
+
+    // Reads a reply of `expectedLength` bytes into `reply` (which then holds what
+    // arrived, also on failure). A 17-byte start reply where 19 were expected is
+    // complete when it is the short form, and `expectedLength` becomes 17. At the
+    // time-out: exactly 5 bytes forming an exception reply give 9011; anything
+    // else logs the time-out line and gives 9000. A port failure gives its code.
+    bool CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength, CommResult& error, int timeoutMs);
+
+    static constexpr int kReadSliceMs = 100;
+
+private:
+    IUiServices& m_ui;
+    ISerialLinkHost& m_host;
+    SerialPort m_port;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+class QSerialPort;
+
+// A serial port opened by device path, exclusively, for reading and writing.
+// A thin layer over QSerialPort that the communication layer drives with the
+// few operations it needs: line settings, DTR, purge, whole-frame writes and
+// reads bounded by a wait. Error codes are the port's own error numbers
+// (QSerialPort::SerialPortError), 0 when none is pending.
+class SerialPort {
+public:
+    SerialPort();
+    ~SerialPort();
+    SerialPort(const SerialPort&) = delete;
+    SerialPort& operator=(const SerialPort&) = delete;
+
+    // The serial ports of this machine by device path, in natural order
+    // ("/dev/ttyS2" before "/dev/ttyS10"). "COMn" is entry n - 1.
+    static QStringList AvailablePorts();
+    // The device path of "COMn", or an empty string when there is no such port.
+    static QString ComPortPath(int comPort);
+
+    bool Open(const QString& devicePath);
+    bool IsOpen() const;
+    void Close();
+
+    // Parity code 0 none, 1 odd, 2 even, 3 mark, 4 space; stop-bits code 0 one,
+    // 1 one and a half, 2 two. False when the port refuses any of them.
+    bool Configure(int baudRate, int byteSize, int parityCode, int stopBitsCode);
+
+    // Raises or lowers DTR. A pseudo-terminal has no DTR line: failure is ignored.
+    void SetDtr(bool on);
+
+    // Drops everything not yet sent and everything received but not yet read.
+    void Purge();
+    void ClearError();
+    int LastError() const;
+
+    // Writes all `length` bytes and waits until they have left, at most
+    // `timeoutMs`. False (with LastError set) when not every byte was written.
+    bool Write(const uint8_t* data, int length, int timeoutMs);
+
+    // Reads up to `maxLength` bytes into `buffer`, returning as soon as all of
+    // them have arrived or after `waitMs` with what has arrived. The count
+    // read, or -1 when the port failed.
+    int Read(uint8_t* buffer, int maxLength, int waitMs);
+
+private:
+    std::unique_ptr<QSerialPort> m_port;
+    int m_nLocalError = 0;  // a failure the port itself did not record (short write, not open)
+};

@@ -1,0 +1,218 @@
+// Our frames, CRC and checks against libmodbus, an implementation written
+// elsewhere: a libmodbus RTU server answers the link's requests, and a libmodbus
+// client talks to the emulated device.
+#include <gtest/gtest.h>
+#include <modbus/modbus.h>
+
+#include <atomic>
+#include <cerrno>
+#include <mutex>
+#include <thread>
+
+#include "comm/modbus.h"
+#include "comm/seriallink.h"
+#include "commtestsupport.h"
+#include "emulateddevice.h"
+#include "ptypair.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// A libmodbus RTU server for slave 1 on the master end of a pseudo-terminal.
+class LibmodbusServer {
+public:
+    LibmodbusServer() {
+        m_ctx = modbus_new_rtu("/dev/null", 115200, 'N', 8, 1);
+        modbus_set_slave(m_ctx, 1);
+        modbus_set_socket(m_ctx, m_pty.MasterFd());
+        modbus_set_indication_timeout(m_ctx, 0, 20000);
+        m_map = modbus_mapping_new(0, 0, 1000, 0);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~LibmodbusServer() {
+        m_stop = true;
+        m_thread.join();
+        modbus_mapping_free(m_map);
+        modbus_free(m_ctx);  // the descriptor belongs to the pty pair
+    }
+
+    QString Path() const { return m_pty.SlavePath(); }
+    void SetRegister(int index, uint16_t value) {
+        std::lock_guard lock(m_mutex);
+        m_map->tab_registers[index] = value;
+    }
+    uint16_t Register(int index) const {
+        std::lock_guard lock(m_mutex);
+        return m_map->tab_registers[index];
+    }
+
+private:
+    void Serve() {
+        uint8_t query[MODBUS_RTU_MAX_ADU_LENGTH];
+        while (!m_stop) {
+            const int length = modbus_receive(m_ctx, query);
+            if (length <= 0) continue;
+            std::lock_guard lock(m_mutex);
+            modbus_reply(m_ctx, query, length, m_map);
+        }
+    }
+
+    PtyPair m_pty;
+    modbus_t* m_ctx = nullptr;
+    modbus_mapping_t* m_map = nullptr;
+    mutable std::mutex m_mutex;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+class LinkToLibmodbusServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureCoreApplication();
+        m_link.m_strDevicePath = m_server.Path();
+        ASSERT_TRUE(m_link.CommOpen(115200, 8, 0, 0));
+        m_modbus.m_bySlaveAddress = 1;  // libmodbus does not answer the broadcast address 0
+    }
+
+    bool Exchange(int frameLength, uint16_t expected, Bytes& reply, CommResult& error, int timeoutMs = 1000) {
+        return m_link.CommWrite(std::span(m_frame.data(), frameLength), error) &&
+               m_link.CommRead(reply, expected, error, timeoutMs);
+    }
+
+    LibmodbusServer m_server;
+    FakeUiServices m_ui;
+    FakeSerialLinkHost m_host;
+    CSerialLink m_link{m_ui, m_host};
+    CModBus m_modbus;
+    ModbusFrame m_frame{};
+};
+
+TEST_F(LinkToLibmodbusServer, ReadHoldingRegistersPassesOurCheck) {
+    m_server.SetRegister(210, 0x5201);
+    m_server.SetRegister(211, 0xA55A);
+    m_server.SetRegister(212, 0x0003);
+    Bytes reply;
+    CommResult error = 0;
+    ASSERT_TRUE(Exchange(m_modbus.BuildReadFrame(210, 3, m_frame, 3), 11, reply, error));
+    EXPECT_EQ(m_modbus.CheckReadReply(reply, 3), 0);
+    EXPECT_EQ(Bytes(reply.begin() + 3, reply.begin() + 9), (Bytes{0x52, 0x01, 0xA5, 0x5A, 0x00, 0x03}));
+}
+
+TEST_F(LinkToLibmodbusServer, WritesAreEchoedWithTheSameCrc) {
+    Bytes reply;
+    CommResult error = 0;
+    const Bytes value = {0xBE, 0xEF};
+    const int length = m_modbus.BuildWriteRegisterFrame(200, value, m_frame, 6);
+    const Bytes sent(m_frame.begin(), m_frame.begin() + length);
+    ASSERT_TRUE(Exchange(length, 8, reply, error));
+    EXPECT_EQ(reply, sent) << "function 6 echoes the request, CRC included";
+    EXPECT_EQ(m_server.Register(200), 0xBEEF);
+
+    Bytes data(128);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 13 + 1);
+    ASSERT_TRUE(Exchange(m_modbus.BuildWriteRegistersFrame(300, 64, data, m_frame, 16), 8, reply, error));
+    // libmodbus answers [1][16][register][count] with its own CRC; ours must agree.
+    ModbusFrame expected{};
+    std::copy_n(m_frame.begin(), 6, expected.begin());
+    ASSERT_EQ(CModBus::AppendCrc(expected, 6), 0);
+    EXPECT_EQ(reply, Bytes(expected.begin(), expected.begin() + 8));
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(m_server.Register(300 + i), data[2 * i] << 8 | data[2 * i + 1]) << i;
+
+    ASSERT_TRUE(Exchange(m_modbus.BuildReadFrame(300, 64, m_frame, 3), 133, reply, error));
+    EXPECT_EQ(m_modbus.CheckReadReply(reply, 3), 0);
+    EXPECT_EQ(Bytes(reply.begin() + 3, reply.end() - 2), data);
+}
+
+TEST_F(LinkToLibmodbusServer, ItsExceptionReplyIsRecognised) {
+    Bytes reply;
+    CommResult error = 0;
+    EXPECT_FALSE(Exchange(m_modbus.BuildReadFrame(990, 64, m_frame, 3), 133, reply, error, 300));
+    EXPECT_EQ(error, COMM_EXCEPTION_REPLY);
+    QString text;
+    EXPECT_EQ(DescribeModbusException(reply, text), 2);
+    EXPECT_EQ(text, "No=2->ILLIGAL DATA ADDRESS");
+    EXPECT_TRUE(m_host.m_log.isEmpty());
+}
+
+// libmodbus as the client of the emulated device.
+class LibmodbusClientToDevice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_ctx = modbus_new_rtu(m_device.Path().toLocal8Bit().constData(), 115200, 'N', 8, 1);
+        ASSERT_NE(m_ctx, nullptr);
+        modbus_set_slave(m_ctx, 1);
+        ASSERT_EQ(modbus_connect(m_ctx), 0) << modbus_strerror(errno);
+        modbus_set_response_timeout(m_ctx, 1, 0);
+    }
+    void TearDown() override {
+        modbus_close(m_ctx);
+        modbus_free(m_ctx);
+    }
+
+    // The frame our builder makes for the same request, for slave 1.
+    Bytes OurFrame(int length) const { return Bytes(m_frame.begin(), m_frame.begin() + length); }
+
+    EmulatedDevice m_device;
+    modbus_t* m_ctx = nullptr;
+    CModBus m_modbus;
+    ModbusFrame m_frame{};
+};
+
+TEST_F(LibmodbusClientToDevice, RegistersReadAndWriteAndFramesMatchOurs) {
+    m_modbus.m_bySlaveAddress = 1;
+    m_device.SetDeviceType(0x52, 0x01);
+    uint16_t ident[3] = {};
+    ASSERT_EQ(modbus_read_registers(m_ctx, 210, 3, ident), 3) << modbus_strerror(errno);
+    EXPECT_EQ(ident[0], 0x5201);
+
+    ASSERT_EQ(modbus_write_register(m_ctx, 9160, 0x1234), 1) << modbus_strerror(errno);
+    EXPECT_EQ(m_device.Register(EmulatedDevice::Space::Holding, 9160), 0x1234);
+
+    std::vector<uint16_t> block(64);
+    for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<uint16_t>(0x8000 + i * 257);
+    ASSERT_EQ(modbus_write_registers(m_ctx, 0x8C00, 64, block.data()), 64) << modbus_strerror(errno);
+    EXPECT_EQ(m_device.Registers(EmulatedDevice::Space::Holding, 0x8C00, 64), block);
+    std::vector<uint16_t> readBack(64);
+    ASSERT_EQ(modbus_read_registers(m_ctx, 0x8C00, 64, readBack.data()), 64);
+    EXPECT_EQ(readBack, block);
+
+    const auto requests = m_device.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0], OurFrame(m_modbus.BuildReadFrame(210, 3, m_frame, 3)));
+    const Bytes value = {0x12, 0x34};
+    EXPECT_EQ(requests[1], OurFrame(m_modbus.BuildWriteRegisterFrame(9160, value, m_frame, 6)));
+    Bytes wire;
+    for (uint16_t v : block) wire.insert(wire.end(), {uint8_t(v >> 8), uint8_t(v)});
+    EXPECT_EQ(requests[2], OurFrame(m_modbus.BuildWriteRegistersFrame(0x8C00, 64, wire, m_frame, 16)));
+    EXPECT_EQ(requests[3], OurFrame(m_modbus.BuildReadFrame(0x8C00, 64, m_frame, 3)));
+}
+
+TEST_F(LibmodbusClientToDevice, BitsInputRegistersAndExceptions) {
+    m_device.SetCoils(256, {true, false, true});
+    m_device.SetDiscreteInputs(0, {false, false, false, true});
+    const uint16_t analog[] = {0x0ABC};
+    m_device.SetRegisters(EmulatedDevice::Space::Input, 500, analog);
+
+    uint8_t bits[16] = {};
+    ASSERT_EQ(modbus_read_bits(m_ctx, 256, 3, bits), 3) << modbus_strerror(errno);
+    EXPECT_EQ(bits[0], 1);
+    EXPECT_EQ(bits[1], 0);
+    EXPECT_EQ(bits[2], 1);
+    ASSERT_EQ(modbus_read_input_bits(m_ctx, 0, 4, bits), 4) << modbus_strerror(errno);
+    EXPECT_EQ(bits[3], 1);
+    uint16_t input = 0;
+    ASSERT_EQ(modbus_read_input_registers(m_ctx, 500, 1, &input), 1) << modbus_strerror(errno);
+    EXPECT_EQ(input, 0x0ABC);
+
+    m_device.InjectFault({.kind = DeviceFault::ExceptionReply, .exceptionCode = 6});
+    uint16_t ignored = 0;
+    EXPECT_EQ(modbus_read_registers(m_ctx, 0, 1, &ignored), -1);
+    EXPECT_EQ(errno, EMBXSBUSY);
+    m_device.InjectFault({.kind = DeviceFault::CorruptCrc});
+    EXPECT_EQ(modbus_read_registers(m_ctx, 0, 1, &ignored), -1);
+    EXPECT_EQ(errno, EMBBADCRC);
+}
+
+}  // namespace
