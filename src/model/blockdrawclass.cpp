@@ -1,0 +1,80 @@
+#include "model/blockdrawclass.h"
+
+#include <initializer_list>
+#include <unordered_map>
+
+#include "model/blockobj.h"
+
+namespace {
+
+bool IsAny(const CBlockObj& b, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (b.IsKindOfClass(name)) return true;
+    return false;
+}
+
+BlockDrawClass Classify(const CBlockObj& b) {
+    BlockDrawClass c;
+    c.bMale = b.IsKindOfClass("CBlockMale");
+    c.bFemale = b.IsKindOfClass("CBlockFemale");
+    c.bPowerRail = b.IsKindOfClass("CPowerBusObj");
+    c.bMake = b.IsKindOfClass("CBlockMake");
+    c.bAContact = b.IsKindOfClass("CBlockAContact");
+    c.bCoil = IsAny(b, {"CBlockRelayCoil", "CBlockAOutLAD"});
+    c.bNoStateText = IsAny(b, {"CBlockOpenX", "CBlockFlag"});
+    c.bLadderConnectedNoHighlight = IsAny(b, {"CBlockACOMP", "CBlockATHTRG", "CBlockAAMP", "CBlockADTRG", "CBlockAOutLAD"});
+    c.bAWDOG = b.IsKindOfClass("CBlockAWDOG");
+
+    if (c.bMake || c.bAContact || c.bCoil)
+        c.painter = BlockDrawClass::kLadder;
+    else if (b.IsKindOfClass("CBlockLogic"))
+        c.painter = BlockDrawClass::kLogic;
+    else if (b.IsKindOfClass("CBlockTime"))
+        c.painter = BlockDrawClass::kTimer;
+    else if (IsAny(b, {"CBlockCOUNTER", "CBlockHCOUNTER", "CBlockTHTRG", "CBlockAnalog", "CBlockLR", "CBlockPR",
+                       "CBlockSREG", "CBlockMSGTEXT", "CBlockMR", "CBlockMATHERR", "CBlockWIFI"}))
+        c.painter = BlockDrawClass::kSpecial;
+    else if (IsAny(b, {"CBlockBoolean", "CBlockTDT",     "CBlockBCD",     "CBlockBIN",    "CBlockROL",
+                       "CBlockROR",     "CBlockSHL",     "CBlockSHR",     "CBlockUDC",    "CBlockANDM",
+                       "CBlockORM",     "CBlockNOTM",    "CBlockNANDM",   "CBlockNORM",   "CBlockXORM",
+                       "CBlockARRMXIV", "CBlockACMXIV",  "CBlockRAND",    "CBlockMEM",    "CBlockENCODER",
+                       "CBlockSMC",     "CBlockSMCE",    "CBlockPTO",     "CBlockPTOE",   "CBlockSEG",
+                       "CBlockWORD2BIT", "CBlockCRC16"}))
+        c.painter = BlockDrawClass::kWordBit;
+    else if (IsAny(b, {"CBlockODD", "CBlockEVEN", "CBlockMOD", "CBlockREM", "CBlockLOG", "CBlockSQRT", "CBlockABS",
+                       "CBlockGCD", "CBlockLCM", "CBlockPOW2", "CBlockEXP", "CBlockFIX", "CBlockROUND", "CBlockSIN",
+                       "CBlockCOS", "CBlockTAN", "CBlockCOT", "CBlockSEC", "CBlockCSC", "CBlockQUAD"}))
+        c.painter = BlockDrawClass::kMath;
+    else if (b.IsKindOfClass("CBlockDataLog"))
+        c.painter = BlockDrawClass::kDataLog;
+
+    if (b.IsKindOfClass("CBlockYT"))
+        c.timeText = BlockDrawClass::kYearly;
+    else if (b.IsKindOfClass("CBlockWT"))
+        c.timeText = BlockDrawClass::kWeekly;
+    else if (b.IsKindOfClass("CBlockMPLR"))
+        c.timeText = BlockDrawClass::kMPLR;
+    else if (b.IsKindOfClass("CBlockRPR"))
+        c.timeText = BlockDrawClass::kRPR;
+    else if (b.IsKindOfClass("CBlockAPG"))
+        c.timeText = BlockDrawClass::kAPG;
+    else if (b.IsKindOfClass("CBlockSLS"))
+        c.timeText = BlockDrawClass::kSLS;
+    else if (b.IsKindOfClass("CBlockMFS"))
+        c.timeText = BlockDrawClass::kMFS;
+    else if (IsAny(b, {"CBlockRG", "CBlockHCOUNTER"}))
+        c.timeText = BlockDrawClass::kPar10Base;
+    else if (IsAny(b, {"CBlockDPR", "CBlockDDR", "CBlockPLR", "CBlockCPG"}))
+        c.timeText = BlockDrawClass::kFirstBase;
+    return c;
+}
+
+}  // namespace
+
+const BlockDrawClass& DrawClassOf(const CBlockObj& block) {
+    static std::unordered_map<const CRuntimeClass*, BlockDrawClass> cache;
+    const CRuntimeClass* pClass = block.GetRuntimeClass();
+    auto it = cache.find(pClass);
+    if (it == cache.end()) it = cache.emplace(pClass, Classify(block)).first;
+    return it->second;
+}

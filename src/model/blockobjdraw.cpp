@@ -1,0 +1,318 @@
+// Drawing shared by every block class: pin stubs and inversion dots, the pin
+// highlight, the filled body, the family symbol, the label, the comment, the
+// selection handles, the ON/OFF state text and the time text of time blocks.
+// The connectors and the power rail have drawings of their own
+// (connectordrawing.cpp), and so have the make and break contacts
+// (contactdrawing.cpp); Draw hands them over by their class.
+#include <QPainter>
+
+#include "model/blockdrawclass.h"
+#include "model/blockdrawfields.h"
+#include "model/blockobj.h"
+#include "model/connectlineobj.h"
+#include "model/connectordrawing.h"
+#include "model/contactdrawing.h"
+#include "model/dorvadoc.h"
+#include "platform/dc.h"
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kBodyFill(255, 222, 140);
+
+// The label font of the blocks: Arial 12 x 6, fixed pitch.
+const DcFont& LabelFont() {
+    static const DcFont font = DcFont::FixedPitch(12, 6, QStringLiteral("Arial"));
+    return font;
+}
+
+QString NamePart(const CBlockObj& b) { return b.m_strName.isEmpty() ? QString() : QLatin1Char(' ') + b.m_strName; }
+
+// The label of an FBD element, from its number.
+QString ElementLabel(int nType, int nNumber) {
+    struct Prefix {
+        const char* psz;
+        int nBase;
+    };
+    static const Prefix prefixes[12] = {{"I", 100},   {"C", 1280},  {"S", 1000},  {"lo", 1870},
+                                        {"hi", 2900}, {"Q", 600},   {"X", 4800},  {"M", 1316},
+                                        {"AI", 4000}, {"AQ", 4230}, {"AM", 4288}, {"F", 1300}};
+    const Prefix& p = prefixes[nType - 600];
+    const int w = nNumber - p.nBase;
+    const QString strPrefix = QLatin1String(p.psz);
+    switch (nType) {
+        case 600: return strPrefix + QString::asprintf("%d%02d", w / 32, w % 32);
+        case 605: return strPrefix + QString::asprintf("%d%02d", w / 16, w % 16);
+        case 608: return strPrefix + QString::asprintf("%d%02d", w / 8, w % 8);
+        case 609: return strPrefix + QString::asprintf("%d%02d", w / 4, w % 4);
+        case 602: return strPrefix + QString::asprintf("%d.%d", w / 16, w % 16);
+        default: return strPrefix + QString::number(w);
+    }
+}
+
+QString BlockLabel(const CBlockObj& b, const ViewContext& view) {
+    const int t = b.m_nType;
+    if ((t >= 300 && t <= 599) || (t >= 800 && t <= 910))
+        return QStringLiteral("B%1").arg(b.m_nNumber - 9000) + NamePart(b);
+    if (t >= 911 && t <= 999) return QStringLiteral("L%1").arg(b.m_nNumber - 8950) + NamePart(b);
+    if (t >= 600 && t <= 611) return ElementLabel(t, b.m_nNumber);
+    if (t >= 700 && t <= 705) return LadderElementLabel(b, view);
+    return QString();
+}
+
+// y of a pin slot: equal spacing of height / (count + 1) down the edge.
+int SlotY(const CBlockObj& b, int nSlot) {
+    if (nSlot < kFirstOutputSlot) return b.m_ptPos.y() + (nSlot + 1) * (b.m_nHeight / (b.m_nInputCount + 1));
+    return b.m_ptPos.y() + (nSlot - 9) * (b.m_nHeight / (b.m_nOutputCount + 1));
+}
+
+bool HighlightsPins(const ViewContext& view) {
+    return view.nEditMode == MODE_PLACE_BLOCK || view.nEditMode == MODE_CONNECT ||
+           (view.nEditMode == MODE_DRAG_LINE && view.pCurLine && view.pCurLine->m_nFlagC != 0);
+}
+
+// A connected input is not highlighted in a function block diagram; in a
+// ladder diagram only the analog inputs of some blocks are exempt.
+bool PinHighlightAllowed(const CBlockObj& b, const ViewContext& view, int nSlot) {
+    if (nSlot >= kFirstOutputSlot || b.m_nSource[nSlot] == SLOT_OPEN) return true;
+    if (view.DiagramKind() != DIAGRAM_LAD) return false;
+    const BlockDrawClass& cls = DrawClassOf(b);
+    if (cls.bLadderConnectedNoHighlight) return false;
+    if (cls.bAWDOG && nSlot == 1) return false;
+    return true;
+}
+
+// The symbol name of an operand in the document's ladder name map; empty when none.
+QString SymbolName(const CDorvaDoc* pDoc, int nOperand) {
+    if (!pDoc) return QString();
+    const auto it = pDoc->m_mapOperandNames.find(nOperand);
+    return it != pDoc->m_mapOperandNames.end() ? it->second : QString();
+}
+
+// The symbol name of the operand of the element numbered nNumber.
+QString SymbolNameOfElement(const CDorvaDoc* pDoc, int nNumber) {
+    const CBlockObj* pNamed = pDoc ? pDoc->FindObjectByNumber(nNumber) : nullptr;
+    return pNamed ? SymbolName(pDoc, pNamed->m_nOperand) : QString();
+}
+
+QString CommentOfBlock(const CDorvaDoc* pDoc, int nNumber) {
+    const CBlockObj* pBlock = pDoc ? pDoc->FindObjectByNumber(nNumber) : nullptr;
+    return pBlock ? pBlock->m_strComment : QString();
+}
+
+QString CommentText(const CBlockObj& b, const ViewContext& view) {
+    const BlockDrawClass& cls = DrawClassOf(b);
+    const CDorvaDoc* pDoc = view.pDoc;
+    const int o = b.m_nOperand;
+    if (cls.bMake) {
+        if ((o >= 100 && o <= 355) || (o >= 1300 && o <= 1304) || (o >= 1000 && o <= 1063) ||
+            (o >= 1870 && o <= 2869) || (o >= 2900 && o <= 3899))
+            return SymbolName(pDoc, o);
+        if (o >= 21000 && o <= 21767) return SymbolNameOfElement(pDoc, o);
+        if (o >= 9000 && o <= 10999) return CommentOfBlock(pDoc, o);
+        return QString();
+    }
+    if (cls.bAContact) {
+        if (o >= 4000 && o <= 4127) return SymbolName(pDoc, o);
+        if (o >= 22000 && o <= 22543) return SymbolNameOfElement(pDoc, o);
+        if (o >= 9000 && o <= 10999) return CommentOfBlock(pDoc, o);
+        return QString();
+    }
+    if (cls.bCoil) return SymbolName(pDoc, o);
+    return b.m_strComment;
+}
+
+}  // namespace
+
+void CBlockObj::Draw(const ViewContext& view, QPainter& painter, int nUnused, QColor colour) {
+    const BlockDrawClass& cls = DrawClassOf(*this);
+    if (cls.bMale || cls.bFemale) {
+        DrawConnector(*this, view, painter, colour);
+        return;
+    }
+    if (cls.bPowerRail) {
+        DrawPowerRail(*this, painter, colour);
+        return;
+    }
+    if (cls.bMake) {
+        DrawMakeContact(*this, view, painter, colour);
+        return;
+    }
+
+    DeviceContext dc(painter);
+    const QPen pen = DeviceContext::SolidPen(colour);
+    dc.SelectPen(pen);
+    dc.SelectFont(LabelFont());
+    dc.SetTransparent(true);
+
+    const int x = m_ptPos.x();
+    const int y = m_ptPos.y();
+    const int w = m_nWidth;
+    const bool bSimColours = colour != QColor(Qt::black);
+    const bool bHighlight = HighlightsPins(view) && view.ptCursor.has_value();
+
+    for (int i = 0; i < kFirstOutputSlot + m_nOutputCount && i < kPinSlots; ++i) {
+        if (i == m_nInputCount) i = kFirstOutputSlot;
+        if (i >= kFirstOutputSlot + m_nOutputCount || i >= kPinSlots) break;
+        if (m_nPinKind[i] == PIN_NONE) continue;
+        const int p = SlotY(*this, i);
+        const QColor s = bSimColours ? (m_nValue[i] != 0 ? kRed : kBlue) : QColor(Qt::black);
+        const bool bInput = i < kFirstOutputSlot;
+        if (bInput) {
+            if (m_nPinKind[i] == PIN_BIT) {
+                dc.SelectPen(DeviceContext::SolidPen(s));
+                dc.Line(x - 5, p, x, p);
+                dc.SelectPen(pen);
+            } else if (m_nPinKind[i] == PIN_WORD) {
+                dc.SelectPen(DeviceContext::SolidPen(Qt::black, 2));
+                dc.Line(x - 5, p, x, p);
+                dc.SelectPen(pen);
+            } else {
+                DrawParameterText(dc, view, i, m_nHeight / (m_nInputCount + 1), 6, 12);
+                dc.SelectPen(pen);
+            }
+        } else if (m_nPinKind[i] == PIN_WORD) {
+            dc.SelectPen(DeviceContext::SolidPen(Qt::black, 2));
+            dc.Line(x + w + 5, p, x + w, p);
+            dc.SelectPen(pen);
+        } else {
+            dc.Line(x + w + 5, p, x + w, p);
+        }
+        if (bHighlight && IsCursorOverPin(view, i) && PinHighlightAllowed(*this, view, i)) {
+            DiagramRect rc;
+            GetPinRect(rc, i, 5);
+            dc.Polyline({QPoint(rc.left, rc.top), QPoint(rc.left, rc.bottom), QPoint(rc.right, rc.bottom),
+                         QPoint(rc.right, rc.top), QPoint(rc.left, rc.top)});
+        }
+        if (m_bInvert[i]) {
+            dc.SelectPen(DeviceContext::SolidPen(s, 5));
+            const int xDot = i < m_nInputCount ? x - 2 : x + w + 2;
+            dc.Line(xDot, p, xDot, p);
+            dc.SelectPen(pen);
+        }
+    }
+
+    if (m_nType == 606 || m_nType == 608 || m_nType == 609 || m_nType == 610) colour = Qt::black;
+    const bool bOutline = !(m_nType >= 700 && m_nType <= 705) || view.nEditMode == MODE_SIMULATION;
+    DrawBody(painter, colour, bOutline);
+    DrawSymbol(dc, view);
+
+    const QString strLabel = BlockLabel(*this, view);
+    if (!strLabel.isEmpty()) dc.TextOut(x + (w - 6 * int(strLabel.size())) / 2, y - (4 * 12) / 3, strLabel);
+    DrawCommentText(dc, view, 12);
+}
+
+void CBlockObj::DrawSelected(const ViewContext& view, QPainter& painter) {
+    QColor colour(Qt::black);
+    if (view.nEditMode == MODE_SIMULATION) colour = m_nValue[kFirstOutputSlot] == 1 ? kRed : kBlue;
+    Draw(view, painter, 1, colour);
+    DeviceContext dc(painter);
+    DrawSelectionHandles(dc);
+}
+
+void CBlockObj::DrawStateText(const ViewContext& view, QPainter& painter) {
+    Draw(view, painter, 1, QColor(Qt::black));
+    if (m_nPinKind[kFirstOutputSlot] == PIN_NONE || m_nOutputCount < 1) return;
+    if (DrawClassOf(*this).bNoStateText) return;
+    DeviceContext dc(painter);
+    dc.SelectFont(DcFont::FixedPitch(12, 6, QString(), 0));
+    dc.SetTransparent(true);
+    const bool bOn = m_nValue[kFirstOutputSlot] == 1;
+    dc.SetTextColor(bOn ? kRed : QColor(Qt::black));
+    DiagramRect rc;
+    GetPinRect(rc, kFirstOutputSlot, 5);
+    dc.TextOut(rc.left + 3, rc.bottom + 3, bOn ? QStringLiteral("ON") : QStringLiteral("OFF"));
+}
+
+void CBlockObj::DrawValueText(const ViewContext&, QPainter&) {}
+
+void CBlockObj::FormatTimeParam(const ViewContext& view, QString& strOut) {
+    const BlockDrawClass& cls = DrawClassOf(*this);
+    if (cls.timeText == BlockDrawClass::kNoTimeText) return;
+    if (cls.timeText == BlockDrawClass::kYearly) {
+        strOut = FormatSimDateTime(view.stSimNow, true, 1);
+        return;
+    }
+    if (cls.timeText == BlockDrawClass::kWeekly) {
+        strOut = FormatSimDateTime(view.stSimNow, false, 0);
+        return;
+    }
+    const BlockDrawFields f = ReadBlockDrawFields(*this);
+    const int b1 = m_pRefBlock[0] ? m_nPar11 : m_nPar10;
+    const int b2 = m_pRefBlock[1] ? m_nPar12 : m_nPar15;
+    int b = b1;
+    switch (cls.timeText) {
+        case BlockDrawClass::kMPLR: b = f.nTimerRunning ? b1 : (f.nShowParamFlag ? b2 : b1); break;
+        case BlockDrawClass::kRPR: b = f.nTimerPhase == 0 ? b1 : b2; break;
+        case BlockDrawClass::kAPG:
+            if (f.nTimerRunning)
+                b = f.nTimerPhase == 0 ? b1 : b2;
+            else
+                b = f.nPhaseAtDisable == 0 ? b2 : b1;
+            break;
+        case BlockDrawClass::kSLS: b = b2; break;
+        case BlockDrawClass::kMFS:
+            if (f.nSwitchState == 1 || f.nSwitchState == 3)
+                b = b1;
+            else if (f.nSwitchState == 0 || f.nSwitchState == 2 || f.nSwitchState == 4)
+                b = b2;
+            else
+                b = m_nPar10;
+            break;
+        case BlockDrawClass::kPar10Base: b = m_nPar10; break;
+        default: break;
+    }
+    int nHigh = 0;
+    int nLow = 0;
+    if (m_dCurrent != 0.0) SplitTimeValue(m_dCurrent, b, nHigh, nLow);
+    const char* pszUnit = b == 0 ? "h" : (b == 1 ? "m" : "s");
+    strOut = QString::asprintf("%02d:%02d%s", nHigh, nLow, pszUnit);
+}
+
+void CBlockObj::DrawBody(QPainter& painter, QColor colour, bool bOutline) {
+    DeviceContext dc(painter);
+    dc.SelectPen(bOutline ? DeviceContext::SolidPen(colour) : DeviceContext::NullPen());
+    dc.SelectBrush(kBodyFill);
+    const int x = m_ptPos.x();
+    const int y = m_ptPos.y();
+    dc.Polygon({QPoint(x, y), QPoint(x, y + m_nHeight), QPoint(x + m_nWidth, y + m_nHeight), QPoint(x + m_nWidth, y)});
+}
+
+void CBlockObj::DrawCommentText(DeviceContext& dc, const ViewContext& view, int nFontHeight) {
+    if (m_bShowComment == 0) return;
+    const QString strText = CommentText(*this, view);
+    if (strText.isEmpty()) return;
+    const QStringList lines = strText.split(QStringLiteral("\r\n"));
+    const int n = int(lines.size()) - 1;
+    for (int k = 0; k <= n; ++k)
+        dc.TextOut(m_ptPos.x(), m_ptPos.y() - 2 * nFontHeight - (n - k) * nFontHeight, lines[k]);
+}
+
+bool CBlockObj::IsCursorOverPin(const ViewContext& view, int nSlot) const {
+    if (!view.ptCursor) return false;
+    DiagramRect rc;
+    if (!GetPinRect(rc, nSlot, 5)) return false;
+    return rc.PtInRect(*view.ptCursor);
+}
+
+void CBlockObj::GetHandleRects(std::array<DiagramRect, 4>& rects) const {
+    const int x = m_ptPos.x();
+    const int y = m_ptPos.y();
+    const int w = m_nWidth;
+    const int h = m_nHeight;
+    rects = {DiagramRect{x - 4, y - 4, x + 4, y + 4}, DiagramRect{x - 4, y + h - 4, x + 4, y + h + 4},
+             DiagramRect{x + w - 4, y + h - 4, x + w + 4, y + h + 4}, DiagramRect{x + w - 4, y - 4, x + w + 4, y + 4}};
+}
+
+void CBlockObj::DrawSelectionHandles(DeviceContext& dc) {
+    std::array<DiagramRect, 4> rects;
+    GetHandleRects(rects);
+    const QPen oldPen = dc.SelectPen(DeviceContext::SolidPen(Qt::black));
+    const QBrush oldBrush = dc.SelectBrush(kRed);
+    for (const DiagramRect& rc : rects)
+        dc.Polygon({QPoint(rc.left, rc.top), QPoint(rc.left, rc.bottom), QPoint(rc.right, rc.bottom),
+                    QPoint(rc.right, rc.top)});
+    dc.SelectBrush(oldBrush);
+    dc.SelectPen(oldPen);
+}

@@ -1,0 +1,76 @@
+#include "model/connectordrawing.h"
+
+#include <QPainter>
+
+#include "model/blockdrawclass.h"
+#include "model/blockmale.h"
+#include "model/connectlineobj.h"
+#include "model/dorvadoc.h"
+#include "platform/dc.h"
+
+namespace {
+
+// The block at the first end of a line (resolved, or looked up by number).
+const CBlockObj* FirstEnd(const CDorvaDoc& doc, const CConnectLineObj& line) {
+    return line.m_pSrc ? line.m_pSrc : doc.FindObjectByNumber(line.m_nSrcNumber);
+}
+
+// Female: the operand name of the block that feeds the pair. Male: that of
+// the block and input the pair feeds, "%s/%d". Empty for a half-deleted pair.
+QString ConnectorLabel(const CBlockObj& c, bool bMale, const ViewContext& view) {
+    if (!view.pDoc) return QString();
+    const CDorvaDoc& doc = *view.pDoc;
+    const int nPartner = bMale ? c.m_nNumber + kConnectorPartnerOffset : c.m_nNumber - kConnectorPartnerOffset;
+    const CBlockObj* pPartner = doc.FindObjectByNumber(nPartner);
+    const CConnectLineObj* pLine = pPartner ? doc.FindLineIntoConnector(pPartner) : nullptr;
+    const CBlockObj* pEnd = pLine ? FirstEnd(doc, *pLine) : nullptr;
+    if (!pEnd) return QString();
+    const QString strName = doc.FormatOperandName(pEnd);
+    return bMale ? strName + QStringLiteral("/%1").arg(pLine->m_nSrcPin) : strName;
+}
+
+}  // namespace
+
+void DrawConnectorMark(const CBlockObj& c, DeviceContext& dc) {
+    const int x = c.m_ptPos.x();
+    const int y = c.m_ptPos.y();
+    const int w = c.m_nWidth;
+    const int h = c.m_nHeight;
+    const QBrush oldBrush = dc.SelectBrush(QColor(64, 192, 64));
+    const QPen oldPen = dc.SelectPen(DeviceContext::SolidPen(Qt::black));
+    if (DrawClassOf(c).bMale)
+        dc.Polygon({QPoint(x, y), QPoint(x, y + h), QPoint(x + w - w / 3, y + h), QPoint(x + w, y + h / 2),
+                    QPoint(x + w - w / 3, y), QPoint(x, y)});
+    else
+        dc.Polygon({QPoint(x, y), QPoint(x + w / 3, y + h / 2), QPoint(x, y + h), QPoint(x + w, y + h),
+                    QPoint(x + w, y), QPoint(x, y)});
+    dc.SelectPen(oldPen);
+    dc.SelectBrush(oldBrush);
+}
+
+void DrawConnector(const CBlockObj& c, const ViewContext& view, QPainter& painter, QColor colour) {
+    DeviceContext dc(painter);
+    const bool bMale = DrawClassOf(c).bMale;
+    const int x = c.m_ptPos.x();
+    const int y = c.m_ptPos.y();
+    const int w = c.m_nWidth;
+    const int h = c.m_nHeight;
+    dc.SelectPen(DeviceContext::SolidPen(Qt::black));
+    DrawConnectorMark(c, dc);
+    if (bMale) {
+        dc.SelectPen(DeviceContext::SolidPen(colour));
+        dc.Line(x, y + h / 2, x - 5, y + h / 2);
+    } else {
+        dc.Line(x + w, y + h / 2, x + w + 5, y + h / 2);
+    }
+    dc.SelectFont(DcFont::FixedPitch(12, 6));
+    dc.SetTransparent(true);
+    const QString strLabel = ConnectorLabel(c, bMale, view);
+    if (!strLabel.isEmpty()) dc.TextOut(x + (w - 6 * int(strLabel.size())) / 2, y - 12, strLabel);
+}
+
+void DrawPowerRail(const CBlockObj& rail, QPainter& painter, QColor colour) {
+    DeviceContext dc(painter);
+    dc.SelectPen(DeviceContext::SolidPen(colour, 4));
+    dc.Line(rail.m_ptPos.x(), rail.m_ptPos.y(), rail.m_ptPos.x(), rail.m_nHeight);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+
+class CBlockObj;
+class DeviceContext;
+class QPainter;
+struct ViewContext;
+
+// Drawing of the wire-break connector pair and of the ladder power rail,
+// which do not use the block drawing. CBlockObj::Draw hands these objects
+// here by their class.
+
+// A CBlockMale or CBlockFemale: its mark, its pin stub (a male's in the given
+// colour, a female's black) and the label naming the far end of the pair.
+void DrawConnector(const CBlockObj& connector, const ViewContext& view, QPainter& painter, QColor colour);
+// The connector's mark: an arrow (male) or a notched box (female), black
+// outline, green fill.
+void DrawConnectorMark(const CBlockObj& connector, DeviceContext& dc);
+// The power rail: a line 4 wide from its position down to m_nHeight.
+void DrawPowerRail(const CBlockObj& rail, QPainter& painter, QColor colour);

@@ -1,0 +1,48 @@
+#include "model/linedrawing.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "model/blockobj.h"
+#include "model/connectlineobj.h"
+#include "platform/dc.h"
+
+namespace {
+
+int PinKindAt(const CBlockObj* pBlock, int nSlot) {
+    return pBlock && nSlot >= 0 && nSlot < kPinSlots ? pBlock->m_nPinKind[nSlot] : 0;
+}
+
+void DrawRoute(const CConnectLineObj& line, DeviceContext& dc) {
+    if (line.m_route.size() >= 2) dc.Polyline(line.m_route.data(), int(line.m_route.size()));
+}
+
+}  // namespace
+
+void DrawConnectLine(const CConnectLineObj& line, QPainter& painter, QColor colour) {
+    DeviceContext dc(painter);
+    const int nWidth = std::max(PinKindAt(line.m_pSrc, line.m_nSrcPin), PinKindAt(line.m_pDst, line.m_nDstPin));
+    dc.SelectPen(DeviceContext::SolidPen(colour, nWidth));
+    DrawRoute(line, dc);
+    dc.SelectPen(DeviceContext::SolidPen(Qt::black, 8));
+    const size_t nPoints = std::min(line.m_route.size(), line.m_junctions.size());
+    for (size_t i = 0; i < nPoints; ++i)
+        if (line.HasJunction(i)) dc.Line(line.m_route[i].x(), line.m_route[i].y(), line.m_route[i].x(), line.m_route[i].y());
+}
+
+void DrawConnectLineSelected(const CConnectLineObj& line, QPainter& painter, QColor colour) {
+    DrawConnectLine(line, painter, colour);
+    DeviceContext dc(painter);
+    dc.SelectPen(DeviceContext::SolidPen(colour));
+    DrawRoute(line, dc);
+    const size_t n = line.m_route.size();
+    for (size_t i = 0; i < n; ++i) {
+        const QPoint pt = line.m_route[i];
+        const QColor handle = (i == 0 || i + 1 == n) ? QColor(0, 0, 255) : QColor(255, 0, 0);
+        painter.fillRect(QRect(pt.x() - 3, pt.y() - 3, 8, 8), handle);
+        dc.SelectPen(DeviceContext::SolidPen(Qt::black));
+        dc.SelectBrush(handle);
+        dc.Polygon({QPoint(pt.x() - 4, pt.y() - 4), QPoint(pt.x() - 4, pt.y() + 4), QPoint(pt.x() + 4, pt.y() + 4),
+                    QPoint(pt.x() + 4, pt.y() - 4)});
+    }
+}

@@ -1,0 +1,133 @@
+#include "model/undostore.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+
+#include "model/dorvadoc.h"
+#include "model/frameworkmessages.h"
+#include "platform/archive.h"
+#include "platform/privatefolder.h"
+
+CUndoStore::CUndoStore() { MakeFolderSuffix(); }
+
+CUndoStore::~CUndoStore() = default;  // the private folder removes itself and its files
+
+void CUndoStore::MakeFolderSuffix() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    // Wrapping 32-bit arithmetic, as the value was always computed.
+    const uint32_t v = uint32_t(t.msec()) + 10u * uint32_t(t.second()) + 100u * uint32_t(t.minute()) +
+                       1000u * uint32_t(t.hour()) + 10000u * uint32_t(d.day()) +
+                       100000u * uint32_t(d.month()) + 1000000u * uint32_t(d.year());
+    m_strSuffix = QStringLiteral(".%1").arg(int32_t(v));
+}
+
+QString CUndoStore::FolderPath() const { return m_pFolder ? m_pFolder->Path() : QString(); }
+
+QString CUndoStore::SnapshotName(int n) const {
+    return QStringLiteral("%1.tmp").arg(n, 3, 10, QLatin1Char('0')) + m_strSuffix;
+}
+
+bool CUndoStore::Fail(const QString& text) {
+    m_strLastError = text;
+    if (m_pDoc && m_pDoc->Shell()) m_pDoc->Shell()->ShowError(QStringLiteral("TamsoEditor"), text);
+    return false;
+}
+
+bool CUndoStore::EnsureFolder() {
+    if (m_pFolder) return true;
+    try {
+        m_pFolder =
+            std::make_unique<CPrivateFolder>(QStringLiteral("SulenTemp") + m_strSuffix + QLatin1Char('.'));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+bool CUndoStore::SaveSnapshot(CDorvaDoc& doc) {
+    m_pDoc = &doc;
+    if (!EnsureFolder())
+        return Fail(FileErrorText(FileFailure::ioError, QStringLiteral("SulenTemp") + m_strSuffix, true));
+
+    QByteArray bytes;
+    try {
+        CArchive ar;
+        ar.m_pDocument = &doc;
+        doc.Serialize(ar);
+        bytes = ar.Buffer();
+    } catch (const CArchiveException& e) {
+        return Fail(
+            ArchiveErrorText(e, m_pFolder->FilePath(SnapshotName(std::min(m_nCurrent + 1, kMaxNumber)))));
+    } catch (const std::bad_alloc&) {
+        return Fail(FileErrorText(FileFailure::outOfMemory, QString(), true));
+    }
+
+    // Only a store already at the top drops its oldest snapshot: after an undo
+    // from the top, the next edit overwrites the abandoned top state instead.
+    const bool rollOver = m_nCurrent == kMaxNumber;
+    if (rollOver) {
+        m_pFolder->RemoveFile(SnapshotName(0));
+        for (int a = 0; a < kMaxNumber; ++a)
+            if (std::rename(QFile::encodeName(m_pFolder->FilePath(SnapshotName(a + 1))).constData(),
+                            QFile::encodeName(m_pFolder->FilePath(SnapshotName(a))).constData()) != 0)
+                break;
+        m_bRolledOver = true;
+    }
+    const int number = rollOver ? kMaxNumber : m_nCurrent + 1;
+    if (!m_pFolder->WriteFile(SnapshotName(number), bytes))
+        return Fail(FileErrorText(FileFailure::ioError, m_pFolder->FilePath(SnapshotName(number)), true));
+    m_nCurrent = number;
+    m_nHighest = number;  // a new edit after an undo ends the redo chain
+    m_strLastError.clear();
+    return true;
+}
+
+bool CUndoStore::Reload(int nNumber) {
+    // Before the first roll-over number 0 stands for the empty diagram.
+    if (nNumber == 0 && !m_bRolledOver) {
+        m_pDoc->ClearDiagramForUndo();
+        return true;
+    }
+    const QString name = SnapshotName(nNumber);
+    const std::optional<QByteArray> bytes = m_pFolder ? m_pFolder->ReadFile(name) : std::nullopt;
+    const QString path = m_pFolder ? m_pFolder->FilePath(name) : name;
+    if (!bytes) return Fail(FileErrorText(FileFailure::notFound, path, false));
+
+    // Read into a staging document; the diagram changes only when all of it was read.
+    try {
+        CDorvaDoc staging;
+        // Settings that a snapshot does not hold (those of the newer series in
+        // an older-series project) keep their present values.
+        staging.CopyConditionalSettingsFrom(*m_pDoc);
+        CArchive ar(*bytes);
+        ar.m_pDocument = &staging;
+        staging.Serialize(ar);
+        m_pDoc->SwapFileContents(staging);
+    } catch (const CArchiveException& e) {
+        return Fail(ArchiveErrorText(e, path));
+    } catch (const std::bad_alloc&) {
+        return Fail(FileErrorText(FileFailure::outOfMemory, path, false));
+    }
+    return true;
+}
+
+bool CUndoStore::Undo() {
+    if (!m_pDoc || m_nCurrent <= 0) return false;
+    if (!Reload(m_nCurrent - 1)) return false;
+    --m_nCurrent;
+    m_strLastError.clear();
+    return true;
+}
+
+bool CUndoStore::Redo() {
+    if (!m_pDoc || !CanRedo()) return false;
+    if (!Reload(m_nCurrent + 1)) return false;
+    ++m_nCurrent;
+    m_strLastError.clear();
+    return true;
+}

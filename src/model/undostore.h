@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class CDorvaDoc;
+class CPrivateFolder;
+
+// Undo and redo of one document over whole-document snapshots: after each
+// edit the document is written, as a project file would be, into a numbered
+// file of a private folder; undo and redo read the previous or next file
+// back. At most 30 steps are held behind the current one.
+class CUndoStore {
+public:
+    static constexpr int kMaxNumber = 30;
+
+    CUndoStore();
+    // Deletes the snapshot files and the folder this store made.
+    ~CUndoStore();
+    CUndoStore(const CUndoStore&) = delete;
+    CUndoStore& operator=(const CUndoStore&) = delete;
+
+    // Writes the next snapshot of the document; false after a reported error.
+    bool SaveSnapshot(CDorvaDoc& doc);
+    // Reloads the previous (next) snapshot into the remembered document. A
+    // failed read leaves the document and the position as they were; false
+    // after a reported error or when no snapshot was ever taken.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return m_nCurrent > 0; }
+    bool CanRedo() const { return m_nCurrent >= 0 && m_nHighest > 0 && m_nCurrent < m_nHighest; }
+
+    // ".%d" of a number made from the local time; the snapshot files end with it.
+    void MakeFolderSuffix();
+
+    int CurrentNumber() const { return m_nCurrent; }
+    int HighestNumber() const { return m_nHighest; }
+    // The folder, empty until the first snapshot made it.
+    QString FolderPath() const;
+    // File name of snapshot n inside the folder ("007.tmp" and the suffix).
+    QString SnapshotName(int n) const;
+    // The message of the last failure, as it was reported.
+    const QString& LastError() const { return m_strLastError; }
+
+private:
+    bool EnsureFolder();
+    bool Reload(int nNumber);
+    bool Fail(const QString& text);
+
+    int m_nCurrent = 0;
+    CDorvaDoc* m_pDoc = nullptr;  // the document last snapshotted, not owned
+    int m_nHighest = 0;
+    QString m_strSuffix;
+    bool m_bRolledOver = false;  // number 0 has a file
+    std::unique_ptr<CPrivateFolder> m_pFolder;
+    QString m_strLastError;
+};

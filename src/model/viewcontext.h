@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QPoint>
+#include <cstdint>
+#include <optional>
+
+#include "platform/datetime.h"
+
+class CBlockObj;
+class CConnectLineObj;
+class CDorvaDoc;
+
+// Modes of the diagram view; blocks read them while drawing.
+enum EditMode : int {
+    MODE_SELECT = 0,
+    MODE_PLACE_BLOCK = 1,
+    MODE_CONNECT = 2,
+    MODE_DRAG_BLOCKS = 3,
+    MODE_DRAG_LINE = 4,
+    MODE_RESIZE_BASE = 5,
+    MODE_RUBBER_BAND = 6,
+    MODE_INSERT_COMMENT = 8,
+    MODE_DRAG_COMMENTS = 9,
+    MODE_CUT_JOIN = 13,
+    MODE_SIMULATION = 100,
+};
+
+// Run state of the simulation control bar.
+enum SimRun : int { SIM_STOPPED = 0, SIM_SUSPENDED = 1, SIM_RUNNING = 2 };
+enum SimStep : int { STEP_NONE = 0, STEP_ACTIVE = 2 };
+
+struct SimRunState {
+    int nRunState = SIM_STOPPED;
+    int nStepState = STEP_NONE;
+    int nStepUnit = 0;  // selection of the step-unit list: 0 "Cycles", above 0 a time unit
+
+    // Time runs for the time blocks: running without stepping, or stepping by a time unit.
+    bool TimeRuns() const {
+        return (nRunState == SIM_RUNNING && nStepState == STEP_NONE) ||
+               (nStepState == STEP_ACTIVE && nStepUnit > 0);
+    }
+    // Running, or stepping in any unit (the hours counter and threshold trigger count then).
+    bool RunsOrSteps() const { return nRunState == SIM_RUNNING || nStepState == STEP_ACTIVE; }
+};
+
+// What the blocks call on the simulation panels and the open parameter sheets
+// while a diagram is simulated. The widget layer implements it; tests use fakes.
+class ISimServices {
+public:
+    virtual ~ISimServices() = default;
+    // Writes the block's current values into every open modeless sheet of that block.
+    virtual void RefreshLiveValues(CBlockObj& block) = 0;
+    // Runs the message-text blocks and opens, switches or closes the message display.
+    virtual void ShowMessageTextsDisplay() = 0;
+    // Shows the state of an input block on the Inputs panel.
+    virtual void UpdateInputControl(CBlockObj& block) = 0;
+    // Shows the state of an output block on the Outputs panel.
+    virtual void UpdateOutputControl(CBlockObj& block) = 0;
+};
+
+// The view that shows a document, as blocks see it while they are created,
+// simulated and drawn. The view fills one per paint (and per edit command);
+// nothing in the model finds a view on its own.
+struct ViewContext {
+    // Document of the view (the "active document"); may be null outside a view.
+    CDorvaDoc* pDoc = nullptr;
+    // Copy of the frame's simulated clock, taken at the start of the scan.
+    SYSTEMTIME stSimNow{};
+    // State of the simulation control bar.
+    SimRunState sim;
+    // Panels and sheets; null when nothing listens (headless runs).
+    ISimServices* pServices = nullptr;
+
+    // Drawing state of the view.
+    int nEditMode = MODE_SELECT;
+    const CConnectLineObj* pCurLine = nullptr;
+    std::optional<QPoint> ptCursor;  // mouse position in diagram units, when known
+
+    // Diagram kind of the document (1 function block diagram, 2 ladder); 1 without a document.
+    int DiagramKind() const;
+    // Hardware code of the document; the application's default without a document.
+    uint16_t HardwareType() const;
+};

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+class QPainter;
+
+// A font as the diagram code asks for it: a cell height and an average
+// character width in drawing units, a weight, a face name and whether a
+// fixed-pitch font was requested. The original program's fonts of this kind
+// came from the system font mapper, which prefers a fixed-pitch font over a
+// proportional face when fixed pitch is asked for; DeviceContext follows that
+// rule with the fonts installed on this machine.
+struct DcFont {
+    int nHeight = 12;
+    int nWidth = 0;  // 0: the face's own width for the height
+    int nWeight = 400;
+    QString strFace;  // empty: the system's choice
+    bool bFixedPitch = false;
+
+    friend bool operator==(const DcFont&, const DcFont&) = default;
+
+    // The fixed-pitch, TrueType, default-character-set form (form A).
+    static DcFont FixedPitch(int nHeight, int nWidth, const QString& strFace = QString(), int nWeight = 400) {
+        return {nHeight, nWidth, nWeight, strFace, true};
+    }
+    // The proportional Swiss-family form (form B).
+    static DcFont Swiss(int nHeight, int nWidth, const QString& strFace = QStringLiteral("Arial"),
+                        int nWeight = 400) {
+        return {nHeight, nWidth, nWeight, strFace, false};
+    }
+};
+
+// Drawing state over a QPainter that behaves like a Windows device context:
+// a selected pen, brush, font, text colour and background mode, a current
+// position for MoveTo/LineTo and ArcTo, text placed by the top of its cell,
+// text extents in drawing units, zero-length wide lines drawn as dots, and
+// XOR drawing. Every drawing call uses aliased painting, as the original did.
+// The painter's state is saved on construction and restored on destruction.
+class DeviceContext {
+public:
+    explicit DeviceContext(QPainter& painter);
+    ~DeviceContext();
+
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
+
+    QPainter& Painter() { return m_painter; }
+
+    // ---- Selection of drawing objects; each returns the object it replaced.
+    QPen SelectPen(const QPen& pen);
+    // A cosmetic-free solid pen of the width and colour (width 0 counts as 1).
+    static QPen SolidPen(QColor colour, int nWidth = 1);
+    // A one-unit dotted pen (one on, one off).
+    static QPen DottedPen(QColor colour);
+    static QPen NullPen() { return QPen(Qt::NoPen); }
+    QBrush SelectBrush(const QBrush& brush);
+    DcFont SelectFont(const DcFont& font);
+    const DcFont& CurrentFont() const { return m_font; }
+    QColor SetTextColor(QColor colour);
+    QColor TextColor() const { return m_textColour; }
+    // Transparent (true) or opaque background behind text.
+    bool SetTransparent(bool bTransparent);
+    QColor SetBkColor(QColor colour);
+    // XOR drawing: each drawn pixel is the XOR of the pen colour and the target.
+    void SetXorMode(bool bXor);
+
+    // ---- Lines and shapes.
+    void MoveTo(int x, int y) { m_ptCurrent = QPoint(x, y); }
+    void MoveTo(QPoint pt) { m_ptCurrent = pt; }
+    // A line from the current position; the current position moves to the end.
+    // A zero-length line with a pen wider than 1 is a round dot of the pen's width.
+    void LineTo(int x, int y);
+    void LineTo(QPoint pt) { LineTo(pt.x(), pt.y()); }
+    void Line(int x1, int y1, int x2, int y2) {
+        MoveTo(x1, y1);
+        LineTo(x2, y2);
+    }
+    void Polyline(std::initializer_list<QPoint> points);
+    void Polyline(const QPoint* pPoints, int nCount);
+    // A closed polygon filled with the brush (alternate rule) and outlined with the pen.
+    void Polygon(std::initializer_list<QPoint> points);
+    void Polygon(const QPoint* pPoints, int nCount);
+    // The ellipse inscribed in the rectangle (left, top)-(right, bottom), filled and outlined.
+    void Ellipse(int left, int top, int right, int bottom);
+    // A line from the current position to the start of the elliptic arc, then
+    // the arc, on the ellipse inscribed in the rectangle, from the radial
+    // through ptStart to the radial through ptEnd; the current position ends
+    // at the arc's end.
+    void ArcTo(int left, int top, int right, int bottom, QPoint ptStart, QPoint ptEnd, bool bClockwise);
+
+    // ---- Text.
+    // Text with the top-left corner of its cell at (x, y), in the selected font and text colour.
+    void TextOut(int x, int y, const QString& strText);
+    // Width of the text and height of the font's cell, in drawing units.
+    QSize GetTextExtent(const QString& strText);
+
+    // Records every TextOut of this thread while it lives (innermost log
+    // wins), with the position and font as given; tests read what the
+    // diagram code wrote without looking at glyph pixels.
+    class TextLog {
+    public:
+        struct Entry {
+            int x;
+            int y;
+            QString strText;
+            DcFont font;
+            QColor colour;
+        };
+        TextLog();
+        ~TextLog();
+        TextLog(const TextLog&) = delete;
+        TextLog& operator=(const TextLog&) = delete;
+        // The first entry with exactly this text, or null.
+        const Entry* Find(const QString& strText) const;
+        std::vector<Entry> entries;
+
+    private:
+        TextLog* m_pOuter;
+    };
+
+private:
+    void DrawDot(int x, int y, int nDiameter, QColor colour);
+    const QFont& QtFont();
+
+    QPainter& m_painter;
+    QPen m_pen;
+    QBrush m_brush;
+    DcFont m_font;
+    QColor m_textColour = Qt::black;
+    QColor m_bkColour = Qt::white;
+    bool m_bTransparent = false;
+    QPoint m_ptCurrent;
+    struct FontEntry;
+    static const FontEntry* RealiseFont(const DcFont& font);
+    const FontEntry* m_pFontEntry = nullptr;
+};
