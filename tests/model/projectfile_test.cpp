@@ -606,6 +606,16 @@ TEST_F(ProjectFileTest, MessageTextFieldsFollowTheLines) {
     EXPECT_EQ(m->FieldValue(7, 0), 8);
 }
 
+TEST_F(ProjectFileTest, MessageTextBlockWithoutFieldArraysIsNotSaved) {
+    // Its fields would be missing from the file: the save fails instead.
+    auto doc = MakeFbd();
+    AddBlock(*doc, std::make_unique<fake::CBlockMSGTEXT>(810, 2), 9001, {0, 0});
+    QString error;
+    EXPECT_FALSE(doc->WriteProjectFile(dir.filePath("m.vfb"), &error));
+    EXPECT_EQ(error, QStringLiteral("Failed to save document."));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("m.vfb")));
+}
+
 TEST_F(ProjectFileTest, DataLogItemsFindTheirBlocks) {
     CDorvaDoc doc;
     AddBlock(doc, std::make_unique<CBlockCOUNTER>(800, 3), 9000, {0, 0});
