@@ -19,8 +19,21 @@ QString UnitLetter(int nBase) {
 QString RefUnit(int nBase) {
     return nBase == 0 ? QStringLiteral("m") : (nBase == 1 ? QStringLiteral("s") : QStringLiteral("ms"));
 }
+// "%02d" of a number, appended (the legends are rebuilt on every paint).
+void AppendTwoDigits(QString& s, int n) {
+    if (n >= 0 && n < 10) s.append(QLatin1Char('0'));
+    s.append(QString::number(n));
+}
+
+// "%02d:%02d" and the unit letter of the time base.
 QString TimeText(int nHigh, int nLow, int nBase) {
-    return QString::asprintf("%02d:%02d", nHigh, nLow) + UnitLetter(nBase);
+    QString s;
+    s.reserve(8);
+    AppendTwoDigits(s, nHigh);
+    s.append(QLatin1Char(':'));
+    AppendTwoDigits(s, nLow);
+    s.append(nBase == 0 ? QLatin1Char('h') : (nBase == 1 ? QLatin1Char('m') : QLatin1Char('s')));
+    return s;
 }
 QString F(const char* pszFormat, auto... args) { return QString::asprintf(pszFormat, args...); }
 

@@ -283,7 +283,12 @@ void CBlockObj::DrawCommentText(DeviceContext& dc, const ViewContext& view, int 
     if (m_bShowComment == 0) return;
     const QString strText = CommentText(*this, view);
     if (strText.isEmpty()) return;
-    const QStringList lines = strText.split(QStringLiteral("\r\n"));
+    const QString separator = QStringLiteral("\r\n");
+    if (!strText.contains(separator)) {
+        dc.TextOut(m_ptPos.x(), m_ptPos.y() - 2 * nFontHeight, strText);
+        return;
+    }
+    const QStringList lines = strText.split(separator);
     const int n = int(lines.size()) - 1;
     for (int k = 0; k <= n; ++k)
         dc.TextOut(m_ptPos.x(), m_ptPos.y() - 2 * nFontHeight - (n - k) * nFontHeight, lines[k]);

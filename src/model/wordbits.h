@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-// 1 when bit n of the 16-bit word is set, else 0; n is taken modulo 32, so
-// bit numbers 16 and above give 0.
+// 1 when bit n (0..15) of the 16-bit word is set; 0 for any other bit number.
 int GetWordBit(uint16_t w, int n);
-// Sets bit n of the word (n modulo 32; 16 and above leave the word unchanged) and returns it.
+// Sets bit n (0..15) of the word and returns it; other bit numbers leave it unchanged.
 uint16_t SetWordBit(uint16_t& w, int n);

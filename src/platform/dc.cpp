@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QStaticText>
+#include <unordered_map>
 #include <cmath>
 #include <algorithm>
 #include <map>
@@ -46,16 +48,69 @@ QString Printable(const QString& strText) {
 
 // A realised font: the Qt font scaled to the requested cell height and
 // stretched to the requested average character width, with its ascent.
+// Laid-out texts and widths are kept per font, because a diagram draws the
+// same labels, names and legends on every paint and laying text out costs far
+// more than drawing it.
 struct DeviceContext::FontEntry {
     QFont qfont;
     double dAscent = 0;
     int nCellHeight = 0;
     std::unique_ptr<QFontMetricsF> pMetrics;
+    std::unordered_map<QString, QStaticText> texts;
+    std::unordered_map<QString, int> widths;
+    // Texts already put into small images, per colour; blitting one is much
+    // cheaper than setting its glyphs again.
+    struct TextImage {
+        QRgb rgb;
+        QImage image;
+    };
+    std::unordered_map<QString, std::vector<TextImage>> images;
+    static constexpr int kImageMargin = 3;  // room for glyph parts outside the cell
+
+    // Bounds the caches: texts that change on every scan must not pile up.
+    static constexpr size_t kMaxCached = 8192;
+
+    const QStaticText& Prepared(const QString& strText) {
+        auto it = texts.find(strText);
+        if (it != texts.end()) return it->second;
+        if (texts.size() >= kMaxCached) texts.clear();
+        QStaticText text(strText);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), qfont);
+        return texts.emplace(strText, std::move(text)).first->second;
+    }
+    const QImage& Image(const QString& strText, QColor colour) {
+        std::vector<TextImage>& variants = images[strText];
+        for (const TextImage& t : variants)
+            if (t.rgb == colour.rgb()) return t.image;
+        if (images.size() >= kMaxCached) {
+            images.clear();
+            return Image(strText, colour);
+        }
+        const int nWidth = Width(strText);
+        QImage image(nWidth + 2 * kImageMargin, nCellHeight + 2 * kImageMargin, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(qfont);
+        painter.setPen(colour);
+        painter.drawText(QPointF(kImageMargin, kImageMargin + dAscent), strText);
+        painter.end();
+        variants.push_back({colour.rgb(), std::move(image)});
+        return variants.back().image;
+    }
+    int Width(const QString& strText) {
+        auto it = widths.find(strText);
+        if (it != widths.end()) return it->second;
+        if (widths.size() >= kMaxCached) widths.clear();
+        const int nWidth = int(std::lround(pMetrics->horizontalAdvance(strText)));
+        widths.emplace(strText, nWidth);
+        return nWidth;
+    }
 };
 
 // Fonts are realised once per description and kept for the run: measuring a
 // font is far dearer than drawing with it, and a diagram uses a few dozen.
-const DeviceContext::FontEntry* DeviceContext::RealiseFont(const DcFont& font) {
+DeviceContext::FontEntry* DeviceContext::RealiseFont(const DcFont& font) {
     using FontKey = std::tuple<int, int, int, bool, QString>;
     static std::map<FontKey, std::unique_ptr<DeviceContext::FontEntry>> cache;
     const FontKey key{font.nHeight, font.nWidth, font.nWeight, font.bFixedPitch, font.strFace};
@@ -67,6 +122,9 @@ const DeviceContext::FontEntry* DeviceContext::RealiseFont(const DcFont& font) {
     f.setStyleHint(font.bFixedPitch ? QFont::Monospace : QFont::SansSerif);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
+    // Glyphs are drawn without smoothing, as the original's bitmap output was;
+    // it is also much cheaper to put on the page.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
     f.setWeight(QFont::Weight(std::clamp(font.nWeight == 0 ? 400 : font.nWeight, 1, 1000)));
     // Cell height = ascent + descent; find the pixel size that gives it.
     const int nHeight = std::max(1, std::abs(font.nHeight));
@@ -83,7 +141,7 @@ const DeviceContext::FontEntry* DeviceContext::RealiseFont(const DcFont& font) {
     entry->pMetrics = std::make_unique<QFontMetricsF>(f);
     entry->dAscent = entry->pMetrics->ascent();
     entry->nCellHeight = nHeight;
-    const auto* p = entry.get();
+    auto* p = entry.get();
     cache.emplace(key, std::move(entry));
     return p;
 }
@@ -98,18 +156,56 @@ const DeviceContext::TextLog::Entry* DeviceContext::TextLog::Find(const QString&
     return nullptr;
 }
 
-DeviceContext::DeviceContext(QPainter& painter) : m_painter(painter) {
-    m_painter.save();
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_pen = SolidPen(Qt::black);
-    m_brush = QBrush(Qt::white);
-    m_painter.setPen(m_pen);
-    m_painter.setBrush(m_brush);
+DeviceContext::DeviceContext(QPainter& painter)
+    : m_painter(painter),
+      m_pen(SolidPen(Qt::black)),
+      m_brush(Qt::white),
+      m_savedMode(painter.compositionMode()),
+      m_bSavedAntialias(painter.testRenderHint(QPainter::Antialiasing)) {
+    if (m_bSavedAntialias) m_painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-DeviceContext::~DeviceContext() { m_painter.restore(); }
+DeviceContext::~DeviceContext() {
+    // Only what this context changed is put back: a full save and restore of
+    // the painter costs more than most of the drawing done here.
+    if (m_bPenTouched) m_painter.setPen(m_savedPen);
+    if (m_bBrushTouched) m_painter.setBrush(m_savedBrush);
+    if (m_bFontChanged) m_painter.setFont(m_savedFont);
+    if (m_painter.compositionMode() != m_savedMode)
+        m_painter.setCompositionMode(QPainter::CompositionMode(m_savedMode));
+    if (m_bSavedAntialias) m_painter.setRenderHint(QPainter::Antialiasing, true);
+}
+
+void DeviceContext::ApplyPenAndBrush() {
+    if (!m_bPainterHasPen) {
+        if (!m_bPenTouched) {
+            m_savedPen = m_painter.pen();
+            m_bPenTouched = true;
+        }
+        m_painter.setPen(m_pen);
+        m_bPainterHasPen = true;
+    }
+    if (!m_bPainterHasBrush) {
+        if (!m_bBrushTouched) {
+            m_savedBrush = m_painter.brush();
+            m_bBrushTouched = true;
+        }
+        m_painter.setBrush(m_brush);
+        m_bPainterHasBrush = true;
+    }
+}
 
 QPen DeviceContext::SolidPen(QColor colour, int nWidth) {
+    // A diagram uses a handful of pens; they are made once and shared.
+    struct CachedPen {
+        QRgb rgb;
+        int nWidth;
+        QPen pen;
+    };
+    static std::vector<CachedPen> cache;
+    const QRgb rgb = colour.rgba();
+    for (const CachedPen& c : cache)
+        if (c.rgb == rgb && c.nWidth == nWidth) return c.pen;
     QPen pen(colour, std::max(1, nWidth));
     if (nWidth > 1) {
         // Wide pens are geometric with round ends and joins.
@@ -120,6 +216,7 @@ QPen DeviceContext::SolidPen(QColor colour, int nWidth) {
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
     }
+    if (cache.size() < 64) cache.push_back({rgb, nWidth, pen});
     return pen;
 }
 
@@ -132,14 +229,14 @@ QPen DeviceContext::DottedPen(QColor colour) {
 QPen DeviceContext::SelectPen(const QPen& pen) {
     QPen old = m_pen;
     m_pen = pen;
-    m_painter.setPen(m_pen);
+    m_bPainterHasPen = false;
     return old;
 }
 
 QBrush DeviceContext::SelectBrush(const QBrush& brush) {
     QBrush old = m_brush;
     m_brush = brush;
-    m_painter.setBrush(m_brush);
+    m_bPainterHasBrush = false;
     return old;
 }
 
@@ -148,6 +245,10 @@ DcFont DeviceContext::SelectFont(const DcFont& font) {
     if (!(font == m_font) || !m_pFontEntry) {
         m_font = font;
         m_pFontEntry = RealiseFont(font);
+        if (!m_bFontChanged) {
+            m_savedFont = m_painter.font();
+            m_bFontChanged = true;
+        }
         m_painter.setFont(m_pFontEntry->qfont);
     }
     return old;
@@ -186,7 +287,8 @@ void DeviceContext::LineTo(int x, int y) {
     if (m_pen.style() != Qt::NoPen) {
         if (ptEnd == m_ptCurrent) {
             if (m_pen.width() > 1) DrawDot(x, y, m_pen.width(), m_pen.color());
-        } else {
+        } else if (!FillOrthogonal(m_ptCurrent, ptEnd)) {
+            ApplyPenAndBrush();
             m_painter.drawLine(m_ptCurrent, ptEnd);
         }
     }
@@ -218,17 +320,82 @@ void DeviceContext::Polyline(std::initializer_list<QPoint> points) { Polyline(po
 
 void DeviceContext::Polyline(const QPoint* pPoints, int nCount) {
     if (nCount < 2 || m_pen.style() == Qt::NoPen) return;
+    if (m_pen.width() <= kMaxFilledWidth && m_pen.style() == Qt::SolidLine) {
+        bool bOrthogonal = true;
+        for (int i = 1; i < nCount && bOrthogonal; ++i)
+            bOrthogonal = pPoints[i].x() == pPoints[i - 1].x() || pPoints[i].y() == pPoints[i - 1].y();
+        if (bOrthogonal) {
+            for (int i = 1; i < nCount; ++i) FillOrthogonal(pPoints[i - 1], pPoints[i]);
+            return;
+        }
+    }
+    ApplyPenAndBrush();
     m_painter.drawPolyline(pPoints, nCount);
+}
+
+bool DeviceContext::FillOrthogonal(QPoint a, QPoint b) {
+    // A narrow wide pen on a horizontal or vertical segment covers a band of
+    // whole units; the round ends of a pen this narrow are squares. Filling the
+    // band is exact and far cheaper than stroking the outline.
+    const int w = m_pen.width();
+    if (w > kMaxFilledWidth || m_pen.style() != Qt::SolidLine || (a.x() != b.x() && a.y() != b.y())) return false;
+    if (w <= 1) {
+        // One unit wide: every point but the last.
+        if (a == b) return true;
+        const int dx = b.x() > a.x() ? 1 : (b.x() < a.x() ? -1 : 0);
+        const int dy = b.y() > a.y() ? 1 : (b.y() < a.y() ? -1 : 0);
+        const QPoint last = b - QPoint(dx, dy);
+        m_painter.fillRect(QRect(QPoint(std::min(a.x(), last.x()), std::min(a.y(), last.y())),
+                                 QPoint(std::max(a.x(), last.x()), std::max(a.y(), last.y()))),
+                           m_pen.color());
+        return true;
+    }
+    const int nOffset = w / 2;
+    const int left = std::min(a.x(), b.x()) - nOffset;
+    const int top = std::min(a.y(), b.y()) - nOffset;
+    const int right = std::max(a.x(), b.x()) - nOffset + w;
+    const int bottom = std::max(a.y(), b.y()) - nOffset + w;
+    m_painter.fillRect(QRect(left, top, right - left, bottom - top), m_pen.color());
+    return true;
 }
 
 void DeviceContext::Polygon(std::initializer_list<QPoint> points) { Polygon(points.begin(), int(points.size())); }
 
 void DeviceContext::Polygon(const QPoint* pPoints, int nCount) {
     if (nCount < 2) return;
+    if (FillRectangle(pPoints, nCount)) return;
+    ApplyPenAndBrush();
     m_painter.drawPolygon(pPoints, nCount, Qt::OddEvenFill);
 }
 
+bool DeviceContext::FillRectangle(const QPoint* p, int nCount) {
+    // Block bodies, handles and marks are upright rectangles: their fill
+    // covers the units inside (right and bottom edges excluded) and the pen
+    // outlines all four edges, as the general polygon would, at a fraction of
+    // its cost.
+    if (nCount == 5 && p[4] == p[0]) nCount = 4;
+    if (nCount != 4 || m_brush.style() != Qt::SolidPattern) return false;
+    if (m_pen.style() != Qt::NoPen && m_pen.width() > 1) return false;
+    const bool bVerticalFirst = p[0].x() == p[1].x() && p[1].y() == p[2].y() && p[2].x() == p[3].x() && p[3].y() == p[0].y();
+    const bool bHorizontalFirst = p[0].y() == p[1].y() && p[1].x() == p[2].x() && p[2].y() == p[3].y() && p[3].x() == p[0].x();
+    if (!bVerticalFirst && !bHorizontalFirst) return false;
+    const int left = std::min(p[0].x(), p[2].x());
+    const int right = std::max(p[0].x(), p[2].x());
+    const int top = std::min(p[0].y(), p[2].y());
+    const int bottom = std::max(p[0].y(), p[2].y());
+    if (right > left && bottom > top) m_painter.fillRect(QRect(left, top, right - left, bottom - top), m_brush.color());
+    if (m_pen.style() != Qt::NoPen) {
+        const QColor c = m_pen.color();
+        m_painter.fillRect(QRect(left, top, right - left + 1, 1), c);
+        m_painter.fillRect(QRect(left, bottom, right - left + 1, 1), c);
+        m_painter.fillRect(QRect(left, top, 1, bottom - top + 1), c);
+        m_painter.fillRect(QRect(right, top, 1, bottom - top + 1), c);
+    }
+    return true;
+}
+
 void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
+    ApplyPenAndBrush();
     m_painter.drawEllipse(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
@@ -262,13 +429,21 @@ void DeviceContext::TextOut(int x, int y, const QString& strText) {
         const QSize size = GetTextExtent(strShown);
         m_painter.fillRect(QRect(x, y, size.width(), size.height()), m_bkColour);
     }
+    if (m_painter.transform().type() <= QTransform::TxTranslate &&
+        m_painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        // Unscaled: the text's image, the same pixels as setting the glyphs.
+        const int m = FontEntry::kImageMargin;
+        m_painter.drawImage(QPoint(x - m, y - m), m_pFontEntry->Image(strShown, m_textColour));
+        return;
+    }
+    ApplyPenAndBrush();
     m_painter.setPen(m_textColour);
-    m_painter.drawText(QPointF(x, y + m_pFontEntry->dAscent), strShown);
-    m_painter.setPen(m_pen);
+    m_bPainterHasPen = false;
+    m_painter.drawStaticText(QPointF(x, y), m_pFontEntry->Prepared(strShown));
 }
 
 QSize DeviceContext::GetTextExtent(const QString& strText) {
     QtFont();
     const QString strShown = Printable(strText);
-    return QSize(int(std::lround(m_pFontEntry->pMetrics->horizontalAdvance(strShown))), m_pFontEntry->nCellHeight);
+    return QSize(m_pFontEntry->Width(strShown), m_pFontEntry->nCellHeight);
 }

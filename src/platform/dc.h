@@ -42,7 +42,8 @@ struct DcFont {
 // position for MoveTo/LineTo and ArcTo, text placed by the top of its cell,
 // text extents in drawing units, zero-length wide lines drawn as dots, and
 // XOR drawing. Every drawing call uses aliased painting, as the original did.
-// The painter's state is saved on construction and restored on destruction.
+// The pen, brush, font, composition mode and smoothing of the painter are put
+// back when the context ends.
 class DeviceContext {
 public:
     explicit DeviceContext(QPainter& painter);
@@ -126,18 +127,36 @@ public:
     };
 
 private:
+    void ApplyPenAndBrush();
+    // Widest pen whose horizontal and vertical lines are filled as bands.
+    static constexpr int kMaxFilledWidth = 3;
+    bool FillOrthogonal(QPoint a, QPoint b);
+    bool FillRectangle(const QPoint* pPoints, int nCount);
     void DrawDot(int x, int y, int nDiameter, QColor colour);
     const QFont& QtFont();
 
     QPainter& m_painter;
     QPen m_pen;
     QBrush m_brush;
+    // The painter's state when this context first changed it, put back at its end.
+    QPen m_savedPen;
+    QBrush m_savedBrush;
+    QFont m_savedFont;
+    bool m_bPenTouched = false;
+    bool m_bBrushTouched = false;
+    bool m_bFontChanged = false;
+    int m_savedMode;
+    bool m_bSavedAntialias;
+    // The painter holds the selected pen and brush (they are handed over only
+    // when a drawing call needs them).
+    bool m_bPainterHasPen = false;
+    bool m_bPainterHasBrush = false;
     DcFont m_font;
     QColor m_textColour = Qt::black;
     QColor m_bkColour = Qt::white;
     bool m_bTransparent = false;
     QPoint m_ptCurrent;
     struct FontEntry;
-    static const FontEntry* RealiseFont(const DcFont& font);
-    const FontEntry* m_pFontEntry = nullptr;
+    static FontEntry* RealiseFont(const DcFont& font);
+    FontEntry* m_pFontEntry = nullptr;
 };

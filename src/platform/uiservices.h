@@ -22,13 +22,13 @@ enum class BeepKind { simple, stop, question, exclamation, information };
 
 // One file dialog's settings.
 struct FileDialogRequest {
-    QString strTitle;          // dialog caption; empty: the toolkit's default
-    QString strFolder;         // initial folder; empty: the current one
-    QString strFileName;       // initial file name (save dialogs)
-    QStringList listFilters;   // Qt filter entries, "Name (*.ext *.ext2)"
-    int nFilterIndex = 0;      // entry selected at the start
-    QString strDefaultSuffix;  // extension added to a name without one ("vfb")
-    bool bMultiSelect = false; // open dialogs: several files may be chosen
+    QString strTitle;           // dialog caption; empty: the toolkit's default
+    QString strFolder;          // initial folder; empty: the current one
+    QString strFileName;        // initial file name (save dialogs)
+    QStringList listFilters;    // Qt filter entries, "Name (*.ext *.ext2)"
+    int nFilterIndex = 0;       // entry selected at the start
+    QString strDefaultSuffix;   // extension added to a name without one ("vfb")
+    bool bMultiSelect = false;  // open dialogs: several files may be chosen
 };
 
 class IUiServices {

@@ -364,11 +364,12 @@ TEST(BlockRoutines, WordBits) {
     EXPECT_EQ(GetWordBit(0x8001, 15), 1);
     EXPECT_EQ(GetWordBit(0x8001, 1), 0);
     EXPECT_EQ(GetWordBit(0xFFFF, 16), 0);
-    EXPECT_EQ(GetWordBit(0xFFFF, 32), 1);
+    EXPECT_EQ(GetWordBit(0xFFFF, 32), 0);
+    EXPECT_EQ(GetWordBit(0xFFFF, -1), 0);
     uint16_t w = 0;
     EXPECT_EQ(SetWordBit(w, 3), 8);
     EXPECT_EQ(SetWordBit(w, 16), 8);
-    EXPECT_EQ(SetWordBit(w, 33), 10);
+    EXPECT_EQ(SetWordBit(w, 33), 8);
 }
 
 struct FormulaCase {

@@ -1,0 +1,167 @@
+// The device-context layer over QPainter: fonts given as cell height and
+// average width, text extents, dots from zero-length wide lines, dotted pens,
+// XOR drawing, arcs and the painter state it leaves behind.
+#include "platform/dc.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+// The system's font library keeps a few allocations of its own for the life of
+// the process; they are not leaks of this program.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+namespace {
+
+class DeviceContextTest : public testing::Test {
+protected:
+    DeviceContextTest() : image(120, 80, QImage::Format_RGB32) {
+        static int argc = 1;
+        static char arg0[] = "dc_test";
+        static char* argv[] = {arg0, nullptr};
+        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+        image.fill(Qt::white);
+    }
+    QColor At(int x, int y) const { return image.pixelColor(x, y); }
+    QImage image;
+};
+
+TEST_F(DeviceContextTest, FixedPitchFontsAdvanceByTheirWidth) {
+    QPainter painter(&image);
+    DeviceContext dc(painter);
+    for (const auto& [h, w] : {std::pair{12, 6}, std::pair{12, 8}, std::pair{10, 4}, std::pair{12, 5}}) {
+        dc.SelectFont(DcFont::FixedPitch(h, w, QStringLiteral("Arial")));
+        for (int n : {1, 4, 10}) {
+            const QSize ext = dc.GetTextExtent(QString(n, QLatin1Char('W')));
+            EXPECT_NEAR(ext.width(), n * w, 1) << h << "x" << w << " n " << n;
+            EXPECT_EQ(ext.height(), h);
+        }
+    }
+    dc.SelectFont(DcFont::Swiss(12, 5));
+    EXPECT_LT(dc.GetTextExtent(QStringLiteral("iiii")).width(), dc.GetTextExtent(QStringLiteral("WWWW")).width())
+        << "a proportional face keeps its proportions";
+}
+
+TEST_F(DeviceContextTest, TextSitsBelowItsTopAndOpaqueTextFillsItsCell) {
+    {
+        QPainter painter(&image);
+        DeviceContext dc(painter);
+        dc.SelectFont(DcFont::FixedPitch(12, 6));
+        dc.SetBkColor(QColor(180, 180, 180));
+        dc.TextOut(10, 10, QStringLiteral("MM"));
+        dc.SetTransparent(true);
+        dc.TextOut(60, 10, QStringLiteral("MM"));
+    }
+    EXPECT_EQ(At(10, 10), QColor(180, 180, 180)) << "opaque background from the top-left corner";
+    EXPECT_EQ(At(10, 9), QColor(Qt::white));
+    EXPECT_EQ(At(60, 10), QColor(Qt::white)) << "transparent text leaves the background";
+    int nInk = 0;
+    for (int y = 10; y < 22; ++y)
+        for (int x = 60; x < 72; ++x) nInk += image.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_GT(nInk, 10) << "glyphs drawn inside the cell";
+    for (int x = 55; x < 80; ++x) EXPECT_EQ(At(x, 8), QColor(Qt::white)) << "nothing above the cell";
+}
+
+TEST_F(DeviceContextTest, ZeroLengthLineIsADotOnlyWhenThePenIsWide) {
+    {
+        QPainter painter(&image);
+        DeviceContext dc(painter);
+        dc.SelectPen(DeviceContext::SolidPen(Qt::red, 5));
+        dc.Line(20, 20, 20, 20);
+        dc.SelectPen(DeviceContext::SolidPen(Qt::red, 1));
+        dc.Line(50, 20, 50, 20);
+    }
+    EXPECT_EQ(At(20, 20), QColor(Qt::red));
+    EXPECT_EQ(At(18, 20), QColor(Qt::red));
+    EXPECT_EQ(At(22, 21), QColor(Qt::red));
+    EXPECT_EQ(At(22, 22), QColor(Qt::white)) << "round";
+    EXPECT_EQ(At(23, 20), QColor(Qt::white));
+    EXPECT_EQ(At(50, 20), QColor(Qt::white));
+}
+
+TEST_F(DeviceContextTest, OneUnitLinesLeaveOutTheirLastPoint) {
+    {
+        QPainter painter(&image);
+        DeviceContext dc(painter);
+        dc.Line(10, 30, 20, 30);
+    }
+    EXPECT_EQ(At(10, 30), QColor(Qt::black));
+    EXPECT_EQ(At(19, 30), QColor(Qt::black));
+    EXPECT_EQ(At(20, 30), QColor(Qt::white));
+}
+
+TEST_F(DeviceContextTest, DottedPenAlternates) {
+    {
+        QPainter painter(&image);
+        DeviceContext dc(painter);
+        dc.SelectPen(DeviceContext::DottedPen(Qt::black));
+        dc.Line(10, 40, 30, 40);
+    }
+    int nOn = 0;
+    for (int x = 10; x < 30; ++x) nOn += At(x, 40) == QColor(Qt::black);
+    EXPECT_EQ(nOn, 10);
+    EXPECT_NE(At(10, 40), At(11, 40));
+}
+
+TEST_F(DeviceContextTest, XorTwiceRestoresTheImage) {
+    image.fill(QColor(10, 200, 30));
+    const QImage before = image;
+    {
+        QPainter painter(&image);
+        DeviceContext dc(painter);
+        dc.SetXorMode(true);
+        dc.SelectPen(DeviceContext::SolidPen(QColor(255, 255, 255)));
+        dc.Line(5, 5, 60, 5);
+        EXPECT_EQ(image.pixelColor(10, 5), QColor(245, 55, 225)) << "pen XOR target";
+        dc.Line(5, 5, 60, 5);
+    }
+    EXPECT_EQ(image, before);
+}
+
+TEST_F(DeviceContextTest, ArcToDrawsFromTheCurrentPointAndEndsOnTheArc) {
+    {
+        QPainter painter(&image);
+        DeviceContext dc(painter);
+        dc.MoveTo(10, 50);
+        // Upper half of the circle in (10, 40)-(30, 60), counter-clockwise from the right to the left end.
+        dc.ArcTo(10, 40, 30, 60, QPoint(40, 50), QPoint(0, 50), false);
+        dc.LineTo(10, 70);
+    }
+    EXPECT_EQ(At(20, 40), QColor(Qt::black)) << "top of the arc";
+    EXPECT_EQ(At(20, 59), QColor(Qt::white)) << "not the lower half";
+    EXPECT_EQ(At(10, 60), QColor(Qt::black)) << "the next line starts at the arc's end";
+}
+
+TEST_F(DeviceContextTest, PainterStateIsRestored) {
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::green, 3));
+    {
+        DeviceContext dc(painter);
+        dc.SelectPen(DeviceContext::SolidPen(Qt::red));
+        dc.SetXorMode(true);
+    }
+    EXPECT_EQ(painter.pen().color(), QColor(Qt::green));
+    EXPECT_EQ(painter.compositionMode(), QPainter::CompositionMode_SourceOver);
+}
+
+TEST_F(DeviceContextTest, TextLogRecordsWhatWasWritten) {
+    QPainter painter(&image);
+    DeviceContext dc(painter);
+    dc.SelectFont(DcFont::FixedPitch(12, 6));
+    dc.SetTextColor(Qt::red);
+    DeviceContext::TextLog outer;
+    {
+        DeviceContext::TextLog inner;
+        dc.TextOut(3, 4, QStringLiteral("in"));
+        ASSERT_EQ(inner.entries.size(), 1u);
+        EXPECT_EQ(inner.entries[0].x, 3);
+        EXPECT_EQ(inner.entries[0].colour, QColor(Qt::red));
+    }
+    dc.TextOut(5, 6, QStringLiteral("out"));
+    ASSERT_EQ(outer.entries.size(), 1u);
+    EXPECT_EQ(outer.entries[0].strText, QStringLiteral("out"));
+}
+
+}  // namespace
