@@ -1,0 +1,95 @@
+#include "app/chineseui.h"
+
+#include <utility>
+
+std::map<QString, QString> g_mapMenuTitles;
+std::map<int, QString> g_mapChineseText;
+
+namespace {
+// Texts are stored as UTF-8 source text; the lookups give the same strings as
+// the code page 936 texts converted at start-up would.
+const std::pair<const char*, const char*> kMenuTitles[] = {
+    {"&File", "文件(&F)"},    {"&Edit", "编辑(&E)"},   {"&View", "查看(&V)"}, {"&Tools", "工具(&T)"},
+    {"&Options", "选项(&O)"}, {"&Window", "窗口(&W)"}, {"&Help", "帮助(&H)"}, {"New", "新建"},
+    {"Transfer", "传输"},     {"Parameter", "参数"},   {"Comment", "注释"},
+};
+
+const std::pair<int, const char*> kTexts[] = {
+    // Buttons of the property sheets.
+    {1, "确定"},
+    {2, "取消"},
+    {9, "帮助"},
+    {12321, "应用"},
+    // Tabs of the project Properties sheet.
+    {175, "常规"},
+    {176, "注释"},
+    {177, "保护"},
+    {178, "通讯口0"},
+    {179, "通讯口1"},
+    {180, "通讯口2"},
+    {181, "硬件"},
+    {1423, "参数"},
+    {182, "新建文件时显示"},
+    {183, "中文"},
+    {1212, "毫秒"},
+    {1215, "毫秒"},
+    {1368, "该数据将随用户程序一同传送到控制器中."},
+    // Menu commands.
+    {57600, "功能块图(FBD)"},
+    {32824, "梯形图(LAD)"},
+    {57601, "打开(&O)...\tCtrl+O"},
+    {57602, "关闭(&C)"},
+    {57603, "保存(&S)\tCtrl+S"},
+    {57604, "另存为(&A)..."},
+    {57605, "页面设置(&U)..."},
+    {57606, "打印设置(&R)..."},
+    {57607, "打印(&P)...\tCtrl+P"},
+    {57609, "打印预览(&V)"},
+    {57665, "退出(&X)"},
+    {32835, "信息文本设置..."},
+    {32779, "属性"},
+    {57643, "撤销(&U)\tCtrl+Z"},
+    {57644, "重做(&R)\tCtrl+Y"},
+    {57635, "剪切(&T)\tCtrl+X"},
+    {57634, "复制(&C)\tCtrl+C"},
+    {57637, "粘贴(&P)\tCtrl+V"},
+    {57632, "删除(&D)\tDel"},
+    {57642, "全选(&A)\tCtrl+A"},
+    {32829, "块属性(&O)..."},
+    {32709, "转到块(&G)...\tCtrl+G"},
+    {59392, "工具栏(&T)"},
+    {59393, "状态栏(&S)"},
+    {59580, "仿真工具栏"},
+    {32817, "信息窗口"},
+    {32806, "上传程序至PC   \tCtrl+U"},
+    {32807, "下载程序至控制器\tCtrl+D"},
+    {32798, "时钟设置/校准"},
+    {32815, "夏令时/冬令时"},
+    {32820, "清除用户程序和密码"},
+    {32830, "I/O状态..."},
+    {32802, "仿真(&S)\tF3"},
+    {32773, "通讯端口设置"},
+    {32852, "语言"},
+    {32795, "设置连线颜色..."},
+    {32818, "设置背景颜色..."},
+    {32834, "设置主窗口背景颜色"},
+    {32819, "选择硬件"},
+    {57650, "层叠(&C)"},
+    {57651, "平铺(&T)"},
+    {57667, "目录(&C)"},
+    {57664, "关于(&A)..."},
+};
+}  // namespace
+
+void BuildChineseUiTables() {
+    g_mapMenuTitles.clear();
+    for (const auto& [pszKey, pszText] : kMenuTitles)
+        g_mapMenuTitles[QString::fromUtf8(pszKey)] = QString::fromUtf8(pszText);
+    g_mapChineseText.clear();
+    for (const auto& [nId, pszText] : kTexts) g_mapChineseText[nId] = QString::fromUtf8(pszText);
+}
+
+QString ChineseText(int nId) {
+    const auto it = g_mapChineseText.find(nId);
+    return it != g_mapChineseText.end() ? it->second : QString();
+}

@@ -1,0 +1,131 @@
+#include "app/helptopics.h"
+
+#include <QDir>
+
+std::map<int, QString> g_mapHelpTopics;
+
+void BuildHelpTopicTable() {
+    static const std::pair<int, const char*> kTopics[] = {
+        {1000, "TAN.htm"},
+        {1001, "Stopwatch.htm"},
+        {1002, "Stairway Lighting Switch.htm"},
+        {1003, "Stepping Motor Control.htm"},
+        {1004, "Stepping Motor Control _ Edge.htm"},
+        {1005, "SQRT.htm"},
+        {1006, "SIN.htm"},
+        {1007, "SHR.htm"},
+        {1008, "SHL.htm"},
+        {1009, "Shift register.htm"},
+        {1010, "Shift register bits.htm"},
+        {1017, "ABS.htm"},
+        {1018, "ACMX_MI_AV.htm"},
+        {1019, "Analog amplifier.htm"},
+        {1020, "Analog comparator.htm"},
+        {1021, "Analog differential trigger.htm"},
+        {1022, "Analog filter.htm"},
+        {1023, "Analog inputs.htm"},
+        {1024, "Analog MUX.htm"},
+        {1025, "Analog outputs.htm"},
+        {1026, "Analog Ramp.htm"},
+        {1027, "Analog threshold trigger.htm"},
+        {1028, "Analog watchdog.htm"},
+        {1029, "AND with edge evaluation.htm"},
+        {1030, "AND.htm"},
+        {1031, "AND_MASK.htm"},
+        {1032, "ARRMX_MI_AV.htm"},
+        {1033, "Astronomical clock.htm"},
+        {1034, "Asynchronous Pulse Generator.htm"},
+        {1035, "Average Value.htm"},
+        {1036, "BCD.htm"},
+        {1037, "BIN.htm"},
+        {1038, "COS.htm"},
+        {1039, "COT.htm"},
+        {1040, "CRC16.htm"},
+        {1041, "CSC.htm"},
+        {1042, "Data Log.htm"},
+        {1043, "Edge triggered wiping relay.htm"},
+        {1044, "ENCODER.htm"},
+        {1045, "EVEN.htm"},
+        {1046, "EXP.htm"},
+        {1047, "FIX.htm"},
+        {1048, "Flags.htm"},
+        {1049, "Function Keys.htm"},
+        {1050, "GCD.htm"},
+        {1051, "Hours counter.htm"},
+        {1052, "Inputs.htm"},
+        {1053, "Latching relay.htm"},
+        {1054, "LCM.htm"},
+        {1055, "LOG.htm"},
+        {1056, "MathDetection.htm"},
+        {1057, "Mathematical instruction.htm"},
+        {1058, "Max_Min.htm"},
+        {1059, "MEM.htm"},
+        {1060, "Message text.htm"},
+        {1061, "MOD.htm"},
+        {1062, "Modbus Read.htm"},
+        {1063, "Modbus Write.htm"},
+        {1064, "Multiple Function Switch.htm"},
+        {1065, "NAND with edge evaluation.htm"},
+        {1066, "NAND.htm"},
+        {1067, "NAND_MASK.htm"},
+        {1068, "NOR.htm"},
+        {1069, "NOR_MASK.htm"},
+        {1070, "NOT.htm"},
+        {1071, "NOT_MASK.htm"},
+        {1072, "ODD.htm"},
+        {1073, "Off-Delay.htm"},
+        {1074, "On-Off-Delay.htm"},
+        {1075, "On_Delay.htm"},
+        {1076, "Open connectors.htm"},
+        {1077, "OR.htm"},
+        {1078, "OR_MASK.htm"},
+        {1079, "Outputs.htm"},
+        {1080, "Permanent logical levels.htm"},
+        {1081, "PI controller.htm"},
+        {1082, "POW2.htm"},
+        {1083, "PTO.htm"},
+        {1084, "PTOE.htm"},
+        {1085, "Pulse relay.htm"},
+        {1086, "PWM.htm"},
+        {1087, "Quadratic equation.htm"},
+        {1088, "RAND.htm"},
+        {1089, "Random Generator.htm"},
+        {1091, "REM.htm"},
+        {1092, "Retentive On-Delay.htm"},
+        {1093, "ROL.htm"},
+        {1094, "ROR.htm"},
+        {1095, "ROUND.htm"},
+        {1096, "SEC.htm"},
+        {1097, "SEG.htm"},
+        {1098, "TDT.htm"},
+        {1099, "Threshold trigger.htm"},
+        {1100, "UDC.htm"},
+        {1101, "Up_Down Counter.htm"},
+        {1103, "Wiping relay.htm"},
+        {1104, "Word to Bit.htm"},
+        {1105, "XOR.htm"},
+        {1106, "XOR_MASK.htm"},
+        {1107, "Yearly timer.htm"},
+        {1108, "Boolean function.htm"},
+        {1110, "Weekly timer.htm"},
+        {1113, "Wifi Digital Read.htm"},
+        {1114, "Wifi Digital Write.htm"},
+        {1115, "Wifi Analog Read.htm"},
+        {1116, "Wifi Analog Write.htm"},
+    };
+    g_mapHelpTopics.clear();
+    for (const auto& [nId, pszPage] : kTopics) g_mapHelpTopics[nId] = QString::fromLatin1(pszPage);
+}
+
+QString HelpFilePath(const QString& strProgramFolder, bool bChinese) {
+    // The help file is named after the program in capitals; only the file
+    // name is upper case, the folder keeps its own spelling.
+    const QString strName =
+        bChinese ? QStringLiteral("TAMSOEDITOR_GBK.CHM") : QStringLiteral("TAMSOEDITOR.CHM");
+    return QDir(strProgramFolder).filePath(strName);
+}
+
+QString HelpTopicText(const QString& strHelpFile, int nTopicId) {
+    const auto it = g_mapHelpTopics.find(nTopicId);
+    return strHelpFile + QStringLiteral("::\\") + (it != g_mapHelpTopics.end() ? it->second : QString());
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QDateTime>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class CBlockObj;
+class CBlockDataLog;
+class CBlockMSGTEXT;
+class CDorvaDoc;
+class RecordEmitter;
+
+// Why a compile step failed; the download turns it into its message.
+enum class ImageFailure {
+    None,
+    BlockNumberOutOfRange,  // a function block numbered outside 9000..10024
+    NoCompileRule,          // a type code that has no record in the image
+    CodeAreaExceeded,       // a record would end beyond the block code area
+    RecordSizeMismatch,     // a record's layout is longer than its stored size
+    TooManyNamedBlocks,     // more names than regions "A" and "B" hold
+    OperandOutOfRange,      // an element whose operand lies outside its region
+};
+
+// Builds the device program image of one transfer and owns its buffers:
+// section 0 (the 10240-byte settings image), section J (the block code), their
+// byte-swapped wire copies and the message-text records. Made on the caller's
+// stack for one download, upload or clear; one build at a time.
+class CDorvaCoreRule {
+public:
+    // Allocation modes (exactly one is given).
+    enum AllocMode : int { ALLOC_DOWNLOAD = 1, ALLOC_UPLOAD = 2, ALLOC_CLEAR = 4 };
+    static constexpr int kMsgTextRecordBytes = 1280;
+    // Regions "A" (2 bytes each) and "B" (8 bytes each) hold this many names.
+    static constexpr int kMaxNamedBlocks = 256;
+    static constexpr int kNameBytes = 8;
+    static constexpr int kFirstBlockNumber = 9000;
+    static constexpr int kLastBlockNumber = 10024;
+
+    // Empty builder; fills the display character maps.
+    CDorvaCoreRule();
+    ~CDorvaCoreRule();
+    CDorvaCoreRule(const CDorvaCoreRule&) = delete;
+    CDorvaCoreRule& operator=(const CDorvaCoreRule&) = delete;
+
+    // ---- Buffers.
+
+    // Allocates and pre-fills the buffers for a download (code size from the
+    // document's blocks), an upload (code size set by the caller) or a clear
+    // (one 0x2180-byte wire buffer of 0xFF). Throws std::bad_alloc.
+    void AllocBuffers(int nMode, int nMsgTextCount);
+    // Fills nSize bytes with byFill; a download's section 0 then gets the
+    // zero regions "LC", "C" (every sixteenth byte kept at byFill) and "PW".
+    void FillBuffer(int nMode, uint8_t* pBuffer, int nSection, uint8_t byFill, int nSize);
+    // First byte of the named region in its section buffer; null for a name
+    // that is not in the table or a section that is not allocated.
+    uint8_t* GetRegion(const char16_t* pszName);
+
+    // ---- Compiling.
+
+    // One diagram object: a function block's record, an output element's
+    // source word or an input's setting byte. Above 0 on success; 0 or -1 on
+    // failure, with the reason in m_failure.
+    int CompileObject(CBlockObj& obj, CDorvaDoc& doc);
+    // A function block: its name, its message text, then its record at the
+    // running code offset. 1 on success, 0 on failure.
+    int CompileBlock(CBlockObj& block, CDorvaDoc& doc);
+    // The record sizes of 411, 812 and 814 for the document's generation.
+    static void SetHardwareCodeSize(CBlockObj& block, const CDorvaDoc& doc);
+    // Bytes 0 and 1 of the record at the current record offset, then the
+    // record writer of the block's class. 1, or 0 when the record does not
+    // fit into its place or the code area.
+    int EmitBlockCode(CBlockObj& block, CDorvaDoc& doc);
+    // The document-wide regions "K", "L", "PS" and "LC" bytes 0..1.
+    void WriteHeaderRegions(CDorvaDoc& doc);
+    // "CM", "PR", "RD", "ID", "HT", "LT", "M1".."V2", and on the newer
+    // generation "C", "KV", "QT", "FV", "RV" and "DL".
+    void WriteSettingsRegions();
+    // One output element's source operand into "E", "F", "G1", "G2" or "H".
+    int WriteOutputSource(CBlockObj& element, CDorvaDoc& doc);
+    // One input element's setting byte in "PW".
+    int CompileInputElement(CBlockObj& element);
+    // The data-log block into region "DL" (pRegion points at its start).
+    void WriteDataLogRegion(const CBlockDataLog& block, CDorvaDoc& doc, uint8_t* pRegion);
+
+    // The message texts of a message-text block: the older generation's slot
+    // in region "C", the newer generation's 1280-byte record (cell pass, then
+    // the field pass of each set). Called by CompileBlock before the running
+    // message-text index is stored in the block.
+    void WriteMessageTextRegion(CBlockMSGTEXT& block, uint8_t* pRegionC);
+    void WriteMessageTexts(CBlockMSGTEXT& block);
+    void WriteMessageTextFields(CBlockMSGTEXT& block, int nSet);
+
+    // ---- Operand words.
+
+    // ORs the source's area and index into wOut (and bit 10 when inverted);
+    // returns it. A source that cannot feed an input gives 0xFFFF.
+    static uint16_t EncodeOperand(uint16_t& wOut, const CBlockObj* pSource, bool bInverted);
+    // A function block's (operation code << 8) | modifier byte; an element's
+    // operand map value (exchanged bytes). Leaves wOut unchanged for a type
+    // without an entry. Returns wOut.
+    static uint16_t GetBlockOpcode(uint16_t& wOut, const CBlockObj& obj);
+    // The operand word of input slot nSlot of the block, connectors resolved;
+    // FF FF or 00 F4 for an open input.
+    uint16_t InputOperandWord(const CBlockObj& block, int nSlot, CDorvaDoc& doc) const;
+    // The object that really feeds a source number: a connector is replaced
+    // by the object that feeds its partner. Null for an open source.
+    CBlockObj* ResolveSource(int nNumber, CDorvaDoc& doc) const;
+
+    // Builds a number index of the document's objects, so that a build looks
+    // sources up in constant time; ForgetDocumentIndex drops it.
+    void IndexDocument(const CDorvaDoc& doc);
+    void ForgetDocumentIndex();
+
+    // ---- Bits of one byte.
+    static void SetByteBit(uint8_t* pByte, int n) { *pByte = uint8_t(*pByte | (1u << n)); }
+    static void ClearByteBit(uint8_t* pByte, int n) { *pByte = uint8_t(*pByte & ~(1u << n)); }
+    static int TestByteBit(uint8_t byValue, int n) { return (byValue >> n) & 1; }
+
+    // ---- Fields.
+
+    CDorvaDoc* m_pDoc = nullptr;                     // set by the caller right after construction
+    std::array<std::vector<uint8_t>, 2> m_pSection;  // [0] settings image, [1] block code J
+    std::array<std::vector<uint8_t>, 2> m_pWire;     // wire copies; clear mode uses [0] alone
+    int m_nCodeSize = 0;                             // bytes of J; 0x2180 in clear mode
+    std::vector<uint8_t> m_pMsgText;                 // message-text records, 1280 bytes each
+    std::vector<uint8_t> m_pMsgTextWire;             // their wire copy
+    int m_nMsgTextBytes = 0;                         // upload: announced by the device
+    int m_nNamedBlocks = 0;                          // names written into "A" and "B"
+    int m_nFilterCount = 0;                          // analog filters compiled so far
+    std::vector<CBlockObj*> m_listObjects;           // upload: rebuilt objects by number, not owned
+
+    // Build state that lives for one build: the running message-text index,
+    // the older generation's message-text offset in "C", the running code
+    // offset and the current record's offset.
+    int m_nMsgTextIndex = 0;
+    int m_nOlderMsgTextOffset = 0;
+    int m_nCodeOffset = 0;
+    int m_nRecordOffset = 0;
+    // The download's capability counters of the function blocks: masks with
+    // bit 2, bit 1 and bit 0 set (region "RV").
+    std::array<int, 3> m_nCapabilityCount{};
+    // Time stamp of region "ID"; the local time when not set.
+    std::optional<QDateTime> m_timeStamp;
+    // Reason of the last failure.
+    ImageFailure m_failure = ImageFailure::None;
+
+private:
+    int m_nMode = 0;
+    const CDorvaDoc* m_pIndexedDoc = nullptr;
+    std::unordered_map<int, CBlockObj*> m_mapNumberIndex;
+
+    CBlockObj* FindObject(int nNumber, CDorvaDoc& doc) const;
+    // Record of the running message-text index; null when none was allocated for it.
+    uint8_t* MessageTextRecord();
+    bool WriteBlockName(const CBlockObj& block, bool bNewer);
+    int Fail(ImageFailure failure, int nResult) {
+        m_failure = failure;
+        return nResult;
+    }
+};

@@ -1,0 +1,56 @@
+#include "image/msgtextrecordoperands.h"
+
+#include "image/operandmaps.h"
+
+namespace {
+
+struct OperandRange {
+    int nArea;
+    int nBase;
+    int nCount;
+};
+
+constexpr OperandRange kRanges[] = {
+    {AREA_INPUT, 100, 256},      {AREA_SHIFT_BIT, 1000, 64},    {AREA_OUTPUT, 600, 128},
+    {AREA_FLAG, 1316, 512},      {AREA_FUNCTION_KEY, 1300, 5},  {AREA_BLOCK, 9000, 1025},
+    {AREA_ANALOG_IN, 4000, 230}, {AREA_ANALOG_FLAG, 4288, 512},
+};
+
+const OperandRange* RangeOfNumber(int nNumber) {
+    for (const OperandRange& range : kRanges)
+        if (nNumber >= range.nBase && nNumber < range.nBase + range.nCount) return &range;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<uint16_t> OperandWordOfNumber(int nNumber) {
+    const OperandRange* pRange = RangeOfNumber(nNumber);
+    if (!pRange) return std::nullopt;
+    return uint16_t((pRange->nArea << 12) | (nNumber - pRange->nBase));
+}
+
+bool IsOperandOfArea(int nNumber, int nArea) {
+    const OperandRange* pRange = RangeOfNumber(nNumber);
+    return pRange && pRange->nArea == nArea;
+}
+
+int NumberOfIoNameOperandWord(uint16_t wWord) {
+    const int nIndex = wWord & 0x0FFF;
+    switch (wWord >> 12) {
+        case AREA_INPUT:
+            return 100 + nIndex;
+        case AREA_SHIFT_BIT:
+            return 1000 + nIndex;
+        case AREA_OUTPUT:
+            return 600 + nIndex;
+        case AREA_FLAG:
+            return 1316 + nIndex;
+        case AREA_BLOCK:
+            return 9000 + nIndex;
+        case AREA_FUNCTION_KEY:
+            return 1300 + nIndex;
+        default:
+            return wWord;
+    }
+}

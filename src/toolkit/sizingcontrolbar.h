@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QMargins>
+#include <QSize>
+
+class QMainWindow;
+
+// Control ids of the dock bars a bar can sit in; they name its docking state.
+enum DockBarId : int {
+    DOCKBAR_TOP = 59419,
+    DOCKBAR_LEFT = 59420,
+    DOCKBAR_RIGHT = 59421,
+    DOCKBAR_BOTTOM = 59422,
+    DOCKBAR_FLOAT = 59423,
+};
+
+// Sizing-style bits.
+constexpr unsigned SCBS_EDGELEFT = 0x01;
+constexpr unsigned SCBS_EDGERIGHT = 0x02;
+constexpr unsigned SCBS_EDGETOP = 0x04;
+constexpr unsigned SCBS_EDGEBOTTOM = 0x08;
+constexpr unsigned SCBS_EDGEALL = 0x0F;
+constexpr unsigned SCBS_SHOWEDGES = 0x10;
+constexpr unsigned SCBS_SIZECHILD = 0x20;  // the bar's child widget fills the client area
+
+// A docking bar that the user can resize and dock on any side of the main
+// window or float, and that keeps one size per docking state: in a top or
+// bottom row, in a left or right row, and floating. Rows, splitters and the
+// dragging itself are the main window's dock layout; the bar supplies the
+// size it wants in each state and never becomes smaller than its minimum.
+class CSizingControlBar : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit CSizingControlBar(const QString& strTitle, QWidget* pParent = nullptr);
+
+    // Sets all three sizes to szInitial.
+    void SetInitialSize(QSize szInitial);
+
+    // The child widget that fills the client area (with SCBS_SIZECHILD).
+    void SetClientWidget(QWidget* pWidget);
+
+    unsigned SizingStyle() const { return m_dwSCBStyle; }
+    void SetSizingStyle(unsigned dwStyle) { m_dwSCBStyle = dwStyle; }
+
+    // The dock bar the bar sits in now: top, left, right, bottom or floating.
+    int DockBarId() const;
+    bool IsHorzDocked() const;
+    bool IsVertDocked() const;
+
+    QSize HorzSize() const { return m_szHorz; }
+    QSize VertSize() const { return m_szVert; }
+    QSize FloatSize() const { return m_szFloat; }
+    QSize MinHorzSize() const { return m_szMinHorz; }
+    QSize MinVertSize() const { return m_szMinVert; }
+    QSize MinFloatSize() const { return m_szMinFloat; }
+    void SetMinSizes(QSize szHorz, QSize szVert, QSize szFloat);
+
+    // Room around the client area in a docking state: borders and the side
+    // facing the main window's interior (the sizing edge).
+    virtual QMargins DeflateToClient(int nDockBarId) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
+    // A close request from the window system is ignored: only the caption's
+    // close button and the frame's commands hide a bar.
+    void closeEvent(QCloseEvent* pEvent) override;
+    // Applies the client margins of the present state.
+    void UpdateClientMargins();
+
+private:
+    void OnTopLevelChanged(bool bFloating);
+    void OnDockLocationChanged(Qt::DockWidgetArea area);
+
+    unsigned m_dwSCBStyle = 0;
+    QSize m_szHorz{125, 125};
+    QSize m_szVert{125, 125};
+    QSize m_szFloat{125, 125};
+    QSize m_szMinHorz{33, 32};
+    QSize m_szMinVert{33, 32};
+    QSize m_szMinFloat{37, 32};
+    QWidget* m_pHolder = nullptr;  // carries the client margins around the client widget
+};

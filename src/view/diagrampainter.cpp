@@ -1,0 +1,173 @@
+#include "view/diagrampainter.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "model/blockcomment.h"
+#include "model/blockobj.h"
+#include "model/commentdrawing.h"
+#include "model/connectlineobj.h"
+#include "model/dorvadoc.h"
+#include "model/linedrawing.h"
+#include "model/powerbusobj.h"
+#include "view/vieweditor.h"
+
+namespace {
+
+const QColor kClipGrey(128, 128, 128);
+const QColor kPageGrid(0, 200, 0);
+const QColor kPageLines(0, 196, 98);
+const QColor kBand(128, 0, 0);
+
+// How far the drawing of a block may reach beyond its body: pin stubs and
+// inversion marks, parameter legends left of it, the label, name and comment
+// lines above it (up to 14 units a character, so that wide characters fit),
+// state and value texts below it. Blocks whose reach misses the clip box are
+// not drawn; the margins are generous, since a block that is drawn needlessly
+// only costs time.
+QRect BlockReach(const CBlockObj& b) {
+    const QString& strComment = b.m_strComment;
+    const int nLines = 1 + static_cast<int>(strComment.count(QLatin1Char('\n')));
+    const int nLongest = static_cast<int>(std::max(strComment.size(), b.m_strName.size() + 8));
+    const int nLeft = 300;
+    const int nRight = 300 + 14 * nLongest;
+    const int nTop = 80 + 14 * nLines;
+    return QRect(b.m_ptPos.x() - nLeft, b.m_ptPos.y() - nTop, nLeft + b.m_nWidth + nRight,
+                 nTop + b.m_nHeight + 120);
+}
+
+QRect LineReach(const CConnectLineObj& line) {
+    if (line.m_route.empty()) return QRect();
+    int l = line.m_route.front().x(), r = l, t = line.m_route.front().y(), btm = t;
+    for (const QPoint& q : line.m_route) {
+        l = std::min(l, q.x());
+        r = std::max(r, q.x());
+        t = std::min(t, q.y());
+        btm = std::max(btm, q.y());
+    }
+    return QRect(QPoint(l - 8, t - 8), QPoint(r + 8, btm + 8));
+}
+
+QRect CommentReach(const CBlockComment& c) {
+    return QRect(c.m_ptPos.x() - 8, c.m_ptPos.y() - 8, c.m_sizeBox.width() + 400, c.m_sizeBox.height() + 40);
+}
+
+bool Visible(const QRect& rcClip, const QRect& rcReach) {
+    return rcClip.isEmpty() || rcClip.intersects(rcReach);
+}
+
+void DrawLines(QPainter& painter, CViewEditor& editor, const QRect& rcClip) {
+    for (const auto& p : editor.Doc().m_listLines) {
+        if (!Visible(rcClip, LineReach(*p))) continue;
+        if (editor.IsLineSelected(p.get()))
+            DrawConnectLineSelected(*p, painter, editor.m_crWire);
+        else
+            DrawConnectLine(*p, painter, editor.m_crWire);
+    }
+}
+
+void DrawComments(QPainter& painter, CViewEditor& editor, const QRect& rcClip) {
+    for (const auto& p : editor.Doc().m_listComments) {
+        if (!Visible(rcClip, CommentReach(*p))) continue;
+        if (p->m_bSelected)
+            DrawCommentSelected(*p, painter);
+        else
+            DrawComment(*p, painter);
+    }
+}
+
+}  // namespace
+
+namespace DiagramPainter {
+
+void Draw(QPainter& painter, CViewEditor& editor, QSize extent, const QRect& rcClip, bool bPrinting,
+          IDiagramScan* pScan) {
+    painter.fillRect(rcClip, kClipGrey);
+    DrawPages(painter, editor, extent);
+    DrawDiagram(painter, editor, rcClip, bPrinting, pScan);
+}
+
+void DrawPages(QPainter& painter, CViewEditor& editor, QSize extent) {
+    CDorvaDoc& doc = editor.Doc();
+    const int nPageWidth = doc.m_sizePage.width();
+    const int nPageHeight = doc.m_sizePage.height();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    // Page grid over the whole scrollable area.
+    painter.setPen(QPen(kPageGrid, 0));
+    const int nColumns = nPageWidth > 0 && extent.width() > nPageWidth ? extent.width() / nPageWidth : 0;
+    for (int k = 1; k < nColumns; ++k) painter.drawLine(k * nPageWidth, 0, k * nPageWidth, extent.height());
+    const int nRows = nPageHeight > 0 && extent.height() > nPageHeight ? extent.height() / nPageHeight : 0;
+    for (int k = 1; k < nRows; ++k) painter.drawLine(0, k * nPageHeight, extent.width(), k * nPageHeight);
+
+    // The drawing base, its frame and its page lines.
+    const DiagramRect& rc = doc.m_rcExtent;
+    painter.fillRect(QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)),
+                     editor.m_crBackground);
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const QPoint frame[5] = {{rc.left, rc.top},
+                             {rc.right, rc.top},
+                             {rc.right, rc.bottom - 2},
+                             {rc.left, rc.bottom - 2},
+                             {rc.left, rc.top}};
+    painter.drawPolyline(frame, 5);
+    painter.setPen(QPen(kPageLines, 1));
+    for (int k = 1; k < doc.m_nPageLayout[0]; ++k)
+        painter.drawLine(rc.left + k * nPageWidth, rc.top, rc.left + k * nPageWidth, rc.bottom);
+    for (int k = 1; k < doc.m_nPageLayout[1]; ++k)
+        painter.drawLine(rc.left, rc.top + k * nPageHeight, rc.right, rc.top + k * nPageHeight);
+    painter.restore();
+
+    // A ladder diagram's power rail runs down the whole scrollable height.
+    if (doc.IsLadder()) {
+        if (doc.m_listPowerRail.empty()) {
+            const ViewContext ctx = editor.MakeContext();
+            doc.m_listPowerRail.push_back(std::make_unique<CPowerBusObj>(kTypePowerRail, &ctx));
+        }
+        CBlockObj& rail = *doc.m_listPowerRail.front();
+        rail.m_nWidth = 4;
+        rail.m_nHeight = extent.height() - 4;
+        rail.Draw(editor.MakeContext(), painter, 0, QColor(Qt::black));
+    }
+}
+
+void DrawDiagram(QPainter& painter, CViewEditor& editor, const QRect& rcClip, bool bPrinting,
+                 IDiagramScan* pScan) {
+    const ViewContext ctx = editor.MakeContext();
+    if (editor.m_nEditMode == MODE_SIMULATION && pScan) {
+        pScan->ScanAndDraw(painter, editor, ctx);
+        return;
+    }
+    CDorvaDoc& doc = editor.Doc();
+    for (const auto& p : doc.m_listObjects) {
+        if (!Visible(rcClip, BlockReach(*p))) continue;
+        if (p->m_bSelected && !bPrinting)
+            p->DrawSelected(ctx, painter);
+        else
+            p->Draw(ctx, painter, 0, QColor(Qt::black));
+    }
+    if (editor.m_pCurBlock) editor.m_pCurBlock->DrawSelected(ctx, painter);
+    DrawLines(painter, editor, rcClip);
+    DrawComments(painter, editor, rcClip);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (editor.m_nEditMode == MODE_RUBBER_BAND) {
+        const DiagramRect rc = editor.m_rcBand.Normalized();
+        const int w = rc.right - rc.left;
+        const int h = rc.bottom - rc.top;
+        if (w > 0 && h > 0) {
+            painter.fillRect(rc.left, rc.top, w, 1, kBand);
+            painter.fillRect(rc.left, rc.bottom - 1, w, 1, kBand);
+            painter.fillRect(rc.left, rc.top, 1, h, kBand);
+            painter.fillRect(rc.right - 1, rc.top, 1, h, kBand);
+        }
+    } else if ((editor.m_nEditMode == MODE_CONNECT || editor.m_bPinDrag) && editor.m_nConnectStep > 0) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLine(editor.m_lineInProgress.m_ptStart, editor.m_lineInProgress.m_ptEnd);
+    }
+    painter.restore();
+}
+
+}  // namespace DiagramPainter

@@ -1,0 +1,374 @@
+#include "view/dorvaview.h"
+
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "model/dorvadoc.h"
+#include "platform/uiservices.h"
+#include "view/viewzoom.h"
+
+CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* pParent)
+    : QAbstractScrollArea(pParent), m_doc(doc), m_editor(doc, *this) {
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    // Every paint covers its area from the back buffer: no background erase.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    OnInitialUpdate();
+}
+
+CDorvaView::~CDorvaView() {
+    // A view destroyed while simulating ends the document's simulation.
+    if (m_editor.m_nEditMode == MODE_SIMULATION) {
+        if (m_pScan) m_pScan->OnViewClosed();
+        m_doc.m_bSimulating = 0;
+        m_editor.m_nEditMode = MODE_SELECT;
+    }
+}
+
+// ---- Initial update, zoom and scrolling
+
+void CDorvaView::OnInitialUpdate() {
+    UpdateScrollSizes();
+    m_editor.OnInitialUpdate(m_pfnLoadString);
+    m_bInitialised = true;
+    ResizeBackBuffer();
+}
+
+void CDorvaView::SetStringLoader(CPinLabelTable::StringLoader loader) {
+    m_pfnLoadString = std::move(loader);
+    m_editor.OnInitialUpdate(m_pfnLoadString);
+}
+
+void CDorvaView::SetZoom(float fZoom) { m_doc.m_fZoom = ViewZoom::Clamp(fZoom); }
+
+void CDorvaView::UpdateScrollSizes() {
+    m_sizeExtent = ViewZoom::Extent(m_doc.m_rcExtent, m_doc.m_fZoom);
+    const QSize client = viewport()->size();
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    h->setRange(0, std::max(0, m_sizeExtent.width() - client.width()));
+    v->setRange(0, std::max(0, m_sizeExtent.height() - client.height()));
+    // Default sizes of a scroll view: a page is a tenth of the total, a line a tenth of a page.
+    h->setPageStep(std::max(1, m_sizeExtent.width() / 10));
+    v->setPageStep(std::max(1, m_sizeExtent.height() / 10));
+    h->setSingleStep(std::max(1, m_sizeExtent.width() / 100));
+    v->setSingleStep(std::max(1, m_sizeExtent.height() / 100));
+}
+
+void CDorvaView::ZoomTo(float fZoom) {
+    const float fOld = m_doc.m_fZoom;
+    const QPoint ptScroll = ScrollPosition();
+    SetZoom(fZoom);
+    UpdateScrollSizes();
+    ScrollTo(ViewZoom::ScrollAfterZoom(ptScroll, viewport()->size(), fOld, m_doc.m_fZoom));
+    InvalidateView();
+}
+
+QPoint CDorvaView::ScrollPosition() const {
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void CDorvaView::ScrollTo(QPoint pt) {
+    horizontalScrollBar()->setValue(pt.x());
+    verticalScrollBar()->setValue(pt.y());
+}
+
+QPoint CDorvaView::DeviceToDocument(QPoint ptViewport) const {
+    return ViewZoom::DeviceToDocument(ptViewport, ScrollPosition(), m_doc.m_fZoom);
+}
+
+void CDorvaView::scrollContentsBy(int, int) { InvalidateView(); }
+
+void CDorvaView::resizeEvent(QResizeEvent* pEvent) {
+    QAbstractScrollArea::resizeEvent(pEvent);
+    UpdateScrollSizes();
+    if (!m_bInitialised) return;
+    ResizeBackBuffer();
+    if (m_editor.m_nEditMode == MODE_SIMULATION && m_pScan) m_pScan->OnViewResized();
+}
+
+void CDorvaView::ResizeBackBuffer() {
+    const QSize size = viewport()->size().expandedTo(QSize(1, 1));
+    if (m_backBuffer.size() == size) return;
+    m_backBuffer = QImage(size, QImage::Format_RGB32);
+    // Until the view paints (an inactive view keeps its last picture) the buffer shows grey.
+    m_backBuffer.fill(QColor(128, 128, 128));
+}
+
+// ---- Painting
+
+bool CDorvaView::IsActiveView() const {
+    for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {
+        if (auto* pSub = qobject_cast<QMdiSubWindow*>(p)) {
+            QMdiArea* pArea = pSub->mdiArea();
+            return !pArea || pArea->currentSubWindow() == pSub;
+        }
+    }
+    return true;
+}
+
+void CDorvaView::PaintBackBuffer(const QRect& rcClip) {
+    // An inactive view keeps showing its last picture.
+    if (!IsActiveView()) return;
+    QPainter painter(&m_backBuffer);
+    painter.setClipRect(rcClip);
+    const QPoint ptScroll = ScrollPosition();
+    painter.translate(-ptScroll);
+    const double scale = ViewZoom::PaintScale(m_doc.m_fZoom);
+    painter.scale(scale, scale);
+    // The clip box in document units, one unit wider for the truncation.
+    const QPoint tl = DeviceToDocument(rcClip.topLeft());
+    const QPoint br = DeviceToDocument(rcClip.bottomRight());
+    const QRect rcDoc(tl - QPoint(1, 1), br + QPoint(1, 1));
+    DiagramPainter::Draw(painter, m_editor, m_sizeExtent, rcDoc, false, m_pScan);
+}
+
+void CDorvaView::paintEvent(QPaintEvent* pEvent) {
+    const QRect rcClip = pEvent->rect();
+    if (rcClip.isEmpty()) return;
+    ResizeBackBuffer();
+    PaintBackBuffer(rcClip);
+    QPainter painter(viewport());
+    painter.drawImage(rcClip, m_backBuffer, rcClip);
+}
+
+QImage CDorvaView::RenderNow() {
+    ResizeBackBuffer();
+    PaintBackBuffer(QRect(QPoint(0, 0), m_backBuffer.size()));
+    return m_backBuffer;
+}
+
+void CDorvaView::InvalidateView() { viewport()->update(); }
+
+// ---- Activation
+
+bool CDorvaView::event(QEvent* pEvent) {
+    if (pEvent->type() == QEvent::ParentChange || pEvent->type() == QEvent::Show) WatchProjectWindow();
+    return QAbstractScrollArea::event(pEvent);
+}
+
+void CDorvaView::WatchProjectWindow() {
+    QMdiSubWindow* pSub = nullptr;
+    for (QWidget* p = parentWidget(); p && !pSub; p = p->parentWidget())
+        pSub = qobject_cast<QMdiSubWindow*>(p);
+    if (pSub == m_pWatchedWindow) return;
+    if (m_pWatchedWindow) disconnect(m_pWatchedWindow, nullptr, this, nullptr);
+    m_pWatchedWindow = pSub;
+    if (!pSub) return;
+    connect(pSub, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates old, Qt::WindowStates now) {
+                if ((now & Qt::WindowActive) && !(old & Qt::WindowActive)) OnActivateView();
+            });
+}
+
+void CDorvaView::OnActivateView() {
+    if (IShellServices* pShell = m_doc.Shell()) {
+        QString strSeries;
+        int nVersion = 0;
+        pShell->GetSeriesInfo(m_doc.HardwareType(), strSeries, nVersion);
+        pShell->SetSeriesPaneText(strSeries);
+    }
+    if (m_pfnActivated) m_pfnActivated();
+    InvalidateView();
+}
+
+// ---- Commands
+
+bool CDorvaView::OnCommand(int nId) {
+    switch (nId) {
+        case ViewCommand::kToolChanged: {
+            const auto pick = m_pfnPalettePick ? m_pfnPalettePick() : std::pair<int, int>(0, 0);
+            m_editor.OnToolChanged(pick.first, pick.second);
+            return true;
+        }
+        case ViewCommand::kConnect:
+            m_editor.OnConnect();
+            return true;
+        case ViewCommand::kSelection:
+            m_editor.OnSelection(true);
+            return true;
+        case ViewCommand::kSelectionMenu:
+            m_editor.OnSelection(false);
+            return true;
+        case ViewCommand::kZoomIn:
+            if (ViewZoom::CanZoomIn(m_doc.m_fZoom)) ZoomTo(ViewZoom::ZoomInFactor(m_doc.m_fZoom));
+            return true;
+        case ViewCommand::kZoomOut:
+            if (ViewZoom::CanZoomOut(m_doc.m_fZoom)) ZoomTo(ViewZoom::ZoomOutFactor(m_doc.m_fZoom));
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CDorvaView::OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked) {
+    switch (nId) {
+        case ViewCommand::kConnect:
+            bEnabled = !m_doc.m_listObjects.empty();
+            bChecked = m_editor.m_nEditMode == MODE_CONNECT;
+            return true;
+        case ViewCommand::kSelection:
+            bEnabled = true;
+            bChecked = m_editor.m_nEditMode == MODE_SELECT;
+            return true;
+        case ViewCommand::kSelectionMenu:
+            bEnabled = true;
+            bChecked = false;
+            return true;
+        case ViewCommand::kZoomIn:
+            bEnabled = ViewZoom::CanZoomIn(m_doc.m_fZoom);
+            bChecked = false;
+            return true;
+        case ViewCommand::kZoomOut:
+            bEnabled = ViewZoom::CanZoomOut(m_doc.m_fZoom);
+            bChecked = false;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// ---- IViewHost
+
+void CDorvaView::SetCapture() {
+    if (m_bCaptured || !viewport()->isVisible()) return;
+    viewport()->grabMouse();
+    m_bCaptured = true;
+}
+
+void CDorvaView::ReleaseCapture() {
+    if (!m_bCaptured) return;
+    viewport()->releaseMouse();
+    m_bCaptured = false;
+}
+
+void CDorvaView::SetViewCursor(int nCursorId) {
+    switch (nCursorId) {
+        case ViewCursor::kConnect:
+            viewport()->setCursor(Qt::CrossCursor);
+            break;
+        case ViewCursor::kConnectOverPin:
+            viewport()->setCursor(Qt::PointingHandCursor);
+            break;
+        case ViewCursor::kCutJoin:
+            viewport()->setCursor(Qt::SplitHCursor);
+            break;
+        case ViewCursor::kInsertComment:
+            viewport()->setCursor(Qt::IBeamCursor);
+            break;
+        case ViewCursor::kPlaceBlock:
+            viewport()->setCursor(Qt::DragCopyCursor);
+            break;
+        default:
+            viewport()->unsetCursor();
+            break;
+    }
+}
+
+void CDorvaView::ScrollPage(int nDirection) {
+    QScrollBar* v = verticalScrollBar();
+    v->setValue(v->value() + nDirection * v->pageStep());
+}
+
+void CDorvaView::ScrollToEnd(bool bBottom) {
+    QScrollBar* v = verticalScrollBar();
+    v->setValue(bBottom ? v->maximum() : v->minimum());
+}
+
+void CDorvaView::PostViewCommand(int nId) {
+    QTimer::singleShot(0, this, [this, nId] {
+        if (m_pfnFrameCommand)
+            m_pfnFrameCommand(nId);
+        else
+            OnCommand(nId);
+    });
+}
+
+void CDorvaView::PostFrameCommand(int nId) {
+    QTimer::singleShot(0, this, [this, nId] {
+        if (m_pfnFrameCommand) m_pfnFrameCommand(nId);
+    });
+}
+
+void CDorvaView::ToggleSimulation() {
+    if (m_pfnToggleSimulation) {
+        m_pfnToggleSimulation();
+    } else if (m_editor.m_nEditMode == MODE_SIMULATION) {
+        m_doc.m_bSimulating = 0;
+        m_editor.m_nEditMode = MODE_SELECT;
+    }
+}
+
+void CDorvaView::CloseValuePopup() {
+    if (m_pfnCloseValuePopup) m_pfnCloseValuePopup();
+}
+
+SimRunState CDorvaView::SimulationState() const {
+    return m_pfnSimulationState ? m_pfnSimulationState() : IViewHost::SimulationState();
+}
+
+// ---- Mouse and keys
+
+MouseKeys CDorvaView::KeysOf(const QMouseEvent& event) const {
+    return MouseKeys{(event.buttons() & Qt::LeftButton) != 0, (event.modifiers() & Qt::ControlModifier) != 0};
+}
+
+void CDorvaView::mousePressEvent(QMouseEvent* pEvent) {
+    const QPoint pt = pEvent->position().toPoint();
+    const QPoint ptDoc = DeviceToDocument(pt);
+    if (pEvent->button() == Qt::LeftButton)
+        m_editor.OnLButtonDown(ptDoc, KeysOf(*pEvent), viewport()->rect().contains(pt), ScrollPoint(pt));
+    else if (pEvent->button() == Qt::RightButton)
+        m_editor.OnRButtonDown(ptDoc, KeysOf(*pEvent));
+}
+
+void CDorvaView::mouseReleaseEvent(QMouseEvent* pEvent) {
+    const QPoint ptDoc = DeviceToDocument(pEvent->position().toPoint());
+    if (pEvent->button() == Qt::LeftButton) {
+        m_editor.OnLButtonUp(ptDoc, KeysOf(*pEvent));
+    } else if (pEvent->button() == Qt::RightButton) {
+        m_editor.OnRButtonUp(ptDoc, KeysOf(*pEvent));
+        if (m_pfnContextMenu) m_pfnContextMenu(pEvent->globalPosition().toPoint());
+    }
+}
+
+void CDorvaView::mouseDoubleClickEvent(QMouseEvent* pEvent) {
+    if (pEvent->button() == Qt::LeftButton)
+        m_editor.OnLButtonDblClk(DeviceToDocument(pEvent->position().toPoint()), KeysOf(*pEvent));
+}
+
+void CDorvaView::mouseMoveEvent(QMouseEvent* pEvent) {
+    const QPoint pt = pEvent->position().toPoint();
+    const QSize client = viewport()->size();
+    const bool bInside = pt.x() > 0 && pt.y() > 0 && pt.x() < client.width() && pt.y() < client.height();
+    try {
+        m_editor.OnMouseMove(DeviceToDocument(pt), ScrollPoint(pt), KeysOf(*pEvent), bInside);
+    } catch (const std::exception& e) {
+        ReportMouseMoveError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void CDorvaView::ReportMouseMoveError(const QString& strMessage) {
+    const QString strText = QStringLiteral("The because of this error: ") + strMessage;
+    if (m_pUi)
+        m_pUi->MessageBox(strText, QStringLiteral("ERROR"), MsgIcon::stop, MsgButtons::ok);
+    else
+        QMessageBox::critical(this, QStringLiteral("ERROR"), strText);
+}
+
+void CDorvaView::keyPressEvent(QKeyEvent* pEvent) {
+    // Alt closes the analog value popup before anything else sees the key.
+    if (pEvent->key() == Qt::Key_Alt) {
+        CloseValuePopup();
+        return;
+    }
+    m_editor.OnKeyDown(pEvent->key(), (pEvent->modifiers() & Qt::ControlModifier) != 0);
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <array>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "model/connectlineobj.h"
+#include "model/diagramrect.h"
+#include "model/viewcontext.h"
+#include "view/editoperations.h"
+#include "view/pinlabeltable.h"
+#include "view/viewhost.h"
+
+class CBlockComment;
+class CBlockObj;
+class CDorvaDoc;
+
+// Buttons and keys held during a mouse event.
+struct MouseKeys {
+    bool bLeft = false;  // the left button is held
+    bool bCtrl = false;  // Ctrl is held
+};
+
+// The editing state of one diagram view and its edit-mode machine: the mode,
+// the current objects, the three selection lists, the rubber band, the
+// connection in progress, and the handlers that turn mouse and key input into
+// edits of the document. It knows no widget: the view passes document points
+// in and gets repaints, capture and cursors through IViewHost.
+class CViewEditor {
+public:
+    CViewEditor(CDorvaDoc& doc, IViewHost& host);
+    ~CViewEditor();
+
+    CViewEditor(const CViewEditor&) = delete;
+    CViewEditor& operator=(const CViewEditor&) = delete;
+
+    CDorvaDoc& Doc() const { return m_doc; }
+    // Operations of the modes' own features; null restores the defaults.
+    void SetOperations(IEditOperations* pOps);
+    IEditOperations& Ops() const { return *m_pOps; }
+
+    // ---- Initial update: labels and message-text slots.
+    void OnInitialUpdate(const CPinLabelTable::StringLoader& loader = {});
+    const CPinLabelTable& Labels() const { return m_labels; }
+    // Message-text slots 0..15 in use by CBlockMSGTEXT blocks of the document.
+    const std::array<int, 16>& MessageTextSlots() const { return m_nMsgTextSlots; }
+    std::array<int, 16>& MessageTextSlots() { return m_nMsgTextSlots; }
+
+    // ---- Mouse and keys (points in document units).
+    // ptDevice (scroll coordinates) is used by the simulation's popups;
+    // bInClient: the point lies in the client rectangle.
+    void OnLButtonDown(QPoint pt, MouseKeys keys, bool bInClient = true, QPoint ptDevice = {});
+    void OnLButtonUp(QPoint pt, MouseKeys keys);
+    void OnLButtonDblClk(QPoint pt, MouseKeys keys);
+    void OnRButtonDown(QPoint pt, MouseKeys keys);
+    void OnRButtonUp(QPoint pt, MouseKeys keys);
+    // ptDevice is the point in scroll coordinates; bInside: strictly inside the client area.
+    void OnMouseMove(QPoint pt, QPoint ptDevice, MouseKeys keys, bool bInside);
+    // nKey is a Qt::Key code.
+    void OnKeyDown(int nKey, bool bCtrl);
+
+    // ---- Mode commands.
+    // Palette pick: nPickMode 1 arms nType for placing, 0 cancels.
+    void OnToolChanged(int nPickMode, int nType);
+    void OnConnect();
+    // Selection (Esc in menus); the context-menu item does the same without the repaint.
+    void OnSelection(bool bRepaint = true);
+    void CancelConnect();
+
+    // Forgets every pointer into the document (current objects, selections,
+    // marks, the connection in progress): for when the document's lists are
+    // rebuilt, as undo and redo do.
+    void ForgetDocumentObjects();
+
+    // ---- Selection model.
+    int ClickSelect(QPoint pt, bool bCtrl);
+    void RubberBandSelect();
+    void SelectAttachedLines(CBlockObj& block);
+    // 0 everything, 1 lines, 2 blocks, 3 comments.
+    void DeselectAll(int nKind = 0);
+    bool IsBlockSelected(const CBlockObj* pBlock, bool bByNumber = false) const;
+    bool IsLineSelected(const CConnectLineObj* pLine) const;
+    bool IsCommentSelected(const CBlockComment* pComment) const;
+    void SelectBlock(CBlockObj& block);
+    void SelectLine(CConnectLineObj& line);
+    void SelectComment(CBlockComment& comment);
+    void UnselectBlock(CBlockObj& block);
+    void UnselectLine(CConnectLineObj& line);
+    void UnselectComment(CBlockComment& comment);
+    const std::vector<CBlockObj*>& SelectedBlocks() const { return m_selBlocks; }
+    const std::vector<CConnectLineObj*>& SelectedLines() const { return m_selLines; }
+    const std::vector<CBlockComment*>& SelectedComments() const { return m_selComments; }
+
+    // ---- Lookups shared by the view's features.
+    CBlockObj* FindBlockByNumber(int nNumber) const;
+    // Empties the array, then appends every line with the block at either end.
+    int LinesOfBlock(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock) const;
+    // 1: the move marks of the lines; 0: the visit marks of the blocks and the power rail.
+    void ClearMarks(int nWhich);
+    bool IsLineMarked(const CConnectLineObj* pLine) const { return m_movedLines.count(pLine) != 0; }
+    void MarkLine(const CConnectLineObj* pLine) { m_movedLines.insert(pLine); }
+    CBlockObj* HitSelectedBlock(QPoint pt) const;
+    CBlockObj* HitSelectedBlockPins(QPoint pt) const;
+    CConnectLineObj* HitSelectedLine(QPoint pt) const;
+    CBlockComment* HitSelectedComment(QPoint pt) const;
+    // The ladder power rail when the point lies in it widened by 7 left and right.
+    CBlockObj* HitPowerRail(QPoint pt) const;
+    CBlockObj* PowerRail() const;
+    // Pin slot of the block under the point (inputs first), or -1.
+    int PinUnderPoint(const CBlockObj& block, QPoint pt) const;
+
+    // ---- Moving (arrow keys and drags).
+    void MoveSelection(int dx, int dy, int nKey);
+    void KeepSelectionInside(QPoint pt);
+    void OffsetLine(CConnectLineObj& line, int dx, int dy, bool bInnerOnly);
+
+    // ---- The context blocks see while they are drawn or created.
+    ViewContext MakeContext() const;
+
+    // ---- View state (fields the view's features share).
+    int m_nEditMode = MODE_SELECT;
+    int m_nArmedType = 0;
+    int m_nConnectStep = 0;
+    int m_bPinDrag = 0;
+    CConnectLineObj m_lineInProgress;
+    int m_nVerdict = 0;
+    CBlockObj* m_pCurBlock = nullptr;
+    CConnectLineObj* m_pCurLine = nullptr;
+    CBlockComment* m_pCurComment = nullptr;
+    // Which end of the current line a drag moves: 1 the second, -1 the first, 0 none.
+    int m_nEndSelector = 0;
+    int m_bHitBlock = 1;
+    int m_bHitLine = 1;
+    int m_bHitComment = 1;
+    DiagramRect m_rcBand;
+    QPoint m_ptLast;
+    QPoint m_ptLastDown;
+    int m_nSegment = 0;
+    int m_nSegmentKind = 0;
+    QColor m_crBackground{180, 180, 180};
+    QColor m_crWire{0, 0, 0};
+
+private:
+    bool InConnectState() const { return m_nEditMode == MODE_CONNECT || m_bPinDrag; }
+    void Repaint() { m_host.InvalidateView(); }
+    // Starts an end drag of the line when a pin of one of its end blocks lies under the point.
+    void ArmLineEndDrag(CConnectLineObj& line, CBlockObj* pBlock, QPoint pt);
+    void ClearLineEndDrag();
+    // Left press in cut/join and simulation modes; double-click and right-press helpers.
+    void CutJoinClick(QPoint pt);
+    bool SimulationClick(QPoint pt, QPoint ptDevice);
+    void SimulationRelease(QPoint pt);
+    void RightPressSelecting(QPoint pt);
+    void RightPressResting(QPoint pt);
+    // Toggles one block's or one line's selection (Ctrl+click).
+    void ToggleBlock(CBlockObj& block);
+    void ToggleLine(CConnectLineObj& line);
+    void ToggleComment(CBlockComment& comment);
+    void SaveDragStarts();
+
+    CDorvaDoc& m_doc;
+    IViewHost& m_host;
+    IEditOperations m_defaultOps;
+    IEditOperations* m_pOps = &m_defaultOps;
+    CPinLabelTable m_labels;
+    std::array<int, 16> m_nMsgTextSlots{};
+    std::vector<CBlockObj*> m_selBlocks;
+    std::vector<CConnectLineObj*> m_selLines;
+    std::vector<CBlockComment*> m_selComments;
+    std::unordered_set<const CConnectLineObj*> m_movedLines;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+#include "model/viewcontext.h"
+
+// Cursors of the diagram view, by resource id; 0 is the application's arrow.
+namespace ViewCursor {
+constexpr int kArrow = 0;
+constexpr int kConnect = 191;
+constexpr int kConnectOverPin = 192;
+constexpr int kCutJoin = 167;
+constexpr int kInsertComment = 232;
+constexpr int kPlaceBlock = 4509;
+}  // namespace ViewCursor
+
+// Commands the view posts or handles by id.
+namespace ViewCommand {
+constexpr int kToolChanged = 1079;
+constexpr int kCutJoin = 32780;
+constexpr int kSelectionMenu = 32790;
+constexpr int kConnect = 32801;
+constexpr int kSimulation = 32802;
+constexpr int kSelection = 32816;
+constexpr int kInsertComments = 32822;
+constexpr int kZoomIn = 6020;
+constexpr int kZoomOut = 6021;
+constexpr int kClose = 57602;
+}  // namespace ViewCommand
+
+// What the editing logic needs of the window that shows it: repainting, the
+// mouse capture and cursor, scrolling, posting commands, and the simulation
+// state. The diagram view widget implements it; tests use a fake.
+class IViewHost {
+public:
+    virtual ~IViewHost() = default;
+
+    // Invalidates the whole client area without erasing.
+    virtual void InvalidateView() = 0;
+    virtual void SetCapture() = 0;
+    virtual void ReleaseCapture() = 0;
+    // Releases a cursor clipping rectangle, when one is set.
+    virtual void ReleaseCursorClip() {}
+    // Shows one of the ViewCursor ids.
+    virtual void SetViewCursor(int nCursorId) = 0;
+    // Scrolls one page up (-1) or down (+1); to the top or to the bottom.
+    virtual void ScrollPage(int nDirection) = 0;
+    virtual void ScrollToEnd(bool bBottom) = 0;
+    // Queues a command for the view itself (after the current event).
+    virtual void PostViewCommand(int nId) = 0;
+    // Queues a command for the main frame.
+    virtual void PostFrameCommand(int nId) = 0;
+    // Enters or leaves simulation (command 32802); leaving sets the mode to 0.
+    virtual void ToggleSimulation() = 0;
+    // Closes the analog value popup when it is open.
+    virtual void CloseValuePopup() {}
+    // State of the Simulation Control panel (running when there is none).
+    virtual SimRunState SimulationState() const {
+        SimRunState s;
+        s.nRunState = SIM_RUNNING;
+        return s;
+    }
+};

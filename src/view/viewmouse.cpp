@@ -1,0 +1,490 @@
+// The edit-mode machine: mouse buttons, mouse moves and keys by mode.
+#include <Qt>
+
+#include "model/blockcomment.h"
+#include "model/blockobj.h"
+#include "model/connectlineobj.h"
+#include "model/dorvadoc.h"
+#include "view/vieweditor.h"
+
+namespace {
+
+// Simulated input kinds of inputs, function keys and contacts.
+constexpr int kSimInputMake = 1;
+constexpr int kSimInputBreak = 2;
+constexpr int kSimInputFrequency = 3;
+
+bool IsConnector(const CBlockObj& b) {
+    return b.IsKindOfClass("CBlockMale") || b.IsKindOfClass("CBlockFemale");
+}
+
+bool IsInputOrKey(const CBlockObj& b) { return b.IsKindOfClass("CBlockIn") || b.IsKindOfClass("CBlockFKey"); }
+
+// A contact reacts to clicks only on an input I or a function key F.
+bool IsClickableContact(const CBlockObj& b) {
+    return b.IsKindOfClass("CBlockMake") &&
+           ((b.m_nOperand >= 100 && b.m_nOperand <= 355) || (b.m_nOperand >= 1300 && b.m_nOperand <= 1304));
+}
+
+// How a simulated input reacts: inputs and keys keep it in the block, ladder
+// contacts in the simulation setting of their operand.
+int SimInputKind(const CDorvaDoc& doc, const CBlockObj& b) {
+    if (IsInputOrKey(b)) return b.m_nPar25;
+    const auto it = doc.m_mapSimSettings.find(b.m_nOperand);
+    return it != doc.m_mapSimSettings.end() ? it->second[0] : 0;
+}
+
+}  // namespace
+
+// ---- Left button
+
+void CViewEditor::OnLButtonDown(QPoint pt, MouseKeys keys, bool bInClient, QPoint ptDevice) {
+    if (!bInClient) {
+        if (m_nEditMode == MODE_SIMULATION) m_host.CloseValuePopup();
+        return;
+    }
+    m_ptLastDown = pt;
+    switch (m_nEditMode) {
+        case MODE_SELECT:
+            m_nEditMode = ClickSelect(pt, keys.bCtrl);
+            break;
+        case MODE_PLACE_BLOCK:
+            if (!m_pOps->PlaceBlockClick(pt)) m_nEditMode = MODE_SELECT;
+            break;
+        case MODE_CONNECT:
+            m_host.SetCapture();
+            m_pOps->ConnectStep(pt);
+            break;
+        case MODE_INSERT_COMMENT:
+            m_pOps->InsertComment(pt);
+            break;
+        case MODE_CUT_JOIN:
+            CutJoinClick(pt);
+            break;
+        case MODE_SIMULATION:
+            if (!SimulationClick(pt, ptDevice)) return;
+            break;
+        default:  // the drag modes and the rubber band only record the point
+            break;
+    }
+    m_ptLast = pt;
+}
+
+void CViewEditor::OnLButtonUp(QPoint pt, MouseKeys keys) {
+    switch (m_nEditMode) {
+        case MODE_PLACE_BLOCK:
+        case MODE_CONNECT:
+            if (m_nEditMode == MODE_PLACE_BLOCK) {
+                m_host.ReleaseCursorClip();
+                m_pCurBlock = nullptr;
+                DeselectAll();
+            }
+            m_host.ReleaseCapture();
+            if (m_doc.HitTestObject(pt.x(), pt.y()))
+                CancelConnect();
+            else if (m_nConnectStep > 0)
+                m_pOps->ConnectStep(pt);
+            if (m_nEditMode == MODE_PLACE_BLOCK) Repaint();
+            break;
+        case MODE_DRAG_BLOCKS:
+        case MODE_DRAG_COMMENTS:
+            m_nEditMode = MODE_SELECT;
+            m_pOps->FinishMove();
+            m_host.ReleaseCapture();
+            break;
+        case MODE_DRAG_LINE:
+            m_nEditMode = MODE_SELECT;
+            m_pOps->FinishLineDrag(pt);
+            ClearLineEndDrag();
+            m_host.ReleaseCapture();
+            Repaint();
+            break;
+        case MODE_RUBBER_BAND:
+            m_host.ReleaseCapture();
+            Repaint();
+            m_nEditMode = MODE_SELECT;
+            break;
+        case MODE_SIMULATION:
+            SimulationRelease(pt);
+            break;
+        default:
+            break;
+    }
+}
+
+void CViewEditor::CutJoinClick(QPoint pt) {
+    if (CConnectLineObj* pLine = m_doc.HitTestLine(pt.x(), pt.y())) {
+        CBlockObj* pRail = PowerRail();
+        if (pRail && (pLine->m_pSrc == pRail || pLine->m_pDst == pRail)) {
+            UnselectLine(*pLine);
+            Repaint();
+            return;
+        }
+        DeselectAll();
+        m_pCurBlock = nullptr;
+        m_pCurLine = pLine;
+        SelectLine(*pLine);
+        if (pLine->m_pDst && IsConnector(*pLine->m_pDst))
+            m_pOps->JoinConnectorPair(*pLine->m_pDst);
+        else
+            m_pOps->SeparateConnection(*pLine);
+        Repaint();
+        return;
+    }
+    if (CBlockObj* pBlock = m_doc.HitTestObject(pt.x(), pt.y())) {
+        DeselectAll();
+        m_pCurLine = nullptr;
+        m_pCurComment = nullptr;
+        m_pCurBlock = pBlock;
+        SelectBlock(*pBlock);
+        if (IsConnector(*pBlock)) m_pOps->JoinConnectorPair(*pBlock);
+        Repaint();
+    }
+}
+
+bool CViewEditor::SimulationClick(QPoint pt, QPoint ptDevice) {
+    CBlockObj* pBlock = m_doc.HitTestObject(pt.x(), pt.y());
+    if (!pBlock) {
+        m_pOps->SimulationClickOutside(ptDevice);
+        return true;
+    }
+    const bool bInput = IsInputOrKey(*pBlock);
+    if (bInput || IsClickableContact(*pBlock)) {
+        if (SimInputKind(m_doc, *pBlock) == kSimInputFrequency) {
+            m_pOps->ShowAnalogValuePopup(*pBlock);
+            return true;
+        }
+        const SimRunState state = m_host.SimulationState();
+        if (state.nRunState != SIM_RUNNING || state.nStepState == STEP_ACTIVE) return false;
+        if (bInput) {
+            const int nValue = pBlock->m_nValue[kFirstOutputSlot] ? 0 : 1;
+            pBlock->m_nValue[kFirstOutputSlot] = nValue;
+            pBlock->m_nValue[0] = nValue;
+            pBlock->m_bChanged[kFirstOutputSlot] = 1;
+        } else {
+            const int nState = pBlock->m_nLadderState ? 0 : 1;
+            for (const auto& p : m_doc.m_listObjects) {
+                CBlockObj& c = *p;
+                if (&c != pBlock && (!c.IsKindOfClass("CBlockMake") || c.m_nOperand != pBlock->m_nOperand))
+                    continue;
+                c.m_nLadderState = c.m_nType == pBlock->m_nType ? nState : !nState;
+                c.m_nValue[kFirstOutputSlot] = c.m_nLadderState ? c.m_nValue[0] : 0;
+            }
+        }
+        m_pOps->ShowMessageTextsDisplay();
+        return true;
+    }
+    if (pBlock->IsKindOfClass("CBlockAnalogIn") ||
+        (pBlock->IsKindOfClass("CBlockAContact") && !m_doc.FindObjectByNumber(pBlock->m_nOperand)))
+        m_pOps->ShowAnalogValuePopup(*pBlock);
+    else if (!pBlock->IsKindOfClass("CBlockAContact"))
+        m_host.CloseValuePopup();
+    return true;
+}
+
+void CViewEditor::SimulationRelease(QPoint pt) {
+    CBlockObj* pBlock = m_doc.HitTestObject(pt.x(), pt.y());
+    if (!pBlock || !IsInputOrKey(*pBlock)) return;
+    const int nKind = SimInputKind(m_doc, *pBlock);
+    if (nKind != kSimInputMake && nKind != kSimInputBreak) return;
+    pBlock->m_nValue[kFirstOutputSlot] = nKind == kSimInputMake ? 0 : 1;
+    pBlock->m_bChanged[kFirstOutputSlot] = 1;
+}
+
+void CViewEditor::OnLButtonDblClk(QPoint pt, MouseKeys keys) {
+    m_pCurBlock = m_doc.HitTestObject(pt.x(), pt.y());
+    if (m_pCurBlock && m_nEditMode == MODE_SIMULATION) {
+        CBlockObj& b = *m_pCurBlock;
+        if (IsInputOrKey(b) || b.IsKindOfClass("CBlockAnalogIn") || b.IsKindOfClass("CBlockAContact") ||
+            IsClickableContact(b)) {
+            m_pCurBlock = nullptr;
+            return;
+        }
+        DeselectAll();
+        SelectBlock(b);
+    }
+    if (m_pCurBlock) {
+        m_host.ReleaseCapture();
+        m_pOps->OpenBlockProperties(*m_pCurBlock);
+        if (m_nEditMode != MODE_SIMULATION && m_nEditMode != MODE_PLACE_BLOCK) m_nEditMode = MODE_SELECT;
+    } else if (m_pCurComment) {
+        m_host.ReleaseCapture();
+        m_pOps->OpenCommentProperties(*m_pCurComment);
+        if (m_nEditMode != MODE_SIMULATION && m_nEditMode != MODE_INSERT_COMMENT) m_nEditMode = MODE_SELECT;
+    } else if (!m_doc.IsLadder()) {
+        CBlockObj* pBlock = m_doc.HitTestPinArea(pt.x(), pt.y());
+        if (pBlock && pBlock->m_nNumber >= 9000 && pBlock->m_nNumber <= 10999) {
+            if (m_nEditMode == MODE_CONNECT || m_nEditMode == MODE_PLACE_BLOCK) {
+                if (m_nConnectStep > 0 || m_bPinDrag) CancelConnect();
+            } else if (m_nEditMode == MODE_SELECT) {
+                const int nPin = PinUnderPoint(*pBlock, pt);
+                if (nPin >= 0 && nPin < kFirstOutputSlot && pBlock->m_nPinKind[nPin] == PIN_BIT) {
+                    pBlock->m_bInvert[nPin] = pBlock->m_bInvert[nPin] ? 0 : 1;
+                    // The mark is part of the diagram: the project must be saved again.
+                    m_doc.SetModifiedFlag(true);
+                }
+            }
+        }
+    }
+    Repaint();
+}
+
+// ---- Right button
+
+void CViewEditor::OnRButtonDown(QPoint pt, MouseKeys keys) {
+    m_host.ReleaseCursorClip();
+    switch (m_nEditMode) {
+        case MODE_PLACE_BLOCK:
+        case MODE_CONNECT:
+        case MODE_INSERT_COMMENT:
+        case MODE_CUT_JOIN:
+            RightPressSelecting(pt);
+            break;
+        case MODE_DRAG_BLOCKS:
+        case MODE_DRAG_LINE:
+            m_nEditMode = MODE_SELECT;
+            m_bHitBlock = m_bHitLine = m_bHitComment = 0;
+            Repaint();
+            break;
+        default:
+            if (m_nEditMode == MODE_SIMULATION) m_host.CloseValuePopup();
+            RightPressResting(pt);
+            break;
+    }
+}
+
+void CViewEditor::RightPressSelecting(QPoint pt) {
+    m_bHitBlock = m_bHitLine = m_bHitComment = 0;
+    if (CBlockObj* pBlock = m_doc.HitTestObject(pt.x(), pt.y())) {
+        m_bHitBlock = 1;
+        if (!IsBlockSelected(pBlock)) {
+            DeselectAll();
+            SelectBlock(*pBlock);
+            m_pCurBlock = pBlock;
+            m_pCurLine = nullptr;
+            m_pCurComment = nullptr;
+        }
+    } else if (CConnectLineObj* pLine = m_doc.HitTestLine(pt.x(), pt.y())) {
+        m_bHitLine = 1;
+        if (!IsLineSelected(pLine)) {
+            DeselectAll();
+            SelectLine(*pLine);
+            m_pCurLine = pLine;
+            m_pCurBlock = nullptr;
+            m_pCurComment = nullptr;
+        }
+    } else if (CBlockComment* pComment = m_doc.HitTestComment(pt.x(), pt.y())) {
+        m_bHitComment = 1;
+        if (!IsCommentSelected(pComment)) {
+            DeselectAll();
+            SelectComment(*pComment);
+            m_pCurComment = pComment;
+            m_pCurBlock = nullptr;
+            m_pCurLine = nullptr;
+        }
+    } else {
+        DeselectAll();
+        m_pCurBlock = nullptr;
+        m_pCurLine = nullptr;
+    }
+    Repaint();
+}
+
+void CViewEditor::RightPressResting(QPoint pt) {
+    CConnectLineObj* pLine = m_doc.HitTestLine(pt.x(), pt.y());
+    CBlockObj* pBlock = m_doc.HitTestObject(pt.x(), pt.y());
+    CBlockComment* pComment = m_doc.HitTestComment(pt.x(), pt.y());
+
+    if (pLine) {
+        if (!IsLineSelected(pLine)) {
+            DeselectAll(1);
+            SelectLine(*pLine);
+            m_pCurLine = pLine;
+        }
+        m_bHitLine = 1;
+    } else {
+        m_bHitLine = 0;
+        m_pCurLine = nullptr;
+        if (!pBlock) DeselectAll(1);
+    }
+    if (pBlock) {
+        if (!IsBlockSelected(pBlock)) {
+            DeselectAll(2);
+            SelectBlock(*pBlock);
+            m_pCurBlock = pBlock;
+        }
+        m_bHitBlock = 1;
+    } else {
+        m_bHitBlock = 0;
+        m_pCurBlock = nullptr;
+        if (!pLine) DeselectAll(2);
+    }
+    if (pComment) {
+        if (!IsCommentSelected(pComment)) {
+            DeselectAll(3);
+            SelectComment(*pComment);
+            m_pCurComment = pComment;
+        }
+        m_bHitComment = 1;
+    } else {
+        m_bHitComment = 0;
+        m_pCurComment = nullptr;
+        if (!pLine) DeselectAll(3);
+    }
+    Repaint();
+}
+
+void CViewEditor::OnRButtonUp(QPoint pt, MouseKeys keys) {
+    if ((m_nEditMode == MODE_PLACE_BLOCK && m_bPinDrag) || m_nEditMode == MODE_CONNECT) {
+        CancelConnect();
+    } else if (m_nEditMode == MODE_SELECT) {
+        if (m_pCurLine && m_pCurLine->m_nFlagC) {
+            m_pOps->FinishLineDrag(pt);
+            ClearLineEndDrag();
+            m_host.ReleaseCapture();
+        } else if (!m_pCurLine && m_selBlocks.size() == 1 && m_selBlocks.front() == m_pCurBlock) {
+            m_bHitBlock = 1;
+        }
+        Repaint();
+    }
+}
+
+// ---- Mouse moves
+
+void CViewEditor::OnMouseMove(QPoint pt, QPoint ptDevice, MouseKeys keys, bool bInside) {
+    if (!bInside) {
+        m_host.SetViewCursor(ViewCursor::kArrow);
+        return;
+    }
+    if (m_nEditMode == MODE_SIMULATION) return;
+    m_pOps->AutoScroll(ptDevice);
+    m_doc.SetMousePos(pt.x(), pt.y());
+    const auto followConnection = [this, pt] {
+        if (!m_lineInProgress.m_route.empty()) m_lineInProgress.m_route.back() = pt;
+        m_lineInProgress.m_ptEnd = pt;
+    };
+    switch (m_nEditMode) {
+        case MODE_PLACE_BLOCK:
+            if (m_bPinDrag && m_nConnectStep > 0) {
+                followConnection();
+            } else if (m_doc.HitTestObject(pt.x(), pt.y())) {
+                m_host.SetViewCursor(ViewCursor::kArrow);
+                if (keys.bLeft) MoveSelection(pt.x() - m_ptLast.x(), pt.y() - m_ptLast.y(), 0);
+            } else {
+                m_host.SetViewCursor(ViewCursor::kPlaceBlock);
+            }
+            Repaint();
+            break;
+        case MODE_CONNECT: {
+            CBlockObj* pBlock = m_doc.HitTestPinArea(pt.x(), pt.y());
+            const bool bOverPin = pBlock && PinUnderPoint(*pBlock, pt) >= 0;
+            m_host.SetViewCursor(bOverPin ? ViewCursor::kConnectOverPin : ViewCursor::kConnect);
+            if (m_nConnectStep > 0) followConnection();
+            Repaint();
+            break;
+        }
+        case MODE_DRAG_BLOCKS:
+        case MODE_DRAG_COMMENTS:
+            if (keys.bLeft) {
+                MoveSelection(pt.x() - m_ptLast.x(), pt.y() - m_ptLast.y(), 0);
+                KeepSelectionInside(pt);
+                Repaint();
+            }
+            break;
+        case MODE_DRAG_LINE:
+            if (keys.bLeft) {
+                m_pOps->DragLine(pt, m_ptLast);
+                Repaint();
+            }
+            break;
+        case MODE_RUBBER_BAND:
+            if (keys.bLeft) {
+                m_rcBand.right = pt.x();
+                m_rcBand.bottom = pt.y();
+                RubberBandSelect();
+                Repaint();
+            }
+            break;
+        case MODE_INSERT_COMMENT:
+            m_host.SetViewCursor(ViewCursor::kInsertComment);
+            break;
+        case MODE_CUT_JOIN:
+            m_host.SetViewCursor(ViewCursor::kCutJoin);
+            break;
+        default:
+            break;
+    }
+    m_pOps->UpdateHoverTip(pt, ptDevice);
+    m_ptLast = pt;
+}
+
+// ---- Keys
+
+void CViewEditor::OnKeyDown(int nKey, bool bCtrl) {
+    const auto cancelConnection = [this] {
+        if (m_nConnectStep > 0 || m_bPinDrag) CancelConnect();
+    };
+    switch (nKey) {
+        case Qt::Key_Escape:
+            if (InConnectState())
+                CancelConnect();
+            else if (m_nEditMode == MODE_SIMULATION)
+                m_host.ToggleSimulation();
+            m_nEditMode = MODE_SELECT;
+            m_host.SetViewCursor(ViewCursor::kArrow);
+            m_host.ReleaseCapture();
+            Repaint();
+            break;
+        case Qt::Key_PageUp:
+            m_host.ScrollPage(-1);
+            break;
+        case Qt::Key_PageDown:
+            m_host.ScrollPage(1);
+            break;
+        case Qt::Key_Home:
+            if (bCtrl) m_host.ScrollToEnd(false);
+            break;
+        case Qt::Key_End:
+            if (bCtrl) m_host.ScrollToEnd(true);
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            const bool bHorizontal = nKey == Qt::Key_Left || nKey == Qt::Key_Right;
+            m_nSegmentKind = bHorizontal ? 0 : 1;
+            const int dx = nKey == Qt::Key_Left ? -1 : nKey == Qt::Key_Right ? 1 : 0;
+            const int dy = nKey == Qt::Key_Up ? -1 : nKey == Qt::Key_Down ? 1 : 0;
+            const QPoint ptNew = m_ptLast + QPoint(dx, dy);
+            MoveSelection(dx, dy, nKey);
+            KeepSelectionInside(ptNew);
+            Repaint();
+            m_ptLast = ptNew;
+            break;
+        }
+        case Qt::Key_F3:
+            cancelConnection();
+            m_host.PostViewCommand(ViewCommand::kSimulation);
+            break;
+        case Qt::Key_F5:
+            cancelConnection();
+            m_host.PostViewCommand(ViewCommand::kConnect);
+            break;
+        case Qt::Key_F9:
+            cancelConnection();
+            m_host.PostViewCommand(ViewCommand::kInsertComments);
+            break;
+        case Qt::Key_F11:
+            cancelConnection();
+            m_host.PostViewCommand(ViewCommand::kCutJoin);
+            break;
+        case Qt::Key_F4:
+            if (bCtrl) {
+                cancelConnection();
+                m_host.PostFrameCommand(ViewCommand::kClose);
+            }
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,97 @@
+// Moving the selection of the diagram view by mouse drags and arrow keys,
+// with the lines attached to the moved blocks, and keeping it inside the
+// drawing.
+#include "model/blockcomment.h"
+#include "model/blockobj.h"
+#include "model/connectlineobj.h"
+#include "model/dorvadoc.h"
+#include "view/vieweditor.h"
+
+void CViewEditor::OffsetLine(CConnectLineObj& line, int dx, int dy, bool bInnerOnly) {
+    const QPoint d(dx, dy);
+    const size_t n = line.m_route.size();
+    for (size_t i = 0; i < n; ++i)
+        if (!bInnerOnly || (i > 0 && i + 1 < n)) line.m_route[i] += d;
+    if (!bInnerOnly) {
+        line.m_ptStart += d;
+        line.m_ptEnd += d;
+    }
+}
+
+void CViewEditor::MoveSelection(int dx, int dy, int nKey) {
+    if (dx == 0 && dy == 0) return;
+    const QPoint d(dx, dy);
+    ClearMarks(1);
+    CBlockObj* pRail = PowerRail();
+    std::vector<CConnectLineObj*> lines;
+    for (CBlockObj* pBlock : m_selBlocks) {
+        pBlock->m_ptPos += d;
+        LinesOfBlock(lines, pBlock);
+        for (CConnectLineObj* pLine : lines) {
+            const bool bAtFirst = pLine->m_pSrc == pBlock;
+            CBlockObj* pOther = bAtFirst ? pLine->m_pDst : pLine->m_pSrc;
+            if (IsBlockSelected(pOther)) {
+                if (!IsLineMarked(pLine)) {
+                    OffsetLine(*pLine, dx, dy, false);
+                    MarkLine(pLine);
+                }
+                continue;
+            }
+            MarkLine(pLine);
+            std::vector<QPoint>& route = pLine->m_route;
+            if (pRail && pOther == pRail && route.size() >= 2) {
+                // A rung from the power rail stays horizontal.
+                QPoint& ptEnd = bAtFirst ? pLine->m_ptStart : pLine->m_ptEnd;
+                QPoint& ptRoute = bAtFirst ? route.front() : route.back();
+                QPoint& ptRailEnd = bAtFirst ? pLine->m_ptEnd : pLine->m_ptStart;
+                QPoint& ptRailRoute = bAtFirst ? route.back() : route.front();
+                ptEnd += d;
+                ptRoute += d;
+                ptRailEnd.setY(ptEnd.y());
+                ptRailRoute.setY(ptEnd.y());
+                continue;
+            }
+            const QPoint ptEnd = (bAtFirst ? pLine->m_ptStart : pLine->m_ptEnd) + d;
+            const int nPin = bAtFirst ? pLine->m_nSrcPin : pLine->m_nDstPin;
+            m_doc.MoveLineEnd(pLine, ptEnd.x(), ptEnd.y(), bAtFirst ? 1 : 0,
+                              nPin >= kFirstOutputSlot ? 1 : 2);
+        }
+    }
+    for (CConnectLineObj* pLine : m_selLines) {
+        if (IsLineMarked(pLine)) continue;
+        MarkLine(pLine);
+        m_pOps->DragLineSegment(dx, dy, *pLine, nKey);
+        Repaint();
+    }
+    m_pOps->MergeMovedLines();
+    for (CBlockComment* pComment : m_selComments) pComment->m_ptPos += d;
+    // A moved diagram must be saved again, whichever way it was moved.
+    if (!m_selBlocks.empty() || !m_selLines.empty() || !m_selComments.empty()) m_doc.SetModifiedFlag(true);
+}
+
+void CViewEditor::KeepSelectionInside(QPoint pt) {
+    const int nWidth = m_doc.m_rcExtent.right - m_doc.m_rcExtent.left;
+    const int nHeight = m_doc.m_rcExtent.bottom - m_doc.m_rcExtent.top;
+    bool bOutside = false;
+    for (const CBlockObj* p : m_selBlocks) {
+        const int x = p->m_ptPos.x();
+        const int y = p->m_ptPos.y();
+        const int mLeft = p->m_nInputCount > 0 ? 5 : 4;
+        const int mRight = p->m_nOutputCount > 0 ? 5 : 4;
+        if (x - mLeft <= 0 || y - 12 <= 0 || x + p->m_nWidth + mRight >= nWidth ||
+            y + p->m_nHeight + 4 >= nHeight)
+            bOutside = true;
+    }
+    for (const CConnectLineObj* p : m_selLines)
+        for (const QPoint& q : p->m_route)
+            if (q.x() - 2 <= 0 || q.y() - 2 <= 0 || q.x() + 2 >= nWidth || q.y() + 2 >= nHeight)
+                bOutside = true;
+    for (const CBlockComment* p : m_selComments) {
+        const int x = p->m_ptPos.x();
+        const int y = p->m_ptPos.y();
+        if (x - 4 <= 0 || y - 12 <= 0 || x + p->m_sizeBox.width() + 4 >= nWidth ||
+            y + p->m_sizeBox.height() + 4 >= nHeight)
+            bOutside = true;
+    }
+    if (bOutside) MoveSelection(m_ptLast.x() - pt.x(), m_ptLast.y() - pt.y(), 0);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+// One QApplication for all tests of a binary, on the offscreen platform,
+// with the per-user folders in a temporary folder of their own.
+inline QApplication& TestApplication() {
+    static QTemporaryDir* pHome = [] {
+        auto* pDir = new QTemporaryDir;
+        setenv("XDG_CONFIG_HOME", qPrintable(pDir->filePath(QStringLiteral("config"))), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        return pDir;
+    }();
+    static int argc = 1;
+    static char arg0[] = "tamso_test";
+    static char* argv[] = {arg0, nullptr};
+    static QApplication* pApp = [] {
+        auto* p = new QApplication(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("TamsoEditorTest"));
+        return p;
+    }();
+    (void)pHome;
+    return *pApp;
+}

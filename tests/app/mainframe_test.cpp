@@ -1,0 +1,601 @@
+#include "app/mainframe.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+#include "app/appglobals.h"
+#include "app/apptestsupport.h"
+#include "app/closealldlg.h"
+#include "app/comboselectdlg.h"
+#include "app/commandids.h"
+#include "app/dorvaapp.h"
+#include "app/infowndbar.h"
+#include "app/panestatusbar.h"
+#include "app/projectwindow.h"
+#include "app/scripteduiservices.h"
+#include "app/shellview.h"
+#include "model/dorvadoc.h"
+
+namespace {
+// A view that records what the frame sends it.
+class FakeView : public QWidget, public IShellView {
+public:
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+    std::vector<int> commands;
+    int nMode = 0;
+    bool bPowerHeld = false;
+    int nPowerUps = 0;
+
+    int EditMode() const override { return nMode; }
+    bool IsPowerButtonHeld() const override { return bPowerHeld; }
+    void OnPowerButtonUp() override { ++nPowerUps; }
+    bool OnCommand(int nId) override {
+        commands.push_back(nId);
+        return nId == cmd::ToolChanged;
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override { keys.push_back({pEvent->key(), pEvent->modifiers()}); }
+};
+
+QByteArray Utf16(const QString& text) {
+    QByteArray bytes;
+    for (QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xFF));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return bytes;
+}
+}  // namespace
+
+class Shell : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedUiServices ui;
+    std::unique_ptr<CDorvaApp> app;
+    std::vector<FakeView*> views;
+
+    void SetUp() override { TestApplication(); }
+
+    void TearDown() override {
+        app.reset();
+        g_bChineseUi = false;
+        g_wHardwareType = 0x5188;
+        g_bPropertiesOnNew = true;
+    }
+
+    QString File(const QString& name) const { return dir.filePath(name); }
+
+    void Start(bool bChinese = false, const QStringList& args = {QStringLiteral("tamsoeditor")},
+               bool bFakeViews = false) {
+        if (bChinese) {
+            QFile file(File(QStringLiteral("VeltoEditor.ini")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(Utf16(QStringLiteral("language=zh_CN\n")));
+        }
+        app = std::make_unique<CDorvaApp>(&ui);
+        app->ReadSettings(
+            {File(QStringLiteral("VeltoEditor.ini")), File(QStringLiteral("Astro.Property")), dir.path()});
+        if (bFakeViews)
+            app->SetViewFactory([this](CDorvaDoc&, CProjectWindow&) {
+                auto* pView = new FakeView;
+                pView->setFocusPolicy(Qt::StrongFocus);
+                views.push_back(pView);
+                return pView;
+            });
+        ASSERT_TRUE(app->InitInstance(args, false));
+        Frame()->resize(1000, 700);
+        Frame()->show();
+        QCoreApplication::processEvents();
+    }
+
+    CMainFrame* Frame() const { return app->MainFrame(); }
+    CPaneStatusBar* Bar() const { return Frame()->StatusBar(); }
+    int WindowCount() const { return static_cast<int>(app->ProjectWindows().size()); }
+
+    QStringList MenuTitles() const {
+        QStringList titles;
+        for (QMenu* pMenu : Frame()->CurrentMenus()) titles << pMenu->title();
+        return titles;
+    }
+
+    void CloseActive() {
+        Frame()->OnCommand(cmd::FileClose);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(Shell, PlainStartShowsNoProject) {
+    Start();
+    EXPECT_EQ(WindowCount(), 0);
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&View", "&Tools", "&Options", "&Help"}));
+    EXPECT_FALSE(Frame()->IsInfoWindowVisible());
+    EXPECT_EQ(Bar()->PaneCount(), 5);
+    app->OnIdle();
+    EXPECT_EQ(Bar()->PaneText(Bar()->CommandToIndex(pane::Zoom)), QStringLiteral("Zoom:100%"));
+    EXPECT_EQ(Frame()->Action(cmd::Upload)->text(), QStringLiteral("Device->PC   Ctrl+U"));
+}
+
+TEST_F(Shell, ChineseStartTranslatesTheMenusOnce) {
+    Start(true);
+    EXPECT_TRUE(g_bChineseUi);
+    ASSERT_EQ(MenuTitles().size(), 5);
+    EXPECT_EQ(MenuTitles()[0], QStringLiteral("文件(&F)"));
+    EXPECT_EQ(Frame()->CurrentMenus()[0]->actions().first()->menu()->title(), QStringLiteral("新建"));
+
+    app->OnFileNew();
+    EXPECT_TRUE(app->MenusTranslated());
+    ASSERT_EQ(MenuTitles().size(), 7);
+    EXPECT_EQ(MenuTitles()[1], QStringLiteral("编辑(&E)"));
+    EXPECT_EQ(Frame()->Action(cmd::EditUndo)->text(), QStringLiteral("撤销(&U)\tCtrl+Z"));
+    EXPECT_EQ(Frame()->Action(cmd::ConvertToFbd)->text(), QStringLiteral("Convert to FBD"));
+
+    // A second project does not translate again.
+    Frame()->CurrentMenus()[1]->setTitle(QStringLiteral("&Edit"));
+    app->OnFileNew();
+    EXPECT_EQ(MenuTitles()[1], QStringLiteral("&Edit"));
+}
+
+TEST_F(Shell, NewSaveCloseAndReopenBothKinds) {
+    Start();
+    app->OnFileNew();
+    ASSERT_EQ(WindowCount(), 1);
+    CDorvaDoc* pDoc = app->ActiveDocument();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_FALSE(pDoc->IsLadder());
+    EXPECT_EQ(pDoc->m_strTitle, QStringLiteral("Function Block1"));
+    EXPECT_EQ(MenuTitles().size(), 7);
+    EXPECT_TRUE(Frame()->IsInfoWindowVisible());
+    // The document menu has lost "Select hardware".
+    for (QAction* pItem : Frame()->CurrentMenus()[3]->actions())
+        EXPECT_NE(pItem->data().toInt(), cmd::SelectHardware);
+
+    pDoc->m_strProgramName = QStringLiteral("PUMP1");
+    pDoc->SetModifiedFlag(true);
+    const QString strFbd = File(QStringLiteral("pump.vfb"));
+    ui.saveAnswers.push_back(strFbd);
+    Frame()->OnCommand(cmd::FileSave);
+    EXPECT_TRUE(QFile::exists(strFbd));
+    EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_EQ(pDoc->m_strTitle, QStringLiteral("pump.vfb"));
+    ASSERT_FALSE(ui.saveRequests.empty());
+    EXPECT_EQ(ui.saveRequests.back().listFilters.first(), QStringLiteral("Function Block Files (*.vfb)"));
+    EXPECT_TRUE(ui.saveRequests.back().strFolder.endsWith(QStringLiteral("/Projects")));
+    CloseActive();
+    EXPECT_EQ(WindowCount(), 0);
+    EXPECT_TRUE(ui.messages.empty());
+
+    app->OnFileNewLad();
+    ASSERT_EQ(WindowCount(), 1);
+    EXPECT_TRUE(app->ActiveDocument()->IsLadder());
+    const QString strLad = File(QStringLiteral("line.vld"));
+    ui.saveAnswers.push_back(strLad);
+    Frame()->OnCommand(cmd::FileSaveAs);
+    EXPECT_TRUE(QFile::exists(strLad));
+    EXPECT_EQ(ui.saveRequests.back().listFilters.first(), QStringLiteral("Ladder Files (*.vld)"));
+    EXPECT_EQ(ui.saveRequests.back().strDefaultSuffix, QStringLiteral("vld"));
+    CloseActive();
+
+    // The next New is a function block diagram again.
+    app->OnFileNew();
+    EXPECT_FALSE(app->ActiveDocument()->IsLadder());
+    CloseActive();
+
+    ui.openAnswers.push_back({strFbd, strLad});
+    app->OnFileOpen();
+    ASSERT_EQ(WindowCount(), 2);
+    EXPECT_EQ(app->ProjectWindows()[0]->Document().m_strProgramName, QStringLiteral("PUMP1"));
+    EXPECT_FALSE(app->ProjectWindows()[0]->Document().IsLadder());
+    EXPECT_TRUE(app->ProjectWindows()[1]->Document().IsLadder());
+    EXPECT_EQ(app->RecentFiles().size(), 2);
+    EXPECT_TRUE(app->RecentFiles().first().endsWith(QStringLiteral("line.vld")));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(Shell, OpenRefusesOtherFileTypes) {
+    Start();
+    app->OnFileNew();
+    const QString strFbd = File(QStringLiteral("ok.vfb"));
+    ui.saveAnswers.push_back(strFbd);
+    Frame()->OnCommand(cmd::FileSave);
+    CloseActive();
+    QFile text(File(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("x");
+    text.close();
+
+    // The extension test ignores case.
+    const QString strUpper = File(QStringLiteral("OK2.VFB"));
+    ASSERT_TRUE(QFile::copy(strFbd, strUpper));
+    ui.openAnswers.push_back({File(QStringLiteral("notes.txt")), strFbd, strUpper});
+    app->OnFileOpen();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].strText, QStringLiteral("TamsoEditor Can't load this type of file .txt"));
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::information);
+    EXPECT_EQ(WindowCount(), 2);
+}
+
+TEST_F(Shell, RoutedKeysReachTheView) {
+    Start(false, {QStringLiteral("tamsoeditor")}, true);
+    app->OnFileNew();
+    ASSERT_EQ(views.size(), 1u);
+    FakeView* pView = views[0];
+    QWidget* pElsewhere = Frame()->InfoBar()->Edit();
+
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_F3, Qt::Key_F5, Qt::Key_F9, Qt::Key_F11})
+        QTest::keyClick(pElsewhere, key);
+    QTest::keyClick(pElsewhere, Qt::Key_F4, Qt::ControlModifier);
+    QTest::keyClick(pElsewhere, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(pElsewhere, Qt::Key_F4);  // without Ctrl: not routed
+    QTest::keyClick(pElsewhere, Qt::Key_F1);  // swallowed
+    QCoreApplication::processEvents();
+
+    std::vector<int> keys;
+    for (const auto& [nKey, mods] : pView->keys) keys.push_back(nKey);
+    EXPECT_EQ(keys, (std::vector<int>{Qt::Key_Escape, Qt::Key_F3, Qt::Key_F5, Qt::Key_F9, Qt::Key_F11,
+                                      Qt::Key_F4, Qt::Key_D}));
+    // Ctrl+F4 went to the view, not to the project window's own close key.
+    EXPECT_EQ(WindowCount(), 1);
+
+    // A palette pick becomes the view's tool-change command.
+    EXPECT_TRUE(Frame()->PalettePick(1, 400));
+    EXPECT_EQ(pView->commands.back(), cmd::ToolChanged);
+    EXPECT_EQ(Frame()->PalettePickType(), 400);
+    EXPECT_EQ(Frame()->PalettePickMode(), 1);
+
+    // The Power button comes up when the mouse is released anywhere in the frame.
+    pView->nMode = 100;
+    pView->bPowerHeld = true;
+    EXPECT_TRUE(IsSimulationPowerOn());
+    QTest::mouseRelease(pElsewhere, Qt::LeftButton);
+    EXPECT_EQ(pView->nPowerUps, 1);
+    pView->nMode = 0;
+    EXPECT_FALSE(IsSimulationPowerOn());
+}
+
+TEST_F(Shell, ExitDialogCancelLosesNothing) {
+    Start();
+    for (int i = 0; i < 3; ++i) app->OnFileNew();
+    ASSERT_EQ(WindowCount(), 3);
+    app->ProjectWindows()[0]->Document().SetModifiedFlag(true);
+    app->ProjectWindows()[2]->Document().SetModifiedFlag(true);
+
+    int nRows = -1;
+    app->m_fnRunCloseAll = [&](CCloseAllDlg& dialog) {
+        nRows = dialog.RowCount();
+        return false;
+    };
+    EXPECT_FALSE(Frame()->close());
+    EXPECT_EQ(nRows, 2);
+    EXPECT_EQ(WindowCount(), 3);
+    EXPECT_TRUE(app->ProjectWindows()[0]->Document().IsModified());
+    EXPECT_TRUE(app->ProjectWindows()[2]->Document().IsModified());
+
+    // Both marked, the second question cancelled: still nothing changes.
+    app->m_fnRunCloseAll = [](CCloseAllDlg& dialog) {
+        dialog.ToggleSelectAll();
+        return true;
+    };
+    ui.answers = {MsgAnswer::no, MsgAnswer::cancel};
+    EXPECT_FALSE(app->SaveAllModified());
+    EXPECT_TRUE(app->ProjectWindows()[0]->Document().IsModified());
+    EXPECT_TRUE(app->ProjectWindows()[2]->Document().IsModified());
+    EXPECT_TRUE(ui.saveRequests.empty());
+
+    // OK with no row marked closes without saving.
+    app->m_fnRunCloseAll = [](CCloseAllDlg&) { return true; };
+    EXPECT_TRUE(Frame()->close());
+    EXPECT_EQ(WindowCount(), 0);
+    EXPECT_TRUE(ui.saveRequests.empty());
+}
+
+TEST_F(Shell, CloseAllDialogRows) {
+    TestApplication();
+    CCloseAllDlg dialog;
+    for (const char* pszName : {"a", "b", "c"}) EXPECT_TRUE(dialog.AddDocument(QString::fromLatin1(pszName)));
+    dialog.FillList();
+    dialog.ToggleSelectAll();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(dialog.SaveFlag(i));
+    dialog.ToggleSelectAll();
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(dialog.SaveFlag(i));
+    dialog.ToggleRow(1);
+    dialog.ToggleRow(1);
+    EXPECT_FALSE(dialog.SaveFlag(1));
+    for (int i = 3; i < CCloseAllDlg::kMaxRows; ++i) ASSERT_TRUE(dialog.AddDocument(QStringLiteral("d")));
+    EXPECT_FALSE(dialog.AddDocument(QStringLiteral("one too many")));
+}
+
+TEST_F(Shell, ExtraPanesFollowTheProjects) {
+    Start();
+    app->OnFileNew();
+    app->OnFileNew();
+    EXPECT_EQ(Bar()->PaneCount(), 7);
+    EXPECT_EQ(Bar()->CommandToIndex(pane::Button), 1);
+    EXPECT_EQ(Bar()->CommandToIndex(pane::Series), 2);
+    ASSERT_NE(Frame()->SeriesText(), nullptr);
+    EXPECT_EQ(static_cast<QLabel*>(Frame()->SeriesText())->text(), QStringLiteral("Cirra Series C1.XX"));
+    CloseActive();
+    EXPECT_EQ(Bar()->PaneCount(), 7);
+    CloseActive();
+    EXPECT_EQ(Bar()->PaneCount(), 5);
+    EXPECT_FALSE(Frame()->IsInfoWindowVisible());
+    EXPECT_EQ(Frame()->SeriesText(), nullptr);
+
+    // Hiding the Information Window first keeps the panes; the next project does not add them again.
+    app->OnFileNew();
+    Frame()->OnCommand(cmd::ViewInfoWindow);
+    EXPECT_FALSE(Frame()->IsInfoWindowVisible());
+    CloseActive();
+    EXPECT_EQ(Bar()->PaneCount(), 7);
+    app->OnFileNew();
+    EXPECT_EQ(Bar()->PaneCount(), 7);
+    EXPECT_TRUE(Frame()->IsInfoWindowVisible());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(Shell, ZoomPaneFollowsTheActiveDocument) {
+    Start();
+    app->OnFileNew();
+    app->ActiveDocument()->m_fZoom = 0.5f;
+    app->OnIdle();
+    const int nIndex = Bar()->CommandToIndex(pane::Zoom);
+    StatusPaneInfo info;
+    ASSERT_TRUE(Bar()->ReadPane(nIndex, info));
+    EXPECT_EQ(info.strText, QStringLiteral("Zoom:50%"));
+    EXPECT_EQ(info.cxWidth, QFontMetrics(Bar()->font()).horizontalAdvance(QStringLiteral("Zoom:50%")));
+    app->ActiveDocument()->m_fZoom = 1.5f;
+    app->OnIdle();
+    EXPECT_EQ(Bar()->PaneText(nIndex), QStringLiteral("Zoom:150%"));
+}
+
+TEST_F(Shell, LogKeepsItsLastLinesVisible) {
+    Start();
+    app->OnFileNew();
+    Frame()->InfoBar()->resize(600, 150);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 200; ++i) Frame()->AppendTransferLog(QStringLiteral("Step %1 done\n").arg(i));
+    QCoreApplication::processEvents();
+    QPlainTextEdit* pEdit = Frame()->InfoBar()->Edit();
+    EXPECT_TRUE(pEdit->toPlainText().contains(QStringLiteral("Step 199 done\nStep")) ||
+                pEdit->toPlainText().endsWith(QStringLiteral("Step 199 done\n")));
+    EXPECT_GE(pEdit->cursorForPosition(QPoint(2, 2)).blockNumber(), 190);
+    // The user may type into the log.
+    EXPECT_FALSE(pEdit->isReadOnly());
+}
+
+TEST_F(Shell, DeviceCommandsWaitForTheirHandler) {
+    Start();
+    Frame()->UpdateCommandUi();
+    EXPECT_FALSE(Frame()->Action(cmd::Upload)->isEnabled());
+    EXPECT_FALSE(Frame()->Action(cmd::Properties)->isEnabled());
+    EXPECT_FALSE(Frame()->Action(cmd::Simulation)->isEnabled());
+    std::vector<std::pair<int, int>> requests;
+    Frame()->SetCommRequestHandler([&](int nOp, int nParam) { requests.push_back({nOp, nParam}); });
+    EXPECT_TRUE(Frame()->Action(cmd::Upload)->isEnabled());
+    Frame()->OnCommand(cmd::Upload);
+    Frame()->OnCommand(cmd::ClockSetting);
+    EXPECT_TRUE(requests.empty());  // posted, not sent
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests, (std::vector<std::pair<int, int>>{{6, 0}, {18, 0}}));
+}
+
+TEST_F(Shell, PropertiesOpenOnNewAndFromTheSeriesPane) {
+    Start(false, {QStringLiteral("tamsoeditor")}, true);
+    int nRuns = 0;
+    Frame()->SetCommandHandler(cmd::Properties, [&] { ++nRuns; });
+    app->OnFileNew();
+    EXPECT_EQ(nRuns, 1);
+    g_bPropertiesOnNew = false;
+    app->OnFileNew();
+    EXPECT_EQ(nRuns, 1);
+    Frame()->OnCommand(cmd::PaneSeries);
+    EXPECT_EQ(nRuns, 2);
+    EXPECT_EQ(Frame()->m_nPropertiesStartPage, 1);
+    views.back()->nMode = 100;  // simulating: the pane does nothing
+    Frame()->OnCommand(cmd::PaneButton);
+    EXPECT_EQ(nRuns, 2);
+}
+
+TEST_F(Shell, LanguageCommandWritesTheSettingsFile) {
+    Start();
+    const QString strIni = File(QStringLiteral("VeltoEditor.ini"));
+    Frame()->m_pfnRunLanguageDlg = [](CComboSelectDlg& dialog) {
+        dialog.accept();  // the saved language again
+        return true;
+    };
+    Frame()->OnCommand(cmd::Language);
+    EXPECT_FALSE(QFile::exists(strIni));
+
+    Frame()->m_pfnRunLanguageDlg = [](CComboSelectDlg& dialog) {
+        dialog.Combo()->setCurrentIndex(1);
+        dialog.accept();
+        return true;
+    };
+    Frame()->OnCommand(cmd::Language);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].strText, QStringLiteral("Chages are not applied until restart of the progam."));
+    QFile file(strIni);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), Utf16(QStringLiteral("language=zh_CN\n")));
+    EXPECT_EQ(Frame()->m_nSavedLanguage, 1);
+    EXPECT_FALSE(g_bChineseUi);  // the running interface stays
+}
+
+TEST_F(Shell, HelpLooksForItsFileBesideTheProgram) {
+    Start();
+    Frame()->OnCommand(cmd::HelpContents);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].strText,
+              QStringLiteral("Can't Find %1, Please Check!").arg(File(QStringLiteral("TAMSOEDITOR.CHM"))));
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::none);
+
+    QFile chm(File(QStringLiteral("TAMSOEDITOR.CHM")));
+    ASSERT_TRUE(chm.open(QIODevice::WriteOnly));
+    chm.close();
+    QString strTopic;
+    app->m_fnOpenHelp = [&](const QString&, const QString& strText) { strTopic = strText; };
+    Frame()->OnCommand(cmd::HelpContents);
+    EXPECT_EQ(strTopic, File(QStringLiteral("TAMSOEDITOR.CHM")) + QStringLiteral("::\\Inputs.htm"));
+}
+
+TEST_F(Shell, CommandLineOpensAProject) {
+    Start();
+    app->OnFileNewLad();
+    const QString strLad = File(QStringLiteral("cmd.vld"));
+    ui.saveAnswers.push_back(strLad);
+    Frame()->OnCommand(cmd::FileSave);
+    app.reset();
+
+    Start(false, {QStringLiteral("tamsoeditor"), strLad});
+    ASSERT_EQ(WindowCount(), 1);
+    EXPECT_TRUE(app->ActiveDocument()->IsLadder());
+    EXPECT_EQ(app->ActiveDocument()->m_strPathName, strLad);
+}
+
+TEST_F(Shell, PageSetupWithoutPrinterSaysSo) {
+    if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    Start();
+    Frame()->OnCommand(cmd::FilePageSetup);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].strText.startsWith(QStringLiteral("No printer installed!")));
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::information);
+}
+
+TEST_F(Shell, ToolbarTips) {
+    Start(false, {QStringLiteral("tamsoeditor")}, true);
+    EXPECT_EQ(Frame()->ToolTipText(cmd::Download), QStringLiteral("PC->Device   Ctrl+D"));
+    EXPECT_EQ(Frame()->Action(cmd::Download)->statusTip(), QStringLiteral("PC->Device   Ctrl+D"));
+    EXPECT_EQ(Frame()->ToolTipText(cmd::ZoomIn), QStringLiteral("Zoom In"));
+    EXPECT_EQ(Frame()->ToolTipText(cmd::AlignVertically), QString());
+    EXPECT_EQ(Frame()->ToolTipText(cmd::Simulation), QStringLiteral("Simulation F3"));
+    // Another project simulates and the button is disabled: the tip says why.
+    app->OnFileNew();
+    app->OnFileNew();
+    views[0]->nMode = 100;
+    Frame()->UpdateCommandUi();
+    ASSERT_FALSE(Frame()->Action(cmd::Simulation)->isEnabled());
+    EXPECT_EQ(Frame()->ToolTipText(cmd::Simulation),
+              QStringLiteral("You can't run tow simulations at a time! Please close the other then go on."));
+}
+
+TEST_F(Shell, ConvertToFbdCarriesTheLadderSettings) {
+    Start();
+    app->OnFileNew();
+    Frame()->UpdateCommandUi();
+    EXPECT_FALSE(Frame()->Action(cmd::ConvertToFbd)->isEnabled());  // no conversion installed
+    std::vector<std::pair<CDorvaDoc*, CDorvaDoc*>> calls;
+    Frame()->m_pfnConvertLadToFbd = [&](CDorvaDoc& lad, CDorvaDoc& fbd) { calls.push_back({&lad, &fbd}); };
+    Frame()->UpdateCommandUi();
+    EXPECT_FALSE(Frame()->Action(cmd::ConvertToFbd)->isEnabled());  // not a ladder diagram
+
+    int nProperties = 0;
+    Frame()->SetCommandHandler(cmd::Properties, [&] { ++nProperties; });
+    g_bPropertiesOnNew = false;
+    app->OnFileNewLad();
+    CDorvaDoc* pLad = app->ActiveDocument();
+    pLad->m_hardware.wHardwareType = 0x6188;
+    pLad->m_strProgramName = QStringLiteral("LINE2");
+    pLad->m_ports[1].nAddress = 17;
+    pLad->m_nScopeTime = 9;
+    pLad->m_bPropertiesOnNew = 1;
+    pLad->m_arrFV[3] = 7.5;
+    Frame()->UpdateCommandUi();
+    ASSERT_TRUE(Frame()->Action(cmd::ConvertToFbd)->isEnabled());
+    Frame()->OnCommand(cmd::ConvertToFbd);
+
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].first, pLad);
+    CDorvaDoc* pFbd = calls[0].second;
+    EXPECT_EQ(app->ActiveDocument(), pFbd);
+    EXPECT_FALSE(pFbd->IsLadder());
+    EXPECT_EQ(pFbd->HardwareType(), 0x6188);
+    EXPECT_EQ(g_wHardwareType, 0x6188);
+    EXPECT_EQ(pFbd->m_strProgramName, QStringLiteral("LINE2"));
+    EXPECT_EQ(pFbd->m_ports[1].nAddress, 17);
+    EXPECT_EQ(pFbd->m_nScopeTime, 9);
+    EXPECT_EQ(pFbd->m_arrFV[3], 7.5);
+    EXPECT_EQ(nProperties, 0);        // no Properties sheet for the converted project
+    EXPECT_TRUE(g_bPropertiesOnNew);  // the ladder project's own setting
+}
+
+TEST_F(Shell, ExitSavesOnlyTheMarkedProjects) {
+    Start();
+    app->OnFileNew();
+    app->OnFileNew();
+    CDorvaDoc& first = app->ProjectWindows()[0]->Document();
+    CDorvaDoc& second = app->ProjectWindows()[1]->Document();
+    first.SetModifiedFlag(true);
+    second.SetModifiedFlag(true);
+    app->m_fnRunCloseAll = [](CCloseAllDlg& dialog) {
+        dialog.ToggleRow(1);
+        return true;
+    };
+    const QString strPath = File(QStringLiteral("second.vfb"));
+    ui.saveAnswers.push_back(strPath);
+    ASSERT_TRUE(app->SaveAllModified());
+    ASSERT_EQ(ui.messages.size(), 1u);  // one question, for the marked project
+    EXPECT_EQ(ui.messages[0].buttons, MsgButtons::yesNoCancel);
+    EXPECT_TRUE(QFile::exists(strPath));
+    EXPECT_FALSE(first.IsModified());
+    EXPECT_FALSE(second.IsModified());
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("Function Block1.vfb"))));
+}
+
+TEST_F(Shell, RecentFilesKeepTheLastFour) {
+    Start();
+    for (int i = 0; i < 5; ++i) {
+        app->OnFileNew();
+        ui.saveAnswers.push_back(File(QStringLiteral("p%1.vfb").arg(i)));
+        Frame()->OnCommand(cmd::FileSave);
+        CloseActive();
+    }
+    ASSERT_EQ(app->RecentFiles().size(), 4);
+    EXPECT_TRUE(app->RecentFiles()[0].endsWith(QStringLiteral("p4.vfb")));
+    EXPECT_TRUE(app->RecentFiles()[3].endsWith(QStringLiteral("p1.vfb")));
+    QStringList entries;
+    for (QAction* pItem : Frame()->CurrentMenus()[0]->actions())
+        if (pItem->data().toInt() >= cmd::FileMru1 && pItem->data().toInt() < cmd::FileMru1 + 4)
+            entries << pItem->text();
+    EXPECT_EQ(entries, (QStringList{"&1 p4.vfb", "&2 p3.vfb", "&3 p2.vfb", "&4 p1.vfb"}));
+    Frame()->OnCommand(cmd::FileMru1 + 2);
+    ASSERT_EQ(WindowCount(), 1);
+    EXPECT_TRUE(app->ActiveDocument()->m_strPathName.endsWith(QStringLiteral("p2.vfb")));
+
+    // The list survives a restart; a file that has gone leaves it.
+    QFile::remove(File(QStringLiteral("p3.vfb")));
+    app.reset();
+    Start();
+    ASSERT_EQ(app->RecentFiles().size(), 4);
+    EXPECT_TRUE(app->RecentFiles()[2].endsWith(QStringLiteral("p3.vfb")));  // p2 moved to the front
+    Frame()->OnCommand(cmd::FileMru1 + 2);
+    EXPECT_EQ(WindowCount(), 0);
+    EXPECT_EQ(app->RecentFiles().size(), 3);
+}
+
+TEST_F(Shell, LanguageKeepsTheOldChoiceWhenTheFileCannotBeWritten) {
+    Start();
+    // A folder where the settings file should be: the file cannot be written.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("VeltoEditor.ini")));
+    Frame()->m_pfnRunLanguageDlg = [](CComboSelectDlg& dialog) {
+        dialog.Combo()->setCurrentIndex(1);
+        dialog.accept();
+        return true;
+    };
+    Frame()->OnCommand(cmd::Language);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].icon, MsgIcon::stop);
+    EXPECT_EQ(Frame()->m_nSavedLanguage, 0);
+}
