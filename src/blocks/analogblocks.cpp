@@ -1,6 +1,7 @@
 #include "blocks/analogblocks.h"
 
 #include <QPainter>
+#include <cstdint>
 
 #include "blocks/blockarithmetic.h"
 #include "blocks/blockregistry.h"
@@ -130,7 +131,8 @@ int CBlockAnalog::ActualOfDrivingAnalog(const ViewContext& view) const {
     for (size_t nSteps = 0; s && nSteps <= doc.m_listObjects.size(); ++nSteps) {
         if (const auto* pAnalog = dynamic_cast<const CBlockAnalog*>(s)) return pAnalog->m_nActual;
         if (s->IsKindOfClass("CBlockFemale")) {
-            const CBlockObj* pMale = doc.FindObjectByNumber(s->m_nNumber - 2000);
+            const int64_t nMale = int64_t(s->m_nNumber) - 2000;
+            const CBlockObj* pMale = nMale >= INT32_MIN ? doc.FindObjectByNumber(int(nMale)) : nullptr;
             s = pMale ? doc.FindObjectByNumber(pMale->m_nSource[0]) : nullptr;
         } else {
             s = doc.FindObjectByNumber(s->m_nSource[0]);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "blocks/blockio.h"
 #include "blocks/blockregistry.h"
@@ -26,6 +27,11 @@ namespace {
 
 constexpr int kCounterLimit = 999999;
 constexpr double kMsPerMinute = 60000.0;
+
+// Hours and minutes of a stored parameter as minutes, limited to the int range.
+int MinutesOf(int nHours, int nMinutes) {
+    return int(std::clamp<int64_t>(int64_t(nHours) * 60 + nMinutes, INT32_MIN, INT32_MAX));
+}
 
 // A double truncated toward zero into the int range (NaN gives 0).
 int TruncToInt(double d) {
@@ -170,14 +176,17 @@ bool CBlockHCOUNTER::Simulate(const ViewContext& view) {
         }
         if (!IsPaused() && view.sim.RunsOrSteps()) {
             m_dCurrent = MsSince(view, m_stRunStamp) -
-                         static_cast<double>(m_nOtMinutes - m_nOtAtRunStart) * kMsPerMinute;
+                         static_cast<double>(int64_t(m_nOtMinutes) - m_nOtAtRunStart) * kMsPerMinute;
             if (m_dCurrent >= kMsPerMinute) {
-                const int nMinutes = TruncToInt(m_dCurrent / kMsPerMinute);
-                m_nMnRemaining = std::max(m_nMnRemaining - nMinutes, 0);
-                m_nOtMinutes += nMinutes;
-                if (m_nOtMinutes >= kOtLimitMinutes) {
+                // 64-bit sums: the times come from stored parameters of any value.
+                const int64_t nMinutes = TruncToInt(m_dCurrent / kMsPerMinute);
+                m_nMnRemaining = int(std::max<int64_t>(int64_t(m_nMnRemaining) - nMinutes, 0));
+                const int64_t nOtMinutes = int64_t(m_nOtMinutes) + nMinutes;
+                if (nOtMinutes >= kOtLimitMinutes) {
                     m_nOtMinutes = kOtWrapMinutes;
                     m_nOtAtRunStart = kOtWrapMinutes;
+                } else {
+                    m_nOtMinutes = int(nOtMinutes);
                 }
             }
         }
@@ -214,9 +223,9 @@ void CBlockHCOUNTER::DrawValueText(const ViewContext&, QPainter& dc) {
 }
 
 void CBlockHCOUNTER::OnEnterSimulation(const ViewContext& view) {
-    m_nOtMinutes = m_nPar14 * 60 + m_nPar13;
+    m_nOtMinutes = MinutesOf(m_nPar14, m_nPar13);
     m_nOtAtRunStart = m_nOtMinutes;
-    m_nMiSetpoint = m_nPar9 * 60 + m_nPar8;
+    m_nMiSetpoint = MinutesOf(m_nPar9, m_nPar8);
     m_stStart1 = view.stSimNow;
     m_nPar10 = 0;
 }
@@ -392,7 +401,10 @@ bool CBlockSREG::Simulate(const ViewContext& view) {
     if (view.pDoc) {
         for (const auto& pObj : view.pDoc->m_listObjects)
             if (pObj->IsKindOfClass("CBlockShift"))
-                pObj->m_nValue[kFirstOutputSlot] = WordBit(m_wShiftWord, pObj->m_nNumber - kFirstShiftBit);
+                pObj->m_nValue[kFirstOutputSlot] =
+                    pObj->m_nNumber < kFirstShiftBit
+                        ? 0
+                        : WordBit(m_wShiftWord, pObj->m_nNumber - kFirstShiftBit);
     }
     NotifyLinkedContacts(*this, view);
     return true;

@@ -1,5 +1,6 @@
 #include "blocks/clocktimers.h"
 
+#include <cstdint>
 #include <tuple>
 
 #include "blocks/blockregistry.h"
@@ -12,8 +13,8 @@ IMPLEMENT_SERIAL(CBlockSW, &CBlockTime::classInfo(), 1, true)
 
 namespace {
 
-constexpr int kMinutesPerDay = 24 * 60;
-constexpr int kMinutesPerWeek = 7 * kMinutesPerDay;
+constexpr int64_t kMinutesPerDay = 24 * 60;
+constexpr int64_t kMinutesPerWeek = 7 * kMinutesPerDay;
 
 }  // namespace
 
@@ -28,9 +29,10 @@ int CBlockWT::CamOutputAt(int nDayOfWeek, int nMinuteOfDay) const {
     // last seven days lies at most a week back: a point later in the week
     // than now happened in the previous week. The most recent point decides;
     // at equal times the later cam wins and, within one cam, the off point.
-    const int nNow = nDayOfWeek * kMinutesPerDay + nMinuteOfDay;
+    // 64-bit minutes: the cam times are stored words of any value.
+    const int64_t nNow = nDayOfWeek * kMinutesPerDay + nMinuteOfDay;
     bool bFound = false;
-    std::tuple<int, int, int> best{};  // (age-ordered time, cam, off point)
+    std::tuple<int64_t, int, int> best{};  // (age-ordered time, cam, off point)
     int nOutput = 0;
     for (int c = 0; c < kCams; ++c) {
         bool bAnyDay = false;
@@ -38,15 +40,15 @@ int CBlockWT::CamOutputAt(int nDayOfWeek, int nMinuteOfDay) const {
         const bool bOnUsed = m_nCamOnUnset[size_t(c)] == 0;
         const bool bOffUsed = m_nCamOffUnset[size_t(c)] == 0;
         if (!bAnyDay || (!bOnUsed && !bOffUsed)) continue;  // inactive cam
-        const int nOn = m_nCamOnTime[size_t(c)][0] * 60 + m_nCamOnTime[size_t(c)][1];
-        const int nOff = m_nCamOffTime[size_t(c)][0] * 60 + m_nCamOffTime[size_t(c)][1];
+        const int64_t nOn = int64_t(m_nCamOnTime[size_t(c)][0]) * 60 + m_nCamOnTime[size_t(c)][1];
+        const int64_t nOff = int64_t(m_nCamOffTime[size_t(c)][0]) * 60 + m_nCamOffTime[size_t(c)][1];
         for (int d = 0; d < kDays; ++d) {
             if (!m_nCamDays[size_t(c)][size_t(d)]) continue;
             for (int bOff = 0; bOff < 2; ++bOff) {
                 if (!(bOff ? bOffUsed : bOnUsed)) continue;
-                int nAt = d * kMinutesPerDay + (bOff ? nOff : nOn);
+                int64_t nAt = d * kMinutesPerDay + (bOff ? nOff : nOn);
                 if (nAt > nNow) nAt -= kMinutesPerWeek;
-                const std::tuple<int, int, int> key{nAt, c, bOff};
+                const std::tuple<int64_t, int, int> key{nAt, c, bOff};
                 if (!bFound || key > best) {
                     best = key;
                     bFound = true;

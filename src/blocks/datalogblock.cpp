@@ -20,6 +20,9 @@ CBlockDataLog::CBlockDataLog(int nType, const ViewContext* pView)
 void CBlockDataLog::ResizeItems(int nCount) { m_arrItems.resize(size_t(std::clamp(nCount, 0, kMaxItems))); }
 
 void CBlockDataLog::Serialize(CArchive& ar) {
+    // The reader takes the item count from m_nPar9 of the base record: a
+    // count that drifted from the list would make the saved file unreadable.
+    if (ar.IsStoring()) m_nPar9 = int(m_arrItems.size());
     CBlockObj::Serialize(ar);
     if (ar.IsStoring()) {
         for (const DataLogItem& item : m_arrItems) {

@@ -27,8 +27,8 @@ public:
     explicit CBlockDataLog(int nType, const ViewContext* pView = nullptr);
 
     // Base record, then per item its name, parameter name, operand and
-    // parameter index. Loading reads m_nPar9 items; a count outside 0..32
-    // fails the load.
+    // parameter index. Storing first sets m_nPar9 to the item count; loading
+    // reads m_nPar9 items, and a count outside 0..32 fails the load.
     void Serialize(CArchive& ar) override;
 
     void ResizeItems(int nCount) override;

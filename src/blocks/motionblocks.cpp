@@ -88,7 +88,8 @@ double CMotionBlock::ParamOrReference(int k, double dOwn, double dLow, double dH
     if (!m_pRefBlock[size_t(k)]) return dOwn;
     double dValue = 0.0;
     GetReferenceValue(m_pRefBlock[size_t(k)], dValue);
-    return std::clamp(dValue, dLow, dHigh);
+    // A value that is not a number (a result of a damaged factor) counts as 0.
+    return std::isnan(dValue) ? 0.0 : std::clamp(dValue, dLow, dHigh);
 }
 
 #define TAMSO_MOTION_CLASS_IMPL(ClassName)                                         \

@@ -27,8 +27,9 @@ int Not(int v) { return v == 0 ? 1 : 0; }
 
 // ---- Shared routines.
 
-int CPulseTimer::OwnParamValue(int nParam) const {
-    return nParam == 1 ? m_nPar9 + m_nPar8 : m_nPar14 + m_nPar13;
+double CPulseTimer::OwnParamValue(int nParam) const {
+    // In double: stored words of any value add without overflow.
+    return nParam == 1 ? double(m_nPar9) + m_nPar8 : double(m_nPar14) + m_nPar13;
 }
 
 double CPulseTimer::ReferencedValue(int nParam) const {

@@ -18,7 +18,7 @@ protected:
     // Own value of time parameter 1 or 2 (high + low), or the referenced value.
     double ParamValue(int nParam) const;
     // Own value of time parameter 1 or 2 (high + low), references ignored.
-    int OwnParamValue(int nParam) const;
+    double OwnParamValue(int nParam) const;
     // Referenced value of time parameter 1 or 2, 0 without a reference.
     double ReferencedValue(int nParam) const;
     // The warning step of the stairway and multiple function switches:

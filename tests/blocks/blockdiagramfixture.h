@@ -15,10 +15,7 @@
 #include "model/dorvadoc.h"
 #include "model/viewcontext.h"
 #include "platform/archive.h"
-
-// The system's font library keeps a few allocations of its own for the life of
-// the process; they are not leaks of this program.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+#include "platform/dc.h"
 
 class BlockDiagramFixture : public testing::Test {
 protected:
@@ -83,6 +80,26 @@ protected:
         QPainter painter(&image);
         block.SimulateAndDraw(view, &painter);
         return image;
+    }
+
+    // The geometry of the value-box checks: at (20, 20), 20 wide, 36 high.
+    static CBlockObj& Placed(CBlockObj& block) {
+        block.m_ptPos = QPoint(20, 20);
+        block.m_nWidth = 20;
+        block.m_nHeight = 36;
+        return block;
+    }
+
+    // Paints a placed block and checks its value box: the text at the box's
+    // top left, 2 below the block, and the box nBoxWidth pixels wide.
+    void ExpectValueBox(CBlockObj& block, const char* pszText, int nBoxWidth) {
+        DeviceContext::TextLog log;
+        const QImage image = Paint(Placed(block));
+        const DeviceContext::TextLog::Entry* pEntry = log.Find(QString::fromLatin1(pszText));
+        ASSERT_TRUE(pEntry) << pszText;
+        EXPECT_EQ(QPoint(pEntry->x, pEntry->y), QPoint(20, 20 + 36 + 2));
+        EXPECT_EQ(image.pixelColor(20 + nBoxWidth - 1, 20 + 36 + 13), QColor(255, 255, 204));
+        EXPECT_EQ(image.pixelColor(20 + nBoxWidth, 20 + 36 + 13), QColor(Qt::white));
     }
 
     CDorvaDoc doc;

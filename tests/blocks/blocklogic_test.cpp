@@ -134,11 +134,7 @@ TEST_F(EdgeGates, NandEdgeGivesOneScanWhenTheAndFalls) {
 TEST_F(EdgeGates, EdgeGatesPushTheirOutputIntoLadderContacts) {
     doc.m_nDiagramKind = DIAGRAM_LAD;
     CBlockObj& gate = Gate(301);
-    CBlockObj& power = Input(102);
-    Set(power, 1);
-    CBlockObj& contact = Add(700, 21001);
-    contact.m_nOperand = gate.m_nNumber;
-    Wire(contact, 0, power);
+    CBlockObj& contact = PoweredContact(gate, 21001);
     Scan();
     Set(*a, 1);
     Set(*b, 1);

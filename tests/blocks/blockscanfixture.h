@@ -62,6 +62,17 @@ protected:
         block.m_nSource[nSlot] = source.m_nNumber;
     }
 
+    // A make contact (numbered nNumber) that names the block, with its input
+    // fed by input element 102 switched on.
+    CBlockObj& PoweredContact(const CBlockObj& block, int nNumber) {
+        CBlockObj& power = Input(102);
+        Set(power, 1);
+        CBlockObj& contact = Add(700, nNumber);
+        contact.m_nOperand = block.m_nNumber;
+        Wire(contact, 0, power);
+        return contact;
+    }
+
     void EnterSimulation() {
         for (auto& pObj : doc.m_listObjects) ::EnterSimulation(*pObj, view);
     }

@@ -171,11 +171,7 @@ TEST_F(Timers, OffDelayHoldsAfterTrgFallsAndResetWins) {
 TEST_F(Timers, OffDelayReleasedInALadderDocumentUpdatesContactsInTheSameScan) {
     doc.m_nDiagramKind = DIAGRAM_LAD;
     CBlockTime& timer = Timer(401);
-    CBlockObj& power = Input(102);
-    Set(power, 1);
-    CBlockObj& contact = Add(700, 21000);
-    contact.m_nOperand = timer.m_nNumber;
-    Wire(contact, 0, power);
+    CBlockObj& contact = PoweredContact(timer, 21000);
     Set(*reset, 1);
     Set(*trg, 1);
     Scan();

@@ -11,9 +11,6 @@
 #include "blockscanfixture.h"
 #include "platform/dc.h"
 
-// The system's font library keeps a few allocations for the life of the process.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-
 namespace {
 
 class BlockValuesDraw : public BlockScanFixture {

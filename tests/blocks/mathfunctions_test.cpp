@@ -372,24 +372,11 @@ TEST_F(MathBlocks, ValueTextsUseTheFormatOfTheirType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nType);
-        CBlockObj& block = MakeOn(c.nType, c.nWord);
-        block.m_ptPos = QPoint(20, 20);
-        block.m_nWidth = 20;
-        block.m_nHeight = 36;
-        DeviceContext::TextLog log;
-        const QImage image = Paint(block);
-        const DeviceContext::TextLog::Entry* pEntry = log.Find(QString::fromLatin1(c.pszText));
-        ASSERT_TRUE(pEntry);
-        EXPECT_EQ(QPoint(pEntry->x, pEntry->y), QPoint(20, 20 + 36 + 2));
-        EXPECT_EQ(image.pixelColor(20 + c.nBoxWidth - 1, 20 + 36 + 13), QColor(255, 255, 204));
-        EXPECT_EQ(image.pixelColor(20 + c.nBoxWidth, 20 + 36 + 13), QColor(Qt::white));
+        ExpectValueBox(MakeOn(c.nType, c.nWord), c.pszText, c.nBoxWidth);
     }
     // ODD and EVEN show no value box.
     CBlockObj& odd = MakeOn(860, 3);
-    odd.m_ptPos = QPoint(20, 20);
-    odd.m_nWidth = 20;
-    odd.m_nHeight = 36;
-    EXPECT_EQ(Paint(odd).pixelColor(20 + 1, 20 + 36 + 3), QColor(Qt::white));
+    EXPECT_EQ(Paint(Placed(odd)).pixelColor(20 + 1, 20 + 36 + 3), QColor(Qt::white));
     EXPECT_EQ(odd.OutputValue(), 1);
 }
 

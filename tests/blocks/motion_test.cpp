@@ -1,5 +1,7 @@
 // Motion blocks: encoder counting and thresholds, level- and edge-triggered
 // stepping motor and pulse train, segment decoder, word to bit, MEM.
+#include <cmath>
+
 #include "blocks3fixture.h"
 
 namespace {
@@ -301,6 +303,18 @@ TEST_F(MotionTest, SegmentAndWordToBit) {
     EXPECT_TRUE(bit.Simulate(view));
     EXPECT_EQ(bit.OutputValue(), 0);
     bit.m_nPar9 = 16;
+    bit.Simulate(view);
+    EXPECT_EQ(bit.OutputValue(), 0);
+
+    // A referenced bit number that is not a number (the power block's damaged
+    // Amp) reads as bit 0; a referenced 20 is limited to 15.
+    auto& power = Add(869, 9003);
+    bit.m_pRefBlock[0] = &power;
+    power.m_dCurrent = std::nan("");
+    Wire(bit, 0, Source(202, 1));
+    bit.Simulate(view);
+    EXPECT_EQ(bit.OutputValue(), 1);
+    power.m_dCurrent = 20;
     bit.Simulate(view);
     EXPECT_EQ(bit.OutputValue(), 0);
 }

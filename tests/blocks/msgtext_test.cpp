@@ -277,12 +277,19 @@ TEST_F(MsgTextTest, DataLogTail) {
     }
     EXPECT_TRUE(bytes.endsWith(tail.Buffer()));
 
-    // A stored count outside 0..32 is not a file this program wrote.
-    for (int nCount : {-1, 33}) {
-        log.m_nPar9 = nCount;
-        CArchive in(Bytes(log));
-        EXPECT_THROW(in.ReadObjectRef(), CArchiveException) << nCount;
-    }
+    // Saving writes the count of the list, even when m_nPar9 drifted from it,
+    // so that the file reads back.
+    log.m_nPar9 = 0;
+    auto drifted = RoundTrip(log);
+    auto* pDrifted = dynamic_cast<CBlockDataLog*>(drifted.get());
+    ASSERT_TRUE(pDrifted);
+    EXPECT_EQ(pDrifted->ItemCount(), 3);
+    EXPECT_EQ(pDrifted->m_nPar9, 3);
+
+    // A stored count above 32 is not a file this program wrote.
+    log.m_arrItems.resize(33);
+    CArchive in(Bytes(log));
+    EXPECT_THROW(in.ReadObjectRef(), CArchiveException);
 }
 
 // A newer-series project with a message text whose fields cover every kind in

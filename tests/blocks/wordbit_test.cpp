@@ -333,30 +333,15 @@ TEST_F(WordBitBlocks, ValueTextsUseTheFormatOfTheirType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nType);
         CBlockObj& block = Add(CreateBlockOfType(c.nType, &view), 9990);
-        block.m_ptPos = QPoint(20, 20);
-        block.m_nWidth = 20;
-        block.m_nHeight = 36;
         Wire(block, 0, WordSource(c.nWord));
         if (c.nType == 845) block.m_nPar9 = 2;
-        DeviceContext::TextLog log;
-        const QImage image = Paint(block);
-        const DeviceContext::TextLog::Entry* pEntry = log.Find(QString::fromLatin1(c.pszText));
-        ASSERT_TRUE(pEntry);
-        EXPECT_EQ(QPoint(pEntry->x, pEntry->y), QPoint(20, 20 + 36 + 2));
-        EXPECT_EQ(image.pixelColor(20 + c.nBoxWidth - 1, 20 + 36 + 13), QColor(255, 255, 204));
-        EXPECT_EQ(image.pixelColor(20 + c.nBoxWidth, 20 + 36 + 13), QColor(Qt::white));
+        ExpectValueBox(block, c.pszText, c.nBoxWidth);
     }
     // The random block's box is 2.5 widths wide; the trigger's 3 widths, and only with a stamp.
     CBlockObj& rand = Add(CreateBlockOfType(846, &view), 9991);
-    rand.m_ptPos = QPoint(20, 20);
-    rand.m_nWidth = 20;
-    rand.m_nHeight = 36;
-    EXPECT_EQ(Paint(rand).pixelColor(20 + 49, 20 + 36 + 13), QColor(255, 255, 204));
+    EXPECT_EQ(Paint(Placed(rand)).pixelColor(20 + 49, 20 + 36 + 13), QColor(255, 255, 204));
     CBlockObj& tdt = Add(CreateBlockOfType(831, &view), 9992);
-    tdt.m_ptPos = QPoint(20, 20);
-    tdt.m_nWidth = 20;
-    tdt.m_nHeight = 36;
-    EXPECT_EQ(Paint(tdt).pixelColor(20 + 1, 20 + 36 + 3), QColor(Qt::white));
+    EXPECT_EQ(Paint(Placed(tdt)).pixelColor(20 + 1, 20 + 36 + 3), QColor(Qt::white));
 }
 
 }  // namespace
