@@ -105,8 +105,14 @@ int CBlockObj::HitTest(QPoint pt) const {
     return -1;
 }
 
-bool CBlockObj::IsKindOfClass(const char* pszClassName) const {
-    for (const CRuntimeClass* pClass = GetRuntimeClass(); pClass; pClass = pClass->m_pBaseClass)
+bool IsKindOfClassName(const CObject& obj, const char* pszClassName) {
+    for (const CRuntimeClass* pClass = obj.GetRuntimeClass(); pClass; pClass = pClass->m_pBaseClass)
         if (pClass->m_strClassName == pszClassName) return true;
+    return false;
+}
+
+bool CBlockObj::IsKindOfAnyClass(std::initializer_list<const char*> classNames) const {
+    for (const char* pszName : classNames)
+        if (IsKindOfClass(pszName)) return true;
     return false;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "model/diagramrect.h"
 #include "model/viewcontext.h"
@@ -17,6 +18,11 @@ class CArchive;
 class CDorvaDoc;
 class QPainter;
 class DeviceContext;
+
+// True when the object's class is the named class or derives from it. The
+// model tests block families by name so that it does not depend on the block
+// library.
+bool IsKindOfClassName(const CObject& obj, const char* pszClassName);
 
 // Number of pin slots of a block: 0-9 inputs, 10-19 outputs.
 constexpr int kPinSlots = 20;
@@ -189,10 +195,10 @@ public:
     static int Gcd(int a, int b);
     static int Lcm(int a, int b);
 
-    // True when this object's class is the named class or derives from it.
-    // The model tests block families by name so that it does not depend on
-    // the block library.
-    bool IsKindOfClass(const char* pszClassName) const;
+    // True when this object's class is the named class (any of the named
+    // classes) or derives from it.
+    bool IsKindOfClass(const char* pszClassName) const { return IsKindOfClassName(*this, pszClassName); }
+    bool IsKindOfAnyClass(std::initializer_list<const char*> classNames) const;
     // First output value, 0 or 1 for a bit output.
     int OutputValue() const { return m_nValue[kFirstOutputSlot]; }
     // The ladder pin rule of one type code: outputs keep their kind only for contacts and CBlockFemale.

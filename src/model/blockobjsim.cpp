@@ -3,8 +3,8 @@
 // ladder contacts, word inputs, time splitting, formulas, BCD and GCD.
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
+#include "model/blockdrawfields.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 
@@ -21,12 +21,6 @@ int16_t TruncToWord(double d) {
     if (!std::isfinite(d)) return 0;
     const double dLow = std::fmod(std::trunc(d), 65536.0);
     return static_cast<int16_t>(static_cast<int32_t>(dLow));
-}
-
-bool IsOneOf(const CBlockObj& block, std::initializer_list<const char*> classNames) {
-    for (const char* name : classNames)
-        if (block.IsKindOfClass(name)) return true;
-    return false;
 }
 
 // The family value kept outside the base fields (the analog actual value).
@@ -162,28 +156,28 @@ void CBlockObj::CopyParamsTo(CBlockObj* pDest, bool bWithGeometry, uint16_t wHar
 
     // Fields of the newer series, by the class of the destination (first match decides).
     if ((wHardwareType >> 8) >= 0x51) {
-        if (IsOneOf(d, {"CBlockSLS", "CBlockAMATH", "CBlockAMUX"})) {
+        if (d.IsKindOfAnyClass({"CBlockSLS", "CBlockAMATH", "CBlockAMUX"})) {
             for (int k = 2; k < 4; ++k) {
                 d.m_bUseRef[k] = m_bUseRef[k];
                 d.m_pRefBlock[k] = m_pRefBlock[k];
             }
         } else if (d.IsKindOfClass("CBlockWT")) {
             d.m_nPar3 = m_nPar3;
-        } else if (IsOneOf(d, {"CBlockYT", "CBlockUDC"})) {
+        } else if (d.IsKindOfAnyClass({"CBlockYT", "CBlockUDC"})) {
             d.m_nPar3 = m_nPar3;
             d.m_nPar4 = m_nPar4;
             d.m_nPar5 = m_nPar5;
             d.m_nPar6 = m_nPar6;
-        } else if (IsOneOf(d, {"CBlockCOUNTER", "CBlockENCODER"})) {
+        } else if (d.IsKindOfAnyClass({"CBlockCOUNTER", "CBlockENCODER"})) {
             d.m_nPar7 = m_nPar7;
-        } else if (IsOneOf(d, {"CBlockSREG", "CBlockBoolean"})) {
+        } else if (d.IsKindOfAnyClass({"CBlockSREG", "CBlockBoolean"})) {
             d.m_nPar23 = m_nPar23;
-        } else if (IsOneOf(d, {"CBlockAC", "CBlockANDM", "CBlockORM", "CBlockNOTM", "CBlockNANDM",
-                               "CBlockNORM", "CBlockXORM"})) {
+        } else if (d.IsKindOfAnyClass({"CBlockAC", "CBlockANDM", "CBlockORM", "CBlockNOTM", "CBlockNANDM",
+                                       "CBlockNORM", "CBlockXORM"})) {
             d.m_strExtra = m_strExtra;
-        } else if (IsOneOf(d, {"CBlockLOG", "CBlockSQRT", "CBlockPOW2", "CBlockEXP", "CBlockFIX",
-                               "CBlockROUND", "CBlockSIN", "CBlockCOS", "CBlockTAN", "CBlockCOT", "CBlockSEC",
-                               "CBlockCSC", "CBlockQUAD"})) {
+        } else if (d.IsKindOfAnyClass({"CBlockLOG", "CBlockSQRT", "CBlockPOW2", "CBlockEXP", "CBlockFIX",
+                                       "CBlockROUND", "CBlockSIN", "CBlockCOS", "CBlockTAN", "CBlockCOT",
+                                       "CBlockSEC", "CBlockCSC", "CBlockQUAD"})) {
             d.m_dExtra = m_dExtra;
         }
     }
@@ -217,10 +211,12 @@ void CBlockObj::GetReferenceValue(const CBlockObj* pRef, double& dValue) const {
     } else if (r.IsKindOfClass("CBlockTime")) {
         const int nBase1 = r.m_pRefBlock[0] ? r.m_nPar11 : r.m_nPar10;
         const int nBase2 = r.m_pRefBlock[1] ? r.m_nPar12 : r.m_nPar15;
+        // The wiping relay's phase word lives in the library's class; its field reader gives it.
         const bool bSecond =
             (r.IsKindOfClass("CBlockMPLR") && r.m_nValue[0] == 0) ||
             (r.IsKindOfClass("CBlockAPG") && r.m_nValue[kFirstOutputSlot] == r.m_nValue[1]) ||
-            (r.IsKindOfClass("CBlockRPR") && r.m_nValue[kFirstOutputSlot] == 0 && r.m_nSimState != 0) ||
+            (r.IsKindOfClass("CBlockRPR") && r.m_nValue[kFirstOutputSlot] == 0 &&
+             ReadBlockDrawFields(r).nTimerPhase != 0) ||
             r.IsKindOfClass("CBlockSLS");
         dValue = r.m_dCurrent / TimeBaseOf(bSecond ? nBase2 : nBase1).nMsPerLowUnit;
     }
@@ -249,7 +245,7 @@ int16_t CBlockObj::GetWordInput(const ViewContext& view, int nSlot) const {
     const CBlockObj* s = doc.FindObjectByNumber(m_nSource[nSlot]);
     if (!s) return 0;
     if (s->IsKindOfClass("CBlockAnalog")) return static_cast<int16_t>(ActualValueOf(*s));
-    if (IsOneOf(*s, {"CBlockAnalogIn", "CBlockAnalogOut", "CBlockAnalogFlag"}))
+    if (s->IsKindOfAnyClass({"CBlockAnalogIn", "CBlockAnalogOut", "CBlockAnalogFlag"}))
         return static_cast<int16_t>(s->m_nWordValue);
     if (s->IsKindOfClass("CBlockAContact")) {
         if (s->m_nOperand >= 4000 && s->m_nOperand <= 4127) return static_cast<int16_t>(s->m_nWordValue);

@@ -1,7 +1,6 @@
 // The document's object lists: numbering, lookup, hit tests, counts and
 // resource limits.
 #include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 #include "model/blockcomment.h"
@@ -97,25 +96,20 @@ bool RangeOf(int nType, uint8_t bySeries, ElementRange& range) {
     }
 }
 
-bool IsOneOf(const CBlockObj& block, std::initializer_list<const char*> classNames) {
-    for (const char* name : classNames)
-        if (block.IsKindOfClass(name)) return true;
-    return false;
-}
-
 // Classes numbered within their type's range (with their subclasses).
 bool IsElementClass(const CBlockObj& block) {
-    return IsOneOf(block, {"CBlockIn", "CBlockShift", "CBlockLow", "CBlockOut", "CBlockOpenX", "CBlockFlag",
-                           "CBlockAnalogIn", "CBlockAnalogOut", "CBlockAnalogFlag", "CBlockFKey",
-                           "CBlockMake", "CBlockAContact", "CBlockRelayCoil", "CBlockAOutLAD", "CBlockMale",
-                           "CBlockFemale", "CBlockDataLog"});
+    return block.IsKindOfAnyClass({"CBlockIn", "CBlockShift", "CBlockLow", "CBlockOut", "CBlockOpenX",
+                                   "CBlockFlag", "CBlockAnalogIn", "CBlockAnalogOut", "CBlockAnalogFlag",
+                                   "CBlockFKey", "CBlockMake", "CBlockAContact", "CBlockRelayCoil",
+                                   "CBlockAOutLAD", "CBlockMale", "CBlockFemale", "CBlockDataLog"});
 }
 
 // Classes that keep a free number when pasted.
 bool IsPastedElementClass(const CBlockObj& block) {
-    return IsOneOf(block, {"CBlockIn", "CBlockShift", "CBlockOut", "CBlockOpenX", "CBlockFlag", "CBlockLow",
-                           "CBlockAnalogIn", "CBlockAnalogOut", "CBlockAnalogFlag", "CBlockMake",
-                           "CBlockAContact", "CBlockRelayCoil", "CBlockAOutLAD", "CBlockFKey"});
+    return block.IsKindOfAnyClass({"CBlockIn", "CBlockShift", "CBlockOut", "CBlockOpenX", "CBlockFlag",
+                                   "CBlockLow", "CBlockAnalogIn", "CBlockAnalogOut", "CBlockAnalogFlag",
+                                   "CBlockMake", "CBlockAContact", "CBlockRelayCoil", "CBlockAOutLAD",
+                                   "CBlockFKey"});
 }
 
 // In-use flags of one numbering range or operand pool.
@@ -348,14 +342,14 @@ CConnectLineObj* CDorvaDoc::FindLineIntoConnector(const CBlockObj* pConnector) c
     if (!pConnector) return nullptr;
     for (const auto& pLine : m_listLines) {
         const CBlockObj* pDst = pLine->m_pDst;
-        if (pDst == pConnector && IsOneOf(*pDst, {"CBlockFemale", "CBlockMale"})) return pLine.get();
+        if (pDst == pConnector && pDst->IsKindOfAnyClass({"CBlockFemale", "CBlockMale"})) return pLine.get();
     }
     return nullptr;
 }
 
 int CDorvaDoc::CountNonConnectorObjects() const {
     return static_cast<int>(std::count_if(m_listObjects.begin(), m_listObjects.end(), [](const auto& p) {
-        return !IsOneOf(*p, {"CBlockMale", "CBlockFemale"});
+        return !p->IsKindOfAnyClass({"CBlockMale", "CBlockFemale"});
     }));
 }
 
@@ -378,7 +372,7 @@ bool IsReferable(const CBlockObj& block, bool bNewerSeries) {
     if (bNewerSeries)
         return CDorvaDoc::ClassifyTypeCode(block.m_nType) == TYPE_FUNCTION_BLOCK &&
                !block.IsKindOfClass("CBlockLogic") && (block.m_byCapability & CapabilityMask::kReference);
-    return IsOneOf(block, {"CBlockCOUNTER", "CBlockACOMP", "CBlockATHTRG", "CBlockAAMP"});
+    return block.IsKindOfAnyClass({"CBlockCOUNTER", "CBlockACOMP", "CBlockATHTRG", "CBlockAAMP"});
 }
 
 }  // namespace

@@ -27,30 +27,20 @@ constexpr qint64 kMaxProjectFileBytes = qint64(256) << 20;
 // Block classes whose parameter references are looked up again by number
 // after loading, and the exceptions among them. The block library defines the
 // classes; the model tests them by name.
-constexpr const char* kReResolvedClassesNewer[] = {
+constexpr std::initializer_list<const char*> kReResolvedClassesNewer = {
     "CBlockTime",    "CBlockAnalog",   "CBlockCOUNTER", "CBlockHCOUNTER", "CBlockTHTRG",   "CBlockMATHERR",
     "CBlockROL",     "CBlockROR",      "CBlockSHL",     "CBlockSHR",      "CBlockANDM",    "CBlockORM",
     "CBlockNOTM",    "CBlockNANDM",    "CBlockNORM",    "CBlockXORM",     "CBlockARRMXIV", "CBlockACMXIV",
     "CBlockRAND",    "CBlockMOD",      "CBlockREM",     "CBlockLOG",      "CBlockFIX",     "CBlockROUND",
     "CBlockENCODER", "CBlockWORD2BIT", "CBlockSMC",     "CBlockSMCE",     "CBlockPTO",     "CBlockPTOE",
     "CBlockMEM"};
-constexpr const char* kNotReResolvedClassesNewer[] = {"CBlockAAMP", "CBlockADTRG", "CBlockAFILTER",
-                                                      "CBlockAVGVAL"};
+constexpr std::initializer_list<const char*> kNotReResolvedClassesNewer = {"CBlockAAMP", "CBlockADTRG",
+                                                                           "CBlockAFILTER", "CBlockAVGVAL"};
 constexpr int kNotReResolvedTypesNewer[2] = {410, 413};  // type codes 410..413
 // Older series: the first reference of these classes, both first references of the counter.
-constexpr const char* kReResolvedRef1ClassesOlder[] = {"CBlockDPR", "CBlockDDR", "CBlockPLR"};
+constexpr std::initializer_list<const char*> kReResolvedRef1ClassesOlder = {"CBlockDPR", "CBlockDDR",
+                                                                            "CBlockPLR"};
 constexpr const char* kReResolvedRef12ClassOlder = "CBlockCOUNTER";
-
-bool IsKindOfAny(const CBlockObj& block, const auto& names) {
-    return std::any_of(std::begin(names), std::end(names),
-                       [&](const char* n) { return block.IsKindOfClass(n); });
-}
-
-bool IsKindOfName(const CObject& obj, const char* name) {
-    for (const CRuntimeClass* c = obj.GetRuntimeClass(); c; c = c->m_pBaseClass)
-        if (c->m_strClassName == name) return true;
-    return false;
-}
 
 [[noreturn]] void BadFile(const char* what) { throw CArchiveException(CArchiveException::badIndex, what); }
 
@@ -89,15 +79,19 @@ void ReadOwnedList(CArchive& ar, std::vector<std::unique_ptr<T>>& list) {
     list = std::move(read);
 }
 
-// One array of message-text fields: a count, then CWidget objects.
+// One array of message-text fields: a count, then CWidget objects or empty
+// entries, each kept at its position.
 std::vector<std::unique_ptr<CObject>> ReadFieldArray(CArchive& ar) {
     const uint32_t n = ReadCountOf(ar, 2);
     std::vector<std::unique_ptr<CObject>> fields;
     for (uint32_t i = 0; i < n; ++i) {
         CArchive::ObjectRef ref = ar.ReadObjectRef();
-        if (!ref.ptr) continue;  // an empty slot carries no field
+        if (!ref.ptr) {
+            fields.push_back(nullptr);
+            continue;
+        }
         if (!ref.owned) BadFile("message-text field referenced twice");
-        if (!IsKindOfName(*ref.ptr, "CWidget"))
+        if (!IsKindOfClassName(*ref.ptr, "CWidget"))
             throw CArchiveException(CArchiveException::badClass, "message-text field of an unexpected class");
         fields.push_back(std::move(ref.owned));
     }
@@ -106,20 +100,23 @@ std::vector<std::unique_ptr<CObject>> ReadFieldArray(CArchive& ar) {
 
 void SerializeFieldArrays(CArchive& ar, IMessageTextFieldArrays& block) {
     for (int i = 0; i < IMessageTextFieldArrays::kFieldArrays; ++i) {
-        if (ar.IsStoring())
+        if (ar.IsStoring()) {
             ar.WriteObjectList<CObject>(block.FieldArray(i));
-        else
-            block.FieldArray(i) = ReadFieldArray(ar);
+        } else {
+            std::vector<std::unique_ptr<CObject>> fields = ReadFieldArray(ar);
+            std::erase(fields, nullptr);  // an empty entry carries no field
+            block.FieldArray(i) = std::move(fields);
+        }
     }
 }
 
-// The older form: one array per block; element i becomes the only field of
-// array i. Elements past the eighth have no array and are dropped.
+// The older form: one array per block; element i, when present, becomes the
+// only field of array i. Elements past the eighth have no array and are dropped.
 void ReadOlderFieldArrays(CArchive& ar, IMessageTextFieldArrays& block) {
     std::vector<std::unique_ptr<CObject>> fields = ReadFieldArray(ar);
     for (int i = 0; i < IMessageTextFieldArrays::kFieldArrays; ++i) {
         block.FieldArray(i).clear();
-        if (size_t(i) < fields.size()) block.FieldArray(i).push_back(std::move(fields[i]));
+        if (size_t(i) < fields.size() && fields[i]) block.FieldArray(i).push_back(std::move(fields[i]));
     }
 }
 
@@ -296,7 +293,8 @@ void CDorvaDoc::Serialize(CArchive& ar) {
             // Without its fields the rest of the stream would be misread or missing.
             auto* msg = dynamic_cast<IMessageTextFieldArrays*>(obj.get());
             if (!msg)
-                throw CArchiveException(CArchiveException::generic, "message-text block without field arrays");
+                throw CArchiveException(CArchiveException::generic,
+                                        "message-text block without field arrays");
             if (currentFieldForm)
                 SerializeFieldArrays(ar, *msg);
             else
@@ -317,7 +315,7 @@ void CDorvaDoc::ResolveLoadedReferences(CBlockObj& block) {
     };
 
     if (!IsNewerSeries()) {
-        if (IsKindOfAny(block, kReResolvedRef1ClassesOlder)) reResolve(0);
+        if (block.IsKindOfAnyClass(kReResolvedRef1ClassesOlder)) reResolve(0);
         if (block.IsKindOfClass(kReResolvedRef12ClassOlder)) {
             reResolve(0);
             reResolve(1);
@@ -339,8 +337,8 @@ void CDorvaDoc::ResolveLoadedReferences(CBlockObj& block) {
 
     const bool excludedType =
         block.m_nType >= kNotReResolvedTypesNewer[0] && block.m_nType <= kNotReResolvedTypesNewer[1];
-    if (IsKindOfAny(block, kReResolvedClassesNewer) && !excludedType &&
-        !IsKindOfAny(block, kNotReResolvedClassesNewer))
+    if (block.IsKindOfAnyClass(kReResolvedClassesNewer) && !excludedType &&
+        !block.IsKindOfAnyClass(kNotReResolvedClassesNewer))
         for (int k = 0; k < 4; ++k) reResolve(k);
 }
 

@@ -116,18 +116,32 @@ bool CUndoStore::Reload(int nNumber) {
     return true;
 }
 
-bool CUndoStore::Undo() {
+void CUndoStore::RefreshView(IUndoViewRefresh* pView) const {
+    if (!pView) return;
+    pView->SetDiagramSize(m_pDoc->m_rcExtent.right, m_pDoc->m_rcExtent.bottom);
+    std::array<int, IUndoViewRefresh::kMessagePriorities> arrInUse{};
+    for (const auto& pObj : m_pDoc->m_listObjects) {
+        const int nPriority = pObj->m_nPar16;
+        if (pObj->IsKindOfClass("CBlockMSGTEXT") && nPriority >= 0 && nPriority < int(arrInUse.size()))
+            arrInUse[size_t(nPriority)] = 1;
+    }
+    pView->SetMessagePriorities(arrInUse);
+}
+
+bool CUndoStore::Undo(IUndoViewRefresh* pView) {
     if (!m_pDoc || m_nCurrent <= 0) return false;
     if (!Reload(m_nCurrent - 1)) return false;
     --m_nCurrent;
     m_strLastError.clear();
+    RefreshView(pView);
     return true;
 }
 
-bool CUndoStore::Redo() {
+bool CUndoStore::Redo(IUndoViewRefresh* pView) {
     if (!m_pDoc || !CanRedo()) return false;
     if (!Reload(m_nCurrent + 1)) return false;
     ++m_nCurrent;
     m_strLastError.clear();
+    RefreshView(pView);
     return true;
 }

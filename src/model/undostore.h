@@ -1,10 +1,23 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 
 class CDorvaDoc;
 class CPrivateFolder;
+
+// What undo and redo refresh in the view that shows the document (the view
+// implements it; null when there is no view).
+class IUndoViewRefresh {
+public:
+    static constexpr int kMessagePriorities = 16;
+    virtual ~IUndoViewRefresh() = default;
+    // The drawing size, and the scroll sizes with it, from the document's extent.
+    virtual void SetDiagramSize(int nWidth, int nHeight) = 0;
+    // Entry k is 1 when a message-text block of the document has priority k.
+    virtual void SetMessagePriorities(const std::array<int, kMessagePriorities>& arrInUse) = 0;
+};
 
 // Undo and redo of one document over whole-document snapshots: after each
 // edit the document is written, as a project file would be, into a numbered
@@ -22,11 +35,12 @@ public:
 
     // Writes the next snapshot of the document; false after a reported error.
     bool SaveSnapshot(CDorvaDoc& doc);
-    // Reloads the previous (next) snapshot into the remembered document. A
-    // failed read leaves the document and the position as they were; false
-    // after a reported error or when no snapshot was ever taken.
-    bool Undo();
-    bool Redo();
+    // Reloads the previous (next) snapshot into the remembered document and
+    // refreshes the view, when one is given. A failed read leaves the document
+    // and the position as they were; false after a reported error or when no
+    // snapshot was ever taken.
+    bool Undo(IUndoViewRefresh* pView = nullptr);
+    bool Redo(IUndoViewRefresh* pView = nullptr);
     bool CanUndo() const { return m_nCurrent > 0; }
     bool CanRedo() const { return m_nCurrent >= 0 && m_nHighest > 0 && m_nCurrent < m_nHighest; }
 
@@ -45,6 +59,7 @@ public:
 private:
     bool EnsureFolder();
     bool Reload(int nNumber);
+    void RefreshView(IUndoViewRefresh* pView) const;
     bool Fail(const QString& text);
 
     int m_nCurrent = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fakeblocks.h"
+#include "model/blockdrawfields.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/dorvadoc.h"
@@ -25,6 +26,14 @@ protected:
         T* raw = p.get();
         doc.m_listObjects.push_back(std::move(p));
         return raw;
+    }
+
+    // Wires input nSlot of pBlock to the block numbered nSource; the lowest
+    // wired input is the block's first linked input.
+    static void Feed(CBlockObj* pBlock, int nSlot, int nSource) {
+        pBlock->m_nSource[nSlot] = nSource;
+        if (pBlock->m_nFirstLinkedInput < 0 || nSlot < pBlock->m_nFirstLinkedInput)
+            pBlock->m_nFirstLinkedInput = nSlot;
     }
 
     CDorvaDoc doc;
@@ -129,12 +138,9 @@ TEST_F(BlockBehaviour, CheckRecursionFindsALoop) {
     CBlockObj* a = Add(300, 2, 9000);
     CBlockObj* b = Add(304, 2, 9001);
     CBlockObj* c = Add(306, 2, 9002);
-    a->m_nSource[0] = 9002;
-    b->m_nSource[0] = 9000;
-    c->m_nSource[1] = 9001;
-    a->m_nFirstLinkedInput = 0;
-    b->m_nFirstLinkedInput = 0;
-    c->m_nFirstLinkedInput = 1;
+    Feed(a, 0, 9002);
+    Feed(b, 0, 9000);
+    Feed(c, 1, 9001);
     a->m_bLoopFound = 0;
     a->m_pLoopTarget = a;
     int nDepth = 0;
@@ -149,12 +155,9 @@ TEST_F(BlockBehaviour, CheckRecursionFollowsConnectorsAndEndsOnAChain) {
     CBlockObj* female = Add<CBlockFemale>(901, 0, 7000);
     CBlockObj* b = Add(304, 2, 9001);
     CBlockObj* c = Add(306, 2, 9002);
-    male->m_nSource[0] = 9000;
-    male->m_nFirstLinkedInput = 0;
-    b->m_nSource[0] = 7000;
-    b->m_nFirstLinkedInput = 0;
-    c->m_nSource[0] = 9001;
-    c->m_nFirstLinkedInput = 0;
+    Feed(male, 0, 9000);
+    Feed(b, 0, 7000);
+    Feed(c, 0, 9001);
     (void)female;
 
     c->m_pLoopTarget = c;
@@ -163,8 +166,7 @@ TEST_F(BlockBehaviour, CheckRecursionFollowsConnectorsAndEndsOnAChain) {
     EXPECT_EQ(c->m_bLoopFound, 0);
 
     // Closing the loop through the connector pair is found.
-    a->m_nSource[1] = 9002;
-    a->m_nFirstLinkedInput = 1;
+    Feed(a, 1, 9002);
     nDepth = 0;
     c->CheckRecursion(view, c, 0, nDepth);
     EXPECT_EQ(c->m_bLoopFound, 1);
@@ -175,12 +177,9 @@ TEST_F(BlockBehaviour, CheckRecursionStopsOnALoopThatMissesTheTarget) {
     CBlockObj* target = Add(300, 2, 9000);
     CBlockObj* b = Add(304, 2, 9001);
     CBlockObj* c = Add(304, 2, 9002);
-    target->m_nSource[0] = 9001;
-    target->m_nFirstLinkedInput = 0;
-    b->m_nSource[0] = 9002;
-    b->m_nFirstLinkedInput = 0;
-    c->m_nSource[0] = 9001;
-    c->m_nFirstLinkedInput = 0;
+    Feed(target, 0, 9001);
+    Feed(b, 0, 9002);
+    Feed(c, 0, 9001);
     target->m_pLoopTarget = target;
     int nDepth = 0;
     target->CheckRecursion(view, target, 0, nDepth);
@@ -238,16 +237,25 @@ TEST_F(BlockBehaviour, ReferenceValues) {
     reader.GetReferenceValue(&pulse, d);
     EXPECT_EQ(d, 1.0);
 
+    // The wiping relay's pause phase lives in the library's class: its field reader tells it.
+    SetBlockDrawFieldReader([](const CBlockObj& block, BlockDrawFields& fields) {
+        if (const auto* p = dynamic_cast<const fake::CBlockRPR*>(&block))
+            fields.nTimerPhase = p->m_nTimerPhase;
+    });
     fake::CBlockRPR wiping(405, 3);
     wiping.m_dCurrent = 60000.0;
     wiping.m_nPar10 = 1;
     wiping.m_nPar15 = 0;
-    wiping.m_nSimState = 1;
+    wiping.m_nSimState = -1;  // the time blocks' simulation state word is not the phase
+    reader.GetReferenceValue(&wiping, d);
+    EXPECT_EQ(d, 60.0);
+    wiping.m_nTimerPhase = 1;  // in the pause, with the output 0: the second time base
     reader.GetReferenceValue(&wiping, d);
     EXPECT_EQ(d, 1.0);
     wiping.m_nValue[10] = 1;
     reader.GetReferenceValue(&wiping, d);
     EXPECT_EQ(d, 60.0);
+    SetBlockDrawFieldReader(nullptr);
 
     // A block that offers no value leaves the value as it was.
     CBlockObj gate(300, 4);

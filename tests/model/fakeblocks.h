@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "model/blockobj.h"
+#include "model/loadhooks.h"
 #include "model/shellservices.h"
 
 #define TAMSO_FAKE_BLOCK(Name, Base)                                                                      \
@@ -89,11 +90,31 @@ TAMSO_FAKE_BLOCK(CBlockTime, CBlockObj)
 TAMSO_FAKE_BLOCK(CBlockDPR, CBlockTime)
 TAMSO_FAKE_BLOCK(CBlockMPLR, CBlockTime)
 TAMSO_FAKE_BLOCK(CBlockAPG, CBlockTime)
-TAMSO_FAKE_BLOCK(CBlockRPR, CBlockTime)
+// Edge-triggered wiping relay with its second state word (the pause phase).
+class CBlockRPR : public CBlockTime {
+    DECLARE_SERIAL(CBlockRPR)
+public:
+    CBlockRPR() = default;
+    CBlockRPR(int nType, int nInputs, const ViewContext* pView = nullptr)
+        : CBlockTime(nType, nInputs, pView) {}
+    int m_nTimerPhase = 0;
+};
+IMPLEMENT_SERIAL(CBlockRPR, &CBlockTime::classInfo(), 1, true)
 TAMSO_FAKE_BLOCK(CBlockSLS, CBlockTime)
 TAMSO_FAKE_BLOCK(CBlockWT, CBlockTime)
 TAMSO_FAKE_BLOCK(CBlockYT, CBlockTime)
 TAMSO_FAKE_BLOCK(CBlockLOG, CBlockObj)
+
+// A message-text block with the eight field arrays that the project file stores.
+class CMessageTextWithFields : public CBlockMSGTEXT, public IMessageTextFieldArrays {
+    DECLARE_SERIAL(CMessageTextWithFields)
+public:
+    CMessageTextWithFields() = default;
+    explicit CMessageTextWithFields(int nType) : CBlockMSGTEXT(nType, 2) {}
+    std::vector<std::unique_ptr<CObject>>& FieldArray(int i) override { return m_arrFields[size_t(i)]; }
+    std::array<std::vector<std::unique_ptr<CObject>>, kFieldArrays> m_arrFields;
+};
+IMPLEMENT_SERIAL(CMessageTextWithFields, &CBlockMSGTEXT::classInfo(), 1, true)
 
 }  // namespace fake
 

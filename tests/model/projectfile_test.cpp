@@ -34,16 +34,11 @@ public:
 };
 IMPLEMENT_SERIAL(CWidget, nullptr, 1, true)
 
-class CBlockMSGTEXT : public CBlockObj, public IMessageTextFieldArrays {
-    DECLARE_SERIAL(CBlockMSGTEXT)
-public:
-    CBlockMSGTEXT() = default;
-    explicit CBlockMSGTEXT(int) : CBlockObj(810, 2) {}
-    std::vector<std::unique_ptr<CObject>>& FieldArray(int i) override { return m_arrFields[i]; }
-    int FieldValue(int array, size_t i) { return static_cast<CWidget&>(*m_arrFields[array][i]).m_nValue; }
-    std::array<std::vector<std::unique_ptr<CObject>>, 8> m_arrFields;
-};
-IMPLEMENT_SERIAL(CBlockMSGTEXT, &CBlockObj::classInfo(), 1, true)
+using CBlockMSGTEXT = fake::CMessageTextWithFields;
+
+int FieldValue(CBlockMSGTEXT& msg, int array, size_t i) {
+    return static_cast<CWidget&>(*msg.m_arrFields[size_t(array)][i]).m_nValue;
+}
 
 struct LogItem {
     QString strName, strParam;
@@ -364,26 +359,31 @@ QByteArray HardwareRecordBytes(const HardwareRecord& hw) {
     return b.b + ar.Buffer();
 }
 
+// The document stored as an old file: no header marks, no hardware record,
+// and one field array per message text. The document's one message-text
+// block holds its fields in its first array, which becomes that one array.
+QByteArray OlderFormFile(CDorvaDoc& doc) {
+    QByteArray bytes = Store(doc);
+    bytes[0] = char(0xAA);
+    bytes[1] = char(0xAA);
+    bytes[2] = char(0xAA);
+    const QByteArray hw = HardwareRecordBytes(doc.m_hardware);
+    const qsizetype at = bytes.indexOf(hw);
+    EXPECT_GT(at, 0);
+    bytes.remove(at, hw.size());
+    // The seven empty arrays after the first are not in the older form.
+    EXPECT_TRUE(bytes.endsWith(QByteArray(14, '\0')));
+    bytes.chop(14);
+    return bytes;
+}
+
 TEST_F(ProjectFileTest, FileWithoutTheHeaderMarkLoadsAsTheOldSeriesAndSavesCurrent) {
     auto doc = MakeFbd(0x1188);
     doc->m_listObjects[0]->m_nPinKind[0] = PIN_PARAM;  // stale: the cursor key has no input pin
     auto msg = std::make_unique<CBlockMSGTEXT>(810);
     for (int i = 0; i < 10; ++i) msg->m_arrFields[0].push_back(std::make_unique<CWidget>(100 + i));
     AddBlock(*doc, std::move(msg), 9001, {500, 500});
-    QByteArray bytes = Store(*doc);
-    // Make it an old file: no marks, no hardware record.
-    bytes[0] = char(0xAA);
-    bytes[1] = char(0xAA);
-    bytes[2] = char(0xAA);
-    const QByteArray hw = HardwareRecordBytes(doc->m_hardware);
-    const qsizetype at = bytes.indexOf(hw);
-    ASSERT_GT(at, 0);
-    bytes.remove(at, hw.size());
-    // The older form holds one array per message text: the first array of ten
-    // fields without the seven empty ones after it.
-    ASSERT_TRUE(bytes.endsWith(QByteArray(14, '\0')));
-    bytes.chop(14);
-    const QString path = WriteFile("old.vfb", bytes);
+    const QString path = WriteFile("old.vfb", OlderFormFile(*doc));
 
     FakeShell shell;
     CDorvaDoc opened(&shell);
@@ -401,13 +401,41 @@ TEST_F(ProjectFileTest, FileWithoutTheHeaderMarkLoadsAsTheOldSeriesAndSavesCurre
     ASSERT_TRUE(loadedMsg);
     for (int i = 0; i < 8; ++i) {
         ASSERT_EQ(loadedMsg->m_arrFields[i].size(), 1u) << i;
-        EXPECT_EQ(loadedMsg->FieldValue(i, 0), 100 + i);  // the ninth and tenth are dropped
+        EXPECT_EQ(FieldValue(*loadedMsg, i, 0), 100 + i);  // the ninth and tenth are dropped
     }
     // Saved again: three marks and a hardware record.
     const QByteArray saved = Store(opened);
     EXPECT_TRUE(saved.startsWith("UUU"));
     EXPECT_TRUE(saved.contains(HardwareRecordBytes(opened.m_hardware)));
     EXPECT_EQ(Store(*Load(saved)), saved);
+}
+
+TEST_F(ProjectFileTest, OlderFormEmptyEntriesKeepTheFieldsAtTheirLines) {
+    auto doc = MakeFbd(0x1188);
+    auto msg = std::make_unique<CBlockMSGTEXT>(810);
+    msg->m_arrFields[0].push_back(std::make_unique<CWidget>(101));
+    msg->m_arrFields[0].push_back(std::make_unique<CWidget>(103));
+    AddBlock(*doc, std::move(msg), 9001, {500, 500});
+    QByteArray bytes = OlderFormFile(*doc);
+    // Make the array read: empty, 101, empty, 103.
+    const QByteArray firstField(
+        "\xFF\xFF\x01\x00\x07\x00"
+        "CWidget",
+        13);
+    const qsizetype at = bytes.indexOf(firstField);
+    ASSERT_GT(at, 2);
+    ASSERT_EQ(bytes.mid(at - 2, 2), QByteArray("\x02\x00", 2));
+    bytes[at - 2] = 4;
+    bytes.insert(at + firstField.size() + 4, QByteArray(2, '\0'));
+    bytes.insert(at, QByteArray(2, '\0'));
+
+    auto loaded = Load(bytes);
+    auto* loadedMsg = dynamic_cast<CBlockMSGTEXT*>(loaded->m_listObjects.back().get());
+    ASSERT_TRUE(loadedMsg);
+    const size_t expectedSizes[8] = {0, 1, 0, 1, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(loadedMsg->m_arrFields[i].size(), expectedSizes[i]) << i;
+    EXPECT_EQ(FieldValue(*loadedMsg, 1, 0), 101);
+    EXPECT_EQ(FieldValue(*loadedMsg, 3, 0), 103);
 }
 
 TEST_F(ProjectFileTest, NewerSeriesFileWithoutTheSecondMarkLacksSettingsFiveAndSix) {
@@ -602,8 +630,8 @@ TEST_F(ProjectFileTest, MessageTextFieldsFollowTheLines) {
     auto* m = dynamic_cast<CBlockMSGTEXT*>(loaded->m_listObjects.back().get());
     ASSERT_TRUE(m);
     ASSERT_EQ(m->m_arrFields[0].size(), 2u);
-    EXPECT_EQ(m->FieldValue(0, 1), 2);
-    EXPECT_EQ(m->FieldValue(7, 0), 8);
+    EXPECT_EQ(FieldValue(*m, 0, 1), 2);
+    EXPECT_EQ(FieldValue(*m, 7, 0), 8);
 }
 
 TEST_F(ProjectFileTest, MessageTextBlockWithoutFieldArraysIsNotSaved) {

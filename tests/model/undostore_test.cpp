@@ -17,7 +17,10 @@ namespace {
 
 class UndoStoreTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterDiagramClasses(); }
+    static void SetUpTestSuite() {
+        RegisterDiagramClasses();
+        CRuntimeClassRegistry::Register(&fake::CMessageTextWithFields::classInfo());
+    }
 
     // One edit: a block more, and the edit's name as the program name; then the snapshot.
     void Edit(const QString& name) {
@@ -158,6 +161,45 @@ TEST_F(UndoStoreTest, LadderUndoAndRedoKeepExactlyOneRail) {
     EXPECT_EQ(lad->m_listPowerRail.size(), 1u);
     EXPECT_EQ(lad->m_listObjects.size(), 4u);
     EXPECT_EQ(lad->m_mapOperandNames.size(), 2u);
+}
+
+// What undo and redo hand to the view.
+struct FakeViewRefresh : IUndoViewRefresh {
+    void SetDiagramSize(int nWidth, int nHeight) override { size = QSize(nWidth, nHeight); }
+    void SetMessagePriorities(const std::array<int, kMessagePriorities>& arr) override { priorities = arr; }
+    QSize size;
+    std::array<int, kMessagePriorities> priorities{};
+};
+
+TEST_F(UndoStoreTest, UndoAndRedoRefreshTheViewsSizeAndMessagePriorities) {
+    doc.m_rcExtent = {0, 0, 1600, 1200};
+    auto addMessageText = [&](int nNumber, int nPriority) {
+        AddBlock(doc, std::make_unique<fake::CMessageTextWithFields>(810), nNumber, {0, 0})->m_nPar16 =
+            nPriority;
+        doc.TakeUndoSnapshot();
+    };
+    addMessageText(9000, 3);
+    addMessageText(9001, 7);
+    addMessageText(9002, 99);  // a priority outside the table marks nothing
+    std::array<int, 16> expected{};
+    expected[3] = 1;
+    FakeViewRefresh view;
+    ASSERT_TRUE(store().Undo(&view));
+    ASSERT_TRUE(store().Undo(&view));
+    EXPECT_EQ(view.size, QSize(1600, 1200));
+    EXPECT_EQ(view.priorities, expected);
+    ASSERT_TRUE(store().Redo(&view));
+    expected[7] = 1;
+    EXPECT_EQ(view.priorities, expected);
+    ASSERT_TRUE(store().Redo(&view));
+    EXPECT_EQ(view.priorities, expected);
+    // Back to the empty diagram: no priority is in use.
+    while (store().CanUndo()) ASSERT_TRUE(store().Undo(&view));
+    EXPECT_EQ(view.priorities, (std::array<int, 16>{}));
+    // A failed or refused step leaves the view alone.
+    view.size = QSize();
+    EXPECT_FALSE(store().Undo(&view));
+    EXPECT_EQ(view.size, QSize());
 }
 
 TEST_F(UndoStoreTest, SnapshotsLiveInAPrivateFolderRemovedWithTheStore) {
