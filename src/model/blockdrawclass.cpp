@@ -22,7 +22,8 @@ BlockDrawClass Classify(const CBlockObj& b) {
     c.bAContact = b.IsKindOfClass("CBlockAContact");
     c.bCoil = IsAny(b, {"CBlockRelayCoil", "CBlockAOutLAD"});
     c.bNoStateText = IsAny(b, {"CBlockOpenX", "CBlockFlag"});
-    c.bLadderConnectedNoHighlight = IsAny(b, {"CBlockACOMP", "CBlockATHTRG", "CBlockAAMP", "CBlockADTRG", "CBlockAOutLAD"});
+    c.bLadderConnectedNoHighlight =
+        IsAny(b, {"CBlockACOMP", "CBlockATHTRG", "CBlockAAMP", "CBlockADTRG", "CBlockAOutLAD"});
     c.bAWDOG = b.IsKindOfClass("CBlockAWDOG");
 
     if (c.bMake || c.bAContact || c.bCoil)
@@ -31,19 +32,20 @@ BlockDrawClass Classify(const CBlockObj& b) {
         c.painter = BlockDrawClass::kLogic;
     else if (b.IsKindOfClass("CBlockTime"))
         c.painter = BlockDrawClass::kTimer;
-    else if (IsAny(b, {"CBlockCOUNTER", "CBlockHCOUNTER", "CBlockTHTRG", "CBlockAnalog", "CBlockLR", "CBlockPR",
-                       "CBlockSREG", "CBlockMSGTEXT", "CBlockMR", "CBlockMATHERR", "CBlockWIFI"}))
+    else if (IsAny(b, {"CBlockCOUNTER", "CBlockHCOUNTER", "CBlockTHTRG", "CBlockAnalog", "CBlockLR",
+                       "CBlockPR", "CBlockSREG", "CBlockMSGTEXT", "CBlockMR", "CBlockMATHERR", "CBlockWIFI"}))
         c.painter = BlockDrawClass::kSpecial;
-    else if (IsAny(b, {"CBlockBoolean", "CBlockTDT",     "CBlockBCD",     "CBlockBIN",    "CBlockROL",
-                       "CBlockROR",     "CBlockSHL",     "CBlockSHR",     "CBlockUDC",    "CBlockANDM",
-                       "CBlockORM",     "CBlockNOTM",    "CBlockNANDM",   "CBlockNORM",   "CBlockXORM",
-                       "CBlockARRMXIV", "CBlockACMXIV",  "CBlockRAND",    "CBlockMEM",    "CBlockENCODER",
-                       "CBlockSMC",     "CBlockSMCE",    "CBlockPTO",     "CBlockPTOE",   "CBlockSEG",
+    else if (IsAny(b, {"CBlockBoolean",  "CBlockTDT",    "CBlockBCD",   "CBlockBIN",  "CBlockROL",
+                       "CBlockROR",      "CBlockSHL",    "CBlockSHR",   "CBlockUDC",  "CBlockANDM",
+                       "CBlockORM",      "CBlockNOTM",   "CBlockNANDM", "CBlockNORM", "CBlockXORM",
+                       "CBlockARRMXIV",  "CBlockACMXIV", "CBlockRAND",  "CBlockMEM",  "CBlockENCODER",
+                       "CBlockSMC",      "CBlockSMCE",   "CBlockPTO",   "CBlockPTOE", "CBlockSEG",
                        "CBlockWORD2BIT", "CBlockCRC16"}))
         c.painter = BlockDrawClass::kWordBit;
-    else if (IsAny(b, {"CBlockODD", "CBlockEVEN", "CBlockMOD", "CBlockREM", "CBlockLOG", "CBlockSQRT", "CBlockABS",
-                       "CBlockGCD", "CBlockLCM", "CBlockPOW2", "CBlockEXP", "CBlockFIX", "CBlockROUND", "CBlockSIN",
-                       "CBlockCOS", "CBlockTAN", "CBlockCOT", "CBlockSEC", "CBlockCSC", "CBlockQUAD"}))
+    else if (IsAny(b, {"CBlockODD",  "CBlockEVEN", "CBlockMOD",   "CBlockREM", "CBlockLOG",
+                       "CBlockSQRT", "CBlockABS",  "CBlockGCD",   "CBlockLCM", "CBlockPOW2",
+                       "CBlockEXP",  "CBlockFIX",  "CBlockROUND", "CBlockSIN", "CBlockCOS",
+                       "CBlockTAN",  "CBlockCOT",  "CBlockSEC",   "CBlockCSC", "CBlockQUAD"}))
         c.painter = BlockDrawClass::kMath;
     else if (b.IsKindOfClass("CBlockDataLog"))
         c.painter = BlockDrawClass::kDataLog;

@@ -17,10 +17,10 @@ struct BlockDrawClass {
     bool bMale = false;
     bool bFemale = false;
     bool bPowerRail = false;
-    bool bMake = false;       // make or break contact
-    bool bAContact = false;   // analog contact
-    bool bCoil = false;       // relay coil, inverted coil or ladder analog output
-    bool bNoStateText = false;  // CBlockOpenX, CBlockFlag
+    bool bMake = false;                        // make or break contact
+    bool bAContact = false;                    // analog contact
+    bool bCoil = false;                        // relay coil, inverted coil or ladder analog output
+    bool bNoStateText = false;                 // CBlockOpenX, CBlockFlag
     bool bLadderConnectedNoHighlight = false;  // CBlockACOMP, ATHTRG, AAMP, ADTRG, AOutLAD
     bool bAWDOG = false;
 };

@@ -29,7 +29,7 @@ struct BlockDrawFields {
     int nShowParamFlag = 0;
     int nPhaseAtDisable = 0;
     int nSwitchState = 0;
-    std::array<std::array<int, 7>, 3> camDays{};  // [cam][Sunday .. Saturday]
+    std::array<std::array<int, 7>, 3> camDays{};    // [cam][Sunday .. Saturday]
     std::array<std::array<int, 2>, 3> camOnTime{};  // [cam] {hour, minute}
     std::array<int, 3> camOnUnset{1, 1, 1};
     std::array<std::array<int, 2>, 3> camOffTime{};

@@ -13,9 +13,6 @@ namespace {
 
 const QColor kLegendColour(64, 128, 64);
 
-QString UnitLetter(int nBase) {
-    return nBase == 0 ? QStringLiteral("h") : (nBase == 1 ? QStringLiteral("m") : QStringLiteral("s"));
-}
 QString RefUnit(int nBase) {
     return nBase == 0 ? QStringLiteral("m") : (nBase == 1 ? QStringLiteral("s") : QStringLiteral("ms"));
 }
@@ -48,7 +45,8 @@ int Bn(const CBlockObj* pRef) { return pRef->m_nNumber - 9000; }
 void PrepareRetention(const CBlockObj& b, bool bNewer, Prepared& p) {
     const int t = b.m_nType;
     if (b.m_nPar0 != 0)
-        p.R = t == 801 ? (b.m_nPar17 ? QStringLiteral("Q->0=R") : QStringLiteral("Q->0=R+En")) : QStringLiteral("Rem=on\n");
+        p.R = t == 801 ? (b.m_nPar17 ? QStringLiteral("Q->0=R") : QStringLiteral("Q->0=R+En"))
+                       : QStringLiteral("Rem=on\n");
     else if (t == 411)
         p.R = bNewer ? QStringLiteral("YY:MM.DD\n") : QStringLiteral("MM.DD\n");
     else
@@ -75,7 +73,9 @@ void PrepareDates(const CBlockObj& b, bool bNewer, Prepared& p) {
     }
 }
 
-QString ModeWord(int n) { return n == 0 ? QStringLiteral("MAX") : (n == 1 ? QStringLiteral("MIN") : QStringLiteral("AVG")); }
+QString ModeWord(int n) {
+    return n == 0 ? QStringLiteral("MAX") : (n == 1 ? QStringLiteral("MIN") : QStringLiteral("AVG"));
+}
 
 void PrepareValuesNewer(const CBlockObj& b, Prepared& p) {
     const int t = b.m_nType;
@@ -86,25 +86,45 @@ void PrepareValuesNewer(const CBlockObj& b, Prepared& p) {
         const bool bRef = b.m_bUseRef[0] != 0;
         switch (t) {
             case 800:
-            case 848: p.V1 = bRef ? F("On=B%d", Bn(r1)) : F("On=%d", b.m_nPar9); break;
-            case 801: p.V1 = bRef ? F("MI=B%dh", Bn(r1)) : F("MI=%dh%2dm", b.m_nPar9, b.m_nPar8); break;
-            case 802: p.R = bRef ? F("G_T=B%dms", Bn(r1)) : F("G_T=%02d:%02ds", b.m_nPar14, b.m_nPar13); break;
-            case 815:
-            case 816: p.V1 = bRef ? F("V1=B%d", Bn(r1)) : F("V1=%d", b.m_nPar9); break;
-            case 844: p.V1 = bRef ? F("Mode=B%d", Bn(r1)) : QStringLiteral("Mode=") + ModeWord(b.m_nPar9); break;
-            case 845:
-                p.V1 = bRef ? F("Mode=B%d", Bn(r1)) : QStringLiteral("Mode=") + ModeWord(b.m_nPar9) + QStringLiteral("(Ax,Ay)");
+            case 848:
+                p.V1 = bRef ? F("On=B%d", Bn(r1)) : F("On=%d", b.m_nPar9);
                 break;
-            case 846: p.V1 = bRef ? F("Base=B%d", Bn(r1)) : F("Base=%d", b.m_nPar9); break;
+            case 801:
+                p.V1 = bRef ? F("MI=B%dh", Bn(r1)) : F("MI=%dh%2dm", b.m_nPar9, b.m_nPar8);
+                break;
+            case 802:
+                p.R = bRef ? F("G_T=B%dms", Bn(r1)) : F("G_T=%02d:%02ds", b.m_nPar14, b.m_nPar13);
+                break;
+            case 815:
+            case 816:
+                p.V1 = bRef ? F("V1=B%d", Bn(r1)) : F("V1=%d", b.m_nPar9);
+                break;
+            case 844:
+                p.V1 = bRef ? F("Mode=B%d", Bn(r1)) : QStringLiteral("Mode=") + ModeWord(b.m_nPar9);
+                break;
+            case 845:
+                p.V1 = bRef ? F("Mode=B%d", Bn(r1))
+                            : QStringLiteral("Mode=") + ModeWord(b.m_nPar9) + QStringLiteral("(Ax,Ay)");
+                break;
+            case 846:
+                p.V1 = bRef ? F("Base=B%d", Bn(r1)) : F("Base=%d", b.m_nPar9);
+                break;
             case 864:
                 p.V1 = bRef ? F("Base=B%d", Bn(r1))
-                            : QStringLiteral("Base=") + (b.m_nPar10 == 0 ? QStringLiteral("e")
-                                                          : (b.m_nPar10 == 1 ? QStringLiteral("2") : QStringLiteral("10")));
+                            : QStringLiteral("Base=") +
+                                  (b.m_nPar10 == 0
+                                       ? QStringLiteral("e")
+                                       : (b.m_nPar10 == 1 ? QStringLiteral("2") : QStringLiteral("10")));
                 break;
-            case 850: p.V1 = bRef ? F("Steps=B%d", Bn(r1)) : F("Steps=%d", b.m_nPar19); break;
-            case 852: p.V1 = bRef ? F("Number=B%d", Bn(r1)) : F("Number=%d", b.m_nPar19); break;
+            case 850:
+                p.V1 = bRef ? F("Steps=B%d", Bn(r1)) : F("Steps=%d", b.m_nPar19);
+                break;
+            case 852:
+                p.V1 = bRef ? F("Number=B%d", Bn(r1)) : F("Number=%d", b.m_nPar19);
+                break;
             default:
-                p.V1 = bRef ? F("B%d", Bn(r1)) + RefUnit(b.m_nPar11) : TimeText(b.m_nPar9, b.m_nPar8, b.m_nPar10);
+                p.V1 = bRef ? F("B%d", Bn(r1)) + RefUnit(b.m_nPar11)
+                            : TimeText(b.m_nPar9, b.m_nPar8, b.m_nPar10);
                 break;
         }
     }
@@ -112,17 +132,31 @@ void PrepareValuesNewer(const CBlockObj& b, Prepared& p) {
         const bool bRef = b.m_bUseRef[1] != 0;
         switch (t) {
             case 800:
-            case 848: p.V2 = bRef ? F("Off=B%d", Bn(r2)) : F("Off=%d", b.m_nPar14); break;
-            case 801: p.V2 = bRef ? F("B%d", Bn(r2)) + RefUnit(b.m_nPar12) : F("OT=%dh%2dm", b.m_nPar14, b.m_nPar13); break;
+            case 848:
+                p.V2 = bRef ? F("Off=B%d", Bn(r2)) : F("Off=%d", b.m_nPar14);
+                break;
+            case 801:
+                p.V2 =
+                    bRef ? F("B%d", Bn(r2)) + RefUnit(b.m_nPar12) : F("OT=%dh%2dm", b.m_nPar14, b.m_nPar13);
+                break;
             case 815:
-            case 816: p.V2 = bRef ? F("V2=B%d", Bn(r2)) : F("V2=%d", b.m_nPar14); break;
-            case 844: p.V2 = bRef ? F("Count=B%d", Bn(r2)) : F("Count=%d", b.m_nPar14); break;
+            case 816:
+                p.V2 = bRef ? F("V2=B%d", Bn(r2)) : F("V2=%d", b.m_nPar14);
+                break;
+            case 844:
+                p.V2 = bRef ? F("Count=B%d", Bn(r2)) : F("Count=%d", b.m_nPar14);
+                break;
             case 849:
-            case 850: p.V2 = bRef ? F("Speed=B%d", Bn(r2)) : F("Speed=%d", b.m_nPar14); break;
+            case 850:
+                p.V2 = bRef ? F("Speed=B%d", Bn(r2)) : F("Speed=%d", b.m_nPar14);
+                break;
             case 851:
-            case 852: p.V2 = bRef ? F("Pulse Width=B%d", Bn(r2)) : F("Pulse Width=%d", b.m_nPar14); break;
+            case 852:
+                p.V2 = bRef ? F("Pulse Width=B%d", Bn(r2)) : F("Pulse Width=%d", b.m_nPar14);
+                break;
             default:
-                p.V2 = bRef ? F("B%d", Bn(r2)) + RefUnit(b.m_nPar12) : TimeText(b.m_nPar14, b.m_nPar13, b.m_nPar15);
+                p.V2 = bRef ? F("B%d", Bn(r2)) + RefUnit(b.m_nPar12)
+                            : TimeText(b.m_nPar14, b.m_nPar13, b.m_nPar15);
                 break;
         }
     }
@@ -132,18 +166,26 @@ void PrepareValuesNewer(const CBlockObj& b, Prepared& p) {
         const int nBase = t == 409 ? b2 : b1;
         const CBlockObj* r3 = b.m_pRefBlock[2];
         const CBlockObj* r4 = b.m_pRefBlock[3];
-        if (!b.m_bUseRef[2]) p.V3 = TimeText(b.m_nPar19, b.m_nPar18, nBase);
-        else if (r3) p.V3 = F("B%d", Bn(r3)) + RefUnit(nBase);
-        if (!b.m_bUseRef[3]) p.V4 = TimeText(b.m_nPar21, b.m_nPar20, nBase);
-        else if (r4) p.V4 = F("B%d", Bn(r4)) + RefUnit(nBase);
+        if (!b.m_bUseRef[2])
+            p.V3 = TimeText(b.m_nPar19, b.m_nPar18, nBase);
+        else if (r3)
+            p.V3 = F("B%d", Bn(r3)) + RefUnit(nBase);
+        if (!b.m_bUseRef[3])
+            p.V4 = TimeText(b.m_nPar21, b.m_nPar20, nBase);
+        else if (r4)
+            p.V4 = F("B%d", Bn(r4)) + RefUnit(nBase);
     } else if (t == 815 || t == 816) {
         const CBlockObj* r3 = b.m_pRefBlock[2];
         const CBlockObj* r4 = b.m_pRefBlock[3];
-        if (!b.m_bUseRef[2]) p.V3 = F("V3=%d", b.m_nPar19);
-        else if (r3) p.V3 = F("V3=B%d", Bn(r3));
+        if (!b.m_bUseRef[2])
+            p.V3 = F("V3=%d", b.m_nPar19);
+        else if (r3)
+            p.V3 = F("V3=B%d", Bn(r3));
         // A resolved fourth reference reads like the third one.
-        if (!b.m_bUseRef[3]) p.V4 = F("V4=%d", b.m_nPar21);
-        else if (r4) p.V4 = F("V4=B%d", Bn(r4));
+        if (!b.m_bUseRef[3])
+            p.V4 = F("V4=%d", b.m_nPar21);
+        else if (r4)
+            p.V4 = F("V4=B%d", Bn(r4));
     }
 }
 
@@ -195,7 +237,9 @@ void PrepareAnalog(const CBlockObj& b, const BlockDrawFields& f, bool bNewer, Pr
     };
     switch (t) {
         case 803:
-        case 804: pair("On=", "Off=", true); break;
+        case 804:
+            pair("On=", "Off=", true);
+            break;
         case 806:
             if (bNewer && r1)
                 p.A1 = F("Threshold 1=B%d+", Bn(r1));
@@ -203,10 +247,17 @@ void PrepareAnalog(const CBlockObj& b, const BlockDrawFields& f, bool bNewer, Pr
                 p.A1 = F("Threshold 1=%d+", f.nThreshold1);
             p.A2 = bNewer && r2 ? F("Threshold 2=B%d", Bn(r2)) : F("Threshold 2=%d", f.nThreshold2);
             break;
-        case 807: pair("On=", "Delta=", false); break;
-        case 817: pair("L1=", "L2=", true); break;
-        case 818: pair("SP=", "Mq=", true); break;
-        default: break;
+        case 807:
+            pair("On=", "Delta=", false);
+            break;
+        case 817:
+            pair("L1=", "L2=", true);
+            break;
+        case 818:
+            pair("SP=", "Mq=", true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -217,8 +268,8 @@ QString ModbusPort(int nPort) {
 }
 
 QString ModbusCommand(int nType, int nCommand) {
-    static const char* const write[4] = {"05 Write Single Coil", "06 Write Single Register", "15 Write Multiple Coils",
-                                         "16 Write Multiple Registers"};
+    static const char* const write[4] = {"05 Write Single Coil", "06 Write Single Register",
+                                         "15 Write Multiple Coils", "16 Write Multiple Registers"};
     static const char* const read[4] = {"01 Read Coils(0x)", "02 Read Discrete Input(1x)",
                                         "03 Read Holding Registers(4x)", "04 Read Input Registers(3x)"};
     if (nCommand < 0 || nCommand > 3) return QString();
@@ -231,22 +282,32 @@ std::pair<QString, QString> WifiTexts(int t, const BlockDrawFields& f) {
     switch (f.nMode) {
         case 0:
             switch (t) {
-                case 824: return {station, F("Block : %s%d", f.nBlockType ? "Q" : "I", f.nBlockNumber)};
-                case 825: return {station, F("Block : Q%d", f.nBlockNumber)};
-                case 826: return {station, F("Block : %s%d", f.nBlockType ? "AQ" : "AI", f.nBlockNumber)};
-                default: return {station, F("Block : AQ%d", f.nBlockNumber)};
+                case 824:
+                    return {station, F("Block : %s%d", f.nBlockType ? "Q" : "I", f.nBlockNumber)};
+                case 825:
+                    return {station, F("Block : Q%d", f.nBlockNumber)};
+                case 826:
+                    return {station, F("Block : %s%d", f.nBlockType ? "AQ" : "AI", f.nBlockNumber)};
+                default:
+                    return {station, F("Block : AQ%d", f.nBlockNumber)};
             }
         case 1:
             switch (t) {
-                case 824: return {F("WiFi ID%d", f.nWifiId), F("Block : VM%d", f.nBlockNumber)};
-                case 825: return {QString(), F("Block : VM%d", f.nBlockNumber)};
-                case 826: return {F("WiFi ID%d", f.nWifiId), F("Block : VAM%d", f.nBlockNumber)};
-                default: return {QString(), F("Block : VAM%d", f.nBlockNumber)};
+                case 824:
+                    return {F("WiFi ID%d", f.nWifiId), F("Block : VM%d", f.nBlockNumber)};
+                case 825:
+                    return {QString(), F("Block : VM%d", f.nBlockNumber)};
+                case 826:
+                    return {F("WiFi ID%d", f.nWifiId), F("Block : VAM%d", f.nBlockNumber)};
+                default:
+                    return {QString(), F("Block : VAM%d", f.nBlockNumber)};
             }
         case 2:
-            if (t == 824) return {QStringLiteral("Diagnostic"), F("WiFi ID%d communication status", f.nBlockType + 1)};
+            if (t == 824)
+                return {QStringLiteral("Diagnostic"), F("WiFi ID%d communication status", f.nBlockType + 1)};
             return {};
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -257,8 +318,8 @@ QString BaseLine(const CBlockObj& b, const char* pszName, int nValue) {
 
 }  // namespace
 
-void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, int nSlot, int nSpacing, int nCharWidth,
-                                  int nCharHeight) {
+void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, int nSlot, int nSpacing,
+                                  int nCharWidth, int nCharHeight) {
     const int x = m_ptPos.x();
     const int t = m_nType;
     const int P = m_ptPos.y() + (nSlot + 1) * nSpacing;
@@ -273,7 +334,9 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
     const QColor oldText = dc.SetTextColor(kLegendColour);
 
     const bool bNewer = (view.HardwareType() >> 8) >= 0x51;
-    const BlockDrawFields f = ReadBlockDrawFields(*this);
+    // Family fields exist only for the analog, weekly timer, Modbus and WiFi legends.
+    const bool bFamilyFields = (t >= 803 && t <= 827) || t == 410;
+    const BlockDrawFields f = bFamilyFields ? ReadBlockDrawFields(*this) : BlockDrawFields{};
     Prepared p;
     PrepareRetention(*this, bNewer, p);
     if (t == 411) PrepareDates(*this, bNewer, p);
@@ -338,15 +401,18 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
             static const char kDays[] = "SMTWTFS";
             for (int c = 0; c < 3; ++c) {
                 QString days;
-                for (int d = 0; d < 7; ++d) days.append(f.camDays[c][d] == 1 ? QChar::fromLatin1(kDays[d]) : QLatin1Char('-'));
+                for (int d = 0; d < 7; ++d)
+                    days.append(f.camDays[c][d] == 1 ? QChar::fromLatin1(kDays[d]) : QLatin1Char('-'));
                 line(3 * c + 1, days);
                 const QString unset = QStringLiteral("--:--");
                 if (days == QStringLiteral("-------")) {
                     line(3 * c + 2, unset);
                     line(3 * c + 3, unset);
                 } else {
-                    line(3 * c + 2, f.camOnUnset[c] ? unset : F("%02d:%02dh", f.camOnTime[c][0], f.camOnTime[c][1]));
-                    line(3 * c + 3, f.camOffUnset[c] ? unset : F("%02d:%02dh", f.camOffTime[c][0], f.camOffTime[c][1]));
+                    line(3 * c + 2,
+                         f.camOnUnset[c] ? unset : F("%02d:%02dh", f.camOnTime[c][0], f.camOnTime[c][1]));
+                    line(3 * c + 3,
+                         f.camOffUnset[c] ? unset : F("%02d:%02dh", f.camOffTime[c][0], f.camOffTime[c][1]));
                 }
             }
             break;
@@ -363,7 +429,8 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
             break;
         case 412: {
             col(11);
-            line(1, F("Lot:%s%d.%d'%d\"%s", m_nPar9 ? "W" : "E", m_nPar14, m_nPar19, m_nPar21, m_nPar1 == 0 ? "+" : ""));
+            line(1, F("Lot:%s%d.%d'%d\"%s", m_nPar9 ? "W" : "E", m_nPar14, m_nPar19, m_nPar21,
+                      m_nPar1 == 0 ? "+" : ""));
             line(2, F("Lat:%s%d.%d'%d\"", m_nPar8 ? "S" : "N", m_nPar13, m_nPar18, m_nPar20));
             const int z = m_nPar15;
             line(3, F("TZ:%d", z <= 12 ? z : 12 - z));
@@ -453,7 +520,8 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
         case 811:
             col(8);
             line(1, p.R);
-            line(2, (m_nPar25 ? QStringLiteral("Momentary") : F("Switch=%s", m_nPar26 == 0 ? "On" : "Off")) + S);
+            line(2,
+                 (m_nPar25 ? QStringLiteral("Momentary") : F("Switch=%s", m_nPar26 == 0 ? "On" : "Off")) + S);
             break;
         case 812:
             col(8);
@@ -539,7 +607,8 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
         case 823:
             col(8);
             line(1, p.R);
-            line(2, m_pRefBlock[0] ? F("Source = B%d", Bn(m_pRefBlock[0])) + S : QStringLiteral("Source = null") + S);
+            line(2, m_pRefBlock[0] ? F("Source = B%d", Bn(m_pRefBlock[0])) + S
+                                   : QStringLiteral("Source = null") + S);
             line(3, F("Zero div = %s", m_nPar8 == 1 ? "N" : "Y"));
             line(4, F("Overflow = %s", m_nPar8 != 0 ? "Y" : "N"));
             line(5, F("Auto Rst = %s", m_nPar17 ? "Y" : "N"));
@@ -568,7 +637,8 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
         case 842:
         case 843:
             col(8);
-            line(3, m_pRefBlock[0] ? F("Mask = B%d", Bn(m_pRefBlock[0])) : F("Mask = 0x%04X", unsigned(m_nPar9)));
+            line(3, m_pRefBlock[0] ? F("Mask = B%d", Bn(m_pRefBlock[0]))
+                                   : F("Mask = 0x%04X", unsigned(m_nPar9)));
             break;
         case 844: {
             col(10);
@@ -645,7 +715,8 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
             line(4, F("Dir= %d", m_nPar10));
             line(5, F("Amp= %5.2f", m_dExtra));
             break;
-        default: break;  // no legend text, only the stub
+        default:
+            break;  // no legend text, only the stub
     }
     // 5. The previous text colour again.
     dc.SetTextColor(oldText);

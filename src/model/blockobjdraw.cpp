@@ -17,6 +17,7 @@
 
 namespace {
 
+const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kBodyFill(255, 222, 140);
@@ -27,7 +28,9 @@ const DcFont& LabelFont() {
     return font;
 }
 
-QString NamePart(const CBlockObj& b) { return b.m_strName.isEmpty() ? QString() : QLatin1Char(' ') + b.m_strName; }
+QString NamePart(const CBlockObj& b) {
+    return b.m_strName.isEmpty() ? QString() : QLatin1Char(' ') + b.m_strName;
+}
 
 // The label of an FBD element, from its number.
 QString ElementLabel(int nType, int nNumber) {
@@ -42,12 +45,18 @@ QString ElementLabel(int nType, int nNumber) {
     const int w = nNumber - p.nBase;
     const QString strPrefix = QLatin1String(p.psz);
     switch (nType) {
-        case 600: return strPrefix + QString::asprintf("%d%02d", w / 32, w % 32);
-        case 605: return strPrefix + QString::asprintf("%d%02d", w / 16, w % 16);
-        case 608: return strPrefix + QString::asprintf("%d%02d", w / 8, w % 8);
-        case 609: return strPrefix + QString::asprintf("%d%02d", w / 4, w % 4);
-        case 602: return strPrefix + QString::asprintf("%d.%d", w / 16, w % 16);
-        default: return strPrefix + QString::number(w);
+        case 600:
+            return strPrefix + QString::asprintf("%d%02d", w / 32, w % 32);
+        case 605:
+            return strPrefix + QString::asprintf("%d%02d", w / 16, w % 16);
+        case 608:
+            return strPrefix + QString::asprintf("%d%02d", w / 8, w % 8);
+        case 609:
+            return strPrefix + QString::asprintf("%d%02d", w / 4, w % 4);
+        case 602:
+            return strPrefix + QString::asprintf("%d.%d", w / 16, w % 16);
+        default:
+            return strPrefix + QString::number(w);
     }
 }
 
@@ -149,7 +158,7 @@ void CBlockObj::Draw(const ViewContext& view, QPainter& painter, int nUnused, QC
     const int x = m_ptPos.x();
     const int y = m_ptPos.y();
     const int w = m_nWidth;
-    const bool bSimColours = colour != QColor(Qt::black);
+    const bool bSimColours = colour != kBlack;
     const bool bHighlight = HighlightsPins(view) && view.ptCursor.has_value();
 
     for (int i = 0; i < kFirstOutputSlot + m_nOutputCount && i < kPinSlots; ++i) {
@@ -157,7 +166,7 @@ void CBlockObj::Draw(const ViewContext& view, QPainter& painter, int nUnused, QC
         if (i >= kFirstOutputSlot + m_nOutputCount || i >= kPinSlots) break;
         if (m_nPinKind[i] == PIN_NONE) continue;
         const int p = SlotY(*this, i);
-        const QColor s = bSimColours ? (m_nValue[i] != 0 ? kRed : kBlue) : QColor(Qt::black);
+        const QColor s = bSimColours ? (m_nValue[i] != 0 ? kRed : kBlue) : kBlack;
         const bool bInput = i < kFirstOutputSlot;
         if (bInput) {
             if (m_nPinKind[i] == PIN_BIT) {
@@ -193,7 +202,7 @@ void CBlockObj::Draw(const ViewContext& view, QPainter& painter, int nUnused, QC
         }
     }
 
-    if (m_nType == 606 || m_nType == 608 || m_nType == 609 || m_nType == 610) colour = Qt::black;
+    if (m_nType == 606 || m_nType == 608 || m_nType == 609 || m_nType == 610) colour = kBlack;
     const bool bOutline = !(m_nType >= 700 && m_nType <= 705) || view.nEditMode == MODE_SIMULATION;
     DrawBody(painter, colour, bOutline);
     DrawSymbol(dc, view);
@@ -212,14 +221,14 @@ void CBlockObj::DrawSelected(const ViewContext& view, QPainter& painter) {
 }
 
 void CBlockObj::DrawStateText(const ViewContext& view, QPainter& painter) {
-    Draw(view, painter, 1, QColor(Qt::black));
+    Draw(view, painter, 1, kBlack);
     if (m_nPinKind[kFirstOutputSlot] == PIN_NONE || m_nOutputCount < 1) return;
     if (DrawClassOf(*this).bNoStateText) return;
     DeviceContext dc(painter);
     dc.SelectFont(DcFont::FixedPitch(12, 6, QString(), 0));
     dc.SetTransparent(true);
     const bool bOn = m_nValue[kFirstOutputSlot] == 1;
-    dc.SetTextColor(bOn ? kRed : QColor(Qt::black));
+    dc.SetTextColor(bOn ? kRed : kBlack);
     DiagramRect rc;
     GetPinRect(rc, kFirstOutputSlot, 5);
     dc.TextOut(rc.left + 3, rc.bottom + 3, bOn ? QStringLiteral("ON") : QStringLiteral("OFF"));
@@ -243,15 +252,21 @@ void CBlockObj::FormatTimeParam(const ViewContext& view, QString& strOut) {
     const int b2 = m_pRefBlock[1] ? m_nPar12 : m_nPar15;
     int b = b1;
     switch (cls.timeText) {
-        case BlockDrawClass::kMPLR: b = f.nTimerRunning ? b1 : (f.nShowParamFlag ? b2 : b1); break;
-        case BlockDrawClass::kRPR: b = f.nTimerPhase == 0 ? b1 : b2; break;
+        case BlockDrawClass::kMPLR:
+            b = f.nTimerRunning ? b1 : (f.nShowParamFlag ? b2 : b1);
+            break;
+        case BlockDrawClass::kRPR:
+            b = f.nTimerPhase == 0 ? b1 : b2;
+            break;
         case BlockDrawClass::kAPG:
             if (f.nTimerRunning)
                 b = f.nTimerPhase == 0 ? b1 : b2;
             else
                 b = f.nPhaseAtDisable == 0 ? b2 : b1;
             break;
-        case BlockDrawClass::kSLS: b = b2; break;
+        case BlockDrawClass::kSLS:
+            b = b2;
+            break;
         case BlockDrawClass::kMFS:
             if (f.nSwitchState == 1 || f.nSwitchState == 3)
                 b = b1;
@@ -260,8 +275,11 @@ void CBlockObj::FormatTimeParam(const ViewContext& view, QString& strOut) {
             else
                 b = m_nPar10;
             break;
-        case BlockDrawClass::kPar10Base: b = m_nPar10; break;
-        default: break;
+        case BlockDrawClass::kPar10Base:
+            b = m_nPar10;
+            break;
+        default:
+            break;
     }
     int nHigh = 0;
     int nLow = 0;
@@ -276,7 +294,8 @@ void CBlockObj::DrawBody(QPainter& painter, QColor colour, bool bOutline) {
     dc.SelectBrush(kBodyFill);
     const int x = m_ptPos.x();
     const int y = m_ptPos.y();
-    dc.Polygon({QPoint(x, y), QPoint(x, y + m_nHeight), QPoint(x + m_nWidth, y + m_nHeight), QPoint(x + m_nWidth, y)});
+    dc.Polygon({QPoint(x, y), QPoint(x, y + m_nHeight), QPoint(x + m_nWidth, y + m_nHeight),
+                QPoint(x + m_nWidth, y)});
 }
 
 void CBlockObj::DrawCommentText(DeviceContext& dc, const ViewContext& view, int nFontHeight) {
@@ -307,7 +326,8 @@ void CBlockObj::GetHandleRects(std::array<DiagramRect, 4>& rects) const {
     const int w = m_nWidth;
     const int h = m_nHeight;
     rects = {DiagramRect{x - 4, y - 4, x + 4, y + 4}, DiagramRect{x - 4, y + h - 4, x + 4, y + h + 4},
-             DiagramRect{x + w - 4, y + h - 4, x + w + 4, y + h + 4}, DiagramRect{x + w - 4, y - 4, x + w + 4, y + 4}};
+             DiagramRect{x + w - 4, y + h - 4, x + w + 4, y + h + 4},
+             DiagramRect{x + w - 4, y - 4, x + w + 4, y + 4}};
 }
 
 void CBlockObj::DrawSelectionHandles(DeviceContext& dc) {

@@ -59,7 +59,9 @@ void DrawLadderSymbol(const CBlockObj& blk, DeviceContext& dc) {
         dc.SelectBrush(old);
     };
     switch (blk.m_nType) {
-        case 700: contact(false); break;
+        case 700:
+            contact(false);
+            break;
         case 701:
             contact(false);
             dc.Line(k.x + 14, k.y, k.x + 10, k.b);
@@ -85,7 +87,8 @@ void DrawLadderSymbol(const CBlockObj& blk, DeviceContext& dc) {
             dc.TextOut(k.x + 6, k.y + k.h / 6, QStringLiteral("("));
             dc.TextOut(k.r - 6, k.y + k.h / 6, QStringLiteral(")"));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -95,7 +98,9 @@ void DrawLogicSymbol(const CBlockObj& blk, DeviceContext& dc) {
     dc.SelectPen(DeviceContext::SolidPen(Qt::black));
     dc.SelectFont(DcFont::FixedPitch(12, 8, QStringLiteral("Arial")));
     const int t = blk.m_nType;
-    const QString s = t <= 303 ? QStringLiteral("&") : (t <= 305 ? QStringLiteral(">1") : (t == 306 ? QStringLiteral("=1") : QStringLiteral("1")));
+    const QString s = t <= 303 ? QStringLiteral("&")
+                               : (t <= 305 ? QStringLiteral(">1")
+                                           : (t == 306 ? QStringLiteral("=1") : QStringLiteral("1")));
     const QSize ext = dc.GetTextExtent(s);
     const int cx = ext.width();
     const int cy = ext.height();
@@ -175,8 +180,8 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
             dc.Line(xa, b - 15 * h / 16, xa + 3, b - 15 * h / 16 + 4);
             const int xs = x + (w - 7 * cw / 2) / 2;
             const int s = 5 * w / 12;
-            dc.Polyline({QPoint(xs, b - 3 * h / 8 - 2), QPoint(xs + s, b - 3 * h / 8 - 2), QPoint(xs + s, b - 5 * h / 8 - 1),
-                         QPoint(xs + 2 * s, b - 5 * h / 8 - 1)});
+            dc.Polyline({QPoint(xs, b - 3 * h / 8 - 2), QPoint(xs + s, b - 3 * h / 8 - 2),
+                         QPoint(xs + s, b - 5 * h / 8 - 1), QPoint(xs + 2 * s, b - 5 * h / 8 - 1)});
             const QString n = QStringLiteral("ON-D");
             name(DcFont::Swiss(10, 5), x + (w - 5 * Len(n)) / 2 - 2, b - 2 - h / 4, n);
             break;
@@ -188,10 +193,11 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
             dc.Line(xa, b - 3 * h / 4, xa + 3, b - 3 * h / 4 - 4);
             const int xs = x + (w - 10) / 2;
             const int s = 5 * w / 12;
-            dc.Polyline({QPoint(xs, b - 5 * h / 8 - 1), QPoint(xs + s, b - 5 * h / 8 - 1), QPoint(xs + s, b - 3 * h / 8 - 2),
-                         QPoint(xs + 2 * s, b - 3 * h / 8 - 2)});
+            dc.Polyline({QPoint(xs, b - 5 * h / 8 - 1), QPoint(xs + s, b - 5 * h / 8 - 1),
+                         QPoint(xs + s, b - 3 * h / 8 - 2), QPoint(xs + 2 * s, b - 3 * h / 8 - 2)});
             const QString n = QStringLiteral("OFF-D");
-            name(DcFont::FixedPitch(10, 3, QStringLiteral("Arial")), x + (w - 3 * Len(n)) / 2, b - 2 - h / 4, n);
+            name(DcFont::FixedPitch(10, 3, QStringLiteral("Arial")), x + (w - 3 * Len(n)) / 2, b - 2 - h / 4,
+                 n);
             break;
         }
         case 402: {
@@ -207,7 +213,8 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
             dc.Line(xs + w / 4, b - 3 * h / 8 - 2, xs + w / 4, b - 5 * h / 8 - 1);
             dc.LineTo(xs + w / 4 + w / 2, b - 5 * h / 8 - 1);
             const QString n = QStringLiteral("ON/OFF");
-            name(DcFont::FixedPitch(10, 3, QStringLiteral("Arial")), x + (w - 3 * Len(n)) / 2, b - 2 - h / 4, n);
+            name(DcFont::FixedPitch(10, 3, QStringLiteral("Arial")), x + (w - 3 * Len(n)) / 2, b - 2 - h / 4,
+                 n);
             break;
         }
         case 403: {
@@ -216,8 +223,8 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
             dc.Line(xa, b - 7 * h / 8, xa - 3, b - 7 * h / 8 + 6);
             dc.Line(xa, b - 7 * h / 8, xa + 3, b - 7 * h / 8 + 6);
             const int xe = x + 7 * w / 8;
-            dc.Polyline({QPoint(xa, b - 3 * h / 8 - 2), QPoint(x + w / 2, b - 3 * h / 8 - 2), QPoint(x + w / 2, b - 5 * h / 8 - 1),
-                         QPoint(xe, b - 5 * h / 8 - 1)});
+            dc.Polyline({QPoint(xa, b - 3 * h / 8 - 2), QPoint(x + w / 2, b - 3 * h / 8 - 2),
+                         QPoint(x + w / 2, b - 5 * h / 8 - 1), QPoint(xe, b - 5 * h / 8 - 1)});
             dc.Line(xe, b - 5 * h / 8 - 1, xe - 6, b - 5 * h / 8 - 4);
             dc.Line(xe, b - 5 * h / 8 - 1, xe - 6, b - 5 * h / 8 + 2);
             const QString n = QStringLiteral("R-ON-D");
@@ -225,23 +232,25 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
             break;
         }
         case 404: {
-            dc.Polyline({QPoint(x + w / 10, y + 3 * h / 10), QPoint(x + w / 4, y + 3 * h / 10), QPoint(x + w / 4, y + h / 10),
-                         QPoint(r - w / 3, y + h / 10), QPoint(r - w / 3, y + 3 * h / 10), QPoint(r - w / 10, y + 3 * h / 10)});
-            dc.Polyline({QPoint(x + w / 10, b - 13), QPoint(x + w / 4, b - 13), QPoint(x + w / 4, y + 2 * h / 5),
-                         QPoint(x + w / 4 + w / 6, y + 2 * h / 5), QPoint(x + w / 4 + w / 6, b - 13), QPoint(r - w / 3, b - 13)});
+            dc.Polyline({QPoint(x + w / 10, y + 3 * h / 10), QPoint(x + w / 4, y + 3 * h / 10),
+                         QPoint(x + w / 4, y + h / 10), QPoint(r - w / 3, y + h / 10),
+                         QPoint(r - w / 3, y + 3 * h / 10), QPoint(r - w / 10, y + 3 * h / 10)});
+            dc.Polyline({QPoint(x + w / 10, b - 13), QPoint(x + w / 4, b - 13),
+                         QPoint(x + w / 4, y + 2 * h / 5), QPoint(x + w / 4 + w / 6, y + 2 * h / 5),
+                         QPoint(x + w / 4 + w / 6, b - 13), QPoint(r - w / 3, b - 13)});
             const QString n = QStringLiteral("W-R");
             name(DcFont::Swiss(12, 6), x + (w - 6 * Len(n)) / 2, b - 12, n);
             break;
         }
         case 405: {
             dc.Polyline({QPoint(x + w / 10, y + 2 * h / 5 - 2), QPoint(x + w / 4, y + 2 * h / 5 - 2),
-                         QPoint(x + w / 4, y + h / 5 - 2), QPoint(r - w / 3, y + h / 5 - 2), QPoint(r - w / 3, y + 2 * h / 5 - 2),
-                         QPoint(r - w / 10, y + 2 * h / 5 - 2)});
+                         QPoint(x + w / 4, y + h / 5 - 2), QPoint(r - w / 3, y + h / 5 - 2),
+                         QPoint(r - w / 3, y + 2 * h / 5 - 2), QPoint(r - w / 10, y + 2 * h / 5 - 2)});
             dc.Line(x + w / 4, y + h / 5 - 2, x + w / 4 - w / 6, y + h / 3 - 2);
             dc.Line(x + w / 4, y + h / 5 - 2, x + w / 4 + w / 6, y + h / 3 - 2);
             dc.Polyline({QPoint(x + w / 10, y + 2 * h / 3 - 2), QPoint(x + w / 4, y + 2 * h / 3 - 2),
-                         QPoint(x + w / 4, y + h / 2 - 2), QPoint(r - w / 4, y + h / 2 - 2), QPoint(r - w / 4, y + 2 * h / 3 - 2),
-                         QPoint(r - w / 10, y + 2 * h / 3 - 2)});
+                         QPoint(x + w / 4, y + h / 2 - 2), QPoint(r - w / 4, y + h / 2 - 2),
+                         QPoint(r - w / 4, y + 2 * h / 3 - 2), QPoint(r - w / 10, y + 2 * h / 3 - 2)});
             const QString n = QStringLiteral("ETWR");
             name(DcFont::Swiss(10, 4), x + (w - 4 * Len(n)) / 2 - 2, b - 2 - h / 4, n);
             break;
@@ -271,8 +280,8 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
             EnableArrow(k, dc, kk);
             const int L = b - 7 * h / 16;
             const int H = L - h / 4;
-            dc.Polyline({QPoint(x + kk, L), QPoint(x + kk + 7, L), QPoint(x + kk + 7, H), QPoint(x + kk + 14, H),
-                         QPoint(x + kk + 14, L), QPoint(x + kk + 21, L)});
+            dc.Polyline({QPoint(x + kk, L), QPoint(x + kk + 7, L), QPoint(x + kk + 7, H),
+                         QPoint(x + kk + 14, H), QPoint(x + kk + 14, L), QPoint(x + kk + 21, L)});
             const QString s = QStringLiteral("R-G");
             dc.TextOut(x + (w - 7 * Len(s)) / 2, b - 3 - h / 4, s);
             break;
@@ -298,20 +307,22 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
             if (blk.m_nType == 412)
                 name(DcFont::Swiss(20, 12), x + 1, y + 4, QStringLiteral("*"));
             else
-                dc.Polyline({QPoint(x + 2, y + 14), QPoint(x + 5, y + 14), QPoint(x + 5, y + 5), QPoint(x + 8, y + 5),
-                             QPoint(x + 8, y + 14), QPoint(x + 11, y + 14)});
+                dc.Polyline({QPoint(x + 2, y + 14), QPoint(x + 5, y + 14), QPoint(x + 5, y + 5),
+                             QPoint(x + 8, y + 5), QPoint(x + 8, y + 14), QPoint(x + 11, y + 14)});
             SmallClockFace(k, dc);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
 // ---- Special functions (800-827).
 void OutputPulse(const Box& k, DeviceContext& dc, int xr) {
     const int x = k.x, w = k.w, h = k.h, b = k.b;
-    dc.Polyline({QPoint(x + w / 10, b - h / 4), QPoint(xr, b - h / 4), QPoint(xr, b - h / 2), QPoint(x + 7 * w / 10, b - h / 2),
-                 QPoint(x + 7 * w / 10, b - h / 4), QPoint(x + 9 * w / 10, b - h / 4)});
+    dc.Polyline({QPoint(x + w / 10, b - h / 4), QPoint(xr, b - h / 4), QPoint(xr, b - h / 2),
+                 QPoint(x + 7 * w / 10, b - h / 2), QPoint(x + 7 * w / 10, b - h / 4),
+                 QPoint(x + 9 * w / 10, b - h / 4)});
 }
 
 void OutputArrow(DeviceContext& dc, int ya, int xa, int xe, int xh) {
@@ -341,26 +352,40 @@ void DrawSpecialSymbol(const CBlockObj& blk, DeviceContext& dc) {
             dc.Line(xa, b - 36, xa + 3, b - 30);
             break;
         }
-        case 801: centred("H-C"); break;
-        case 808: centred("L-R"); break;
-        case 809: centred("P-R"); break;
-        case 810: centred("Text"); break;
-        case 812: centred(">>"); break;
-        case 813: centred("MR"); break;
-        case 814: centred("MW"); break;
+        case 801:
+            centred("H-C");
+            break;
+        case 808:
+            centred("L-R");
+            break;
+        case 809:
+            centred("P-R");
+            break;
+        case 810:
+            centred("Text");
+            break;
+        case 812:
+            centred(">>");
+            break;
+        case 813:
+            centred("MR");
+            break;
+        case 814:
+            centred("MW");
+            break;
         case 802: {
             const int t = 3 * h / 10;
             const int u = h / 5;
             dc.Polyline({QPoint(x + w / 10, b - t - 1), QPoint(x + 4 * w / 10, b - t - u - 1),
-                         QPoint(x + 5 * w / 10, b - t - u + h / 10 - 1), QPoint(x + 6 * w / 10, b - t - u - 1),
-                         QPoint(x + 9 * w / 10, b - t - 1)});
+                         QPoint(x + 5 * w / 10, b - t - u + h / 10 - 1),
+                         QPoint(x + 6 * w / 10, b - t - u - 1), QPoint(x + 9 * w / 10, b - t - 1)});
             OutputPulse(k, dc, x + 3 * w / 10);
             break;
         }
         case 803:
             dc.TextOut(x + w / 2, b - 15 * h / 16, QStringLiteral("A"));
-            dc.Polyline({QPoint(x + w / 10, b - 9 * h / 16), QPoint(x + 4 * w / 10, b - 9 * h / 16), QPoint(x + w / 4, b - 3 * h / 4),
-                         QPoint(x + w / 10, b - 9 * h / 16)});
+            dc.Polyline({QPoint(x + w / 10, b - 9 * h / 16), QPoint(x + 4 * w / 10, b - 9 * h / 16),
+                         QPoint(x + w / 4, b - 3 * h / 4), QPoint(x + w / 10, b - 9 * h / 16)});
             OutputPulse(k, dc, x + w / 2);
             break;
         case 804:
@@ -379,21 +404,24 @@ void DrawSpecialSymbol(const CBlockObj& blk, DeviceContext& dc) {
         }
         case 806: {
             dc.MoveTo(x + 3, y + h / 3);
-            dc.ArcTo(x + 3, y + h / 6, x + w / 2, y + h / 2, QPoint(x + 3, y + h / 3 + 2), QPoint(x + w / 2, y + h / 3), true);
-            dc.ArcTo(x + w / 2, y + h / 6, r - 3, y + h / 2, QPoint(x + w / 2, y + h / 3), QPoint(r - 3, y + h / 3 - 3), false);
+            dc.ArcTo(x + 3, y + h / 6, x + w / 2, y + h / 2, QPoint(x + 3, y + h / 3 + 2),
+                     QPoint(x + w / 2, y + h / 3), true);
+            dc.ArcTo(x + w / 2, y + h / 6, r - 3, y + h / 2, QPoint(x + w / 2, y + h / 3),
+                     QPoint(r - 3, y + h / 3 - 3), false);
             const int lo = b - h / 5;
             const int hi = b - 2 * h / 5;
-            dc.Polyline({QPoint(x + w / 20, lo), QPoint(x + 3 * w / 20, lo), QPoint(x + 3 * w / 20, hi), QPoint(x + 5 * w / 20, hi),
-                         QPoint(x + 5 * w / 20, lo), QPoint(x + 15 * w / 20, lo), QPoint(x + 15 * w / 20, hi),
-                         QPoint(x + 17 * w / 20, hi), QPoint(x + 17 * w / 20, lo), QPoint(x + 19 * w / 20, lo)});
+            dc.Polyline({QPoint(x + w / 20, lo), QPoint(x + 3 * w / 20, lo), QPoint(x + 3 * w / 20, hi),
+                         QPoint(x + 5 * w / 20, hi), QPoint(x + 5 * w / 20, lo), QPoint(x + 15 * w / 20, lo),
+                         QPoint(x + 15 * w / 20, hi), QPoint(x + 17 * w / 20, hi),
+                         QPoint(x + 17 * w / 20, lo), QPoint(x + 19 * w / 20, lo)});
             break;
         }
         case 807:
             dc.Polyline({QPoint(x + 4 * w / 14, b - 5 * h / 8), QPoint(x + 10 * w / 14, b - 5 * h / 8),
                          QPoint(x + 7 * w / 14, b - 7 * h / 8), QPoint(x + 4 * w / 14, b - 5 * h / 8)});
-            dc.Polyline({QPoint(x + w / 14, b - h / 4), QPoint(x + 3 * w / 14, b - h / 4), QPoint(x + 3 * w / 14, b - 2 * (h / 4)),
-                         QPoint(x + 11 * w / 14, b - 2 * (h / 4)), QPoint(x + 11 * w / 14, b - h / 4),
-                         QPoint(x + 13 * w / 14, b - h / 4)});
+            dc.Polyline({QPoint(x + w / 14, b - h / 4), QPoint(x + 3 * w / 14, b - h / 4),
+                         QPoint(x + 3 * w / 14, b - 2 * (h / 4)), QPoint(x + 11 * w / 14, b - 2 * (h / 4)),
+                         QPoint(x + 11 * w / 14, b - h / 4), QPoint(x + 13 * w / 14, b - h / 4)});
             break;
         case 815:
             dc.SelectFont(f12x7);
@@ -411,23 +439,25 @@ void DrawSpecialSymbol(const CBlockObj& blk, DeviceContext& dc) {
         case 817:
             dc.SelectFont(f12x7);
             dc.TextOut(x + 3, b - 24, QStringLiteral("A"));
-            dc.Polyline({QPoint(x + 3, b - 25), QPoint(x + 7, b - 30), QPoint(x + 10, b - 30), QPoint(x + 10, b - 25),
-                         QPoint(x + 20, b - 25)});
+            dc.Polyline({QPoint(x + 3, b - 25), QPoint(x + 7, b - 30), QPoint(x + 10, b - 30),
+                         QPoint(x + 10, b - 25), QPoint(x + 20, b - 25)});
             OutputArrow(dc, b - 18, x + 12, x + 22, x + 18);
             break;
         case 818:
             dc.SelectFont(f12x7);
             dc.TextOut(x + 3, b - 24, QStringLiteral("A"));
-            dc.Polyline({QPoint(x + 3, b - 25), QPoint(x + 7, b - 30), QPoint(x + 10, b - 27), QPoint(x + 18, b - 27)});
+            dc.Polyline({QPoint(x + 3, b - 25), QPoint(x + 7, b - 30), QPoint(x + 10, b - 27),
+                         QPoint(x + 18, b - 27)});
             OutputArrow(dc, b - 18, x + 12, x + 22, x + 18);
             break;
         case 819:
             dc.SelectFont(DcFont::FixedPitch(12, 7, QStringLiteral("Arial")));
             dc.TextOut(x + 6, b - 30, QStringLiteral("~"));
             OutputArrow(dc, b - 22, x + 16, x + 23, x + 19);
-            dc.Polyline({QPoint(x + 3, b - 7), QPoint(x + 6, b - 7), QPoint(x + 6, b - 14), QPoint(x + 9, b - 14),
-                         QPoint(x + 9, b - 7), QPoint(r - 9, b - 7), QPoint(r - 9, b - 14), QPoint(r - 6, b - 14),
-                         QPoint(r - 6, b - 7), QPoint(r - 3, b - 7)});
+            dc.Polyline({QPoint(x + 3, b - 7), QPoint(x + 6, b - 7), QPoint(x + 6, b - 14),
+                         QPoint(x + 9, b - 14), QPoint(x + 9, b - 7), QPoint(r - 9, b - 7),
+                         QPoint(r - 9, b - 14), QPoint(r - 6, b - 14), QPoint(r - 6, b - 7),
+                         QPoint(r - 3, b - 7)});
             break;
         case 820:
             dc.SelectFont(f12x7);
@@ -466,7 +496,8 @@ void DrawSpecialSymbol(const CBlockObj& blk, DeviceContext& dc) {
             dc.Line(xm, b - 25, xm, b - 25);
             break;
         }
-        default: break;  // 811 and anything else: no symbol
+        default:
+            break;  // 811 and anything else: no symbol
     }
 }
 
@@ -474,9 +505,9 @@ void DrawSpecialSymbol(const CBlockObj& blk, DeviceContext& dc) {
 void DrawWordBitSymbol(const CBlockObj& blk, DeviceContext& dc, const ViewContext& view) {
     const int t = blk.m_nType;
     if (!IsNewerSeries(view) || t < 830 || t > 856) return;
-    static const char* const names[27] = {"BOOL", "TDT", "BCD",  "BIN",  "ROL",  "ROR", "SHL", "SHR", "&",
-                                          ">1",   "1",   "&",    ">1",   "=1",   "AXIV", "DXIV", "Rand", "MEM",
-                                          "ENC",  "SMC", "SMCE", "PTO",  "PTOE", "SEG", "WTB", "UDC", "CRC"};
+    static const char* const names[27] = {
+        "BOOL", "TDT",  "BCD",  "BIN", "ROL", "ROR", "SHL",  "SHR", "&",    ">1",  "1",   "&",   ">1", "=1",
+        "AXIV", "DXIV", "Rand", "MEM", "ENC", "SMC", "SMCE", "PTO", "PTOE", "SEG", "WTB", "UDC", "CRC"};
     const Box k(blk);
     const int x = k.x, y = k.y;
     dc.SelectPen(DeviceContext::SolidPen(Qt::black));
@@ -513,7 +544,8 @@ void DrawWordBitSymbol(const CBlockObj& blk, DeviceContext& dc, const ViewContex
         const int cxb = dc.GetTextExtent(s).width();
         const int xb = x + (25 - cxb) / 2;
         for (int yy : {7, 10, 13, 16}) dc.Line(xb, y + yy, xb + 5, y + yy);
-        dc.Polyline({QPoint(xb + 5, y + 5), QPoint(xb + 5, y + 19), QPoint(xb + 15, y + 13), QPoint(xb + 5, y + 5)});
+        dc.Polyline(
+            {QPoint(xb + 5, y + 5), QPoint(xb + 5, y + 19), QPoint(xb + 15, y + 13), QPoint(xb + 5, y + 5)});
         dc.Line(xb + 15, y + 13, xb + 20, y + 13);
         dc.TextOut(xb, y + 24, s);
     }
@@ -523,8 +555,9 @@ void DrawWordBitSymbol(const CBlockObj& blk, DeviceContext& dc, const ViewContex
 void DrawMathSymbol(const CBlockObj& blk, DeviceContext& dc, const ViewContext& view) {
     const int t = blk.m_nType;
     if (!IsNewerSeries(view) || t < 860 || t > 879) return;
-    static const char* const names[20] = {"ODD", "EVEN", "MOD", "REM", "LOG", "SQRT",  "ABS", "GCD", "LCM", "POW2",
-                                          "EXP", "FIX",  "round", "SIN", "COS", "TAN", "COT", "SEC", "CSC", "QUAD"};
+    static const char* const names[20] = {"ODD", "EVEN", "MOD",  "REM", "LOG", "SQRT",  "ABS",
+                                          "GCD", "LCM",  "POW2", "EXP", "FIX", "round", "SIN",
+                                          "COS", "TAN",  "COT",  "SEC", "CSC", "QUAD"};
     dc.SelectPen(DeviceContext::SolidPen(Qt::black));
     dc.SelectFont(DcFont::FixedPitch(12, 5, QStringLiteral("Arial")));
     const QString s = QLatin1String(names[t - 860]);
@@ -553,14 +586,29 @@ void CBlockObj::DrawSymbol(DeviceContext& dc, const ViewContext& view) {
         return;
     }
     switch (DrawClassOf(*this).painter) {
-        case BlockDrawClass::kLadder: DrawLadderSymbol(*this, dc); break;
-        case BlockDrawClass::kLogic: DrawLogicSymbol(*this, dc); break;
-        case BlockDrawClass::kTimer: DrawTimerSymbol(*this, dc); break;
-        case BlockDrawClass::kSpecial: DrawSpecialSymbol(*this, dc); break;
-        case BlockDrawClass::kWordBit: DrawWordBitSymbol(*this, dc, view); break;
-        case BlockDrawClass::kMath: DrawMathSymbol(*this, dc, view); break;
-        case BlockDrawClass::kDataLog: DrawDataLogSymbol(*this, dc, view); break;
-        case BlockDrawClass::kNone: break;
+        case BlockDrawClass::kLadder:
+            DrawLadderSymbol(*this, dc);
+            break;
+        case BlockDrawClass::kLogic:
+            DrawLogicSymbol(*this, dc);
+            break;
+        case BlockDrawClass::kTimer:
+            DrawTimerSymbol(*this, dc);
+            break;
+        case BlockDrawClass::kSpecial:
+            DrawSpecialSymbol(*this, dc);
+            break;
+        case BlockDrawClass::kWordBit:
+            DrawWordBitSymbol(*this, dc, view);
+            break;
+        case BlockDrawClass::kMath:
+            DrawMathSymbol(*this, dc, view);
+            break;
+        case BlockDrawClass::kDataLog:
+            DrawDataLogSymbol(*this, dc, view);
+            break;
+        case BlockDrawClass::kNone:
+            break;
     }
     dc.SelectFont(oldFont);
     dc.SelectPen(oldPen);

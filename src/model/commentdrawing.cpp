@@ -19,7 +19,9 @@ DcFont FontOf(const LogFontRecord& lf) {
     return font;
 }
 
-QColor FromColorRef(uint32_t cr) { return QColor(int(cr & 0xFF), int((cr >> 8) & 0xFF), int((cr >> 16) & 0xFF)); }
+QColor FromColorRef(uint32_t cr) {
+    return QColor(int(cr & 0xFF), int((cr >> 8) & 0xFF), int((cr >> 16) & 0xFF));
+}
 
 }  // namespace
 

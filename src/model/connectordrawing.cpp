@@ -20,7 +20,8 @@ const CBlockObj* FirstEnd(const CDorvaDoc& doc, const CConnectLineObj& line) {
 QString ConnectorLabel(const CBlockObj& c, bool bMale, const ViewContext& view) {
     if (!view.pDoc) return QString();
     const CDorvaDoc& doc = *view.pDoc;
-    const int nPartner = bMale ? c.m_nNumber + kConnectorPartnerOffset : c.m_nNumber - kConnectorPartnerOffset;
+    const int nPartner =
+        bMale ? c.m_nNumber + kConnectorPartnerOffset : c.m_nNumber - kConnectorPartnerOffset;
     const CBlockObj* pPartner = doc.FindObjectByNumber(nPartner);
     const CConnectLineObj* pLine = pPartner ? doc.FindLineIntoConnector(pPartner) : nullptr;
     const CBlockObj* pEnd = pLine ? FirstEnd(doc, *pLine) : nullptr;

@@ -30,8 +30,9 @@ void DrawMakeContact(CBlockObj& c, const ViewContext& view, QPainter& painter, Q
     const int w = c.m_nWidth;
     const int h = c.m_nHeight;
     const bool bColoured = colour != QColor(Qt::black);
-    const bool bHighlight = view.nEditMode == MODE_PLACE_BLOCK || view.nEditMode == MODE_CONNECT ||
-                            (view.nEditMode == MODE_DRAG_LINE && view.pCurLine && view.pCurLine->m_nFlagC != 0);
+    const bool bHighlight =
+        view.nEditMode == MODE_PLACE_BLOCK || view.nEditMode == MODE_CONNECT ||
+        (view.nEditMode == MODE_DRAG_LINE && view.pCurLine && view.pCurLine->m_nFlagC != 0);
     auto highlight = [&](int nSlot) {
         if (!bHighlight || !c.IsCursorOverPin(view, nSlot)) return;
         DiagramRect rc;
@@ -43,7 +44,8 @@ void DrawMakeContact(CBlockObj& c, const ViewContext& view, QPainter& painter, Q
     for (int i = 0; i < c.m_nInputCount && i < kFirstOutputSlot; ++i) {
         if (c.m_nPinKind[i] == PIN_NONE) continue;
         const int p = y + (i + 1) * h / (c.m_nInputCount + 1);
-        dc.SelectPen(DeviceContext::SolidPen(bColoured ? (c.m_nValue[i] != 0 ? red : blue) : QColor(Qt::black)));
+        dc.SelectPen(
+            DeviceContext::SolidPen(bColoured ? (c.m_nValue[i] != 0 ? red : blue) : QColor(Qt::black)));
         dc.Line(x - 5, p, x, p);
         highlight(i);
     }

@@ -21,13 +21,15 @@ void DrawRoute(const CConnectLineObj& line, DeviceContext& dc) {
 
 void DrawConnectLine(const CConnectLineObj& line, QPainter& painter, QColor colour) {
     DeviceContext dc(painter);
-    const int nWidth = std::max(PinKindAt(line.m_pSrc, line.m_nSrcPin), PinKindAt(line.m_pDst, line.m_nDstPin));
+    const int nWidth =
+        std::max(PinKindAt(line.m_pSrc, line.m_nSrcPin), PinKindAt(line.m_pDst, line.m_nDstPin));
     dc.SelectPen(DeviceContext::SolidPen(colour, nWidth));
     DrawRoute(line, dc);
     dc.SelectPen(DeviceContext::SolidPen(Qt::black, 8));
     const size_t nPoints = std::min(line.m_route.size(), line.m_junctions.size());
     for (size_t i = 0; i < nPoints; ++i)
-        if (line.HasJunction(i)) dc.Line(line.m_route[i].x(), line.m_route[i].y(), line.m_route[i].x(), line.m_route[i].y());
+        if (line.HasJunction(i))
+            dc.Line(line.m_route[i].x(), line.m_route[i].y(), line.m_route[i].x(), line.m_route[i].y());
 }
 
 void DrawConnectLineSelected(const CConnectLineObj& line, QPainter& painter, QColor colour) {
@@ -42,7 +44,7 @@ void DrawConnectLineSelected(const CConnectLineObj& line, QPainter& painter, QCo
         painter.fillRect(QRect(pt.x() - 3, pt.y() - 3, 8, 8), handle);
         dc.SelectPen(DeviceContext::SolidPen(Qt::black));
         dc.SelectBrush(handle);
-        dc.Polygon({QPoint(pt.x() - 4, pt.y() - 4), QPoint(pt.x() - 4, pt.y() + 4), QPoint(pt.x() + 4, pt.y() + 4),
-                    QPoint(pt.x() + 4, pt.y() - 4)});
+        dc.Polygon({QPoint(pt.x() - 4, pt.y() - 4), QPoint(pt.x() - 4, pt.y() + 4),
+                    QPoint(pt.x() + 4, pt.y() + 4), QPoint(pt.x() + 4, pt.y() - 4)});
     }
 }

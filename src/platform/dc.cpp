@@ -1,17 +1,20 @@
 #include "platform/dc.h"
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QRegion>
 #include <QStaticText>
-#include <unordered_map>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <numbers>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -48,63 +51,112 @@ QString Printable(const QString& strText) {
 
 // A realised font: the Qt font scaled to the requested cell height and
 // stretched to the requested average character width, with its ascent.
-// Laid-out texts and widths are kept per font, because a diagram draws the
-// same labels, names and legends on every paint and laying text out costs far
-// more than drawing it.
+namespace {
+
+// Texts seen on recent paints and what was made of them, in two generations:
+// a text found in the older one moves to the newer one, and when the newer
+// one is full the older is dropped. Texts that change on every scan (values)
+// cannot pile up, and the ones every paint shows stay.
+template <class V>
+class TextCache {
+public:
+    static constexpr size_t kGeneration = 4096;
+
+    template <class Make>
+    const V& Get(const QString& key, Make make) {
+        if (auto it = m_new.find(key); it != m_new.end()) return it->second;
+        if (auto it = m_old.find(key); it != m_old.end()) {
+            V value = std::move(it->second);
+            m_old.erase(it);
+            return Insert(key, std::move(value));
+        }
+        return Insert(key, make());
+    }
+    void Clear() {
+        m_new.clear();
+        m_old.clear();
+    }
+
+private:
+    // References stay valid until the generation they sit in is dropped.
+    const V& Insert(const QString& key, V value) {
+        if (m_new.size() >= kGeneration) {
+            m_old = std::move(m_new);
+            m_new.clear();
+        }
+        return m_new.emplace(key, std::move(value)).first->second;
+    }
+
+    std::unordered_map<QString, V> m_new;
+    std::unordered_map<QString, V> m_old;
+};
+
+}  // namespace
+
+// A realised font with what it has laid out: widths, the glyph pixels of
+// texts and prepared texts are kept, because a diagram shows the same labels,
+// names and legends on every paint and laying text out costs far more than
+// putting it on the page.
 struct DeviceContext::FontEntry {
+    // The glyph pixels of a text as horizontal runs from the corner of its
+    // cell, kImageMargin units out on every side.
+    struct Run {
+        int x, y, n;
+    };
+    static constexpr int kImageMargin = 3;  // room for glyph parts outside the cell
+
     QFont qfont;
     double dAscent = 0;
     int nCellHeight = 0;
     std::unique_ptr<QFontMetricsF> pMetrics;
-    std::unordered_map<QString, QStaticText> texts;
-    std::unordered_map<QString, int> widths;
-    // Texts already put into small images, per colour; blitting one is much
-    // cheaper than setting its glyphs again.
-    struct TextImage {
-        QRgb rgb;
-        QImage image;
-    };
-    std::unordered_map<QString, std::vector<TextImage>> images;
-    static constexpr int kImageMargin = 3;  // room for glyph parts outside the cell
+    TextCache<int> widths;
+    TextCache<std::vector<Run>> runs;
+    TextCache<QStaticText> texts;
+    QTransform textsTransform;
 
-    // Bounds the caches: texts that change on every scan must not pile up.
-    static constexpr size_t kMaxCached = 8192;
-
-    const QStaticText& Prepared(const QString& strText) {
-        auto it = texts.find(strText);
-        if (it != texts.end()) return it->second;
-        if (texts.size() >= kMaxCached) texts.clear();
-        QStaticText text(strText);
-        text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), qfont);
-        return texts.emplace(strText, std::move(text)).first->second;
-    }
-    const QImage& Image(const QString& strText, QColor colour) {
-        std::vector<TextImage>& variants = images[strText];
-        for (const TextImage& t : variants)
-            if (t.rgb == colour.rgb()) return t.image;
-        if (images.size() >= kMaxCached) {
-            images.clear();
-            return Image(strText, colour);
-        }
-        const int nWidth = Width(strText);
-        QImage image(nWidth + 2 * kImageMargin, nCellHeight + 2 * kImageMargin, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setFont(qfont);
-        painter.setPen(colour);
-        painter.drawText(QPointF(kImageMargin, kImageMargin + dAscent), strText);
-        painter.end();
-        variants.push_back({colour.rgb(), std::move(image)});
-        return variants.back().image;
-    }
     int Width(const QString& strText) {
-        auto it = widths.find(strText);
-        if (it != widths.end()) return it->second;
-        if (widths.size() >= kMaxCached) widths.clear();
-        const int nWidth = int(std::lround(pMetrics->horizontalAdvance(strText)));
-        widths.emplace(strText, nWidth);
-        return nWidth;
+        return widths.Get(strText, [&] { return int(std::lround(pMetrics->horizontalAdvance(strText))); });
+    }
+
+    const std::vector<Run>& Runs(const QString& strText) {
+        return runs.Get(strText, [&] {
+            QImage image(Width(strText) + 2 * kImageMargin, nCellHeight + 2 * kImageMargin,
+                         QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setFont(qfont);
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(kImageMargin, kImageMargin + dAscent), strText);
+            painter.end();
+            std::vector<Run> found;
+            for (int y = 0; y < image.height(); ++y) {
+                const QRgb* pRow = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                for (int x = 0; x < image.width();) {
+                    if (qAlpha(pRow[x]) < 128) {
+                        ++x;
+                        continue;
+                    }
+                    const int x0 = x;
+                    while (x < image.width() && qAlpha(pRow[x]) >= 128) ++x;
+                    found.push_back({x0, y, x - x0});
+                }
+            }
+            return found;
+        });
+    }
+
+    // Laid out for the painter's transform (the view's zoom); a new zoom lays them out anew.
+    const QStaticText& Prepared(const QString& strText, const QTransform& transform) {
+        if (transform != textsTransform) {
+            texts.Clear();
+            textsTransform = transform;
+        }
+        return texts.Get(strText, [&] {
+            QStaticText text(strText);
+            text.setTextFormat(Qt::PlainText);
+            text.prepare(transform, qfont);
+            return text;
+        });
     }
 };
 
@@ -112,7 +164,9 @@ struct DeviceContext::FontEntry {
 // font is far dearer than drawing with it, and a diagram uses a few dozen.
 DeviceContext::FontEntry* DeviceContext::RealiseFont(const DcFont& font) {
     using FontKey = std::tuple<int, int, int, bool, QString>;
-    static std::map<FontKey, std::unique_ptr<DeviceContext::FontEntry>> cache;
+    // Never destroyed: the fonts must not be released after the application
+    // object has shut the font system down at exit.
+    static auto& cache = *new std::map<FontKey, std::unique_ptr<DeviceContext::FontEntry>>;
     const FontKey key{font.nHeight, font.nWidth, font.nWeight, font.bFixedPitch, font.strFace};
     auto it = cache.find(key);
     if (it != cache.end()) return it->second.get();
@@ -120,7 +174,7 @@ DeviceContext::FontEntry* DeviceContext::RealiseFont(const DcFont& font) {
     auto entry = std::make_unique<DeviceContext::FontEntry>();
     QFont f(FamilyFor(font));
     f.setStyleHint(font.bFixedPitch ? QFont::Monospace : QFont::SansSerif);
-    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setHintingPreference(QFont::PreferFullHinting);
     f.setKerning(false);
     // Glyphs are drawn without smoothing, as the original's bitmap output was;
     // it is also much cheaper to put on the page.
@@ -134,7 +188,8 @@ DeviceContext::FontEntry* DeviceContext::RealiseFont(const DcFont& font) {
     f.setPixelSize(std::max(1, int(std::lround(nHeight / dRatio))));
     if (font.nWidth > 0) {
         const QFontMetricsF m(f);
-        const double dAverage = font.bFixedPitch ? m.horizontalAdvance(QLatin1Char('0')) : m.averageCharWidth();
+        const double dAverage =
+            font.bFixedPitch ? m.horizontalAdvance(QLatin1Char('0')) : m.averageCharWidth();
         if (dAverage > 0) f.setStretch(std::clamp(int(std::lround(100.0 * font.nWidth / dAverage)), 1, 4000));
     }
     entry->qfont = f;
@@ -163,6 +218,7 @@ DeviceContext::DeviceContext(QPainter& painter)
       m_savedMode(painter.compositionMode()),
       m_bSavedAntialias(painter.testRenderHint(QPainter::Antialiasing)) {
     if (m_bSavedAntialias) m_painter.setRenderHint(QPainter::Antialiasing, false);
+    FindDirectTarget();
 }
 
 DeviceContext::~DeviceContext() {
@@ -174,6 +230,68 @@ DeviceContext::~DeviceContext() {
     if (m_painter.compositionMode() != m_savedMode)
         m_painter.setCompositionMode(QPainter::CompositionMode(m_savedMode));
     if (m_bSavedAntialias) m_painter.setRenderHint(QPainter::Antialiasing, true);
+}
+
+void DeviceContext::FindDirectTarget() {
+    // Whole units can be written straight into an image that the painter
+    // draws on unscaled and unclipped; everything else goes through the painter.
+    m_direct = DirectTarget{};
+    QPaintDevice* pDevice = m_painter.device();
+    if (!pDevice || pDevice->devType() != QInternal::Image) return;
+    if (m_painter.compositionMode() != QPainter::CompositionMode_SourceOver || m_painter.opacity() != 1.0)
+        return;
+    const QTransform& t = m_painter.transform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return;
+    auto* pImage = static_cast<QImage*>(pDevice);
+    const QImage::Format format = pImage->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return;
+    // The painter holds the image detached while it paints; its pixels are written in place.
+    m_direct.pBits = reinterpret_cast<uint32_t*>(const_cast<uchar*>(pImage->constBits()));
+    m_direct.nStride = pImage->bytesPerLine() / 4;
+    m_direct.dx = int(t.dx());
+    m_direct.dy = int(t.dy());
+    m_direct.clip = pImage->rect();
+    if (m_painter.hasClipping()) {
+        // A clip of one rectangle (the view's update area) is honoured here; any other shape goes to the
+        // painter.
+        const QRegion region = m_painter.clipRegion();
+        if (region.rectCount() != 1) {
+            m_direct = DirectTarget{};
+            return;
+        }
+        m_direct.clip &= region.boundingRect().translated(m_direct.dx, m_direct.dy);
+    }
+}
+
+void DeviceContext::FillUnits(const QRect& rc, QColor colour) {
+    if (rc.isEmpty()) return;
+    if (!m_direct.pBits || colour.alpha() != 255) {
+        m_painter.fillRect(rc, colour);
+        return;
+    }
+    const QRect& clip = m_direct.clip;
+    const int left = std::max(rc.left() + m_direct.dx, clip.left());
+    const int right = std::min(rc.right() + 1 + m_direct.dx, clip.right() + 1);
+    const int top = std::max(rc.top() + m_direct.dy, clip.top());
+    const int bottom = std::min(rc.bottom() + 1 + m_direct.dy, clip.bottom() + 1);
+    if (left >= right || top >= bottom) return;
+    const uint32_t argb = colour.rgba();
+    for (int y = top; y < bottom; ++y)
+        std::fill_n(m_direct.pBits + qsizetype(y) * m_direct.nStride + left, right - left, argb);
+}
+
+void DeviceContext::WriteRun(int x, int y, int n, uint32_t argb) {
+    x += m_direct.dx;
+    y += m_direct.dy;
+    const QRect& clip = m_direct.clip;
+    if (y < clip.top() || y > clip.bottom()) return;
+    const int left = std::max(x, clip.left());
+    const int right = std::min(x + n, clip.right() + 1);
+    if (left < right)
+        std::fill_n(m_direct.pBits + qsizetype(y) * m_direct.nStride + left, right - left, argb);
 }
 
 void DeviceContext::ApplyPenAndBrush() {
@@ -245,11 +363,7 @@ DcFont DeviceContext::SelectFont(const DcFont& font) {
     if (!(font == m_font) || !m_pFontEntry) {
         m_font = font;
         m_pFontEntry = RealiseFont(font);
-        if (!m_bFontChanged) {
-            m_savedFont = m_painter.font();
-            m_bFontChanged = true;
-        }
-        m_painter.setFont(m_pFontEntry->qfont);
+        m_bPainterHasFont = false;
     }
     return old;
 }
@@ -280,6 +394,7 @@ QColor DeviceContext::SetBkColor(QColor colour) {
 void DeviceContext::SetXorMode(bool bXor) {
     m_painter.setCompositionMode(bXor ? QPainter::RasterOp_SourceXorDestination
                                       : QPainter::CompositionMode_SourceOver);
+    FindDirectTarget();
 }
 
 void DeviceContext::LineTo(int x, int y) {
@@ -312,11 +427,13 @@ void DeviceContext::DrawDot(int x, int y, int nDiameter, QColor colour) {
                 ++nCount;
             }
         }
-        if (nCount > 0) m_painter.fillRect(QRect(x + nLeft, y + dy, nCount, 1), colour);
+        if (nCount > 0) FillUnits(QRect(x + nLeft, y + dy, nCount, 1), colour);
     }
 }
 
-void DeviceContext::Polyline(std::initializer_list<QPoint> points) { Polyline(points.begin(), int(points.size())); }
+void DeviceContext::Polyline(std::initializer_list<QPoint> points) {
+    Polyline(points.begin(), int(points.size()));
+}
 
 void DeviceContext::Polyline(const QPoint* pPoints, int nCount) {
     if (nCount < 2 || m_pen.style() == Qt::NoPen) return;
@@ -338,16 +455,17 @@ bool DeviceContext::FillOrthogonal(QPoint a, QPoint b) {
     // whole units; the round ends of a pen this narrow are squares. Filling the
     // band is exact and far cheaper than stroking the outline.
     const int w = m_pen.width();
-    if (w > kMaxFilledWidth || m_pen.style() != Qt::SolidLine || (a.x() != b.x() && a.y() != b.y())) return false;
+    if (w > kMaxFilledWidth || m_pen.style() != Qt::SolidLine || (a.x() != b.x() && a.y() != b.y()))
+        return false;
     if (w <= 1) {
         // One unit wide: every point but the last.
         if (a == b) return true;
         const int dx = b.x() > a.x() ? 1 : (b.x() < a.x() ? -1 : 0);
         const int dy = b.y() > a.y() ? 1 : (b.y() < a.y() ? -1 : 0);
         const QPoint last = b - QPoint(dx, dy);
-        m_painter.fillRect(QRect(QPoint(std::min(a.x(), last.x()), std::min(a.y(), last.y())),
-                                 QPoint(std::max(a.x(), last.x()), std::max(a.y(), last.y()))),
-                           m_pen.color());
+        FillUnits(QRect(QPoint(std::min(a.x(), last.x()), std::min(a.y(), last.y())),
+                        QPoint(std::max(a.x(), last.x()), std::max(a.y(), last.y()))),
+                  m_pen.color());
         return true;
     }
     const int nOffset = w / 2;
@@ -355,11 +473,13 @@ bool DeviceContext::FillOrthogonal(QPoint a, QPoint b) {
     const int top = std::min(a.y(), b.y()) - nOffset;
     const int right = std::max(a.x(), b.x()) - nOffset + w;
     const int bottom = std::max(a.y(), b.y()) - nOffset + w;
-    m_painter.fillRect(QRect(left, top, right - left, bottom - top), m_pen.color());
+    FillUnits(QRect(left, top, right - left, bottom - top), m_pen.color());
     return true;
 }
 
-void DeviceContext::Polygon(std::initializer_list<QPoint> points) { Polygon(points.begin(), int(points.size())); }
+void DeviceContext::Polygon(std::initializer_list<QPoint> points) {
+    Polygon(points.begin(), int(points.size()));
+}
 
 void DeviceContext::Polygon(const QPoint* pPoints, int nCount) {
     if (nCount < 2) return;
@@ -376,20 +496,23 @@ bool DeviceContext::FillRectangle(const QPoint* p, int nCount) {
     if (nCount == 5 && p[4] == p[0]) nCount = 4;
     if (nCount != 4 || m_brush.style() != Qt::SolidPattern) return false;
     if (m_pen.style() != Qt::NoPen && m_pen.width() > 1) return false;
-    const bool bVerticalFirst = p[0].x() == p[1].x() && p[1].y() == p[2].y() && p[2].x() == p[3].x() && p[3].y() == p[0].y();
-    const bool bHorizontalFirst = p[0].y() == p[1].y() && p[1].x() == p[2].x() && p[2].y() == p[3].y() && p[3].x() == p[0].x();
+    const bool bVerticalFirst =
+        p[0].x() == p[1].x() && p[1].y() == p[2].y() && p[2].x() == p[3].x() && p[3].y() == p[0].y();
+    const bool bHorizontalFirst =
+        p[0].y() == p[1].y() && p[1].x() == p[2].x() && p[2].y() == p[3].y() && p[3].x() == p[0].x();
     if (!bVerticalFirst && !bHorizontalFirst) return false;
     const int left = std::min(p[0].x(), p[2].x());
     const int right = std::max(p[0].x(), p[2].x());
     const int top = std::min(p[0].y(), p[2].y());
     const int bottom = std::max(p[0].y(), p[2].y());
-    if (right > left && bottom > top) m_painter.fillRect(QRect(left, top, right - left, bottom - top), m_brush.color());
+    if (right > left && bottom > top)
+        FillUnits(QRect(left, top, right - left, bottom - top), m_brush.color());
     if (m_pen.style() != Qt::NoPen) {
         const QColor c = m_pen.color();
-        m_painter.fillRect(QRect(left, top, right - left + 1, 1), c);
-        m_painter.fillRect(QRect(left, bottom, right - left + 1, 1), c);
-        m_painter.fillRect(QRect(left, top, 1, bottom - top + 1), c);
-        m_painter.fillRect(QRect(right, top, 1, bottom - top + 1), c);
+        FillUnits(QRect(left, top, right - left + 1, 1), c);
+        FillUnits(QRect(left, bottom, right - left + 1, 1), c);
+        FillUnits(QRect(left, top, 1, bottom - top + 1), c);
+        FillUnits(QRect(right, top, 1, bottom - top + 1), c);
     }
     return true;
 }
@@ -399,7 +522,8 @@ void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
     m_painter.drawEllipse(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
-void DeviceContext::ArcTo(int left, int top, int right, int bottom, QPoint ptStart, QPoint ptEnd, bool bClockwise) {
+void DeviceContext::ArcTo(int left, int top, int right, int bottom, QPoint ptStart, QPoint ptEnd,
+                          bool bClockwise) {
     const double rx = (right - left) / 2.0;
     const double ry = (bottom - top) / 2.0;
     const double cx = left + rx;
@@ -427,19 +551,39 @@ void DeviceContext::TextOut(int x, int y, const QString& strText) {
     QtFont();
     if (!m_bTransparent) {
         const QSize size = GetTextExtent(strShown);
-        m_painter.fillRect(QRect(x, y, size.width(), size.height()), m_bkColour);
+        FillUnits(QRect(x, y, size.width(), size.height()), m_bkColour);
     }
-    if (m_painter.transform().type() <= QTransform::TxTranslate &&
-        m_painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
-        // Unscaled: the text's image, the same pixels as setting the glyphs.
+    if (m_direct.pBits && m_textColour.alpha() == 255) {
+        // Unscaled into an image: the glyph pixels of the text, set once and kept.
         const int m = FontEntry::kImageMargin;
-        m_painter.drawImage(QPoint(x - m, y - m), m_pFontEntry->Image(strShown, m_textColour));
+        const uint32_t argb = m_textColour.rgba();
+        const std::vector<FontEntry::Run>& runs = m_pFontEntry->Runs(strShown);
+        const int x0 = x - m + m_direct.dx;
+        const int y0 = y - m + m_direct.dy;
+        const QRect box(x0, y0, m_pFontEntry->Width(strShown) + 2 * m, m_pFontEntry->nCellHeight + 2 * m);
+        if (m_direct.clip.contains(box)) {
+            // The whole text lies inside: no run needs clipping.
+            for (const FontEntry::Run& run : runs)
+                std::fill_n(m_direct.pBits + qsizetype(y0 + run.y) * m_direct.nStride + x0 + run.x, run.n,
+                            argb);
+        } else if (m_direct.clip.intersects(box)) {
+            for (const FontEntry::Run& run : runs) WriteRun(x - m + run.x, y - m + run.y, run.n, argb);
+        }
         return;
     }
     ApplyPenAndBrush();
+    if (!m_bPainterHasFont) {
+        // The painter sets the glyphs itself here and needs the font.
+        if (!m_bFontChanged) {
+            m_savedFont = m_painter.font();
+            m_bFontChanged = true;
+        }
+        m_painter.setFont(m_pFontEntry->qfont);
+        m_bPainterHasFont = true;
+    }
     m_painter.setPen(m_textColour);
     m_bPainterHasPen = false;
-    m_painter.drawStaticText(QPointF(x, y), m_pFontEntry->Prepared(strShown));
+    m_painter.drawStaticText(QPointF(x, y), m_pFontEntry->Prepared(strShown, m_painter.transform()));
 }
 
 QSize DeviceContext::GetTextExtent(const QString& strText) {

@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QPen>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -43,7 +45,10 @@ struct DcFont {
 // text extents in drawing units, zero-length wide lines drawn as dots, and
 // XOR drawing. Every drawing call uses aliased painting, as the original did.
 // The pen, brush, font, composition mode and smoothing of the painter are put
-// back when the context ends.
+// back when the context ends. When the painter draws unscaled (at most moved)
+// into a 32-bit QImage, upright lines, rectangles, dots and text are written
+// straight into the image's pixels, which gives the same result as the
+// painter at a fraction of its cost; anything else goes through the painter.
 class DeviceContext {
 public:
     explicit DeviceContext(QPainter& painter);
@@ -56,7 +61,7 @@ public:
 
     // ---- Selection of drawing objects; each returns the object it replaced.
     QPen SelectPen(const QPen& pen);
-    // A cosmetic-free solid pen of the width and colour (width 0 counts as 1).
+    // A solid pen of the width and colour (width 0 counts as 1); wide pens have round ends.
     static QPen SolidPen(QColor colour, int nWidth = 1);
     // A one-unit dotted pen (one on, one off).
     static QPen DottedPen(QColor colour);
@@ -133,9 +138,23 @@ private:
     bool FillOrthogonal(QPoint a, QPoint b);
     bool FillRectangle(const QPoint* pPoints, int nCount);
     void DrawDot(int x, int y, int nDiameter, QColor colour);
+    // Fills whole units (right and bottom edges excluded) with an opaque colour.
+    void FillUnits(const QRect& rc, QColor colour);
+    void FindDirectTarget();
+    // One horizontal run of n units from (x, y), straight into the image.
+    void WriteRun(int x, int y, int n, uint32_t argb);
     const QFont& QtFont();
 
     QPainter& m_painter;
+    // The image under an unscaled painter with at most a rectangular clip, written directly.
+    struct DirectTarget {
+        uint32_t* pBits = nullptr;
+        qsizetype nStride = 0;  // in pixels
+        QRect clip;             // writable pixels: the image, within the painter's clip
+        int dx = 0;
+        int dy = 0;
+    };
+    DirectTarget m_direct;
     QPen m_pen;
     QBrush m_brush;
     // The painter's state when this context first changed it, put back at its end.
@@ -151,6 +170,7 @@ private:
     // when a drawing call needs them).
     bool m_bPainterHasPen = false;
     bool m_bPainterHasBrush = false;
+    bool m_bPainterHasFont = false;
     DcFont m_font;
     QColor m_textColour = Qt::black;
     QColor m_bkColour = Qt::white;

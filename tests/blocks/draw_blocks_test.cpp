@@ -1,6 +1,8 @@
 // Block drawing checked on the pixels and texts that the layout fixes: frames,
 // pin stubs, simulation colours, inversion dots, outlines, labels, comments,
 // state texts, selection handles, symbols and value boxes.
+#include "blocks/blocktimers.h"
+#include "blocks/pulsetimers.h"
 #include "drawfixture.h"
 
 namespace {
@@ -179,7 +181,8 @@ TEST_F(DrawBlocks, SelectedBlockShowsFourRedHandles) {
     QPainter painter(&image);
     gate.DrawSelected(view, painter);
     painter.end();
-    for (QPoint corner : {QPoint(kX, kY), QPoint(kX, kY + 40), QPoint(kX + 25, kY + 40), QPoint(kX + 25, kY)}) {
+    for (QPoint corner :
+         {QPoint(kX, kY), QPoint(kX, kY + 40), QPoint(kX + 25, kY + 40), QPoint(kX + 25, kY)}) {
         EXPECT_EQ(At(image, corner.x() - 2, corner.y() - 2), kRed);
         EXPECT_EQ(At(image, corner.x() + 2, corner.y() + 2), kRed);
         EXPECT_EQ(At(image, corner.x() - 4, corner.y() - 4), kBlack);
@@ -245,6 +248,91 @@ TEST_F(DrawBlocks, OnDelayTimeText) {
     QString strUnchanged = QStringLiteral("x");
     gate.FormatTimeParam(view, strUnchanged);
     EXPECT_EQ(strUnchanged, QStringLiteral("x"));
+}
+
+}  // namespace
+
+namespace {
+
+// Units written straight into the image and units drawn by the painter (a
+// clip that is not one rectangle sends everything through the painter) must agree.
+TEST_F(DrawBlocks, DirectAndPainterPathsGiveTheSamePixels) {
+    for (int nType : {300, 400, 605, 803, 866}) {
+        CBlockObj& block = Place(nType, kX, kY);
+        block.m_bInvert[kFirstOutputSlot] = 1;
+        view.nEditMode = MODE_SELECT;
+        const QImage direct = DrawOne(block);
+        QImage painted = Blank();
+        {
+            QPainter painter(&painted);
+            const QRegion clip = QRegion(0, 0, 100, 160) + QRegion(100, 1, 100, 159);
+            ASSERT_GT(clip.rectCount(), 1);
+            painter.setClipRegion(clip);
+            block.Draw(view, painter, 1, Qt::black);
+        }
+        int nDiffering = 0;
+        for (int y = 0; y < direct.height(); ++y)
+            for (int x = 0; x < direct.width(); ++x) nDiffering += direct.pixel(x, y) != painted.pixel(x, y);
+        EXPECT_EQ(nDiffering, 0) << "type " << nType;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The view's zoom scales every unit; text goes through the painter then.
+TEST_F(DrawBlocks, ZoomScalesTheDrawing) {
+    CBlockObj& gate = Place(300, 50, 30);
+    QImage image = Blank(400, 300);
+    DeviceContext::TextLog log;
+    {
+        QPainter painter(&image);
+        painter.scale(2, 2);
+        gate.Draw(view, painter, 1, Qt::black);
+    }
+    EXPECT_EQ(At(image, 100, 70), kBlack) << "left frame edge at twice its units";
+    EXPECT_EQ(At(image, 104, 64), kBodyFill);
+    EXPECT_EQ(At(image, 91, 76), kBlack) << "first input stub, two units thick";
+    EXPECT_EQ(At(image, 91, 77), kBlack);
+    ASSERT_NE(log.Find(QStringLiteral("B0")), nullptr);
+    int nInk = 0;
+    for (int y = 2 * 14; y < 2 * 26; ++y)
+        for (int x = 2 * 56; x < 2 * 70; ++x) nInk += At(image, x, y) == kBlack;
+    EXPECT_GT(nInk, 20) << "the label is drawn, scaled";
+}
+
+}  // namespace
+
+namespace {
+
+// The time text follows the parameter that is running: the on/off delay shows
+// its off time (parameter 2's base) while idle after the pulse, the multiple
+// function switch by its switch state.
+TEST_F(DrawBlocks, TimeTextTakesTheBaseOfTheRunningParameter) {
+    auto& onOff = static_cast<CBlockMPLR&>(Place(402, kX, kY));
+    onOff.m_nPar10 = 0;  // parameter 1 in hours:minutes
+    onOff.m_nPar15 = 1;  // parameter 2 in minutes:seconds
+    onOff.m_dCurrent = 125000;
+    QString strText;
+    onOff.m_nTimerRunning = 1;
+    onOff.FormatTimeParam(view, strText);
+    EXPECT_EQ(strText, QStringLiteral("00:02h"));
+    onOff.m_nTimerRunning = 0;
+    onOff.m_nShowParamFlag = 1;
+    onOff.FormatTimeParam(view, strText);
+    EXPECT_EQ(strText, QStringLiteral("02:05m"));
+
+    auto& mfs = static_cast<CBlockMFS&>(Place(409, kX, kY));
+    mfs.m_nPar10 = 1;
+    mfs.m_nPar15 = 2;
+    mfs.m_dCurrent = 1990;
+    mfs.m_nSwitchState = CBlockMFS::TRG_HELD;
+    mfs.FormatTimeParam(view, strText);
+    EXPECT_EQ(strText, QStringLiteral("00:01m"));
+    mfs.m_nSwitchState = CBlockMFS::LIGHT_TIME;
+    mfs.FormatTimeParam(view, strText);
+    EXPECT_EQ(strText, QStringLiteral("01:99s"));
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ protected:
         DrawOne(block);
         return log.entries;
     }
-    static bool Has(const std::vector<DeviceContext::TextLog::Entry>& entries, const QString& s, int x = INT_MIN,
-                    int y = INT_MIN) {
+    static bool Has(const std::vector<DeviceContext::TextLog::Entry>& entries, const QString& s,
+                    int x = INT_MIN, int y = INT_MIN) {
         for (const auto& e : entries)
             if (e.strText == s && (x == INT_MIN || e.x == x) && (y == INT_MIN || e.y == y)) return true;
         return false;
@@ -69,7 +69,8 @@ TEST_F(DrawSymbols, OnDelayPictogram) {
     CBlockObj& onDelay = Place(400, kX, kY);
     onDelay.m_nHeight = 40;
     const QImage image = DrawOne(onDelay);
-    for (int y = kY + 4; y <= kY + 14; ++y) EXPECT_EQ(At(image, kX + 6, y), kBlack) << "trigger arrow, y " << y;
+    for (int y = kY + 4; y <= kY + 14; ++y)
+        EXPECT_EQ(At(image, kX + 6, y), kBlack) << "trigger arrow, y " << y;
     EXPECT_EQ(At(image, kX + 8, kY + 23), kBlack) << "low step";
     EXPECT_EQ(At(image, kX + 14, kY + 18), kBlack) << "rising edge";
     EXPECT_EQ(At(image, kX + 20, kY + 14), kBlack) << "high step";
@@ -102,7 +103,8 @@ TEST_F(DrawSymbols, WordMathAndDataLogSymbolsOnlyInTheNewerSeries) {
     EXPECT_TRUE(Has(Texts(abs), QStringLiteral("ABS"), kX + 1 + (25 - cxAbs) / 2, kY + 12));
     EXPECT_TRUE(Has(Texts(log), QStringLiteral("L")));
     abs.m_nWidth = 40;
-    EXPECT_TRUE(Has(Texts(abs), QStringLiteral("ABS"), kX + 1 + (25 - cxAbs) / 2, kY + 12)) << "centred on 25 units";
+    EXPECT_TRUE(Has(Texts(abs), QStringLiteral("ABS"), kX + 1 + (25 - cxAbs) / 2, kY + 12))
+        << "centred on 25 units";
     doc.m_hardware.wHardwareType = 0x2188;
     EXPECT_FALSE(Has(Texts(rol), QStringLiteral("ROL")));
     EXPECT_FALSE(Has(Texts(abs), QStringLiteral("ABS")));
@@ -140,8 +142,8 @@ TEST_F(DrawSymbols, MakeContactBodyTakesTheContactStateWhileSimulating) {
 class DrawDiagram : public DrawFixture {};
 
 TEST_F(DrawDiagram, ConnectorPairMarksAndLabels) {
-    CBlockObj& feeder = Place(300, 40, 40);    // B0
-    CBlockObj& fed = Place(304, 300, 40);      // B1
+    CBlockObj& feeder = Place(300, 40, 40);  // B0
+    CBlockObj& fed = Place(304, 300, 40);    // B1
     auto male = std::make_unique<CBlockMale>(900, &view);
     auto female = std::make_unique<CBlockFemale>(901, &view);
     for (CBlockObj* c : {static_cast<CBlockObj*>(male.get()), static_cast<CBlockObj*>(female.get())}) {

@@ -32,11 +32,13 @@ TEST_F(DrawGallery, WritesEveryBlockTypeNormalAndSimulated) {
     }
     view.nEditMode = MODE_SELECT;
     for (const auto& pObj : doc.m_listObjects)
-        if (std::find(blocks.begin(), blocks.end(), pObj.get()) == blocks.end()) pObj->Draw(view, painter, 1, Qt::black);
+        if (std::find(blocks.begin(), blocks.end(), pObj.get()) == blocks.end())
+            pObj->Draw(view, painter, 1, Qt::black);
     view.nEditMode = MODE_SIMULATION;
     for (CBlockObj* pBlock : blocks) pBlock->SimulateAndDraw(view, &painter);
     painter.end();
-    const QString path = QDir(QStringLiteral(TAMSO_TEST_BINARY_DIR)).filePath(QStringLiteral("block_gallery.png"));
+    const QString path =
+        QDir(QStringLiteral(TAMSO_TEST_BINARY_DIR)).filePath(QStringLiteral("block_gallery.png"));
     ASSERT_TRUE(image.save(path));
     EXPECT_EQ(int(doc.m_listObjects.size()), 2 * int(types.size()));
 }

@@ -18,8 +18,8 @@ protected:
             if (e.colour == QColor(64, 128, 64)) legend.push_back(e);
         return legend;
     }
-    static const DeviceContext::TextLog::Entry* Find(const std::vector<DeviceContext::TextLog::Entry>& entries,
-                                                     const QString& s) {
+    static const DeviceContext::TextLog::Entry* Find(
+        const std::vector<DeviceContext::TextLog::Entry>& entries, const QString& s) {
         for (const auto& e : entries)
             if (e.strText == s) return &e;
         return nullptr;
@@ -95,7 +95,8 @@ TEST_F(DrawLegends, AstronomicalClockTimeZone) {
     clock.m_nPar1 = 1;
     legend = Legend(clock);
     EXPECT_NE(Find(legend, QStringLiteral("TZ:12")), nullptr);
-    EXPECT_NE(Find(legend, QStringLiteral("Lot:E0.0'0\"")), nullptr) << "protected: no + after the seconds mark";
+    EXPECT_NE(Find(legend, QStringLiteral("Lot:E0.0'0\"")), nullptr)
+        << "protected: no + after the seconds mark";
 }
 
 TEST_F(DrawLegends, YearlyTimerDatesBySeries) {

@@ -40,7 +40,8 @@ TEST_F(DeviceContextTest, FixedPitchFontsAdvanceByTheirWidth) {
         }
     }
     dc.SelectFont(DcFont::Swiss(12, 5));
-    EXPECT_LT(dc.GetTextExtent(QStringLiteral("iiii")).width(), dc.GetTextExtent(QStringLiteral("WWWW")).width())
+    EXPECT_LT(dc.GetTextExtent(QStringLiteral("iiii")).width(),
+              dc.GetTextExtent(QStringLiteral("WWWW")).width())
         << "a proportional face keeps its proportions";
 }
 
@@ -162,6 +163,33 @@ TEST_F(DeviceContextTest, TextLogRecordsWhatWasWritten) {
     dc.TextOut(5, 6, QStringLiteral("out"));
     ASSERT_EQ(outer.entries.size(), 1u);
     EXPECT_EQ(outer.entries[0].strText, QStringLiteral("out"));
+}
+
+}  // namespace
+
+namespace {
+
+// Many different texts (values changing on every scan) pass through the
+// kept layouts; a text drawn again afterwards still gives the same pixels.
+TEST_F(DeviceContextTest, TextDrawsTheSameAfterManyOthers) {
+    auto draw = [&](const QString& s) {
+        QImage out(80, 20, QImage::Format_RGB32);
+        out.fill(Qt::white);
+        QPainter painter(&out);
+        DeviceContext dc(painter);
+        dc.SelectFont(DcFont::FixedPitch(12, 6));
+        dc.SetTransparent(true);
+        dc.TextOut(2, 2, s);
+        return out;
+    };
+    const QImage first = draw(QStringLiteral("B12 Pump"));
+    {
+        QPainter painter(&image);
+        DeviceContext dc(painter);
+        dc.SelectFont(DcFont::FixedPitch(12, 6));
+        for (int i = 0; i < 10000; ++i) dc.TextOut(0, 0, QString::number(i));
+    }
+    EXPECT_EQ(draw(QStringLiteral("B12 Pump")), first);
 }
 
 }  // namespace
