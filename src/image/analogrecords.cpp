@@ -12,24 +12,17 @@ void WriteGeneralAnalog(RecordEmitter& out, const Analog& a) {
     // These types take a reference only on the newer generation.
     const auto ref = [&](int k, int nOwn) { return out.Newer() ? out.Ref(k, nOwn) : nOwn; };
     switch (a.m_nType) {
-        case 803:
-            out.Input(0), out.Input(1);
-            out.W(ref(1, a.m_nThreshold1));
-            out.W(ref(2, a.m_nThreshold2));
-            out.Gain(a.m_dGain);
-            out.W(a.m_nOffset);
-            out.W(a.m_nDecimals);
-            out.W(nOwnId);
-            out.Z(6);
-            break;
+        case 803:  // the comparator: a second input and six zero bytes more
         case 804:
             out.Input(0);
+            if (a.m_nType == 803) out.Input(1);
             out.W(ref(1, a.m_nThreshold1));
             out.W(ref(2, a.m_nThreshold2));
             out.Gain(a.m_dGain);
             out.W(a.m_nOffset);
             out.W(a.m_nDecimals);
             out.W(nOwnId);
+            if (a.m_nType == 803) out.Z(6);
             break;
         case 805:
             out.Input(0);

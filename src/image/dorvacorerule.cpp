@@ -6,6 +6,7 @@
 
 #include "blocks/blockio.h"
 #include "blocks/msgtextblock.h"
+#include "image/imagebytes.h"
 #include "image/imageregions.h"
 #include "image/lcdcharmaps.h"
 #include "image/operandmaps.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr int kCodeGranule = 128;
 constexpr int kConnectorMale = 900;
 constexpr int kConnectorFemale = 901;
-
-void PutWord(uint8_t* p, int nValue) {
-    p[0] = uint8_t(nValue);
-    p[1] = uint8_t(nValue >> 8);
-}
 
 bool IsCompiledBlockType(int nType) {
     return (nType >= 300 && nType <= 307) || (nType >= 400 && nType <= 413) ||
@@ -225,30 +221,20 @@ bool CDorvaCoreRule::WriteBlockName(const CBlockObj& block, bool bNewer) {
 }
 
 int CDorvaCoreRule::WriteOutputSource(CBlockObj& element, CDorvaDoc& doc) {
-    const char16_t* pszRegion = nullptr;
-    int nCount = 0;
-    switch (element.m_nType) {
-        case 605:
-            pszRegion = u"E", nCount = 128;
-            break;
-        case 607:
-            pszRegion = u"F", nCount = 512;
-            break;
-        case 609:
-            pszRegion = u"G1", nCount = 32;
-            break;
-        case 610:
-            pszRegion = u"G2", nCount = 512;
-            break;
-        case 606:
-            pszRegion = u"H", nCount = 128;
-            break;
-        default:
-            return Fail(ImageFailure::NoCompileRule, -1);
-    }
+    // The region of each output element type and the number of its elements.
+    static constexpr struct {
+        int nType;
+        const char16_t* pszRegion;
+        int nCount;
+    } kOutputRegions[] = {
+        {605, u"E", 128}, {607, u"F", 512}, {609, u"G1", 32}, {610, u"G2", 512}, {606, u"H", 128},
+    };
+    const auto* pEntry = std::find_if(std::begin(kOutputRegions), std::end(kOutputRegions),
+                                      [&](const auto& entry) { return entry.nType == element.m_nType; });
+    if (pEntry == std::end(kOutputRegions)) return Fail(ImageFailure::NoCompileRule, -1);
     const int nIndex = element.m_nOperand;
-    uint8_t* pRegion = GetRegion(pszRegion);
-    if (nIndex < 0 || nIndex >= nCount || !pRegion) return Fail(ImageFailure::OperandOutOfRange, -1);
+    uint8_t* pRegion = GetRegion(pEntry->pszRegion);
+    if (nIndex < 0 || nIndex >= pEntry->nCount || !pRegion) return Fail(ImageFailure::OperandOutOfRange, -1);
     const int nSource = element.m_nSource[0];
     if (const CBlockObj* pSource = nSource == SLOT_OPEN ? nullptr : ResolveSource(nSource, doc)) {
         uint16_t wOperand = 0;

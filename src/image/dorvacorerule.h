@@ -49,7 +49,9 @@ public:
 
     // Allocates and pre-fills the buffers for a download (code size from the
     // document's blocks), an upload (code size set by the caller) or a clear
-    // (one 0x2180-byte wire buffer of 0xFF). Throws std::bad_alloc.
+    // (one 0x2180-byte wire buffer of 0xFF). Throws std::bad_alloc, and
+    // std::invalid_argument for an upload whose announced code size lies
+    // outside 0..0x6000.
     void AllocBuffers(int nMode, int nMsgTextCount);
     // Fills nSize bytes with byFill; a download's section 0 then gets the
     // zero regions "LC", "C" (every sixteenth byte kept at byFill) and "PW".

@@ -7,6 +7,7 @@
 #include "blocks/blockio.h"
 #include "blocks/commblocks.h"
 #include "blocks/msgtextblock.h"
+#include "image/imagebytes.h"
 #include "image/imagechecksum.h"
 #include "image/imageregions.h"
 #include "image/operandmaps.h"
@@ -21,10 +22,6 @@ constexpr int kMsgSumOffset = 0x3F4;
 constexpr int kChecksumOffset = 0x3F8;
 constexpr int kMasterMode = 1;
 constexpr int kLogoPathProperty = 6;
-
-void PutLong(uint8_t* p, uint32_t nValue) {
-    for (int i = 0; i < 4; ++i) p[i] = uint8_t(nValue >> (8 * i));
-}
 
 // The objects of one compile list in ascending block number.
 using ObjectList = std::vector<CBlockObj*>;
@@ -185,8 +182,7 @@ DownloadImage BuildDownloadImage(CDorvaDoc& doc, const DownloadImageRequest& req
     PutLong(settings.data() + kChecksumOffset, ImageChecksum(settings, code));
     if (doc.IsNewerSeries()) {
         const int nMsgBytes = int(builder.m_pMsgText.size());
-        settings[kMsgWordsOffset] = uint8_t(nMsgBytes / 2);
-        settings[kMsgWordsOffset + 1] = uint8_t((nMsgBytes / 2) >> 8);
+        PutWord(settings.data() + kMsgWordsOffset, nMsgBytes / 2);
         PutLong(settings.data() + kMsgSumOffset, SumOfLongWords(builder.m_pMsgText));
         MakeWireCopy(builder.m_pMsgText, builder.m_pMsgTextWire);
     }

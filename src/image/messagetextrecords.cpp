@@ -3,6 +3,8 @@
 // generation's 1280-byte records. CompileBlock calls these writers for every
 // message-text block, then stores the running index in the block; the text
 // layouts themselves are the message-text record writers' (msgtextrecord.h).
+#include <QDebug>
+
 #include "blocks/msgtextblock.h"
 #include "image/dorvacorerule.h"
 #include "image/msgtextrecord.h"
@@ -16,9 +18,17 @@ void CDorvaCoreRule::WriteMessageTextRegion(CBlockMSGTEXT& block, uint8_t* pRegi
     // The slot offset runs with the message-text index: 0 for the first text,
     // 64 more for each later one. The texts take the first 1024 bytes of
     // region "C" (16 slots); a text beyond them (more texts than the editor
-    // allows) is not written.
+    // allows, possible in a loaded file) is left out with a log line.
     m_nOlderMsgTextOffset = m_nMsgTextIndex == 0 ? 0 : m_nOlderMsgTextOffset + kOlderSlotBytes;
-    if (!pRegionC || m_nOlderMsgTextOffset + kOlderSlotBytes > kOlderTextBytes) return;
+    if (!pRegionC) return;
+    if (m_nOlderMsgTextOffset + kOlderSlotBytes > kOlderTextBytes) {
+        qWarning().noquote() << QStringLiteral(
+                                    "Message text B%1 is left out: the device holds the texts of %2 "
+                                    "message-text blocks")
+                                    .arg(block.m_nNumber - kFirstBlockNumber)
+                                    .arg(MsgTextLayout::kOlderMaxTexts);
+        return;
+    }
     WriteOlderMsgTextSlot(block, MsgTextSlotSpan(pRegionC + m_nOlderMsgTextOffset, kOlderSlotBytes));
 }
 

@@ -12,6 +12,7 @@
 #include "image/lcdcharmaps.h"
 #include "image/msgtextrecord.h"
 #include "image/msgtextrecordfields.h"
+#include "image/msgtextrecordoperands.h"
 #include "image/operandmaps.h"
 #include "messagetext/paramtables.h"
 #include "messagetext/widget.h"
@@ -69,13 +70,9 @@ const char* OlderMisfit(const CWidget& field, uint8_t byKind) {
     if (byKind != OLDLINE_VALUE) return nullptr;
     // The characters outside the field follow its five data bytes.
     if (7 + kOlderColumns - w > kOlderLineBytes) return "it is too narrow for its data";
-    const CBlockObj* pBlock = field.m_pBlock;
-    if (!pBlock) return "its block is missing";
-    if (!OpcodeMapValue(pBlock->m_nType)) return "its block has no operation code";
-    const int nIndex = pBlock->m_nNumber - CDorvaCoreRule::kFirstBlockNumber;
-    if (nIndex < 0 || nIndex > 0xFFFF) return "its block number is out of range";
-    if (field.m_nKind < 0 || field.m_nKind > 0xFE) return "its value index is out of range";
-    return nullptr;
+    // A 16-bit block index and a one-byte value index (one higher for a
+    // random generator).
+    return ValueFieldMisfit(field, 0xFFFF, 0xFE);
 }
 
 void WriteOlderLine(const CBlockMSGTEXT& block, int nLine, uint8_t* pLine) {

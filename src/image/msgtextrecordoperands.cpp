@@ -1,6 +1,8 @@
 #include "image/msgtextrecordoperands.h"
 
 #include "image/operandmaps.h"
+#include "messagetext/widget.h"
+#include "model/blockobj.h"
 
 namespace {
 
@@ -53,4 +55,14 @@ int NumberOfIoNameOperandWord(uint16_t wWord) {
         default:
             return wWord;
     }
+}
+
+const char* ValueFieldMisfit(const CWidget& field, int nMaxBlockIndex, int nMaxValueIndex) {
+    const CBlockObj* pBlock = field.m_pBlock;
+    if (!pBlock) return "its block is missing";
+    if (!OpcodeMapValue(pBlock->m_nType)) return "its block has no operation code";
+    const int nIndex = pBlock->m_nNumber - 9000;
+    if (nIndex < 0 || nIndex > nMaxBlockIndex) return "its block number is out of range";
+    if (field.m_nKind < 0 || field.m_nKind > nMaxValueIndex) return "its value index is out of range";
+    return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "blocks/blockio.h"
 #include "blocks/msgtextblock.h"
 #include "image/dorvacorerule.h"
+#include "image/imagebytes.h"
 #include "image/msgtextrecord.h"
 #include "image/msgtextrecordoperands.h"
 #include "image/operandmaps.h"
@@ -20,11 +21,6 @@
 namespace {
 
 using namespace MsgTextLayout;
-
-void PutWord(uint8_t* p, int nValue) {
-    p[0] = uint8_t(nValue);
-    p[1] = uint8_t(nValue >> 8);
-}
 
 int SetLanguage(const CDorvaDoc& doc, int nSet) { return nSet == 0 ? doc.m_nCharSet1 : doc.m_nCharSet2; }
 
@@ -194,14 +190,8 @@ private:
                 if (m_nIoNames >= kMaxIoNames) return "the I/O status name entries are full";
                 if (!pBlock && !OperandWordOfNumber(field.m_nNumber)) return "its operand is unknown";
                 return nullptr;
-            case FieldRule::Value: {
-                if (!pBlock) return "its block is missing";
-                if (!OpcodeMapValue(pBlock->m_nType)) return "its block has no operation code";
-                const int nIndex = pBlock->m_nNumber - CDorvaCoreRule::kFirstBlockNumber;
-                if (nIndex < 0 || nIndex > 0x0FFF) return "its block number is out of range";
-                if (field.m_nKind < 0 || field.m_nKind > 15) return "its value index is out of range";
-                return nullptr;
-            }
+            case FieldRule::Value:  // the word holds a 12-bit block index and a 4-bit value index
+                return ValueFieldMisfit(field, 0x0FFF, 15);
             default:
                 break;
         }

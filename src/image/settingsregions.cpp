@@ -8,21 +8,13 @@
 
 #include "blocks/datalogblock.h"
 #include "image/dorvacorerule.h"
+#include "image/imagebytes.h"
 #include "image/imageregions.h"
 #include "image/operandmaps.h"
 #include "image/recordemitter.h"
 #include "model/dorvadoc.h"
 
 namespace {
-
-void PutWord(uint8_t* p, int nValue) {
-    p[0] = uint8_t(nValue);
-    p[1] = uint8_t(nValue >> 8);
-}
-
-void PutLong(uint8_t* p, int64_t nValue) {
-    for (int i = 0; i < 4; ++i) p[i] = uint8_t(nValue >> (8 * i));
-}
 
 // The low byte of each character, the rest of the region 0xFF.
 void PutLowBytes(uint8_t* p, int nSize, const QString& str, int nMaxChars, bool bZeroAsFF) {

@@ -2,24 +2,18 @@
 // slot by slot) and of the blocks with layouts of their own (848, 855, 879).
 #include "image/operandmaps.h"
 #include "image/recordemitter.h"
+#include "model/amptypes.h"
 
 namespace {
 
 // The parameter word of a slot with code 55.
 void WriteParameterWord(RecordEmitter& out) {
     const CBlockObj& b = out.m_block;
+    if (IsAmpOnlyMathFunction(b.m_nType)) {
+        out.Extra4();
+        return;
+    }
     switch (b.m_nType) {
-        case 865:
-        case 869:
-        case 870:
-        case 873:
-        case 874:
-        case 875:
-        case 876:
-        case 877:
-        case 878:
-            out.Extra4();
-            break;
         case 849:
         case 850:
             out.W(b.m_nPar9);

@@ -1,6 +1,7 @@
 // Records of section J, checked byte by byte against the record layouts.
 #include "blocks/analogblocks.h"
 #include "blocks/blockio.h"
+#include "blocks/blocktime.h"
 #include "blocks/blocktypetable.h"
 #include "blocks/commblocks.h"
 #include "imagefixture.h"
@@ -90,6 +91,192 @@ TEST_F(BlockRecords, WordBlockWalksItsSlotCodes) {
     crc.m_nPar14 = 10;
     auto pBuilder = Compile();
     EXPECT_EQ(CodeBytes(*pBuilder, 0, 12), Hex("62000200050080030a000000"));
+}
+
+// Hand-checked records of further layouts: the block under test is 9000, fed
+// on input 0 by an element; a counter numbered 9001 serves as a reference.
+TEST_F(BlockRecords, AmpWordsMemoryAndThresholdRecords) {
+    struct Case {
+        int nType;
+        int nSourceType;
+        void (*setup)(CBlockObj& block, CBlockObj& counter);
+        const char* pszRecord;
+    };
+    const Case cases[] = {
+        // Square root: Amp 2.5 as the 32-bit value 250, then four zero bytes.
+        {865, 600, [](CBlockObj& b, CBlockObj&) { b.m_dExtra = 2.5; }, "4a000000fa00000000000000"},
+        // Amp truncated toward zero: -1.234 gives -123.
+        {878, 600, [](CBlockObj& b, CBlockObj&) { b.m_dExtra = -1.234; }, "59000000 85ffffff 00000000"},
+        // Logarithm: its base from m_nPar10, then Amp.
+        {864, 600,
+         [](CBlockObj& b, CBlockObj&) {
+             b.m_nPar10 = 10;
+             b.m_dExtra = 1.0;
+         },
+         "490000000a006400000000 00"},
+        // Memory: area 7, the counter's operation code, value index 2 of block 1.
+        {847, 600,
+         [](CBlockObj& b, CBlockObj& counter) {
+             b.m_pRefBlock[0] = &counter;
+             b.m_nRefNumber[0] = counter.m_nNumber;
+             b.m_nPar8 = 2;
+         },
+         "5a000000072b012000000000"},
+        // Analog threshold trigger fed by AI0: thresholds, gain, offset,
+        // decimals and its own number with bit 15.
+        {804, 608,
+         [](CBlockObj& b, CBlockObj&) {
+             auto& a = dynamic_cast<CBlockAnalog&>(b);
+             a.m_nThreshold1 = 100, a.m_nThreshold2 = -50;
+             a.m_dGain = 0.5, a.m_nOffset = -3, a.m_nDecimals = 2;
+         },
+         "35000080 6400ceff 3200fdff 02000080"},
+    };
+    for (const Case& c : cases) {
+        doc.DeleteContents();
+        CBlockObj& block = Add(c.nType);
+        CBlockObj& counter = Add(800);
+        CBlockObj& source = Add(c.nSourceType);
+        ASSERT_EQ(block.m_nNumber, 9000);
+        ASSERT_EQ(counter.m_nNumber, 9001);
+        Wire(block, 0, source);
+        block.m_nPar0 = 0, block.m_nPar1 = 1;  // modifier 0: not retentive, protection on
+        c.setup(block, counter);
+        auto pBuilder = Compile();
+        const QByteArray expected = Hex(QByteArray(c.pszRecord).replace(' ', "").constData());
+        EXPECT_EQ(CodeBytes(*pBuilder, 0, int(expected.size())).toHex(), expected.toHex()) << c.nType;
+        EXPECT_EQ(int(expected.size()), block.m_nRecordSize) << c.nType;
+    }
+}
+
+// Hand-checked records of the time functions, clocks, counters, controllers
+// and the user-defined communication, on the generation of each case. The
+// block is 9000; input 0, where it is an input, is fed by I0.
+TEST_F(BlockRecords, TimeClockCounterControllerAndUdcRecords) {
+    using Setup = void (*)(CBlockObj&);
+    struct Case {
+        int nType;
+        uint16_t wHardware;
+        Setup setup;
+        const char* pszRecord;
+    };
+    const Setup weekly = [](CBlockObj& b) {
+        auto& t = dynamic_cast<CBlockTime&>(b);
+        t.m_nCamOnTime[0] = {8, 30}, t.m_nCamOnUnset[0] = 0;
+        t.m_nCamOffTime[0] = {17, 0}, t.m_nCamOffUnset[0] = 0;
+        for (int d = 0; d < 5; ++d) t.m_nCamDays[0][size_t(d)] = 1;
+        t.m_nPar3 = 1;
+    };
+    const Setup hours = [](CBlockObj& b) {
+        b.m_nPar14 = 2, b.m_nPar13 = 30, b.m_nPar9 = 100, b.m_nPar8 = 0, b.m_nPar17 = 1;
+    };
+    const Case cases[] = {
+        // Edge triggered wiping relay: T1 1:30 in minutes:seconds (90, code 2),
+        // T2 2.05 s (205, code 1), the pulse count byte plus one.
+        {405, 0x5188,
+         [](CBlockObj& b) {
+             b.m_nPar9 = 1, b.m_nPar8 = 30, b.m_nPar10 = 1;
+             b.m_nPar14 = 2, b.m_nPar13 = 5, b.m_nPar15 = 2;
+             b.m_nPar16 = 3;
+         },
+         "3300 0000 ffff 5a80 cd40 0400 0000 0000"},
+        // Stairway lighting switch starts at T2; T3 and T4 take T2's base
+        // (hours:minutes, code 3).
+        {408, 0x5188,
+         [](CBlockObj& b) {
+             b.m_nPar15 = 0;
+             b.m_nPar14 = 1, b.m_nPar13 = 2;
+             b.m_nPar19 = 0, b.m_nPar18 = 45;
+             b.m_nPar21 = 3, b.m_nPar20 = 0;
+         },
+         "3100 0000 3ec0 2dc0 b4c0 0000"},
+        // Weekly timer: cam 1 on 8:30, off 17:00, Monday to Friday; cams 2
+        // and 3 unset; the newer generation's byte, then the block's number.
+        {410, 0x5188, weekly, "2400 fe01 fc03 ffff ffff ffff ffff 1f 00 00 01 0000"},
+        {410, 0x1188, weekly, "2400 fe01 fc03 ffff ffff ffff ffff 1f 00 00 00 0000"},
+        // Yearly timer: every month on the older generation (months FF); the
+        // newer one with its years and flag byte.
+        {411, 0x1188,
+         [](CBlockObj& b) { b.m_nPar8 = 3, b.m_nPar9 = 15, b.m_nPar13 = 12, b.m_nPar14 = 25, b.m_nPar2 = 1; },
+         "2e00 03ff 0cff 0000"},
+        {411, 0x5188,
+         [](CBlockObj& b) {
+             b.m_nPar8 = 3, b.m_nPar9 = 15, b.m_nPar13 = 12, b.m_nPar14 = 25, b.m_nPar2 = 0;
+             b.m_nPar6 = 2026, b.m_nPar5 = 2027, b.m_nPar4 = 1, b.m_nPar3 = 1;
+         },
+         "2e00 030f ea07 0c19 eb07 41 00 0000"},
+        // Astronomical clock: eight bytes, then the time zone 13 as 1 and 1.
+        {412, 0x5188,
+         [](CBlockObj& b) {
+             b.m_nPar21 = 1, b.m_nPar19 = 2, b.m_nPar14 = 3, b.m_nPar9 = 4;
+             b.m_nPar20 = 5, b.m_nPar18 = 6, b.m_nPar13 = 7, b.m_nPar8 = 8, b.m_nPar15 = 13;
+         },
+         "2800 0102030405060708 0101 00000000"},
+        // Hours counter: minutes as 32-bit values on the newer generation,
+        // hours and the interval word on the older one.
+        {801, 0x5188, hours, "2900 0000 ffff ffff 96000000 70170000 0100 0000 00000000"},
+        {801, 0x1188, hours, "2900 0000 ffff ffff 78000000 6400 0100 0000 000000000000"},
+        // Threshold trigger: on and off thresholds, gate time 1.50 s (code 1).
+        {802, 0x5188,
+         [](CBlockObj& b) { b.m_nPar9 = 1000, b.m_nPar8 = 500, b.m_nPar14 = 1, b.m_nPar13 = 50; },
+         "2c00 0000 e803 f401 9640 0000 00000000"},
+        // Mathematical instruction: four operands, three operations, the
+        // priority byte 1 | 2 << 2 | 3 << 4, the decimals, two zero bytes.
+        {815, 0x5188,
+         [](CBlockObj& b) {
+             auto& a = dynamic_cast<CBlockAnalog&>(b);
+             a.m_nPar9 = 7, a.m_nPar14 = 8, a.m_nPar19 = 9, a.m_nPar21 = 10;
+             a.m_nPar8 = 1, a.m_nPar13 = 2, a.m_nPar18 = 3;
+             a.m_nPar10 = 1, a.m_nPar15 = 2, a.m_nPar20 = 3, a.m_nPar24 = 0;
+             a.m_nDecimals = 2;
+         },
+         "4400 0000 0700 0800 0900 0a00 01 02 03 39 0200 0000"},
+        // PI controller: KC 1.25 as 125, TI 1:05 as 65 + 0x8000, "+" direction.
+        {818, 0x5188,
+         [](CBlockObj& b) {
+             auto& a = dynamic_cast<CBlockAnalog&>(b);
+             a.m_nThreshold1 = 100, a.m_nThreshold2 = 200;
+             a.m_dKC = 1.25, a.m_nTIMinutes = 1, a.m_nTISeconds = 5;
+             a.m_nRangeMin = -100, a.m_nRangeMax = 1000;
+             a.m_dGain = 1.0, a.m_nOffset = 0, a.m_nDirOut = 0, a.m_nDecimals = 2, a.m_nParamSet = 1;
+         },
+         "4300 0000 ffff ffff 6400 c800 7d00 4180 9cff e803 6400 0000 2b 02 01 00"},
+        // PWM: T1 0.50 s, gain 1.5, the sensor byte (4 + 1) mod 5.
+        {819, 0x5188,
+         [](CBlockObj& b) {
+             auto& a = dynamic_cast<CBlockAnalog&>(b);
+             a.m_nPar9 = 0, a.m_nPar8 = 50, a.m_nPar10 = 2;
+             a.m_dGain = 1.5, a.m_nOffset = 2, a.m_nThreshold1 = 10, a.m_nThreshold2 = 20;
+             a.m_nDirOut = 1, a.m_nSensor = 4, a.m_nDecimals = 1;
+         },
+         "3e00 0000 ffff 3240 9600 0200 0a00 1400 01 00 0100 00000000"},
+        // UDC: the cycle 0 as FF FF, AM3 and AM1 in the element map's form,
+        // then the eight setting bytes.
+        {855, 0x5188,
+         [](CBlockObj& b) {
+             b.m_nPar15 = 0x0102, b.m_nPar10 = 0, b.m_nPar19 = 0, b.m_nPar5 = 3, b.m_nPar21 = 5;
+             b.m_nPar6 = 1, b.m_nPar20 = 6, b.m_nPar4 = 4, b.m_nPar2 = 2, b.m_nPar17 = 17;
+             b.m_nPar3 = 3, b.m_nPar9 = 9, b.m_nPar14 = 14, b.m_nPar8 = 8, b.m_nPar13 = 13;
+         },
+         "6100 0000 0201 ffff a003 0500 a001 0600 04 02 11 03 09 0e 08 0d"},
+    };
+    for (const Case& c : cases) {
+        doc.DeleteContents();
+        SetHardware(c.wHardware);
+        CBlockObj& block = Add(c.nType);
+        const CBlockObj& input = Add(600);
+        ASSERT_EQ(block.m_nNumber, 9000);
+        if (block.m_nInputCount > 0 && block.m_nSource[0] == SLOT_OPEN) Wire(block, 0, input);
+        block.m_nPar0 = 0, block.m_nPar1 = 1;  // modifier 0
+        c.setup(block);
+        doc.FixupCodeSizes();
+        auto pBuilder = Compile();
+        const QByteArray expected = Hex(QByteArray(c.pszRecord).replace(' ', "").constData());
+        EXPECT_EQ(CodeBytes(*pBuilder, 0, int(expected.size())).toHex(), expected.toHex())
+            << c.nType << " hardware " << std::hex << c.wHardware;
+        EXPECT_EQ(int(expected.size()), block.m_nRecordSize)
+            << c.nType << " hardware " << std::hex << c.wHardware;
+    }
 }
 
 TEST_F(BlockRecords, CommunicationRecordsCarryTheirOwnSettings) {
@@ -230,6 +417,36 @@ TEST_F(BlockRecords, EveryBlockTypeCompilesWithinItsRecord) {
             ASSERT_TRUE(BuildProgramImage(*pBuilder, doc)) << info.nType << " " << int(pBuilder->m_failure);
             EXPECT_EQ(pBuilder->m_pSection[1][block.m_nRecordSize], 0xFF) << info.nType;
             EXPECT_EQ(pBuilder->m_pSection[1][0], *OpcodeMapValue(info.nType) >> 8) << info.nType;
+        }
+    }
+}
+
+// Every layout fills its whole record (but for the gates' unwritten last
+// word), on both generations: with every input wired and section J marked
+// with a byte no default writes, no mark is left inside a record and the
+// byte after it keeps the mark.
+TEST_F(BlockRecords, EveryBlockTypeFillsItsWholeRecord) {
+    constexpr uint8_t kMark = 0xA5;
+    for (uint16_t wHardware : {uint16_t(0x1188), uint16_t(0x5288)}) {
+        for (const BlockTypeInfo& info : AllBlockTypes()) {
+            if (CDorvaDoc::ClassifyTypeCode(info.nType) != TYPE_FUNCTION_BLOCK || info.nType == 811) continue;
+            doc.DeleteContents();
+            SetHardware(wHardware);
+            CBlockObj& block = Add(info.nType);
+            const CBlockObj& input = Add(600);
+            for (int i = 0; i < block.m_nInputCount; ++i)
+                if (block.m_nSource[size_t(i)] == SLOT_OPEN) Wire(block, i, input);
+            doc.FixupCodeSizes();
+            auto pBuilder = Builder();
+            std::fill(pBuilder->m_pSection[1].begin(), pBuilder->m_pSection[1].end(), kMark);
+            ASSERT_TRUE(BuildProgramImage(*pBuilder, doc)) << info.nType;
+            const bool bGate = info.nType >= 300 && info.nType <= 306;
+            const int nFilled = block.m_nRecordSize - (bGate ? 2 : 0);
+            const auto& code = pBuilder->m_pSection[1];
+            for (int i = 0; i < nFilled; ++i)
+                EXPECT_NE(code[size_t(i)], kMark) << info.nType << " byte " << i << " hardware " << wHardware;
+            for (int i = nFilled; i <= block.m_nRecordSize; ++i)
+                EXPECT_EQ(code[size_t(i)], kMark) << info.nType << " byte " << i;
         }
     }
 }

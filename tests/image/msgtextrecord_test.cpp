@@ -535,3 +535,15 @@ TEST_F(MsgTextDownloadTest, OlderSeriesWritesTheSlotsOfRegionC) {
             << k;
     EXPECT_EQ(settings[size_t(kRegionC + 3 * 64)], 0xFF);  // no fourth text
 }
+
+TEST_F(MsgTextDownloadTest, OlderSeriesLeavesOutATextBeyondItsSixteenSlots) {
+    doc.m_hardware.wHardwareType = 0x2188;
+    for (int k = 0; k < 17; ++k) Text(Add<CBlockMSGTEXT>(810, 9000 + k), 0, 1, 1, QStringLiteral("A"));
+    const DownloadImage image = BuildDownloadImage(doc);
+    ASSERT_TRUE(image.IsBuilt()) << image.strError.toStdString();
+    const std::vector<uint8_t>& settings = image.pBuilder->m_pSection[0];
+    constexpr int kRegionC = 0x0E00;
+    EXPECT_EQ(Bytes(settings, kRegionC + 15 * 64, 4), Hex("0100415b"));  // the sixteenth text
+    EXPECT_EQ(Bytes(settings, kRegionC + 16 * 64, 4), Hex("ff000000"));  // as pre-filled
+    EXPECT_TRUE(Logged("Message text B16 is left out"));
+}
