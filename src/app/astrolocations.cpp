@@ -1,9 +1,10 @@
 #include "app/astrolocations.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
+
+#include "app/utf16textfile.h"
 
 std::vector<AstroLocation> g_arrAstroLocations;
 
@@ -48,15 +49,6 @@ int HexDigit(QChar c) {
     return -1;
 }
 
-QByteArray ToUtf16Le(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size() * 2);
-    for (QChar c : text) {
-        bytes.append(static_cast<char>(c.unicode() & 0xFF));
-        bytes.append(static_cast<char>(c.unicode() >> 8));
-    }
-    return bytes;
-}
 }  // namespace
 
 QString FormatAstroLine(const AstroLocation& place) {
@@ -93,16 +85,9 @@ bool ParseAstroLine(QStringView line, AstroLocation* pPlace) {
 
 QString LoadAstroCities(const QString& strPath) {
     g_arrAstroLocations.assign(std::begin(kBuiltIn), std::end(kBuiltIn));
-    QFile file(strPath);
-    if (!file.exists()) return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot read the places file %1: %2").arg(strPath, file.errorString());
-    const QByteArray bytes = file.readAll();
     QString text;
-    text.reserve(bytes.size() / 2);
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        text.append(QChar(static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) |
-                                                (static_cast<uint8_t>(bytes[i + 1]) << 8))));
+    QString strError;
+    if (!ReadUtf16TextFile(strPath, &text, &strError)) return strError;
     // Every line feed ends one record; text after the last one is no record.
     qsizetype start = 0;
     for (qsizetype end = text.indexOf(QLatin1Char('\n')); end >= 0;
@@ -124,9 +109,7 @@ QString SaveAstroCities(const QString& strPath) {
     QString text;
     for (size_t i = kBuiltInAstroPlaces; i < g_arrAstroLocations.size(); ++i)
         text += FormatAstroLine(g_arrAstroLocations[i]);
-    QSaveFile file(strPath);
-    const QByteArray bytes = ToUtf16Le(text);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Cannot write the places file %1: %2").arg(strPath, file.errorString());
-    return {};
+    QString strError;
+    WriteUtf16TextFile(strPath, text, &strError);
+    return strError;
 }

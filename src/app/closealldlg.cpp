@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/appglobals.h"
 #include "app/chineseui.h"
@@ -43,8 +44,7 @@ bool CCloseAllDlg::AddDocument(const QString& strName) {
 void CCloseAllDlg::FillList() {
     m_bFilling = true;
     m_pList->clear();
-    const int nWidth = m_pList->width();
-    m_pList->setColumnWidth(0, (nWidth - 2) * 14 / 64);
+    SizeColumns();
     for (const Row& row : m_rows) {
         auto* pItem = new QTreeWidgetItem(m_pList);
         pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
@@ -52,6 +52,18 @@ void CCloseAllDlg::FillList() {
         pItem->setText(1, row.strName);
     }
     m_bFilling = false;
+}
+
+void CCloseAllDlg::SizeColumns() {
+    const int nWidth = m_pList->width();
+    const int nFirst = (nWidth - 2) * 14 / 64;
+    m_pList->setColumnWidth(0, nFirst);
+    m_pList->setColumnWidth(1, std::max(0, nWidth - nFirst - 4));
+}
+
+void CCloseAllDlg::showEvent(QShowEvent* pEvent) {
+    QDialog::showEvent(pEvent);
+    SizeColumns();
 }
 
 void CCloseAllDlg::ToggleRow(int nRow) {

@@ -28,12 +28,18 @@ public:
     // Fills the list from the rows (the dialog's initialisation).
     void FillList();
 
+protected:
+    // The columns follow the list's width, known once the dialog is laid out.
+    void showEvent(QShowEvent* pEvent) override;
+
 private:
     struct Row {
         QString strName;
         bool bSave = false;
     };
     void OnItemChanged(QTreeWidgetItem* pItem, int nColumn);
+    // "Save" takes 14/64 of the list's width less 2; "File Name" the rest.
+    void SizeColumns();
 
     std::vector<Row> m_rows;
     bool m_bSelectAll = false;

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <algorithm>
 
 CInfoWndBar::CInfoWndBar(QWidget* pParent)
     : CSizingControlBarCF(QStringLiteral("Infomation Window"), pParent) {
@@ -13,7 +14,9 @@ CInfoWndBar::CInfoWndBar(QWidget* pParent)
     m_pEdit->setObjectName(QStringLiteral("InfoLog"));
     m_pEdit->setFrameShape(QFrame::StyledPanel);
     m_pEdit->setFrameShadow(QFrame::Sunken);
-    m_pEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A multi-line edit without horizontal scrolling: long lines wrap at the edit's width.
+    m_pEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_pEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pEdit->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     SetClientWidget(m_pEdit);
 }
@@ -25,10 +28,11 @@ void CInfoWndBar::AppendLog(const QString& strText) {
     QString strNormal = strText;
     strNormal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     cursor.insertText(strNormal);
-    // To the top, then down by the line count less 4: the last lines stay in view.
+    // To the top, then down by the line count less 4: the last lines stay in
+    // view. The scroll unit is a displayed line, wrapped lines counted.
     QScrollBar* pBar = m_pEdit->verticalScrollBar();
     pBar->setValue(0);
-    pBar->setValue(std::max(0, m_pEdit->document()->blockCount() - 4));
+    pBar->setValue(std::max(0, m_pEdit->document()->lineCount() - 4));
 }
 
 void CInfoWndBar::OnCaptionButtonUp() {

@@ -18,6 +18,8 @@ int main(int argc, char* argv[]) {
     // Every project window shows its diagram in a diagram view.
     app.SetViewFactory([&app](CDorvaDoc& doc, CProjectWindow&) -> QWidget* {
         auto* pView = new CDorvaView(doc);
+        // The view's message boxes go through the application's UI services.
+        pView->SetUiServices(&app.Ui());
         CMainFrame* pFrame = app.MainFrame();
         pView->m_pfnPalettePick = [pFrame] {
             return std::pair(pFrame->PalettePickMode(), pFrame->PalettePickType());

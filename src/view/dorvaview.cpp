@@ -239,18 +239,17 @@ bool CDorvaView::OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked) {
 // ---- IViewHost
 
 void CDorvaView::SetCapture() {
-    if (m_bCaptured || !viewport()->isVisible()) return;
-    viewport()->grabMouse();
-    m_bCaptured = true;
+    if (viewport()->isVisible() && QWidget::mouseGrabber() != viewport()) viewport()->grabMouse();
 }
 
 void CDorvaView::ReleaseCapture() {
-    if (!m_bCaptured) return;
-    viewport()->releaseMouse();
-    m_bCaptured = false;
+    if (QWidget::mouseGrabber() == viewport()) viewport()->releaseMouse();
 }
 
 void CDorvaView::SetViewCursor(int nCursorId) {
+    // Modes set their cursor on every mouse move; only a change reaches the window.
+    if (nCursorId == m_nCursorId) return;
+    m_nCursorId = nCursorId;
     switch (nCursorId) {
         case ViewCursor::kConnect:
             viewport()->setCursor(Qt::CrossCursor);
@@ -336,8 +335,13 @@ void CDorvaView::mouseReleaseEvent(QMouseEvent* pEvent) {
         m_editor.OnLButtonUp(ptDoc, KeysOf(*pEvent));
     } else if (pEvent->button() == Qt::RightButton) {
         m_editor.OnRButtonUp(ptDoc, KeysOf(*pEvent));
-        if (m_pfnContextMenu) m_pfnContextMenu(pEvent->globalPosition().toPoint());
     }
+    // A grab outlives no press: a drag that a right press ended leaves the
+    // left release nothing to do, and a grab left behind would take every
+    // click of the application.
+    if (pEvent->buttons() == Qt::NoButton) ReleaseCapture();
+    if (pEvent->button() == Qt::RightButton && m_pfnContextMenu)
+        m_pfnContextMenu(pEvent->globalPosition().toPoint());
 }
 
 void CDorvaView::mouseDoubleClickEvent(QMouseEvent* pEvent) {

@@ -118,6 +118,6 @@ private:
     QImage m_backBuffer;
     QSize m_sizeExtent;
     bool m_bInitialised = false;
-    bool m_bCaptured = false;
+    int m_nCursorId = ViewCursor::kArrow;
     QMdiSubWindow* m_pWatchedWindow = nullptr;
 };

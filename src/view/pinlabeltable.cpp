@@ -132,26 +132,20 @@ const QString& EmptyLabel() {
 }  // namespace
 
 int CPinLabelTable::KindIndex(int nType) {
-    int nKind = -1;
-    if (nType >= 300 && nType <= 399)
-        nKind = nType - 300;
-    else if (nType >= 400 && nType <= 599)
-        nKind = nType - 392;
-    else if (nType >= 600 && nType <= 699)
-        nKind = nType - 578;
-    else if (nType >= 700 && nType <= 799)
-        nKind = nType - 666;
-    else if (nType >= 800 && nType <= 829)
-        nKind = nType - 760;
-    else if (nType >= 830 && nType <= 859)
-        nKind = nType - 762;
-    else if (nType >= 860 && nType <= 899)
-        nKind = nType - 765;
-    else if (nType >= 911 && nType <= 950)
-        nKind = nType - 796;
-    else if (nType == 951)
-        nKind = kPowerRailKind;
-    return nKind >= 0 && nKind < kKinds ? nKind : -1;
+    // Ranges of type codes and the offset that gives their kind index.
+    static constexpr struct {
+        int nFirst;
+        int nLast;
+        int nOffset;
+    } kRanges[] = {{300, 399, 300}, {400, 599, 392}, {600, 699, 578},
+                   {700, 799, 666}, {800, 829, 760}, {830, 859, 762},
+                   {860, 899, 765}, {911, 950, 796}, {951, 951, 951 - kPowerRailKind}};
+    for (const auto& r : kRanges) {
+        if (nType < r.nFirst || nType > r.nLast) continue;
+        const int nKind = nType - r.nOffset;
+        return nKind >= 0 && nKind < kKinds ? nKind : -1;
+    }
+    return -1;
 }
 
 void CPinLabelTable::Load(const StringLoader& loader) {

@@ -155,6 +155,21 @@ private:
     void SimulationRelease(QPoint pt);
     void RightPressSelecting(QPoint pt);
     void RightPressResting(QPoint pt);
+    // Right press in a selecting mode: the object under the point, when there
+    // is one, keeps its selection or becomes the only selected and current object.
+    template <class T>
+    bool RightPressTakes(T* pHit, T*& pCur, int& bHit);
+    // Right press in a resting mode, for one kind (1 lines, 2 blocks, 3 comments).
+    template <class T>
+    void RightPressKind(T* pHit, T*& pCur, int& bHit, int nKind, bool bKeepSelection);
+    bool IsSelected(const CBlockObj* p) const { return IsBlockSelected(p); }
+    bool IsSelected(const CConnectLineObj* p) const { return IsLineSelected(p); }
+    bool IsSelected(const CBlockComment* p) const { return IsCommentSelected(p); }
+    void Select(CBlockObj& block) { SelectBlock(block); }
+    void Select(CConnectLineObj& line) { SelectLine(line); }
+    void Select(CBlockComment& comment) { SelectComment(comment); }
+    // Ends a line drag (left release in MODE_DRAG_LINE, or right release after a right press ended it).
+    void EndLineDrag(QPoint pt);
     // Toggles one block's or one line's selection (Ctrl+click).
     void ToggleBlock(CBlockObj& block);
     void ToggleLine(CConnectLineObj& line);

@@ -1,5 +1,6 @@
 // The edit-mode machine: mouse buttons, mouse moves and keys by mode.
 #include <Qt>
+#include <utility>
 
 #include "model/blockcomment.h"
 #include "model/blockobj.h"
@@ -26,12 +27,16 @@ bool IsClickableContact(const CBlockObj& b) {
            ((b.m_nOperand >= 100 && b.m_nOperand <= 355) || (b.m_nOperand >= 1300 && b.m_nOperand <= 1304));
 }
 
+// Index of the input kind in a ladder operand's simulation record
+// (automatic range, current value, minimum, maximum, input kind).
+constexpr size_t kRecordInputKind = 4;
+
 // How a simulated input reacts: inputs and keys keep it in the block, ladder
-// contacts in the simulation setting of their operand.
+// contacts in the simulation record of their operand (a switch without one).
 int SimInputKind(const CDorvaDoc& doc, const CBlockObj& b) {
     if (IsInputOrKey(b)) return b.m_nPar25;
     const auto it = doc.m_mapSimSettings.find(b.m_nOperand);
-    return it != doc.m_mapSimSettings.end() ? it->second[0] : 0;
+    return it != doc.m_mapSimSettings.end() ? it->second[kRecordInputKind] : 0;
 }
 
 }  // namespace
@@ -93,10 +98,7 @@ void CViewEditor::OnLButtonUp(QPoint pt, MouseKeys keys) {
             m_host.ReleaseCapture();
             break;
         case MODE_DRAG_LINE:
-            m_nEditMode = MODE_SELECT;
-            m_pOps->FinishLineDrag(pt);
-            ClearLineEndDrag();
-            m_host.ReleaseCapture();
+            EndLineDrag(pt);
             Repaint();
             break;
         case MODE_RUBBER_BAND:
@@ -110,6 +112,13 @@ void CViewEditor::OnLButtonUp(QPoint pt, MouseKeys keys) {
         default:
             break;
     }
+}
+
+void CViewEditor::EndLineDrag(QPoint pt) {
+    m_nEditMode = MODE_SELECT;
+    m_pOps->FinishLineDrag(pt);
+    ClearLineEndDrag();
+    m_host.ReleaseCapture();
 }
 
 void CViewEditor::CutJoinClick(QPoint pt) {
@@ -220,8 +229,10 @@ void CViewEditor::OnLButtonDblClk(QPoint pt, MouseKeys keys) {
                 const int nPin = PinUnderPoint(*pBlock, pt);
                 if (nPin >= 0 && nPin < kFirstOutputSlot && pBlock->m_nPinKind[nPin] == PIN_BIT) {
                     pBlock->m_bInvert[nPin] = pBlock->m_bInvert[nPin] ? 0 : 1;
-                    // The mark is part of the diagram: the project must be saved again.
+                    // The mark is part of the diagram: as every edit, it is saved
+                    // with the project and can be undone.
                     m_doc.SetModifiedFlag(true);
+                    m_doc.TakeUndoSnapshot();
                 }
             }
         }
@@ -253,36 +264,27 @@ void CViewEditor::OnRButtonDown(QPoint pt, MouseKeys keys) {
     }
 }
 
+template <class T>
+bool CViewEditor::RightPressTakes(T* pHit, T*& pCur, int& bHit) {
+    if (!pHit) return false;
+    bHit = 1;
+    if (!IsSelected(pHit)) {
+        DeselectAll();
+        Select(*pHit);
+        m_pCurBlock = nullptr;
+        m_pCurLine = nullptr;
+        m_pCurComment = nullptr;
+        pCur = pHit;
+    }
+    return true;
+}
+
 void CViewEditor::RightPressSelecting(QPoint pt) {
     m_bHitBlock = m_bHitLine = m_bHitComment = 0;
-    if (CBlockObj* pBlock = m_doc.HitTestObject(pt.x(), pt.y())) {
-        m_bHitBlock = 1;
-        if (!IsBlockSelected(pBlock)) {
-            DeselectAll();
-            SelectBlock(*pBlock);
-            m_pCurBlock = pBlock;
-            m_pCurLine = nullptr;
-            m_pCurComment = nullptr;
-        }
-    } else if (CConnectLineObj* pLine = m_doc.HitTestLine(pt.x(), pt.y())) {
-        m_bHitLine = 1;
-        if (!IsLineSelected(pLine)) {
-            DeselectAll();
-            SelectLine(*pLine);
-            m_pCurLine = pLine;
-            m_pCurBlock = nullptr;
-            m_pCurComment = nullptr;
-        }
-    } else if (CBlockComment* pComment = m_doc.HitTestComment(pt.x(), pt.y())) {
-        m_bHitComment = 1;
-        if (!IsCommentSelected(pComment)) {
-            DeselectAll();
-            SelectComment(*pComment);
-            m_pCurComment = pComment;
-            m_pCurBlock = nullptr;
-            m_pCurLine = nullptr;
-        }
-    } else {
+    // The first of block, line and comment under the point decides.
+    if (!RightPressTakes(m_doc.HitTestObject(pt.x(), pt.y()), m_pCurBlock, m_bHitBlock) &&
+        !RightPressTakes(m_doc.HitTestLine(pt.x(), pt.y()), m_pCurLine, m_bHitLine) &&
+        !RightPressTakes(m_doc.HitTestComment(pt.x(), pt.y()), m_pCurComment, m_bHitComment)) {
         DeselectAll();
         m_pCurBlock = nullptr;
         m_pCurLine = nullptr;
@@ -290,47 +292,30 @@ void CViewEditor::RightPressSelecting(QPoint pt) {
     Repaint();
 }
 
+template <class T>
+void CViewEditor::RightPressKind(T* pHit, T*& pCur, int& bHit, int nKind, bool bKeepSelection) {
+    if (pHit) {
+        if (!IsSelected(pHit)) {
+            DeselectAll(nKind);
+            Select(*pHit);
+            pCur = pHit;
+        }
+        bHit = 1;
+    } else {
+        bHit = 0;
+        pCur = nullptr;
+        if (!bKeepSelection) DeselectAll(nKind);
+    }
+}
+
 void CViewEditor::RightPressResting(QPoint pt) {
     CConnectLineObj* pLine = m_doc.HitTestLine(pt.x(), pt.y());
     CBlockObj* pBlock = m_doc.HitTestObject(pt.x(), pt.y());
     CBlockComment* pComment = m_doc.HitTestComment(pt.x(), pt.y());
-
-    if (pLine) {
-        if (!IsLineSelected(pLine)) {
-            DeselectAll(1);
-            SelectLine(*pLine);
-            m_pCurLine = pLine;
-        }
-        m_bHitLine = 1;
-    } else {
-        m_bHitLine = 0;
-        m_pCurLine = nullptr;
-        if (!pBlock) DeselectAll(1);
-    }
-    if (pBlock) {
-        if (!IsBlockSelected(pBlock)) {
-            DeselectAll(2);
-            SelectBlock(*pBlock);
-            m_pCurBlock = pBlock;
-        }
-        m_bHitBlock = 1;
-    } else {
-        m_bHitBlock = 0;
-        m_pCurBlock = nullptr;
-        if (!pLine) DeselectAll(2);
-    }
-    if (pComment) {
-        if (!IsCommentSelected(pComment)) {
-            DeselectAll(3);
-            SelectComment(*pComment);
-            m_pCurComment = pComment;
-        }
-        m_bHitComment = 1;
-    } else {
-        m_bHitComment = 0;
-        m_pCurComment = nullptr;
-        if (!pLine) DeselectAll(3);
-    }
+    // Lines stay selected while a block is under the point; blocks and comments while a line is.
+    RightPressKind(pLine, m_pCurLine, m_bHitLine, 1, pBlock != nullptr);
+    RightPressKind(pBlock, m_pCurBlock, m_bHitBlock, 2, pLine != nullptr);
+    RightPressKind(pComment, m_pCurComment, m_bHitComment, 3, pLine != nullptr);
     Repaint();
 }
 
@@ -338,13 +323,10 @@ void CViewEditor::OnRButtonUp(QPoint pt, MouseKeys keys) {
     if ((m_nEditMode == MODE_PLACE_BLOCK && m_bPinDrag) || m_nEditMode == MODE_CONNECT) {
         CancelConnect();
     } else if (m_nEditMode == MODE_SELECT) {
-        if (m_pCurLine && m_pCurLine->m_nFlagC) {
-            m_pOps->FinishLineDrag(pt);
-            ClearLineEndDrag();
-            m_host.ReleaseCapture();
-        } else if (!m_pCurLine && m_selBlocks.size() == 1 && m_selBlocks.front() == m_pCurBlock) {
+        if (m_pCurLine && m_pCurLine->m_nFlagC)
+            EndLineDrag(pt);
+        else if (!m_pCurLine && m_selBlocks.size() == 1 && m_selBlocks.front() == m_pCurBlock)
             m_bHitBlock = 1;
-        }
         Repaint();
     }
 }
@@ -356,6 +338,11 @@ void CViewEditor::OnMouseMove(QPoint pt, QPoint ptDevice, MouseKeys keys, bool b
         m_host.SetViewCursor(ViewCursor::kArrow);
         return;
     }
+    // A window shows its own arrow unless the mode sets another cursor on every move:
+    // a cursor of an earlier mode does not stay.
+    const bool bOwnCursor = m_nEditMode == MODE_PLACE_BLOCK || m_nEditMode == MODE_CONNECT ||
+                            m_nEditMode == MODE_INSERT_COMMENT || m_nEditMode == MODE_CUT_JOIN;
+    if (!bOwnCursor) m_host.SetViewCursor(ViewCursor::kArrow);
     if (m_nEditMode == MODE_SIMULATION) return;
     m_pOps->AutoScroll(ptDevice);
     m_doc.SetMousePos(pt.x(), pt.y());
@@ -424,16 +411,20 @@ void CViewEditor::OnKeyDown(int nKey, bool bCtrl) {
     const auto cancelConnection = [this] {
         if (m_nConnectStep > 0 || m_bPinDrag) CancelConnect();
     };
+    // Function keys post their commands to the view.
+    static constexpr std::pair<int, int> kFunctionKeys[] = {{Qt::Key_F3, ViewCommand::kSimulation},
+                                                            {Qt::Key_F5, ViewCommand::kConnect},
+                                                            {Qt::Key_F9, ViewCommand::kInsertComments},
+                                                            {Qt::Key_F11, ViewCommand::kCutJoin}};
+    for (const auto& [nFunctionKey, nCommand] : kFunctionKeys) {
+        if (nKey != nFunctionKey) continue;
+        cancelConnection();
+        m_host.PostViewCommand(nCommand);
+        return;
+    }
     switch (nKey) {
         case Qt::Key_Escape:
-            if (InConnectState())
-                CancelConnect();
-            else if (m_nEditMode == MODE_SIMULATION)
-                m_host.ToggleSimulation();
-            m_nEditMode = MODE_SELECT;
-            m_host.SetViewCursor(ViewCursor::kArrow);
-            m_host.ReleaseCapture();
-            Repaint();
+            OnSelection();
             break;
         case Qt::Key_PageUp:
             m_host.ScrollPage(-1);
@@ -462,22 +453,6 @@ void CViewEditor::OnKeyDown(int nKey, bool bCtrl) {
             m_ptLast = ptNew;
             break;
         }
-        case Qt::Key_F3:
-            cancelConnection();
-            m_host.PostViewCommand(ViewCommand::kSimulation);
-            break;
-        case Qt::Key_F5:
-            cancelConnection();
-            m_host.PostViewCommand(ViewCommand::kConnect);
-            break;
-        case Qt::Key_F9:
-            cancelConnection();
-            m_host.PostViewCommand(ViewCommand::kInsertComments);
-            break;
-        case Qt::Key_F11:
-            cancelConnection();
-            m_host.PostViewCommand(ViewCommand::kCutJoin);
-            break;
         case Qt::Key_F4:
             if (bCtrl) {
                 cancelConnection();

@@ -205,6 +205,7 @@ int CViewEditor::PinUnderPoint(const CBlockObj& block, QPoint pt) const {
 
 // ---- Click-select
 
+// A line becomes current without a dragged end; a pin under the press arms one.
 void CViewEditor::ClearLineEndDrag() {
     if (m_pCurLine) m_pCurLine->m_nFlagC = 0;
     m_nEndSelector = 0;
@@ -228,8 +229,8 @@ int CViewEditor::ClickSelect(QPoint pt, bool bCtrl) {
         return MODE_DRAG_BLOCKS;
     }
     if (CConnectLineObj* pLine = HitSelectedLine(pt)) {
-        ClearLineEndDrag();
         m_pCurLine = pLine;
+        ClearLineEndDrag();
         if (bCtrl) {
             UnselectLine(*pLine);
             m_pCurLine = nullptr;
@@ -273,8 +274,8 @@ int CViewEditor::ClickSelect(QPoint pt, bool bCtrl) {
         return MODE_DRAG_BLOCKS;
     }
     if (CConnectLineObj* pLine = m_doc.HitTestLine(pt.x(), pt.y())) {
-        ClearLineEndDrag();
         m_pCurLine = pLine;
+        ClearLineEndDrag();
         if (bCtrl) {
             if (!m_doc.HitTestPinArea(pt.x(), pt.y())) ToggleLine(*pLine);
             Repaint();

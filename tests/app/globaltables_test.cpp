@@ -7,6 +7,7 @@
 
 #include "app/astrolocations.h"
 #include "app/charclass.h"
+#include "app/chineseui.h"
 #include "app/helptopics.h"
 #include "app/settingsfile.h"
 #include "app/stringtable.h"
@@ -125,7 +126,43 @@ TEST(StringTable, EnglishTextsAndFilter) {
                   "No printer installed!\n\nSelect the Control Panel printer icon to install a printer."));
     EXPECT_EQ(LoadEnglishString(32806), QStringLiteral("Device->PC   Ctrl+U"));
     EXPECT_EQ(LoadEnglishString(32816), QStringLiteral("Selection\nSelection  Escape"));
+    EXPECT_EQ(LoadEnglishString(339),
+              QStringLiteral("ERROR: Block can not be placed out side of the FBD base"));
+    EXPECT_EQ(
+        LoadEnglishString(620),
+        QStringLiteral("The software is waiting for Quadrel,please wait......\n\nthe time of wait is:"));
+    EXPECT_EQ(LoadEnglishString(336),
+              QStringLiteral("your program has taken %d blocks,can't  add new block"));
     EXPECT_TRUE(LoadEnglishString(4242).isEmpty());
+}
+
+TEST(ChineseUi, QuotedTextsByIdAndTitle) {
+    BuildChineseUiTables();
+    const std::pair<int, const char*> kTexts[] = {
+        {1, "确定"},
+        {2, "取消"},
+        {9, "帮助"},
+        {12321, "应用"},
+        {168, "M511 = 消息字符集标志"},
+        {175, "常规"},
+        {178, "通讯口0"},
+        {181, "硬件"},
+        {1423, "参数"},
+        {183, "中文"},
+        {1212, "毫秒"},
+        {1215, "毫秒"},
+        {1368, "该数据将随用户程序一同传送到控制器中."},
+        {57601, "打开(&O)...\tCtrl+O"},
+        {32806, "上传程序至PC   \tCtrl+U"},
+        {57643, "撤销(&U)\tCtrl+Z"},
+    };
+    for (const auto& [nId, pszText] : kTexts) EXPECT_EQ(ChineseText(nId), QString::fromUtf8(pszText)) << nId;
+    EXPECT_TRUE(ChineseText(3015).isEmpty());  // Convert to FBD stays English
+    for (const auto& [strKey, strText] : g_mapChineseText) EXPECT_LE(strText.size(), 19) << strKey;
+    ASSERT_EQ(g_mapMenuTitles.size(), 11u);
+    EXPECT_EQ(g_mapMenuTitles.at(QStringLiteral("Transfer")), QStringLiteral("传输"));
+    g_mapChineseText.clear();
+    g_mapMenuTitles.clear();
 }
 
 // ---- Places file
@@ -221,11 +258,15 @@ TEST_F(PlacesFile, NoUserPlaceDeletesTheFile) {
     EXPECT_FALSE(QFile::exists(Path()));
 }
 
-TEST_F(PlacesFile, FailedWriteKeepsTheOldFile) {
+TEST_F(PlacesFile, WriterMakesAMissingFolderAndReportsAFailedWrite) {
     LoadAstroCities(Path());
     g_arrAstroLocations.push_back({QStringLiteral("X")});
-    const QString strMissing = dir.filePath(QStringLiteral("no/such/folder/Astro.Property"));
-    EXPECT_FALSE(SaveAstroCities(strMissing).isEmpty());
+    const QString strNewFolder = dir.filePath(QStringLiteral("new/folder/Astro.Property"));
+    EXPECT_TRUE(SaveAstroCities(strNewFolder).isEmpty());
+    EXPECT_EQ(ReadFile(strNewFolder), Utf16(FormatAstroLine({QStringLiteral("X")})));
+    // A plain file where the folder should be: nothing can be written.
+    WriteFile(dir.filePath(QStringLiteral("plain")), "x");
+    EXPECT_FALSE(SaveAstroCities(dir.filePath(QStringLiteral("plain/Astro.Property"))).isEmpty());
 }
 
 // ---- Settings file
@@ -260,7 +301,12 @@ TEST_F(SettingsFile, WriteReplacesTheWholeFile) {
     EXPECT_EQ(ReadFile(Path()), Utf16(QStringLiteral("language=zh_CN\n")));
     ASSERT_TRUE(WriteLanguageSetting(Path(), false, &strError));
     EXPECT_EQ(ReadFile(Path()), Utf16(QStringLiteral("language=en_US\n")));
+    // The folder is made when missing.
+    const QString strNewFolder = dir.filePath(QStringLiteral("missing/VeltoEditor.ini"));
+    ASSERT_TRUE(WriteLanguageSetting(strNewFolder, true, &strError));
+    EXPECT_EQ(ReadFile(strNewFolder), Utf16(QStringLiteral("language=zh_CN\n")));
+    WriteFile(dir.filePath(QStringLiteral("plain")), "x");
     EXPECT_FALSE(
-        WriteLanguageSetting(dir.filePath(QStringLiteral("missing/VeltoEditor.ini")), true, &strError));
+        WriteLanguageSetting(dir.filePath(QStringLiteral("plain/VeltoEditor.ini")), true, &strError));
     EXPECT_FALSE(strError.isEmpty());
 }

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTreeWidget>
 
 #include "app/appglobals.h"
 #include "app/apptestsupport.h"
@@ -314,6 +316,15 @@ TEST_F(Shell, CloseAllDialogRows) {
     dialog.ToggleRow(1);
     dialog.ToggleRow(1);
     EXPECT_FALSE(dialog.SaveFlag(1));
+    // Shown, the "Save" column takes 14/64 of the list's width less 2.
+    dialog.resize(500, 300);
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto* pList = dialog.findChild<QTreeWidget*>(QStringLiteral("list1000"));
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->columnWidth(0), (pList->width() - 2) * 14 / 64);
+    EXPECT_GT(pList->width(), 300);
+    dialog.hide();
     for (int i = 3; i < CCloseAllDlg::kMaxRows; ++i) ASSERT_TRUE(dialog.AddDocument(QStringLiteral("d")));
     EXPECT_FALSE(dialog.AddDocument(QStringLiteral("one too many")));
 }
@@ -372,6 +383,17 @@ TEST_F(Shell, LogKeepsItsLastLinesVisible) {
     EXPECT_TRUE(pEdit->toPlainText().contains(QStringLiteral("Step 199 done\nStep")) ||
                 pEdit->toPlainText().endsWith(QStringLiteral("Step 199 done\n")));
     EXPECT_GE(pEdit->cursorForPosition(QPoint(2, 2)).blockNumber(), 190);
+    // Long lines wrap at the edit's width, and the last of them stays in view too.
+    for (int i = 0; i < 20; ++i)
+        Frame()->AppendTransferLog(QStringLiteral("Long %1 ").arg(i) + QString(300, QLatin1Char('x')) +
+                                   QLatin1Char('\n'));
+    QCoreApplication::processEvents();
+    EXPECT_GT(pEdit->document()->lineCount(), pEdit->document()->blockCount());
+    QTextCursor end(pEdit->document());
+    end.movePosition(QTextCursor::End);
+    const QRect rcEnd = pEdit->cursorRect(end);
+    EXPECT_GE(rcEnd.top(), 0);
+    EXPECT_LE(rcEnd.bottom(), pEdit->viewport()->height());
     // The user may type into the log.
     EXPECT_FALSE(pEdit->isReadOnly());
 }

@@ -243,4 +243,23 @@ TEST_F(DorvaViewTest, LadderDiagramGetsItsPowerRailOnFirstPaint) {
     EXPECT_EQ(ladder.m_listPowerRail.front()->m_nHeight, 300 - 4);
 }
 
+TEST_F(DorvaViewTest, NoMouseGrabOutlivesThePress) {
+    QWidget* pViewport = view->viewport();
+    QTest::mousePress(pViewport, Qt::LeftButton, Qt::NoModifier, QPoint(110, 120));
+    ASSERT_EQ(view->EditMode(), MODE_DRAG_BLOCKS);
+    EXPECT_EQ(QWidget::mouseGrabber(), pViewport);
+    // A right press ends the drag; the left release then has nothing to finish.
+    QMouseEvent rightPress(QEvent::MouseButtonPress, QPointF(110, 120),
+                           pViewport->mapToGlobal(QPointF(110, 120)), Qt::RightButton,
+                           Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(pViewport, &rightPress);
+    QMouseEvent rightRelease(QEvent::MouseButtonRelease, QPointF(110, 120),
+                             pViewport->mapToGlobal(QPointF(110, 120)), Qt::RightButton, Qt::LeftButton,
+                             Qt::NoModifier);
+    QApplication::sendEvent(pViewport, &rightRelease);
+    EXPECT_EQ(view->EditMode(), MODE_SELECT);
+    QTest::mouseRelease(pViewport, Qt::LeftButton, Qt::NoModifier, QPoint(110, 120));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
 }  // namespace

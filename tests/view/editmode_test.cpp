@@ -9,6 +9,7 @@
 
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
+#include "model/undostore.h"
 #include "view/vieweditor.h"
 #include "viewtestsupport.h"
 
@@ -50,6 +51,8 @@ public:
     void JoinConnectorPair(CBlockObj& connector) override { calls.push_back("join"); }
     void OpenBlockProperties(CBlockObj& block) override { calls.push_back("blockProperties"); }
     void OpenCommentProperties(CBlockComment& comment) override { calls.push_back("commentProperties"); }
+    void ShowAnalogValuePopup(CBlockObj& block) override { calls.push_back("popup"); }
+    void ShowMessageTextsDisplay() override { calls.push_back("messageTexts"); }
     void UpdateHoverTip(QPoint ptDoc, QPoint ptDevice) override { ++nTips; }
     void AutoScroll(QPoint ptDevice) override { ++nAutoScrolls; }
     std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
@@ -73,13 +76,17 @@ protected:
         comment = AddComment(doc, {400, 300}, {60, 20});
     }
 
+    // Blocks 'a', 'b', 'c' of a name list ('l' the line and 'm' the comment are skipped).
     std::vector<CBlockObj*> Blocks(const std::string& names) {
         std::vector<CBlockObj*> out;
-        for (char ch : names) out.push_back(ch == 'a' ? a : ch == 'b' ? b : c);
+        for (char ch : names)
+            if (ch >= 'a' && ch <= 'c') out.push_back(ch == 'a' ? a : ch == 'b' ? b : c);
         return out;
     }
     void SelectBlocks(const std::string& names) {
         for (CBlockObj* p : Blocks(names)) editor.SelectBlock(*p);
+        if (names.find('l') != std::string::npos) editor.SelectLine(*ab);
+        if (names.find('m') != std::string::npos) editor.SelectComment(*comment);
     }
     // A point on the line's first horizontal segment, clear of both pin areas.
     QPoint OnLine() const { return QPoint(150, ab->m_route.front().y()); }
@@ -107,6 +114,7 @@ const QPoint kBodyB(210, 120);
 const QPoint kNothing(250, 400);
 
 TEST_F(EditModeTest, ClickSelectTable) {
+    // Selections name blocks 'a', 'b', 'c', the line 'l' and the comment 'm'.
     struct Case {
         const char* name;
         std::string selectedBefore;
@@ -114,20 +122,23 @@ TEST_F(EditModeTest, ClickSelectTable) {
         char target;  // 'a', 'b' block bodies, 'l' the line, 'm' the comment, '-' nothing
         int nMode;
         std::string selectedAfter;
-        bool bLineSelected;
         bool bCaptured;
     };
     const Case cases[] = {
-        {"unselected block alone", "", false, 'a', MODE_DRAG_BLOCKS, "a", false, true},
-        {"unselected block while others selected", "bc", false, 'a', MODE_DRAG_BLOCKS, "a", false, true},
-        {"one of several selected keeps all", "abc", false, 'a', MODE_DRAG_BLOCKS, "abc", false, true},
-        {"ctrl on a selected block drops it, drags the rest", "abc", true, 'a', MODE_DRAG_BLOCKS, "bc", false,
-         true},
-        {"ctrl on an unselected block adds it", "b", true, 'a', MODE_SELECT, "ba", false, false},
-        {"line selects it alone", "ab", false, 'l', MODE_DRAG_LINE, "", true, true},
-        {"ctrl on a line toggles it", "a", true, 'l', MODE_SELECT, "a", true, false},
-        {"comment", "a", false, 'm', MODE_DRAG_COMMENTS, "", false, true},
-        {"nothing starts the rubber band", "ab", false, '-', MODE_RUBBER_BAND, "", false, true},
+        {"unselected block alone", "", false, 'a', MODE_DRAG_BLOCKS, "a", true},
+        {"unselected block while others selected", "bc", false, 'a', MODE_DRAG_BLOCKS, "a", true},
+        {"one of several selected keeps all", "abcl", false, 'a', MODE_DRAG_BLOCKS, "abcl", true},
+        {"ctrl on a selected block drops it, drags the rest", "abc", true, 'a', MODE_DRAG_BLOCKS, "bc", true},
+        {"ctrl on an unselected block adds it", "b", true, 'a', MODE_SELECT, "ba", false},
+        {"line selects it alone", "ab", false, 'l', MODE_DRAG_LINE, "l", true},
+        {"selected line keeps the selection", "abl", false, 'l', MODE_DRAG_LINE, "abl", true},
+        {"ctrl on a selected line drops it, still a line drag", "al", true, 'l', MODE_DRAG_LINE, "a", true},
+        {"ctrl on a line toggles it", "a", true, 'l', MODE_SELECT, "al", false},
+        {"comment", "a", false, 'm', MODE_DRAG_COMMENTS, "m", true},
+        {"ctrl on a selected comment drops it, still a comment drag", "bm", true, 'm', MODE_DRAG_COMMENTS,
+         "b", true},
+        {"ctrl on a comment toggles it", "b", true, 'm', MODE_SELECT, "bm", false},
+        {"nothing starts the rubber band", "abm", false, '-', MODE_RUBBER_BAND, "", true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -144,9 +155,11 @@ TEST_F(EditModeTest, ClickSelectTable) {
         editor.OnLButtonDown(pt, MouseKeys{true, k.bCtrl});
         EXPECT_EQ(editor.m_nEditMode, k.nMode);
         EXPECT_EQ(editor.SelectedBlocks(), Blocks(k.selectedAfter));
-        EXPECT_EQ(editor.IsLineSelected(ab), k.bLineSelected);
+        EXPECT_EQ(editor.IsLineSelected(ab), k.selectedAfter.find('l') != std::string::npos);
+        EXPECT_EQ(editor.IsCommentSelected(comment), k.selectedAfter.find('m') != std::string::npos);
         EXPECT_EQ(host.bCaptured, k.bCaptured);
         for (CBlockObj* p : {a, b, c}) EXPECT_EQ(p->m_bSelected != 0, editor.IsBlockSelected(p));
+        EXPECT_EQ(comment->m_bSelected != 0, editor.IsCommentSelected(comment));
         editor.OnLButtonUp(pt, MouseKeys{});
         EXPECT_EQ(editor.m_nEditMode, MODE_SELECT);
         EXPECT_FALSE(host.bCaptured);
@@ -593,6 +606,101 @@ TEST_F(EditModeTest, LookupsOfTheView) {
     editor.DeselectAll(2);
     EXPECT_EQ(a->m_bSelected, 0);
     EXPECT_FALSE(editor.IsBlockSelected(a));
+}
+
+TEST_F(EditModeTest, SimulationClickOnContactFollowsTheInputKindOfItsOperandRecord) {
+    auto p = std::make_unique<fake::CBlockMake>(700, 1);
+    p->m_ptPos = QPoint(100, 400);
+    p->m_nWidth = 25;
+    p->m_nHeight = 36;
+    CBlockObj* contact = doc.AddObject(std::move(p));
+    contact->m_nOperand = 100;
+    editor.m_nEditMode = MODE_SIMULATION;
+    const struct {
+        const char* name;
+        SimSettingRecord record;  // automatic range, value, minimum, maximum, input kind
+        Calls calls;
+        int nState;
+    } cases[] = {
+        {"a frequency input opens the value popup", {1, 0, 0, 1000, 3}, {"popup"}, 0},
+        {"a switch toggles although the automatic range is 3", {3, 0, 0, 1000, 0}, {"messageTexts"}, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        doc.m_mapSimSettings[100] = k.record;
+        contact->m_nLadderState = 0;
+        editor.OnLButtonDown({110, 410}, MouseKeys{true, false});
+        EXPECT_EQ(ops.TakeCalls(), k.calls);
+        EXPECT_EQ(contact->m_nLadderState, k.nState);
+        editor.OnLButtonUp({110, 410}, MouseKeys{});
+    }
+}
+
+TEST_F(EditModeTest, ModesWithoutACursorOfTheirOwnShowTheArrow) {
+    const struct {
+        const char* name;
+        int nMode;
+        int nCursor;
+    } cases[] = {
+        {"select", MODE_SELECT, ViewCursor::kArrow},
+        {"place block", MODE_PLACE_BLOCK, ViewCursor::kPlaceBlock},
+        {"connect", MODE_CONNECT, ViewCursor::kConnect},
+        {"insert comment", MODE_INSERT_COMMENT, ViewCursor::kInsertComment},
+        {"cut/join", MODE_CUT_JOIN, ViewCursor::kCutJoin},
+        {"simulation", MODE_SIMULATION, ViewCursor::kArrow},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        host.nCursor = ViewCursor::kConnectOverPin;  // left over from an earlier mode
+        editor.m_nEditMode = k.nMode;
+        editor.OnMouseMove(kNothing, kNothing, MouseKeys{}, true);
+        EXPECT_EQ(host.nCursor, k.nCursor);
+    }
+    // F5 twice: connect mode and back; the connect cursor goes with it.
+    editor.m_nEditMode = MODE_SELECT;
+    editor.OnConnect();
+    editor.OnMouseMove(kNothing, kNothing, MouseKeys{}, true);
+    editor.OnConnect();
+    editor.OnMouseMove(kNothing, kNothing, MouseKeys{}, true);
+    EXPECT_EQ(host.nCursor, ViewCursor::kArrow);
+}
+
+TEST_F(EditModeTest, InvertingAnInputIsAnEditThatCanBeUndone) {
+    a->m_nPinKind[1] = PIN_BIT;
+    doc.TakeUndoSnapshot();
+    const int nBefore = doc.UndoStore().CurrentNumber();
+    editor.OnLButtonDblClk(PinPoint(a, 1), MouseKeys{});
+    ASSERT_EQ(a->m_bInvert[1], 1);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.UndoStore().CurrentNumber(), nBefore + 1);
+    EXPECT_TRUE(doc.UndoStore().CanUndo());
+}
+
+TEST_F(EditModeTest, RightPressKeepsAGroupWhenItHitsOneOfIt) {
+    // Select mode: a right press on a selected block keeps the blocks and the line.
+    SelectBlocks("abl");
+    editor.OnRButtonDown(kBodyA, MouseKeys{});
+    EXPECT_EQ(editor.SelectedBlocks(), Blocks("ab"));
+    EXPECT_TRUE(editor.IsLineSelected(ab));
+    EXPECT_EQ(editor.m_bHitBlock, 1);
+    EXPECT_EQ(editor.m_bHitLine, 0);
+    EXPECT_EQ(editor.m_pCurLine, nullptr);
+
+    // Comment mode: a comment under the point becomes the only selection.
+    editor.m_nEditMode = MODE_INSERT_COMMENT;
+    editor.OnRButtonDown({410, 310}, MouseKeys{});
+    EXPECT_TRUE(editor.SelectedBlocks().empty());
+    EXPECT_FALSE(editor.IsLineSelected(ab));
+    EXPECT_TRUE(editor.IsCommentSelected(comment));
+    EXPECT_EQ(editor.m_pCurComment, comment);
+    EXPECT_EQ(editor.m_pCurBlock, nullptr);
+    EXPECT_EQ(editor.m_bHitComment, 1);
+    EXPECT_EQ(editor.m_bHitBlock, 0);
+    // On nothing, everything goes and the mode stays.
+    editor.OnRButtonDown(kNothing, MouseKeys{});
+    EXPECT_FALSE(editor.IsCommentSelected(comment));
+    EXPECT_EQ(editor.m_bHitComment, 0);
+    EXPECT_EQ(editor.m_nEditMode, MODE_INSERT_COMMENT);
 }
 
 }  // namespace

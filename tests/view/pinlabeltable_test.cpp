@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "view/modulenames.h"
+
 namespace {
 
 TEST(PinLabelTableTest, KindIndexRule) {
@@ -71,6 +73,13 @@ TEST(PinLabelTableTest, BothLanguagesShowTheEnglishTexts) {
     zh.Load([](int) { return QStringLiteral("x"); });
     EXPECT_EQ(zh.LabelOfType(400, 20), QStringLiteral("x"));
     EXPECT_EQ(zh.LabelOfType(400, 2), QString());
+}
+
+TEST(PinLabelTableTest, ModuleNamesOfThePropertySheets) {
+    EXPECT_EQ(ViewModuleNames(),
+              (QStringList{QStringLiteral("Main"), QStringLiteral("Ext.1"), QStringLiteral("Ext.2"),
+                           QStringLiteral("Ext.3"), QStringLiteral("Ext.4"), QStringLiteral("Ext.5"),
+                           QStringLiteral("Ext.6"), QStringLiteral("Ext.7")}));
 }
 
 }  // namespace
