@@ -46,8 +46,9 @@ void ResetFrequencyRecord(const ViewContext& view, int nOperand, bool bFrequency
     if (!view.pDoc) return;
     const auto it = view.pDoc->m_mapSimSettings.find(nOperand);
     if (it == view.pDoc->m_mapSimSettings.end()) return;
-    SimSettingRecord& record = it->second;  // mode, value, minimum, maximum, fifth
-    if (!bFrequencyOnly || record[0] == SIM_INPUT_FREQUENCY) record[1] = record[2];
+    SimSettingRecord& record = it->second;
+    if (!bFrequencyOnly || record[kSimRecordInputKind] == SIM_INPUT_FREQUENCY)
+        record[kSimRecordValue] = record[kSimRecordMinimum];
 }
 
 }  // namespace

@@ -62,8 +62,12 @@ struct HardwareRecord {
     bool IsNewerSeries() const { return SeriesByte() >= 0x51; }
 };
 
-// Simulation settings of one ladder operand: mode, value, minimum, maximum, fifth int.
+// Simulation settings of one ladder operand: automatic range, value, minimum,
+// maximum and input kind (SimInputKind).
 using SimSettingRecord = std::array<int, 5>;
+constexpr int kSimRecordValue = 1;
+constexpr int kSimRecordMinimum = 2;
+constexpr int kSimRecordInputKind = 4;
 
 // Several elements added at once (paste): the count to add, and the pool
 // counts that CanAddElement fills for coils (Q, M, X) and ladder analog

@@ -27,16 +27,12 @@ bool IsClickableContact(const CBlockObj& b) {
            ((b.m_nOperand >= 100 && b.m_nOperand <= 355) || (b.m_nOperand >= 1300 && b.m_nOperand <= 1304));
 }
 
-// Index of the input kind in a ladder operand's simulation record
-// (automatic range, current value, minimum, maximum, input kind).
-constexpr size_t kRecordInputKind = 4;
-
 // How a simulated input reacts: inputs and keys keep it in the block, ladder
 // contacts in the simulation record of their operand (a switch without one).
 int SimInputKind(const CDorvaDoc& doc, const CBlockObj& b) {
     if (IsInputOrKey(b)) return b.m_nPar25;
     const auto it = doc.m_mapSimSettings.find(b.m_nOperand);
-    return it != doc.m_mapSimSettings.end() ? it->second[kRecordInputKind] : 0;
+    return it != doc.m_mapSimSettings.end() ? it->second[kSimRecordInputKind] : 0;
 }
 
 }  // namespace

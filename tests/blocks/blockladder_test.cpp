@@ -1,6 +1,7 @@
 // Ladder elements: contacts following a coil, the inverted coil, the open
 // connector coil, the analog elements and the operand names.
 #include "blocks/blockladder.h"
+#include "blocks/blockio.h"
 
 #include <gtest/gtest.h>
 
@@ -122,9 +123,12 @@ TEST_F(Ladder, StartStatesOfTheContacts) {
     CBlockObj& breakHigh = Contact(701, 20001, 2900);
     CBlockObj& makeLow = Contact(700, 20002, 1870);
     CBlockObj& breakInput = Contact(701, 20003, 100);
+    Contact(700, 20005, 101);
     CBlockObj& analog = Add(702, 20004);
     analog.m_nOperand = 4000;
-    doc.m_mapSimSettings[100] = {3, 55, 10, 90, 0};
+    // Records: automatic range, value, minimum, maximum, input kind.
+    doc.m_mapSimSettings[100] = {1, 55, 10, 90, SIM_INPUT_FREQUENCY};
+    doc.m_mapSimSettings[101] = {SIM_INPUT_FREQUENCY, 55, 10, 90, SIM_INPUT_SWITCH};
     doc.m_mapSimSettings[4000] = {0, 500, 20, 900, 0};
     EnterSimulation();
     EXPECT_EQ(makeHigh.m_nLadderState, 1);
@@ -133,6 +137,7 @@ TEST_F(Ladder, StartStatesOfTheContacts) {
     EXPECT_EQ(breakInput.m_nLadderState, 1);
     EXPECT_EQ(analog.m_nValue[0], 1) << "open input of an analog contact";
     EXPECT_EQ(doc.m_mapSimSettings[100][1], 10) << "a frequency input starts at its minimum";
+    EXPECT_EQ(doc.m_mapSimSettings[101][1], 55) << "a switch keeps its value, whatever its range flag";
     EXPECT_EQ(doc.m_mapSimSettings[4000][1], 20);
     for (auto& pObj : doc.m_listObjects) LeaveSimulation(*pObj, view);
     EXPECT_EQ(makeHigh.m_nLadderState, 0);
