@@ -75,7 +75,7 @@ QString CModBus::ErrorText(int code) const {
 uint16_t CModBus::CalcCrc16(const uint8_t* data, uint16_t length) { return ::CalcCrc16(data, length); }
 
 int CModBus::AppendCrc(ModbusFrame& frame, int n) {
-    n %= 256;
+    n &= 0xFF;  // the length is a byte: modulo 256, also for a negative n
     if (n > kMaxBytesBeforeCrc) return -1;
     PutWord(frame, n, CalcCrc16(frame.data(), static_cast<uint16_t>(n)));
     return 0;
@@ -135,24 +135,25 @@ void FillBracketFrame(ModbusFrame& out, uint8_t address, uint8_t function, uint8
 }
 }  // namespace
 
-int CModBus::BuildBeginDownloadFrame(ModbusFrame& out) const {
-    FillBracketFrame(out, m_bySlaveAddress, kFnBeginDownload, 1);
+int CModBus::BuildBracketFrame(uint8_t byFunction, uint8_t byLast, ModbusFrame& out) const {
+    FillBracketFrame(out, m_bySlaveAddress, byFunction, byLast);
     return FinishFrame(out, 6);
+}
+
+int CModBus::BuildBeginDownloadFrame(ModbusFrame& out) const {
+    return BuildBracketFrame(kFnBeginDownload, 1, out);
 }
 
 int CModBus::BuildEndDownloadFrame(uint8_t byStatus, ModbusFrame& out) const {
-    FillBracketFrame(out, m_bySlaveAddress, kFnEndDownload, byStatus);
-    return FinishFrame(out, 6);
+    return BuildBracketFrame(kFnEndDownload, byStatus, out);
 }
 
 int CModBus::BuildBeginUploadFrame(ModbusFrame& out) const {
-    FillBracketFrame(out, m_bySlaveAddress, kFnBeginUpload, 1);
-    return FinishFrame(out, 6);
+    return BuildBracketFrame(kFnBeginUpload, 1, out);
 }
 
 int CModBus::BuildEndUploadFrame(uint8_t byStatus, ModbusFrame& out) const {
-    FillBracketFrame(out, m_bySlaveAddress, kFnEndUpload, byStatus);
-    return FinishFrame(out, 6);
+    return BuildBracketFrame(kFnEndUpload, byStatus, out);
 }
 
 int CModBus::BuildPasswordFrame(std::span<const uint8_t> password, ModbusFrame& out) const {

@@ -80,6 +80,8 @@ public:
 private:
     void LoadErrorTexts();
     int FinishFrame(ModbusFrame& out, int n) const;
+    // The 8-byte frames address, function, 0, 0, 0, last byte, CRC.
+    int BuildBracketFrame(uint8_t byFunction, uint8_t byLast, ModbusFrame& out) const;
     bool CheckEchoReply(std::span<const uint8_t> reply, uint8_t byFunction, uint8_t byStatus) const;
 };
 

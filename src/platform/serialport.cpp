@@ -128,7 +128,11 @@ int SerialPort::Read(uint8_t* buffer, int maxLength, int waitMs) {
     int total = 0;
     for (;;) {
         const qint64 n = m_port->read(reinterpret_cast<char*>(buffer) + total, maxLength - total);
-        if (n < 0) return -1;
+        if (n < 0) {
+            // A failed read always carries an error code, even when the port set none.
+            if (m_port->error() == QSerialPort::NoError) m_nLocalError = QSerialPort::ReadError;
+            return -1;
+        }
         total += static_cast<int>(n);
         if (total >= maxLength) return total;
         const int left = RemainingMs(deadline);

@@ -16,8 +16,10 @@ constexpr uint16_t kCalibrationRegister = 262;
 constexpr uint16_t kClockRegister = 301;
 constexpr uint16_t kProgramRegister = 0x8C00;
 constexpr uint32_t kSummerWinterMemory = 0x200004B8;
-// A request that stops arriving for this long is dropped as a broken frame.
-constexpr auto kFrameGap = std::chrono::milliseconds(30);
+// A request that stops arriving for this long is dropped as a broken frame (and
+// an unknown function is answered). Far longer than a loaded machine ever
+// pauses inside one frame written in one piece.
+constexpr auto kFrameGap = std::chrono::milliseconds(100);
 
 uint16_t Word(const std::vector<uint8_t>& frame, size_t at) {
     return static_cast<uint16_t>(frame[at] << 8 | frame[at + 1]);
@@ -61,6 +63,15 @@ int RequestLength(const std::vector<uint8_t>& rx) {
         default:
             return -1;
     }
+}
+
+// The Modbus exception for a read of `count` items from `first`, 0 when it can be
+// served: 3 (illegal data value) for a count outside 1..maxCount, 2 (illegal data
+// address) for a range past the end of a space of `spaceSize` items.
+uint8_t ReadRangeException(uint16_t first, uint16_t count, uint16_t maxCount, size_t spaceSize) {
+    if (count < 1 || count > maxCount) return 3;
+    if (size_t{first} + count > spaceSize) return 2;
+    return 0;
 }
 
 // The first `length` bytes of the request, echoed as the reply body.
@@ -214,8 +225,14 @@ void EmulatedDevice::ClearRequests() {
 
 bool EmulatedDevice::WaitForRequests(size_t count, int timeoutMs) const {
     std::unique_lock lock(m_mutex);
-    return m_requestArrived.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                     [&] { return m_requests.size() >= count; });
+    return m_lineActivity.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                   [&] { return m_requests.size() >= count; });
+}
+
+bool EmulatedDevice::WaitForReplies(size_t count, int timeoutMs) const {
+    std::unique_lock lock(m_mutex);
+    return m_lineActivity.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                   [&] { return m_nRepliesSent >= count; });
 }
 
 void EmulatedDevice::Run() {
@@ -256,7 +273,7 @@ void EmulatedDevice::HandleFrame(const std::vector<uint8_t>& frame) {
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back(frame);
-        m_requestArrived.notify_all();
+        m_lineActivity.notify_all();
         if (frame.size() < 4 ||
             CalcCrc16(frame.data(), static_cast<uint16_t>(frame.size() - 2)) != Word(frame, frame.size() - 2))
             return;
@@ -299,6 +316,9 @@ void EmulatedDevice::HandleFrame(const std::vector<uint8_t>& frame) {
         SendReply(
             std::vector<uint8_t>(reply.begin() + at, reply.begin() + std::min(reply.size(), at + piece)));
     }
+    std::lock_guard lock(m_mutex);
+    ++m_nRepliesSent;
+    m_lineActivity.notify_all();
 }
 
 void EmulatedDevice::SendReply(const std::vector<uint8_t>& bytes) {
@@ -352,14 +372,8 @@ std::vector<uint8_t> EmulatedDevice::Answer(const std::vector<uint8_t>& frame, u
 std::vector<uint8_t> EmulatedDevice::AnswerBitRead(const std::vector<uint8_t>& frame,
                                                    uint8_t& exceptionCode) {
     const uint16_t first = Word(frame, 2), count = Word(frame, 4);
-    if (count < 1 || count > 2000) {
-        exceptionCode = 3;
-        return {};
-    }
-    if (size_t{first} + count > kRegisterSpace) {
-        exceptionCode = 2;
-        return {};
-    }
+    exceptionCode = ReadRangeException(first, count, 2000, kRegisterSpace);
+    if (exceptionCode != 0) return {};
     const std::vector<bool>& bits = frame[1] == 1 ? m_coils : m_discreteInputs;
     std::vector<uint8_t> reply{frame[0], frame[1], static_cast<uint8_t>((count + 7) / 8)};
     reply.resize(3 + reply[2], 0);
@@ -371,14 +385,8 @@ std::vector<uint8_t> EmulatedDevice::AnswerBitRead(const std::vector<uint8_t>& f
 std::vector<uint8_t> EmulatedDevice::AnswerRegisterRead(const std::vector<uint8_t>& frame,
                                                         uint8_t& exceptionCode) {
     const uint16_t first = Word(frame, 2), count = Word(frame, 4);
-    if (count < 1 || count > 125) {
-        exceptionCode = 3;
-        return {};
-    }
-    if (size_t{first} + count > kRegisterSpace) {
-        exceptionCode = 2;
-        return {};
-    }
+    exceptionCode = ReadRangeException(first, count, 125, kRegisterSpace);
+    if (exceptionCode != 0) return {};
     const std::vector<uint16_t>& store = Store(frame[1] == 3   ? Space::Holding
                                                : frame[1] == 4 ? Space::Input
                                                                : Space::MessageText);

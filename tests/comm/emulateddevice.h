@@ -91,6 +91,8 @@ public:
     void ClearRequests();
     // Waits until at least `count` requests have arrived.
     bool WaitForRequests(size_t count, int timeoutMs) const;
+    // Waits until at least `count` replies have been written whole to the line.
+    bool WaitForReplies(size_t count, int timeoutMs) const;
 
 private:
     static constexpr size_t kRegisterSpace = 65536;
@@ -114,7 +116,7 @@ private:
 
     PtyPair m_pty;
     mutable std::mutex m_mutex;
-    mutable std::condition_variable m_requestArrived;
+    mutable std::condition_variable m_lineActivity;  // a request arrived or a reply left
     std::atomic<bool> m_bStop{false};
 
     uint8_t m_byAddress = 1;
@@ -141,5 +143,6 @@ private:
     bool m_bOnlyErasedWritten = true;
 
     std::vector<std::vector<uint8_t>> m_requests;
+    size_t m_nRepliesSent = 0;
     std::thread m_thread;  // last: starts after every member above exists
 };

@@ -11,30 +11,10 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using Space = EmulatedDevice::Space;
 
-struct Outcome {
-    bool ok = false;
-    Bytes reply;
-    CommResult error = 0;
-};
-
 // The program's frames and serial link against the emulated device, one
 // request and reply per call.
-class EmulatedDeviceTest : public ::testing::Test {
+class EmulatedDeviceTest : public LinkToPeerTest<EmulatedDevice> {
 protected:
-    void SetUp() override {
-        EnsureCoreApplication();
-        m_link.m_strDevicePath = m_device.Path();
-        ASSERT_TRUE(m_link.CommOpen(115200, 8, 0, 0));
-    }
-
-    Outcome Send(int frameLength, uint16_t expected, int timeoutMs = 1000) {
-        Outcome outcome;
-        EXPECT_GT(frameLength, 0);
-        outcome.ok = m_link.CommWrite(std::span(m_frame.data(), frameLength), outcome.error) &&
-                     m_link.CommRead(outcome.reply, expected, outcome.error, timeoutMs);
-        return outcome;
-    }
-
     Outcome ReadRegisters(uint16_t first, uint16_t count, uint8_t function = 3) {
         return Send(m_modbus.BuildReadFrame(first, count, m_frame, function), 5 + 2 * count);
     }
@@ -43,13 +23,6 @@ protected:
         return Send(
             m_modbus.BuildWriteRegistersFrame(first, uint16_t(data.size() / 2), data, m_frame, function), 8);
     }
-
-    EmulatedDevice m_device;
-    FakeUiServices m_ui;
-    FakeSerialLinkHost m_host;
-    CSerialLink m_link{m_ui, m_host};
-    CModBus m_modbus;
-    ModbusFrame m_frame{};
 };
 
 Bytes Pattern(size_t n, uint8_t seed) {
@@ -233,11 +206,7 @@ TEST_F(EmulatedDeviceTest, ScriptedFaultsGiveTheirResultCodes) {
     };
     for (const Case& c : cases) {
         m_device.InjectFault(c.fault);
-        uint16_t expected = 11;
-        Outcome outcome;
-        ASSERT_TRUE(m_link.CommWrite(std::span(m_frame.data(), m_modbus.BuildReadFrame(210, 3, m_frame, 3)),
-                                     outcome.error));
-        outcome.ok = m_link.CommRead(outcome.reply, expected, outcome.error, 300);
+        const Outcome outcome = ReadRegisters(210, 3);
         EXPECT_EQ(outcome.ok, c.ok) << c.name;
         EXPECT_EQ(outcome.error, c.error) << c.name;
         if (c.check >= 0) {
@@ -254,7 +223,7 @@ TEST_F(EmulatedDeviceTest, FaultsCanTargetOneFunctionAndRepeat) {
     EXPECT_TRUE(ReadRegisters(210, 3).ok);
     const Bytes data(4, 0xAA);
     for (int i = 0; i < 2; ++i) {
-        const Outcome refused = Send(m_modbus.BuildWriteRegistersFrame(0x100, 2, data, m_frame, 16), 8, 300);
+        const Outcome refused = Send(m_modbus.BuildWriteRegistersFrame(0x100, 2, data, m_frame, 16), 8);
         EXPECT_EQ(refused.error, COMM_EXCEPTION_REPLY);
     }
     EXPECT_EQ(m_device.Register(Space::Holding, 0x100), 0) << "a refused write changes nothing";
@@ -263,12 +232,12 @@ TEST_F(EmulatedDeviceTest, FaultsCanTargetOneFunctionAndRepeat) {
 }
 
 TEST_F(EmulatedDeviceTest, RefusesWhatItCannotDoAndIgnoresOtherAddresses) {
-    Outcome refused = Send(m_modbus.BuildReadFrame(0, 126, m_frame, 3), 257, 300);
+    Outcome refused = Send(m_modbus.BuildReadFrame(0, 126, m_frame, 3), 257);
     EXPECT_EQ(refused.error, COMM_EXCEPTION_REPLY);
     QString text;
     EXPECT_EQ(DescribeModbusException(refused.reply, text), 3);
 
-    refused = Send(m_modbus.BuildReadFrame(0, 1, m_frame, 0x41), 7, 300);
+    refused = Send(m_modbus.BuildReadFrame(0, 1, m_frame, 0x41), 7);
     EXPECT_EQ(refused.error, COMM_EXCEPTION_REPLY);
     EXPECT_EQ(DescribeModbusException(refused.reply, text), 1);
     EXPECT_EQ(text, "No=1->ILLEGAL FUNCTION");
@@ -280,7 +249,7 @@ TEST_F(EmulatedDeviceTest, RefusesWhatItCannotDoAndIgnoresOtherAddresses) {
     EXPECT_EQ(own.reply[0], 7);
     EXPECT_EQ(m_modbus.CheckReadReply(own.reply, 3), 0);
     m_modbus.m_bySlaveAddress = 8;
-    EXPECT_EQ(Send(m_modbus.BuildReadFrame(210, 3, m_frame, 3), 11, 300).error, COMM_TIMEOUT);
+    EXPECT_EQ(Send(m_modbus.BuildReadFrame(210, 3, m_frame, 3), 11).error, COMM_TIMEOUT);
 }
 
 }  // namespace

@@ -66,72 +66,59 @@ private:
     std::thread m_thread;
 };
 
-class LinkToLibmodbusServer : public ::testing::Test {
+// The link with a libmodbus server playing the device.
+class LinkToLibmodbusServer : public LinkToPeerTest<LibmodbusServer> {
 protected:
     void SetUp() override {
-        EnsureCoreApplication();
-        m_link.m_strDevicePath = m_server.Path();
-        ASSERT_TRUE(m_link.CommOpen(115200, 8, 0, 0));
+        LinkToPeerTest::SetUp();
         m_modbus.m_bySlaveAddress = 1;  // libmodbus does not answer the broadcast address 0
     }
-
-    bool Exchange(int frameLength, uint16_t expected, Bytes& reply, CommResult& error, int timeoutMs = 1000) {
-        return m_link.CommWrite(std::span(m_frame.data(), frameLength), error) &&
-               m_link.CommRead(reply, expected, error, timeoutMs);
-    }
-
-    LibmodbusServer m_server;
-    FakeUiServices m_ui;
-    FakeSerialLinkHost m_host;
-    CSerialLink m_link{m_ui, m_host};
-    CModBus m_modbus;
-    ModbusFrame m_frame{};
 };
 
 TEST_F(LinkToLibmodbusServer, ReadHoldingRegistersPassesOurCheck) {
-    m_server.SetRegister(210, 0x5201);
-    m_server.SetRegister(211, 0xA55A);
-    m_server.SetRegister(212, 0x0003);
-    Bytes reply;
-    CommResult error = 0;
-    ASSERT_TRUE(Exchange(m_modbus.BuildReadFrame(210, 3, m_frame, 3), 11, reply, error));
-    EXPECT_EQ(m_modbus.CheckReadReply(reply, 3), 0);
-    EXPECT_EQ(Bytes(reply.begin() + 3, reply.begin() + 9), (Bytes{0x52, 0x01, 0xA5, 0x5A, 0x00, 0x03}));
+    m_device.SetRegister(210, 0x5201);
+    m_device.SetRegister(211, 0xA55A);
+    m_device.SetRegister(212, 0x0003);
+    const Outcome read = Send(m_modbus.BuildReadFrame(210, 3, m_frame, 3), 11);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(m_modbus.CheckReadReply(read.reply, 3), 0);
+    EXPECT_EQ(Bytes(read.reply.begin() + 3, read.reply.begin() + 9),
+              (Bytes{0x52, 0x01, 0xA5, 0x5A, 0x00, 0x03}));
 }
 
 TEST_F(LinkToLibmodbusServer, WritesAreEchoedWithTheSameCrc) {
-    Bytes reply;
-    CommResult error = 0;
     const Bytes value = {0xBE, 0xEF};
     const int length = m_modbus.BuildWriteRegisterFrame(200, value, m_frame, 6);
     const Bytes sent(m_frame.begin(), m_frame.begin() + length);
-    ASSERT_TRUE(Exchange(length, 8, reply, error));
-    EXPECT_EQ(reply, sent) << "function 6 echoes the request, CRC included";
-    EXPECT_EQ(m_server.Register(200), 0xBEEF);
+    Outcome written = Send(length, 8);
+    ASSERT_TRUE(written.ok);
+    EXPECT_EQ(written.reply, sent) << "function 6 echoes the request, CRC included";
+    EXPECT_EQ(m_device.Register(200), 0xBEEF);
 
     Bytes data(128);
     for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 13 + 1);
-    ASSERT_TRUE(Exchange(m_modbus.BuildWriteRegistersFrame(300, 64, data, m_frame, 16), 8, reply, error));
+    written = Send(m_modbus.BuildWriteRegistersFrame(300, 64, data, m_frame, 16), 8);
+    ASSERT_TRUE(written.ok);
     // libmodbus answers [1][16][register][count] with its own CRC; ours must agree.
     ModbusFrame expected{};
     std::copy_n(m_frame.begin(), 6, expected.begin());
     ASSERT_EQ(CModBus::AppendCrc(expected, 6), 0);
-    EXPECT_EQ(reply, Bytes(expected.begin(), expected.begin() + 8));
+    EXPECT_EQ(written.reply, Bytes(expected.begin(), expected.begin() + 8));
     for (int i = 0; i < 64; ++i)
-        EXPECT_EQ(m_server.Register(300 + i), data[2 * i] << 8 | data[2 * i + 1]) << i;
+        EXPECT_EQ(m_device.Register(300 + i), data[2 * i] << 8 | data[2 * i + 1]) << i;
 
-    ASSERT_TRUE(Exchange(m_modbus.BuildReadFrame(300, 64, m_frame, 3), 133, reply, error));
-    EXPECT_EQ(m_modbus.CheckReadReply(reply, 3), 0);
-    EXPECT_EQ(Bytes(reply.begin() + 3, reply.end() - 2), data);
+    const Outcome read = Send(m_modbus.BuildReadFrame(300, 64, m_frame, 3), 133);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(m_modbus.CheckReadReply(read.reply, 3), 0);
+    EXPECT_EQ(Bytes(read.reply.begin() + 3, read.reply.end() - 2), data);
 }
 
 TEST_F(LinkToLibmodbusServer, ItsExceptionReplyIsRecognised) {
-    Bytes reply;
-    CommResult error = 0;
-    EXPECT_FALSE(Exchange(m_modbus.BuildReadFrame(990, 64, m_frame, 3), 133, reply, error, 300));
-    EXPECT_EQ(error, COMM_EXCEPTION_REPLY);
+    const Outcome refused = Send(m_modbus.BuildReadFrame(990, 64, m_frame, 3), 133);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, COMM_EXCEPTION_REPLY);
     QString text;
-    EXPECT_EQ(DescribeModbusException(reply, text), 2);
+    EXPECT_EQ(DescribeModbusException(refused.reply, text), 2);
     EXPECT_EQ(text, "No=2->ILLIGAL DATA ADDRESS");
     EXPECT_TRUE(m_host.m_log.isEmpty());
 }

@@ -72,6 +72,16 @@ TEST(AppendCrc, WritesBehindTheFrameUpToTheLongestFrame) {
     frame.fill(0x33);
     EXPECT_EQ(CModBus::AppendCrc(frame, 256 + 4), 0);
     EXPECT_EQ(frame[4] << 8 | frame[5], CalcCrc16(frame.data(), 4));
+    frame.fill(0x33);
+    EXPECT_EQ(CModBus::AppendCrc(frame, -252), 0) << "-252 modulo 256 is 4";
+    EXPECT_EQ(frame[4] << 8 | frame[5], CalcCrc16(frame.data(), 4));
+    frame.fill(0x33);
+    EXPECT_EQ(CModBus::AppendCrc(frame, -1), -1) << "-1 modulo 256 is 255";
+    EXPECT_EQ(frame, [] {
+        ModbusFrame untouched;
+        untouched.fill(0x33);
+        return untouched;
+    }());
 }
 
 TEST(CModBus, HasItsRuntimeClassAndEveryResultText) {
@@ -343,14 +353,30 @@ TEST(CModBusChecks, EchoPasswordAndSettingsReplies) {
 }
 
 TEST(DescribeModbusException, NamesTheExceptionCode) {
+    const std::vector<std::pair<uint8_t, const char*>> cases = {
+        {1, "No=1->ILLEGAL FUNCTION"},
+        {2, "No=2->ILLIGAL DATA ADDRESS"},
+        {3, "No=3->ILLIGAL DATA VALUE"},
+        {4, "No=4->SLAVE DEVICE FAILURE"},
+        {5, "No=5->ACKNOWLEDGE"},
+        {6, "No=6->SLAVE DEVICE BUSY"},
+        {7, "No=7->NEGATIVE ACKNOWLEDGE"},
+        {8, "No=8->MEMORY PARITY ERROR"},
+        {9, "No=9->UNDEFINED"},
+        {10, "No=10->GATEWAY PATH UNAVAILABLE"},
+        {11, "No=11->GATEWAY TARGET DEVICE FAILED TO RESPOND"},
+        {12, "No=12->"},
+        {255, "No=255->"},
+        {0, "No=0->"},  // the code is returned, so code 0 counts as no exception
+    };
+    for (const auto& [code, expected] : cases) {
+        QString text = "untouched";
+        EXPECT_EQ(DescribeModbusException(WithCrc({1, 0x83, code}), text), code);
+        EXPECT_EQ(text, QString::fromLatin1(expected)) << int(code);
+    }
     QString text = "untouched";
-    EXPECT_EQ(DescribeModbusException(WithCrc({1, 0x83, 0x02}), text), 2);
-    EXPECT_EQ(text, "No=2->ILLIGAL DATA ADDRESS");
-    EXPECT_EQ(DescribeModbusException(WithCrc({1, 0x83, 0x0B}), text), 11);
-    EXPECT_EQ(text, "No=11->GATEWAY TARGET DEVICE FAILED TO RESPOND");
-    EXPECT_EQ(DescribeModbusException(WithCrc({1, 0x90, 0x0C}), text), 12);
-    EXPECT_EQ(text, "No=12->");
-    EXPECT_EQ(DescribeModbusException(WithCrc({1, 0x83, 0x00}), text), 0) << "code 0 is no exception";
+    EXPECT_EQ(DescribeModbusException(WithCrc({1, 0x90, 0x0C}), text), 12)
+        << "any function with its high bit";
     text = "untouched";
     EXPECT_EQ(DescribeModbusException(WithCrc({1, 0x03, 0x02}), text), 0);
     EXPECT_EQ(text, "untouched");

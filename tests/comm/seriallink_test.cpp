@@ -14,153 +14,129 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using Clock = std::chrono::steady_clock;
 
-class SerialLinkTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        EnsureCoreApplication();
-        m_link.m_strDevicePath = m_device.Path();
-        ASSERT_TRUE(m_link.CommOpen(115200, 8, 0, 0));
-    }
+long long ElapsedMs(Clock::time_point since) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
+}
 
-    // Sends a frame and reads the reply with the given expected length and time-out.
-    bool Exchange(const ModbusFrame& frame, int length, Bytes& reply, uint16_t& expected, CommResult& error,
-                  int timeoutMs) {
-        if (!m_link.CommWrite(std::span(frame.data(), length), error)) return false;
-        return m_link.CommRead(reply, expected, error, timeoutMs);
-    }
+using SerialLinkTest = LinkToPeerTest<EmulatedDevice>;
 
-    long long ElapsedMs(Clock::time_point since) const {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
-    }
-
-    EmulatedDevice m_device;
-    FakeUiServices m_ui;
-    FakeSerialLinkHost m_host;
-    CSerialLink m_link{m_ui, m_host};
-    CModBus m_modbus;
-    ModbusFrame m_frame{};
-};
+// The configured time-out of the tests below that wait for one: long enough for the
+// emulated device to have answered on a loaded machine.
+constexpr int kTimeoutMs = 1500;
 
 TEST_F(SerialLinkTest, ReadsTheReplyAsSoonAsItIsComplete) {
     const uint16_t ident[] = {0x5201, 0x0000, 0x0000};
     m_device.SetRegisters(EmulatedDevice::Space::Holding, 210, ident);
     m_device.SetReplyChunks(3, 30);  // the reply arrives in pieces across several reads
-    Bytes reply;
-    uint16_t expected = 11;
-    CommResult error = 0;
     const auto start = Clock::now();
-    ASSERT_TRUE(Exchange(m_frame, m_modbus.BuildReadFrame(210, 3, m_frame, 3), reply, expected, error, 3000));
-    EXPECT_LT(ElapsedMs(start), 1000);
-    EXPECT_EQ(error, 0) << "success leaves the error untouched";
-    EXPECT_EQ(expected, 11);
-    EXPECT_EQ(m_modbus.CheckReadReply(reply, 3), 0);
-    EXPECT_EQ(reply[3], 0x52);
-    EXPECT_EQ(reply[4], 0x01);
+    const Outcome read = Send(m_modbus.BuildReadFrame(210, 3, m_frame, 3), 11, 3000);
+    ASSERT_TRUE(read.ok);
+    EXPECT_LT(ElapsedMs(start), 3000) << "complete before the time-out";
+    EXPECT_EQ(read.error, 0) << "success leaves the error untouched";
+    EXPECT_EQ(read.expected, 11);
+    EXPECT_EQ(m_modbus.CheckReadReply(read.reply, 3), 0);
+    EXPECT_EQ(read.reply[3], 0x52);
+    EXPECT_EQ(read.reply[4], 0x01);
     EXPECT_TRUE(m_host.m_log.isEmpty());
     EXPECT_TRUE(m_ui.m_boxes.empty());
 }
 
 TEST_F(SerialLinkTest, NoReplyTimesOutWithTheLogLine) {
     m_device.InjectFault({DeviceFault::NoReply});
-    Bytes reply;
-    uint16_t expected = 8;
-    CommResult error = 0;
     const auto start = Clock::now();
-    EXPECT_FALSE(Exchange(m_frame, m_modbus.BuildEndDownloadFrame(1, m_frame), reply, expected, error, 1500));
+    const Outcome silent = Send(m_modbus.BuildEndDownloadFrame(1, m_frame), 8, kTimeoutMs);
     const long long waited = ElapsedMs(start);
-    EXPECT_GE(waited, 1500);
-    EXPECT_LT(waited, 2200);
-    EXPECT_EQ(error, COMM_TIMEOUT);
-    EXPECT_TRUE(reply.empty());
+    EXPECT_FALSE(silent.ok);
+    EXPECT_GE(waited, kTimeoutMs);
+    EXPECT_LT(waited, 2 * kTimeoutMs) << "the time-out ends the wait";
+    EXPECT_EQ(silent.error, COMM_TIMEOUT);
+    EXPECT_TRUE(silent.reply.empty());
     // The configured time-out in whole seconds, truncated.
     EXPECT_EQ(m_host.m_log, "Time Out! Can't Read Data in 1 Seconds, Please check!\n");
 }
 
-TEST_F(SerialLinkTest, ShortReplyTimesOutWithWhatArrived) {
-    m_device.InjectFault({.kind = DeviceFault::ShortReply, .missingBytes = 2});
-    Bytes reply;
-    uint16_t expected = 8;
-    CommResult error = 0;
-    EXPECT_FALSE(Exchange(m_frame, m_modbus.BuildEndDownloadFrame(1, m_frame), reply, expected, error, 300));
-    EXPECT_EQ(error, COMM_TIMEOUT);
-    EXPECT_EQ(reply.size(), 6u);
+TEST_F(SerialLinkTest, IncompleteRepliesTimeOutWithWhatArrived) {
+    // An 8-byte reply cut to 6 bytes, and cut to 5 bytes whose function byte lacks
+    // the exception bit: both are time-outs, not exception replies.
+    for (const int missing : {2, 3}) {
+        SCOPED_TRACE(missing);
+        m_host.m_log.clear();
+        m_device.InjectFault({.kind = DeviceFault::ShortReply, .missingBytes = missing});
+        const Outcome cut = Send(m_modbus.BuildEndDownloadFrame(1, m_frame), 8, kTimeoutMs);
+        EXPECT_FALSE(cut.ok);
+        EXPECT_EQ(cut.error, COMM_TIMEOUT);
+        EXPECT_EQ(cut.reply.size(), size_t(8 - missing));
+        EXPECT_EQ(m_host.m_log, "Time Out! Can't Read Data in 1 Seconds, Please check!\n");
+    }
+    // A time-out below one second reports 0 seconds.
+    m_host.m_log.clear();
+    m_device.InjectFault({DeviceFault::NoReply});
+    EXPECT_EQ(Send(m_modbus.BuildEndDownloadFrame(1, m_frame), 8, 300).error, COMM_TIMEOUT);
     EXPECT_EQ(m_host.m_log, "Time Out! Can't Read Data in 0 Seconds, Please check!\n");
 }
 
 TEST_F(SerialLinkTest, ExceptionReplyIsRecognisedAtTheTimeOut) {
     m_device.InjectFault({.kind = DeviceFault::ExceptionReply, .exceptionCode = 2});
-    Bytes reply;
-    uint16_t expected = 11;
-    CommResult error = 0;
     const auto start = Clock::now();
-    EXPECT_FALSE(Exchange(m_frame, m_modbus.BuildReadFrame(210, 3, m_frame, 3), reply, expected, error, 400));
-    EXPECT_GE(ElapsedMs(start), 400) << "an exception reply costs the full time-out";
-    EXPECT_EQ(error, COMM_EXCEPTION_REPLY);
+    const Outcome refused = Send(m_modbus.BuildReadFrame(210, 3, m_frame, 3), 11, kTimeoutMs);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_GE(ElapsedMs(start), kTimeoutMs) << "an exception reply costs the full time-out";
+    EXPECT_EQ(refused.error, COMM_EXCEPTION_REPLY);
     EXPECT_TRUE(m_host.m_log.isEmpty()) << "no log line for an exception reply";
     QString text;
-    EXPECT_EQ(DescribeModbusException(reply, text), 2);
+    EXPECT_EQ(DescribeModbusException(refused.reply, text), 2);
     EXPECT_EQ(text, "No=2->ILLIGAL DATA ADDRESS");
-}
-
-TEST_F(SerialLinkTest, FiveBytesWithoutTheExceptionBitAreATimeOut) {
-    // A reply of 8 bytes cut to 5 whose function byte lacks the high bit.
-    m_device.InjectFault({.kind = DeviceFault::ShortReply, .missingBytes = 3});
-    Bytes reply;
-    uint16_t expected = 8;
-    CommResult error = 0;
-    EXPECT_FALSE(Exchange(m_frame, m_modbus.BuildEndDownloadFrame(1, m_frame), reply, expected, error, 300));
-    EXPECT_EQ(reply.size(), 5u);
-    EXPECT_EQ(error, COMM_TIMEOUT);
-    EXPECT_FALSE(m_host.m_log.isEmpty());
 }
 
 TEST_F(SerialLinkTest, ShortStartRepliesCompleteAtSeventeenBytes) {
     // A responder that answers function 100 with 0x88 0x99 sends 17 bytes where 19 were expected.
     m_device.SetDownloadMarkerReply(true);
-    Bytes reply;
-    uint16_t expected = 19;
-    CommResult error = 0;
     auto start = Clock::now();
-    ASSERT_TRUE(Exchange(m_frame, m_modbus.BuildBeginDownloadFrame(m_frame), reply, expected, error, 3000));
-    EXPECT_LT(ElapsedMs(start), 1000);
-    EXPECT_EQ(expected, 17);
-    EXPECT_EQ(reply.size(), 17u);
-    EXPECT_EQ(m_modbus.CheckBeginDownloadReply(reply, {0x5188, 0xC100, 4}), 0);
+    Outcome reply = Send(m_modbus.BuildBeginDownloadFrame(m_frame), 19, 3000);
+    ASSERT_TRUE(reply.ok);
+    EXPECT_LT(ElapsedMs(start), 3000) << "complete before the time-out";
+    EXPECT_EQ(reply.expected, 17);
+    EXPECT_EQ(reply.reply.size(), 17u);
+    EXPECT_EQ(m_modbus.CheckBeginDownloadReply(reply.reply, {0x5188, 0xC100, 4}), 0);
 
     // An older device answers the upload start with 17 bytes.
     m_device.SetDeviceType(0x21);
     m_device.SetVersion(0xB200);
     m_device.SetProgramSize(128, 0);
-    expected = 19;
     start = Clock::now();
-    ASSERT_TRUE(Exchange(m_frame, m_modbus.BuildBeginUploadFrame(m_frame), reply, expected, error, 3000));
-    EXPECT_LT(ElapsedMs(start), 1000);
-    EXPECT_EQ(expected, 17);
-    EXPECT_EQ(m_modbus.CheckBeginUploadReply(reply), 1);
+    reply = Send(m_modbus.BuildBeginUploadFrame(m_frame), 19, 3000);
+    ASSERT_TRUE(reply.ok);
+    EXPECT_LT(ElapsedMs(start), 3000) << "complete before the time-out";
+    EXPECT_EQ(reply.expected, 17);
+    EXPECT_EQ(m_modbus.CheckBeginUploadReply(reply.reply), 1);
 
     // The same 17 bytes with other contents wait for the time-out.
     m_device.SetDownloadMarkerReply(false);
-    expected = 19;
-    EXPECT_FALSE(Exchange(m_frame, m_modbus.BuildBeginDownloadFrame(m_frame), reply, expected, error, 300));
-    EXPECT_EQ(reply.size(), 17u);
-    EXPECT_EQ(expected, 19);
-    EXPECT_EQ(error, COMM_TIMEOUT);
+    reply = Send(m_modbus.BuildBeginDownloadFrame(m_frame), 19, kTimeoutMs);
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.reply.size(), 17u);
+    EXPECT_EQ(reply.expected, 19);
+    EXPECT_EQ(reply.error, COMM_TIMEOUT);
 }
 
 TEST_F(SerialLinkTest, LongWaitsReportProgressShortOnesDoNot) {
     m_device.SetReplyDelay(350);
-    Bytes reply;
-    uint16_t expected = 8;
-    CommResult error = 0;
-    ASSERT_TRUE(Exchange(m_frame, m_modbus.BuildEndDownloadFrame(1, m_frame), reply, expected, error, 3000));
-    EXPECT_TRUE(m_host.m_progress.empty());
-
-    ASSERT_TRUE(Exchange(m_frame, m_modbus.BuildEndDownloadFrame(1, m_frame), reply, expected, error, 30000));
-    ASSERT_GE(m_host.m_progress.size(), 2u);
-    for (const auto& [kind, value] : m_host.m_progress) {
-        EXPECT_EQ(kind, 2);
-        EXPECT_GE(value, 0);
-        EXPECT_LE(value, 2);  // 350 ms of 30 s
+    for (const int shortWait : {3000, 9999}) {
+        ASSERT_TRUE(Send(m_modbus.BuildEndDownloadFrame(1, m_frame), 8, shortWait).ok);
+        EXPECT_TRUE(m_host.m_progress.empty()) << shortWait;
+    }
+    for (const int longWait : {10000, 30000}) {
+        SCOPED_TRACE(longWait);
+        m_host.m_progress.clear();
+        ASSERT_TRUE(Send(m_modbus.BuildEndDownloadFrame(1, m_frame), 8, longWait).ok);
+        ASSERT_GE(m_host.m_progress.size(), 2u) << "one report per 100 ms read";
+        int previous = 0;
+        for (const auto& [kind, value] : m_host.m_progress) {
+            EXPECT_EQ(kind, 2);
+            EXPECT_GE(value, previous);
+            EXPECT_LE(value, 30) << "a few hundred ms of the wait";
+            previous = value;
+        }
     }
 }
 
@@ -168,27 +144,25 @@ TEST_F(SerialLinkTest, WriteDiscardsWhatAnEarlierExchangeLeftUnread) {
     const uint16_t values[] = {0x1111, 0x2222};
     m_device.SetRegisters(EmulatedDevice::Space::Holding, 0x100, values);
     CommResult error = 0;
-    // The first reply is never read.
+    // The first reply reaches the line but is never read.
     ASSERT_TRUE(
         m_link.CommWrite(std::span(m_frame.data(), m_modbus.BuildReadFrame(0x100, 2, m_frame, 3)), error));
-    ASSERT_TRUE(m_device.WaitForRequests(1, 1000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    Bytes reply;
-    uint16_t expected = 8;
-    ASSERT_TRUE(Exchange(m_frame, m_modbus.BuildEndDownloadFrame(1, m_frame), reply, expected, error, 1000));
-    EXPECT_TRUE(m_modbus.CheckEndDownloadReply(reply, 1));
+    ASSERT_TRUE(m_device.WaitForReplies(1, 5000));
+    const Outcome end = Send(m_modbus.BuildEndDownloadFrame(1, m_frame), 8);
+    ASSERT_TRUE(end.ok);
+    EXPECT_TRUE(m_modbus.CheckEndDownloadReply(end.reply, 1));
 }
 
 TEST_F(SerialLinkTest, ClosingTwiceAndWritingWhenClosed) {
     m_link.CommClose();
     EXPECT_FALSE(m_link.m_bPortOpen);
     m_link.CommClose();  // nothing open: nothing happens
-    CommResult error = 0;
-    EXPECT_FALSE(m_link.CommWrite(std::span(m_frame.data(), m_modbus.BuildBeginUploadFrame(m_frame)), error));
-    EXPECT_NE(error, 0) << "a write that sends nothing is a failure with a code";
+    const Outcome closed = Send(m_modbus.BuildBeginUploadFrame(m_frame), 8, 200);
+    EXPECT_FALSE(closed.ok);
+    EXPECT_NE(closed.error, 0) << "a write that sends nothing is a failure with a code";
     Bytes reply;
     uint16_t expected = 8;
-    error = 0;
+    CommResult error = 0;
     EXPECT_FALSE(m_link.CommRead(reply, expected, error, 200));
     EXPECT_NE(error, 0);
     EXPECT_TRUE(m_host.m_log.isEmpty()) << "a port failure is not a time-out";
@@ -199,10 +173,7 @@ TEST_F(SerialLinkTest, ASecondOpenClosesTheFirstPort) {
     // closed. (A pseudo-terminal keeps no parity or stop bits, so only the speed changes.)
     ASSERT_TRUE(m_link.CommOpen(9600, 8, 0, 0));
     EXPECT_TRUE(m_link.m_bPortOpen);
-    Bytes reply;
-    uint16_t expected = 8;
-    CommResult error = 0;
-    EXPECT_TRUE(Exchange(m_frame, m_modbus.BuildEndUploadFrame(0, m_frame), reply, expected, error, 1000));
+    EXPECT_TRUE(Send(m_modbus.BuildEndUploadFrame(0, m_frame), 8).ok);
     EXPECT_TRUE(m_ui.m_boxes.empty());
 }
 

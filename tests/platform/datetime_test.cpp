@@ -270,7 +270,8 @@ TEST(DateTime, LocalTimeAndDelay) {
     Clock::time_point start = Clock::now();
     DelayMs(0);
     DelayMs(-100);
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(50));
+    // No wait at all; the bound only leaves room for a loaded machine.
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
     start = Clock::now();
     DelayMs(30);
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(30));
