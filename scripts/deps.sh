@@ -21,6 +21,10 @@ tamso_install_missing() {
     echo "Installing missing packages: ${missing[*]}"
     local sudo=""
     if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages (${missing[*]}) and no sudo: install them as root." >&2
+            return 1
+        fi
         sudo="sudo"
     fi
     $sudo apt-get update -qq
