@@ -1,17 +1,10 @@
 #include "model/blockdrawclass.h"
 
-#include <initializer_list>
 #include <unordered_map>
 
 #include "model/blockobj.h"
 
 namespace {
-
-bool IsAny(const CBlockObj& b, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        if (b.IsKindOfClass(name)) return true;
-    return false;
-}
 
 BlockDrawClass Classify(const CBlockObj& b) {
     BlockDrawClass c;
@@ -20,10 +13,10 @@ BlockDrawClass Classify(const CBlockObj& b) {
     c.bPowerRail = b.IsKindOfClass("CPowerBusObj");
     c.bMake = b.IsKindOfClass("CBlockMake");
     c.bAContact = b.IsKindOfClass("CBlockAContact");
-    c.bCoil = IsAny(b, {"CBlockRelayCoil", "CBlockAOutLAD"});
-    c.bNoStateText = IsAny(b, {"CBlockOpenX", "CBlockFlag"});
+    c.bCoil = b.IsKindOfAnyClass({"CBlockRelayCoil", "CBlockAOutLAD"});
+    c.bNoStateText = b.IsKindOfAnyClass({"CBlockOpenX", "CBlockFlag"});
     c.bLadderConnectedNoHighlight =
-        IsAny(b, {"CBlockACOMP", "CBlockATHTRG", "CBlockAAMP", "CBlockADTRG", "CBlockAOutLAD"});
+        b.IsKindOfAnyClass({"CBlockACOMP", "CBlockATHTRG", "CBlockAAMP", "CBlockADTRG", "CBlockAOutLAD"});
     c.bAWDOG = b.IsKindOfClass("CBlockAWDOG");
 
     if (c.bMake || c.bAContact || c.bCoil)
@@ -32,20 +25,22 @@ BlockDrawClass Classify(const CBlockObj& b) {
         c.painter = BlockDrawClass::kLogic;
     else if (b.IsKindOfClass("CBlockTime"))
         c.painter = BlockDrawClass::kTimer;
-    else if (IsAny(b, {"CBlockCOUNTER", "CBlockHCOUNTER", "CBlockTHTRG", "CBlockAnalog", "CBlockLR",
-                       "CBlockPR", "CBlockSREG", "CBlockMSGTEXT", "CBlockMR", "CBlockMATHERR", "CBlockWIFI"}))
+    else if (b.IsKindOfAnyClass({"CBlockCOUNTER", "CBlockHCOUNTER", "CBlockTHTRG", "CBlockAnalog", "CBlockLR",
+                                 "CBlockPR", "CBlockSREG", "CBlockMSGTEXT", "CBlockMR", "CBlockMATHERR",
+                                 "CBlockWIFI"}))
         c.painter = BlockDrawClass::kSpecial;
-    else if (IsAny(b, {"CBlockBoolean",  "CBlockTDT",    "CBlockBCD",   "CBlockBIN",  "CBlockROL",
-                       "CBlockROR",      "CBlockSHL",    "CBlockSHR",   "CBlockUDC",  "CBlockANDM",
-                       "CBlockORM",      "CBlockNOTM",   "CBlockNANDM", "CBlockNORM", "CBlockXORM",
-                       "CBlockARRMXIV",  "CBlockACMXIV", "CBlockRAND",  "CBlockMEM",  "CBlockENCODER",
-                       "CBlockSMC",      "CBlockSMCE",   "CBlockPTO",   "CBlockPTOE", "CBlockSEG",
-                       "CBlockWORD2BIT", "CBlockCRC16"}))
+    else if (b.IsKindOfAnyClass({"CBlockBoolean", "CBlockTDT",      "CBlockBCD",  "CBlockBIN",
+                                 "CBlockROL",     "CBlockROR",      "CBlockSHL",  "CBlockSHR",
+                                 "CBlockUDC",     "CBlockANDM",     "CBlockORM",  "CBlockNOTM",
+                                 "CBlockNANDM",   "CBlockNORM",     "CBlockXORM", "CBlockARRMXIV",
+                                 "CBlockACMXIV",  "CBlockRAND",     "CBlockMEM",  "CBlockENCODER",
+                                 "CBlockSMC",     "CBlockSMCE",     "CBlockPTO",  "CBlockPTOE",
+                                 "CBlockSEG",     "CBlockWORD2BIT", "CBlockCRC16"}))
         c.painter = BlockDrawClass::kWordBit;
-    else if (IsAny(b, {"CBlockODD",  "CBlockEVEN", "CBlockMOD",   "CBlockREM", "CBlockLOG",
-                       "CBlockSQRT", "CBlockABS",  "CBlockGCD",   "CBlockLCM", "CBlockPOW2",
-                       "CBlockEXP",  "CBlockFIX",  "CBlockROUND", "CBlockSIN", "CBlockCOS",
-                       "CBlockTAN",  "CBlockCOT",  "CBlockSEC",   "CBlockCSC", "CBlockQUAD"}))
+    else if (b.IsKindOfAnyClass({"CBlockODD",  "CBlockEVEN", "CBlockMOD",   "CBlockREM", "CBlockLOG",
+                                 "CBlockSQRT", "CBlockABS",  "CBlockGCD",   "CBlockLCM", "CBlockPOW2",
+                                 "CBlockEXP",  "CBlockFIX",  "CBlockROUND", "CBlockSIN", "CBlockCOS",
+                                 "CBlockTAN",  "CBlockCOT",  "CBlockSEC",   "CBlockCSC", "CBlockQUAD"}))
         c.painter = BlockDrawClass::kMath;
     else if (b.IsKindOfClass("CBlockDataLog"))
         c.painter = BlockDrawClass::kDataLog;
@@ -64,9 +59,9 @@ BlockDrawClass Classify(const CBlockObj& b) {
         c.timeText = BlockDrawClass::kSLS;
     else if (b.IsKindOfClass("CBlockMFS"))
         c.timeText = BlockDrawClass::kMFS;
-    else if (IsAny(b, {"CBlockRG", "CBlockHCOUNTER"}))
+    else if (b.IsKindOfAnyClass({"CBlockRG", "CBlockHCOUNTER"}))
         c.timeText = BlockDrawClass::kPar10Base;
-    else if (IsAny(b, {"CBlockDPR", "CBlockDDR", "CBlockPLR", "CBlockCPG"}))
+    else if (b.IsKindOfAnyClass({"CBlockDPR", "CBlockDDR", "CBlockPLR", "CBlockCPG"}))
         c.timeText = BlockDrawClass::kFirstBase;
     return c;
 }

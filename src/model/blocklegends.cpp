@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <vector>
 
+#include "model/amptypes.h"
 #include "model/blockdrawfields.h"
 #include "model/blockobj.h"
 #include "platform/dc.h"
@@ -690,18 +691,6 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
             line(2, p.V1);
             line(3, F("Amp=%5.2f", m_dExtra));
             break;
-        case 865:
-        case 869:
-        case 870:
-        case 873:
-        case 874:
-        case 875:
-        case 876:
-        case 877:
-        case 878:
-            col(10);
-            line(3, F("Amp=%5.2f", m_dExtra));
-            break;
         case 871:
         case 872:
             col(8);
@@ -716,7 +705,11 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
             line(5, F("Amp= %5.2f", m_dExtra));
             break;
         default:
-            break;  // no legend text, only the stub
+            if (IsAmpOnlyMathFunction(t)) {
+                col(10);
+                line(3, F("Amp=%5.2f", m_dExtra));
+            }
+            break;  // other types: no legend text, only the stub
     }
     // 5. The previous text colour again.
     dc.SetTextColor(oldText);

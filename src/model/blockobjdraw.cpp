@@ -9,10 +9,10 @@
 #include "model/blockdrawclass.h"
 #include "model/blockdrawfields.h"
 #include "model/blockobj.h"
-#include "model/connectlineobj.h"
 #include "model/connectordrawing.h"
 #include "model/contactdrawing.h"
 #include "model/dorvadoc.h"
+#include "model/drawingparts.h"
 #include "platform/dc.h"
 
 namespace {
@@ -74,11 +74,6 @@ QString BlockLabel(const CBlockObj& b, const ViewContext& view) {
 int SlotY(const CBlockObj& b, int nSlot) {
     if (nSlot < kFirstOutputSlot) return b.m_ptPos.y() + (nSlot + 1) * (b.m_nHeight / (b.m_nInputCount + 1));
     return b.m_ptPos.y() + (nSlot - 9) * (b.m_nHeight / (b.m_nOutputCount + 1));
-}
-
-bool HighlightsPins(const ViewContext& view) {
-    return view.nEditMode == MODE_PLACE_BLOCK || view.nEditMode == MODE_CONNECT ||
-           (view.nEditMode == MODE_DRAG_LINE && view.pCurLine && view.pCurLine->m_nFlagC != 0);
 }
 
 // A connected input is not highlighted in a function block diagram; in a
@@ -156,7 +151,6 @@ void CBlockObj::Draw(const ViewContext& view, QPainter& painter, int nUnused, QC
     dc.SetTransparent(true);
 
     const int x = m_ptPos.x();
-    const int y = m_ptPos.y();
     const int w = m_nWidth;
     const bool bSimColours = colour != kBlack;
     const bool bHighlight = HighlightsPins(view) && view.ptCursor.has_value();
@@ -191,8 +185,7 @@ void CBlockObj::Draw(const ViewContext& view, QPainter& painter, int nUnused, QC
         if (bHighlight && IsCursorOverPin(view, i) && PinHighlightAllowed(*this, view, i)) {
             DiagramRect rc;
             GetPinRect(rc, i, 5);
-            dc.Polyline({QPoint(rc.left, rc.top), QPoint(rc.left, rc.bottom), QPoint(rc.right, rc.bottom),
-                         QPoint(rc.right, rc.top), QPoint(rc.left, rc.top)});
+            DrawPinMarkOutline(dc, rc);
         }
         if (m_bInvert[i]) {
             dc.SelectPen(DeviceContext::SolidPen(s, 5));
@@ -207,8 +200,7 @@ void CBlockObj::Draw(const ViewContext& view, QPainter& painter, int nUnused, QC
     DrawBody(painter, colour, bOutline);
     DrawSymbol(dc, view);
 
-    const QString strLabel = BlockLabel(*this, view);
-    if (!strLabel.isEmpty()) dc.TextOut(x + (w - 6 * int(strLabel.size())) / 2, y - (4 * 12) / 3, strLabel);
+    DrawLabelAbove(dc, *this, (4 * 12) / 3, BlockLabel(*this, view));
     DrawCommentText(dc, view, 12);
 }
 
@@ -333,11 +325,5 @@ void CBlockObj::GetHandleRects(std::array<DiagramRect, 4>& rects) const {
 void CBlockObj::DrawSelectionHandles(DeviceContext& dc) {
     std::array<DiagramRect, 4> rects;
     GetHandleRects(rects);
-    const QPen oldPen = dc.SelectPen(DeviceContext::SolidPen(Qt::black));
-    const QBrush oldBrush = dc.SelectBrush(kRed);
-    for (const DiagramRect& rc : rects)
-        dc.Polygon({QPoint(rc.left, rc.top), QPoint(rc.left, rc.bottom), QPoint(rc.right, rc.bottom),
-                    QPoint(rc.right, rc.top)});
-    dc.SelectBrush(oldBrush);
-    dc.SelectPen(oldPen);
+    DrawHandleSquares(dc, rects);
 }

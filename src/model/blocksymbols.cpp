@@ -151,6 +151,13 @@ void SmallClockFace(const Box& k, DeviceContext& dc) {
     dc.Line(xc, yc, xc + 6, yc);
 }
 
+// The two head lines of an upright arrow from its tip (xa, yTip), spreading
+// three units to each side over dy units (dy < 0 for an arrow pointing down).
+void ArrowHead(DeviceContext& dc, int xa, int yTip, int dy) {
+    dc.Line(xa, yTip, xa - 3, yTip + dy);
+    dc.Line(xa, yTip, xa + 3, yTip + dy);
+}
+
 // The enable arrow of 406 and 407 at b - 5h/6.
 void EnableArrow(const Box& k, DeviceContext& dc, int kk) {
     const int ya = k.b - 5 * k.h / 6;
@@ -176,8 +183,7 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
             const int cw = 5;
             const int xa = x + (w - 5 * cw / 2) / 2;
             dc.Line(xa, b - 5 * h / 8, xa, b - 15 * h / 16);
-            dc.Line(xa, b - 15 * h / 16, xa - 3, b - 15 * h / 16 + 4);
-            dc.Line(xa, b - 15 * h / 16, xa + 3, b - 15 * h / 16 + 4);
+            ArrowHead(dc, xa, b - 15 * h / 16, 4);
             const int xs = x + (w - 7 * cw / 2) / 2;
             const int s = 5 * w / 12;
             dc.Polyline({QPoint(xs, b - 3 * h / 8 - 2), QPoint(xs + s, b - 3 * h / 8 - 2),
@@ -189,8 +195,7 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
         case 401: {
             const int xa = x + (w - 7) / 2;
             dc.Line(xa, b - 15 * h / 16, xa, b - 3 * h / 4);
-            dc.Line(xa, b - 3 * h / 4, xa - 3, b - 3 * h / 4 - 4);
-            dc.Line(xa, b - 3 * h / 4, xa + 3, b - 3 * h / 4 - 4);
+            ArrowHead(dc, xa, b - 3 * h / 4, -4);
             const int xs = x + (w - 10) / 2;
             const int s = 5 * w / 12;
             dc.Polyline({QPoint(xs, b - 5 * h / 8 - 1), QPoint(xs + s, b - 5 * h / 8 - 1),
@@ -203,10 +208,8 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
         case 402: {
             const int xa = x + (w - 7) / 2;
             dc.Line(xa, b - 5 * h / 8, xa, b - 15 * h / 16);
-            dc.Line(xa, b - 15 * h / 16, xa - 3, b - 15 * h / 16 + 4);
-            dc.Line(xa, b - 15 * h / 16, xa + 3, b - 15 * h / 16 + 4);
-            dc.Line(xa, b - 5 * h / 8, xa - 3, b - 5 * h / 8 - 4);
-            dc.Line(xa, b - 5 * h / 8, xa + 3, b - 5 * h / 8 - 4);
+            ArrowHead(dc, xa, b - 15 * h / 16, 4);
+            ArrowHead(dc, xa, b - 5 * h / 8, -4);
             const int xs = x + (w - 12) / 2;
             dc.Line(xs, b - 3 * h / 8 - 2, xs + w / 2, b - 3 * h / 8 - 2);
             dc.LineTo(xs + w / 2, b - 5 * h / 8 - 1);
@@ -220,8 +223,7 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
         case 403: {
             const int xa = x + (w - 7) / 2;
             dc.Line(xa, b - 5 * h / 8, xa, b - 7 * h / 8);
-            dc.Line(xa, b - 7 * h / 8, xa - 3, b - 7 * h / 8 + 6);
-            dc.Line(xa, b - 7 * h / 8, xa + 3, b - 7 * h / 8 + 6);
+            ArrowHead(dc, xa, b - 7 * h / 8, 6);
             const int xe = x + 7 * w / 8;
             dc.Polyline({QPoint(xa, b - 3 * h / 8 - 2), QPoint(x + w / 2, b - 3 * h / 8 - 2),
                          QPoint(x + w / 2, b - 5 * h / 8 - 1), QPoint(xe, b - 5 * h / 8 - 1)});
@@ -348,8 +350,7 @@ void DrawSpecialSymbol(const CBlockObj& blk, DeviceContext& dc) {
             dc.TextOut(x + (w - 6 * Len(s)) / 2, b - 12, s);
             const int xa = x + (w - 15) / 2;
             dc.Line(xa, b - 24, xa, b - 36);
-            dc.Line(xa, b - 36, xa - 3, b - 30);
-            dc.Line(xa, b - 36, xa + 3, b - 30);
+            ArrowHead(dc, xa, b - 36, 6);
             break;
         }
         case 801:

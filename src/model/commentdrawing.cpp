@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "model/blockcomment.h"
+#include "model/drawingparts.h"
 #include "platform/dc.h"
 
 namespace {
@@ -42,9 +43,5 @@ void DrawComment(const CBlockComment& comment, QPainter& painter) {
 void DrawCommentSelected(const CBlockComment& comment, QPainter& painter) {
     DrawComment(comment, painter);
     DeviceContext dc(painter);
-    dc.SelectPen(DeviceContext::SolidPen(Qt::black));
-    dc.SelectBrush(QColor(255, 0, 0));
-    for (const DiagramRect& rc : comment.GetHandleRects())
-        dc.Polygon({QPoint(rc.left, rc.top), QPoint(rc.left, rc.bottom), QPoint(rc.right, rc.bottom),
-                    QPoint(rc.right, rc.top)});
+    DrawHandleSquares(dc, comment.GetHandleRects());
 }

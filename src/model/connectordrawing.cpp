@@ -6,6 +6,7 @@
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/drawingparts.h"
 #include "platform/dc.h"
 
 namespace {
@@ -66,8 +67,7 @@ void DrawConnector(const CBlockObj& c, const ViewContext& view, QPainter& painte
     }
     dc.SelectFont(DcFont::FixedPitch(12, 6));
     dc.SetTransparent(true);
-    const QString strLabel = ConnectorLabel(c, bMale, view);
-    if (!strLabel.isEmpty()) dc.TextOut(x + (w - 6 * int(strLabel.size())) / 2, y - 12, strLabel);
+    DrawLabelAbove(dc, c, 12, ConnectorLabel(c, bMale, view));
 }
 
 void DrawPowerRail(const CBlockObj& rail, QPainter& painter, QColor colour) {

@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "model/blockobj.h"
-#include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/drawingparts.h"
 #include "platform/dc.h"
 
 QString LadderElementLabel(const CBlockObj& b, const ViewContext& view) {
@@ -30,16 +30,13 @@ void DrawMakeContact(CBlockObj& c, const ViewContext& view, QPainter& painter, Q
     const int w = c.m_nWidth;
     const int h = c.m_nHeight;
     const bool bColoured = colour != QColor(Qt::black);
-    const bool bHighlight =
-        view.nEditMode == MODE_PLACE_BLOCK || view.nEditMode == MODE_CONNECT ||
-        (view.nEditMode == MODE_DRAG_LINE && view.pCurLine && view.pCurLine->m_nFlagC != 0);
+    const bool bHighlight = HighlightsPins(view);
     auto highlight = [&](int nSlot) {
         if (!bHighlight || !c.IsCursorOverPin(view, nSlot)) return;
         DiagramRect rc;
         c.GetPinRect(rc, nSlot, 5);
         dc.SelectPen(pen);
-        dc.Polyline({QPoint(rc.left, rc.top), QPoint(rc.left, rc.bottom), QPoint(rc.right, rc.bottom),
-                     QPoint(rc.right, rc.top), QPoint(rc.left, rc.top)});
+        DrawPinMarkOutline(dc, rc);
     };
     for (int i = 0; i < c.m_nInputCount && i < kFirstOutputSlot; ++i) {
         if (c.m_nPinKind[i] == PIN_NONE) continue;
@@ -60,7 +57,6 @@ void DrawMakeContact(CBlockObj& c, const ViewContext& view, QPainter& painter, Q
     const QColor body = bSimulating ? (c.m_nLadderState != 0 ? red : blue) : colour;
     c.DrawBody(painter, body, bSimulating);
     c.DrawSymbol(dc, view);
-    const QString strLabel = LadderElementLabel(c, view);
-    if (!strLabel.isEmpty()) dc.TextOut(x + (w - 6 * int(strLabel.size())) / 2, y - 12, strLabel);
+    DrawLabelAbove(dc, c, 12, LadderElementLabel(c, view));
     c.DrawCommentText(dc, view, 12);
 }

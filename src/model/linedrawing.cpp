@@ -9,8 +9,17 @@
 
 namespace {
 
+// The pin kind of a wire end; kinds come from the project file unchecked, and
+// one outside the known kinds counts as none rather than choosing an absurd pen.
 int PinKindAt(const CBlockObj* pBlock, int nSlot) {
-    return pBlock && nSlot >= 0 && nSlot < kPinSlots ? pBlock->m_nPinKind[nSlot] : 0;
+    if (!pBlock || nSlot < 0 || nSlot >= kPinSlots) return PIN_NONE;
+    const int nKind = pBlock->m_nPinKind[nSlot];
+    return nKind >= PIN_NONE && nKind <= PIN_PARAM ? nKind : PIN_NONE;
+}
+
+// The larger kind of the two ends: 1 for a bit wire, 2 for a word wire.
+int WireWidth(const CConnectLineObj& line) {
+    return std::max({1, PinKindAt(line.m_pSrc, line.m_nSrcPin), PinKindAt(line.m_pDst, line.m_nDstPin)});
 }
 
 void DrawRoute(const CConnectLineObj& line, DeviceContext& dc) {
@@ -21,9 +30,7 @@ void DrawRoute(const CConnectLineObj& line, DeviceContext& dc) {
 
 void DrawConnectLine(const CConnectLineObj& line, QPainter& painter, QColor colour) {
     DeviceContext dc(painter);
-    const int nWidth =
-        std::max(PinKindAt(line.m_pSrc, line.m_nSrcPin), PinKindAt(line.m_pDst, line.m_nDstPin));
-    dc.SelectPen(DeviceContext::SolidPen(colour, nWidth));
+    dc.SelectPen(DeviceContext::SolidPen(colour, WireWidth(line)));
     DrawRoute(line, dc);
     dc.SelectPen(DeviceContext::SolidPen(Qt::black, 8));
     const size_t nPoints = std::min(line.m_route.size(), line.m_junctions.size());

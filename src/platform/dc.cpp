@@ -218,6 +218,9 @@ DeviceContext::DeviceContext(QPainter& painter)
       m_savedMode(painter.compositionMode()),
       m_bSavedAntialias(painter.testRenderHint(QPainter::Antialiasing)) {
     if (m_bSavedAntialias) m_painter.setRenderHint(QPainter::Antialiasing, false);
+    const QTransform& t = painter.transform();
+    m_bWholeUnits =
+        t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
     FindDirectTarget();
 }
 
@@ -402,7 +405,7 @@ void DeviceContext::LineTo(int x, int y) {
     if (m_pen.style() != Qt::NoPen) {
         if (ptEnd == m_ptCurrent) {
             if (m_pen.width() > 1) DrawDot(x, y, m_pen.width(), m_pen.color());
-        } else if (!FillOrthogonal(m_ptCurrent, ptEnd)) {
+        } else if (!FillOrthogonal(m_ptCurrent, ptEnd) && !FillSlanted(m_ptCurrent, ptEnd)) {
             ApplyPenAndBrush();
             m_painter.drawLine(m_ptCurrent, ptEnd);
         }
@@ -438,11 +441,14 @@ void DeviceContext::Polyline(std::initializer_list<QPoint> points) {
 void DeviceContext::Polyline(const QPoint* pPoints, int nCount) {
     if (nCount < 2 || m_pen.style() == Qt::NoPen) return;
     if (m_pen.width() <= kMaxFilledWidth && m_pen.style() == Qt::SolidLine) {
-        bool bOrthogonal = true;
-        for (int i = 1; i < nCount && bOrthogonal; ++i)
-            bOrthogonal = pPoints[i].x() == pPoints[i - 1].x() || pPoints[i].y() == pPoints[i - 1].y();
-        if (bOrthogonal) {
-            for (int i = 1; i < nCount; ++i) FillOrthogonal(pPoints[i - 1], pPoints[i]);
+        // One-unit lines of any slant, and wider ones that are all upright, are set unit by unit.
+        bool bSettable = true;
+        for (int i = 1; i < nCount && bSettable; ++i)
+            bSettable = (m_pen.width() <= 1 && m_bWholeUnits) || pPoints[i].x() == pPoints[i - 1].x() ||
+                        pPoints[i].y() == pPoints[i - 1].y();
+        if (bSettable) {
+            for (int i = 1; i < nCount; ++i)
+                if (!FillOrthogonal(pPoints[i - 1], pPoints[i])) FillSlanted(pPoints[i - 1], pPoints[i]);
             return;
         }
     }
@@ -474,6 +480,26 @@ bool DeviceContext::FillOrthogonal(QPoint a, QPoint b) {
     const int right = std::max(a.x(), b.x()) - nOffset + w;
     const int bottom = std::max(a.y(), b.y()) - nOffset + w;
     FillUnits(QRect(left, top, right - left, bottom - top), m_pen.color());
+    return true;
+}
+
+bool DeviceContext::FillSlanted(QPoint a, QPoint b) {
+    // A one-unit line at a slant, as the original's line drawing sets it: one
+    // unit per step along the longer axis, the nearest unit across it, from
+    // the first point up to but not including the last, whichever way the
+    // line runs. The painter leaves out one end or the other by direction.
+    // Under a zoom the painter draws (a scaled unit is no longer one pixel).
+    if (m_pen.width() > 1 || m_pen.style() != Qt::SolidLine || !m_bWholeUnits) return false;
+    const int dx = b.x() - a.x();
+    const int dy = b.y() - a.y();
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    const QColor colour = m_pen.color();
+    // Rounded to the nearest unit, halves away from the first point.
+    auto along = [n](int d, int i) {
+        const int twice = 2 * std::abs(d) * i + n;
+        return (d < 0 ? -1 : 1) * (twice / (2 * n));
+    };
+    for (int i = 0; i < n; ++i) FillUnits(QRect(a.x() + along(dx, i), a.y() + along(dy, i), 1, 1), colour);
     return true;
 }
 
@@ -519,7 +545,9 @@ bool DeviceContext::FillRectangle(const QPoint* p, int nCount) {
 
 void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
     ApplyPenAndBrush();
-    m_painter.drawEllipse(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    // The figure keeps inside the rectangle, its right and bottom edges
+    // excluded; the painter's outline of a w x h rectangle covers w + 1 units.
+    m_painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
 void DeviceContext::ArcTo(int left, int top, int right, int bottom, QPoint ptStart, QPoint ptEnd,

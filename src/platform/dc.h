@@ -136,6 +136,7 @@ private:
     // Widest pen whose horizontal and vertical lines are filled as bands.
     static constexpr int kMaxFilledWidth = 3;
     bool FillOrthogonal(QPoint a, QPoint b);
+    bool FillSlanted(QPoint a, QPoint b);
     bool FillRectangle(const QPoint* pPoints, int nCount);
     void DrawDot(int x, int y, int nDiameter, QColor colour);
     // Fills whole units (right and bottom edges excluded) with an opaque colour.
@@ -155,6 +156,8 @@ private:
         int dy = 0;
     };
     DirectTarget m_direct;
+    // The painter maps units to whole pixels one to one (at most moved).
+    bool m_bWholeUnits = false;
     QPen m_pen;
     QBrush m_brush;
     // The painter's state when this context first changed it, put back at its end.

@@ -71,6 +71,12 @@ TEST_F(DrawSymbols, OnDelayPictogram) {
     const QImage image = DrawOne(onDelay);
     for (int y = kY + 4; y <= kY + 14; ++y)
         EXPECT_EQ(At(image, kX + 6, y), kBlack) << "trigger arrow, y " << y;
+    // Head lines from the tip (x + 6, y + 3) down to (x + 3, y + 7) and (x + 9, y + 7), ends left out.
+    EXPECT_EQ(At(image, kX + 6, kY + 3), kBlack) << "tip";
+    EXPECT_EQ(At(image, kX + 4, kY + 6), kBlack);
+    EXPECT_EQ(At(image, kX + 8, kY + 6), kBlack);
+    EXPECT_EQ(At(image, kX + 3, kY + 7), kBodyFill);
+    EXPECT_EQ(At(image, kX + 9, kY + 7), kBodyFill);
     EXPECT_EQ(At(image, kX + 8, kY + 23), kBlack) << "low step";
     EXPECT_EQ(At(image, kX + 14, kY + 18), kBlack) << "rising edge";
     EXPECT_EQ(At(image, kX + 20, kY + 14), kBlack) << "high step";
@@ -125,6 +131,8 @@ TEST_F(DrawSymbols, LadderCoilAndAnalogContact) {
     EXPECT_EQ(At(image, kX + 8, kY + 10), kBlack) << "left plate";
     EXPECT_EQ(At(image, kX + 16, kY + 10), kBlack) << "right plate";
     EXPECT_EQ(At(image, kX + 18, kY + 5), kBlack) << "mark outline at its left end";
+    EXPECT_EQ(At(image, kX + 24, kY + 5), kBlack) << "mark outline at its right end";
+    EXPECT_EQ(At(image, kX + 25, kY + 5), kWhite) << "the mark stays inside the body";
 }
 
 TEST_F(DrawSymbols, MakeContactBodyTakesTheContactStateWhileSimulating) {
@@ -231,6 +239,19 @@ TEST_F(DrawDiagram, LineWidthFollowsThePinKindsAndJunctionsAreDots) {
     EXPECT_EQ(At(image, 121, 142), kBlack);
     EXPECT_EQ(At(image, 115, 140), kWhite);
     EXPECT_EQ(At(image, 123, 143), kWhite) << "round, not square";
+
+    // Pin kinds come from the project file as they stand; unknown ones draw a bit wire.
+    for (int nKind : {1000, -7}) {
+        gate.m_nPinKind[10] = nKind;
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            DrawConnectLine(bit, painter, Qt::black);
+        }
+        EXPECT_EQ(At(image, 90, 60), kBlack) << nKind;
+        EXPECT_EQ(At(image, 90, 59), kWhite) << nKind;
+        EXPECT_EQ(At(image, 90, 61), kWhite) << nKind;
+    }
 }
 
 TEST_F(DrawDiagram, SelectedLineHandles) {

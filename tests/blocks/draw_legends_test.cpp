@@ -1,5 +1,8 @@
 // Parameter legends beside parameter pins, read through the drawing layer's
 // text calls: texts, line positions, left edges, series forms, references.
+#include <functional>
+
+#include "blocks/commblocks.h"
 #include "drawfixture.h"
 
 namespace {
@@ -162,6 +165,145 @@ TEST_F(DrawLegends, CounterStartAndEncoderSourceOnlyInTheNewerSeries) {
     legend = Legend(encoder);
     EXPECT_EQ(Find(legend, QStringLiteral("Start=0\n")), nullptr);
     EXPECT_EQ(Find(legend, QStringLiteral("Source=I0 & I1\n")), nullptr);
+}
+
+// One row per layout: the block's settings, the left edge of its column and
+// its first lines (line index, text). Lines sit 12 apart from the pin's line 0
+// (3 units above the pin); the pin is found from the first line's index.
+struct LegendRow {
+    int nType;
+    std::function<void(CBlockObj&)> setUp;
+    int nEdge;  // units left of the block; 0: measured from nMeasuredText
+    QString strMeasured;
+    int nMeasuredGap;
+    std::vector<std::pair<int, QString>> lines;
+};
+
+TEST_F(DrawLegends, LinesByType) {
+    auto mr = [](CBlockObj& b) -> CBlockMR& { return dynamic_cast<CBlockMR&>(b); };
+    auto wifi = [](CBlockObj& b) -> CBlockWIFI& { return dynamic_cast<CBlockWIFI&>(b); };
+    const std::vector<LegendRow> rows = {
+        {405,
+         [](CBlockObj& b) { b.m_nPar16 = 2; },
+         48,
+         {},
+         0,
+         {{1, "Rem=off\n"}, {2, "00:00s+"}, {3, "00:00s"}, {4, "3"}}},
+        {413, [](CBlockObj& b) { b.m_nPar10 = 5; }, 48, {}, 0, {{1, "Rem=off\n"}, {2, "TB = ms+"}}},
+        {801,
+         [](CBlockObj& b) { b.m_nPar9 = 3, b.m_nPar8 = 5, b.m_nPar14 = 10, b.m_nPar0 = 1; },
+         72,
+         {},
+         0,
+         {{1, "MI=3h 5m+"}, {2, "OT=10h 0m"}, {3, "Q->0=R+En"}}},
+        {802,
+         [](CBlockObj& b) { b.m_nPar9 = 5, b.m_nPar8 = 3, b.m_nPar14 = 1, b.m_nPar13 = 0, b.m_nPar1 = 1; },
+         0,
+         "G_T=01:00s",
+         5,
+         {{1, "ON=5-"}, {2, "OFF=3"}, {3, "G_T=01:00s"}}},
+        {809, [](CBlockObj& b) { b.m_nPar24 = 1; }, 48, {}, 0, {{1, "SR"}, {2, "Rem=off\n"}}},
+        {810,
+         [](CBlockObj& b) { b.m_nPar16 = 3, b.m_nPar17 = 1; },
+         48,
+         {},
+         0,
+         {{1, "Prio=3"}, {2, "Quit=On"}}},
+        {812,
+         [](CBlockObj& b) { b.m_nPar23 = 2, b.m_nPar22 = 7; },
+         48,
+         {},
+         0,
+         {{1, "Q=S2.7"}, {2, "Rem=off\n"}}},
+        {813,
+         [&](CBlockObj& b) { mr(b).m_bySlave = 7, mr(b).m_nPort = 1, mr(b).m_byCommand = 2; },
+         84,
+         {},
+         0,
+         {{0, "Slave Addr=  7"}, {1, "COM1(RS485)"}, {2, "03 Read Holding Registers(4x)"}}},
+        {814,
+         [&](CBlockObj& b) { mr(b).m_nPort = -1; },
+         84,
+         {},
+         0,
+         {{0, "Slave Addr=  1"}, {1, "No Setting"}, {2, "No Setting"}}},
+        {814,
+         [&](CBlockObj& b) { mr(b).m_nPort = 7, mr(b).m_byCommand = 4; },
+         84,
+         {},
+         0,
+         {{0, "Slave Addr=  1"}, {1, "COM2(RS485)"}, {2, ""}}},
+        {822,
+         [](CBlockObj& b) { b.m_nPar9 = 5, b.m_nPar10 = 1, b.m_nPar8 = 4; },
+         48,
+         {},
+         0,
+         {{1, "Rem=off\n"}, {2, "ST = 5h"}, {3, "SN = 4"}}},
+        {823,
+         [](CBlockObj& b) { b.m_nPar8 = 1; },
+         48,
+         {},
+         0,
+         {{1, "Rem=off\n"},
+          {2, "Source = null+"},
+          {3, "Zero div = N"},
+          {4, "Overflow = Y"},
+          {5, "Auto Rst = N"}}},
+        {824,
+         [&](CBlockObj& b) { wifi(b).m_nMode = 2, wifi(b).m_nBlockType = 2; },
+         96,
+         {},
+         0,
+         {{1, "Diagnostic"}, {2, "WiFi ID3 communication status"}}},
+        {826,
+         [&](CBlockObj& b) { wifi(b).m_nBlockType = 1, wifi(b).m_nBlockNumber = 4, wifi(b).m_nWifiId = 1; },
+         96,
+         {},
+         0,
+         {{1, "Station : WiFi ID2"}, {2, "Block : AQ4"}}},
+        {838, [](CBlockObj& b) { b.m_nPar9 = 0x1F; }, 48, {}, 0, {{3, "Mask = 0x001F"}}},
+        {844,
+         [](CBlockObj& b) { b.m_nPar9 = 2, b.m_nPar8 = 1, b.m_nPar13 = 5, b.m_nPar14 = 3; },
+         60,
+         {},
+         0,
+         {{1, "Mode=AVG"}, {2, "Data=AQ5"}, {3, "Count=3"}}},
+        {849,
+         [](CBlockObj& b) { b.m_nPar9 = 7, b.m_nPar8 = 1; },
+         60,
+         {},
+         0,
+         {{1, "Mode=2 steps"}, {2, "Pin=Q4~Q7"}, {3, "Speed=0"}}},
+        {864,
+         [](CBlockObj& b) { b.m_nPar10 = 1, b.m_dExtra = 2.5; },
+         60,
+         {},
+         0,
+         {{2, "Base=2"}, {3, "Amp= 2.50"}}},
+        {873, [](CBlockObj& b) { b.m_dExtra = 12.345; }, 60, {}, 0, {{3, "Amp=12.35"}}},
+        {878, [](CBlockObj& b) { b.m_dExtra = -1; }, 60, {}, 0, {{3, "Amp=-1.00"}}},
+    };
+    for (const LegendRow& row : rows) {
+        CBlockObj& block = Place(row.nType, kX, kY);
+        row.setUp(block);
+        const auto legend = Legend(block);
+        ASSERT_GE(legend.size(), row.lines.size()) << row.nType << " " << row.lines[0].second.toStdString();
+        int nEdge = row.nEdge;
+        if (nEdge == 0) {
+            QImage scratch = Blank(10, 10);
+            QPainter painter(&scratch);
+            DeviceContext dc(painter);
+            dc.SelectFont(DcFont::FixedPitch(12, 6, QStringLiteral("Arial")));
+            nEdge = dc.GetTextExtent(row.strMeasured).width() + row.nMeasuredGap;
+        }
+        const int nLine0 = legend[0].y - 12 * row.lines[0].first;
+        for (size_t i = 0; i < row.lines.size(); ++i) {
+            EXPECT_EQ(legend[i].strText, row.lines[i].second) << row.nType << " line " << row.lines[i].first;
+            EXPECT_EQ(legend[i].x, kX - nEdge) << row.nType << " line " << row.lines[i].first;
+            EXPECT_EQ(legend[i].y, nLine0 + 12 * row.lines[i].first)
+                << row.nType << " line " << row.lines[i].first;
+        }
+    }
 }
 
 TEST_F(DrawLegends, TypesWithoutLegendGetOnlyTheStub) {

@@ -18,10 +18,6 @@
 #include "model/viewcontext.h"
 #include "platform/dc.h"
 
-// The system's font library keeps a few allocations of its own for the life of
-// the process; they are not leaks of this program.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-
 class DrawFixture : public testing::Test {
 protected:
     DrawFixture() {

@@ -9,10 +9,6 @@
 #include <QImage>
 #include <QPainter>
 
-// The system's font library keeps a few allocations of its own for the life of
-// the process; they are not leaks of this program.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-
 namespace {
 
 class DeviceContextTest : public testing::Test {
@@ -91,6 +87,39 @@ TEST_F(DeviceContextTest, OneUnitLinesLeaveOutTheirLastPoint) {
     EXPECT_EQ(At(10, 30), QColor(Qt::black));
     EXPECT_EQ(At(19, 30), QColor(Qt::black));
     EXPECT_EQ(At(20, 30), QColor(Qt::white));
+}
+
+TEST_F(DeviceContextTest, SlantedOneUnitLinesLeaveOutTheirLastPointToo) {
+    {
+        QPainter painter(&image);
+        DeviceContext dc(painter);
+        dc.Line(40, 10, 50, 20);
+        dc.Line(70, 20, 64, 14);
+    }
+    EXPECT_EQ(At(40, 10), QColor(Qt::black));
+    EXPECT_EQ(At(49, 19), QColor(Qt::black));
+    EXPECT_EQ(At(50, 20), QColor(Qt::white));
+    EXPECT_EQ(At(70, 20), QColor(Qt::black));
+    EXPECT_EQ(At(65, 15), QColor(Qt::black));
+    EXPECT_EQ(At(64, 14), QColor(Qt::white));
+
+    // One unit per step along the longer axis, whichever way the line runs.
+    for (const auto& [a, b] :
+         {std::pair{QPoint(10, 60), QPoint(13, 64)}, std::pair{QPoint(40, 70), QPoint(30, 66)},
+          std::pair{QPoint(90, 60), QPoint(97, 57)}}) {
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            DeviceContext dc(painter);
+            dc.Line(a.x(), a.y(), b.x(), b.y());
+        }
+        int nInk = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) nInk += At(x, y) != QColor(Qt::white);
+        EXPECT_EQ(nInk, std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
+        EXPECT_EQ(At(a.x(), a.y()), QColor(Qt::black));
+        EXPECT_EQ(At(b.x(), b.y()), QColor(Qt::white));
+    }
 }
 
 TEST_F(DeviceContextTest, DottedPenAlternates) {
@@ -190,6 +219,37 @@ TEST_F(DeviceContextTest, TextDrawsTheSameAfterManyOthers) {
         for (int i = 0; i < 10000; ++i) dc.TextOut(0, 0, QString::number(i));
     }
     EXPECT_EQ(draw(QStringLiteral("B12 Pump")), first);
+}
+
+}  // namespace
+
+namespace {
+
+// Bounding box of the pixels that are not white.
+QRect InkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white)) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+TEST_F(DeviceContextTest, EllipseStaysInsideItsRectangleWithoutRightAndBottomEdges) {
+    for (const QRect& rc : {QRect(QPoint(18, 2), QPoint(25, 8)), QRect(QPoint(11, 4), QPoint(24, 17)),
+                            QRect(QPoint(30, 20), QPoint(70, 60))}) {
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            DeviceContext dc(painter);
+            dc.SelectPen(DeviceContext::SolidPen(Qt::black));
+            dc.SelectBrush(QColor(255, 222, 140));
+            dc.Ellipse(rc.left(), rc.top(), rc.right(), rc.bottom());
+        }
+        // The given right and bottom are the first units outside the figure.
+        EXPECT_EQ(InkBounds(image),
+                  QRect(QPoint(rc.left(), rc.top()), QPoint(rc.right() - 1, rc.bottom() - 1)))
+            << rc.left() << "," << rc.top() << " - " << rc.right() << "," << rc.bottom();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "model/drawingparts.h"
+
+#include <QPoint>
+
+#include "model/blockobj.h"
+#include "model/connectlineobj.h"
+#include "model/viewcontext.h"
+#include "platform/dc.h"
+
+bool HighlightsPins(const ViewContext& view) {
+    return view.nEditMode == MODE_PLACE_BLOCK || view.nEditMode == MODE_CONNECT ||
+           (view.nEditMode == MODE_DRAG_LINE && view.pCurLine && view.pCurLine->m_nFlagC != 0);
+}
+
+void DrawPinMarkOutline(DeviceContext& dc, const DiagramRect& rc) {
+    dc.Polyline({QPoint(rc.left, rc.top), QPoint(rc.left, rc.bottom), QPoint(rc.right, rc.bottom),
+                 QPoint(rc.right, rc.top), QPoint(rc.left, rc.top)});
+}
+
+void DrawHandleSquares(DeviceContext& dc, const std::array<DiagramRect, 4>& rects) {
+    const QPen oldPen = dc.SelectPen(DeviceContext::SolidPen(Qt::black));
+    const QBrush oldBrush = dc.SelectBrush(QColor(255, 0, 0));
+    for (const DiagramRect& rc : rects)
+        dc.Polygon({QPoint(rc.left, rc.top), QPoint(rc.left, rc.bottom), QPoint(rc.right, rc.bottom),
+                    QPoint(rc.right, rc.top)});
+    dc.SelectBrush(oldBrush);
+    dc.SelectPen(oldPen);
+}
+
+void DrawLabelAbove(DeviceContext& dc, const CBlockObj& block, int nAbove, const QString& strLabel) {
+    if (strLabel.isEmpty()) return;
+    dc.TextOut(block.m_ptPos.x() + (block.m_nWidth - 6 * int(strLabel.size())) / 2,
+               block.m_ptPos.y() - nAbove, strLabel);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "model/diagramrect.h"
+
+class CBlockObj;
+class DeviceContext;
+struct ViewContext;
+
+// Small pieces of drawing that blocks, contacts, connectors and comments share.
+
+// Whether the view marks the pin under the mouse: while placing a block or
+// connecting, and while dragging a line that is marked for it.
+bool HighlightsPins(const ViewContext& view);
+
+// The outline of a pin's mark rectangle in the selected pen: from the top-left
+// corner down, across the bottom, up the right side and back along the top.
+void DrawPinMarkOutline(DeviceContext& dc, const DiagramRect& rc);
+
+// Corner handles of a selected block or comment: red squares with a black
+// one-unit outline. The previous pen and brush are selected again afterwards.
+void DrawHandleSquares(DeviceContext& dc, const std::array<DiagramRect, 4>& rects);
+
+// A label centred over a block at six units per character, with its top nAbove units above the block.
+void DrawLabelAbove(DeviceContext& dc, const CBlockObj& block, int nAbove, const QString& strLabel);
