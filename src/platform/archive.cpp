@@ -1,5 +1,6 @@
 #include "platform/archive.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -70,7 +71,13 @@ void CArchive::Need(size_t n) const {
 
 void CArchive::Append(const void* data, size_t n) {
     if (m_mode != store) Fail(CArchiveException::generic, "writing to a loading archive");
-    m_buffer.append(static_cast<const char*>(data), static_cast<qsizetype>(n));
+    // Values arrive a few bytes at a time: grow the buffer geometrically and
+    // copy directly, which is several times faster than QByteArray::append.
+    const qsizetype nOld = m_buffer.size();
+    const qsizetype nNew = nOld + static_cast<qsizetype>(n);
+    if (nNew > m_buffer.capacity()) m_buffer.reserve(std::max<qsizetype>(nNew, 2 * nOld + 256));
+    m_buffer.resize(nNew);
+    std::memcpy(m_buffer.data() + nOld, data, n);
 }
 
 // ---- plain values ----------------------------------------------------------
