@@ -32,7 +32,7 @@ void WriteGeneralAnalog(RecordEmitter& out, const Analog& a) {
             out.W(nOwnId);
             break;
         default: {  // 807: the sum of both thresholds split into its two halves
-            const int nSum = a.m_nThreshold1 + a.m_nThreshold2;
+            const int64_t nSum = int64_t(a.m_nThreshold1) + a.m_nThreshold2;
             out.Input(0);
             out.W(ref(1, a.m_nThreshold1));
             out.W(nSum);
@@ -126,7 +126,7 @@ void WritePiController(RecordEmitter& out, const Analog& a) {
     out.W(out.Ref(1, a.m_nThreshold1));
     out.W(out.Ref(2, a.m_nThreshold2));
     out.W(RecordEmitter::TruncateHundredths(a.m_dKC));
-    out.W(a.m_nTIMinutes * 60 + a.m_nTISeconds + 0x8000);
+    out.W(int64_t(a.m_nTIMinutes) * 60 + a.m_nTISeconds + 0x8000);
     out.W(a.m_nRangeMin);
     out.W(a.m_nRangeMax);
     out.Gain(a.m_dGain);
@@ -145,7 +145,7 @@ void WritePwm(RecordEmitter& out, const Analog& a) {
     out.W(a.m_nThreshold1);
     out.W(a.m_nThreshold2);
     out.B(a.m_nDirOut);
-    out.B((a.m_nSensor + 1) % 5);
+    out.B((int64_t(a.m_nSensor) + 1) % 5);
     out.W(a.m_nDecimals);
     out.Z(4);
 }
@@ -191,7 +191,7 @@ void WriteAnalogRecord(RecordEmitter& out) {
             break;
         case 820:  // filter: its number counts the filters of this build
             out.Input(0);
-            out.B(a.m_nPar10 + 3);
+            out.B(int64_t(a.m_nPar10) + 3);
             out.B(out.m_rule.m_nFilterCount++);
             out.Z(2);
             break;
@@ -203,7 +203,7 @@ void WriteAnalogRecord(RecordEmitter& out) {
             break;
         case 822:  // average value
             out.Input(0), out.Input(1), out.Input(2);
-            out.W(int(unsigned(4 - a.m_nPar10) | unsigned(a.m_nPar9) << 3));
+            out.W(int((4u - unsigned(a.m_nPar10)) | unsigned(a.m_nPar9) << 3));
             out.W(a.m_nPar8);
             out.Z(4);
             break;

@@ -64,7 +64,7 @@ void WriteTimeFunctionRecord(RecordEmitter& out) {
                     out.Z(2);
                 break;
             case 58:
-                out.B(block.m_nPar16 + 1);
+                out.B(int64_t(block.m_nPar16) + 1);
                 out.B(0);
                 break;
             case SLOT_END:
@@ -91,8 +91,8 @@ void WriteWeeklyTimer(RecordEmitter& out) {
     for (int c = 0; c < CBlockTime::kCams; ++c) {
         const auto& on = pTime->m_nCamOnTime[size_t(c)];
         const auto& off = pTime->m_nCamOffTime[size_t(c)];
-        out.W(pTime->m_nCamOnUnset[size_t(c)] ? kUnset : on[0] * 60 + on[1]);
-        out.W(pTime->m_nCamOffUnset[size_t(c)] ? kUnset : off[0] * 60 + off[1]);
+        out.W(pTime->m_nCamOnUnset[size_t(c)] ? kUnset : int64_t(on[0]) * 60 + on[1]);
+        out.W(pTime->m_nCamOffUnset[size_t(c)] ? kUnset : int64_t(off[0]) * 60 + off[1]);
     }
     for (int c = 0; c < CBlockTime::kCams; ++c) {
         int nDays = 0;
@@ -147,7 +147,7 @@ void WriteClockRecord(RecordEmitter& out) {
             out.Input(0);
             out.Input(1);
             out.Input(2);
-            out.W(3 - out.m_block.m_nPar10);
+            out.W(3 - int64_t(out.m_block.m_nPar10));
             out.Z(6);
             break;
     }
@@ -164,20 +164,20 @@ void WriteCounterRecord(RecordEmitter& out) {
                 out.D(b.m_nPar7);
                 out.Z(4);
             } else {
-                out.W((b.m_nNumber - CDorvaCoreRule::kFirstBlockNumber) | 0x8000);
+                out.W((int64_t(b.m_nNumber) - CDorvaCoreRule::kFirstBlockNumber) | 0x8000);
                 out.Z(6);
             }
             break;
         case 801:  // hours counter
             out.Input(0), out.Input(1), out.Input(2);
             if (out.Newer()) {
-                out.D(b.m_nPar14 * 60 + b.m_nPar13);
-                out.D(out.Ref(1, b.m_nPar9 * 60 + b.m_nPar8));
+                out.D(int64_t(b.m_nPar14) * 60 + b.m_nPar13);
+                out.D(out.Ref(1, int64_t(b.m_nPar9) * 60 + b.m_nPar8));
                 out.W(b.m_nPar17 == 1 ? 1 : 0);
                 out.Id();
                 out.Z(4);
             } else {
-                out.D(b.m_nPar14 * 60);
+                out.D(int64_t(b.m_nPar14) * 60);
                 out.W(b.m_nPar9);
                 out.W(b.m_nPar17 == 1 ? 1 : 0);
                 out.Id();
@@ -189,8 +189,8 @@ void WriteCounterRecord(RecordEmitter& out) {
             out.W(b.m_nPar9);
             out.W(b.m_nPar8);
             const bool bRef = out.Newer() && b.m_bUseRef[0] != 0;
-            const int nGate =
-                bRef ? out.RefNumber(1) - CDorvaCoreRule::kFirstBlockNumber : b.m_nPar14 * 100 + b.m_nPar13;
+            const int64_t nGate = bRef ? int64_t(out.RefNumber(1)) - CDorvaCoreRule::kFirstBlockNumber
+                                       : int64_t(b.m_nPar14) * 100 + b.m_nPar13;
             out.W((nGate & 0x3FFF) | (1 << 14));
             out.Id();
             out.Z(4);

@@ -14,11 +14,11 @@ bool RecordEmitter::Room(int nBytes) {
     return true;
 }
 
-void RecordEmitter::B(int nValue) {
+void RecordEmitter::B(int64_t nValue) {
     if (Room(1)) *m_p++ = uint8_t(nValue);
 }
 
-void RecordEmitter::W(int nValue) {
+void RecordEmitter::W(int64_t nValue) {
     if (!Room(2)) return;
     *m_p++ = uint8_t(nValue);
     *m_p++ = uint8_t(nValue >> 8);
@@ -49,9 +49,9 @@ int RecordEmitter::RefNumber(int k) const {
     return m_block.m_nRefNumber[i];
 }
 
-int RecordEmitter::Ref(int k, int nOwn) const {
+int64_t RecordEmitter::Ref(int k, int64_t nOwn) const {
     if (m_block.m_bUseRef[size_t(k - 1)] == 0) return nOwn;
-    return RefNumber(k) - CDorvaCoreRule::kFirstBlockNumber;
+    return int64_t(RefNumber(k)) - CDorvaCoreRule::kFirstBlockNumber;
 }
 
 namespace {
@@ -60,8 +60,10 @@ namespace {
 // minutes:seconds 2, seconds:hundredths (and anything else) 1.
 int TimeCode(int nTimeBase) { return nTimeBase == 0 ? 3 : nTimeBase == 1 ? 2 : 1; }
 
-int TimeValue(int nMajor, int nMinor, int nTimeBase) {
-    return nMajor * (nTimeBase == 0 || nTimeBase == 1 ? 60 : 100) + nMinor;
+// 64-bit, so that stored values far out of range do not overflow; the
+// record keeps the low 14 bits.
+int64_t TimeValue(int nMajor, int nMinor, int nTimeBase) {
+    return int64_t(nMajor) * (nTimeBase == 0 || nTimeBase == 1 ? 60 : 100) + nMinor;
 }
 
 }  // namespace
@@ -92,8 +94,9 @@ int RecordEmitter::TimeWord(int k) const {
             break;
     }
     if (b.m_bUseRef[size_t(k - 1)] != 0)
-        return ((RefNumber(k) - CDorvaCoreRule::kFirstBlockNumber) & 0x3FFF) | (TimeCode(nRefBase) << 14);
-    return (TimeValue(nMajor, nMinor, nOwnBase) & 0x3FFF) | (TimeCode(nOwnBase) << 14);
+        return int((int64_t(RefNumber(k)) - CDorvaCoreRule::kFirstBlockNumber) & 0x3FFF) |
+               (TimeCode(nRefBase) << 14);
+    return int(TimeValue(nMajor, nMinor, nOwnBase) & 0x3FFF) | (TimeCode(nOwnBase) << 14);
 }
 
 int RecordEmitter::AnalogElementWord(int nSelector, int nIndex) {

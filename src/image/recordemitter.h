@@ -16,15 +16,18 @@ public:
     RecordEmitter(CDorvaCoreRule& rule, CDorvaDoc& doc, CBlockObj& block, uint8_t* pBegin, uint8_t* pEnd)
         : m_rule(rule), m_doc(doc), m_block(block), m_p(pBegin), m_pEnd(pEnd) {}
 
-    // One byte (the low byte of the value), a 16-bit word, a 32-bit value, n zero bytes.
-    void B(int nValue);
-    void W(int nValue);
+    // One byte (the low byte of the value), a 16-bit word, a 32-bit value, n
+    // zero bytes. The values are 64-bit so that writers compute them from
+    // stored words of any size without overflow; only the low bytes are kept,
+    // as the device's 32-bit arithmetic keeps them.
+    void B(int64_t nValue);
+    void W(int64_t nValue);
     void D(int64_t nValue);
     void Z(int nBytes);
     // The operand word of input slot nSlot.
     void Input(int nSlot);
     // The block's own number - 9000.
-    void Id() { W(m_block.m_nNumber - CDorvaCoreRule::kFirstBlockNumber); }
+    void Id() { W(int64_t(m_block.m_nNumber) - CDorvaCoreRule::kFirstBlockNumber); }
     // G: the gain x 100, truncated; X4: m_dExtra x 100, truncated, as 32 bits.
     void Gain(double dGain) { W(TruncateHundredths(dGain)); }
     void Extra4() { D(TruncateHundredths(m_block.m_dExtra)); }
@@ -34,7 +37,7 @@ public:
 
     // Rk(x): the number - 9000 of the block of parameter reference k (1..4)
     // when that reference is in use, else nOwn.
-    int Ref(int k, int nOwn) const;
+    int64_t Ref(int k, int64_t nOwn) const;
     // The number of the block that reference k (1..4) points to, -1 for none.
     int RefNumber(int k) const;
     // The time word of time parameter k (1..4) of a time function or the PWM.
