@@ -441,6 +441,8 @@ void CDorvaApp::AddToRecentFileList(const QString& strPath) {
     m_recentFiles.prepend(strFull);
     while (m_recentFiles.size() > kMaxRecentFiles) m_recentFiles.removeLast();
     SaveRecentFiles();
+    // Every way of opening or saving a project shows it in the File menus at once.
+    if (m_pFrame) m_pFrame->UpdateRecentFileMenu();
 }
 
 void CDorvaApp::OpenRecentFile(int nIndex) {
@@ -449,6 +451,7 @@ void CDorvaApp::OpenRecentFile(int nIndex) {
     if (!OpenDocumentFile(strPath)) {
         m_recentFiles.removeAll(strPath);
         SaveRecentFiles();
+        if (m_pFrame) m_pFrame->UpdateRecentFileMenu();
         return;
     }
     FixDocumentMenu();

@@ -1,7 +1,10 @@
 #include "app/embossstatic.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 CEmbossStatic::CEmbossStatic(const QString& strText, QWidget* pParent) : QLabel(strText, pParent) {
     setAutoFillBackground(false);
@@ -12,9 +15,13 @@ void CEmbossStatic::paintEvent(QPaintEvent*) {
     const QRect rc = rect();
     painter.setClipRect(rc);
     painter.fillRect(rc, palette().color(QPalette::Button));
+    // Height 16 is the character cell (ascent + descent), not the em size.
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
     font.setWeight(QFont::DemiBold);
+    font.setPixelSize(100);
+    const QFontMetricsF metrics100(font);
+    const double dCellPerPixel = (metrics100.ascent() + metrics100.descent()) / 100.0;
+    font.setPixelSize(std::max(1, int(std::lround(16 / dCellPerPixel))));
     painter.setFont(font);
     const int nFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     const QString strText = painter.fontMetrics().elidedText(text(), Qt::ElideRight, rc.width());

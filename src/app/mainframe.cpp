@@ -500,7 +500,6 @@ bool CMainFrame::OnFrameCommand(int nId) {
     }
     if (nId >= cmd::FileMru1 && nId < cmd::FileMru1 + 4) {
         m_app.OpenRecentFile(nId - cmd::FileMru1);
-        UpdateRecentFileMenu();
         return true;
     }
     switch (nId) {
@@ -532,7 +531,6 @@ bool CMainFrame::OnFrameCommand(int nId) {
         case cmd::FileSaveAs:
             if (CDorvaDoc* pDoc = m_app.ActiveDocument()) {
                 m_app.SaveDocument(*pDoc, nId == cmd::FileSaveAs);
-                UpdateRecentFileMenu();
                 if (CProjectWindow* pWindow = ActiveProjectWindow()) pWindow->UpdateTitle();
                 UpdateTitle();
             }
@@ -1014,5 +1012,4 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* pEvent) {
 void CMainFrame::dropEvent(QDropEvent* pEvent) {
     for (const QUrl& url : pEvent->mimeData()->urls())
         if (url.isLocalFile()) m_app.OpenDocumentFile(url.toLocalFile());
-    UpdateRecentFileMenu();
 }

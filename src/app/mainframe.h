@@ -142,6 +142,8 @@ public:
 
     // Updates the window title after activation changes.
     void UpdateTitle();
+    // Shows the application's recent-file list in both File menus.
+    void UpdateRecentFileMenu();
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -156,7 +158,6 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
-    void UpdateRecentFileMenu();
     // The frame's own handling of a command; false when it has none.
     bool OnFrameCommand(int nId);
     // The frame's enable rule; false when it has none (the command is then disabled).

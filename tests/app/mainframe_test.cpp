@@ -118,6 +118,14 @@ protected:
         Frame()->OnCommand(cmd::FileClose);
         QCoreApplication::processEvents();
     }
+    // The recent-file entries of the File menu shown now.
+    QStringList RecentMenuEntries() const {
+        QStringList entries;
+        for (QAction* pItem : Frame()->CurrentMenus()[0]->actions())
+            if (pItem->data().toInt() >= cmd::FileMru1 && pItem->data().toInt() < cmd::FileMru1 + 4)
+                entries << pItem->text();
+        return entries;
+    }
 };
 
 TEST_F(Shell, PlainStartShowsNoProject) {
@@ -485,6 +493,20 @@ TEST_F(Shell, CommandLineOpensAProject) {
     ASSERT_EQ(WindowCount(), 1);
     EXPECT_TRUE(app->ActiveDocument()->IsLadder());
     EXPECT_EQ(app->ActiveDocument()->m_strPathName, strLad);
+    ASSERT_FALSE(RecentMenuEntries().isEmpty());
+    EXPECT_EQ(RecentMenuEntries().first(), QStringLiteral("&1 cmd.vld"));
+
+    // A project opened with File Open shows in the File menu at once.
+    app->OnFileNew();
+    const QString strFbd = File(QStringLiteral("cmd.vfb"));
+    ui.saveAnswers.push_back(strFbd);
+    Frame()->OnCommand(cmd::FileSave);
+    CloseActive();
+    app.reset();
+    Start();
+    ui.openAnswers.push_back({strLad});
+    Frame()->OnCommand(cmd::FileOpen);
+    EXPECT_EQ(RecentMenuEntries().mid(0, 2), (QStringList{"&1 cmd.vld", "&2 cmd.vfb"}));
 }
 
 TEST_F(Shell, PageSetupWithoutPrinterSaysSo) {
@@ -587,11 +609,7 @@ TEST_F(Shell, RecentFilesKeepTheLastFour) {
     ASSERT_EQ(app->RecentFiles().size(), 4);
     EXPECT_TRUE(app->RecentFiles()[0].endsWith(QStringLiteral("p4.vfb")));
     EXPECT_TRUE(app->RecentFiles()[3].endsWith(QStringLiteral("p1.vfb")));
-    QStringList entries;
-    for (QAction* pItem : Frame()->CurrentMenus()[0]->actions())
-        if (pItem->data().toInt() >= cmd::FileMru1 && pItem->data().toInt() < cmd::FileMru1 + 4)
-            entries << pItem->text();
-    EXPECT_EQ(entries, (QStringList{"&1 p4.vfb", "&2 p3.vfb", "&3 p2.vfb", "&4 p1.vfb"}));
+    EXPECT_EQ(RecentMenuEntries(), (QStringList{"&1 p4.vfb", "&2 p3.vfb", "&3 p2.vfb", "&4 p1.vfb"}));
     Frame()->OnCommand(cmd::FileMru1 + 2);
     ASSERT_EQ(WindowCount(), 1);
     EXPECT_TRUE(app->ActiveDocument()->m_strPathName.endsWith(QStringLiteral("p2.vfb")));
