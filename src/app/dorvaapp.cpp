@@ -20,7 +20,7 @@
 #include "app/appglobals.h"
 #include "app/chineseui.h"
 #include "app/closealldlg.h"
-#include "app/commandids.h"
+#include "platform/commandids.h"
 #include "app/globaltables.h"
 #include "app/helptopics.h"
 #include "app/mainframe.h"

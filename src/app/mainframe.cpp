@@ -19,7 +19,7 @@
 #include "app/chineseui.h"
 #include "app/comboselectdlg.h"
 #include "app/commandicons.h"
-#include "app/commandids.h"
+#include "platform/commandids.h"
 #include "app/dorvaapp.h"
 #include "app/embossstatic.h"
 #include "app/globaltables.h"

@@ -184,24 +184,24 @@ void CDorvaView::OnActivateView() {
 
 bool CDorvaView::OnCommand(int nId) {
     switch (nId) {
-        case ViewCommand::kToolChanged: {
+        case cmd::ToolChanged: {
             const auto pick = m_pfnPalettePick ? m_pfnPalettePick() : std::pair<int, int>(0, 0);
             m_editor.OnToolChanged(pick.first, pick.second);
             return true;
         }
-        case ViewCommand::kConnect:
+        case cmd::Connect:
             m_editor.OnConnect();
             return true;
-        case ViewCommand::kSelection:
+        case cmd::Selection:
             m_editor.OnSelection(true);
             return true;
-        case ViewCommand::kSelectionMenu:
+        case cmd::SelectionMenu:
             m_editor.OnSelection(false);
             return true;
-        case ViewCommand::kZoomIn:
+        case cmd::ZoomIn:
             if (ViewZoom::CanZoomIn(m_doc.m_fZoom)) ZoomTo(ViewZoom::ZoomInFactor(m_doc.m_fZoom));
             return true;
-        case ViewCommand::kZoomOut:
+        case cmd::ZoomOut:
             if (ViewZoom::CanZoomOut(m_doc.m_fZoom)) ZoomTo(ViewZoom::ZoomOutFactor(m_doc.m_fZoom));
             return true;
         default:
@@ -211,23 +211,23 @@ bool CDorvaView::OnCommand(int nId) {
 
 bool CDorvaView::OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked) {
     switch (nId) {
-        case ViewCommand::kConnect:
+        case cmd::Connect:
             bEnabled = !m_doc.m_listObjects.empty();
             bChecked = m_editor.m_nEditMode == MODE_CONNECT;
             return true;
-        case ViewCommand::kSelection:
+        case cmd::Selection:
             bEnabled = true;
             bChecked = m_editor.m_nEditMode == MODE_SELECT;
             return true;
-        case ViewCommand::kSelectionMenu:
+        case cmd::SelectionMenu:
             bEnabled = true;
             bChecked = false;
             return true;
-        case ViewCommand::kZoomIn:
+        case cmd::ZoomIn:
             bEnabled = ViewZoom::CanZoomIn(m_doc.m_fZoom);
             bChecked = false;
             return true;
-        case ViewCommand::kZoomOut:
+        case cmd::ZoomOut:
             bEnabled = ViewZoom::CanZoomOut(m_doc.m_fZoom);
             bChecked = false;
             return true;

@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include "model/viewcontext.h"
+#include "platform/commandids.h"
 
 // Cursors of the diagram view, by resource id; 0 is the application's arrow.
 namespace ViewCursor {
@@ -14,20 +15,6 @@ constexpr int kCutJoin = 167;
 constexpr int kInsertComment = 232;
 constexpr int kPlaceBlock = 4509;
 }  // namespace ViewCursor
-
-// Commands the view posts or handles by id.
-namespace ViewCommand {
-constexpr int kToolChanged = 1079;
-constexpr int kCutJoin = 32780;
-constexpr int kSelectionMenu = 32790;
-constexpr int kConnect = 32801;
-constexpr int kSimulation = 32802;
-constexpr int kSelection = 32816;
-constexpr int kInsertComments = 32822;
-constexpr int kZoomIn = 6020;
-constexpr int kZoomOut = 6021;
-constexpr int kClose = 57602;
-}  // namespace ViewCommand
 
 // What the editing logic needs of the window that shows it: repainting, the
 // mouse capture and cursor, scrolling, posting commands, and the simulation

@@ -408,10 +408,10 @@ void CViewEditor::OnKeyDown(int nKey, bool bCtrl) {
         if (m_nConnectStep > 0 || m_bPinDrag) CancelConnect();
     };
     // Function keys post their commands to the view.
-    static constexpr std::pair<int, int> kFunctionKeys[] = {{Qt::Key_F3, ViewCommand::kSimulation},
-                                                            {Qt::Key_F5, ViewCommand::kConnect},
-                                                            {Qt::Key_F9, ViewCommand::kInsertComments},
-                                                            {Qt::Key_F11, ViewCommand::kCutJoin}};
+    static constexpr std::pair<int, int> kFunctionKeys[] = {{Qt::Key_F3, cmd::Simulation},
+                                                            {Qt::Key_F5, cmd::Connect},
+                                                            {Qt::Key_F9, cmd::InsertComments},
+                                                            {Qt::Key_F11, cmd::CutJoin}};
     for (const auto& [nFunctionKey, nCommand] : kFunctionKeys) {
         if (nKey != nFunctionKey) continue;
         cancelConnection();
@@ -452,7 +452,7 @@ void CViewEditor::OnKeyDown(int nKey, bool bCtrl) {
         case Qt::Key_F4:
             if (bCtrl) {
                 cancelConnection();
-                m_host.PostFrameCommand(ViewCommand::kClose);
+                m_host.PostFrameCommand(cmd::FileClose);
             }
             break;
         default:

@@ -22,7 +22,7 @@
 #include "app/apptestsupport.h"
 #include "app/closealldlg.h"
 #include "app/comboselectdlg.h"
-#include "app/commandids.h"
+#include "platform/commandids.h"
 #include "app/dorvaapp.h"
 #include "app/infowndbar.h"
 #include "app/panestatusbar.h"

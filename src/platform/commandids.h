@@ -49,6 +49,7 @@ constexpr int PlcMonit = 1350;
 constexpr int Connect = 32801;
 constexpr int CutJoin = 32780;
 constexpr int Selection = 32816;
+constexpr int SelectionMenu = 32790;  // the selection tools' popup command
 constexpr int InsertComments = 32822;
 constexpr int Simulation = 32802;
 constexpr int Download = 32807;  // PC->Device
