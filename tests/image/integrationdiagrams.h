@@ -32,6 +32,7 @@
 #include "model/nametables.h"
 #include "model/powerbusobj.h"
 #include "model/viewcontext.h"
+#include "msgtextrecordfixture.h"
 #include "platform/archive.h"
 
 namespace integration {
@@ -206,20 +207,7 @@ inline CBlockComment& Comment(Project& p, QPoint pos, const QString& text) {
 inline CWidget& Field(const CDorvaDoc& doc, CBlockMSGTEXT& text, int nSet, int nLine, int nColumn, int nWidth,
                       int nKind, CBlockObj* pBlock, int nParamIndex) {
     if (!doc.IsNewerSeries()) nWidth = ParamWidthTable::WidthOf(nParamIndex);
-    auto pField = std::make_unique<CWidget>(20 * (nColumn - 1), 37 * (nLine - 1), 20 * nWidth, 37, 0);
-    pField->m_nLine = nLine;
-    pField->m_nColumn = nColumn;
-    pField->m_nWidth = nWidth;
-    pField->m_nKind = nKind;
-    pField->m_pBlock = pBlock;
-    pField->m_nNumber = pBlock ? pBlock->m_nNumber : -1;
-    pField->m_nParamIndex = nParamIndex;
-    CWidget& field = *pField;
-    text.AddField(nSet * 4 + nLine - 1, std::move(pField));
-    auto& cells = nSet == 0 ? text.m_strCells1 : text.m_strCells2;
-    for (int c = nColumn; c < nColumn + nWidth && c < CBlockMSGTEXT::kGridColumns; ++c)
-        cells[size_t(CBlockMSGTEXT::CellIndex(nLine, c))].clear();
-    return field;
+    return PlaceMessageTextField(text, nSet, nLine, nColumn, nWidth, nKind, pBlock, nParamIndex);
 }
 
 inline void Text(CBlockMSGTEXT& text, int nSet, int nLine, int nColumn, const QString& str) {

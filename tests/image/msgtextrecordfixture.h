@@ -22,6 +22,26 @@
 #include "model/nametables.h"
 #include "model/viewcontext.h"
 
+// A field placed on a line of a set as the editor places it: the cells under
+// it on its first line are emptied.
+inline CWidget& PlaceMessageTextField(CBlockMSGTEXT& text, int nSet, int nLine, int nColumn, int nWidth,
+                                      int nKind, CBlockObj* pBlock, int nParamIndex) {
+    auto pField = std::make_unique<CWidget>(20 * (nColumn - 1), 37 * (nLine - 1), 20 * nWidth, 37, 0);
+    pField->m_nLine = nLine;
+    pField->m_nColumn = nColumn;
+    pField->m_nWidth = nWidth;
+    pField->m_nKind = nKind;
+    pField->m_pBlock = pBlock;
+    pField->m_nNumber = pBlock ? pBlock->m_nNumber : -1;
+    pField->m_nParamIndex = nParamIndex;
+    CWidget& field = *pField;
+    text.AddField(nSet * 4 + nLine - 1, std::move(pField));
+    auto& cells = nSet == 0 ? text.m_strCells1 : text.m_strCells2;
+    for (int c = nColumn; c < nColumn + nWidth && c < CBlockMSGTEXT::kGridColumns; ++c)
+        cells[size_t(CBlockMSGTEXT::CellIndex(nLine, c))].clear();
+    return field;
+}
+
 class MsgTextRecordFixture : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -52,22 +72,9 @@ protected:
         return *pTyped;
     }
 
-    // A field placed on a line of a set as the editor places it: the cells
-    // under it on its first line are emptied.
     static CWidget& Place(CBlockMSGTEXT& text, int nSet, int nLine, int nColumn, int nWidth, int nKind,
                           CBlockObj* pBlock, int nParamIndex) {
-        auto pField = std::make_unique<CWidget>(20 * (nColumn - 1), 37 * (nLine - 1), 20 * nWidth, 37, 0);
-        pField->m_nLine = nLine;
-        pField->m_nColumn = nColumn;
-        pField->m_nWidth = nWidth;
-        pField->m_nKind = nKind;
-        pField->m_pBlock = pBlock;
-        pField->m_nNumber = pBlock ? pBlock->m_nNumber : -1;
-        pField->m_nParamIndex = nParamIndex;
-        CWidget& field = *pField;
-        text.AddField(nSet * 4 + nLine - 1, std::move(pField));
-        for (int j = nColumn; j < nColumn + nWidth && j <= 24; ++j) Cell(text, nSet, nLine, j).clear();
-        return field;
+        return PlaceMessageTextField(text, nSet, nLine, nColumn, nWidth, nKind, pBlock, nParamIndex);
     }
 
     static QString& Cell(CBlockMSGTEXT& text, int nSet, int nLine, int nColumn) {
