@@ -9,6 +9,13 @@
 namespace {
 // Edge around a hosted widget (the system's 3-D edge width).
 constexpr int kEdge = 2;
+
+// Takes a hosted widget off the bar, deleting it when the bar owns it.
+void ReleaseHostedWidget(QWidget* pWidget, bool bAutoDestroy) {
+    if (!pWidget) return;
+    pWidget->hide();
+    if (bAutoDestroy) delete pWidget;
+}
 }  // namespace
 
 CPaneStatusBar::CPaneStatusBar(QWidget* pParent) : QStatusBar(pParent) {
@@ -22,11 +29,7 @@ CPaneStatusBar::CPaneStatusBar(QWidget* pParent) : QStatusBar(pParent) {
 }
 
 CPaneStatusBar::~CPaneStatusBar() {
-    for (Hosted& hosted : m_hosted) {
-        if (!hosted.pWidget) continue;
-        hosted.pWidget->hide();
-        if (hosted.bAutoDestroy) delete hosted.pWidget.data();
-    }
+    for (Hosted& hosted : m_hosted) ReleaseHostedWidget(hosted.pWidget, hosted.bAutoDestroy);
 }
 
 void CPaneStatusBar::SetIndicators(const std::vector<int>& ids) {
@@ -60,14 +63,11 @@ bool CPaneStatusBar::DeletePane(int nId) {
     if (nIndex < 0 || PaneCount() <= 1) return false;
     m_panes.erase(m_panes.begin() + nIndex);
     RebuildPaneWidgets();
-    for (auto it = m_hosted.begin(); it != m_hosted.end(); ++it) {
-        if (it->nId != nId) continue;
-        if (it->pWidget) {
-            it->pWidget->hide();
-            if (it->bAutoDestroy) delete it->pWidget.data();
-        }
+    const auto it =
+        std::find_if(m_hosted.begin(), m_hosted.end(), [nId](const Hosted& h) { return h.nId == nId; });
+    if (it != m_hosted.end()) {
+        ReleaseHostedWidget(it->pWidget, it->bAutoDestroy);
         m_hosted.erase(it);
-        break;
     }
     LayoutControls();
     return true;

@@ -77,7 +77,6 @@ bool CWordBitBlock::ReferenceValue(int k, double& dValue) const {
 }
 
 void CWordBitBlock::DetectChange(int nParam, int nWord1, int nWord2) {
-    m_nSimState = -1;
     if (nParam == m_nWork1 && nWord1 == m_nWork2 && nWord2 == m_nWork3) {
         m_nSimState = 0;
         return;
@@ -204,7 +203,6 @@ bool CWordBitBlock::Simulate(const ViewContext& view) {
         case 832:
         case 833: {
             const int nWord = m_nType == 833 ? int(uint16_t(w)) : w;
-            m_nSimState = -1;
             if (nWord == m_nWork2) {
                 m_nSimState = 0;
                 return false;

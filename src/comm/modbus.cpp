@@ -34,6 +34,14 @@ bool CrcMatches(std::span<const uint8_t> reply, size_t crcOffset) {
     return CalcCrc16(reply.data(), static_cast<uint16_t>(crcOffset)) == Word(reply, crcOffset);
 }
 
+// address, function, 0, 0, 0, last
+void FillBracketFrame(ModbusFrame& out, uint8_t address, uint8_t function, uint8_t last) {
+    out[0] = address;
+    out[1] = function;
+    out[2] = out[3] = out[4] = 0;
+    out[5] = last;
+}
+
 bool IsDownloadMarker(std::span<const uint8_t> reply) { return reply[3] == 0x88 && reply[4] == 0x99; }
 
 // The byte count at byte 2 announces the data that precedes the CRC; it must
@@ -124,16 +132,6 @@ int CModBus::BuildWriteRegisterFrame(uint16_t wRegister, std::span<const uint8_t
     out[5] = data[1];
     return FinishFrame(out, 6);
 }
-
-namespace {
-// address, function, 0, 0, 0, last
-void FillBracketFrame(ModbusFrame& out, uint8_t address, uint8_t function, uint8_t last) {
-    out[0] = address;
-    out[1] = function;
-    out[2] = out[3] = out[4] = 0;
-    out[5] = last;
-}
-}  // namespace
 
 int CModBus::BuildBracketFrame(uint8_t byFunction, uint8_t byLast, ModbusFrame& out) const {
     FillBracketFrame(out, m_bySlaveAddress, byFunction, byLast);

@@ -22,11 +22,6 @@ constexpr int kCodeGranule = 128;
 constexpr int kConnectorMale = 900;
 constexpr int kConnectorFemale = 901;
 
-bool IsCompiledBlockType(int nType) {
-    return (nType >= 300 && nType <= 307) || (nType >= 400 && nType <= 413) ||
-           (nType >= 800 && nType <= 827) || (nType >= 830 && nType <= 856) || (nType >= 860 && nType <= 879);
-}
-
 // The modifier byte of a function block (byte 1 of its record).
 uint8_t ModifierByte(const CBlockObj& block, uint8_t byBase) {
     const int nType = block.m_nType;
@@ -54,7 +49,7 @@ uint8_t ModifierByte(const CBlockObj& block, uint8_t byBase) {
 
 }  // namespace
 
-CDorvaCoreRule::CDorvaCoreRule() { BuildLcdCharMaps(); }
+CDorvaCoreRule::CDorvaCoreRule() = default;
 
 CDorvaCoreRule::~CDorvaCoreRule() = default;
 
@@ -126,7 +121,7 @@ uint8_t* CDorvaCoreRule::GetRegion(const char16_t* pszName) {
 int CDorvaCoreRule::CompileObject(CBlockObj& obj, CDorvaDoc& doc) {
     const int nType = obj.m_nType;
     if ((nType >= 300 && nType <= 599) || (nType >= 800 && nType <= 899)) {
-        if (!IsCompiledBlockType(nType)) return Fail(ImageFailure::NoCompileRule, -1);
+        if (!IsFunctionBlockType(nType)) return Fail(ImageFailure::NoCompileRule, -1);
         return CompileBlock(obj, doc);
     }
     switch (nType) {

@@ -160,8 +160,8 @@ DownloadImage BuildDownloadImage(CDorvaDoc& doc, const DownloadImageRequest& req
         image.strError = InsufficientResourcesMessage();
         return image;
     }
-    if (doc.CountNamedBlocks() > CDorvaCoreRule::kMaxNamedBlocks) {
-        image.strError = TooManyNamedBlocksMessage(doc.CountNamedBlocks());
+    if (const int nNamed = doc.CountNamedBlocks(); nNamed > CDorvaCoreRule::kMaxNamedBlocks) {
+        image.strError = TooManyNamedBlocksMessage(nNamed);
         return image;
     }
 

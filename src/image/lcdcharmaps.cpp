@@ -9,20 +9,13 @@ struct LcdCharMaps {
     std::array<char16_t, 256> chCharOfCode{};  // display code -> ASCII
 };
 
-LcdCharMaps& Maps() {
-    static LcdCharMaps maps;
-    return maps;
-}
-
 void SetPair(LcdCharMaps& maps, char16_t ch, uint8_t byCode) {
     maps.byCodeOfChar[ch] = byCode;
     maps.chCharOfCode[byCode] = ch;
 }
 
-}  // namespace
-
-void BuildLcdCharMaps() {
-    LcdCharMaps& maps = Maps();
+LcdCharMaps MakeMaps() {
+    LcdCharMaps maps;
     // Digits, punctuation 58..64 and the letters keep their ASCII values.
     for (char16_t ch = u'0'; ch <= u'Z'; ++ch) SetPair(maps, ch, uint8_t(ch));
     for (char16_t ch = u'a'; ch <= u'z'; ++ch) SetPair(maps, ch, uint8_t(ch));
@@ -36,7 +29,16 @@ void BuildLcdCharMaps() {
         {u']', 154}, {u'"', 155}, {u'\'', 156}, {u',', 157},  {u'`', 158},
     };
     for (const auto& pair : kMoved) SetPair(maps, pair.ch, pair.byCode);
+    return maps;
 }
+
+// Built once, on first use; constant afterwards, so readers on any thread share it.
+const LcdCharMaps& Maps() {
+    static const LcdCharMaps maps = MakeMaps();
+    return maps;
+}
+
+}  // namespace
 
 uint8_t LcdCodeOfChar(char16_t ch) { return ch < 128 ? Maps().byCodeOfChar[ch] : 0; }
 

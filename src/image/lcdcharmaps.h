@@ -7,9 +7,6 @@
 // character, and the upload reader converts them back. Both maps hold the same
 // 95 pairs (printable ASCII 32..126); a key without an entry converts to 0.
 
-// Fills both maps (an existing entry is overwritten with the same value).
-void BuildLcdCharMaps();
-
 // The display code of a character; 0 when it has none.
 uint8_t LcdCodeOfChar(char16_t ch);
 // The character of a display code; 0 when the code has none.

@@ -211,7 +211,6 @@ void ReadOlderLine(CBlockMSGTEXT& block, CDorvaDoc& doc, int nLine, const uint8_
 }  // namespace
 
 void WriteOlderMsgTextSlot(const CBlockMSGTEXT& block, MsgTextSlotSpan slot) {
-    BuildLcdCharMaps();
     std::memset(slot.data(), 0, slot.size());
     for (int nLine = 1; nLine <= kLines; ++nLine)
         WriteOlderLine(block, nLine, slot.data() + kOlderLineBytes * (nLine - 1));
@@ -225,7 +224,6 @@ bool ReadOlderMsgTextSlot(CBlockMSGTEXT& block, CDorvaDoc& doc, std::span<const 
                                     .arg(n);
         return false;
     }
-    BuildLcdCharMaps();
     CBlockMSGTEXT::ResetGrid(block.m_strCells1);
     for (auto& fields : block.m_arrFields1) fields.clear();
     const uint8_t* pSlot = regionC.data() + kOlderSlotBytes * (n - 1);

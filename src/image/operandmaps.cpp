@@ -44,11 +44,6 @@ void SetOpcode(OperandMaps& maps, int nType, int nValue) {
     maps.nOpcode[size_t(nType - kFirstType)] = nValue;
 }
 
-bool IsFunctionBlockType(int nType) {
-    return (nType >= 300 && nType <= 307) || (nType >= 400 && nType <= 413) ||
-           (nType >= 800 && nType <= 827) || (nType >= 830 && nType <= 856) || (nType >= 860 && nType <= 879);
-}
-
 void Fill(OperandMaps& maps) {
     maps.nOpcode.fill(kNoEntry);
     static constexpr std::pair<int, int> kListed[] = {
@@ -88,6 +83,11 @@ const ElementRange* FindElement(int nType) {
 }
 
 }  // namespace
+
+bool IsFunctionBlockType(int nType) {
+    return (nType >= 300 && nType <= 307) || (nType >= 400 && nType <= 413) ||
+           (nType >= 800 && nType <= 827) || (nType >= 830 && nType <= 856) || (nType >= 860 && nType <= 879);
+}
 
 void BuildOperandMaps() {
     // The values never change: the first call fills the maps, later calls

@@ -4,8 +4,8 @@
 #include <optional>
 
 // The operand and operation-code maps shared by the image builder and the
-// upload reader. They hold constants of the device format; BuildOperandMaps
-// fills (or overwrites) them and is called before every compile and decode.
+// upload reader. They hold constants of the device format and are built once,
+// on first use; BuildOperandMaps only builds them ahead of that.
 
 // Area codes of an operand word (bits 15..12).
 enum OperandArea : int {
@@ -31,6 +31,9 @@ constexpr uint16_t kOpenInputWord = 0xFFFF;
 constexpr uint16_t kOpenInvertedInputWord = 0xF400;
 
 void BuildOperandMaps();
+
+// A function-block type code that has an operation code (and so a record in the image).
+bool IsFunctionBlockType(int nType);
 
 // The operation-code map value of a type code: for a function block
 // (operation code << 8) | base modifier; for an element its area << 4

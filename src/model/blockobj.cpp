@@ -5,6 +5,16 @@
 
 IMPLEMENT_SERIAL(CBlockObj, nullptr, 0, false)
 
+namespace {
+
+// The kind of one pin slot; in a ladder diagram most blocks show no outputs.
+int PinKindInDiagram(int nType, int nSlot, bool bLadder) {
+    if (nSlot >= kFirstOutputSlot && bLadder && !CBlockObj::KeepsOutputsInLadder(nType)) return PIN_NONE;
+    return PinKindTable::KindOf(nType, nSlot);
+}
+
+}  // namespace
+
 CBlockObj::CBlockObj() = default;
 
 CBlockObj::CBlockObj(int nType, int nInputCount, const ViewContext* pView)
@@ -21,8 +31,7 @@ CBlockObj::CBlockObj(int nType, int nInputCount, const ViewContext* pView)
         if (i >= kPinSlots) break;
         const bool bOutput = i >= kFirstOutputSlot;
         m_nSource[i] = bOutput ? 0 : SLOT_OPEN;
-        m_nPinKind[i] = PinKindTable::KindOf(nType, i);
-        if (bOutput && bLadder && !KeepsOutputsInLadder(nType)) m_nPinKind[i] = PIN_NONE;
+        m_nPinKind[i] = PinKindInDiagram(nType, i, bLadder);
         m_bInvert[i] = 0;
         m_nValue[i] = 0;
         m_dValue[i] = 0.0;
@@ -43,8 +52,7 @@ void CBlockObj::ResetPinKinds(const CDorvaDoc* pDoc) {
     for (int i = 0; i < kFirstOutputSlot + m_nOutputCount; ++i) {
         if (i == m_nInputCount) i = kFirstOutputSlot;
         if (i < 0 || i >= kPinSlots) break;
-        m_nPinKind[i] = PinKindTable::KindOf(m_nType, i);
-        if (i >= kFirstOutputSlot && bLadder && !KeepsOutputsInLadder(m_nType)) m_nPinKind[i] = PIN_NONE;
+        m_nPinKind[i] = PinKindInDiagram(m_nType, i, bLadder);
     }
 }
 

@@ -125,8 +125,12 @@ bool CDorvaDoc::DoSave(const QString& strPath, bool bReplace) {
     if (bReplace) return OnSaveDocument(strName);
     QString strError;
     if (WriteProjectFile(strName, &strError)) return true;
-    if (m_pShell) m_pShell->ShowError(QStringLiteral("TamsoEditor"), strError);
+    ReportError(strError);
     return false;
+}
+
+void CDorvaDoc::ReportError(const QString& strText) const {
+    if (m_pShell) m_pShell->ShowError(QStringLiteral("TamsoEditor"), strText);
 }
 
 void CDorvaDoc::ApplyOpenedFile() {

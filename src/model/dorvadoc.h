@@ -125,6 +125,8 @@ public:
     CPrivateFolder& TempDisplayFolder();
 
     IShellServices* Shell() const { return m_pShell; }
+    // Shows an error in the program's message box; a document without the shell shows nothing.
+    void ReportError(const QString& strText) const;
     uint16_t HardwareType() const { return m_hardware.wHardwareType; }
     uint8_t SeriesByte() const { return m_hardware.SeriesByte(); }
     bool IsNewerSeries() const { return m_hardware.IsNewerSeries(); }

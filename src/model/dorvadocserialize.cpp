@@ -460,7 +460,7 @@ bool CDorvaDoc::ReadProjectFile(const QString& strPath, QString* pError) {
 bool CDorvaDoc::OnOpenDocument(const QString& strPath) {
     QString error;
     if (!ReadProjectFile(strPath, &error)) {
-        if (IShellServices* shell = Shell()) shell->ShowError(QStringLiteral("TamsoEditor"), error);
+        ReportError(error);
         return false;
     }
     m_strPathName = strPath;
@@ -504,7 +504,7 @@ bool CDorvaDoc::WriteProjectFile(const QString& strPath, QString* pError) {
 bool CDorvaDoc::OnSaveDocument(const QString& strPath) {
     QString error;
     if (!WriteProjectFile(strPath, &error)) {
-        if (IShellServices* shell = Shell()) shell->ShowError(QStringLiteral("TamsoEditor"), error);
+        ReportError(error);
         return false;
     }
     m_strPathName = strPath;

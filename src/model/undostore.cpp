@@ -34,7 +34,7 @@ QString CUndoStore::SnapshotName(int n) const {
 
 bool CUndoStore::Fail(const QString& text) {
     m_strLastError = text;
-    if (m_pDoc && m_pDoc->Shell()) m_pDoc->Shell()->ShowError(QStringLiteral("TamsoEditor"), text);
+    if (m_pDoc) m_pDoc->ReportError(text);
     return false;
 }
 

@@ -58,6 +58,13 @@ private:
     int& m_depth;
 };
 
+// An object loaded earlier in this archive; a null entry is one whose load failed.
+CObject* LoadedObject(const std::map<uint32_t, CObject*>& loaded, uint32_t index) {
+    auto it = loaded.find(index);
+    if (it == loaded.end() || !it->second) Fail(CArchiveException::badIndex, "bad object index in archive");
+    return it->second;
+}
+
 }  // namespace
 
 CArchive::CArchive() : m_mode(store) {}
@@ -301,8 +308,8 @@ const CRuntimeClass* CArchive::ReadClass(uint32_t tag, uint16_t* storedSchema) {
         const uint32_t index = tag & ~kBigClassFlag;
         auto it = m_loadedClasses.find(index);
         if (it == m_loadedClasses.end()) Fail(CArchiveException::badIndex, "bad class index in archive");
-        *storedSchema = m_loadedSchemas.at(index);
-        return it->second;
+        *storedSchema = it->second.schema;
+        return it->second.cls;
     }
 
     const uint16_t schema = ReadUInt16();
@@ -315,8 +322,7 @@ const CRuntimeClass* CArchive::ReadClass(uint32_t tag, uint16_t* storedSchema) {
                                                cls->m_strClassName + " is not " +
                                                std::to_string(cls->m_wSchema));
     const uint32_t index = TakeIndex();
-    m_loadedClasses.emplace(index, cls);
-    m_loadedSchemas.emplace(index, schema);
+    m_loadedClasses.emplace(index, LoadedClass{cls, schema});
     *storedSchema = schema;
     return cls;
 }
@@ -329,19 +335,13 @@ CArchive::ObjectRef CArchive::ReadObjectRef() {
     if (tag == kBigObjectTag) {
         tag = ReadUInt32();
         if (!(tag & kBigClassFlag)) {
-            auto it = m_loadedObjects.find(tag);
-            if (it == m_loadedObjects.end() || !it->second)
-                Fail(CArchiveException::badIndex, "bad object index in archive");
-            ref.ptr = it->second;
+            ref.ptr = LoadedObject(m_loadedObjects, tag);
             return ref;
         }
     } else if (tag & kClassTag) {
         if (tag != kNewClassTag) tag = kBigClassFlag | (tag & ~uint32_t{kClassTag});
     } else {
-        auto it = m_loadedObjects.find(tag);
-        if (it == m_loadedObjects.end() || !it->second)
-            Fail(CArchiveException::badIndex, "bad object index in archive");
-        ref.ptr = it->second;
+        ref.ptr = LoadedObject(m_loadedObjects, tag);
         return ref;
     }
 

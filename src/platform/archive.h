@@ -148,11 +148,14 @@ private:
     // Storing: indices given to classes and objects in order of appearance.
     std::unordered_map<const CObject*, uint32_t> m_storedObjects;
     std::unordered_map<const CRuntimeClass*, uint32_t> m_storedClasses;
-    // Loading: index -> class or object, index 0 unused.
-    std::map<uint32_t, const CRuntimeClass*> m_loadedClasses;
+    // Loading: index -> class (with the schema stored for it) or object,
+    // index 0 unused.
+    struct LoadedClass {
+        const CRuntimeClass* cls;
+        uint16_t schema;
+    };
+    std::map<uint32_t, LoadedClass> m_loadedClasses;
     std::map<uint32_t, CObject*> m_loadedObjects;
-    // Loading: the schema stored with each class index.
-    std::map<uint32_t, uint16_t> m_loadedSchemas;
     int m_nDepth = 0;
     uint32_t m_nextIndex = 1;
     uint32_t m_nObjectSchema = 0xFFFFFFFF;

@@ -47,11 +47,11 @@ QString Printable(const QString& strText) {
     return strText;
 }
 
-}  // namespace
-
-// A realised font: the Qt font scaled to the requested cell height and
-// stretched to the requested average character width, with its ascent.
-namespace {
+// Whether the transform only moves, by whole units: units then map one to one onto pixels.
+bool MovesByWholeUnits(const QTransform& t) {
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+           t.dy() == std::floor(t.dy());
+}
 
 // Texts seen on recent paints and what was made of them, in two generations:
 // a text found in the older one moves to the newer one, and when the newer
@@ -218,9 +218,7 @@ DeviceContext::DeviceContext(QPainter& painter)
       m_savedMode(painter.compositionMode()),
       m_bSavedAntialias(painter.testRenderHint(QPainter::Antialiasing)) {
     if (m_bSavedAntialias) m_painter.setRenderHint(QPainter::Antialiasing, false);
-    const QTransform& t = painter.transform();
-    m_bWholeUnits =
-        t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+    m_bWholeUnits = MovesByWholeUnits(painter.transform());
     FindDirectTarget();
 }
 
@@ -244,8 +242,7 @@ void DeviceContext::FindDirectTarget() {
     if (m_painter.compositionMode() != QPainter::CompositionMode_SourceOver || m_painter.opacity() != 1.0)
         return;
     const QTransform& t = m_painter.transform();
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
-        return;
+    if (!MovesByWholeUnits(t)) return;
     auto* pImage = static_cast<QImage*>(pDevice);
     const QImage::Format format = pImage->format();
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&

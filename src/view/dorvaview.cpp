@@ -14,6 +14,17 @@
 #include "platform/uiservices.h"
 #include "view/viewzoom.h"
 
+namespace {
+
+// The project window that holds a view: the nearest enclosing MDI child, if any.
+QMdiSubWindow* ProjectWindow(const QWidget* pView) {
+    for (QWidget* p = pView->parentWidget(); p; p = p->parentWidget())
+        if (auto* pSub = qobject_cast<QMdiSubWindow*>(p)) return pSub;
+    return nullptr;
+}
+
+}  // namespace
+
 CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* pParent)
     : QAbstractScrollArea(pParent), m_doc(doc), m_editor(doc, *this) {
     setFocusPolicy(Qt::StrongFocus);
@@ -106,13 +117,10 @@ void CDorvaView::ResizeBackBuffer() {
 // ---- Painting
 
 bool CDorvaView::IsActiveView() const {
-    for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {
-        if (auto* pSub = qobject_cast<QMdiSubWindow*>(p)) {
-            QMdiArea* pArea = pSub->mdiArea();
-            return !pArea || pArea->currentSubWindow() == pSub;
-        }
-    }
-    return true;
+    QMdiSubWindow* pSub = ProjectWindow(this);
+    if (!pSub) return true;
+    QMdiArea* pArea = pSub->mdiArea();
+    return !pArea || pArea->currentSubWindow() == pSub;
 }
 
 void CDorvaView::PaintBackBuffer(const QRect& rcClip) {
@@ -156,9 +164,7 @@ bool CDorvaView::event(QEvent* pEvent) {
 }
 
 void CDorvaView::WatchProjectWindow() {
-    QMdiSubWindow* pSub = nullptr;
-    for (QWidget* p = parentWidget(); p && !pSub; p = p->parentWidget())
-        pSub = qobject_cast<QMdiSubWindow*>(p);
+    QMdiSubWindow* pSub = ProjectWindow(this);
     if (pSub == m_pWatchedWindow) return;
     if (m_pWatchedWindow) disconnect(m_pWatchedWindow, nullptr, this, nullptr);
     m_pWatchedWindow = pSub;

@@ -35,10 +35,9 @@ protected:
 
     // Stores the object into an archive and loads it back as a new object.
     static std::unique_ptr<CObject> RoundTrip(const CObject& obj, QByteArray* pBytes = nullptr) {
-        CArchive out;
-        out.WriteObject(&obj);
-        if (pBytes) *pBytes = out.Buffer();
-        CArchive in(out.Buffer());
+        const QByteArray bytes = Bytes(obj);
+        if (pBytes) *pBytes = bytes;
+        CArchive in(bytes);
         CArchive::ObjectRef ref = in.ReadObjectRef();
         EXPECT_EQ(in.Remaining(), 0);
         return std::move(ref.owned);
