@@ -1,11 +1,12 @@
 # Helpers that give every library, test and benchmark target the same set-up.
 
 # tamso_add_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PCH ...])
-# A static library whose include root is src/, so that headers are included
-# as "platform/archive.h", "model/dorvadoc.h" and so on.
+# A library (static, or shared in the test build) whose include root is src/,
+# so that headers are included as "platform/archive.h", "model/dorvadoc.h"
+# and so on.
 function(tamso_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PCH" ${ARGN})
-    add_library(${name} STATIC ${ARG_SOURCES})
+    add_library(${name} ${TAMSO_LIBRARY_KIND} ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS})
     if(ARG_PCH)
