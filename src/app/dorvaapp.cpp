@@ -20,44 +20,24 @@
 #include "app/appglobals.h"
 #include "app/chineseui.h"
 #include "app/closealldlg.h"
-#include "platform/commandids.h"
 #include "app/globaltables.h"
 #include "app/helptopics.h"
 #include "app/mainframe.h"
 #include "app/projectwindow.h"
 #include "app/qtuiservices.h"
 #include "app/settingsfile.h"
-#include "app/shellview.h"
 #include "app/stringtable.h"
 #include "model/diagramclasses.h"
 #include "model/dorvadoc.h"
-#include "model/viewcontext.h"
+#include "platform/commandids.h"
 #include "platform/uiservices.h"
 #include "toolkit/sizingcontrolbarg.h"
 
 namespace {
 CDorvaApp* g_pTheApp = nullptr;
 
-constexpr int kMaxRecentFiles = 4;
 const char* const kProfileCompany = "Local AppWizard-Generated Applications";
 const char* const kRecentGroup = "Recent File List";
-
-// Fills the %s and %d of a string-table text in order, in one pass, so that
-// an argument holding such marks (a file name) stays as it is.
-QString FormatText(const QString& strFormat, const QStringList& args) {
-    QString strResult;
-    qsizetype nArg = 0;
-    for (qsizetype i = 0; i < strFormat.size(); ++i) {
-        if (strFormat[i] == QLatin1Char('%') && i + 1 < strFormat.size() && nArg < args.size() &&
-            (strFormat[i + 1] == QLatin1Char('s') || strFormat[i + 1] == QLatin1Char('d'))) {
-            strResult += args[nArg++];
-            ++i;
-            continue;
-        }
-        strResult += strFormat[i];
-    }
-    return strResult;
-}
 
 QString ProgramName() { return LoadEnglishString(128); }
 }  // namespace
@@ -66,9 +46,7 @@ CDorvaApp* TheApp() { return g_pTheApp; }
 
 bool IsSimulationPowerOn() {
     CDorvaApp* pApp = TheApp();
-    if (!pApp || !pApp->MainFrame()) return false;
-    IShellView* pView = pApp->MainFrame()->ActiveView();
-    return pView && pView->EditMode() == MODE_SIMULATION && pView->IsPowerButtonHeld();
+    return pApp && pApp->MainFrame() && pApp->MainFrame()->PowerHeldView();
 }
 
 CDorvaApp::CDorvaApp(IUiServices* pUi) : m_pUi(pUi) {
@@ -272,10 +250,14 @@ bool CDorvaApp::SaveDocument(CDorvaDoc& doc, bool bSaveAs) {
     return true;
 }
 
+MsgAnswer CDorvaApp::AskSaveChanges(const CDorvaDoc& doc) {
+    return m_pUi->MessageBox(LoadStringRes(61445).arg(doc.m_strTitle), QString(), MsgIcon::exclamation,
+                             MsgButtons::yesNoCancel);
+}
+
 bool CDorvaApp::SaveModified(CDorvaDoc& doc) {
     if (!doc.IsModified()) return true;
-    switch (m_pUi->MessageBox(LoadStringRes(61445).arg(doc.m_strTitle), QString(), MsgIcon::exclamation,
-                              MsgButtons::yesNoCancel)) {
+    switch (AskSaveChanges(doc)) {
         case MsgAnswer::yes:
             return SaveDocument(doc, false);
         case MsgAnswer::no:
@@ -307,8 +289,7 @@ bool CDorvaApp::SaveAllModified() {
     std::vector<CDorvaDoc*> toSave;
     for (size_t i = 0; i < modified.size(); ++i) {
         if (!dialog.SaveFlag(static_cast<int>(i))) continue;
-        const MsgAnswer answer = m_pUi->MessageBox(LoadStringRes(61445).arg(modified[i]->m_strTitle),
-                                                   QString(), MsgIcon::exclamation, MsgButtons::yesNoCancel);
+        const MsgAnswer answer = AskSaveChanges(*modified[i]);
         if (answer == MsgAnswer::cancel) return false;
         if (answer == MsgAnswer::yes) toSave.push_back(modified[i]);
     }

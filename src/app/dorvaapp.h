@@ -15,6 +15,10 @@ class CProjectWindow;
 class IUiServices;
 class QPrinter;
 class QWidget;
+enum class MsgAnswer;
+
+// Entries of the recent-file list (commands cmd::FileMru1 and the three after it).
+constexpr int kMaxRecentFiles = 4;
 
 // A document template: the strings of one project file type.
 struct DocTemplate {
@@ -135,6 +139,8 @@ public:
 private:
     // Creates a project window around a new document; bOpen reads strPath into it.
     CDorvaDoc* CreateProjectWindow(const QString& strPath, bool bOpen);
+    // The question whether to save a modified project (Yes, No or Cancel).
+    MsgAnswer AskSaveChanges(const CDorvaDoc& doc);
     void FixDocumentMenu();
     void LoadRecentFiles();
     void SaveRecentFiles() const;

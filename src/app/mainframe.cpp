@@ -19,7 +19,6 @@
 #include "app/chineseui.h"
 #include "app/comboselectdlg.h"
 #include "app/commandicons.h"
-#include "platform/commandids.h"
 #include "app/dorvaapp.h"
 #include "app/embossstatic.h"
 #include "app/globaltables.h"
@@ -32,6 +31,7 @@
 #include "app/stringtable.h"
 #include "model/dorvadoc.h"
 #include "model/viewcontext.h"
+#include "platform/commandids.h"
 #include "platform/uiservices.h"
 
 namespace {
@@ -62,7 +62,6 @@ QString PromptOfString(const QString& strText) {
 CMainFrame::CMainFrame(CDorvaApp& app) : m_app(app) {
     // The global tables come first: the windows built next read them.
     BuildBlockNameMap();
-    m_nPropertiesStartPage = 0;
     BuildPaletteTables();
     const QString strError = LoadAstroCities(app.AppPaths().strPlacesFile);
     if (!strError.isEmpty()) app.Ui().Stop(strError);
@@ -92,11 +91,10 @@ void CMainFrame::Create() {
     m_pInfoBar = new CInfoWndBar(this);
     m_pInfoBar->setObjectName(QStringLiteral("InfoWndBar"));
     m_pInfoBar->SetPowerButtonRelease([this] {
-        if (IShellView* pView = ActiveView()) pView->OnPowerButtonUp();
+        if (IShellView* pView = PowerHeldView()) pView->OnPowerButtonUp();
     });
     addDockWidget(Qt::BottomDockWidgetArea, m_pInfoBar);
     m_pInfoBar->hide();
-    m_nDocumentCount = 0;
 
     setAcceptDrops(true);
     qApp->installEventFilter(this);
@@ -116,7 +114,6 @@ void CMainFrame::Create() {
 QAction* CMainFrame::MakeAction(int nId, const QString& strText) {
     auto* pAction = new QAction(strText, this);
     pAction->setData(nId);
-    pAction->setIcon(CommandIcon(nId));
     pAction->setIconVisibleInMenu(false);
     const QString strString = LoadStringRes(nId);
     if (nId == cmd::Download || nId == cmd::Upload) {
@@ -220,7 +217,7 @@ void CMainFrame::CreateActions() {
         m_actions[nId]->setCheckable(true);
     // The recent-file entries.
     for (int nMenu = 0; nMenu < 2; ++nMenu) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < kMaxRecentFiles; ++i) {
             auto* pAction = new QAction(this);
             pAction->setData(cmd::FileMru1 + i);
             connect(pAction, &QAction::triggered, this, [this, i] { OnCommand(cmd::FileMru1 + i); });
@@ -395,6 +392,8 @@ void CMainFrame::CreateToolBar() {
     // New with its drop-down of the two diagram kinds.
     m_pNewButton = new QToolButton(m_pToolBar);
     m_pNewButton->setObjectName(QStringLiteral("NewButton"));
+    // Only toolbar buttons show an icon, so only their commands get one painted.
+    m_actions.at(cmd::FileNew)->setIcon(CommandIcon(cmd::FileNew));
     m_pNewButton->setDefaultAction(m_actions.at(cmd::FileNew));
     m_pNewButton->setPopupMode(QToolButton::MenuButtonPopup);
     auto* pDrop = new QMenu(m_pNewButton);
@@ -421,8 +420,12 @@ void CMainFrame::CreateToolBar() {
     for (const auto& group : kGroups) {
         if (!bFirst) m_pToolBar->addSeparator();
         bFirst = false;
-        for (int nId : group)
-            if (nId) m_pToolBar->addAction(m_actions.at(nId));
+        for (int nId : group) {
+            if (!nId) continue;
+            QAction* pAction = m_actions.at(nId);
+            pAction->setIcon(CommandIcon(nId));
+            m_pToolBar->addAction(pAction);
+        }
     }
 }
 
@@ -456,7 +459,7 @@ void CMainFrame::UpdateRecentFileMenu() {
         QMenu* pFile = nMenu == 0 ? (m_frameMenus.empty() ? nullptr : m_frameMenus[0])
                                   : (m_docMenus.empty() ? nullptr : m_docMenus[0]);
         if (!pFile || !m_pRecentAnchor[nMenu]) continue;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < kMaxRecentFiles; ++i) {
             QAction* pAction = m_recentActions[nMenu][i];
             pFile->removeAction(pAction);
             if (i >= files.size()) continue;
@@ -498,7 +501,7 @@ bool CMainFrame::OnFrameCommand(int nId) {
         PostCommRequest(it->second, 0);
         return true;
     }
-    if (nId >= cmd::FileMru1 && nId < cmd::FileMru1 + 4) {
+    if (nId >= cmd::FileMru1 && nId < cmd::FileMru1 + kMaxRecentFiles) {
         m_app.OpenRecentFile(nId - cmd::FileMru1);
         return true;
     }
@@ -529,11 +532,8 @@ bool CMainFrame::OnFrameCommand(int nId) {
             break;
         case cmd::FileSave:
         case cmd::FileSaveAs:
-            if (CDorvaDoc* pDoc = m_app.ActiveDocument()) {
-                m_app.SaveDocument(*pDoc, nId == cmd::FileSaveAs);
-                if (CProjectWindow* pWindow = ActiveProjectWindow()) pWindow->UpdateTitle();
-                UpdateTitle();
-            }
+            // Saving updates the titles of the project's window and of the frame.
+            if (CDorvaDoc* pDoc = m_app.ActiveDocument()) m_app.SaveDocument(*pDoc, nId == cmd::FileSaveAs);
             break;
         case cmd::ViewInfoWindow:
             OnViewInfoWindow();
@@ -575,7 +575,7 @@ bool CMainFrame::FrameCommandState(int nId, bool& bEnabled, bool& bChecked) cons
         bEnabled = HasCommRequestHandler();
         return true;
     }
-    if (nId >= cmd::FileMru1 && nId < cmd::FileMru1 + 4) {
+    if (nId >= cmd::FileMru1 && nId < cmd::FileMru1 + kMaxRecentFiles) {
         bEnabled = true;
         return true;
     }
@@ -693,6 +693,11 @@ bool CMainFrame::ActiveViewSimulates() const {
     return pView && pView->EditMode() == MODE_SIMULATION;
 }
 
+IShellView* CMainFrame::PowerHeldView() const {
+    IShellView* pView = ActiveView();
+    return pView && pView->EditMode() == MODE_SIMULATION && pView->IsPowerButtonHeld() ? pView : nullptr;
+}
+
 void CMainFrame::UpdateTitle() {
     const QString strApp = LoadEnglishString(128);
     CProjectWindow* pWindow = ActiveProjectWindow();
@@ -775,8 +780,7 @@ void CMainFrame::SetZoomPane(int nPercent) {
     const int nIndex = m_pStatusBar->CommandToIndex(pane::Zoom);
     StatusPaneInfo info;
     if (!m_pStatusBar->ReadPane(nIndex, info)) return;
-    const QString strText =
-        LoadStringRes(565).replace(QStringLiteral("%d"), QString::number(nPercent)) + QLatin1Char('%');
+    const QString strText = FormatText(LoadStringRes(565), {QString::number(nPercent)}) + QLatin1Char('%');
     const int nWidth = QFontMetrics(m_pStatusBar->font()).horizontalAdvance(strText);
     if (info.strText == strText && info.cxWidth == nWidth) return;
     info.strText = strText;
@@ -949,10 +953,8 @@ bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent) {
         // An ignored release travels up to the parents as copies with the same time stamp; it counts once.
         if (m_nLastReleaseTime != 0 && pMouse->timestamp() == m_nLastReleaseTime) return false;
         m_nLastReleaseTime = pMouse->timestamp();
-        IShellView* pShellView = ActiveView();
-        if (pMouse->button() == Qt::LeftButton && pShellView && pShellView->EditMode() == MODE_SIMULATION &&
-            pShellView->IsPowerButtonHeld())
-            pShellView->OnPowerButtonUp();
+        if (pMouse->button() == Qt::LeftButton)
+            if (IShellView* pHeld = PowerHeldView()) pHeld->OnPowerButtonUp();
         return false;
     }
 

@@ -99,6 +99,8 @@ public:
     QWidget* ActiveViewWidget() const;
     IShellView* ActiveView() const;
     bool ActiveViewSimulates() const;
+    // The active view while it simulates with its Power button held down; null otherwise.
+    IShellView* PowerHeldView() const;
 
     // ---- Information Window and status-bar panes.
     void OnViewInfoWindow();

@@ -73,3 +73,18 @@ QString LoadStringRes(int nId) {
     }
     return LoadEnglishString(nId);
 }
+
+QString FormatText(const QString& strFormat, const QStringList& args) {
+    QString strResult;
+    qsizetype nArg = 0;
+    for (qsizetype i = 0; i < strFormat.size(); ++i) {
+        if (strFormat[i] == QLatin1Char('%') && i + 1 < strFormat.size() && nArg < args.size() &&
+            (strFormat[i + 1] == QLatin1Char('s') || strFormat[i + 1] == QLatin1Char('d'))) {
+            strResult += args[nArg++];
+            ++i;
+            continue;
+        }
+        strResult += strFormat[i];
+    }
+    return strResult;
+}

@@ -287,9 +287,9 @@ void CBlockAnalog::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
 
 void CBlockAnalog::DrawValueText(const ViewContext& view, QPainter& dc) {
     if (view.nEditMode != MODE_SIMULATION) return;
-    QStringList lines{QString::asprintf("%-6d", m_nActual)};
+    QStringList lines{QString::asprintf("%-6ld", long(m_nActual))};
     if (m_nType == 807) lines.append(QString::asprintf("%-6d", int(int64_t(m_nThreshold1) + m_nThreshold2)));
-    if (m_nType == 806) lines.append(QString::asprintf("%-6d", m_nEnableValue));
+    if (m_nType == 806) lines.append(QString::asprintf("%-6ld", long(m_nEnableValue)));
     DrawValueBox(dc, *this, m_nWidth * 3 / 2, lines);
 }
 

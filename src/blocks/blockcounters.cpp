@@ -3,14 +3,15 @@
 #include "blocks/blockcounters.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
+#include "blocks/blockarithmetic.h"
 #include "blocks/blockio.h"
 #include "blocks/blockregistry.h"
 #include "blocks/blocksupport.h"
 #include "blocks/valuebox.h"
 #include "model/dorvadoc.h"
+#include "model/wordbits.h"
 
 using namespace BlockSupport;
 
@@ -34,10 +35,7 @@ int MinutesOf(int nHours, int nMinutes) {
 }
 
 // A double truncated toward zero into the int range (NaN gives 0).
-int TruncToInt(double d) {
-    if (std::isnan(d)) return 0;
-    return static_cast<int>(std::trunc(std::clamp(d, -2147483648.0, 2147483647.0)));
-}
+int TruncToInt(double d) { return BlockArithmetic::LimitAndTruncate(d, INT32_MIN, INT32_MAX); }
 
 // Clears the change marks of the inputs before the parameter slot.
 void ClearInputMarks(CBlockObj& block) {
@@ -79,7 +77,7 @@ bool CBlockCOUNTER::Simulate(const ViewContext& view) {
         if (!m_pRefBlock[k]) return nOwn;
         double dValue = 0.0;
         GetReferenceValue(m_pRefBlock[k], dValue);
-        return TruncToInt(std::clamp(dValue, 0.0, static_cast<double>(kCounterLimit)));
+        return BlockArithmetic::LimitAndTruncate(dValue, 0, kCounterLimit);
     };
     const int nOn = threshold(0, m_nPar9);
     const int nOff = threshold(1, m_nPar14);
@@ -370,7 +368,7 @@ CBlockSREG::CBlockSREG(int nType, const ViewContext* pView) : CBlockObj(nType, I
     ApplyTypeConstants(*this);
     m_nPar1 = 1;
     // Newer hardware has four registers: take the lowest index no other shift register uses.
-    if (pView && pView->pDoc && (pView->HardwareType() >> 8) > 'P') {
+    if (pView && pView->pDoc && pView->pDoc->m_hardware.IsNewerSeries()) {
         bool bUsed[4] = {};
         for (const auto& pObj : pView->pDoc->m_listObjects)
             if (pObj.get() != this && pObj->IsKindOfClass("CBlockSREG") && pObj->m_nPar23 >= 0 &&
@@ -397,14 +395,14 @@ bool CBlockSREG::Simulate(const ViewContext& view) {
         else
             m_wShiftWord = static_cast<uint16_t>((m_wShiftWord >> 1) | (nIn << 15));
     }
-    SetOutput(*this, view, WordBit(m_wShiftWord, m_nPar22));
+    SetOutput(*this, view, GetWordBit(m_wShiftWord, m_nPar22));
     if (view.pDoc) {
         for (const auto& pObj : view.pDoc->m_listObjects)
             if (pObj->IsKindOfClass("CBlockShift"))
                 pObj->m_nValue[kFirstOutputSlot] =
                     pObj->m_nNumber < kFirstShiftBit
                         ? 0
-                        : WordBit(m_wShiftWord, pObj->m_nNumber - kFirstShiftBit);
+                        : GetWordBit(m_wShiftWord, pObj->m_nNumber - kFirstShiftBit);
     }
     NotifyLinkedContacts(*this, view);
     return true;
@@ -438,7 +436,7 @@ CBlockBoolean::CBlockBoolean(int nType, const ViewContext* pView)
 bool CBlockBoolean::Simulate(const ViewContext& view) {
     ReadInputs(view);
     const int nIndex = m_nValue[0] * 8 + m_nValue[1] * 4 + m_nValue[2] * 2 + m_nValue[3];
-    const int nOutput = WordBit(static_cast<uint16_t>(m_nPar23 & 0xFFFF), nIndex);
+    const int nOutput = GetWordBit(static_cast<uint16_t>(m_nPar23 & 0xFFFF), nIndex);
     // The output change is marked in every kind of document.
     if (nOutput != OutputValue()) {
         m_nValue[kFirstOutputSlot] = nOutput;

@@ -31,8 +31,6 @@ int SourceOutput(const ViewContext& view, const CBlockObj& block, int nSlot) {
     return pSource ? pSource->OutputValue() : 0;
 }
 
-int WordBit(uint16_t w, int n) { return n >= 0 && n < 16 ? (w >> n) & 1 : 0; }
-
 void SetOutput(CBlockObj& block, const ViewContext& view, int nValue) {
     if (block.m_nValue[kFirstOutputSlot] == nValue) return;
     block.m_nValue[kFirstOutputSlot] = nValue;

@@ -11,7 +11,7 @@
 namespace BlockSupport {
 
 // The type table row of a type code; throws std::invalid_argument for a code
-// that has none (a constructor was handed a code of another class).
+// that has none (a type-code constructor was handed a code outside the table).
 const BlockTypeInfo& TypeRow(int nType);
 
 // The input count of a type code (for the base constructor).
@@ -27,9 +27,6 @@ inline uint8_t CapabilityOf(int nType) { return TypeRow(nType).byCapability; }
 // The output value of the block that drives input nSlot; 0 when the input is
 // open or its source names no block. The input's inversion is not applied.
 int SourceOutput(const ViewContext& view, const CBlockObj& block, int nSlot);
-
-// Bit n of the 16-bit word; every bit number outside 0..15 reads 0.
-int WordBit(uint16_t w, int n);
 
 // The input changed in the last ReadInputs and is now 1 (a rising edge).
 inline bool RisingEdge(const CBlockObj& block, int nSlot) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <tuple>
+#include <utility>
 
 #include "blocks/blockregistry.h"
 #include "blocks/blocksupport.h"
@@ -15,6 +16,15 @@ namespace {
 
 constexpr int64_t kMinutesPerDay = 24 * 60;
 constexpr int64_t kMinutesPerWeek = 7 * kMinutesPerDay;
+
+// 1 from the on point up to (not including) the off point; a period whose on
+// point lies after its off point runs over the wrap. Equal points give 0.
+template <class Point>
+int InPeriod(const Point& on, const Point& off, const Point& now) {
+    if (on == off) return 0;
+    if (on < off) return (on <= now && now < off) ? 1 : 0;
+    return (now >= on || now < off) ? 1 : 0;
+}
 
 }  // namespace
 
@@ -92,22 +102,12 @@ CBlockYT::CBlockYT(int nType, const ViewContext* pView) : CBlockTime(nType, pVie
 }
 
 int CBlockYT::OutputOn(int nMonth, int nDay) const {
-    if (m_nPar2 != 0) {
-        // Monthly: only the day of the month counts.
-        const int nOnDay = m_nPar8;
-        const int nOffDay = m_nPar13;
-        if (nOnDay == nOffDay) return 0;
-        if (nOnDay < nOffDay) return (nOnDay <= nDay && nDay < nOffDay) ? 1 : 0;
-        return (nDay >= nOnDay || nDay < nOffDay) ? 1 : 0;
-    }
+    // Monthly: only the day of the month counts.
+    if (m_nPar2 != 0) return InPeriod(m_nPar8, m_nPar13, nDay);
     // Dates of the current year at 00:00, compared as (month, day); a period
     // whose on date lies after its off date runs over the new year.
-    const std::pair<int, int> now{nMonth, nDay};
-    const std::pair<int, int> on{m_nPar9, m_nPar8};
-    const std::pair<int, int> off{m_nPar14, m_nPar13};
-    if (on == off) return 0;
-    if (on <= off) return (on <= now && now < off) ? 1 : 0;
-    return (now >= on || now < off) ? 1 : 0;
+    using Date = std::pair<int, int>;
+    return InPeriod(Date{m_nPar9, m_nPar8}, Date{m_nPar14, m_nPar13}, Date{nMonth, nDay});
 }
 
 bool CBlockYT::Simulate(const ViewContext& view) {

@@ -62,7 +62,7 @@ bool CMathBlock::SimulateDivisorPair(const ViewContext& view) {
     int y = GetWordInput(view, 1);
     DetectChange(x, &y, &m_nWork1, nullptr);
     const double r = m_nType == 867 ? MathFunction::GcdOf(x, y) : MathFunction::LcmOf(x, y);
-    if (r != m_dCurrent) m_dCurrent = r;
+    m_dCurrent = r;
     return m_nSimState == 1;
 }
 
@@ -72,7 +72,7 @@ bool CMathBlock::SimulateQuadratic(const ViewContext& view) {
     double r = 0;
     if (m_nValue[0] == 0)
         r = MathFunction::Quad(m_nPar9, m_nPar14, m_nPar19, m_nPar10, GetWordInput(view, 1), m_dExtra);
-    if (r != m_dCurrent) m_dCurrent = r;
+    m_dCurrent = r;
     return true;
 }
 
@@ -163,7 +163,7 @@ bool CMathBlock::SimulateFunction(const ViewContext& view) {
         default:
             break;
     }
-    if (r != m_dCurrent) m_dCurrent = r;
+    m_dCurrent = r;
     return m_nSimState == 1;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "blocks/blockarithmetic.h"
+#include "model/blockobj.h"
 
 using namespace BlockArithmetic;
 
@@ -21,15 +22,6 @@ int ClampTruncate(double v) { return LimitAndTruncate(v, -kAnalogLimit, kAnalogL
 double SignedLimit(double a) { return a > 0 ? kAnalogLimit : a < 0 ? -kAnalogLimit : 0; }
 
 bool IsOddRightAngle(int x) { return x % 90 == 0 && x % 180 != 0; }
-
-int Gcd(int a, int b) {
-    while (b != 0) {
-        const int r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
 
 int PowerOfTen(int b) {
     int p = 1;
@@ -118,11 +110,11 @@ int Sec(int x, double a) { return IsOddRightAngle(x) ? kPole : ClampTruncate(a *
 
 int Csc(int x, double a) { return x % 180 == 0 ? kPole : ClampTruncate(a * (1 / std::sin(x * kDeg))); }
 
-int GcdOf(int x, int y) { return x > 0 && y > 0 ? Gcd(x, y) : 0; }
+int GcdOf(int x, int y) { return x > 0 && y > 0 ? CBlockObj::Gcd(x, y) : 0; }
 
 int LcmOf(int x, int y) {
     if (x <= 0 || y <= 0) return 0;
-    const int64_t lcm = int64_t(x / Gcd(x, y)) * y;
+    const int64_t lcm = int64_t(x / CBlockObj::Gcd(x, y)) * y;
     return lcm > kAnalogLimit ? kAnalogLimit : int(lcm);
 }
 

@@ -8,6 +8,7 @@
 #include "blocks/blocksupport.h"
 #include "blocks/valuebox.h"
 #include "model/dorvadoc.h"
+#include "model/wordbits.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void EdgeStep(Block& b, const ViewContext& view) {
 
 // Shared tail of IsSequenceDone: the elapsed time of the running sequence
 // against its duration; at the end the elapsed time shows the duration.
-int SequenceDone(CBlockObj& b, const ViewContext& view, double dDuration) {
+int SequenceDone(CBlockObj& b, double dDuration) {
     if (dDuration > b.m_dCurrent) return 0;
     b.m_dCurrent = std::trunc(dDuration);
     return 1;
@@ -71,8 +72,7 @@ int SequenceDone(CBlockObj& b, const ViewContext& view, double dDuration) {
 
 // Elapsed time since the start edge, while simulated time advances.
 void UpdateSequenceTime(CBlockObj& b, const ViewContext& view) {
-    if (view.sim.TimeRuns())
-        b.m_dCurrent = double(SystemTimeToMs(view.stSimNow) - SystemTimeToMs(b.m_stStart1));
+    if (view.sim.TimeRuns()) b.m_dCurrent = BlockSupport::MsSince(view, b.m_stStart1);
 }
 
 }  // namespace
@@ -147,11 +147,8 @@ bool CBlockENCODER::Simulate(const ViewContext& view) {
 }
 
 void CBlockENCODER::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
-    Simulate(view);
-    if (pDc) {
-        Draw(view, *pDc, 1, OutputValue() == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255));
-        DrawValueText(view, *pDc);
-    }
+    CBlockObj::SimulateAndDraw(view, pDc);
+    if (pDc) DrawValueText(view, *pDc);
     if (view.pServices) view.pServices->RefreshLiveValues(*this);
 }
 
@@ -183,7 +180,7 @@ int CBlockSMCE::IsSequenceDone(const ViewContext& view) {
     const double dSpeed = ParamOrReference(1, m_nPar14, 0.0, kMotionFactorLimit);
     const double dSteps = ParamOrReference(0, m_nPar19, 0.0, kMotionFactorLimit);
     const double k = m_nPar9 == 0 ? 0.005 : 0.01;  // half steps take half the time
-    return SequenceDone(*this, view, k * dSteps * dSpeed);
+    return SequenceDone(*this, k * dSteps * dSpeed);
 }
 
 bool CBlockPTOE::Simulate(const ViewContext& view) {
@@ -196,7 +193,7 @@ int CBlockPTOE::IsSequenceDone(const ViewContext& view) {
     UpdateSequenceTime(*this, view);
     const double dPulseWidth = ParamOrReference(1, m_nPar14, 0.0, kMotionFactorLimit);
     const double dNumber = ParamOrReference(0, m_nPar19, 0.0, kMotionFactorLimit);
-    return SequenceDone(*this, view, dNumber * dPulseWidth * 0.02);
+    return SequenceDone(*this, dNumber * dPulseWidth * 0.02);
 }
 
 // ---- Segment display and word to bit.
@@ -205,7 +202,7 @@ bool CBlockSEG::Simulate(const ViewContext& view) {
     ReadInputs(view);
     m_bChanged[0] = 0;
     const int nPattern = m_nValue[0] != 0 ? SegmentPattern(GetWordInput(view, 1) & 15) : 0;
-    if (nPattern != m_dCurrent) m_dCurrent = nPattern;
+    m_dCurrent = nPattern;
     return true;
 }
 
@@ -226,7 +223,7 @@ void CBlockSEG::DrawValueText(const ViewContext&, QPainter& dc) {
 bool CBlockWORD2BIT::Simulate(const ViewContext& view) {
     m_nSimState = -1;
     const int16_t x = GetWordInput(view, 0);
-    const int nBitNo = m_pRefBlock[0] ? int(std::trunc(ParamOrReference(0, 0, 0.0, 15.0))) : m_nPar9;
+    const int nBitNo = int(std::trunc(ParamOrReference(0, m_nPar9, 0.0, 15.0)));
     if (x == m_nWork2 && nBitNo == m_nWork1) {
         m_nSimState = 0;
     } else {
@@ -234,7 +231,7 @@ bool CBlockWORD2BIT::Simulate(const ViewContext& view) {
         m_nWork1 = nBitNo;
         m_nSimState = 1;
     }
-    m_nValue[kFirstOutputSlot] = BlockSupport::WordBit(uint16_t(x), nBitNo);
+    m_nValue[kFirstOutputSlot] = GetWordBit(uint16_t(x), nBitNo);
     return m_nSimState != 0;
 }
 

@@ -36,7 +36,7 @@ void LeaveSimulation(CBlockObj& block, const ViewContext& view) {
 }
 
 void ResetBlockState(CBlockObj& block, const ViewContext& view) {
-    if (block.IsKindOfClass("CBlockAnalog") || block.IsKindOfClass("CBlockMSGTEXT")) return;
+    if (block.IsKindOfAnyClass({"CBlockAnalog", "CBlockMSGTEXT"})) return;
     if (block.m_nPar0 != 0) {
         block.m_dAux1 = block.m_dCurrent;
         return;

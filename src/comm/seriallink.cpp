@@ -25,7 +25,6 @@ bool CSerialLink::CommOpen(int baudRate, int byteSize, int parityCode, int stopB
     }
     if (!m_port.Open(PortPath())) {
         m_ui.Stop(QStringLiteral("This Port is not ready!, Error Code=[%1]").arg(m_port.LastError()));
-        m_port.Close();
         return false;
     }
     m_port.Purge();

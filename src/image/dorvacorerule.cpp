@@ -9,6 +9,7 @@
 #include "image/imagebytes.h"
 #include "image/imageregions.h"
 #include "image/lcdcharmaps.h"
+#include "image/msgtextrecord.h"
 #include "image/operandmaps.h"
 #include "image/recordemitter.h"
 #include "model/blockmale.h"
@@ -81,13 +82,10 @@ void CDorvaCoreRule::AllocBuffers(int nMode, int nMsgTextCount) {
 
     if (nMsgTextCount > 0) {
         const size_t nBytes = size_t(nMsgTextCount) * kMsgTextRecordBytes;
-        m_pMsgText.assign(nBytes, 0xFF);
+        m_pMsgText.resize(nBytes);
         m_pMsgTextWire.assign(nBytes, 0xFF);
-        for (size_t nRecord = 0; nRecord < nBytes; nRecord += kMsgTextRecordBytes) {
-            uint8_t* pRecord = m_pMsgText.data() + nRecord;
-            for (int k = 0; k < 8; ++k) pRecord[28 + 32 * k] = 0;  // ticker flags of the eight line headers
-            for (int nCell = 256; nCell < 640; nCell += 2) PutWord(pRecord + nCell, 0x0020);  // blank cells
-        }
+        for (size_t nRecord = 0; nRecord < nBytes; nRecord += kMsgTextRecordBytes)
+            PrefillMsgTextRecord(MsgTextRecordSpan(m_pMsgText.data() + nRecord, kMsgTextRecordBytes));
     }
     m_nMsgTextIndex = 0;
 }
@@ -208,7 +206,7 @@ bool CDorvaCoreRule::WriteBlockName(const CBlockObj& block, bool bNewer) {
             const uint8_t byLow = uint8_t(strName[i].unicode() & 0xFF);
             pName[i] = bNewer ? byLow : LcdCodeOfChar(byLow);
         } else {
-            pName[i] = bNewer ? 0x20 : 0x5B;  // blank of the display
+            pName[i] = bNewer ? uint8_t(' ') : MsgTextLayout::kOlderBlankCode;  // blank of the display
         }
     }
     ++m_nNamedBlocks;

@@ -7,10 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "image/msgtextrecordtables.h"
+#include "model/dorvadoc.h"
+
 class CBlockObj;
 class CBlockDataLog;
 class CBlockMSGTEXT;
-class CDorvaDoc;
 class RecordEmitter;
 
 // Why a compile step failed; the download turns it into its message.
@@ -32,11 +34,11 @@ class CDorvaCoreRule {
 public:
     // Allocation modes (exactly one is given).
     enum AllocMode : int { ALLOC_DOWNLOAD = 1, ALLOC_UPLOAD = 2, ALLOC_CLEAR = 4 };
-    static constexpr int kMsgTextRecordBytes = 1280;
+    static constexpr int kMsgTextRecordBytes = MsgTextLayout::kRecordBytes;
     // Regions "A" (2 bytes each) and "B" (8 bytes each) hold this many names.
     static constexpr int kMaxNamedBlocks = 256;
     static constexpr int kNameBytes = 8;
-    static constexpr int kFirstBlockNumber = 9000;
+    static constexpr int kFirstBlockNumber = kFirstFunctionBlock;
     static constexpr int kLastBlockNumber = 10024;
 
     // Empty builder; fills the display character maps.

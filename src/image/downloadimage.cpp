@@ -48,7 +48,7 @@ void PutLogo(CDorvaCoreRule& builder, const CDorvaDoc& doc, const DownloadImageR
     uint8_t* pLC = builder.GetRegion(u"LC");
     if (request.pConvertedLogo) {
         const bool bInvert = doc.m_bInvertLogo != 0;
-        for (int i = 0; i < kStartupLogoBytes; ++i) {
+        for (int i = 0; i < kLogoBytes; ++i) {
             const uint8_t by = (*request.pConvertedLogo)[size_t(i)];
             pLC[kLogoOffset + i] = bInvert ? uint8_t(~by) : by;
         }

@@ -8,18 +8,15 @@
 #include <optional>
 
 #include "image/dorvacorerule.h"
-
-class CBlockObj;
-class CDorvaDoc;
+#include "model/dorvadoc.h"
 
 // The program image of a download, built from a function block diagram the
 // way the transfer sends it: the builder's settings image with the logo,
 // checksums and message-text totals filled in, and the wire copies of the
 // settings image, the block code and the message texts.
 
-// Bytes of the start-up logo picture (8 pages x 120 columns).
-constexpr int kStartupLogoBytes = 960;
-using StartupLogo = std::array<uint8_t, kStartupLogoBytes>;
+// The start-up logo picture, as the document stores it (8 pages x 120 columns).
+using StartupLogo = std::array<uint8_t, kLogoBytes>;
 
 struct DownloadImageRequest {
     // The project's logo file converted by the application shell; null when

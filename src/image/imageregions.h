@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -11,6 +12,10 @@
 constexpr int kSettingsImageBytes = 0x2800;  // section 0
 constexpr int kMaxCodeBytes = 0x6000;        // section J at most
 constexpr int kClearImageBytes = 0x2180;     // the all-0xFF area sent by a device clear
+
+// Word 0 of region "C" on the newer generation: the analog input filter time
+// in milliseconds, by the document's filter index 0..4.
+constexpr std::array<int, 5> kAnalogFilterMs = {100, 200, 400, 800, 1000};
 
 struct ImageRegion {
     uint8_t nSection;    // 0 settings image, 1 block code

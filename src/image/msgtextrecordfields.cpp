@@ -27,8 +27,7 @@ uint32_t ColourOf(int nKind) {
 // bar graphs, scale times, scopes and pointers the plain parameter name.
 QString FieldNameOf(int nKind, int nParamIndex) {
     if (!ShowsActualValue(nKind)) return MsgTextFieldName(nParamIndex);
-    return nParamIndex >= 0 && nParamIndex < g_arrParameterNames.size() ? g_arrParameterNames[nParamIndex]
-                                                                        : QString();
+    return g_arrParameterNames.value(nParamIndex);
 }
 
 QString TypeNameOf(int nType) {

@@ -25,14 +25,15 @@ using namespace MsgTextLayout;
 constexpr int kOlderLineHeightPx = 36;
 constexpr int kRandomGeneratorType = 407;
 
-// Line kinds (byte 0 of a line).
+// Line kinds (byte 0 of a line); the time and date lines share the newer
+// record's field codes 3..6.
 enum OlderLineKind : uint8_t {
     OLDLINE_TEXT = 1,
     OLDLINE_VALUE = 2,
-    OLDLINE_OWN_TIME = 3,
-    OLDLINE_OWN_DATE = 4,
-    OLDLINE_ENABLE_TIME = 5,
-    OLDLINE_ENABLE_DATE = 6,
+    OLDLINE_OWN_TIME = MSGFIELD_OWN_TIME,
+    OLDLINE_OWN_DATE = MSGFIELD_OWN_DATE,
+    OLDLINE_ENABLE_TIME = MSGFIELD_ENABLE_TIME,
+    OLDLINE_ENABLE_DATE = MSGFIELD_ENABLE_DATE,
 };
 
 uint8_t DisplayCodeOf(const QString& strCell) {
@@ -46,20 +47,8 @@ void CopyCodes(const uint8_t* pFrom, int nCount, uint8_t* pTo) {
 }
 
 uint8_t LineKindOf(int nParamIndex) {
-    switch (nParamIndex) {
-        case 34:
-            return OLDLINE_OWN_TIME;
-        case 1:
-            return OLDLINE_OWN_DATE;
-        case 2:
-            return OLDLINE_ENABLE_TIME;
-        case 3:
-            return OLDLINE_ENABLE_DATE;
-        case -1:
-            return OLDLINE_TEXT;
-        default:
-            return OLDLINE_VALUE;
-    }
+    if (nParamIndex == -1) return OLDLINE_TEXT;
+    return OwnTimeDateFieldCode(nParamIndex).value_or(OLDLINE_VALUE);
 }
 
 // Why the line's field cannot be written, or null.

@@ -3,6 +3,7 @@
 #include "image/operandmaps.h"
 #include "messagetext/widget.h"
 #include "model/blockobj.h"
+#include "model/dorvadoc.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ struct OperandRange {
 
 constexpr OperandRange kRanges[] = {
     {AREA_INPUT, 100, 256},      {AREA_SHIFT_BIT, 1000, 64},    {AREA_OUTPUT, 600, 128},
-    {AREA_FLAG, 1316, 512},      {AREA_FUNCTION_KEY, 1300, 5},  {AREA_BLOCK, 9000, 1025},
+    {AREA_FLAG, 1316, 512},      {AREA_FUNCTION_KEY, 1300, 5},  {AREA_BLOCK, kFirstFunctionBlock, 1025},
     {AREA_ANALOG_IN, 4000, 230}, {AREA_ANALOG_FLAG, 4288, 512},
 };
 
@@ -38,30 +39,18 @@ bool IsOperandOfArea(int nNumber, int nArea) {
 }
 
 int NumberOfIoNameOperandWord(uint16_t wWord) {
-    const int nIndex = wWord & 0x0FFF;
-    switch (wWord >> 12) {
-        case AREA_INPUT:
-            return 100 + nIndex;
-        case AREA_SHIFT_BIT:
-            return 1000 + nIndex;
-        case AREA_OUTPUT:
-            return 600 + nIndex;
-        case AREA_FLAG:
-            return 1316 + nIndex;
-        case AREA_BLOCK:
-            return 9000 + nIndex;
-        case AREA_FUNCTION_KEY:
-            return 1300 + nIndex;
-        default:
-            return wWord;
-    }
+    const int nArea = wWord >> 12;
+    if (nArea == AREA_ANALOG_IN || nArea == AREA_ANALOG_FLAG) return wWord;
+    for (const OperandRange& range : kRanges)
+        if (range.nArea == nArea) return range.nBase + (wWord & 0x0FFF);
+    return wWord;
 }
 
 const char* ValueFieldMisfit(const CWidget& field, int nMaxBlockIndex, int nMaxValueIndex) {
     const CBlockObj* pBlock = field.m_pBlock;
     if (!pBlock) return "its block is missing";
     if (!OpcodeMapValue(pBlock->m_nType)) return "its block has no operation code";
-    const int nIndex = pBlock->m_nNumber - 9000;
+    const int nIndex = pBlock->m_nNumber - kFirstFunctionBlock;
     if (nIndex < 0 || nIndex > nMaxBlockIndex) return "its block number is out of range";
     if (field.m_nKind < 0 || field.m_nKind > nMaxValueIndex) return "its value index is out of range";
     return nullptr;

@@ -9,6 +9,7 @@
 
 #include "blocks/msgtextblock.h"
 #include "image/imagechecksum.h"
+#include "image/imageregions.h"
 #include "image/msgtextrecord.h"
 #include "image/msgtextrecordfields.h"
 #include "image/msgtextrecordoperands.h"
@@ -65,7 +66,7 @@ private:
         qWarning().noquote() << QStringLiteral(
                                     "Message text B%1: the field at line %2, column %3 of character set %4 "
                                     "is dropped: %5")
-                                    .arg(m_block.m_nNumber - 9000)
+                                    .arg(m_block.m_nNumber - kFirstFunctionBlock)
                                     .arg(nLine)
                                     .arg(p + 1)
                                     .arg(m_nSet + 1)
@@ -95,7 +96,7 @@ private:
                     return 4;
                 }
                 const int nParam = params[size_t(nPosition)];
-                const int nNumber = (nWord & 0x0FFF) + 9000;
+                const int nNumber = (nWord & 0x0FFF) + kFirstFunctionBlock;
                 return Add(nLine, p, MsgTextValueField(nNumber, nParam, nPosition),
                            std::max(4, ParamWidthTable::WidthOf(nParam)));
             }
@@ -161,7 +162,7 @@ private:
                 const uint8_t* d = m_record.data() + BarGraphOffset(m_nSet, m_nBarGraphs++);
                 const int nWidth = d[9] + 1;
                 if (nRoom < std::max(2, nWidth)) return tooWide();
-                auto field = MsgTextActualValueField(WIDGET_BAR_GRAPH, Word(d) + 9000, d[2]);
+                auto field = MsgTextActualValueField(WIDGET_BAR_GRAPH, Word(d) + kFirstFunctionBlock, d[2]);
                 field.nMaximum = int16_t(Word(d + 4));
                 field.nMinimum = int16_t(Word(d + 6));
                 field.nWidth = nWidth;
@@ -187,7 +188,7 @@ private:
     }
 
     int AddActualValueField(int nLine, int p, int nKind, const uint8_t* h, int nWidth, int nLines) {
-        auto field = MsgTextActualValueField(nKind, Word(h + 2) + 9000, h[4]);
+        auto field = MsgTextActualValueField(nKind, Word(h + 2) + kFirstFunctionBlock, h[4]);
         field.nWidth = nWidth;
         field.nLines = nLines;
         if (nKind == WIDGET_SCALE_TIME) {
@@ -263,7 +264,7 @@ bool ReadMsgTextRecord(CBlockMSGTEXT& block, CDorvaDoc& doc, std::span<const uin
         qWarning().noquote() << QStringLiteral(
                                     "Message text B%1: no message-text record %2 among the %3 received; the "
                                     "text stays empty")
-                                    .arg(block.m_nNumber - 9000)
+                                    .arg(block.m_nNumber - kFirstFunctionBlock)
                                     .arg(n)
                                     .arg(nRecords);
         return false;
@@ -291,23 +292,10 @@ bool ReadMsgTextRecord(CBlockMSGTEXT& block, CDorvaDoc& doc, std::span<const uin
 
 void ReadMsgTextSettingsWords(std::span<const uint8_t> regionC, CDorvaDoc& doc) {
     if (regionC.size() < 10) return;
-    switch (Word(regionC.data())) {
-        case 100:
-            doc.m_nAnalogFilter = 0;
-            break;
-        case 200:
-            doc.m_nAnalogFilter = 1;
-            break;
-        case 400:
-            doc.m_nAnalogFilter = 2;
-            break;
-        case 800:
-            doc.m_nAnalogFilter = 3;
-            break;
-        default:
-            doc.m_nAnalogFilter = 4;
-            break;
-    }
+    // A time that is not in the list reads as the longest.
+    const auto it = std::find(kAnalogFilterMs.begin(), kAnalogFilterMs.end(), Word(regionC.data()));
+    doc.m_nAnalogFilter =
+        it == kAnalogFilterMs.end() ? int(kAnalogFilterMs.size()) - 1 : int(it - kAnalogFilterMs.begin());
     doc.m_nTickerCharMs = Word(regionC.data() + 2);
     doc.m_nTickerLineMs = 10 * doc.m_nTickerCharMs;
     doc.m_nCharSet1 = Word(regionC.data() + 4);
@@ -343,8 +331,8 @@ void ResolveMsgTextFields(CBlockMSGTEXT& block, CDorvaDoc& doc) {
                 << QStringLiteral(
                        "Message text B%1: the field of B%2 on line %3, column %4 of character "
                        "set %5 is dropped: %6")
-                       .arg(block.m_nNumber - 9000)
-                       .arg(pField->m_nNumber - 9000)
+                       .arg(block.m_nNumber - kFirstFunctionBlock)
+                       .arg(pField->m_nNumber - kFirstFunctionBlock)
                        .arg(pField->m_nLine)
                        .arg(pField->m_nColumn)
                        .arg(i / kLines + 1)

@@ -55,6 +55,21 @@ constexpr ValueLocationRow kValueLocations[] = {
 
 }  // namespace
 
+std::optional<uint8_t> OwnTimeDateFieldCode(int nParamIndex) {
+    switch (nParamIndex) {
+        case 34:
+            return MSGFIELD_OWN_TIME;
+        case 1:
+            return MSGFIELD_OWN_DATE;
+        case 2:
+            return MSGFIELD_ENABLE_TIME;
+        case 3:
+            return MSGFIELD_ENABLE_DATE;
+        default:
+            return std::nullopt;
+    }
+}
+
 std::optional<uint8_t> DeviceSymbolCode(char16_t ch) {
     for (const SymbolCode& symbol : kSymbols)
         if (symbol.ch == ch) return symbol.byCode;
@@ -95,6 +110,5 @@ QString MsgTextFieldName(int nParamIndex) {
         default:
             break;
     }
-    if (nParamIndex < 0 || nParamIndex >= g_arrParameterNames.size()) return {};
-    return g_arrParameterNames[nParamIndex];
+    return g_arrParameterNames.value(nParamIndex);
 }

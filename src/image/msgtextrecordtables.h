@@ -73,6 +73,10 @@ enum MsgTextFieldCode : uint8_t {
     MSGFIELD_GRAPH = 0xDD,
 };
 
+// The field code of the text block's own time and date parameters (34, 1, 2
+// and 3), which both series use; empty for any other parameter.
+std::optional<uint8_t> OwnTimeDateFieldCode(int nParamIndex);
+
 // The symbols the display draws itself, by their one-byte codes 14..23.
 std::optional<uint8_t> DeviceSymbolCode(char16_t ch);
 std::optional<char16_t> DeviceSymbolOfCode(uint16_t wCode);

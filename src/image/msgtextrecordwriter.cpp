@@ -228,7 +228,7 @@ private:
                 }
                 break;
             case FieldRule::OwnBlock:
-                h[0] = OwnFieldCode(field.m_nParamIndex);
+                h[0] = OwnTimeDateFieldCode(field.m_nParamIndex).value_or(MSGFIELD_OWN_OTHER);
                 break;
             case FieldRule::AnalogIn:
                 h[0] = MSGFIELD_ANALOG_IN;
@@ -301,21 +301,6 @@ private:
                 PutWord(h + 2, nBlockIndex | (field.m_nKind << 12));
                 break;
             }
-        }
-    }
-
-    static uint8_t OwnFieldCode(int nParamIndex) {
-        switch (nParamIndex) {
-            case 34:
-                return MSGFIELD_OWN_TIME;
-            case 1:
-                return MSGFIELD_OWN_DATE;
-            case 2:
-                return MSGFIELD_ENABLE_TIME;
-            case 3:
-                return MSGFIELD_ENABLE_DATE;
-            default:
-                return MSGFIELD_OWN_OTHER;
         }
     }
 

@@ -26,19 +26,10 @@ void PutLowBytes(uint8_t* p, int nSize, const QString& str, int nMaxChars, bool 
     }
 }
 
+// An index outside the list takes the longest time.
 int AnalogFilterMs(int nIndex) {
-    switch (nIndex) {
-        case 0:
-            return 100;
-        case 1:
-            return 200;
-        case 2:
-            return 400;
-        case 3:
-            return 800;
-        default:
-            return 1000;
-    }
+    return nIndex >= 0 && nIndex < int(kAnalogFilterMs.size()) ? kAnalogFilterMs[size_t(nIndex)]
+                                                               : kAnalogFilterMs.back();
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <span>
 
+#include "model/nametables.h"
+
 // What each block type can show or lend to others, by parameter index (the
 // index into the 145 parameter names), and how many display columns the field
 // of each parameter takes.
 
 // Number of parameter names, and so of entries of the width table.
-constexpr int kParamCount = 145;
+constexpr int kParamCount = kParameterNameCount;
 
 // One row of the layout table: 30 ints. Column 0 the type code; 1 and 2 the
 // parameter-list counts on the older and newer series; 3-14 the parameter

@@ -8,6 +8,7 @@
 #include "model/amptypes.h"
 #include "model/blockdrawfields.h"
 #include "model/blockobj.h"
+#include "model/drawingparts.h"
 #include "platform/dc.h"
 
 namespace {
@@ -334,7 +335,7 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
     // 3. Legend colour for every text.
     const QColor oldText = dc.SetTextColor(kLegendColour);
 
-    const bool bNewer = (view.HardwareType() >> 8) >= 0x51;
+    const bool bNewer = IsNewerSeries(view);
     // Family fields exist only for the analog, weekly timer, Modbus and WiFi legends.
     const bool bFamilyFields = (t >= 803 && t <= 827) || t == 410;
     const BlockDrawFields f = bFamilyFields ? ReadBlockDrawFields(*this) : BlockDrawFields{};

@@ -6,6 +6,7 @@
 
 #include "model/blockdrawclass.h"
 #include "model/blockobj.h"
+#include "model/drawingparts.h"
 #include "platform/dc.h"
 
 namespace {
@@ -24,8 +25,6 @@ struct Box {
           r(blk.m_ptPos.x() + blk.m_nWidth),
           b(blk.m_ptPos.y() + blk.m_nHeight) {}
 };
-
-bool IsNewerSeries(const ViewContext& view) { return (view.HardwareType() >> 8) >= 0x51; }
 
 int Len(const QString& s) { return int(s.size()); }
 
@@ -95,7 +94,6 @@ void DrawLadderSymbol(const CBlockObj& blk, DeviceContext& dc) {
 // ---- Logic gates (300-307).
 void DrawLogicSymbol(const CBlockObj& blk, DeviceContext& dc) {
     const Box k(blk);
-    dc.SelectPen(DeviceContext::SolidPen(Qt::black));
     dc.SelectFont(DcFont::FixedPitch(12, 8, QStringLiteral("Arial")));
     const int t = blk.m_nType;
     const QString s = t <= 303 ? QStringLiteral("&")
@@ -170,7 +168,6 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
     const Box k(blk);
     const int x = k.x, y = k.y, w = k.w, h = k.h, r = k.r, b = k.b;
     const DcFont base = DcFont::Swiss(12, 7);
-    dc.SelectPen(DeviceContext::SolidPen(Qt::black));
     dc.SelectFont(base);
     // The name in its font, then the base font again.
     auto name = [&](const DcFont& font, int tx, int ty, const QString& s) {
@@ -338,7 +335,6 @@ void DrawSpecialSymbol(const CBlockObj& blk, DeviceContext& dc) {
     const int x = k.x, y = k.y, w = k.w, h = k.h, r = k.r, b = k.b;
     const DcFont f12x6 = DcFont::FixedPitch(12, 6);
     const DcFont f12x7 = DcFont::FixedPitch(12, 7);
-    dc.SelectPen(DeviceContext::SolidPen(Qt::black));
     dc.SelectFont(f12x6);
     auto centred = [&](const char* psz) {
         const QString s = QLatin1String(psz);
@@ -511,7 +507,6 @@ void DrawWordBitSymbol(const CBlockObj& blk, DeviceContext& dc, const ViewContex
         "AXIV", "DXIV", "Rand", "MEM", "ENC", "SMC", "SMCE", "PTO", "PTOE", "SEG", "WTB", "UDC", "CRC"};
     const Box k(blk);
     const int x = k.x, y = k.y;
-    dc.SelectPen(DeviceContext::SolidPen(Qt::black));
     dc.SelectFont(DcFont::FixedPitch(12, 8, QStringLiteral("Arial")));
     const QString s = QLatin1String(names[t - 830]);
     const QSize ext = dc.GetTextExtent(s);
@@ -559,7 +554,6 @@ void DrawMathSymbol(const CBlockObj& blk, DeviceContext& dc, const ViewContext& 
     static const char* const names[20] = {"ODD", "EVEN", "MOD",  "REM", "LOG", "SQRT",  "ABS",
                                           "GCD", "LCM",  "POW2", "EXP", "FIX", "round", "SIN",
                                           "COS", "TAN",  "COT",  "SEC", "CSC", "QUAD"};
-    dc.SelectPen(DeviceContext::SolidPen(Qt::black));
     dc.SelectFont(DcFont::FixedPitch(12, 5, QStringLiteral("Arial")));
     const QString s = QLatin1String(names[t - 860]);
     const int cx = dc.GetTextExtent(s).width();
@@ -578,14 +572,15 @@ void DrawDataLogSymbol(const CBlockObj& blk, DeviceContext& dc, const ViewContex
 }  // namespace
 
 void CBlockObj::DrawSymbol(DeviceContext& dc, const ViewContext& view) {
-    // Each painter leaves the pen and font as it found them.
-    const QPen oldPen = dc.SelectPen(DeviceContext::SolidPen(Qt::black));
-    const DcFont oldFont = dc.CurrentFont();
+    // The I/O letter is text only, in the current font.
     if (m_nType >= 600 && m_nType <= 611) {
-        dc.SelectPen(oldPen);
         DrawIOSymbol(*this, dc);
         return;
     }
+    // The family painters start with a black one-unit pen; the pen and font
+    // are put back afterwards.
+    const QPen oldPen = dc.SelectPen(DeviceContext::SolidPen(Qt::black));
+    const DcFont oldFont = dc.CurrentFont();
     switch (DrawClassOf(*this).painter) {
         case BlockDrawClass::kLadder:
             DrawLadderSymbol(*this, dc);

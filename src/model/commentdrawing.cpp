@@ -1,6 +1,8 @@
 #include "model/commentdrawing.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cstdint>
 
 #include "model/blockcomment.h"
 #include "model/drawingparts.h"
@@ -8,12 +10,18 @@
 
 namespace {
 
+// Largest cell height and width taken from a stored font description: far
+// above any size the font dialog offers, and small enough that a damaged
+// project file cannot ask for text images of gigabytes.
+constexpr int kMaxFontUnits = 2048;
+
 // The font a comment's stored font description asks for. A negative height
 // (a character height) is taken as the cell height.
 DcFont FontOf(const LogFontRecord& lf) {
     DcFont font;
-    font.nHeight = lf.lfHeight == 0 ? 12 : std::abs(lf.lfHeight);
-    font.nWidth = std::max(0, lf.lfWidth);
+    font.nHeight =
+        lf.lfHeight == 0 ? 12 : int(std::min<int64_t>(std::abs(int64_t(lf.lfHeight)), kMaxFontUnits));
+    font.nWidth = std::clamp(lf.lfWidth, 0, kMaxFontUnits);
     font.nWeight = lf.lfWeight == 0 ? 400 : lf.lfWeight;
     font.strFace = lf.FaceName();
     font.bFixedPitch = (lf.lfPitchAndFamily & 0x03) == 1;
@@ -36,8 +44,10 @@ void DrawComment(const CBlockComment& comment, QPainter& painter) {
     const int y = comment.m_ptPos.y();
     const int h = comment.m_sizeBox.height();
     const QStringList lines = comment.m_strText.split(QStringLiteral("\r\n"));
+    // Box height and line count come from the project file as they stand: the
+    // share is worked out wide enough for any of them.
     for (int j = 0; j < int(lines.size()); ++j)
-        if (!lines[j].isEmpty()) dc.TextOut(x, y + j * h / comment.m_nLineCount, lines[j]);
+        if (!lines[j].isEmpty()) dc.TextOut(x, int(y + int64_t(j) * h / comment.m_nLineCount), lines[j]);
 }
 
 void DrawCommentSelected(const CBlockComment& comment, QPainter& painter) {

@@ -20,11 +20,7 @@ void WritePoints(CArchive& ar, const std::vector<QPoint>& points) {
 }
 
 std::vector<QPoint> ReadPoints(CArchive& ar) {
-    const uint32_t n = ar.ReadCount();
-    // Each point takes 8 bytes: a count beyond the remaining bytes is a cut or bad file.
-    if (uint64_t(n) * 8 > uint64_t(ar.Remaining()))
-        throw CArchiveException(CArchiveException::endOfFile, "point array longer than the file");
-    std::vector<QPoint> points(n);
+    std::vector<QPoint> points(ar.ReadCountOf(8));  // two 32-bit coordinates each
     for (QPoint& p : points) {
         p.rx() = ar.ReadInt32();
         p.ry() = ar.ReadInt32();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -30,6 +31,11 @@ enum TypeCategory : int {
     TYPE_CONNECTOR = 3,       // 900, 901
     TYPE_DATA_LOG = 4,        // 911
 };
+
+// Function blocks are numbered densely from 9000; every object numbered
+// 9000..10999 counts as one.
+constexpr int kFirstFunctionBlock = 9000;
+constexpr int kLastFunctionBlock = 10999;
 
 // One serial-port record of the project properties.
 struct ComPortRecord {
@@ -162,6 +168,9 @@ public:
     int CountFunctionBlocks() const;  // objects numbered 9000..10999
     int CountNamedBlocks() const;
     int CountReferableBlocks(int nExcludeNumber) const;
+    // The block can serve as a parameter reference of another block (the
+    // blocks that CountReferableBlocks counts and FillBlockRefCombo lists).
+    bool IsReferableBlock(const CBlockObj& block) const;
     static int ClassifyTypeCode(int nType);
     // Sum of the device code sizes of the function blocks.
     int GetCodeSize() const;
@@ -198,6 +207,14 @@ public:
     // Writes the project file through a temporary file renamed over the
     // target; false with a message (the old file untouched) when it fails.
     bool WriteProjectFile(const QString& strPath, QString* pError);
+    // The bytes of the project file of this document (undo snapshots hold the
+    // same); throws what the archive throws.
+    QByteArray StoreFileBytes();
+    // Reads the bytes of a project file into a staging document and swaps its
+    // contents in only when all of it was read: a throw (what the archive
+    // throws) leaves this document as it was. bKeepConditionalSettings starts
+    // the staging document from this one's conditional settings.
+    void LoadFileBytes(QByteArray bytes, bool bKeepConditionalSettings);
     // Takes an undo snapshot of the document as it is now.
     void TakeUndoSnapshot();
     // Undo store of the document, made on first use.

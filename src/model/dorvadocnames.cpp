@@ -53,8 +53,8 @@ struct LadderPrefix {
 QString CDorvaDoc::FormatOperandName(const CBlockObj* pObj) const {
     if (!pObj) return QString();
     const CBlockObj& e = *pObj;
-    if (e.m_nNumber >= 9000 && e.m_nNumber <= 10999)
-        return WithNumber(QStringLiteral("B"), e.m_nNumber - 9000);
+    if (e.m_nNumber >= kFirstFunctionBlock && e.m_nNumber <= kLastFunctionBlock)
+        return WithNumber(QStringLiteral("B"), e.m_nNumber - kFirstFunctionBlock);
     if (e.m_nType == 603) return QStringLiteral("Low");
     if (e.m_nType == 604) return QStringLiteral("High");
     if (e.m_nType < 700 || e.m_nType > 705) return FbdElementLabel(e.m_nType, e.m_nOperand, IsNewerSeries());
@@ -136,7 +136,7 @@ namespace {
 
 QString BlockListEntry(const CBlockObj& block) {
     auto it = g_mapBlockTypeNames.find(block.m_nType);
-    return QStringLiteral("B%1").arg(block.m_nNumber - 9000) +
+    return QStringLiteral("B%1").arg(block.m_nNumber - kFirstFunctionBlock) +
            (it != g_mapBlockTypeNames.end() ? it->second : QString());
 }
 
@@ -144,16 +144,8 @@ QString BlockListEntry(const CBlockObj& block) {
 
 void CDorvaDoc::FillBlockRefCombo(int nOwnNumber, QStringList* pList) const {
     if (!pList) return;
-    for (const auto& pObj : m_listObjects) {
-        const CBlockObj& b = *pObj;
-        if (b.m_nNumber == nOwnNumber) continue;
-        const bool bListed =
-            IsNewerSeries()
-                ? ClassifyTypeCode(b.m_nType) == TYPE_FUNCTION_BLOCK && !b.IsKindOfClass("CBlockLogic") &&
-                      (b.m_byCapability & CapabilityMask::kReference)
-                : b.m_nType == 800 || b.m_nType == 803 || b.m_nType == 804 || b.m_nType == 805;
-        if (bListed) pList->append(BlockListEntry(b));
-    }
+    for (const auto& pObj : m_listObjects)
+        if (pObj->m_nNumber != nOwnNumber && IsReferableBlock(*pObj)) pList->append(BlockListEntry(*pObj));
 }
 
 void CDorvaDoc::FillValueBlockCombo(int nOwnNumber, QStringList* pList) const {

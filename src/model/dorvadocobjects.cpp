@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kFirstFunctionBlock = 9000;
-constexpr int kLastFunctionBlock = 10999;
-
 // Ladder operand pools of coils and ladder analog outputs: first operand and size.
 constexpr int kPoolQ = 600, kPoolQSize = 128;
 constexpr int kPoolM = 1316, kPoolMSize = 512;
@@ -365,21 +362,16 @@ int CDorvaDoc::CountNamedBlocks() const {
     }));
 }
 
-namespace {
-
-// Blocks that can serve as a parameter reference of another block.
-bool IsReferable(const CBlockObj& block, bool bNewerSeries) {
-    if (bNewerSeries)
-        return CDorvaDoc::ClassifyTypeCode(block.m_nType) == TYPE_FUNCTION_BLOCK &&
+bool CDorvaDoc::IsReferableBlock(const CBlockObj& block) const {
+    if (IsNewerSeries())
+        return ClassifyTypeCode(block.m_nType) == TYPE_FUNCTION_BLOCK &&
                !block.IsKindOfClass("CBlockLogic") && (block.m_byCapability & CapabilityMask::kReference);
     return block.IsKindOfAnyClass({"CBlockCOUNTER", "CBlockACOMP", "CBlockATHTRG", "CBlockAAMP"});
 }
 
-}  // namespace
-
 int CDorvaDoc::CountReferableBlocks(int nExcludeNumber) const {
     return static_cast<int>(std::count_if(m_listObjects.begin(), m_listObjects.end(), [&](const auto& p) {
-        return p->m_nNumber != nExcludeNumber && IsReferable(*p, IsNewerSeries());
+        return p->m_nNumber != nExcludeNumber && IsReferableBlock(*p);
     }));
 }
 

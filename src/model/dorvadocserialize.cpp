@@ -19,7 +19,6 @@
 namespace {
 
 constexpr uint8_t kHeaderMark = 'U';
-constexpr int kFirstFunctionBlockNumber = 9000;
 constexpr int kComPortInts = 12;
 // Largest project file the program opens: far beyond the 1024-block limit.
 constexpr qint64 kMaxProjectFileBytes = qint64(256) << 20;
@@ -62,14 +61,6 @@ void SerializeString(CArchive& ar, QString& s) {
         s = ar.ReadString();
 }
 
-// A count of elements of `bytesEach` bytes each must fit in what is left.
-uint32_t ReadCountOf(CArchive& ar, size_t bytesEach) {
-    const uint32_t n = ar.ReadCount();
-    if (uint64_t(n) * bytesEach > uint64_t(ar.Remaining()))
-        throw CArchiveException(CArchiveException::endOfFile, "count beyond the end of the file");
-    return n;
-}
-
 // An owning object list whose elements must all be objects of class T.
 template <class T>
 void ReadOwnedList(CArchive& ar, std::vector<std::unique_ptr<T>>& list) {
@@ -82,7 +73,7 @@ void ReadOwnedList(CArchive& ar, std::vector<std::unique_ptr<T>>& list) {
 // One array of message-text fields: a count, then CWidget objects or empty
 // entries, each kept at its position.
 std::vector<std::unique_ptr<CObject>> ReadFieldArray(CArchive& ar) {
-    const uint32_t n = ReadCountOf(ar, 2);
+    const uint32_t n = ar.ReadCountOf(2);
     std::vector<std::unique_ptr<CObject>> fields;
     for (uint32_t i = 0; i < n; ++i) {
         CArchive::ObjectRef ref = ar.ReadObjectRef();
@@ -101,7 +92,7 @@ std::vector<std::unique_ptr<CObject>> ReadFieldArray(CArchive& ar) {
 void SerializeFieldArrays(CArchive& ar, IMessageTextFieldArrays& block) {
     for (int i = 0; i < IMessageTextFieldArrays::kFieldArrays; ++i) {
         if (ar.IsStoring()) {
-            ar.WriteObjectList<CObject>(block.FieldArray(i));
+            ar.WriteObjectList(block.FieldArray(i));
         } else {
             std::vector<std::unique_ptr<CObject>> fields = ReadFieldArray(ar);
             std::erase(fields, nullptr);  // an empty entry carries no field
@@ -190,7 +181,7 @@ void CDorvaDoc::Serialize(CArchive& ar) {
 
     // Item 18: comments.
     if (storing)
-        ar.WriteObjectList<CBlockComment>(m_listComments);
+        ar.WriteObjectList(m_listComments);
     else
         ReadOwnedList(ar, m_listComments);
 
@@ -209,12 +200,12 @@ void CDorvaDoc::Serialize(CArchive& ar) {
             }
         } else {
             m_mapOperandNames.clear();
-            for (uint32_t n = ReadCountOf(ar, 4 + 1), i = 0; i < n; ++i) {
+            for (uint32_t n = ar.ReadCountOf(4 + 1), i = 0; i < n; ++i) {
                 const int key = ar.ReadInt32();
                 m_mapOperandNames[key] = ar.ReadString();
             }
             m_mapSimSettings.clear();
-            for (uint32_t n = ReadCountOf(ar, 4 + 20), i = 0; i < n; ++i) {
+            for (uint32_t n = ar.ReadCountOf(4 + 20), i = 0; i < n; ++i) {
                 const int key = ar.ReadInt32();
                 SimSettingRecord rec;
                 for (int& v : rec) v = ar.ReadInt32();
@@ -257,9 +248,9 @@ void CDorvaDoc::Serialize(CArchive& ar) {
             ar.WriteCount(uint32_t(m_arrFV.size()));
             for (double v : m_arrFV) ar.WriteDouble(v);
         } else {
-            m_arrQT.resize(ReadCountOf(ar, 1));
+            m_arrQT.resize(ar.ReadCountOf(1));
             ar.ReadBytes(m_arrQT.data(), m_arrQT.size());
-            m_arrFV.resize(ReadCountOf(ar, 8));
+            m_arrFV.resize(ar.ReadCountOf(8));
             for (double& v : m_arrFV) v = ar.ReadDouble();
         }
         for (int* p : {&m_nSetting1, &m_nSetting2, &m_nSetting3, &m_nSetting4, &m_nCharSet1, &m_nCharSet2,
@@ -274,9 +265,9 @@ void CDorvaDoc::Serialize(CArchive& ar) {
     // Items 23-25: blocks, the power rail (ladder), lines. Lines resolve their
     // ends while they are read, so the rail comes first.
     if (storing) {
-        ar.WriteObjectList<CBlockObj>(m_listObjects);
-        if (m_nDiagramKind == DIAGRAM_LAD) ar.WriteObjectList<CBlockObj>(m_listPowerRail);
-        ar.WriteObjectList<CConnectLineObj>(m_listLines);
+        ar.WriteObjectList(m_listObjects);
+        if (m_nDiagramKind == DIAGRAM_LAD) ar.WriteObjectList(m_listPowerRail);
+        ar.WriteObjectList(m_listLines);
     } else {
         ReadOwnedList(ar, m_listObjects);
         if (m_nDiagramKind == DIAGRAM_LAD)
@@ -306,7 +297,7 @@ void CDorvaDoc::Serialize(CArchive& ar) {
 
 void CDorvaDoc::ResolveLoadedReferences(CBlockObj& block) {
     auto reResolve = [&](int k) {
-        if (block.m_nRefNumber[k] >= kFirstFunctionBlockNumber) {
+        if (block.m_nRefNumber[k] >= kFirstFunctionBlock) {
             block.m_pRefBlock[k] = FindObjectByNumber(block.m_nRefNumber[k]);
         } else {
             block.m_pRefBlock[k] = nullptr;
@@ -424,6 +415,22 @@ void CDorvaDoc::ClearDiagramForUndo() {
     m_listComments.clear();
 }
 
+QByteArray CDorvaDoc::StoreFileBytes() {
+    CArchive ar;
+    ar.m_pDocument = this;
+    Serialize(ar);
+    return ar.Buffer();
+}
+
+void CDorvaDoc::LoadFileBytes(QByteArray bytes, bool bKeepConditionalSettings) {
+    CDorvaDoc staging;
+    if (bKeepConditionalSettings) staging.CopyConditionalSettingsFrom(*this);
+    CArchive ar(std::move(bytes));
+    ar.m_pDocument = &staging;
+    staging.Serialize(ar);
+    SwapFileContents(staging);
+}
+
 bool CDorvaDoc::ReadProjectFile(const QString& strPath, QString* pError) {
     auto fail = [&](const QString& text) {
         if (pError) *pError = text;
@@ -442,13 +449,8 @@ bool CDorvaDoc::ReadProjectFile(const QString& strPath, QString* pError) {
     if (file.error() != QFileDevice::NoError)
         return fail(FileErrorText(FileFailure::ioError, strPath, false));
 
-    // Read into a staging document so that a failure leaves this one untouched.
     try {
-        CDorvaDoc staging;
-        CArchive ar(std::move(bytes));
-        ar.m_pDocument = &staging;
-        staging.Serialize(ar);
-        SwapFileContents(staging);
+        LoadFileBytes(std::move(bytes), false);
     } catch (const CArchiveException& e) {
         return fail(LoadSaveErrorText(e, false));
     } catch (const std::bad_alloc&) {
@@ -477,10 +479,7 @@ bool CDorvaDoc::WriteProjectFile(const QString& strPath, QString* pError) {
     };
     QByteArray bytes;
     try {
-        CArchive ar;
-        ar.m_pDocument = this;
-        Serialize(ar);
-        bytes = ar.Buffer();
+        bytes = StoreFileBytes();
     } catch (const CArchiveException& e) {
         return fail(LoadSaveErrorText(e, true));
     } catch (const std::bad_alloc&) {

@@ -7,6 +7,8 @@
 #include "model/viewcontext.h"
 #include "platform/dc.h"
 
+bool IsNewerSeries(const ViewContext& view) { return (view.HardwareType() >> 8) >= 0x51; }
+
 bool HighlightsPins(const ViewContext& view) {
     return view.nEditMode == MODE_PLACE_BLOCK || view.nEditMode == MODE_CONNECT ||
            (view.nEditMode == MODE_DRAG_LINE && view.pCurLine && view.pCurLine->m_nFlagC != 0);

@@ -11,6 +11,11 @@ struct ViewContext;
 
 // Small pieces of drawing that blocks, contacts, connectors and comments share.
 
+// Whether the view's document is of the newer device series (series byte 0x51
+// and above), which draws the newer legends and the word, bit, math and data
+// log symbols.
+bool IsNewerSeries(const ViewContext& view);
+
 // Whether the view marks the pin under the mouse: while placing a block or
 // connecting, and while dragging a line that is marked for it.
 bool HighlightsPins(const ViewContext& view);

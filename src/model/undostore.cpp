@@ -56,10 +56,7 @@ bool CUndoStore::SaveSnapshot(CDorvaDoc& doc) {
 
     QByteArray bytes;
     try {
-        CArchive ar;
-        ar.m_pDocument = &doc;
-        doc.Serialize(ar);
-        bytes = ar.Buffer();
+        bytes = doc.StoreFileBytes();
     } catch (const CArchiveException& e) {
         return Fail(
             ArchiveErrorText(e, m_pFolder->FilePath(SnapshotName(std::min(m_nCurrent + 1, kMaxNumber)))));
@@ -98,16 +95,11 @@ bool CUndoStore::Reload(int nNumber) {
     const QString path = m_pFolder ? m_pFolder->FilePath(name) : name;
     if (!bytes) return Fail(FileErrorText(FileFailure::notFound, path, false));
 
-    // Read into a staging document; the diagram changes only when all of it was read.
+    // The diagram changes only when all of the snapshot was read. Settings
+    // that a snapshot does not hold (those of the newer series in an
+    // older-series project) keep their present values.
     try {
-        CDorvaDoc staging;
-        // Settings that a snapshot does not hold (those of the newer series in
-        // an older-series project) keep their present values.
-        staging.CopyConditionalSettingsFrom(*m_pDoc);
-        CArchive ar(*bytes);
-        ar.m_pDocument = &staging;
-        staging.Serialize(ar);
-        m_pDoc->SwapFileContents(staging);
+        m_pDoc->LoadFileBytes(*bytes, true);
     } catch (const CArchiveException& e) {
         return Fail(ArchiveErrorText(e, path));
     } catch (const std::bad_alloc&) {

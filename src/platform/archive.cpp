@@ -253,6 +253,13 @@ uint32_t CArchive::ReadCount() {
     return w == kLongCount ? ReadUInt32() : w;
 }
 
+uint32_t CArchive::ReadCountOf(size_t nBytesEach) {
+    const uint32_t n = ReadCount();
+    if (uint64_t(n) * nBytesEach > uint64_t(Remaining()))
+        Fail(CArchiveException::endOfFile, "count beyond the end of the archive");
+    return n;
+}
+
 // ---- object references -----------------------------------------------------
 
 uint32_t CArchive::TakeIndex() {

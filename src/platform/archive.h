@@ -80,6 +80,9 @@ public:
     // Accepts the 16-bit form and the framework's older 8-bit form.
     QString ReadString();
     uint32_t ReadCount();
+    // A count of elements that take at least nBytesEach bytes each: a count
+    // the rest of the archive cannot hold is a cut or damaged file.
+    uint32_t ReadCountOf(size_t nBytesEach);
 
     // Object references. Writing an object already written into this archive
     // writes only its index; writing null writes tag 0.
@@ -108,7 +111,7 @@ public:
     }
 
     // Object list or array: a count, then one reference per element.
-    template <class T, class Range>
+    template <class Range>
     void WriteObjectList(const Range& objects) {
         WriteCount(static_cast<uint32_t>(std::size(objects)));
         for (const auto& p : objects) WriteObject(&*p);

@@ -99,9 +99,13 @@ private:
 // putting it on the page.
 struct DeviceContext::FontEntry {
     // The glyph pixels of a text as horizontal runs from the corner of its
-    // cell, kImageMargin units out on every side.
+    // cell, kImageMargin units out on every side, with the text's width.
     struct Run {
         int x, y, n;
+    };
+    struct Glyphs {
+        int nWidth = 0;
+        std::vector<Run> runs;
     };
     static constexpr int kImageMargin = 3;  // room for glyph parts outside the cell
 
@@ -110,7 +114,7 @@ struct DeviceContext::FontEntry {
     int nCellHeight = 0;
     std::unique_ptr<QFontMetricsF> pMetrics;
     TextCache<int> widths;
-    TextCache<std::vector<Run>> runs;
+    TextCache<Glyphs> glyphs;
     TextCache<QStaticText> texts;
     QTransform textsTransform;
 
@@ -118,9 +122,11 @@ struct DeviceContext::FontEntry {
         return widths.Get(strText, [&] { return int(std::lround(pMetrics->horizontalAdvance(strText))); });
     }
 
-    const std::vector<Run>& Runs(const QString& strText) {
-        return runs.Get(strText, [&] {
-            QImage image(Width(strText) + 2 * kImageMargin, nCellHeight + 2 * kImageMargin,
+    const Glyphs& GlyphsOf(const QString& strText) {
+        return glyphs.Get(strText, [&] {
+            Glyphs found;
+            found.nWidth = Width(strText);
+            QImage image(found.nWidth + 2 * kImageMargin, nCellHeight + 2 * kImageMargin,
                          QImage::Format_ARGB32);
             image.fill(Qt::transparent);
             QPainter painter(&image);
@@ -128,17 +134,17 @@ struct DeviceContext::FontEntry {
             painter.setPen(Qt::black);
             painter.drawText(QPointF(kImageMargin, kImageMargin + dAscent), strText);
             painter.end();
-            std::vector<Run> found;
+            const int nImageWidth = image.width();
             for (int y = 0; y < image.height(); ++y) {
                 const QRgb* pRow = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-                for (int x = 0; x < image.width();) {
+                for (int x = 0; x < nImageWidth;) {
                     if (qAlpha(pRow[x]) < 128) {
                         ++x;
                         continue;
                     }
                     const int x0 = x;
-                    while (x < image.width() && qAlpha(pRow[x]) >= 128) ++x;
-                    found.push_back({x0, y, x - x0});
+                    while (x < nImageWidth && qAlpha(pRow[x]) >= 128) ++x;
+                    found.runs.push_back({x0, y, x - x0});
                 }
             }
             return found;
@@ -211,10 +217,25 @@ const DeviceContext::TextLog::Entry* DeviceContext::TextLog::Find(const QString&
     return nullptr;
 }
 
+namespace {
+
+// The pen and brush every context starts with, made once and shared: a paint
+// opens a context per block and per line, and a new brush costs an allocation.
+const QPen& StartPen() {
+    static const QPen pen = DeviceContext::SolidPen(QColor(0, 0, 0));
+    return pen;
+}
+const QBrush& StartBrush() {
+    static const QBrush brush(QColor(255, 255, 255));
+    return brush;
+}
+
+}  // namespace
+
 DeviceContext::DeviceContext(QPainter& painter)
     : m_painter(painter),
-      m_pen(SolidPen(Qt::black)),
-      m_brush(Qt::white),
+      m_pen(StartPen()),
+      m_brush(StartBrush()),
       m_savedMode(painter.compositionMode()),
       m_bSavedAntialias(painter.testRenderHint(QPainter::Antialiasing)) {
     if (m_bSavedAntialias) m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -225,9 +246,9 @@ DeviceContext::DeviceContext(QPainter& painter)
 DeviceContext::~DeviceContext() {
     // Only what this context changed is put back: a full save and restore of
     // the painter costs more than most of the drawing done here.
-    if (m_bPenTouched) m_painter.setPen(m_savedPen);
-    if (m_bBrushTouched) m_painter.setBrush(m_savedBrush);
-    if (m_bFontChanged) m_painter.setFont(m_savedFont);
+    if (m_savedPen) m_painter.setPen(*m_savedPen);
+    if (m_savedBrush) m_painter.setBrush(*m_savedBrush);
+    if (m_savedFont) m_painter.setFont(*m_savedFont);
     if (m_painter.compositionMode() != m_savedMode)
         m_painter.setCompositionMode(QPainter::CompositionMode(m_savedMode));
     if (m_bSavedAntialias) m_painter.setRenderHint(QPainter::Antialiasing, true);
@@ -296,18 +317,12 @@ void DeviceContext::WriteRun(int x, int y, int n, uint32_t argb) {
 
 void DeviceContext::ApplyPenAndBrush() {
     if (!m_bPainterHasPen) {
-        if (!m_bPenTouched) {
-            m_savedPen = m_painter.pen();
-            m_bPenTouched = true;
-        }
+        if (!m_savedPen) m_savedPen = m_painter.pen();
         m_painter.setPen(m_pen);
         m_bPainterHasPen = true;
     }
     if (!m_bPainterHasBrush) {
-        if (!m_bBrushTouched) {
-            m_savedBrush = m_painter.brush();
-            m_bBrushTouched = true;
-        }
+        if (!m_savedBrush) m_savedBrush = m_painter.brush();
         m_painter.setBrush(m_brush);
         m_bPainterHasBrush = true;
     }
@@ -582,27 +597,24 @@ void DeviceContext::TextOut(int x, int y, const QString& strText) {
         // Unscaled into an image: the glyph pixels of the text, set once and kept.
         const int m = FontEntry::kImageMargin;
         const uint32_t argb = m_textColour.rgba();
-        const std::vector<FontEntry::Run>& runs = m_pFontEntry->Runs(strShown);
+        const FontEntry::Glyphs& glyphs = m_pFontEntry->GlyphsOf(strShown);
         const int x0 = x - m + m_direct.dx;
         const int y0 = y - m + m_direct.dy;
-        const QRect box(x0, y0, m_pFontEntry->Width(strShown) + 2 * m, m_pFontEntry->nCellHeight + 2 * m);
+        const QRect box(x0, y0, glyphs.nWidth + 2 * m, m_pFontEntry->nCellHeight + 2 * m);
         if (m_direct.clip.contains(box)) {
             // The whole text lies inside: no run needs clipping.
-            for (const FontEntry::Run& run : runs)
+            for (const FontEntry::Run& run : glyphs.runs)
                 std::fill_n(m_direct.pBits + qsizetype(y0 + run.y) * m_direct.nStride + x0 + run.x, run.n,
                             argb);
         } else if (m_direct.clip.intersects(box)) {
-            for (const FontEntry::Run& run : runs) WriteRun(x - m + run.x, y - m + run.y, run.n, argb);
+            for (const FontEntry::Run& run : glyphs.runs) WriteRun(x - m + run.x, y - m + run.y, run.n, argb);
         }
         return;
     }
     ApplyPenAndBrush();
     if (!m_bPainterHasFont) {
         // The painter sets the glyphs itself here and needs the font.
-        if (!m_bFontChanged) {
-            m_savedFont = m_painter.font();
-            m_bFontChanged = true;
-        }
+        if (!m_savedFont) m_savedFont = m_painter.font();
         m_painter.setFont(m_pFontEntry->qfont);
         m_bPainterHasFont = true;
     }

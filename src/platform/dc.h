@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -161,12 +162,9 @@ private:
     QPen m_pen;
     QBrush m_brush;
     // The painter's state when this context first changed it, put back at its end.
-    QPen m_savedPen;
-    QBrush m_savedBrush;
-    QFont m_savedFont;
-    bool m_bPenTouched = false;
-    bool m_bBrushTouched = false;
-    bool m_bFontChanged = false;
+    std::optional<QPen> m_savedPen;
+    std::optional<QBrush> m_savedBrush;
+    std::optional<QFont> m_savedFont;
     int m_savedMode;
     bool m_bSavedAntialias;
     // The painter holds the selected pen and brush (they are handed over only
@@ -175,8 +173,8 @@ private:
     bool m_bPainterHasBrush = false;
     bool m_bPainterHasFont = false;
     DcFont m_font;
-    QColor m_textColour = Qt::black;
-    QColor m_bkColour = Qt::white;
+    QColor m_textColour{0, 0, 0};
+    QColor m_bkColour{255, 255, 255};
     bool m_bTransparent = false;
     QPoint m_ptCurrent;
     struct FontEntry;

@@ -19,14 +19,11 @@ void CSimClock::AdvanceTick() {
     SYSTEMTIME& st = m_stSimTime;
     st.wMilliseconds += kTickMs;
     if (st.wMilliseconds < 1000) return;
+    // The excess over the second is dropped and the next second starts at 0 ms.
     // The clock starts with the local time's milliseconds, so the first second
     // after a start can be short; from then on the milliseconds run 0..975.
-    ++st.wSecond;
     st.wMilliseconds = 0;
-    TimeRecord rec;
-    SystemTimeToTimeRecord(&st, &rec);
-    NormalizeTimeRecord(rec);
-    TimeRecordToSystemTime(&rec, &st);
+    AddMsToSystemTime(st, 1000, st);
 }
 
 bool CSimClock::CheckStepCycle() {

@@ -74,50 +74,32 @@ QMargins CSizingControlBar::DeflateToClient(int nDockBarId) const {
     return margins;
 }
 
-QSize CSizingControlBar::sizeHint() const {
-    switch (DockBarId()) {
+CSizingControlBar::StateSizes CSizingControlBar::SizesOf(int nDockBarId) {
+    switch (nDockBarId) {
         case DOCKBAR_TOP:
         case DOCKBAR_BOTTOM:
-            return m_szHorz.expandedTo(m_szMinHorz);
+            return {&CSizingControlBar::m_szHorz, &CSizingControlBar::m_szMinHorz};
         case DOCKBAR_LEFT:
         case DOCKBAR_RIGHT:
-            return m_szVert.expandedTo(m_szMinVert);
+            return {&CSizingControlBar::m_szVert, &CSizingControlBar::m_szMinVert};
         default:
-            return m_szFloat.expandedTo(m_szMinFloat);
+            return {&CSizingControlBar::m_szFloat, &CSizingControlBar::m_szMinFloat};
     }
 }
 
-QSize CSizingControlBar::minimumSizeHint() const {
-    switch (DockBarId()) {
-        case DOCKBAR_TOP:
-        case DOCKBAR_BOTTOM:
-            return m_szMinHorz;
-        case DOCKBAR_LEFT:
-        case DOCKBAR_RIGHT:
-            return m_szMinVert;
-        default:
-            return m_szMinFloat;
-    }
+QSize CSizingControlBar::sizeHint() const {
+    const StateSizes sizes = SizesOf(DockBarId());
+    return (this->*sizes.pSize).expandedTo(this->*sizes.pMin);
 }
+
+QSize CSizingControlBar::minimumSizeHint() const { return this->*SizesOf(DockBarId()).pMin; }
 
 void CSizingControlBar::resizeEvent(QResizeEvent* pEvent) {
     QDockWidget::resizeEvent(pEvent);
     // Remember the size of the present state; a hidden bar keeps its sizes.
     if (!isVisible()) return;
-    const QSize sz = pEvent->size();
-    switch (DockBarId()) {
-        case DOCKBAR_TOP:
-        case DOCKBAR_BOTTOM:
-            m_szHorz = sz.expandedTo(m_szMinHorz);
-            break;
-        case DOCKBAR_LEFT:
-        case DOCKBAR_RIGHT:
-            m_szVert = sz.expandedTo(m_szMinVert);
-            break;
-        default:
-            m_szFloat = sz.expandedTo(m_szMinFloat);
-            break;
-    }
+    const StateSizes sizes = SizesOf(DockBarId());
+    this->*sizes.pSize = pEvent->size().expandedTo(this->*sizes.pMin);
 }
 
 void CSizingControlBar::paintEvent(QPaintEvent* pEvent) {

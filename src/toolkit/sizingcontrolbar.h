@@ -73,6 +73,13 @@ protected:
     void UpdateClientMargins();
 
 private:
+    // The size kept for a docking state and its minimum.
+    struct StateSizes {
+        QSize CSizingControlBar::*pSize;
+        QSize CSizingControlBar::*pMin;
+    };
+    static StateSizes SizesOf(int nDockBarId);
+
     void OnTopLevelChanged(bool bFloating);
     void OnDockLocationChanged(Qt::DockWidgetArea area);
 

@@ -103,8 +103,7 @@ void DrawPages(QPainter& painter, CViewEditor& editor, QSize extent) {
 
     // The drawing base, its frame and its page lines.
     const DiagramRect& rc = doc.m_rcExtent;
-    painter.fillRect(QRect(QPoint(rc.left, rc.top), QPoint(rc.right - 1, rc.bottom - 1)),
-                     editor.m_crBackground);
+    painter.fillRect(rc.ToQRect(), editor.m_crBackground);
     painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     const QPoint frame[5] = {{rc.left, rc.top},
                              {rc.right, rc.top},

@@ -47,6 +47,9 @@ CDorvaView::~CDorvaView() {
 // ---- Initial update, zoom and scrolling
 
 void CDorvaView::OnInitialUpdate() {
+    // The factor comes from the project file: keep it within the range the
+    // mapping and the scroll sizes work in.
+    SetZoom(m_doc.m_fZoom);
     UpdateScrollSizes();
     m_editor.OnInitialUpdate(m_pfnLoadString);
     m_bInitialised = true;

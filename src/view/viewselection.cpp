@@ -21,9 +21,13 @@ void Remove(std::vector<T*>& list, const T* p) {
     list.erase(std::remove(list.begin(), list.end(), p), list.end());
 }
 
+// The block's body, widened by nWiden on the left and the right.
 DiagramRect BodyRect(const CBlockObj& b, int nWiden = 0) {
-    return {b.m_ptPos.x() - nWiden, b.m_ptPos.y(), b.m_ptPos.x() + b.m_nWidth + nWiden,
-            b.m_ptPos.y() + b.m_nHeight};
+    DiagramRect rc;
+    b.GetBodyRect(rc);
+    rc.left -= nWiden;
+    rc.right += nWiden;
+    return rc;
 }
 
 DiagramRect CommentRect(const CBlockComment& c) {

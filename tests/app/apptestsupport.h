@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -24,4 +25,15 @@ inline QApplication& TestApplication() {
     }();
     (void)pHome;
     return *pApp;
+}
+
+// The bytes of a text as UTF-16 little-endian without a byte-order mark, the
+// form of the settings and places files, built here apart from the code under test.
+inline QByteArray Utf16(const QString& text) {
+    QByteArray bytes;
+    for (QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xFF));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return bytes;
 }

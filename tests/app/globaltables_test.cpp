@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/apptestsupport.h"
 #include "app/astrolocations.h"
 #include "app/charclass.h"
 #include "app/chineseui.h"
@@ -14,15 +16,6 @@
 #include "model/nametables.h"
 
 namespace {
-QByteArray Utf16(const QString& text) {
-    QByteArray bytes;
-    for (QChar c : text) {
-        bytes.append(static_cast<char>(c.unicode() & 0xFF));
-        bytes.append(static_cast<char>(c.unicode() >> 8));
-    }
-    return bytes;
-}
-
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -134,6 +127,14 @@ TEST(StringTable, EnglishTextsAndFilter) {
     EXPECT_EQ(LoadEnglishString(336),
               QStringLiteral("your program has taken %d blocks,can't  add new block"));
     EXPECT_TRUE(LoadEnglishString(4242).isEmpty());
+}
+
+TEST(StringTable, FormatFillsMarksInOnePass) {
+    // An argument holding a mark stays as it is; marks without an argument stay too.
+    EXPECT_EQ(FormatText(LoadEnglishString(377), {QStringLiteral("a%s"), QStringLiteral(".txt")}),
+              QStringLiteral("a%s Can't load this type of file .txt"));
+    EXPECT_EQ(FormatText(QStringLiteral("Zoom:%d %s 100%"), {QStringLiteral("50")}),
+              QStringLiteral("Zoom:50 %s 100%"));
 }
 
 TEST(ChineseUi, QuotedTextsByIdAndTitle) {
@@ -269,6 +270,13 @@ TEST_F(PlacesFile, WriterMakesAMissingFolderAndReportsAFailedWrite) {
     EXPECT_FALSE(SaveAstroCities(dir.filePath(QStringLiteral("plain/Astro.Property"))).isEmpty());
 }
 
+TEST_F(PlacesFile, AnUnreadableFileGivesTheBuiltInPlacesAndAnError) {
+    // A folder where the file should be cannot be read.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Astro.Property")));
+    EXPECT_FALSE(LoadAstroCities(Path()).isEmpty());
+    EXPECT_EQ(g_arrAstroLocations.size(), 12u);
+}
+
 // ---- Settings file
 
 class SettingsFile : public ::testing::Test {
@@ -309,4 +317,11 @@ TEST_F(SettingsFile, WriteReplacesTheWholeFile) {
     EXPECT_FALSE(
         WriteLanguageSetting(dir.filePath(QStringLiteral("plain/VeltoEditor.ini")), true, &strError));
     EXPECT_FALSE(strError.isEmpty());
+}
+
+TEST_F(SettingsFile, AnUnreadableFileMeansEnglishWithAnError) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("VeltoEditor.ini")));
+    const LanguageSetting setting = ReadLanguageSetting(Path());
+    EXPECT_FALSE(setting.bChinese);
+    EXPECT_FALSE(setting.strError.isEmpty());
 }

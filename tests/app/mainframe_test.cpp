@@ -22,7 +22,6 @@
 #include "app/apptestsupport.h"
 #include "app/closealldlg.h"
 #include "app/comboselectdlg.h"
-#include "platform/commandids.h"
 #include "app/dorvaapp.h"
 #include "app/infowndbar.h"
 #include "app/panestatusbar.h"
@@ -30,6 +29,7 @@
 #include "app/scripteduiservices.h"
 #include "app/shellview.h"
 #include "model/dorvadoc.h"
+#include "platform/commandids.h"
 
 namespace {
 // A view that records what the frame sends it.
@@ -52,15 +52,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override { keys.push_back({pEvent->key(), pEvent->modifiers()}); }
 };
-
-QByteArray Utf16(const QString& text) {
-    QByteArray bytes;
-    for (QChar c : text) {
-        bytes.append(static_cast<char>(c.unicode() & 0xFF));
-        bytes.append(static_cast<char>(c.unicode() >> 8));
-    }
-    return bytes;
-}
 }  // namespace
 
 class Shell : public ::testing::Test {
@@ -274,6 +265,12 @@ TEST_F(Shell, RoutedKeysReachTheView) {
     EXPECT_EQ(pView->nPowerUps, 1);
     pView->nMode = 0;
     EXPECT_FALSE(IsSimulationPowerOn());
+    // The Information Window's caption releases it too, only while it is held in a simulation.
+    Frame()->InfoBar()->OnCaptionButtonUp();
+    EXPECT_EQ(pView->nPowerUps, 1);
+    pView->nMode = 100;
+    Frame()->InfoBar()->OnCaptionButtonUp();
+    EXPECT_EQ(pView->nPowerUps, 2);
 }
 
 TEST_F(Shell, ExitDialogCancelLosesNothing) {
@@ -363,6 +360,27 @@ TEST_F(Shell, ExtraPanesFollowTheProjects) {
     EXPECT_EQ(Bar()->PaneCount(), 7);
     EXPECT_TRUE(Frame()->IsInfoWindowVisible());
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(Shell, RefusedPanesSaySo) {
+    Start();
+    app->AddStatusBarPane(21, kPaneKindSeries);  // beyond 20: nothing at all
+    EXPECT_TRUE(ui.messages.empty());
+    app->AddStatusBarPane(9, kPaneKindSeries);  // beyond the five panes: refused
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(
+        ui.messages[0].strText,
+        QStringLiteral("Pane index out of range\nor pane with same ID already exists in the status bar"));
+    EXPECT_EQ(ui.messages[0].icon, MsgIcon::stop);
+    EXPECT_EQ(Frame()->SeriesText(), nullptr);
+    EXPECT_EQ(Bar()->PaneCount(), 5);
+
+    app->RemoveStatusBarPane(7);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].strText,
+              QStringLiteral("Pane 7 was not found in the status bar \nor must be at least one of them."));
+    EXPECT_EQ(ui.messages[1].icon, MsgIcon::stop);
+    EXPECT_EQ(Bar()->PaneCount(), 5);
 }
 
 TEST_F(Shell, ZoomPaneFollowsTheActiveDocument) {

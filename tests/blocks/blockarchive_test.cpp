@@ -66,10 +66,12 @@ protected:
         }
     }
     static void ExpectFields(const CBlockObj& original, const CBlockObj& loaded) {
-        if (auto* in = dynamic_cast<const CBlockIn*>(&original))
+        if (auto* in = dynamic_cast<const CBlockIn*>(&original)) {
             EXPECT_EQ(dynamic_cast<const CBlockIn&>(loaded).m_nInputSetting, in->m_nInputSetting);
-        if (auto* logic = dynamic_cast<const CBlockLogic*>(&original))
+        }
+        if (auto* logic = dynamic_cast<const CBlockLogic*>(&original)) {
             EXPECT_EQ(dynamic_cast<const CBlockLogic&>(loaded).m_nLogicFlag, logic->m_nLogicFlag);
+        }
         if (auto* time = dynamic_cast<const CBlockTime*>(&original)) {
             const auto& t = dynamic_cast<const CBlockTime&>(loaded);
             EXPECT_EQ(t.m_nCamDays, time->m_nCamDays);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "blocks/blockcounters.h"
@@ -56,14 +57,17 @@ TEST_F(BlockTypes, SlotCodesAgreeWithThePinKindTable) {
             EXPECT_NE(e.nSlot, kFirstOutputSlot);
             EXPECT_LT(e.nSlot, kPinSlots);
             EXPECT_TRUE(codedSlots.insert(e.nSlot).second) << "slot " << int(e.nSlot) << " twice";
-            if (e.nSlot < row.nInputCount && e.nCode == SLOT_PARAM)
+            if (e.nSlot < row.nInputCount && e.nCode == SLOT_PARAM) {
                 EXPECT_EQ(PinKindTable::KindOf(row.nType, e.nSlot), PIN_PARAM);
+            }
         }
         for (int i = 0; i < row.nInputCount; ++i)
-            if (PinKindTable::KindOf(row.nType, i) == PIN_PARAM)
+            if (PinKindTable::KindOf(row.nType, i) == PIN_PARAM) {
                 EXPECT_TRUE(codedSlots.count(i)) << "slot " << i;
-        if (row.nType != 601 && row.nType != 811)
+            }
+        if (row.nType != 601 && row.nType != 811) {
             EXPECT_EQ(PinKindTable::KindOf(row.nType, kFirstOutputSlot) != PIN_NONE, row.nOutputCount == 1);
+        }
     }
 }
 
@@ -162,7 +166,9 @@ TEST_F(BlockTypes, FactoryBuildsEveryTypeWithItsConstants) {
             codedSlots.insert(e.nSlot);
         }
         for (int i = 0; i < row.nInputCount; ++i)
-            if (!codedSlots.count(i)) EXPECT_EQ(b.m_nSource[i], SLOT_OPEN) << "slot " << i;
+            if (!codedSlots.count(i)) {
+                EXPECT_EQ(b.m_nSource[i], SLOT_OPEN) << "slot " << i;
+            }
 
         const CRuntimeClass* pClass = CRuntimeClassRegistry::Find(row.pszClassName);
         ASSERT_TRUE(pClass);
@@ -173,7 +179,9 @@ TEST_F(BlockTypes, FactoryBuildsEveryTypeWithItsConstants) {
 
 TEST_F(BlockTypes, EveryBuiltFamilyHasAClassForEachOfItsCodes) {
     for (const BlockTypeInfo& row : AllBlockTypes())
-        if (kBuiltFamilies.count(row.family)) EXPECT_TRUE(HasBlockClass(row.nType)) << row.nType;
+        if (kBuiltFamilies.count(row.family)) {
+            EXPECT_TRUE(HasBlockClass(row.nType)) << row.nType;
+        }
 }
 
 TEST_F(BlockTypes, ModelFactorySizesBlocksAndFallsBackToThePlainBlock) {
@@ -260,6 +268,11 @@ TEST_F(BlockTypes, RegisteringAClassUnderAnotherClassesCodeFails) {
     EXPECT_THROW(RegisterBlockClass<CBlockLogic>({400}), std::logic_error);
     EXPECT_THROW(RegisterBlockClass<CBlockLogic>({999}), std::logic_error);
     EXPECT_EQ(CreateBlockOfType(400, &view)->GetRuntimeClass()->m_strClassName, "CBlockDPR");
+}
+
+TEST_F(BlockTypes, TypeCodeConstructorRefusesACodeOutsideTheTable) {
+    EXPECT_THROW(CBlockLogic(999, &view), std::invalid_argument);
+    EXPECT_THROW(CBlockDPR(308, &view), std::invalid_argument);
 }
 
 TEST_F(BlockTypes, ArchiveKnowsTheIntermediateTimeBase) {

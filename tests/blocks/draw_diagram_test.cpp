@@ -300,6 +300,51 @@ TEST_F(DrawDiagram, CommentShowsItsLinesOnGrey) {
     EXPECT_EQ(At(plain, 102, 62), kRed) << "handle at the bottom-right corner";
 }
 
+// A damaged project file can hold any font size: the comment is drawn in a
+// font bounded to 2048 units, and a negative height counts as its magnitude.
+TEST_F(DrawDiagram, CommentFontSizesFromTheFileAreBounded) {
+    struct Case {
+        int32_t lfHeight, lfWidth;
+        int nHeight, nWidth;
+    };
+    for (const Case& c : {Case{-20, 7, 20, 7}, Case{0, -5, 12, 0}, Case{INT32_MIN, INT32_MAX, 2048, 2048},
+                          Case{INT32_MAX, INT32_MIN, 2048, 0}}) {
+        CBlockComment comment;
+        comment.m_ptPos = QPoint(20, 20);
+        comment.m_sizeBox = QSize(80, 40);
+        comment.m_logFont.lfHeight = c.lfHeight;
+        comment.m_logFont.lfWidth = c.lfWidth;
+        QImage image = Blank(150, 100);
+        DeviceContext::TextLog log;
+        {
+            QPainter painter(&image);
+            DrawComment(comment, painter);
+        }
+        ASSERT_EQ(log.entries.size(), 1u) << c.lfHeight;
+        EXPECT_EQ(log.entries[0].font.nHeight, c.nHeight) << c.lfHeight;
+        EXPECT_EQ(log.entries[0].font.nWidth, c.nWidth) << c.lfWidth;
+    }
+}
+
+TEST_F(DrawDiagram, CommentLinesOfAnyBoxHeightAndLineCount) {
+    CBlockComment comment;
+    comment.m_ptPos = QPoint(20, 20);
+    comment.m_strText = QStringLiteral("a\r\nb\r\nc");
+    for (const auto& [nHeight, nLineCount] :
+         {std::pair{INT32_MAX, 1}, std::pair{INT32_MIN, -1}, std::pair{60, 3}}) {
+        comment.m_sizeBox = QSize(80, nHeight);
+        comment.m_nLineCount = nLineCount;
+        QImage image = Blank(150, 100);
+        DeviceContext::TextLog log;
+        {
+            QPainter painter(&image);
+            DrawComment(comment, painter);
+        }
+        ASSERT_EQ(log.entries.size(), 3u) << nHeight;
+        EXPECT_EQ(log.entries[0].y, 20) << nHeight;
+    }
+}
+
 TEST_F(DrawDiagram, PowerRailIsFourWide) {
     CPowerBusObj rail(951, &view);
     rail.m_nWidth = 4;

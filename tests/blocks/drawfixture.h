@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "blocks/blockregistration.h"
-#include "blocks/familydrawfields.h"
 #include "model/blockfactory.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
@@ -26,7 +25,6 @@ protected:
         static char* argv[] = {arg0, nullptr};
         if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
         RegisterBlockLibrary();
-        RegisterBlockDrawing();
         view.pDoc = &doc;
     }
 

@@ -1,6 +1,8 @@
 // Message-text and data-log blocks: construction, record tails, copying,
 // simulation, the priority table, and the project file with fields of every
 // kind in both character sets, in the current and the older form.
+#include <stdexcept>
+
 #include "blocks/datalogblock.h"
 #include "blocks3fixture.h"
 #include "messagetext/widget.h"
@@ -9,12 +11,7 @@ namespace {
 
 class MsgTextTest : public Blocks3Fixture {
 protected:
-    static QByteArray StoreDoc(CDorvaDoc& d) {
-        CArchive ar;
-        ar.m_pDocument = &d;
-        d.Serialize(ar);
-        return ar.Buffer();
-    }
+    static QByteArray StoreDoc(CDorvaDoc& d) { return d.StoreFileBytes(); }
 
     static std::unique_ptr<CDorvaDoc> LoadDoc(const QByteArray& bytes) {
         auto d = std::make_unique<CDorvaDoc>();
@@ -186,6 +183,17 @@ TEST_F(MsgTextTest, CopyGivesTheCopyItsOwnFields) {
     src.reset();  // the copies keep their fields
     EXPECT_EQ(newer.FieldAt(0, 0)->m_strName, "Counter");
     EXPECT_EQ(older.FieldAt(0, 0)->m_nWidth, 6);
+}
+
+TEST_F(MsgTextTest, FieldArrayIndicesOutsideTheEightLinesAreRefused) {
+    CBlockMSGTEXT msg(810);
+    for (int i : {-1, 8}) {
+        EXPECT_THROW(msg.FieldArray(i), std::out_of_range) << i;
+        msg.AddField(i, Field(1, 1, 6, 1, kGrey, nullptr, 9005, 16, 0, QString()));
+        EXPECT_EQ(msg.FieldAt(i, 0), nullptr) << i;
+    }
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(msg.FieldArray(i).empty()) << i;
+    EXPECT_EQ(msg.FieldAt(0, 0), nullptr);  // past the end of an empty line
 }
 
 TEST_F(MsgTextTest, SimulationWithAndWithoutAcknowledge) {

@@ -196,6 +196,15 @@ TEST_F(WordBitBlocks, ArrayStatisticWithoutAnyElementSlotAnswersZero) {
         block.Simulate(view);
         EXPECT_EQ(block.m_dCurrent, 0) << nArea << " " << nStart << " " << nCount;
     }
+    // A stored area other than AM, AQ and AI names no element slot.
+    for (int nArea : {-1, 3}) {
+        block.m_dCurrent = 99;
+        block.m_nPar8 = nArea;
+        block.m_nPar13 = 0;
+        block.m_nPar14 = 1;
+        block.Simulate(view);
+        EXPECT_EQ(block.m_dCurrent, 0) << nArea;
+    }
     // A damaged record with a start far below the area stays within one area.
     block.m_nPar8 = 0;
     block.m_nPar13 = INT32_MIN;

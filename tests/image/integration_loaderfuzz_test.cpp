@@ -152,7 +152,9 @@ protected:
             Project reloaded;
             ASSERT_TRUE(m_files.Load(saved, reloaded.doc, &error)) << error.toStdString();
             const QByteArray again = Save(reloaded.doc);
-            if (nRound == 1) ASSERT_TRUE(SameBytes(again, saved));
+            if (nRound == 1) {
+                ASSERT_TRUE(SameBytes(again, saved));
+            }
             saved = again;
         }
 

@@ -80,12 +80,7 @@ struct Project {
     ViewContext view;
 };
 
-inline QByteArray Save(CDorvaDoc& doc) {
-    CArchive ar;
-    ar.m_pDocument = &doc;
-    doc.Serialize(ar);
-    return ar.Buffer();
-}
+inline QByteArray Save(CDorvaDoc& doc) { return doc.StoreFileBytes(); }
 
 // Equal bytes, or the offset where they part.
 inline testing::AssertionResult SameBytes(const QByteArray& a, const QByteArray& b) {

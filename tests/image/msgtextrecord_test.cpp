@@ -6,6 +6,7 @@
 #include "blocks/blockio.h"
 #include "image/downloadimage.h"
 #include "image/imagechecksum.h"
+#include "image/msgtextrecordoperands.h"
 #include "msgtextrecordfixture.h"
 
 namespace {
@@ -280,6 +281,22 @@ TEST_F(MsgTextRecordTest, SettingsWordsOfRegionC) {
         EXPECT_EQ(doc.m_nCharSet2, 2);
         EXPECT_EQ(doc.m_nLanguage, 1);
     }
+}
+
+TEST(MsgTextOperands, IoNameOperandWordsGiveTheirOperandNumbers) {
+    struct Case {
+        uint16_t wWord;
+        int nNumber;
+    };
+    // Inputs, shift bits, outputs, flags, function keys and blocks by their
+    // bases, and back; analog operands and other areas keep the word.
+    for (const Case& c : {Case{0x0005, 105}, Case{0x2003, 1003}, Case{0x5010, 616}, Case{0x6100, 1572},
+                          Case{0xB002, 1302}, Case{0x7012, 9018}}) {
+        EXPECT_EQ(NumberOfIoNameOperandWord(c.wWord), c.nNumber) << c.wWord;
+        EXPECT_EQ(OperandWordOfNumber(c.nNumber), c.wWord) << c.nNumber;
+    }
+    for (uint16_t wWord : {uint16_t(0x8001), uint16_t(0xA001), uint16_t(0x1002)})
+        EXPECT_EQ(NumberOfIoNameOperandWord(wWord), wWord) << wWord;
 }
 
 // ---- Fields that do not fit: the writer leaves them out.

@@ -81,6 +81,19 @@ TEST_F(SettingsRegions, NewerGenerationSettings) {
     EXPECT_EQ(RegionBytes(b, u"DL", 0, 4), Hex("ffffffff"));  // no data-log block
 }
 
+TEST_F(SettingsRegions, AnalogFilterTimeByIndex) {
+    // Indices 0..4 give 100, 200, 400, 800 and 1000 ms; any other index the longest.
+    const struct {
+        int nIndex;
+        const char* pszWord;
+    } kCases[] = {{0, "6400"}, {1, "c800"}, {2, "9001"}, {3, "2003"}, {4, "e803"}, {5, "e803"}, {-1, "e803"}};
+    for (const auto& c : kCases) {
+        doc.m_nAnalogFilter = c.nIndex;
+        DownloadImage image = Download();
+        EXPECT_EQ(RegionBytes(*image.pBuilder, u"C", 0, 2), Hex(c.pszWord)) << c.nIndex;
+    }
+}
+
 TEST_F(SettingsRegions, OlderGenerationLeavesTheNewerRegionsAbsent) {
     SetHardware(0x1188);
     Add(800);
@@ -154,6 +167,14 @@ TEST_F(SettingsRegions, OutputWithAnOperandOutsideItsRegionIsRefused) {
     q.m_nOperand = 128;  // as a damaged file could hold it
     DownloadImageRequest request;
     DownloadImage image = BuildDownloadImage(doc, request);
+    EXPECT_FALSE(image.IsBuilt());
+    EXPECT_EQ(image.strError, QStringLiteral("Internal error,Please notify the engineer!"));
+}
+
+TEST_F(SettingsRegions, InputNumberedOutsideItsRegionIsRefused) {
+    CBlockObj& in = Add(600);
+    in.m_nNumber = 100 + 256;  // one past the last input, as a damaged file could hold it
+    DownloadImage image = BuildDownloadImage(doc);
     EXPECT_FALSE(image.IsBuilt());
     EXPECT_EQ(image.strError, QStringLiteral("Internal error,Please notify the engineer!"));
 }

@@ -507,6 +507,13 @@ TEST_F(ProjectFileTest, BadClassesAndSchemasAreRejectedAndLeaveTheDocumentAlone)
          [](QByteArray b, qsizetype at) { return b.replace(at, 10, "CBlockMalX"); }},
         {"line to pin slot 20", "CConnectLineObj",  // the first line's second-end slot
          [](QByteArray b, qsizetype at) { return b.replace(at + 15 + 28, 1, "\x14"); }},
+        {"connector with eleven inputs", "CBlockMale",  // the input count, 134 bytes into the record
+         [](QByteArray b, qsizetype at) { return b.replace(at + 10 + 134, 1, "\x0B"); }},
+        {"empty entry in the block list", "CBlockObj",  // one more entry: a null tag before the first block
+         [](QByteArray b, qsizetype at) {
+             b[at - 8] = char(b[at - 8] + 1);
+             return b.insert(at - 6, QByteArray(2, '\0'));
+         }},
     };
     for (const Case& c : cases) {
         const qsizetype at = good.indexOf(c.className);

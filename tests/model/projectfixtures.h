@@ -16,12 +16,7 @@
 
 namespace fixtures {
 
-inline QByteArray Store(CDorvaDoc& doc) {
-    CArchive ar;
-    ar.m_pDocument = &doc;
-    doc.Serialize(ar);
-    return ar.Buffer();
-}
+inline QByteArray Store(CDorvaDoc& doc) { return doc.StoreFileBytes(); }
 
 // Reads bytes into a fresh document; throws what the archive throws.
 inline std::unique_ptr<CDorvaDoc> Load(const QByteArray& bytes) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include "fakeblocks.h"
 #include "projectfixtures.h"
@@ -141,6 +142,40 @@ TEST_F(UndoStoreTest, FailedReadLeavesTheDiagramAndThePosition) {
     EXPECT_FALSE(store().Undo());
     EXPECT_EQ(store().CurrentNumber(), 3);
     EXPECT_EQ(Store(doc), before);
+}
+
+TEST_F(UndoStoreTest, FailedSnapshotKeepsThePosition) {
+    Edit("E1");
+    // A message-text block without its field arrays cannot be written.
+    AddBlock(doc, std::make_unique<fake::CBlockMSGTEXT>(810, 2), 9001, {0, 0});
+    const QString file = QDir(store().FolderPath()).filePath(store().SnapshotName(2));
+    EXPECT_FALSE(store().SaveSnapshot(doc));
+    EXPECT_EQ(store().CurrentNumber(), 1);
+    EXPECT_EQ(store().HighestNumber(), 1);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(store().LastError(), QStringLiteral("An unknown error occurred while accessing %1.").arg(file));
+    EXPECT_EQ(shell.errors, QStringList{store().LastError()});
+}
+
+TEST_F(UndoStoreTest, FolderThatCannotBeMadeIsReported) {
+    // A temporary location that is a plain file: no folder can be made in it.
+    QTemporaryFile notAFolder;
+    ASSERT_TRUE(notAFolder.open());
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder.fileName()));
+    doc.TakeUndoSnapshot();
+    if (savedTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTmp);
+    EXPECT_EQ(store().CurrentNumber(), 0);
+    EXPECT_TRUE(store().FolderPath().isEmpty());
+    EXPECT_TRUE(store().LastError().startsWith(
+        QStringLiteral("An unexpected error occurred while writing SulenTemp.")));
+    EXPECT_EQ(shell.errors, QStringList{store().LastError()});
+    // Once the folder can be made, snapshots work.
+    Edit("E1");
+    EXPECT_EQ(store().CurrentNumber(), 1);
 }
 
 TEST_F(UndoStoreTest, LadderUndoAndRedoKeepExactlyOneRail) {

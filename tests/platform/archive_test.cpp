@@ -242,6 +242,9 @@ TEST_F(ArchiveTest, CountsUseTheEscapeFromFFFF) {
         CArchive in(c.bytes);
         EXPECT_EQ(in.ReadCount(), c.count);
     }
+    // A count whose elements exactly fill the rest is whole.
+    CArchive exact(Bytes({0x02, 0x00}) + QByteArray(16, '\0'));
+    EXPECT_EQ(exact.ReadCountOf(8), 2u);
 }
 
 // ---- golden archive ----------------------------------------------------------
@@ -301,7 +304,7 @@ TEST_F(ArchiveTest, GoldenArchiveIsWrittenByteForByte) {
     std::vector<CTestItem*> list{&first, &second, &line};
 
     CArchive ar;
-    ar.WriteObjectList<CTestItem>(list);
+    ar.WriteObjectList(list);
     EXPECT_EQ(ar.Buffer().toHex(' '), GoldenArchive().toHex(' '));
 }
 
@@ -388,13 +391,13 @@ TEST_F(ArchiveTest, ListCannotOwnAnObjectTwiceOrAnObjectOfAnotherClass) {
     CTestMark mark;
     {
         CArchive ar;
-        ar.WriteObjectList<CTestItem>(std::vector<CTestItem*>{&block, &block});
+        ar.WriteObjectList(std::vector<CTestItem*>{&block, &block});
         CArchive in(ar.Buffer());
         EXPECT_EQ(CauseOf([&] { in.ReadObjectList<CTestItem>(); }), CArchiveException::badIndex);
     }
     {
         CArchive ar;
-        ar.WriteObjectList<CTestItem>(std::vector<CTestItem*>{&block, &mark});
+        ar.WriteObjectList(std::vector<CTestItem*>{&block, &mark});
         CArchive in(ar.Buffer());
         EXPECT_EQ(CauseOf([&] { in.ReadObjectList<CTestBlock>(); }), CArchiveException::badClass);
     }
@@ -535,6 +538,8 @@ TEST_F(ArchiveTest, CraftedStreamsFailWithTheirOwnCause) {
          [](CArchive& ar) { ar.ReadString(); }, C::generic},
         {"huge list count", Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}),
          [](CArchive& ar) { ar.ReadObjectList<CTestItem>(); }, C::endOfFile},
+        {"count of 8-byte elements beyond the end", Bytes({0x02, 0x00, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
+         [](CArchive& ar) { ar.ReadCountOf(8); }, C::endOfFile},
         {"huge byte block", Bytes({0x01, 0x02}), [](CArchive& ar) { ar.ReadBytes(size_t{1} << 40); },
          C::endOfFile},
     };
@@ -574,6 +579,16 @@ TEST_F(ArchiveTest, WrongDirectionIsRefused) {
     EXPECT_EQ(CauseOf([&] { store.ReadByte(); }), CArchiveException::generic);
     CArchive load(Bytes({0}));
     EXPECT_EQ(CauseOf([&] { load.WriteByte(0); }), CArchiveException::generic);
+}
+
+// A registered class without a factory (an abstract base, say) named in a
+// crafted stream fails as a bad class instead of yielding no object.
+TEST_F(ArchiveTest, ClassWithoutFactoryIsRefused) {
+    static const CRuntimeClass abstractClass{"CTestAbstract", 0, false, &CTestItem::classInfo(), nullptr};
+    CRuntimeClassRegistry::Register(&abstractClass);
+    CArchive in(Bytes({0xFF, 0xFF, 0x00, 0x00, 0x0D, 0x00, 'C', 'T', 'e', 's', 't', 'A', 'b', 's', 't', 'r',
+                       'a', 'c', 't'}));
+    EXPECT_EQ(CauseOf([&] { in.ReadObjectRef(); }), CArchiveException::badClass);
 }
 
 }  // namespace

@@ -176,6 +176,35 @@ TEST_F(DeviceContextTest, PainterStateIsRestored) {
     EXPECT_EQ(painter.compositionMode(), QPainter::CompositionMode_SourceOver);
 }
 
+TEST_F(DeviceContextTest, PainterStateIsRestoredAfterDrawingThroughThePainter) {
+    // Under a zoom every call goes through the painter, which then holds the
+    // context's pen, brush and font until the context ends.
+    QPainter painter(&image);
+    painter.scale(2, 2);
+    const QPen pen(Qt::green, 3);
+    const QBrush brush(Qt::cyan);
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(17);
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    painter.setFont(font);
+    {
+        DeviceContext dc(painter);
+        dc.SelectPen(DeviceContext::SolidPen(Qt::red, 2));
+        dc.SelectBrush(QColor(Qt::blue));
+        dc.SelectFont(DcFont::FixedPitch(12, 6));
+        dc.Line(2, 2, 30, 20);
+        dc.Ellipse(5, 5, 20, 20);
+        dc.TextOut(2, 20, QStringLiteral("Q1"));
+        EXPECT_NE(painter.pen(), pen);
+        EXPECT_NE(painter.brush(), brush);
+        EXPECT_NE(painter.font(), font);
+    }
+    EXPECT_EQ(painter.pen(), pen);
+    EXPECT_EQ(painter.brush(), brush);
+    EXPECT_EQ(painter.font(), font);
+}
+
 TEST_F(DeviceContextTest, TextLogRecordsWhatWasWritten) {
     QPainter painter(&image);
     DeviceContext dc(painter);

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/uiservices.h"
@@ -146,6 +147,20 @@ TEST_F(DorvaViewTest, ZoomKeepsTheDocumentPointAtTheCentre) {
     view->ScrollTo({100, 100});
     view->ZoomTo(1.0f);
     EXPECT_EQ(view->ScrollPosition(), QPoint(0, 0));
+}
+
+TEST_F(DorvaViewTest, ZoomFactorOfAProjectFileIsKeptInRange) {
+    const struct {
+        float fStored;
+        float fUsed;
+    } cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 0.25f}, {-2.0f, 0.25f}, {1.0e30f, 4.0f}, {1.5f, 1.5f}};
+    for (const auto& c : cases) {
+        doc.m_fZoom = c.fStored;
+        CDorvaView opened(doc);
+        EXPECT_FLOAT_EQ(doc.m_fZoom, c.fUsed) << c.fStored;
+        EXPECT_EQ(opened.Extent(), QSize(qRound(400 * c.fUsed), qRound(300 * c.fUsed))) << c.fStored;
+    }
 }
 
 TEST_F(DorvaViewTest, MouseClicksReachTheEditor) {

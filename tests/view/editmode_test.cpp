@@ -9,30 +9,12 @@
 
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
+// Stand-ins carrying the block library's class names (fake::CBlockIn,
+// fake::CBlockMake) for the simulation clicks.
+#include "model/fakeblocks.h"
 #include "model/undostore.h"
 #include "view/vieweditor.h"
 #include "viewtestsupport.h"
-
-namespace fake {
-
-// Stand-ins carrying the block library's class names for the simulation clicks.
-class CBlockIn : public CBlockObj {
-    DECLARE_SERIAL(CBlockIn)
-public:
-    CBlockIn() = default;
-    CBlockIn(int nType, int nInputs) : CBlockObj(nType, nInputs) {}
-};
-IMPLEMENT_SERIAL(CBlockIn, &CBlockObj::classInfo(), 1, true)
-
-class CBlockMake : public CBlockObj {
-    DECLARE_SERIAL(CBlockMake)
-public:
-    CBlockMake() = default;
-    CBlockMake(int nType, int nInputs) : CBlockObj(nType, nInputs) {}
-};
-IMPLEMENT_SERIAL(CBlockMake, &CBlockObj::classInfo(), 1, true)
-
-}  // namespace fake
 
 namespace {
 

@@ -47,6 +47,8 @@ TEST(PinLabelTableTest, TitlesAndInputLabels) {
         {300, 15, ""},
         {900, 20, ""},  // connectors have no kind
         {599, 20, ""},  // a code whose index falls outside the table
+        {400, 21, ""},  // slots outside the table
+        {400, -1, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(table.LabelOfType(c.nType, c.nSlot), QString::fromUtf8(c.text)) << c.nType;
