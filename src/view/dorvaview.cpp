@@ -56,6 +56,15 @@ void CDorvaView::OnInitialUpdate() {
     ResizeBackBuffer();
 }
 
+void CDorvaView::SetUiServices(IUiServices* pUi) {
+    m_pUi = pUi;
+    m_editor.SetOperations(nullptr);
+    m_pEditOps.reset();
+    if (!pUi) return;
+    m_pEditOps = std::make_unique<CViewEditOps>(m_editor, *this, *pUi);
+    m_editor.SetOperations(m_pEditOps.get());
+}
+
 void CDorvaView::SetStringLoader(CPinLabelTable::StringLoader loader) {
     m_pfnLoadString = std::move(loader);
     m_editor.OnInitialUpdate(m_pfnLoadString);
@@ -214,7 +223,7 @@ bool CDorvaView::OnCommand(int nId) {
             if (ViewZoom::CanZoomOut(m_doc.m_fZoom)) ZoomTo(ViewZoom::ZoomOutFactor(m_doc.m_fZoom));
             return true;
         default:
-            return false;
+            return m_pEditOps && m_pEditOps->OnCommand(nId);
     }
 }
 
@@ -241,7 +250,7 @@ bool CDorvaView::OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked) {
             bChecked = false;
             return true;
         default:
-            return false;
+            return m_pEditOps && m_pEditOps->OnUpdateCommand(nId, bEnabled, bChecked);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/shellview.h"
 #include "view/diagrampainter.h"
+#include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewhost.h"
 
@@ -50,8 +51,11 @@ public:
 
     // The simulation scan run by the paint in MODE_SIMULATION (not owned).
     void SetScan(IDiagramScan* pScan) { m_pScan = pScan; }
-    // Message boxes (not owned); without them the view uses QMessageBox.
-    void SetUiServices(IUiServices* pUi) { m_pUi = pUi; }
+    // Message boxes (not owned); without them the view uses QMessageBox and
+    // has no editing features beyond selection and the modes.
+    void SetUiServices(IUiServices* pUi);
+    // The editing features, present once the UI services are set.
+    CViewEditOps* EditOps() const { return m_pEditOps.get(); }
 
     // ---- Initial update, zoom and mapping.
     void OnInitialUpdate();
@@ -115,6 +119,7 @@ private:
     CPinLabelTable::StringLoader m_pfnLoadString;
     IDiagramScan* m_pScan = nullptr;
     IUiServices* m_pUi = nullptr;
+    std::unique_ptr<CViewEditOps> m_pEditOps;
     QImage m_backBuffer;
     QSize m_sizeExtent;
     bool m_bInitialised = false;
