@@ -3,6 +3,7 @@
 
 #include "app/dorvaapp.h"
 #include "app/mainframe.h"
+#include "app/stringtable.h"
 #include "blocks/blockregistration.h"
 #include "platform/folders.h"
 #include "view/dorvaview.h"
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
         auto* pView = new CDorvaView(doc);
         // The view's message boxes go through the application's UI services.
         pView->SetUiServices(&app.Ui());
+        // Its messages come from the string table in the interface language.
+        pView->EditOps()->SetTextLoader(&LoadStringRes);
         CMainFrame* pFrame = app.MainFrame();
         pView->m_pfnPalettePick = [pFrame] {
             return std::pair(pFrame->PalettePickMode(), pFrame->PalettePickType());

@@ -15,9 +15,10 @@ namespace {
 // project file cannot ask for text images of gigabytes.
 constexpr int kMaxFontUnits = 2048;
 
-// The font a comment's stored font description asks for. A negative height
-// (a character height) is taken as the cell height.
-DcFont FontOf(const LogFontRecord& lf) {
+}  // namespace
+
+// A negative height (a character height) is taken as the cell height.
+DcFont CommentFont(const LogFontRecord& lf) {
     DcFont font;
     font.nHeight =
         lf.lfHeight == 0 ? 12 : int(std::min<int64_t>(std::abs(int64_t(lf.lfHeight)), kMaxFontUnits));
@@ -28,18 +29,20 @@ DcFont FontOf(const LogFontRecord& lf) {
     return font;
 }
 
-QColor FromColorRef(uint32_t cr) {
+QColor ColorFromColorRef(uint32_t cr) {
     return QColor(int(cr & 0xFF), int((cr >> 8) & 0xFF), int((cr >> 16) & 0xFF));
 }
 
-}  // namespace
+uint32_t ColorRefFromColor(const QColor& colour) {
+    return uint32_t(colour.red()) | uint32_t(colour.green()) << 8 | uint32_t(colour.blue()) << 16;
+}
 
 void DrawComment(const CBlockComment& comment, QPainter& painter) {
     if (comment.m_nLineCount == 0) return;
     DeviceContext dc(painter);
-    dc.SelectFont(FontOf(comment.m_logFont));
+    dc.SelectFont(CommentFont(comment.m_logFont));
     dc.SetBkColor(QColor(180, 180, 180));
-    dc.SetTextColor(FromColorRef(comment.m_crText));
+    dc.SetTextColor(ColorFromColorRef(comment.m_crText));
     const int x = comment.m_ptPos.x();
     const int y = comment.m_ptPos.y();
     const int h = comment.m_sizeBox.height();

@@ -12,6 +12,7 @@
 
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
+#include "view/commentsheet.h"
 #include "view/viewzoom.h"
 
 namespace {
@@ -62,6 +63,10 @@ void CDorvaView::SetUiServices(IUiServices* pUi) {
     m_pEditOps.reset();
     if (!pUi) return;
     m_pEditOps = std::make_unique<CViewEditOps>(m_editor, *this, *pUi);
+    m_pEditOps->SetCommentSheetRunner([this](CInsCommentsData& data) {
+        CInsCommentsPropSh sheet(QStringLiteral("Property"), this, data);
+        return sheet.exec() == QDialog::Accepted;
+    });
     m_editor.SetOperations(m_pEditOps.get());
 }
 

@@ -61,7 +61,7 @@ public:
     void OnInitialUpdate();
     void SetZoom(float fZoom);
     void ZoomTo(float fZoom);
-    void UpdateScrollSizes();
+    void UpdateScrollSizes() override;
     QSize Extent() const { return m_sizeExtent; }
     QPoint ScrollPosition() const;
     void ScrollTo(QPoint pt);
@@ -90,6 +90,8 @@ public:
     // Also the frame's request (IShellView).
     void CloseValuePopup() override;
     SimRunState SimulationState() const override;
+    int LogicalDpiY() const override { return logicalDpiY(); }
+    QFont ViewFont() const override { return font(); }
 
 protected:
     bool event(QEvent* pEvent) override;

@@ -1,5 +1,6 @@
 #include "view/vieweditops.h"
 
+#include "platform/uiservices.h"
 #include "view/vieweditor.h"
 
 CViewEditOps::CViewEditOps(CViewEditor& editor, IViewHost& host, IUiServices& ui)
@@ -11,6 +12,9 @@ CDorvaDoc& CViewEditOps::Doc() const { return m_editor.Doc(); }
 
 bool CViewEditOps::OnCommand(int nId) {
     switch (nId) {
+        case cmd::InsertComments:
+            OnInsertComments();
+            return true;
         default:
             return false;
     }
@@ -18,7 +22,20 @@ bool CViewEditOps::OnCommand(int nId) {
 
 bool CViewEditOps::OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked) {
     switch (nId) {
+        case cmd::InsertComments:
+            bEnabled = true;
+            bChecked = m_editor.m_nEditMode == MODE_INSERT_COMMENT;
+            return true;
         default:
             return false;
     }
+}
+
+QString CViewEditOps::LoadText(int nId, const QString& strEnglish) const {
+    const QString strText = m_pfnLoadText ? m_pfnLoadText(nId) : QString();
+    return strText.isEmpty() ? strEnglish : strText;
+}
+
+void CViewEditOps::StopBox(const QString& strText) {
+    m_ui.MessageBox(strText, QString(), MsgIcon::stop, MsgButtons::ok);
 }

@@ -11,13 +11,7 @@ void CViewEditor::SetOperations(IEditOperations* pOps) { m_pOps = pOps ? pOps : 
 
 void CViewEditor::OnInitialUpdate(const CPinLabelTable::StringLoader& loader) {
     m_labels.Load(loader);
-    m_nMsgTextSlots.fill(0);
-    for (const auto& p : m_doc.m_listObjects) {
-        if (!p->IsKindOfClass("CBlockMSGTEXT")) continue;
-        // The message-text index (display priority) of a CBlockMSGTEXT.
-        const int nIndex = p->m_nPar16;
-        if (nIndex >= 0 && nIndex < static_cast<int>(m_nMsgTextSlots.size())) m_nMsgTextSlots[nIndex] = 1;
-    }
+    m_msgPriorities.Rebuild(m_doc);
 }
 
 ViewContext CViewEditor::MakeContext() const {

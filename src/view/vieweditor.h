@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "blocks/msgprioritytable.h"
 #include "model/connectlineobj.h"
 #include "model/diagramrect.h"
 #include "model/viewcontext.h"
@@ -42,12 +43,13 @@ public:
     void SetOperations(IEditOperations* pOps);
     IEditOperations& Ops() const { return *m_pOps; }
 
-    // ---- Initial update: labels and message-text slots.
+    // ---- Initial update: labels and message-text priorities.
     void OnInitialUpdate(const CPinLabelTable::StringLoader& loader = {});
     const CPinLabelTable& Labels() const { return m_labels; }
-    // Message-text slots 0..15 in use by CBlockMSGTEXT blocks of the document.
-    const std::array<int, 16>& MessageTextSlots() const { return m_nMsgTextSlots; }
-    std::array<int, 16>& MessageTextSlots() { return m_nMsgTextSlots; }
+    // Message-text priorities 0..15 in use by CBlockMSGTEXT blocks of the
+    // document. Rebuild it from the document before a priority is taken: paste,
+    // undo and conversion change the blocks behind its back.
+    MsgPriorityTable& MsgPriorities() { return m_msgPriorities; }
 
     // ---- Mouse and keys (points in document units).
     // ptDevice (scroll coordinates) is used by the simulation's popups;
@@ -181,7 +183,7 @@ private:
     IEditOperations m_defaultOps;
     IEditOperations* m_pOps = &m_defaultOps;
     CPinLabelTable m_labels;
-    std::array<int, 16> m_nMsgTextSlots{};
+    MsgPriorityTable m_msgPriorities;
     std::vector<CBlockObj*> m_selBlocks;
     std::vector<CConnectLineObj*> m_selLines;
     std::vector<CBlockComment*> m_selComments;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QSize>
 
@@ -42,6 +43,12 @@ public:
     virtual void ToggleSimulation() = 0;
     // Closes the analog value popup when it is open.
     virtual void CloseValuePopup() {}
+    // Sets the scroll sizes from the document's extent after it changed.
+    virtual void UpdateScrollSizes() {}
+    // The window's vertical resolution (dots per inch) and its font, by which
+    // a new comment is sized.
+    virtual int LogicalDpiY() const { return 96; }
+    virtual QFont ViewFont() const { return QFont(); }
     // State of the Simulation Control panel (running when there is none).
     virtual SimRunState SimulationState() const {
         SimRunState s;

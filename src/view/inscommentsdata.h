@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <cstdint>
+
+#include "model/blockcomment.h"
+
+// The data of the comment page (CInsComments) apart from its widgets: the
+// text, the committed and working colour and font, and the size OK works out.
+// Texts keep the comment's line separator "\r\n".
+class CInsCommentsData {
+public:
+    CInsCommentsData();
+
+    // The page opens: the working font and colour start from the committed ones.
+    void OnInitDialog();
+    // OK: commits the working font and colour, then sizes the text in the
+    // committed font: as high as its lines, as wide as its widest line and
+    // at least as wide as "Comment".
+    void OnOK();
+
+    QString m_strText;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    int m_nLineCount = 0;
+    uint32_t m_crColor = 0;      // committed colour (COLORREF)
+    uint32_t m_crWorkColor = 0;  // the colour the Font... dialog works on
+    LogFontRecord m_lfFont;      // committed font
+    LogFontRecord m_lfWorkFont;  // the font the Font... dialog works on
+};
+
+// The lines of an edit without word wrap: one more than its line separators.
+int CommentLineCount(const QString& strText);
+
+// A comment font as the font dialog shows it (point size at the resolution
+// nDpi), and back: the character height becomes a negative height in pixels,
+// as the font dialog of the original stored it.
+QFont FontFromLogFont(const LogFontRecord& lf, int nDpi);
+LogFontRecord LogFontFromFont(const QFont& font, int nDpi);
