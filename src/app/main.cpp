@@ -59,7 +59,8 @@ int main(int argc, char* argv[]) {
             return std::pair(pFrame->PalettePickMode(), pFrame->PalettePickType());
         };
         pView->m_pfnFrameCommand = [pFrame](int nId) { pFrame->OnCommand(nId); };
-        CSimWindow::Attach(*pView, *window.DockHost(), simulatingView, [](int nId) { return LoadStringRes(nId); });
+        CSimWindow::Attach(*pView, *window.DockHost(), simulatingView,
+                           [](int nId) { return LoadStringRes(nId); });
         return pView;
     });
     if (!app.InitInstance(QCoreApplication::arguments())) return 1;

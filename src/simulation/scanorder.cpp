@@ -8,8 +8,8 @@
 namespace ScanOrder {
 
 int GroupOf(const CBlockObj& b) {
-    if (b.IsKindOfAnyClass({"CBlockIn", "CBlockShift", "CBlockHigh", "CBlockLow", "CBlockAnalogIn", "CBlockFKey",
-                            "CBlockMake", "CBlockBreak", "CBlockAContact"}))
+    if (b.IsKindOfAnyClass({"CBlockIn", "CBlockShift", "CBlockHigh", "CBlockLow", "CBlockAnalogIn",
+                            "CBlockFKey", "CBlockMake", "CBlockBreak", "CBlockAContact"}))
         return 0;
     if (b.IsKindOfClass("CBlockMale")) return 7;
     if (b.IsKindOfClass("CBlockFemale")) return 8;

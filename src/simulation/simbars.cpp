@@ -48,7 +48,8 @@ void CSimBars::Create(CSimControlBarDlg* pControlPanel) {
     Destroy();
     m_pControlPanel = pControlPanel;
     m_pBars[BAR_INPUTS] = MakeBar(BAR_INPUTS, m_pfnMakeInputsPanel ? m_pfnMakeInputsPanel(nullptr) : nullptr);
-    m_pBars[BAR_OUTPUTS] = MakeBar(BAR_OUTPUTS, m_pfnMakeOutputsPanel ? m_pfnMakeOutputsPanel(nullptr) : nullptr);
+    m_pBars[BAR_OUTPUTS] =
+        MakeBar(BAR_OUTPUTS, m_pfnMakeOutputsPanel ? m_pfnMakeOutputsPanel(nullptr) : nullptr);
     m_pBars[BAR_CONTROL] = MakeBar(BAR_CONTROL, pControlPanel);
     // One row at the bottom: each bar docked directly after the one before.
     m_host.addDockWidget(Qt::BottomDockWidgetArea, m_pBars[BAR_INPUTS]);

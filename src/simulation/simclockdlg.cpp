@@ -23,7 +23,8 @@ SYSTEMTIME Normalised(const SYSTEMTIME& st) {
 
 }  // namespace
 
-CSimClockDlg::CSimClockDlg(CSimClock& clock, CSimControlBar& bar, const SimTextLoader& loader, QWidget* pParent)
+CSimClockDlg::CSimClockDlg(CSimClock& clock, CSimControlBar& bar, const SimTextLoader& loader,
+                           QWidget* pParent)
     : QDialog(pParent, Qt::Dialog), m_clock(clock), m_bar(bar) {
     setObjectName(QStringLiteral("SimClockDlg"));
     setWindowTitle(SimText(loader, 195, "Set Clock"));
@@ -63,7 +64,8 @@ CSimClockDlg::CSimClockDlg(CSimClock& clock, CSimControlBar& bar, const SimTextL
 
     connect(m_pDate, &QDateEdit::dateChanged, this, &CSimClockDlg::OnDateChange);
     connect(m_pTime, &QTimeEdit::timeChanged, this, &CSimClockDlg::OnTimeChange);
-    connect(m_pApplyNow, &QCheckBox::clicked, this, [this](bool bChecked) { m_bar.m_bApplyImmediately = bChecked; });
+    connect(m_pApplyNow, &QCheckBox::clicked, this,
+            [this](bool bChecked) { m_bar.m_bApplyImmediately = bChecked; });
     connect(pApply, &QPushButton::clicked, this, &CSimClockDlg::OnApply);
     connect(pButtons, &QDialogButtonBox::accepted, this, &CSimClockDlg::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &CSimClockDlg::reject);

@@ -19,14 +19,15 @@ int64_t MsBetween(const SYSTEMTIME& later, const SYSTEMTIME& earlier) {
 // Blocks that Stop leaves alone: the input elements and constants and the
 // analog outputs and flags.
 bool StopKeeps(const CBlockObj& b) {
-    return b.IsKindOfAnyClass(
-        {"CBlockIn", "CBlockAnalogIn", "CBlockHigh", "CBlockLow", "CBlockShift", "CBlockAnalogOut", "CBlockAnalogFlag"});
+    return b.IsKindOfAnyClass({"CBlockIn", "CBlockAnalogIn", "CBlockHigh", "CBlockLow", "CBlockShift",
+                               "CBlockAnalogOut", "CBlockAnalogFlag"});
 }
 
 // Blocks that the power return leaves alone.
 bool PowerReturnKeeps(const CBlockObj& b) {
-    return b.IsKindOfAnyClass({"CBlockIn", "CBlockAnalogIn", "CBlockHigh", "CBlockLow", "CBlockShift", "CBlockOpenX",
-                               "CBlockAnalogOut", "CBlockAnalogFlag", "CBlockAnalog", "CBlockMSGTEXT"});
+    return b.IsKindOfAnyClass({"CBlockIn", "CBlockAnalogIn", "CBlockHigh", "CBlockLow", "CBlockShift",
+                               "CBlockOpenX", "CBlockAnalogOut", "CBlockAnalogFlag", "CBlockAnalog",
+                               "CBlockMSGTEXT"});
 }
 
 }  // namespace
@@ -317,7 +318,8 @@ void CSimControlBar::SwitchPinsForPower(bool bSave) {
 
 // ---- Keys
 
-std::vector<CSimControlBar::PostedCommand> CSimControlBar::CommandsForKey(int nKey, bool bCtrl, bool bSimulating) {
+std::vector<CSimControlBar::PostedCommand> CSimControlBar::CommandsForKey(int nKey, bool bCtrl,
+                                                                          bool bSimulating) {
     const PostedCommand leave{false, cmd::Simulation};
     if (bCtrl) {
         switch (nKey) {

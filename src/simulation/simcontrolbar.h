@@ -88,8 +88,8 @@ public:
     // ---- State fields.
     int m_nSimRunState = SIM_RUNNING;
     int m_nStepState = STEP_DISABLED;
-    int m_bRunActive = 1;     // a run was started (Start, Step) and not stopped
-    int m_bStopEnabled = 1;   // Stop enabled and Start disabled
+    int m_bRunActive = 1;    // a run was started (Start, Step) and not stopped
+    int m_bStopEnabled = 1;  // Stop enabled and Start disabled
     int m_nSavedRunState = SIM_RUNNING;
     int m_nSavedStepState = STEP_DISABLED;
     int m_nStepRemaining = 1;  // cycles, hundredths of a second, seconds or minutes left, by unit
@@ -105,7 +105,7 @@ public:
     int m_nSuspendIcon = kIconSuspend;
     int m_nStepIcon = kIconStep;
     int m_nStepUnit = UNIT_CYCLES;
-    QString m_strCount = QStringLiteral("1");       // count edit (cycles)
+    QString m_strCount = QStringLiteral("1");         // count edit (cycles)
     QString m_strStepTime = QStringLiteral("01:00");  // time edit, "##:##"
     QString m_strCountdown;
     QString m_strDateTime;

@@ -30,8 +30,8 @@ constexpr int kCountWidth = 27;
 
 }  // namespace
 
-CSimControlBarDlg::CSimControlBarDlg(CSimControlBar& bar, CSimClock& clock, IViewHost& host, SimTextLoader loader,
-                                     QWidget* pParent)
+CSimControlBarDlg::CSimControlBarDlg(CSimControlBar& bar, CSimClock& clock, IViewHost& host,
+                                     SimTextLoader loader, QWidget* pParent)
     : QWidget(pParent), m_bar(bar), m_clock(clock), m_host(host), m_loader(std::move(loader)) {
     setObjectName(QStringLiteral("SimControlPanel"));
     setWindowTitle(SimText(m_loader, 4569, "Simulation Control"));
@@ -64,10 +64,12 @@ CSimControlBarDlg::CSimControlBarDlg(CSimControlBar& bar, CSimClock& clock, IVie
     m_pCountdown->setObjectName(QStringLiteral("1155"));
     m_pUnit = new QComboBox(this);
     m_pUnit->setObjectName(QStringLiteral("1152"));
-    m_pUnit->addItems({QStringLiteral("Cycles"), QStringLiteral("s"), QStringLiteral("m"), QStringLiteral("h")});
+    m_pUnit->addItems(
+        {QStringLiteral("Cycles"), QStringLiteral("s"), QStringLiteral("m"), QStringLiteral("h")});
     m_pDateTime = new QLabel(this);
     m_pDateTime->setObjectName(QStringLiteral("1153"));
-    for (QWidget* p : std::initializer_list<QWidget*>{m_pCount, m_pTime, m_pUnit}) p->installEventFilter(this);
+    for (QWidget* p : std::initializer_list<QWidget*>{m_pCount, m_pTime, m_pUnit})
+        p->installEventFilter(this);
 
     connect(m_pStart, &QToolButton::clicked, this, [this] { Run(&CSimControlBar::OnStart); });
     connect(m_pStop, &QToolButton::clicked, this, [this] { Run(&CSimControlBar::OnStop); });
@@ -113,12 +115,12 @@ void CSimControlBarDlg::Run(void (CSimControlBar::*pfnCommand)()) {
 }
 
 void CSimControlBarDlg::PlaceControls() {
-    // The countdown sits where the edits sit; while it shows, the count edit,
-    // the unit list, the time text and the clock button move right by the
-    // width of the count edit.
+    // The countdown sits where the edits sit; while it shows, the edits, the
+    // unit list, the time text and the clock button move right by the width
+    // of the count edit (the time edit too, so that it stays usable).
     const int nShift = m_bar.m_bCountdownShown ? kCountWidth : 0;
     m_pCountdown->setGeometry(DluRect(kCountX, kCountWidth));
-    m_pTime->setGeometry(DluRect(kCountX, kCountWidth));
+    m_pTime->setGeometry(DluRect(kCountX + nShift, kCountWidth));
     m_pCount->setGeometry(DluRect(kCountX + nShift, kCountWidth));
     m_pUnit->setGeometry(DluRect(112 + nShift, 34));
     m_pDateTime->setGeometry(DluRect(147 + nShift, 41));
@@ -151,7 +153,7 @@ void CSimControlBarDlg::Refresh() {
     m_pDateTime->setText(m_bar.m_strDateTime);
     m_pCountdown->setVisible(m_bar.m_bCountdownShown);
     m_pCount->setVisible(m_bar.m_bCountEditShown);
-    m_pTime->setVisible(m_bar.m_bTimeEditShown && !m_bar.m_bCountdownShown);
+    m_pTime->setVisible(m_bar.m_bTimeEditShown);
     m_pClock->setChecked(m_bar.m_bClockChecked);
     PlaceControls();
 }

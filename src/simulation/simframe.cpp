@@ -7,11 +7,9 @@
 #include "view/viewhost.h"
 
 CSimFrame::CSimFrame(CViewEditor& editor, IViewHost& host, CSimulatingViewSlot& slot, QObject* pParent)
-    : QObject(pParent),
-      m_editor(editor),
-      m_host(host),
-      m_slot(slot),
-      m_scan(m_clock, [this] { return m_pControlBar.get(); }) {
+    : QObject(pParent), m_editor(editor), m_host(host), m_slot(slot), m_scan(m_clock, [this] {
+          return m_pControlBar.get();
+      }) {
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(CSimClock::kTickMs);
     connect(&m_timer, &QTimer::timeout, this, &CSimFrame::OnSimClockTick);

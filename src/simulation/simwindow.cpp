@@ -14,7 +14,8 @@ CSimWindow* CSimWindow::Of(const QWidget* pView) {
     return pView ? pView->findChild<CSimWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-CSimWindow::CSimWindow(CDorvaView& view, QMainWindow& dockHost, CSimulatingViewSlot& slot, SimTextLoader loader)
+CSimWindow::CSimWindow(CDorvaView& view, QMainWindow& dockHost, CSimulatingViewSlot& slot,
+                       SimTextLoader loader)
     : QObject(&view),
       m_view(view),
       m_loader(loader),

@@ -23,27 +23,27 @@ protected:
 };
 
 TEST_F(SimulationMode, ScanOrderSortsByGroupAndNumberKeepingEqualsAndUngroupedObjects) {
-    Add(607, 1316);  // flag
-    Add(300, 9001);  // AND
-    Add(600, 102);   // I3
+    Add(607, 1316);                    // flag
+    Add(300, 9001);                    // AND
+    Add(600, 102);                     // I3
     CBlockObj& plain = Add(601, 101);  // a plain object no group takes
     CBlockObj& firstI1 = Add(600, 100);
-    Add(901, 7000);   // female connector
-    Add(900, 5000);   // male connector
-    Add(911, 8950);   // data log
-    Add(606, 4800);   // open connector
-    Add(610, 4288);   // analog flag
-    Add(609, 4230);   // analog output
-    Add(605, 600);    // output
-    Add(400, 9000);   // on-delay
+    Add(901, 7000);  // female connector
+    Add(900, 5000);  // male connector
+    Add(911, 8950);  // data log
+    Add(606, 4800);  // open connector
+    Add(610, 4288);  // analog flag
+    Add(609, 4230);  // analog output
+    Add(605, 600);   // output
+    Add(400, 9000);  // on-delay
     CBlockObj& secondI1 = Add(600, 100);
-    Add(608, 4000);   // analog input
+    Add(608, 4000);  // analog input
     ASSERT_EQ(ScanOrder::GroupOf(plain), ScanOrder::kUngrouped);
 
     Enter();
 
     const std::vector<std::pair<int, int>> expected = {
-        {600, 100}, {600, 100}, {600, 102}, {608, 4000}, {400, 9000}, {300, 9001}, {605, 600}, {607, 1316},
+        {600, 100},  {600, 100},  {600, 102},  {608, 4000}, {400, 9000}, {300, 9001}, {605, 600}, {607, 1316},
         {609, 4230}, {610, 4288}, {606, 4800}, {900, 5000}, {901, 7000}, {911, 8950}, {601, 101}};
     EXPECT_EQ(Order(), expected);
     EXPECT_EQ(doc.m_listObjects[0].get(), &firstI1) << "equal numbers keep their order";

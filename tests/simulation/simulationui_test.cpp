@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/apptestsupport.h"
 #include "app/appglobals.h"
+#include "app/apptestsupport.h"
 #include "app/dorvaapp.h"
 #include "app/mainframe.h"
 #include "app/projectwindow.h"
@@ -79,9 +79,13 @@ protected:
         QCoreApplication::processEvents();
         return pWindow;
     }
-    static CDorvaView* ViewOf(CProjectWindow* pWindow) { return static_cast<CDorvaView*>(pWindow->ViewWidget()); }
+    static CDorvaView* ViewOf(CProjectWindow* pWindow) {
+        return static_cast<CDorvaView*>(pWindow->ViewWidget());
+    }
     static CSimWindow* SimOf(CProjectWindow* pWindow) { return CSimWindow::Of(pWindow->ViewWidget()); }
-    static CSimControlBarDlg* PanelOf(CProjectWindow* pWindow) { return SimOf(pWindow)->Bars().ControlPanel(); }
+    static CSimControlBarDlg* PanelOf(CProjectWindow* pWindow) {
+        return SimOf(pWindow)->Bars().ControlPanel();
+    }
 
     void Key(QWidget* pTarget, int nKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(pTarget, static_cast<Qt::Key>(nKey), mods);
@@ -118,6 +122,13 @@ TEST_F(SimulationShell, F3EntersWithTheBarsInOneRowAndLeavesAgain) {
     EXPECT_TRUE(SimOf(pWindow)->Frame().IsClockRunning());
     Frame()->UpdateCommandUi();
     EXPECT_TRUE(Frame()->Action(cmd::Simulation)->isChecked());
+
+    // The View menu's switches hide and show a bar; a shown bar is repainted by the next tick.
+    SimOf(pWindow)->ToggleBar(CSimBars::BAR_OUTPUTS);
+    EXPECT_FALSE(SimOf(pWindow)->BarVisible(CSimBars::BAR_OUTPUTS));
+    EXPECT_EQ(SimOf(pWindow)->Frame().m_bBarsPainted, 0);
+    SimOf(pWindow)->ToggleBar(CSimBars::BAR_OUTPUTS);
+    EXPECT_TRUE(SimOf(pWindow)->BarVisible(CSimBars::BAR_OUTPUTS));
 
     // The panel follows the clock.
     QTest::qWait(120);
