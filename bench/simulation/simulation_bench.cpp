@@ -81,6 +81,7 @@ void BM_Scan(benchmark::State& state) {
         frame.Scan().Scan(view.Editor(), view.Editor().MakeContext());
     }
     state.counters["blocks"] = static_cast<double>(doc.m_listObjects.size());
+    frame.ToggleSimulation();
 }
 
 void BM_ScanAndRepaintAtFullZoom(benchmark::State& state) {
@@ -100,6 +101,8 @@ void BM_ScanAndRepaintAtFullZoom(benchmark::State& state) {
         frame.Clock().AdvanceTick();
         benchmark::DoNotOptimize(view.RenderNow());
     }
+    // Leaving before the frame goes: the view holds its scan while it simulates.
+    frame.ToggleSimulation();
 }
 
 // A 25 ms precise timer on the UI thread for 10 s: how far each tick lands
