@@ -39,7 +39,7 @@ public:
     // The clock dialog while it exists.
     CSimClockDlg* ClockDialog() const { return m_pClockDlg; }
 
-    // The view repaints after a command changed the run state.
+    // The clock button: checked opens the clock dialog (made once), unchecked destroys it.
     void OnSetDateTime();
 
 protected:
