@@ -3,10 +3,41 @@
 
 #include "app/dorvaapp.h"
 #include "app/mainframe.h"
+#include "app/projectwindow.h"
 #include "app/stringtable.h"
 #include "blocks/blockregistration.h"
+#include "platform/commandids.h"
 #include "platform/folders.h"
+#include "simulation/simulatingviewslot.h"
+#include "simulation/simwindow.h"
 #include "view/dorvaview.h"
+
+namespace {
+
+// The View menu's switches of the three simulation bars act on the active project window.
+void InstallSimulationBarCommands(CMainFrame& frame) {
+    const std::pair<int, int> kSwitches[] = {{cmd::ViewSimulationBar, CSimBars::BAR_CONTROL},
+                                             {cmd::ViewInputsBar, CSimBars::BAR_INPUTS},
+                                             {cmd::ViewOutputsBar, CSimBars::BAR_OUTPUTS}};
+    for (const auto& [nId, nBar] : kSwitches) {
+        const auto simulation = [&frame] { return CSimWindow::Of(frame.ActiveViewWidget()); };
+        frame.SetCommandHandler(
+            nId,
+            [simulation, nBar] {
+                if (CSimWindow* p = simulation()) p->ToggleBar(nBar);
+            },
+            [&frame, simulation, nBar] {
+                CSimWindow* p = simulation();
+                return p && frame.ActiveViewSimulates() && p->BarExists(nBar);
+            },
+            [simulation, nBar] {
+                CSimWindow* p = simulation();
+                return p && p->BarVisible(nBar);
+            });
+    }
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -14,10 +45,12 @@ int main(int argc, char* argv[]) {
     // Project files, undo snapshots and the clipboard recreate blocks by class name.
     RegisterBlockLibrary();
 
+    // At most one view of the application simulates; the slot outlives every view.
+    CSimulatingViewSlot simulatingView;
     CDorvaApp app;
     app.ReadSettings({SettingsFilePath(), PlacesFilePath(), QCoreApplication::applicationDirPath()});
     // Every project window shows its diagram in a diagram view.
-    app.SetViewFactory([&app](CDorvaDoc& doc, CProjectWindow&) -> QWidget* {
+    app.SetViewFactory([&app, &simulatingView](CDorvaDoc& doc, CProjectWindow& window) -> QWidget* {
         auto* pView = new CDorvaView(doc);
         // The view's message boxes go through the application's UI services.
         pView->SetUiServices(&app.Ui());
@@ -28,8 +61,11 @@ int main(int argc, char* argv[]) {
             return std::pair(pFrame->PalettePickMode(), pFrame->PalettePickType());
         };
         pView->m_pfnFrameCommand = [pFrame](int nId) { pFrame->OnCommand(nId); };
+        CSimWindow::Attach(*pView, *window.DockHost(), simulatingView,
+                           [](int nId) { return LoadStringRes(nId); });
         return pView;
     });
     if (!app.InitInstance(QCoreApplication::arguments())) return 1;
+    InstallSimulationBarCommands(*app.MainFrame());
     return QApplication::exec();
 }

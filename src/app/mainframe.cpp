@@ -477,8 +477,9 @@ QAction* CMainFrame::Action(int nId) const {
 
 // ---- Command routing
 
-void CMainFrame::SetCommandHandler(int nId, std::function<void()> pfnRun, std::function<bool()> pfnEnabled) {
-    m_external[nId] = {std::move(pfnRun), std::move(pfnEnabled)};
+void CMainFrame::SetCommandHandler(int nId, std::function<void()> pfnRun, std::function<bool()> pfnEnabled,
+                                   std::function<bool()> pfnChecked) {
+    m_external[nId] = {std::move(pfnRun), std::move(pfnEnabled), std::move(pfnChecked)};
 }
 
 void CMainFrame::OnCommand(int nId) {
@@ -632,6 +633,7 @@ void CMainFrame::UpdateCommandUi() {
             const auto it = m_external.find(nId);
             bEnabled = it != m_external.end() && it->second.pfnRun &&
                        (!it->second.pfnEnabled || it->second.pfnEnabled());
+            bChecked = bEnabled && it->second.pfnChecked && it->second.pfnChecked();
         }
         pAction->setEnabled(bEnabled);
         if (pAction->isCheckable()) pAction->setChecked(bChecked);

@@ -74,8 +74,10 @@ public:
     // Brings every command's enable and check state up to date (the idle update).
     void UpdateCommandUi();
     // Installs the handler of a command whose subsystem lives elsewhere; the
-    // command stays disabled while it has no handler or pfnEnabled says no.
-    void SetCommandHandler(int nId, std::function<void()> pfnRun, std::function<bool()> pfnEnabled = {});
+    // command stays disabled while it has no handler or pfnEnabled says no;
+    // pfnChecked gives the check mark of a checkable command.
+    void SetCommandHandler(int nId, std::function<void()> pfnRun, std::function<bool()> pfnEnabled = {},
+                           std::function<bool()> pfnChecked = {});
 
     // The palette pick (WM_PALETTE_PICK): stores the pick and sends command
     // 1079 to the active view. Returns whether the view handled it.
@@ -191,6 +193,7 @@ private:
     struct ExternalCommand {
         std::function<void()> pfnRun;
         std::function<bool()> pfnEnabled;
+        std::function<bool()> pfnChecked;
     };
     std::map<int, ExternalCommand> m_external;
 };

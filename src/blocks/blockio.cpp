@@ -243,6 +243,7 @@ void CBlockAnalogIn::DrawValueText(const ViewContext&, QPainter& dc) {
 void CBlockAnalogIn::OnEnterSimulation(const ViewContext&) {
     m_nSimValue = m_nMinValue;
     m_nLastShownValue = m_nMinValue;
+    m_nWordValue = 0;
 }
 
 void CBlockAnalogIn::OnLeaveSimulation(const ViewContext&) {

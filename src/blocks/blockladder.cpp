@@ -95,6 +95,13 @@ bool CBlockAContact::Simulate(const ViewContext& view) {
 void CBlockAContact::OnEnterSimulation(const ViewContext& view) {
     if (m_nSource[0] == SLOT_OPEN) m_nValue[0] = 1;
     ResetFrequencyRecord(view, m_nOperand, false);
+    m_nWordValue = 0;
+}
+
+void CBlockAContact::OnLeaveSimulation(const ViewContext&) {
+    if (!InRange(m_nOperand, kAnalogInputs)) return;
+    m_nWordValue = 0;
+    m_nSimValue = m_nMinValue;
 }
 
 // ---- 703 relay coil, 704 inverted output coil

@@ -39,6 +39,8 @@ public:
 
     bool Simulate(const ViewContext& view) override;
     void OnEnterSimulation(const ViewContext& view) override;
+    // Leaving simulation: a contact on an analog input drops its slider and value.
+    void OnLeaveSimulation(const ViewContext& view) override;
 };
 
 // 703: relay coil; its state (m_nValue of slot 10 and m_nLadderState) is its input.

@@ -38,6 +38,11 @@ void CBlockLogic::Serialize(CArchive& ar) {
         m_nLogicFlag = ar.ReadInt32();
 }
 
+void CBlockLogic::OnEnterSimulation(const ViewContext& view) {
+    m_dCurrent = 0.0;
+    m_stStart1 = view.stSimNow;
+}
+
 bool CBlockLogic::Simulate(const ViewContext& view) {
     ReadInputs(view);
     // The inputs that take part: the real inputs up to the first parameter slot.

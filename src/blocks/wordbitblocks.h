@@ -15,8 +15,8 @@ public:
     bool Simulate(const ViewContext& view) override;
     void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
     void DrawValueText(const ViewContext& view, QPainter& dc) override;
-    // The result survives entering the simulation; only a new or loaded block starts at 0.
-    void OnEnterSimulation(const ViewContext&) override {}
+    // Entering simulation clears the result, as for every block without a preparation of its own.
+    void OnEnterSimulation(const ViewContext&) override { m_dCurrent = 0.0; }
 
 private:
     // Parameter reference k (0..3) when in place.

@@ -27,16 +27,17 @@ enum EditMode : int {
 
 // Run state of the simulation control bar.
 enum SimRun : int { SIM_STOPPED = 0, SIM_SUSPENDED = 1, SIM_RUNNING = 2 };
-enum SimStep : int { STEP_NONE = 0, STEP_ACTIVE = 2 };
+// Step state: runs freely, step controls usable (stopped or suspended), a stepping run counts down.
+enum SimStep : int { STEP_DISABLED = 0, STEP_ENABLED = 1, STEP_ACTIVE = 2 };
 
 struct SimRunState {
     int nRunState = SIM_STOPPED;
-    int nStepState = STEP_NONE;
+    int nStepState = STEP_DISABLED;
     int nStepUnit = 0;  // selection of the step-unit list: 0 "Cycles", above 0 a time unit
 
     // Time runs for the time blocks: running without stepping, or stepping by a time unit.
     bool TimeRuns() const {
-        return (nRunState == SIM_RUNNING && nStepState == STEP_NONE) ||
+        return (nRunState == SIM_RUNNING && nStepState == STEP_DISABLED) ||
                (nStepState == STEP_ACTIVE && nStepUnit > 0);
     }
     // Running, or stepping in any unit (the hours counter and threshold trigger count then).

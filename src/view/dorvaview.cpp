@@ -227,6 +227,9 @@ bool CDorvaView::OnCommand(int nId) {
         case cmd::ZoomOut:
             if (ViewZoom::CanZoomOut(m_doc.m_fZoom)) ZoomTo(ViewZoom::ZoomOutFactor(m_doc.m_fZoom));
             return true;
+        case cmd::Simulation:
+            ToggleSimulation();
+            return true;
         default:
             return m_pEditOps && m_pEditOps->OnCommand(nId);
     }
@@ -253,6 +256,10 @@ bool CDorvaView::OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked) {
         case cmd::ZoomOut:
             bEnabled = ViewZoom::CanZoomOut(m_doc.m_fZoom);
             bChecked = false;
+            return true;
+        case cmd::Simulation:
+            if (!m_pfnUpdateSimulation) return false;
+            m_pfnUpdateSimulation(bEnabled, bChecked);
             return true;
         default:
             return m_pEditOps && m_pEditOps->OnUpdateCommand(nId, bEnabled, bChecked);
@@ -331,6 +338,12 @@ void CDorvaView::ToggleSimulation() {
 
 void CDorvaView::CloseValuePopup() {
     if (m_pfnCloseValuePopup) m_pfnCloseValuePopup();
+}
+
+bool CDorvaView::IsPowerButtonHeld() const { return m_pfnPowerButtonHeld && m_pfnPowerButtonHeld(); }
+
+void CDorvaView::OnPowerButtonUp() {
+    if (m_pfnPowerButtonUp) m_pfnPowerButtonUp();
 }
 
 SimRunState CDorvaView::SimulationState() const {

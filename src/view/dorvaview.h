@@ -45,6 +45,11 @@ public:
     // The simulation's value popup and the state of its Simulation Control panel.
     std::function<void()> m_pfnCloseValuePopup;
     std::function<SimRunState()> m_pfnSimulationState;
+    // The Simulation command's enable and check state.
+    std::function<void(bool& bEnabled, bool& bChecked)> m_pfnUpdateSimulation;
+    // The panel's Power button: held down, and its release.
+    std::function<bool()> m_pfnPowerButtonHeld;
+    std::function<void()> m_pfnPowerButtonUp;
     // The string table that fills the label table (reloaded now); without one
     // the built-in English texts are used.
     void SetStringLoader(CPinLabelTable::StringLoader loader);
@@ -74,6 +79,8 @@ public:
 
     // ---- IShellView.
     int EditMode() const override { return m_editor.m_nEditMode; }
+    bool IsPowerButtonHeld() const override;
+    void OnPowerButtonUp() override;
     bool OnCommand(int nId) override;
     bool OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked) override;
 

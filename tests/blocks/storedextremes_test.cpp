@@ -72,6 +72,7 @@ TEST_P(StoredExtremes, EveryTypeSimulatesWithStoredWordsAtTheEndsOfTheirRange) {
     ASSERT_TRUE(shiftBit.IsKindOfClass("CBlockShift"));
 
     EnterSimulation();
+    word.m_dCurrent = v < 0 ? -1e300 : 1e300;  // entering simulation cleared the result
     QImage image(400, 400, QImage::Format_RGB32);
     QPainter painter(&image);
     for (int nValue : {1, 0, 1}) {

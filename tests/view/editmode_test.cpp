@@ -364,10 +364,10 @@ TEST_F(EditModeTest, SimulationClickTogglesOnlyWhileRunning) {
         int nRun;
         int nStep;
         int nExpected;
-    } states[] = {{SIM_STOPPED, STEP_NONE, 0},
-                  {SIM_SUSPENDED, STEP_NONE, 0},
+    } states[] = {{SIM_STOPPED, STEP_DISABLED, 0},
+                  {SIM_SUSPENDED, STEP_DISABLED, 0},
                   {SIM_RUNNING, STEP_ACTIVE, 0},
-                  {SIM_RUNNING, STEP_NONE, 1}};
+                  {SIM_RUNNING, STEP_DISABLED, 1}};
     for (const auto& s : states) {
         in->m_nValue[10] = 0;
         host.simState = SimRunState{s.nRun, s.nStep, 0};
@@ -380,7 +380,7 @@ TEST_F(EditModeTest, SimulationClickTogglesOnlyWhileRunning) {
     }
 
     // A momentary push button is 1 only while it is held.
-    host.simState = SimRunState{SIM_RUNNING, STEP_NONE, 0};
+    host.simState = SimRunState{SIM_RUNNING, STEP_DISABLED, 0};
     in->m_nPar25 = 1;
     in->m_nValue[10] = 0;
     editor.OnLButtonDown(ptIn, MouseKeys{true, false});

@@ -45,7 +45,7 @@ public:
     int nSimulationToggles = 0;
     std::vector<int> viewCommands;
     std::vector<int> frameCommands;
-    SimRunState simState{SIM_RUNNING, STEP_NONE, 0};
+    SimRunState simState{SIM_RUNNING, STEP_DISABLED, 0};
 };
 
 // Builders of small diagrams for the tests.

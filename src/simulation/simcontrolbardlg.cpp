@@ -1,0 +1,229 @@
+#include "simulation/simcontrolbardlg.h"
+
+#include <QComboBox>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include "platform/simclock.h"
+#include "simulation/simclockdlg.h"
+#include "simulation/simcontrolbar.h"
+#include "simulation/simicons.h"
+#include "view/viewhost.h"
+
+namespace {
+
+// Dialog units of the panel's layout to pixels (the system font's base units).
+constexpr double kDluX = 1.5;
+constexpr double kDluY = 1.625;
+int X(int nDlu) { return static_cast<int>(nDlu * kDluX + 0.5); }
+int Y(int nDlu) { return static_cast<int>(nDlu * kDluY + 0.5); }
+
+// Every control sits at y 4 with height 14.
+QRect DluRect(int x, int w) { return QRect(X(x), Y(4), X(w), Y(14)); }
+
+constexpr int kCountX = 84;
+constexpr int kCountWidth = 27;
+
+}  // namespace
+
+CSimControlBarDlg::CSimControlBarDlg(CSimControlBar& bar, CSimClock& clock, IViewHost& host,
+                                     SimTextLoader loader, QWidget* pParent)
+    : QWidget(pParent), m_bar(bar), m_clock(clock), m_host(host), m_loader(std::move(loader)) {
+    setObjectName(QStringLiteral("SimControlPanel"));
+    setWindowTitle(SimText(m_loader, 4569, "Simulation Control"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(X(235), Y(24));
+
+    m_pPower = MakeButton(1147, 1, 15, SimText(m_loader, 1147, "Power"));
+    m_pPower->setCheckable(true);
+    m_pStart = MakeButton(1148, 17, 15, SimText(m_loader, 1148, "Start Simulation"));
+    m_pStop = MakeButton(1149, 33, 15, SimText(m_loader, 1149, "Stop Simulation"));
+    m_pSuspend = MakeButton(1150, 49, 15, SimText(m_loader, 1150, "Suspend/Resume simulation"));
+    m_pStep = MakeButton(1151, 68, 15, SimText(m_loader, 1151, "Perform Simulation in stepping mode"));
+    m_pClock = MakeButton(1154, 190, 15, SimText(m_loader, 1154, "Set date/time-of-day for the simulation"));
+    m_pClock->setCheckable(true);
+    m_pPower->setIcon(SimPanelIcon(CSimControlBar::kIconPower));
+    m_pStart->setIcon(SimPanelIcon(CSimControlBar::kIconStart));
+    m_pStop->setIcon(SimPanelIcon(CSimControlBar::kIconStop));
+    m_pClock->setIcon(SimPanelIcon(CSimControlBar::kIconClock));
+    // The Power button works while held: its press and release go to the panel.
+    m_pPower->installEventFilter(this);
+
+    m_pCount = new QLineEdit(this);
+    m_pCount->setObjectName(QStringLiteral("1040"));
+    m_pCount->setValidator(new QIntValidator(0, 9999, m_pCount));
+    m_pCount->setMaxLength(4);
+    m_pTime = new QLineEdit(this);
+    m_pTime->setObjectName(QStringLiteral("1041"));
+    m_pTime->setInputMask(QStringLiteral("99:99"));
+    m_pCountdown = new QLabel(this);
+    m_pCountdown->setObjectName(QStringLiteral("1155"));
+    m_pUnit = new QComboBox(this);
+    m_pUnit->setObjectName(QStringLiteral("1152"));
+    m_pUnit->addItems(
+        {QStringLiteral("Cycles"), QStringLiteral("s"), QStringLiteral("m"), QStringLiteral("h")});
+    m_pDateTime = new QLabel(this);
+    m_pDateTime->setObjectName(QStringLiteral("1153"));
+    for (QWidget* p : std::initializer_list<QWidget*>{m_pCount, m_pTime, m_pUnit})
+        p->installEventFilter(this);
+
+    connect(m_pStart, &QToolButton::clicked, this, [this] { Run(&CSimControlBar::OnStart); });
+    connect(m_pStop, &QToolButton::clicked, this, [this] { Run(&CSimControlBar::OnStop); });
+    connect(m_pSuspend, &QToolButton::clicked, this, [this] { Run(&CSimControlBar::OnSuspendResume); });
+    connect(m_pStep, &QToolButton::clicked, this, [this] {
+        m_bar.m_strCount = m_pCount->text();
+        m_bar.m_strStepTime = m_pTime->text();
+        Run(&CSimControlBar::OnStep);
+    });
+    connect(m_pCount, &QLineEdit::textEdited, this, [this](const QString& s) { m_bar.m_strCount = s; });
+    connect(m_pTime, &QLineEdit::textEdited, this, [this](const QString& s) { m_bar.m_strStepTime = s; });
+    connect(m_pUnit, &QComboBox::activated, this, [this](int nUnit) {
+        m_bar.OnStepUnitChange(nUnit);
+        Refresh();
+    });
+    connect(m_pClock, &QToolButton::clicked, this, &CSimControlBarDlg::OnSetDateTime);
+
+    m_bar.ShowSimDateTime();
+    Refresh();
+}
+
+CSimControlBarDlg::~CSimControlBarDlg() { delete m_pClockDlg; }
+
+QToolButton* CSimControlBarDlg::MakeButton(int nId, int nX, int nWidth, const QString& strTip) {
+    auto* pButton = new QToolButton(this);
+    pButton->setObjectName(QString::number(nId));
+    pButton->setToolTip(strTip);
+    pButton->setAutoRaise(true);
+    pButton->setGeometry(DluRect(nX, nWidth));
+    pButton->setIconSize(QSize(16, 16));
+    pButton->installEventFilter(this);
+    return pButton;
+}
+
+QToolButton* CSimControlBarDlg::Button(int nId) const {
+    return findChild<QToolButton*>(QString::number(nId), Qt::FindDirectChildrenOnly);
+}
+
+void CSimControlBarDlg::Run(void (CSimControlBar::*pfnCommand)()) {
+    (m_bar.*pfnCommand)();
+    Refresh();
+    m_host.InvalidateView();
+}
+
+void CSimControlBarDlg::PlaceControls() {
+    // The countdown sits where the edits sit; while it shows, the edits, the
+    // unit list, the time text and the clock button move right by the width
+    // of the count edit (the time edit too, so that it stays usable).
+    const int nShift = m_bar.m_bCountdownShown ? kCountWidth : 0;
+    m_pCountdown->setGeometry(DluRect(kCountX, kCountWidth));
+    m_pTime->setGeometry(DluRect(kCountX + nShift, kCountWidth));
+    m_pCount->setGeometry(DluRect(kCountX + nShift, kCountWidth));
+    m_pUnit->setGeometry(DluRect(112 + nShift, 34));
+    m_pDateTime->setGeometry(DluRect(147 + nShift, 41));
+    m_pClock->setGeometry(DluRect(190 + nShift, 15));
+}
+
+void CSimControlBarDlg::Refresh() {
+    m_pPower->setChecked(m_bar.m_bPowerChecked);
+    m_pStart->setEnabled(m_bar.StartEnabled());
+    m_pStop->setEnabled(m_bar.StopEnabled());
+    m_pSuspend->setEnabled(m_bar.SuspendEnabled());
+    m_pStep->setEnabled(m_bar.StepEnabled());
+    if (m_nShownSuspendIcon != m_bar.m_nSuspendIcon) {
+        m_nShownSuspendIcon = m_bar.m_nSuspendIcon;
+        m_pSuspend->setIcon(SimPanelIcon(m_nShownSuspendIcon));
+    }
+    if (m_nShownStepIcon != m_bar.m_nStepIcon) {
+        m_nShownStepIcon = m_bar.m_nStepIcon;
+        m_pStep->setIcon(SimPanelIcon(m_nShownStepIcon));
+    }
+    // The step controls are usable exactly while the step state is STEP_ENABLED.
+    const bool bStepControls = m_bar.StepControlsEnabled();
+    m_pCount->setEnabled(bStepControls);
+    m_pTime->setEnabled(bStepControls);
+    m_pUnit->setEnabled(bStepControls);
+    if (m_pCount->text() != m_bar.m_strCount) m_pCount->setText(m_bar.m_strCount);
+    if (m_pTime->text() != m_bar.m_strStepTime) m_pTime->setText(m_bar.m_strStepTime);
+    if (m_pUnit->currentIndex() != m_bar.m_nStepUnit) m_pUnit->setCurrentIndex(m_bar.m_nStepUnit);
+    m_pCountdown->setText(m_bar.m_strCountdown);
+    m_pDateTime->setText(m_bar.m_strDateTime);
+    m_pCountdown->setVisible(m_bar.m_bCountdownShown);
+    m_pCount->setVisible(m_bar.m_bCountEditShown);
+    m_pTime->setVisible(m_bar.m_bTimeEditShown);
+    m_pClock->setChecked(m_bar.m_bClockChecked);
+    PlaceControls();
+}
+
+void CSimControlBarDlg::OnSetDateTime() {
+    m_bar.m_bClockChecked = m_pClock->isChecked();
+    if (m_bar.m_bClockChecked) {
+        if (!m_pClockDlg) {
+            m_pClockDlg = new CSimClockDlg(m_clock, m_bar, m_loader, this);
+            m_pClockDlg->m_pfnClosed = [this] { Refresh(); };
+        }
+        m_pClockDlg->Open();
+    } else {
+        delete m_pClockDlg;
+    }
+}
+
+bool CSimControlBarDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    const QEvent::Type type = pEvent->type();
+    const bool bMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                        type == QEvent::MouseButtonRelease;
+    if (pWatched == m_pPower && bMouse) {
+        auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+            pMouse->button() == Qt::LeftButton) {
+            m_bar.OnPowerPress();
+            Refresh();
+            m_host.InvalidateView();
+            return true;
+        }
+        if (type == QEvent::MouseButtonRelease && pMouse->button() == Qt::LeftButton) {
+            if (m_bar.IsPowerButtonHeld()) {
+                m_bar.OnPowerButtonUp();
+                Refresh();
+                m_host.InvalidateView();
+            }
+            return true;
+        }
+        return false;
+    }
+    if (type == QEvent::MouseButtonRelease && m_bar.IsPowerButtonHeld()) {
+        m_bar.OnPowerButtonUp();
+        Refresh();
+        m_host.InvalidateView();
+    }
+    if (type == QEvent::KeyPress && HandleKey(*static_cast<QKeyEvent*>(pEvent))) return true;
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void CSimControlBarDlg::keyPressEvent(QKeyEvent* pEvent) {
+    if (!HandleKey(*pEvent)) QWidget::keyPressEvent(pEvent);
+}
+
+void CSimControlBarDlg::mouseReleaseEvent(QMouseEvent* pEvent) {
+    if (pEvent->button() == Qt::LeftButton && m_bar.IsPowerButtonHeld()) {
+        m_bar.OnPowerButtonUp();
+        Refresh();
+        m_host.InvalidateView();
+    }
+    QWidget::mouseReleaseEvent(pEvent);
+}
+
+bool CSimControlBarDlg::HandleKey(const QKeyEvent& key) {
+    const bool bCtrl = key.modifiers() & Qt::ControlModifier;
+    const auto commands = CSimControlBar::CommandsForKey(key.key(), bCtrl, true);
+    for (const CSimControlBar::PostedCommand& c : commands) {
+        if (c.bToFrame)
+            m_host.PostFrameCommand(c.nId);
+        else
+            m_host.PostViewCommand(c.nId);
+    }
+    return !commands.empty();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "simulation/simclockdlg.h"
+#include "simulation/simtexts.h"
+
+class CSimClock;
+class CSimControlBar;
+class IViewHost;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+// The Simulation Control panel (235 x 24 dialog units): Power, Start, Stop,
+// Suspend/Resume and Step buttons, the cycle count or step time, the
+// countdown, the step unit, the simulated time of day and the clock button.
+// It shows the state of a CSimControlBar and turns clicks and keys into its
+// commands; keys that leave simulation or run other commands are posted to
+// the view and the main frame.
+class CSimControlBarDlg : public QWidget {
+    Q_OBJECT
+public:
+    CSimControlBarDlg(CSimControlBar& bar, CSimClock& clock, IViewHost& host, SimTextLoader loader,
+                      QWidget* pParent = nullptr);
+    ~CSimControlBarDlg() override;
+
+    // Brings every control up to the panel's state.
+    void Refresh();
+
+    QToolButton* Button(int nId) const;
+    QLineEdit* CountEdit() const { return m_pCount; }
+    QLineEdit* TimeEdit() const { return m_pTime; }
+    QLabel* Countdown() const { return m_pCountdown; }
+    QComboBox* UnitList() const { return m_pUnit; }
+    QLabel* DateTimeText() const { return m_pDateTime; }
+    // The clock dialog while it exists.
+    CSimClockDlg* ClockDialog() const { return m_pClockDlg; }
+
+    // The clock button: checked opens the clock dialog (made once), unchecked destroys it.
+    void OnSetDateTime();
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+
+private:
+    QToolButton* MakeButton(int nId, int nX, int nWidth, const QString& strTip);
+    // Runs a command of the panel, then refreshes the panel and the view.
+    void Run(void (CSimControlBar::*pfnCommand)());
+    void PlaceControls();
+    bool HandleKey(const QKeyEvent& key);
+
+    CSimControlBar& m_bar;
+    CSimClock& m_clock;
+    IViewHost& m_host;
+    SimTextLoader m_loader;
+    QToolButton* m_pPower = nullptr;
+    QToolButton* m_pStart = nullptr;
+    QToolButton* m_pStop = nullptr;
+    QToolButton* m_pSuspend = nullptr;
+    QToolButton* m_pStep = nullptr;
+    QToolButton* m_pClock = nullptr;
+    QLineEdit* m_pCount = nullptr;
+    QLineEdit* m_pTime = nullptr;
+    QLabel* m_pCountdown = nullptr;
+    QComboBox* m_pUnit = nullptr;
+    QLabel* m_pDateTime = nullptr;
+    QPointer<CSimClockDlg> m_pClockDlg;
+    // Icons shown now, so that only a change reaches a button.
+    int m_nShownSuspendIcon = 0;
+    int m_nShownStepIcon = 0;
+};

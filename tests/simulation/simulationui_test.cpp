@@ -1,0 +1,255 @@
+// The simulation in the running shell, offscreen: F3 with the three bars in
+// one row, the one-simulation rule across windows, the panel's keys, the
+// clock button and its dialog, and the Power button held across the shell.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/appglobals.h"
+#include "app/apptestsupport.h"
+#include "app/dorvaapp.h"
+#include "app/mainframe.h"
+#include "app/projectwindow.h"
+#include "app/scripteduiservices.h"
+#include "blocks/blockregistration.h"
+#include "blocks/blockregistry.h"
+#include "model/dorvadoc.h"
+#include "platform/commandids.h"
+#include "simulation/simclockdlg.h"
+#include "simulation/simcontrolbardlg.h"
+#include "simulation/simulatingviewslot.h"
+#include "simulation/simwindow.h"
+#include "toolkit/sizingcontrolbar.h"
+#include "view/dorvaview.h"
+
+namespace {
+
+class SimulationShell : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedUiServices ui;
+    CSimulatingViewSlot slot;
+    std::unique_ptr<CDorvaApp> app;
+
+    static void SetUpTestSuite() { RegisterBlockLibrary(); }
+
+    void SetUp() override {
+        TestApplication();
+        g_bPropertiesOnNew = false;
+        app = std::make_unique<CDorvaApp>(&ui);
+        app->ReadSettings({dir.filePath(QStringLiteral("VeltoEditor.ini")),
+                           dir.filePath(QStringLiteral("Astro.Property")), dir.path()});
+        // The view factory of the program.
+        app->SetViewFactory([this](CDorvaDoc& doc, CProjectWindow& window) -> QWidget* {
+            auto* pView = new CDorvaView(doc);
+            pView->SetUiServices(&ui);
+            pView->m_pfnFrameCommand = [this](int nId) { Frame()->OnCommand(nId); };
+            CSimWindow::Attach(*pView, *window.DockHost(), slot, {});
+            return pView;
+        });
+        ASSERT_TRUE(app->InitInstance({QStringLiteral("tamsoeditor")}, false));
+        Frame()->resize(1400, 800);
+        Frame()->show();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override {
+        app.reset();
+        g_bPropertiesOnNew = true;
+    }
+
+    CMainFrame* Frame() const { return app->MainFrame(); }
+
+    // A new project with one AND block; its window becomes active.
+    CProjectWindow* NewProject() {
+        Frame()->OnCommand(cmd::FileNew);
+        CProjectWindow* pWindow = app->ProjectWindows().back();
+        std::unique_ptr<CBlockObj> pBlock = CreateBlockOfType(300, nullptr);
+        pBlock->m_ptPos = QPoint(100, 100);
+        pWindow->Document().AddObject(std::move(pBlock));
+        pWindow->Document().SetModifiedFlag(false);
+        QCoreApplication::processEvents();
+        return pWindow;
+    }
+    static CDorvaView* ViewOf(CProjectWindow* pWindow) {
+        return static_cast<CDorvaView*>(pWindow->ViewWidget());
+    }
+    static CSimWindow* SimOf(CProjectWindow* pWindow) { return CSimWindow::Of(pWindow->ViewWidget()); }
+    static CSimControlBarDlg* PanelOf(CProjectWindow* pWindow) {
+        return SimOf(pWindow)->Bars().ControlPanel();
+    }
+
+    void Key(QWidget* pTarget, int nKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(pTarget, static_cast<Qt::Key>(nKey), mods);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    bool SimulationEnabled() {
+        Frame()->UpdateCommandUi();
+        return Frame()->Action(cmd::Simulation)->isEnabled();
+    }
+};
+
+TEST_F(SimulationShell, F3EntersWithTheBarsInOneRowAndLeavesAgain) {
+    CProjectWindow* pWindow = NewProject();
+    CDorvaView* pView = ViewOf(pWindow);
+    Key(pView, Qt::Key_F3);
+    ASSERT_EQ(pView->EditMode(), MODE_SIMULATION);
+    CSimBars& bars = SimOf(pWindow)->Bars();
+    ASSERT_TRUE(bars.Exists());
+    QMainWindow* pHost = pWindow->DockHost();
+    QRect rc[3];
+    for (int nBar = 0; nBar < 3; ++nBar) {
+        CSizingControlBar* pBar = bars.BarOf(nBar);
+        ASSERT_TRUE(pBar);
+        EXPECT_TRUE(pBar->isVisible());
+        EXPECT_EQ(pHost->dockWidgetArea(pBar), Qt::BottomDockWidgetArea);
+        rc[nBar] = pBar->geometry();
+    }
+    EXPECT_EQ(rc[0].top(), rc[1].top());
+    EXPECT_EQ(rc[1].top(), rc[2].top());
+    EXPECT_LT(rc[0].left(), rc[1].left()) << "Inputs, Outputs, Simulation from the left";
+    EXPECT_LT(rc[1].left(), rc[2].left());
+    EXPECT_GT(rc[0].top(), pView->geometry().top()) << "below the view";
+    EXPECT_TRUE(SimOf(pWindow)->Frame().IsClockRunning());
+    Frame()->UpdateCommandUi();
+    EXPECT_TRUE(Frame()->Action(cmd::Simulation)->isChecked());
+
+    // The View menu's switches hide and show a bar; a shown bar is repainted by the next tick.
+    SimOf(pWindow)->ToggleBar(CSimBars::BAR_OUTPUTS);
+    EXPECT_FALSE(SimOf(pWindow)->BarVisible(CSimBars::BAR_OUTPUTS));
+    EXPECT_EQ(SimOf(pWindow)->Frame().m_bBarsPainted, 0);
+    SimOf(pWindow)->ToggleBar(CSimBars::BAR_OUTPUTS);
+    EXPECT_TRUE(SimOf(pWindow)->BarVisible(CSimBars::BAR_OUTPUTS));
+
+    // The panel follows the clock.
+    QTest::qWait(120);
+    EXPECT_FALSE(PanelOf(pWindow)->DateTimeText()->text().isEmpty());
+
+    Key(pView, Qt::Key_F3);
+    EXPECT_EQ(pView->EditMode(), MODE_SELECT);
+    EXPECT_FALSE(bars.Exists());
+    EXPECT_TRUE(pHost->findChildren<CSizingControlBar*>().isEmpty());
+    EXPECT_FALSE(SimOf(pWindow)->Frame().IsClockRunning());
+    EXPECT_EQ(pWindow->Document().m_listObjects.size(), 1u) << "the diagram is intact";
+    EXPECT_FALSE(slot.IsHeld());
+}
+
+TEST_F(SimulationShell, AnotherWindowsSimulationCommandIsDisabledMeanwhile) {
+    CProjectWindow* pFirst = NewProject();
+    CProjectWindow* pSecond = NewProject();
+    EXPECT_TRUE(SimulationEnabled());
+    Key(ViewOf(pSecond), Qt::Key_F3);
+    ASSERT_EQ(ViewOf(pSecond)->EditMode(), MODE_SIMULATION);
+    Frame()->MdiArea()->setActiveSubWindow(pFirst);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(SimulationEnabled());
+    Frame()->OnCommand(cmd::Simulation);
+    EXPECT_EQ(ViewOf(pFirst)->EditMode(), MODE_SELECT);
+    Frame()->MdiArea()->setActiveSubWindow(pSecond);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(SimulationEnabled());
+    Frame()->OnCommand(cmd::Simulation);
+    EXPECT_EQ(ViewOf(pSecond)->EditMode(), MODE_SELECT);
+    Frame()->MdiArea()->setActiveSubWindow(pFirst);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(SimulationEnabled());
+}
+
+TEST_F(SimulationShell, EscInThePanelLeavesSimulation) {
+    CProjectWindow* pWindow = NewProject();
+    Frame()->OnCommand(cmd::Simulation);
+    ASSERT_EQ(ViewOf(pWindow)->EditMode(), MODE_SIMULATION);
+    Key(PanelOf(pWindow)->CountEdit(), Qt::Key_Escape);
+    EXPECT_EQ(ViewOf(pWindow)->EditMode(), MODE_SELECT);
+    EXPECT_FALSE(SimOf(pWindow)->Bars().Exists());
+}
+
+TEST_F(SimulationShell, CtrlF4InThePanelLeavesAndCloses) {
+    CProjectWindow* pWindow = NewProject();
+    Frame()->OnCommand(cmd::Simulation);
+    ASSERT_TRUE(slot.IsHeld());
+    Key(PanelOf(pWindow), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(app->ProjectWindows().empty());
+    EXPECT_FALSE(slot.IsHeld());
+}
+
+TEST_F(SimulationShell, TheClockDialogsOkAndCancelUncheckTheClockButton) {
+    CProjectWindow* pWindow = NewProject();
+    Frame()->OnCommand(cmd::Simulation);
+    CSimControlBarDlg* pPanel = PanelOf(pWindow);
+    QToolButton* pClock = pPanel->Button(1154);
+    ASSERT_TRUE(pClock);
+    for (bool bOk : {true, false}) {
+        SCOPED_TRACE(bOk ? "OK" : "Cancel");
+        pClock->click();
+        EXPECT_TRUE(pClock->isChecked());
+        CSimClockDlg* pDlg = pPanel->ClockDialog();
+        ASSERT_TRUE(pDlg);
+        EXPECT_TRUE(pDlg->isVisible());
+        if (bOk)
+            pDlg->accept();
+        else
+            pDlg->reject();
+        EXPECT_FALSE(pClock->isChecked());
+        EXPECT_FALSE(pDlg->isVisible());
+    }
+    // Unchecking the button destroys the dialog; leaving takes it along.
+    pClock->click();
+    pClock->click();
+    EXPECT_EQ(pPanel->ClockDialog(), nullptr);
+    pClock->click();
+    QPointer<CSimClockDlg> pDlg = pPanel->ClockDialog();
+    Frame()->OnCommand(cmd::Simulation);
+    EXPECT_TRUE(pDlg.isNull()) << "no dialog outlives its clock";
+}
+
+TEST_F(SimulationShell, ThePowerButtonWorksWhileHeld) {
+    CProjectWindow* pWindow = NewProject();
+    Frame()->OnCommand(cmd::Simulation);
+    CSimControlBarDlg* pPanel = PanelOf(pWindow);
+    QToolButton* pPower = pPanel->Button(1147);
+    QTest::mousePress(pPower, Qt::LeftButton);
+    EXPECT_TRUE(pPower->isChecked());
+    EXPECT_TRUE(ViewOf(pWindow)->IsPowerButtonHeld());
+    EXPECT_EQ(ViewOf(pWindow)->SimulationState().nRunState, SIM_STOPPED);
+    // Released anywhere in the frame: the shell's release path reaches the panel.
+    QTest::mouseRelease(ViewOf(pWindow)->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(ViewOf(pWindow)->IsPowerButtonHeld());
+    EXPECT_FALSE(pPower->isChecked());
+    EXPECT_EQ(ViewOf(pWindow)->SimulationState().nRunState, SIM_RUNNING);
+}
+
+TEST_F(SimulationShell, PanelButtonsDriveTheRunState) {
+    CProjectWindow* pWindow = NewProject();
+    Frame()->OnCommand(cmd::Simulation);
+    CSimControlBarDlg* pPanel = PanelOf(pWindow);
+    EXPECT_FALSE(pPanel->Button(1148)->isEnabled()) << "Start is disabled at first";
+    EXPECT_FALSE(pPanel->Button(1151)->isEnabled());
+    EXPECT_FALSE(pPanel->CountEdit()->isEnabled());
+    pPanel->Button(1149)->click();  // Stop
+    EXPECT_EQ(ViewOf(pWindow)->SimulationState().nRunState, SIM_STOPPED);
+    EXPECT_TRUE(pPanel->Button(1148)->isEnabled());
+    EXPECT_FALSE(pPanel->Button(1150)->isEnabled());
+    EXPECT_TRUE(pPanel->CountEdit()->isEnabled());
+    pPanel->Button(1151)->click();  // Step
+    EXPECT_EQ(ViewOf(pWindow)->SimulationState().nStepState, STEP_ACTIVE);
+    EXPECT_TRUE(pPanel->Countdown()->isVisible());
+    EXPECT_GT(pPanel->UnitList()->x(), pPanel->Countdown()->x() + pPanel->Countdown()->width() - 2)
+        << "the controls right of the countdown move over";
+    EXPECT_FALSE(pPanel->Button(1148)->isEnabled()) << "a step after Stop starts a run";
+    pPanel->Button(1150)->click();  // Suspend
+    pPanel->Button(1150)->click();  // Resume
+    EXPECT_EQ(ViewOf(pWindow)->SimulationState().nStepState, STEP_DISABLED);
+    EXPECT_FALSE(pPanel->Countdown()->isVisible());
+}
+
+}  // namespace
