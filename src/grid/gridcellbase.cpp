@@ -112,7 +112,8 @@ bool CGridCellBase::Draw(DeviceContext& dc, int nRow, int nCol, GridRect rc, boo
     const bool bWideLeft = nState & GCS_WIDE_LEFT;
     const int nNextWidth = bWideLeft ? std::max(0, pGrid->ColumnWidthAt(nCol + 1)) : 0;
 
-    QColor textColour = ColorFromRef(GetTextColor() == CLR_DEFAULT ? pDefault->GetTextColor() : GetTextColor());
+    QColor textColour =
+        ColorFromRef(GetTextColor() == CLR_DEFAULT ? pDefault->GetTextColor() : GetTextColor());
     QColor backColour;
     if (GetBackColor() == CLR_DEFAULT) {
         backColour = ColorFromRef(pDefault->GetBackColor());
@@ -160,10 +161,14 @@ bool CGridCellBase::Draw(DeviceContext& dc, int nRow, int nCol, GridRect rc, boo
         const CCellID focus = pGrid->GetFocusCell();
         const bool bHighlightFixed = pGrid->GetTrackFocusCell() && pGrid->IsCellIdValid(focus) &&
                                      (focus.row == nRow || focus.col == nCol);
-        if (bHighlightFixed)
-            DrawSunkenEdge(dc, {rc.left, rc.top, rc.right + 1, rc.bottom + 1}, sys.shadow, sys.btnHighlight);
-        else
+        if (bHighlightFixed) {
+            // The edge is drawn on the rectangle one pixel larger, which then shrinks.
+            ++rc.right;
+            ++rc.bottom;
+            DrawSunkenEdge(dc, rc, sys.shadow, sys.btnHighlight);
+        } else {
             DrawRaisedBorder(dc, rc, sys.btnHighlight, sys.darkShadow);
+        }
         rc = {rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
     }
 

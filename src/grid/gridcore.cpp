@@ -30,8 +30,7 @@ GridSystemColors InitialColors() {
 }  // namespace
 
 CGridCore::CGridCore(int nRows, int nCols, int nFixedRows, int nFixedCols)
-    : m_sysColors(InitialColors()),
-      m_defaultCellClass([] { return std::make_unique<CGridCell>(); }) {
+    : m_sysColors(InitialColors()), m_defaultCellClass([] { return std::make_unique<CGridCell>(); }) {
     m_crWindowText = RefFromColor(m_sysColors.windowText);
     m_crWindowColour = RefFromColor(m_sysColors.window);
     m_cr3DFace = RefFromColor(m_sysColors.face);
@@ -56,8 +55,8 @@ CGridCore::~CGridCore() {
 }
 
 void CGridCore::InitDefaultCells() {
-    for (CGridDefaultCell* p : {&m_defaultCell, &m_defaultFixedRowCell, &m_defaultFixedColumnCell,
-                                &m_defaultCornerCell}) {
+    for (CGridDefaultCell* p :
+         {&m_defaultCell, &m_defaultFixedRowCell, &m_defaultFixedColumnCell, &m_defaultCornerCell}) {
         p->SetGrid(this);
         p->SetTextColor(m_crWindowText);
         p->SetBackColor(p == &m_defaultCell ? m_crWindowColour : m_cr3DFace);
@@ -72,8 +71,8 @@ void CGridCore::OnSysColorChange(const GridSystemColors& colors) {
     const uint32_t crText = RefFromColor(colors.windowText);
     const uint32_t crWindow = RefFromColor(colors.window);
     const uint32_t crShadow = RefFromColor(colors.shadow);
-    for (CGridDefaultCell* p : {&m_defaultCell, &m_defaultFixedRowCell, &m_defaultFixedColumnCell,
-                                &m_defaultCornerCell}) {
+    for (CGridDefaultCell* p :
+         {&m_defaultCell, &m_defaultFixedRowCell, &m_defaultFixedColumnCell, &m_defaultCornerCell}) {
         if (p->GetTextColor() == m_crWindowText) p->SetTextColor(crText);
         if (p->GetBackColor() == m_crWindowColour) p->SetBackColor(crWindow);
     }
@@ -91,8 +90,8 @@ void CGridCore::OnSetFont(const DcFont& font) {
     forced.nHeight = 24;
     forced.nWidth = 8;
     forced.strFace = QStringLiteral("Arial");
-    for (CGridDefaultCell* p : {&m_defaultCell, &m_defaultFixedRowCell, &m_defaultFixedColumnCell,
-                                &m_defaultCornerCell})
+    for (CGridDefaultCell* p :
+         {&m_defaultCell, &m_defaultFixedRowCell, &m_defaultFixedColumnCell, &m_defaultCornerCell})
         p->SetFont(&forced);
     RefreshGrid();
 }
@@ -329,7 +328,7 @@ CGridCellBase* CGridCore::GetCellObject(int nRow, int nCol) const {
     // Virtual mode: the shared cell, filled from the display record of the
     // storage row and column.
     GridCellItem item;
-    item.row = m_arRowOrder.empty() ? nRow : m_arRowOrder[size_t(nRow)];
+    item.row = size_t(nRow) < m_arRowOrder.size() ? m_arRowOrder[size_t(nRow)] : nRow;
     item.col = StorageColumn(nCol);
     item.mask = 0xFFFFFFFF;
     item.state = 0;

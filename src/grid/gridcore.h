@@ -19,9 +19,9 @@ class QImage;
 
 // The system colours the grid and its cells draw with, read from a palette.
 struct GridSystemColors {
-    QColor windowText, window, face, shadow;   // the four the grid tracks on palette changes
-    QColor highlight, highlightText;           // selected cells
-    QColor btnHighlight, darkShadow;           // raised header border
+    QColor windowText, window, face, shadow;  // the four the grid tracks on palette changes
+    QColor highlight, highlightText;          // selected cells
+    QColor btnHighlight, darkShadow;          // raised header border
     static GridSystemColors FromPalette(const QPalette& palette);
 };
 
@@ -35,8 +35,8 @@ using GridVirtualCompareFunc = bool (*)(int nRow1, int nRow2);
 using GridDisplayCallback = std::function<bool(GridCellItem& item, uintptr_t param)>;
 // Draws one message-text field over the cells: the field, the host's view
 // and mode, the painter's context, and whether the selection frame goes with it.
-using GridFieldPainter =
-    std::function<void(CWidget& field, const ViewContext* pView, DeviceContext& dc, int nMode, bool bWithFrame)>;
+using GridFieldPainter = std::function<void(CWidget& field, const ViewContext* pView, DeviceContext& dc,
+                                            int nMode, bool bWithFrame)>;
 
 // Compares the texts of two cells (0 when either is missing).
 int CompareCellText(const CGridCellBase* pCell1, const CGridCellBase* pCell2, uintptr_t data);
@@ -52,7 +52,7 @@ int CompareCellNumbers(const CGridCellBase* pCell1, const CGridCellBase* pCell2,
 // is set with SetClientSize and invalidations are dropped.
 class CGridCore {
 public:
-    static constexpr int kLines = 4;  // message-text display lines 1 to 4
+    static constexpr int kLines = 4;          // message-text display lines 1 to 4
     static constexpr int kInPlaceEditId = 8;  // control id an in-place editor is opened with
     using FieldList = std::vector<std::unique_ptr<CWidget>>;
     using FieldGroup = std::array<FieldList, kLines>;
@@ -273,7 +273,8 @@ public:
     void SetSortAscending(bool b) { m_bAscending = b; }
     bool SortByColumn(int nCol, bool bAscending, uintptr_t data = 0);
     bool SortByColumnWith(GridCompareFunc pfnCompare, int nCol, bool bAscending, uintptr_t data = 0);
-    bool SortRowRange(GridCompareFunc pfnCompare, int nCol, bool bAscending, uintptr_t data, int nLow, int nHigh);
+    bool SortRowRange(GridCompareFunc pfnCompare, int nCol, bool bAscending, uintptr_t data, int nLow,
+                      int nHigh);
 
     // ---- Edit protocol
     virtual void BeginCellEdit(int nRow, int nCol, QPoint pt, uint32_t nChar);

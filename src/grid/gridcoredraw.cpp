@@ -28,7 +28,8 @@ void CGridCore::FillBackground(DeviceContext& dc, const QRect& rcClip) {
     fill({left, top, nFixedColWidth, nFixedRowHeight}, corner);
     fill({left, top, nFixedColWidth, rcVisible.bottom}, fixedCol);
     fill({nFixedColWidth - 1, top, rcVisible.right, nFixedRowHeight}, fixedRow);
-    fill({std::max(nFixedColWidth, left), std::max(nFixedRowHeight, top), rcVisible.right, rcVisible.bottom}, cell);
+    fill({std::max(nFixedColWidth, left), std::max(nFixedRowHeight, top), rcVisible.right, rcVisible.bottom},
+         cell);
     fill({rcVisible.right, top, right, bottom}, background);
     fill({left, rcVisible.bottom, rcVisible.right, bottom}, background);
 }
@@ -84,7 +85,8 @@ void CGridCore::OnDraw(DeviceContext& dc, const QRect& rcClip) {
             CGridCellBase* pCell = GetCellObject(row, col);
             if (!pCell || !(pCell->GetState() & GCS_WIDE_LEFT)) continue;
             GridRect rc;
-            if (RowHeightAt(row) > 0 && ColumnWidthAt(col) > 0 && CellRect(row, col, rc)) pCell->Draw(dc, row, col, rc, false);
+            if (RowHeightAt(row) > 0 && ColumnWidthAt(col) > 0 && CellRect(row, col, rc))
+                pCell->Draw(dc, row, col, rc, false);
         }
 
     DrawGridLines(dc, visible, rcVisible);
@@ -161,7 +163,8 @@ int CGridCore::RepaintCell(int nRow, int nCol, DeviceContext* pDC) {
         right += ColumnWidthAt(nCol + 1);
     }
     const QPen oldPen = pDC->SelectPen(DeviceContext::SolidPen(ColorFromRef(m_crGridLineColour)));
-    if (m_nGridLines == GVL_HORZ || m_nGridLines == GVL_BOTH) pDC->Line(rc.left, rc.bottom, right + 1, rc.bottom);
+    if (m_nGridLines == GVL_HORZ || m_nGridLines == GVL_BOTH)
+        pDC->Line(rc.left, rc.bottom, right + 1, rc.bottom);
     if (m_nGridLines == GVL_VERT || m_nGridLines == GVL_BOTH) pDC->Line(right, rc.top, right, rc.bottom + 1);
     pDC->SelectPen(oldPen);
     return 1;

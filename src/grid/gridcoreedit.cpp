@@ -10,9 +10,12 @@ namespace {
 int FieldLineCount(const CWidget& field) {
     switch (field.m_nKind) {
         case WIDGET_SCOPE:
-        case WIDGET_POINTER: return 3;
-        case WIDGET_GRAPH: return 4;
-        default: return 1;
+        case WIDGET_POINTER:
+            return 3;
+        case WIDGET_GRAPH:
+            return 4;
+        default:
+            return 1;
     }
 }
 
@@ -32,7 +35,8 @@ bool CGridCore::IsFieldProtected(int nRow, int nCol, uint32_t nChar) const {
             if (!pField || pField->m_nLine < 1 || pField->m_nLine >= m_nRows || pField->m_nColumn < 0 ||
                 pField->m_nWidth <= 0 || pField->m_nColumn > m_nCols - pField->m_nWidth)
                 continue;
-            if (FieldCovers(*pField, nRow, nCol) || (bWide && FieldCovers(*pField, nRow, nCol + 1))) return true;
+            if (FieldCovers(*pField, nRow, nCol) || (bWide && FieldCovers(*pField, nRow, nCol + 1)))
+                return true;
         }
     return false;
 }
@@ -45,7 +49,8 @@ void CGridCore::BeginCellEdit(int nRow, int nCol, QPoint pt, uint32_t nChar) {
     if (SendCellNotify(nRow, nCol, GRIDN_EDIT_BEGIN) < 0) return;
     GridRect rc;
     if (!CellRect(nRow, nCol, rc)) return;
-    if (CGridCellBase* pCell = GetCellObject(nRow, nCol)) pCell->Edit(nRow, nCol, rc, pt, kInPlaceEditId, nChar);
+    if (CGridCellBase* pCell = GetCellObject(nRow, nCol))
+        pCell->Edit(nRow, nCol, rc, pt, kInPlaceEditId, nChar);
 }
 
 void CGridCore::CellEditDone(int nRow, int nCol, const QString& strText) {

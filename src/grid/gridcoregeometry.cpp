@@ -366,6 +366,7 @@ void CGridCore::OnScroll(int nBar, int nSBCode, int nTrackPos) {
             if (!(idNewTopLeft == idTopLeft)) invalidateScrolled();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }

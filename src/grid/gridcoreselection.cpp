@@ -87,7 +87,8 @@ void CGridCore::SelectRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, 
                 const uint32_t nState = GetCellState(row, col);
                 const bool bSelected = nState & GCS_SELECTED;
                 if (bSelected == bSelectCells) continue;
-                SetCellState(row, col, bSelectCells ? nState | GCS_SELECTED : nState & ~uint32_t(GCS_SELECTED));
+                SetCellState(row, col,
+                             bSelectCells ? nState | GCS_SELECTED : nState & ~uint32_t(GCS_SELECTED));
                 if (onScreen(row, col)) RepaintSelectedCell(row, col, bForceRepaint);
             }
     }
@@ -127,11 +128,20 @@ void CGridCore::SelectCells(CCellID cell, bool bForceRedraw, bool bSelectCells) 
 
 void CGridCore::TrackSelection(CCellID cell) {
     switch (m_MouseMode) {
-        case MOUSE_SELECT_ALL: SelectAllCells(); break;
-        case MOUSE_SELECT_COL: SelectColumns(cell); break;
-        case MOUSE_SELECT_ROW: SelectRows(cell); break;
-        case MOUSE_SELECT_CELLS: SelectCells(cell); break;
-        default: break;
+        case MOUSE_SELECT_ALL:
+            SelectAllCells();
+            break;
+        case MOUSE_SELECT_COL:
+            SelectColumns(cell);
+            break;
+        case MOUSE_SELECT_ROW:
+            SelectRows(cell);
+            break;
+        case MOUSE_SELECT_CELLS:
+            SelectCells(cell);
+            break;
+        default:
+            break;
     }
 }
 

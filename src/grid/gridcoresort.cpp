@@ -38,7 +38,6 @@ struct MeasuringDc {
     DeviceContext dc{painter};
 };
 
-
 QSize MeasureExtent(const CGridCellBase* pCell, DeviceContext& dc) {
     return pCell ? pCell->GetCellExtent(&dc) : QSize();
 }
@@ -94,7 +93,9 @@ void CGridCore::StretchSizes(bool bColumns, bool bAll) {
     if ((bAll && nCount <= 0) || (!bAll && nCount <= nFixed)) return;
     ShowScrollBars(bColumns ? SB_HORZ : SB_VERT, false);
     std::vector<int>& sizes = bColumns ? m_arColWidths : m_arRowHeights;
-    auto sizeAt = [&](int n) -> int& { return bColumns ? sizes[size_t(StorageColumn(n))] : sizes[size_t(n)]; };
+    auto sizeAt = [&](int n) -> int& {
+        return bColumns ? sizes[size_t(StorageColumn(n))] : sizes[size_t(n)];
+    };
     const int nFirst = bAll ? 0 : nFixed;
     int nShown = 0;
     for (int n = nFirst; n < nCount; ++n)

@@ -42,7 +42,9 @@ CGridCtrl::~CGridCtrl() { m_autoScrollTimer.stop(); }
 
 QSize CGridCtrl::ClientSize() const { return viewport()->size(); }
 
-int CGridCtrl::ScrollBarExtent() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this); }
+int CGridCtrl::ScrollBarExtent() const {
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
 
 void CGridCtrl::InvalidateArea(const GridRect* pRect) {
     if (pRect)
@@ -74,14 +76,29 @@ void CGridCtrl::ScrollBarsChanged() {
 void CGridCtrl::OnScrollAction(int nBar, int nAction) {
     QScrollBar* pBar = nBar == SB_HORZ ? horizontalScrollBar() : verticalScrollBar();
     switch (nAction) {
-        case QAbstractSlider::SliderSingleStepAdd: OnScroll(nBar, SB_LINERIGHT); break;
-        case QAbstractSlider::SliderSingleStepSub: OnScroll(nBar, SB_LINELEFT); break;
-        case QAbstractSlider::SliderPageStepAdd: OnScroll(nBar, SB_PAGERIGHT); break;
-        case QAbstractSlider::SliderPageStepSub: OnScroll(nBar, SB_PAGELEFT); break;
-        case QAbstractSlider::SliderToMinimum: OnScroll(nBar, SB_LEFT); break;
-        case QAbstractSlider::SliderToMaximum: OnScroll(nBar, SB_RIGHT); break;
-        case QAbstractSlider::SliderMove: OnScroll(nBar, SB_THUMBTRACK, pBar->sliderPosition()); break;
-        default: return;
+        case QAbstractSlider::SliderSingleStepAdd:
+            OnScroll(nBar, SB_LINERIGHT);
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            OnScroll(nBar, SB_LINELEFT);
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            OnScroll(nBar, SB_PAGERIGHT);
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            OnScroll(nBar, SB_PAGELEFT);
+            break;
+        case QAbstractSlider::SliderToMinimum:
+            OnScroll(nBar, SB_LEFT);
+            break;
+        case QAbstractSlider::SliderToMaximum:
+            OnScroll(nBar, SB_RIGHT);
+            break;
+        case QAbstractSlider::SliderMove:
+            OnScroll(nBar, SB_THUMBTRACK, pBar->sliderPosition());
+            break;
+        default:
+            return;
     }
     pBar->setSliderPosition(GetScrollPos32(nBar));
 }

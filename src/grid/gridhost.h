@@ -7,11 +7,11 @@ struct ViewContext;
 
 // The kinds of window that embed a grid; some behaviour of the grid depends on it.
 enum class GridHostKind {
-    ioStatus,         // the device's I/O status table: fields are never painted
-    oneSetEditor,     // message-text editor page of the older series
-    twoSetEditor,     // message-text editor page of the newer series (two character sets)
-    display,          // message-text display in simulation
-    ioStatusNames,    // I/O status names dialog
+    ioStatus,       // the device's I/O status table: fields are never painted
+    oneSetEditor,   // message-text editor page of the older series
+    twoSetEditor,   // message-text editor page of the newer series (two character sets)
+    display,        // message-text display in simulation
+    ioStatusNames,  // I/O status names dialog
 };
 
 // What a grid asks of the window that embeds it. Hosts implement it; tests use

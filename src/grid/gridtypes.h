@@ -119,7 +119,9 @@ enum GridScrollCode : int {
 
 // A COLORREF (0x00BBGGRR); CLR_DEFAULT leaves the colour to the default cell.
 constexpr uint32_t CLR_DEFAULT = 0xFF000000;
-inline QColor ColorFromRef(uint32_t cr) { return QColor(int(cr & 0xFF), int((cr >> 8) & 0xFF), int((cr >> 16) & 0xFF)); }
+inline QColor ColorFromRef(uint32_t cr) {
+    return QColor(int(cr & 0xFF), int((cr >> 8) & 0xFF), int((cr >> 16) & 0xFF));
+}
 inline uint32_t RefFromColor(QColor c) {
     return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16);
 }

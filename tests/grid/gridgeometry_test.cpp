@@ -45,8 +45,8 @@ TEST_F(GridGeometryTest, ZeroSizedHeadersAreNeverHit) {
         CCellID expected;
     };
     const Case cases[] = {
-        {{0, 0}, {1, 1}},    {{9, 19}, {1, 1}},    {{10, 20}, {2, 2}},  {{239, 79}, {4, 24}},
-        {{240, 0}, {1, -1}}, {{0, 80}, {-1, 1}},   {{-1, 5}, {1, -1}},  {{5, -1}, {-1, 1}},
+        {{0, 0}, {1, 1}},    {{9, 19}, {1, 1}},  {{10, 20}, {2, 2}}, {{239, 79}, {4, 24}},
+        {{240, 0}, {1, -1}}, {{0, 80}, {-1, 1}}, {{-1, 5}, {1, -1}}, {{5, -1}, {-1, 1}},
     };
     for (const Case& c : cases) {
         for (bool bAllowFixed : {true, false}) {
@@ -88,8 +88,7 @@ TEST_F(GridGeometryTest, ScrollRangesFollowTheSizes) {
     const Case cases[] = {
         {{240, 80}, 0, 0, 0},     // everything fits: no bars, maxima 0
         {{300, 60}, 0x2, 0, 79},  // taller than the window: vertical bar only
-        {{100, 200}, 0x1, 239, 0},
-        {{100, 60}, 0x3, 239, 79},
+        {{100, 200}, 0x1, 239, 0}, {{100, 60}, 0x3, 239, 79},
         {{235, 80}, 0x3, 239, 79},  // the horizontal bar takes height from the rows
     };
     for (const Case& c : cases) {

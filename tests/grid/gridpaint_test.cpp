@@ -199,6 +199,36 @@ TEST_F(GridPaintTest, HiddenRowsAndColumnsAreNotDrawn) {
     EXPECT_EQ(Pixel(image, 10, 59), kGridLine);
 }
 
+TEST_F(GridPaintTest, VirtualModeAsksTheHostForCellsAndHintsTheVisibleRange) {
+    struct VirtualHost : FakeHost {
+        VirtualHost() : FakeHost(GridHostKind::ioStatus) {}
+        void OnGridCacheHint(const CCellRange& range) override { hints.push_back(range); }
+        void OnGridDisplayInfo(GridCellItem& item) override {
+            ++requests;
+            item.text = QString::number(item.row * 100 + item.col);
+        }
+        std::vector<CCellRange> hints;
+        int requests = 0;
+    } virtualHost;
+    CGridCore grid;
+    grid.SetHost(&virtualHost);
+    grid.SetVirtual(true);
+    grid.SetRows(100);
+    grid.SetColumns(10);
+    grid.SetFixedRows(1);
+    grid.SetFixedColumns(1);
+    for (int row = 0; row < 100; ++row) grid.ResizeRow(row, 20);
+    for (int col = 0; col < 10; ++col) grid.ResizeColumn(col, 30);
+    grid.SetClientSize(QSize(200, 100));
+    DeviceContext::TextLog log;
+    Render(grid, QSize(200, 100));
+    ASSERT_EQ(virtualHost.hints.size(), 2u);
+    EXPECT_EQ(virtualHost.hints[0], grid.VisibleScrollRange());
+    EXPECT_EQ(virtualHost.hints[1], (CCellRange{-1, -1, -1, -1}));
+    EXPECT_GT(virtualHost.requests, 0);
+    EXPECT_NE(log.Find(QStringLiteral("302")), nullptr);
+}
+
 class GridCtrlTest : public testing::Test {
 protected:
     GridCtrlTest() { EnsureApp(); }
@@ -209,7 +239,8 @@ TEST_F(GridCtrlTest, TheSamePictureWithAndWithoutDoubleBuffering) {
     CGridCtrl grid;
     grid.SetHost(&host);
     grid.resize(640, 200);
-    SetUpEditorGrid(grid, 5, 25, {QStringLiteral("Hello"), QString::fromUtf8("温度 24"), QStringLiteral("a&b")});
+    SetUpEditorGrid(grid, 5, 25,
+                    {QStringLiteral("Hello"), QString::fromUtf8("温度 24"), QStringLiteral("a&b")});
     grid.SetFieldPainter(FillFieldPainter);
     grid.LineWidgets()[3].push_back(MakeField(grid, 4, 5, 6));
     grid.SelectRange(3, 1, 3, 3);

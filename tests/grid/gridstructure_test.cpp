@@ -50,7 +50,8 @@ TEST_F(GridStructureTest, FixedRowsOnAnEmptyGridGrowItFirst) {
     grid.SetRows(1);
     EXPECT_EQ(grid.GetFixedRowCount(), 1);
     EXPECT_TRUE(grid.DeleteAllCells());
-    EXPECT_EQ(grid.GetRowCount() + grid.GetColumnCount() + grid.GetFixedRowCount() + grid.GetFixedColumnCount(), 0);
+    EXPECT_EQ(
+        grid.GetRowCount() + grid.GetColumnCount() + grid.GetFixedRowCount() + grid.GetFixedColumnCount(), 0);
 }
 
 TEST_F(GridStructureTest, OutOfRangeIndexesChangeNothing) {
@@ -109,7 +110,8 @@ TEST_F(GridStructureTest, CellsFallBackOnTheirDefaultCell) {
     // Every font set on a grid becomes Arial 24 x 8.
     EXPECT_EQ(pCell->GetFontObject(), DcFont::Swiss(24, 8));
     EXPECT_EQ(pCell->GetMargin(), 2u);
-    EXPECT_EQ(pCell->GetFormat(), uint32_t(DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS));
+    EXPECT_EQ(pCell->GetFormat(),
+              uint32_t(DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS));
     // A default cell is read-only and keeps neither state nor data.
     CGridDefaultCell& def = grid.DefaultCell();
     def.SetState(GCS_SELECTED);
@@ -193,7 +195,8 @@ TEST_F(GridEditTest, BeginEditAsksTheHostAndSkipsReadOnlyCells) {
 }
 
 TEST_F(GridEditTest, FieldsProtectTheirCellsAndAWideCharacterNeedsBothCells) {
-    // A field on line 2 covering columns 5 to 7, a scope from line 1 covering columns 12 to 14 on lines 1 to 3.
+    // A field on line 2 covering columns 5 to 7, a scope from line 1 covering columns 12 to 14 on lines 1
+    // to 3.
     grid.LineWidgets()[1].push_back(MakeField(grid, 2, 5, 3));
     grid.LineWidgets()[0].push_back(MakeField(grid, 1, 12, 3, WIDGET_SCOPE));
     // A damaged field past the grid's end protects nothing.
@@ -205,11 +208,19 @@ TEST_F(GridEditTest, FieldsProtectTheirCellsAndAWideCharacterNeedsBothCells) {
         bool edited;
     };
     const Case cases[] = {
-        {2, 4, 'a', true},     {2, 5, 'a', false},   {2, 7, 'a', false},   {2, 8, 'a', true},
-        {2, 4, 0x4E2D, false},  // the wide character's right half would land on the field
+        {2, 4, 'a', true},
+        {2, 5, 'a', false},
+        {2, 7, 'a', false},
+        {2, 8, 'a', true},
+        {2, 4, 0x4E2D, false},  // the wide character's right half would land on the
+                                // field
         {2, 7, 0x4E2D, false},  // the typed cell itself lies in the field's last cell
-        {2, 8, 0x4E2D, true},   {1, 5, 'a', true},    {3, 13, 'a', false},  {4, 13, 'a', true},
-        {3, 11, 0x00E9, false}, {3, 21, 'a', true},
+        {2, 8, 0x4E2D, true},
+        {1, 5, 'a', true},
+        {3, 13, 'a', false},
+        {4, 13, 'a', true},
+        {3, 11, 0x00E9, false},
+        {3, 21, 'a', true},
     };
     for (const Case& c : cases) {
         edits.clear();
@@ -221,14 +232,14 @@ TEST_F(GridEditTest, FieldsProtectTheirCellsAndAWideCharacterNeedsBothCells) {
 TEST_F(GridStructureTest, StretchSpreadsTheRemainderOverTheFirstColumns) {
     struct Case {
         int nClientWidth;
-        std::vector<int> widths;    // columns 1.. (column 0 is fixed and 0 wide)
+        std::vector<int> widths;  // columns 1.. (column 0 is fixed and 0 wide)
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {23, {10, 10, 10}, {7, 8, 8}},            // 7 short: each -2, the first -1 more
-        {37, {10, 10, 10}, {13, 12, 12}},         // 7 over: each +2, the first +1 more
+        {23, {10, 10, 10}, {7, 8, 8}},     // 7 short: each -2, the first -1 more
+        {37, {10, 10, 10}, {13, 12, 12}},  // 7 over: each +2, the first +1 more
         {30, {10, 10, 10}, {10, 10, 10}},
-        {25, {10, 0, 10, 10}, {8, 0, 9, 9}},      // a hidden column keeps 0 and uses up its turn
+        {25, {10, 0, 10, 10}, {8, 0, 9, 9}},  // a hidden column keeps 0 and uses up its turn
     };
     for (const Case& c : cases) {
         CGridCore grid(3, int(c.widths.size()) + 1, 1, 1);
@@ -270,8 +281,8 @@ TEST_F(GridStructureTest, NumbersCompareByValue) {
         int expected;
     };
     const Case cases[] = {
-        {"10", "9", 1}, {"9", "10", -1}, {"7", "7", 0}, {"abc", "0", 0}, {"x1", "-1", 1},
-        {" 12", "12kg", 0}, {"-5", "3", -1},
+        {"10", "9", 1},  {"9", "10", -1},    {"7", "7", 0},   {"abc", "0", 0},
+        {"x1", "-1", 1}, {" 12", "12kg", 0}, {"-5", "3", -1},
     };
     for (const Case& c : cases) {
         a.SetText(QString::fromLatin1(c.t1));

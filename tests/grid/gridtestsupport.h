@@ -51,7 +51,8 @@ inline void FillFieldPainter(CWidget& field, const ViewContext*, DeviceContext& 
 }
 
 // A field on a display line at (column, width), placed over the cells as the editors place it.
-inline std::unique_ptr<CWidget> MakeField(CGridCore& grid, int nLine, int nColumn, int nWidth, int nKind = 0) {
+inline std::unique_ptr<CWidget> MakeField(CGridCore& grid, int nLine, int nColumn, int nWidth,
+                                          int nKind = 0) {
     GridRect rcFirst, rcLast;
     grid.CellRect(nLine, nColumn, rcFirst);
     grid.CellRect(nLine, nColumn + nWidth - 1, rcLast);
