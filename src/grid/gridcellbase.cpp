@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kSortMarkGap = 4;
 
-// Draws the text and colours of one cell and puts the context back as it was.
+// Keeps the font, text colour, background mode and pen that drawing a cell
+// changes, and puts them back when the cell is done.
 class DcStateSaver {
 public:
     explicit DcStateSaver(DeviceContext& dc)
@@ -21,7 +22,7 @@ public:
           m_text(dc.TextColor()),
           m_bTransparent(dc.SetTransparent(true)),
           m_pen(dc.SelectPen(DeviceContext::NullPen())) {
-        dc.SelectPen(m_pen);
+        dc.SelectPen(m_pen);  // the context has no getter: the pen is read by selecting it out and back
     }
     ~DcStateSaver() {
         m_dc.SelectFont(m_font);
