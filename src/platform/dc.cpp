@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <QRegion>
 #include <QStaticText>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -627,4 +628,58 @@ QSize DeviceContext::GetTextExtent(const QString& strText) {
     QtFont();
     const QString strShown = Printable(strText);
     return QSize(m_pFontEntry->Width(strShown), m_pFontEntry->nCellHeight);
+}
+
+void DeviceContext::DrawText(const QString& strText, const QRect& rc, uint32_t nFormat) {
+    if (strText.isEmpty() || rc.isEmpty()) return;
+    const bool bSingleLine = (nFormat & DT_SINGLELINE) != 0;
+    const QStringList lines =
+        bSingleLine ? QStringList{strText} : strText.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    const int nLineHeight = GetTextExtent(QStringLiteral(" ")).height();
+    int y = rc.top();
+    if (bSingleLine && (nFormat & DT_VCENTER))
+        y = rc.top() + (rc.height() - nLineHeight) / 2;
+    else if (bSingleLine && (nFormat & DT_BOTTOM))
+        y = rc.bottom() + 1 - nLineHeight;
+    for (QString strLine : lines) {
+        int nWidth = GetTextExtent(strLine).width();
+        if (bSingleLine && (nFormat & DT_END_ELLIPSIS) && nWidth > rc.width()) {
+            // The longest start of the text that still fits with the ellipsis.
+            const QString strDots = QStringLiteral("...");
+            QString strCut = strLine;
+            do {
+                strCut.chop(1);
+                nWidth = GetTextExtent(strCut + strDots).width();
+            } while (!strCut.isEmpty() && nWidth > rc.width());
+            strLine = strCut + strDots;
+        }
+        int x = rc.left();
+        if (nFormat & DT_CENTER)
+            x = rc.left() + (rc.width() - nWidth) / 2;
+        else if (nFormat & DT_RIGHT)
+            x = rc.right() + 1 - nWidth;
+        if (nFormat & DT_NOCLIP)
+            TextOut(x, y, strLine);
+        else
+            TextOutClipped(x, y, strLine, rc);
+        y += nLineHeight;
+    }
+}
+
+void DeviceContext::TextOutClipped(int x, int y, const QString& strText, const QRect& rcClip) {
+    if (m_direct.pBits) {
+        const QRect saved = m_direct.clip;
+        m_direct.clip &= rcClip.translated(m_direct.dx, m_direct.dy);
+        TextOut(x, y, strText);
+        m_direct.clip = saved;
+        return;
+    }
+    const bool bHadClip = m_painter.hasClipping();
+    const QRegion oldClip = bHadClip ? m_painter.clipRegion() : QRegion();
+    m_painter.setClipRect(rcClip, bHadClip ? Qt::IntersectClip : Qt::ReplaceClip);
+    TextOut(x, y, strText);
+    if (bHadClip)
+        m_painter.setClipRegion(oldClip);
+    else
+        m_painter.setClipping(false);
 }

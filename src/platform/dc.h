@@ -14,6 +14,22 @@
 
 class QPainter;
 
+// Format flags of DeviceContext::DrawText, with the values of the Windows
+// DrawText flags that cell formats are stored with.
+enum DcTextFormat : uint32_t {
+    DT_LEFT = 0x0,
+    DT_TOP = 0x0,
+    DT_CENTER = 0x1,
+    DT_RIGHT = 0x2,
+    DT_VCENTER = 0x4,
+    DT_BOTTOM = 0x8,
+    DT_WORDBREAK = 0x10,
+    DT_SINGLELINE = 0x20,
+    DT_NOCLIP = 0x100,
+    DT_NOPREFIX = 0x800,
+    DT_END_ELLIPSIS = 0x8000,
+};
+
 // A font as the diagram code asks for it: a cell height and an average
 // character width in drawing units, a weight, a face name and whether a
 // fixed-pitch font was requested. The original program's fonts of this kind
@@ -107,6 +123,12 @@ public:
     void TextOut(int x, int y, const QString& strText);
     // Width of the text and height of the font's cell, in drawing units.
     QSize GetTextExtent(const QString& strText);
+    // Text laid out in the rectangle by DcTextFormat flags and clipped to it
+    // unless DT_NOCLIP: horizontal and (single line) vertical alignment, lines
+    // split at line feeds otherwise, and a single line too wide for the
+    // rectangle cut with "..." under DT_END_ELLIPSIS. Ampersands are drawn as
+    // they are (no mnemonic prefixes).
+    void DrawText(const QString& strText, const QRect& rc, uint32_t nFormat);
 
     // Records every TextOut of this thread while it lives (innermost log
     // wins), with the position and font as given; tests read what the
@@ -143,6 +165,7 @@ private:
     // Fills whole units (right and bottom edges excluded) with an opaque colour.
     void FillUnits(const QRect& rc, QColor colour);
     void FindDirectTarget();
+    void TextOutClipped(int x, int y, const QString& strText, const QRect& rcClip);
     // One horizontal run of n units from (x, y), straight into the image.
     void WriteRun(int x, int y, int n, uint32_t argb);
     const QFont& QtFont();

@@ -281,4 +281,61 @@ TEST_F(DeviceContextTest, EllipseStaysInsideItsRectangleWithoutRightAndBottomEdg
     }
 }
 
+TEST_F(DeviceContextTest, DrawTextAlignsInItsRectangle) {
+    QPainter painter(&image);
+    DeviceContext dc(painter);
+    dc.SelectFont(DcFont::Swiss(12, 5));
+    const QString text = QStringLiteral("ab");
+    const QSize ext = dc.GetTextExtent(text);
+    const QRect rc(10, 20, 60, 30);
+    struct Case {
+        uint32_t format;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {DT_LEFT | DT_TOP | DT_SINGLELINE, {10, 20}},
+        {DT_RIGHT | DT_SINGLELINE, {70 - ext.width(), 20}},
+        {DT_CENTER | DT_VCENTER | DT_SINGLELINE, {10 + (60 - ext.width()) / 2, 20 + (30 - ext.height()) / 2}},
+        {DT_BOTTOM | DT_SINGLELINE, {10, 50 - ext.height()}},
+        {DT_VCENTER, {10, 20}},  // vertical placement needs a single line
+    };
+    for (const Case& c : cases) {
+        DeviceContext::TextLog log;
+        dc.DrawText(text, rc, c.format);
+        ASSERT_EQ(log.entries.size(), 1u);
+        EXPECT_EQ(QPoint(log.entries[0].x, log.entries[0].y), c.expected) << std::hex << c.format;
+    }
+    // Several lines, one below the other.
+    DeviceContext::TextLog log;
+    dc.DrawText(QStringLiteral("a\nb"), rc, DT_LEFT);
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_EQ(log.entries[1].y, 20 + ext.height());
+}
+
+TEST_F(DeviceContextTest, DrawTextClipsToItsRectangleAndCutsWithAnEllipsis) {
+    const QString text = QStringLiteral("WWWWWWWWWW");
+    {
+        QPainter painter(&image);
+        DeviceContext dc(painter);
+        dc.SelectFont(DcFont::Swiss(12, 6));
+        dc.SetTextColor(Qt::black);
+        dc.SetTransparent(true);
+        dc.DrawText(text, QRect(10, 10, 20, 14), DT_LEFT | DT_SINGLELINE);
+    }
+    EXPECT_TRUE(QRect(10, 10, 20, 14).contains(InkBounds(image)));
+    EXPECT_GT(InkBounds(image).width(), 10);
+
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DeviceContext dc(painter);
+    dc.SelectFont(DcFont::Swiss(12, 6));
+    DeviceContext::TextLog log;
+    dc.DrawText(text, QRect(0, 0, 40, 14), DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS);
+    dc.DrawText(QStringLiteral("ok"), QRect(0, 0, 40, 14), DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS);
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_TRUE(log.entries[0].strText.endsWith(QStringLiteral("...")));
+    EXPECT_LE(dc.GetTextExtent(log.entries[0].strText).width(), 40);
+    EXPECT_EQ(log.entries[1].strText, QStringLiteral("ok"));
+}
+
 }  // namespace

@@ -1,0 +1,388 @@
+#pragma once
+
+#include <QPalette>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "grid/griddefaultcell.h"
+#include "grid/gridhost.h"
+#include "grid/gridtypes.h"
+
+class CWidget;
+class QImage;
+
+// The system colours the grid and its cells draw with, read from a palette.
+struct GridSystemColors {
+    QColor windowText, window, face, shadow;  // the four the grid tracks on palette changes
+    QColor highlight, highlightText;          // selected cells
+    QColor btnHighlight, darkShadow;          // raised header border
+    static GridSystemColors FromPalette(const QPalette& palette);
+};
+
+// Makes a new cell object for the grid (the grid's cell class).
+using GridCellFactory = std::function<std::unique_ptr<CGridCellBase>()>;
+// Sort compare: negative, 0 or positive for two cells (either may be missing).
+using GridCompareFunc = int (*)(const CGridCellBase* pCell1, const CGridCellBase* pCell2, uintptr_t data);
+// Virtual-mode sort compare of two storage rows.
+using GridVirtualCompareFunc = bool (*)(int nRow1, int nRow2);
+// Virtual-mode display callback: fills the record of item.row, item.col.
+using GridDisplayCallback = std::function<bool(GridCellItem& item, uintptr_t param)>;
+// Draws one message-text field over the cells: the field, the host's view
+// and mode, the painter's context, and whether the selection frame goes with it.
+using GridFieldPainter = std::function<void(CWidget& field, const ViewContext* pView, DeviceContext& dc,
+                                            int nMode, bool bWithFrame)>;
+
+// Compares the texts of two cells (0 when either is missing).
+int CompareCellText(const CGridCellBase* pCell1, const CGridCellBase* pCell2, uintptr_t data);
+// Compares the leading decimal numbers of two cell texts (0 for a text without one).
+int CompareCellNumbers(const CGridCellBase* pCell1, const CGridCellBase* pCell2, uintptr_t data);
+
+// The grid without its window: storage of the cells and their sizes, the
+// four default cells, the switches, focus and selection, structure and
+// attribute operations, geometry and scroll positions, fitting and sorting,
+// the edit protocol, and the painting of the whole grid into a device
+// context. The widget (CGridCtrl) supplies the client size, shows the scroll
+// bars and repaints what this core invalidates; headless, the client size
+// is set with SetClientSize and invalidations are dropped.
+class CGridCore {
+public:
+    static constexpr int kLines = 4;          // message-text display lines 1 to 4
+    static constexpr int kInPlaceEditId = 8;  // control id an in-place editor is opened with
+    using FieldList = std::vector<std::unique_ptr<CWidget>>;
+    using FieldGroup = std::array<FieldList, kLines>;
+
+    explicit CGridCore(int nRows = 0, int nCols = 0, int nFixedRows = 0, int nFixedCols = 0);
+    virtual ~CGridCore();
+    CGridCore(const CGridCore&) = delete;
+    CGridCore& operator=(const CGridCore&) = delete;
+
+    // ---- Host, colours, fonts
+    void SetHost(IGridHost* pHost) { m_pHost = pHost; }
+    IGridHost* Host() const { return m_pHost; }
+    GridHostKind HostKind() const { return m_pHost ? m_pHost->HostKind() : GridHostKind::ioStatusNames; }
+    int SendCellNotify(int nRow, int nCol, int nCode);
+    const GridSystemColors& SystemColors() const { return m_sysColors; }
+    // New system colours: default-cell colours still at the old system
+    // colour follow, colours a host set stay.
+    void OnSysColorChange(const GridSystemColors& colors);
+    // Every default cell takes the font made Arial 24 x 8 (its weight and pitch kept).
+    void OnSetFont(const DcFont& font);
+    DcFont OnGetFont() const { return m_defaultCell.GetFontObject(); }
+    uint32_t GetBkColor() const { return m_crBackground; }
+    void SetBkColor(uint32_t cr) { m_crBackground = cr; }
+    uint32_t GetGridLineColor() const { return m_crGridLineColour; }
+    void SetGridLineColor(uint32_t cr) { m_crGridLineColour = cr; }
+
+    // ---- Default cells
+    CGridDefaultCell* GetDefaultCellFor(bool bFixedRow, bool bFixedCol);
+    const CGridDefaultCell* GetDefaultCellFor(bool bFixedRow, bool bFixedCol) const;
+    CGridDefaultCell& DefaultCell() { return m_defaultCell; }
+    void SetDefaultCellType(GridCellFactory factory) { m_defaultCellClass = std::move(factory); }
+
+    // ---- Switches
+    int GetGridLines() const { return m_nGridLines; }
+    void SetLineStyle(int nStyle);
+    bool IsEditable() const { return m_bEditable; }
+    void SetEditable(bool b) { m_bEditable = b; }
+    bool GetModified() const { return m_bModified; }
+    bool IsDragAndDropEnabled() const { return m_bAllowDragAndDrop; }
+    void EnableDragAndDrop(bool b) { m_bAllowDragAndDrop = b; }
+    bool GetListMode() const { return m_bListMode; }
+    void SetListMode(bool b) { m_bListMode = b; }
+    bool GetSingleRowSelection() const { return m_bSingleRowSelection; }
+    void SetSingleRowSelection(bool b) { m_bSingleRowSelection = b; }
+    bool GetSingleColSelection() const { return m_bSingleColSelection; }
+    void SetSingleColSelection(bool b) { m_bSingleColSelection = b; }
+    bool IsRedrawEnabled() const { return m_bAllowDraw; }
+    void SetRedraw(bool bAllowDraw);
+    bool IsSelectable() const { return m_bEnableSelection; }
+    void EnableSelection(bool b);
+    bool GetFixedColumnSelection() const { return m_bFixedColumnSelection; }
+    void SetFixedColumnSelection(bool b) { m_bFixedColumnSelection = b; }
+    bool GetFixedRowSelection() const { return m_bFixedRowSelection; }
+    void SetFixedRowSelection(bool b) { m_bFixedRowSelection = b; }
+    bool GetHeaderSort() const { return m_bSortOnClick; }
+    void SetHeaderSort(bool b) { m_bSortOnClick = b; }
+    bool GetHandleTabKey() const { return m_bHandleTabKey; }
+    void SetHandleTabKey(bool b) { m_bHandleTabKey = b; }
+    bool GetDoubleBuffering() const { return m_bDoubleBuffer; }
+    void SetDoubleBuffering(bool b) { m_bDoubleBuffer = b; }
+    bool GetTrackFocusCell() const { return m_bTrackFocusCell; }
+    void SetTrackFocusCell(bool b) { m_bTrackFocusCell = b; }
+    bool GetFrameFocusCell() const { return m_bFrameFocus; }
+    void SetFrameFocusCell(bool b) { m_bFrameFocus = b; }
+    int GetAutoSizeStyle() const { return m_nAutoSizeColumnStyle; }
+    void SetAutoSizeStyle(int n) { m_nAutoSizeColumnStyle = n; }
+    bool GetPrintColors() const { return m_bPrintColors; }
+    void SetPrintColors(bool b) { m_bPrintColors = b; }
+    bool GetSelectFromColumnZero() const { return m_bSelectFromColumnZero; }
+    void SetSelectFromColumnZero(bool b) { m_bSelectFromColumnZero = b; }
+    bool GetMonitorMode() const { return m_bMonitorMode; }
+    void SetMonitorMode(bool b) { m_bMonitorMode = b; }
+    bool GetVirtualMode() const { return m_bVirtualMode; }
+    void SetCallbackFunc(GridDisplayCallback callback, uintptr_t param);
+    // Cell images; no host sets any.
+    void SetImageList(std::vector<QImage> images);
+    const std::vector<QImage>& ImageList() const { return m_imageList; }
+
+    // ---- Shape and storage
+    int GetRowCount() const { return m_nRows; }
+    int GetColumnCount() const { return m_nCols; }
+    int GetFixedRowCount() const { return m_nFixedRows; }
+    int GetFixedColumnCount() const { return m_nFixedCols; }
+    bool SetRows(int nRows);
+    bool SetColumns(int nCols);
+    bool SetFixedRows(int nFixedRows);
+    bool SetFixedColumns(int nFixedCols);
+    bool DeleteAllCells();
+    bool IsCellValid(int nRow, int nCol) const {
+        return nRow >= 0 && nRow < m_nRows && nCol >= 0 && nCol < m_nCols;
+    }
+    bool IsCellIdValid(const CCellID& cell) const { return IsCellValid(cell.row, cell.col); }
+    bool IsRangeValid(const CCellRange& range) const;
+    // The cell at (row, column) through the column order; in virtual mode
+    // the shared cell filled from the display record. Null when invalid.
+    CGridCellBase* GetCellObject(int nRow, int nCol) const;
+    bool SetCellObject(int nRow, int nCol, std::unique_ptr<CGridCellBase> pCell);
+    bool SetCellClass(int nRow, int nCol, const GridCellFactory& factory);
+    // The storage column shown at a display column.
+    int StorageColumn(int nCol) const { return m_arColOrder[size_t(nCol)]; }
+    void SetVirtual(bool bVirtual);
+    // Virtual mode only: moves the row-order entries at and above nRow by nDelta.
+    void ShiftRowOrder(int nRow, int nDelta);
+
+    // ---- Attributes
+    bool IsCellEditable(int nRow, int nCol) const;
+    bool IsCellEditable(const CCellID& cell) const { return IsCellEditable(cell.row, cell.col); }
+    bool SetCellItem(const GridCellItem& item);
+    bool SetCellText(int nRow, int nCol, const QString& strText);
+    QString GetCellText(int nRow, int nCol) const;
+    bool SetCellState(int nRow, int nCol, uint32_t nState);
+    uint32_t GetCellState(int nRow, int nCol) const;
+    bool SetCellBackColor(int nRow, int nCol, uint32_t cr);
+    bool SetCellTextColor(int nRow, int nCol, uint32_t cr);
+    bool SetCellFont(int nRow, int nCol, const DcFont& font);
+    bool IsCellEditing(int nRow, int nCol) const;
+    bool SetModified(bool bModified, int nRow = -1, int nCol = -1);
+
+    // ---- Sizes
+    int RowHeightAt(int nRow) const;
+    int ColumnWidthAt(int nCol) const;
+    bool ResizeRow(int nRow, int nHeight);
+    bool ResizeColumn(int nCol, int nWidth);
+    int TotalRowHeight() const;
+    int TotalColumnWidth() const;
+    int FixedRowHeight() const;
+    int FixedColumnWidth() const;
+
+    // ---- Focus and selection
+    CCellID GetFocusCell() const { return m_idCurrentCell; }
+    CCellID SetFocusCell(CCellID cell);
+    CCellID MoveFocusTo(int nRow, int nCol) { return SetFocusCell({nRow, nCol}); }
+    CCellID SelectionAnchor() const { return m_SelectionStartCell; }
+    void SetSelectionAnchor(CCellID cell) { m_SelectionStartCell = cell; }
+    void SelectRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, bool bForceRepaint = false,
+                     bool bSelectCells = true);
+    void SelectRange(const CCellRange& range, bool bForceRepaint = false, bool bSelectCells = true) {
+        SelectRange(range.minRow, range.minCol, range.maxRow, range.maxCol, bForceRepaint, bSelectCells);
+    }
+    void SelectAllCells();
+    void SelectColumns(CCellID cell, bool bForceRedraw = false, bool bSelectCells = true);
+    void SelectRows(CCellID cell, bool bForceRedraw = false, bool bSelectCells = true);
+    void SelectCells(CCellID cell, bool bForceRedraw = false, bool bSelectCells = true);
+    void TrackSelection(CCellID cell);
+    CCellRange SelectedBounds() const;
+    void ClearSelection();
+    bool IsCellSelected(int nRow, int nCol) const;
+    bool IsCellSelected(const CCellID& cell) const { return IsCellSelected(cell.row, cell.col); }
+    // Widens the anchor and the cell so that no double-width character is cut in half.
+    void WidenSelectionOverPairs(CCellID& cell);
+    // The cells the selection holds, and those a Ctrl-press keeps while a new rectangle is dragged.
+    const std::unordered_map<uint32_t, CCellID>& SelectedCellMap() const { return m_SelectedCellMap; }
+    std::unordered_map<uint32_t, CCellID>& PreviousSelectedCellMap() { return m_PrevSelectedCellMap; }
+    int GetMouseMode() const { return m_MouseMode; }
+    void SetMouseMode(int nMode) { m_MouseMode = nMode; }
+
+    // ---- Geometry and scrolling
+    // Client area size (pixels); headless grids set it, the widget reports its viewport.
+    virtual QSize ClientSize() const { return m_headlessClient; }
+    void SetClientSize(QSize size);
+    virtual bool HasWindow() const { return !m_headlessClient.isEmpty(); }
+    CCellID CellAtPoint(QPoint pt, bool bAllowFixedCellCheck = true);
+    CCellID TopLeftScrollCell(bool bForceRecalculation = false);
+    CCellRange VisibleScrollRange(GridRect* pRect = nullptr, bool bForceRecalculation = false);
+    CCellRange VisibleFixedColumnRange(GridRect* pRect = nullptr, bool bForceRecalculation = false);
+    bool CellOrigin(int nRow, int nCol, QPoint& pt);
+    bool CellRect(int nRow, int nCol, GridRect& rc);
+    bool RangeRect(const CCellRange& range, GridRect& rc);
+    bool IsCellVisible(int nRow, int nCol);
+    bool InvalidateCell(int nRow, int nCol);
+    void EnsureCellVisible(int nRow, int nCol);
+    void ResetScrollBars();
+    void ShowScrollBars(int nBar, bool bShow);
+    int ScrollBarsShown() const { return m_nBarState; }
+    int ScrollMax(int nBar) const { return nBar == SB_HORZ ? m_nHScrollMax : m_nVScrollMax; }
+    int ScrollPage(int nBar) const { return m_nScrollPage[size_t(nBar)]; }
+    // The largest position a bar takes: its maximum less its page plus one.
+    int ScrollLimit(int nBar) const;
+    int GetScrollPos32(int nBar) const { return m_nScrollPos[size_t(nBar)]; }
+    bool SetScrollPos32(int nBar, int nPos, bool bRedraw = true);
+    // A scroll request (GridScrollCode) on a bar; nTrackPos for the thumb codes.
+    void OnScroll(int nBar, int nSBCode, int nTrackPos = 0);
+
+    // ---- Painting
+    // The whole grid within the clip box (client pixels).
+    virtual void OnDraw(DeviceContext& dc, const QRect& rcClip);
+    void FillBackground(DeviceContext& dc, const QRect& rcClip);
+    // Draws one cell at once into dc; 0 when nothing was drawn. Without a
+    // context the cell's rectangle is invalidated instead.
+    int RepaintCell(int nRow, int nCol, DeviceContext* pDC = nullptr);
+    int RedrawCellById(const CCellID& cell, DeviceContext* pDC = nullptr) {
+        return RepaintCell(cell.row, cell.col, pDC);
+    }
+    void RefreshGrid();
+    void SetFieldPainter(GridFieldPainter painter) { m_fieldPainter = std::move(painter); }
+
+    // ---- Fields of the message-text hosts
+    FieldGroup& LineWidgets() { return m_lineWidgets; }
+    FieldGroup& SetOneWidgets() { return m_setOneWidgets; }
+    FieldGroup& SetTwoWidgets() { return m_setTwoWidgets; }
+    CWidget* SelectedWidget() const { return m_pSelectedWidget; }
+    void SetSelectedWidget(CWidget* pWidget) { m_pSelectedWidget = pWidget; }
+    bool IsCharEntryPending() const { return m_bCharEntryPending; }
+    void SetCharEntryPending(bool b) { m_bCharEntryPending = b; }
+
+    // ---- Fitting, stretching and sorting
+    bool FitColumn(int nCol, int nAutoSizeStyle = 0, bool bResetScroll = true);
+    void FitColumns(int nAutoSizeStyle = 0);
+    void FitToContents(int nAutoSizeStyle = 0);
+    void StretchColumns(bool bAll = false);
+    void StretchRows(bool bAll = false);
+    void StretchToWindow(bool bAll = false);
+    void SetSortCompare(GridCompareFunc pfnCompare) { m_pfnCompare = pfnCompare; }
+    void SetVirtualCompare(GridVirtualCompareFunc pfnCompare) { m_pfnVirtualCompare = pfnCompare; }
+    int GetSortColumn() const { return m_nSortColumn; }
+    bool GetSortAscending() const { return m_bAscending; }
+    void SetSortColumn(int nCol);
+    void SetSortAscending(bool b) { m_bAscending = b; }
+    bool SortByColumn(int nCol, bool bAscending, uintptr_t data = 0);
+    bool SortByColumnWith(GridCompareFunc pfnCompare, int nCol, bool bAscending, uintptr_t data = 0);
+    bool SortRowRange(GridCompareFunc pfnCompare, int nCol, bool bAscending, uintptr_t data, int nLow,
+                      int nHigh);
+
+    // ---- Edit protocol
+    virtual void BeginCellEdit(int nRow, int nCol, QPoint pt, uint32_t nChar);
+    virtual void CellEditDone(int nRow, int nCol, const QString& strText);
+    virtual bool ValidateCellEdit(int nRow, int nCol, const QString& strText);
+    virtual void EndCellEdit();
+
+protected:
+    // Invalidates a client rectangle (null: all) for a later paint.
+    virtual void InvalidateArea(const GridRect* pRect) {}
+    // The scroll maxima, pages, positions or shown bars changed.
+    virtual void ScrollBarsChanged() {}
+    // The width of a vertical bar and the height of a horizontal one.
+    virtual int ScrollBarExtent() const { return 17; }
+    // Moves the keyboard focus to the grid window and back; headless grids keep none.
+    virtual void SaveKeyboardFocus() {}
+    virtual void RestoreKeyboardFocus() {}
+    void SetSystemColors(const GridSystemColors& colors) { m_sysColors = colors; }
+
+private:
+    using CellRow = std::vector<std::unique_ptr<CGridCellBase>>;
+
+    void InitDefaultCells();
+    std::unique_ptr<CGridCellBase> CreateCellObject(int nRow, int nCol);
+    void DestroyCellObject(int nRow, int nCol);
+    void ResetRowOrder();
+    static uint32_t CellKey(int nRow, int nCol) { return (uint32_t(nCol) << 16) | (uint32_t(nRow) & 0xFFFF); }
+    // Repaints a cell whose selection changed: forced through RepaintCell, else invalidated.
+    void RepaintSelectedCell(int nRow, int nCol, bool bForce);
+    // With track-focus on, the header cells in line with a focus cell that moved.
+    void RepaintFixedCells(int nRow, int nCol, bool bColumnChanged, bool bRowChanged);
+    // A message-text field covers the cell (or, for a wide character, also the next one).
+    bool IsFieldProtected(int nRow, int nCol, uint32_t nChar) const;
+    void SwapRows(int nRow1, int nRow2);
+    void StretchSizes(bool bColumns, bool bAll);
+    void DrawGridLines(DeviceContext& dc, const CCellRange& visible, const GridRect& rcVisible);
+    void DrawFields(DeviceContext& dc);
+
+    IGridHost* m_pHost = nullptr;
+    GridSystemColors m_sysColors;
+
+    // Colours (COLORREF)
+    uint32_t m_crBackground = 0;
+    uint32_t m_crGridLineColour = 0xC0C0C0;
+    uint32_t m_crWindowText = 0, m_crWindowColour = 0, m_cr3DFace = 0, m_crShadow = 0;
+
+    // Switches
+    bool m_bVirtualMode = false;
+    GridDisplayCallback m_pfnCallback;
+    uintptr_t m_lParam = 0;
+    int m_nGridLines = GVL_BOTH;
+    bool m_bEditable = true;
+    bool m_bModified = false;
+    bool m_bAllowDragAndDrop = false;
+    bool m_bListMode = false;
+    bool m_bSingleRowSelection = false;
+    bool m_bSingleColSelection = false;
+    bool m_bAllowDraw = true;
+    bool m_bEnableSelection = true;
+    bool m_bFixedColumnSelection = true;
+    bool m_bFixedRowSelection = true;
+    bool m_bSortOnClick = false;
+    bool m_bHandleTabKey = true;
+    bool m_bDoubleBuffer = true;
+    bool m_bTrackFocusCell = true;
+    bool m_bFrameFocus = true;
+    int m_nAutoSizeColumnStyle = 3;
+    bool m_bPrintColors = true;
+    bool m_bSelectFromColumnZero = false;
+    bool m_bMonitorMode = false;
+    bool m_bCharEntryPending = false;
+    std::vector<QImage> m_imageList;
+
+    // Shape and storage
+    int m_nRows = 0, m_nFixedRows = 0, m_nCols = 0, m_nFixedCols = 0;
+    std::vector<int> m_arRowHeights;
+    std::vector<int> m_arColWidths;  // by storage column
+    std::vector<CellRow> m_RowData;
+    std::vector<int> m_arColOrder;
+    std::vector<int> m_arRowOrder;
+    GridCellFactory m_defaultCellClass;
+    CGridDefaultCell m_defaultCell, m_defaultFixedColumnCell, m_defaultFixedRowCell, m_defaultCornerCell;
+    mutable CGridCell m_virtualCell;  // the shared cell of virtual mode
+
+    // Geometry
+    QSize m_headlessClient;
+    int m_nVScrollMax = 0, m_nHScrollMax = 0;
+    std::array<int, 2> m_nScrollPos{0, 0};
+    std::array<int, 2> m_nScrollPage{0, 0};
+    int m_nBarState = 0;  // 0x1 horizontal bar shown, 0x2 vertical
+    CCellID m_idTopLeftCell;
+
+    // Focus, selection, mouse
+    CCellID m_idCurrentCell;
+    CCellID m_SelectionStartCell;
+    std::unordered_map<uint32_t, CCellID> m_SelectedCellMap;
+    std::unordered_map<uint32_t, CCellID> m_PrevSelectedCellMap;
+    int m_MouseMode = MOUSE_NOTHING;
+
+    // Sorting
+    bool m_bAscending = true;
+    int m_nSortColumn = -1;
+    GridCompareFunc m_pfnCompare = nullptr;
+    GridVirtualCompareFunc m_pfnVirtualCompare = nullptr;
+    int m_nVirtualSortColumn = -1;
+
+    // Message-text fields
+    FieldGroup m_lineWidgets, m_setOneWidgets, m_setTwoWidgets;
+    CWidget* m_pSelectedWidget = nullptr;
+    GridFieldPainter m_fieldPainter;
+};

@@ -1,0 +1,207 @@
+#include "grid/gridctrl.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+
+CGridCtrl::CGridCtrl(QWidget* pParent, int nRows, int nCols, int nFixedRows, int nFixedCols)
+    : QAbstractScrollArea(pParent), CGridCore(nRows, nCols, nFixedRows, nFixedCols) {
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+    SetSystemColors(GridSystemColors::FromPalette(palette()));
+    m_nRowsPerWheelNotch = QApplication::wheelScrollLines();
+    m_autoScrollTimer.setInterval(kAutoScrollInterval);
+    connect(&m_autoScrollTimer, &QTimer::timeout, this,
+            [this] { AutoScrollStep(viewport()->mapFromGlobal(QCursor::pos())); });
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this](int nAction) { OnScrollAction(SB_HORZ, nAction); });
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this](int nAction) { OnScrollAction(SB_VERT, nAction); });
+    for (int nBar : {int(SB_HORZ), int(SB_VERT)}) {
+        QScrollBar* pBar = nBar == SB_HORZ ? horizontalScrollBar() : verticalScrollBar();
+        connect(pBar, &QScrollBar::valueChanged, this, [this, nBar](int nValue) {
+            if (m_bSyncingBars || nValue == GetScrollPos32(nBar)) return;
+            SetScrollPos32(nBar, nValue, false);
+            RefreshGrid();
+        });
+    }
+    // As when a host attaches the grid: the default cells take the grid's font.
+    OnSetFont(DefaultCell().GetFontObject());
+    ResetScrollBars();
+}
+
+CGridCtrl::~CGridCtrl() { m_autoScrollTimer.stop(); }
+
+QSize CGridCtrl::ClientSize() const { return viewport()->size(); }
+
+int CGridCtrl::ScrollBarExtent() const {
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+void CGridCtrl::InvalidateArea(const GridRect* pRect) {
+    if (pRect)
+        viewport()->update(pRect->FillArea());
+    else
+        viewport()->update();
+}
+
+void CGridCtrl::ScrollBarsChanged() {
+    if (m_bSyncingBars) return;
+    m_bSyncingBars = true;
+    // Showing or hiding a bar resizes the viewport, which sets the bars up
+    // again; repeat until they agree with the core.
+    for (int nTry = 0; nTry < 3; ++nTry) {
+        const int nShown = ScrollBarsShown();
+        setHorizontalScrollBarPolicy((nShown & 0x1) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy((nShown & 0x2) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        if (ScrollBarsShown() == nShown) break;
+    }
+    for (int nBar : {int(SB_HORZ), int(SB_VERT)}) {
+        QScrollBar* pBar = nBar == SB_HORZ ? horizontalScrollBar() : verticalScrollBar();
+        pBar->setRange(0, ScrollLimit(nBar));
+        pBar->setPageStep(std::max(1, ScrollPage(nBar)));
+        pBar->setValue(GetScrollPos32(nBar));
+    }
+    m_bSyncingBars = false;
+}
+
+void CGridCtrl::OnScrollAction(int nBar, int nAction) {
+    QScrollBar* pBar = nBar == SB_HORZ ? horizontalScrollBar() : verticalScrollBar();
+    switch (nAction) {
+        case QAbstractSlider::SliderSingleStepAdd:
+            OnScroll(nBar, SB_LINERIGHT);
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            OnScroll(nBar, SB_LINELEFT);
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            OnScroll(nBar, SB_PAGERIGHT);
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            OnScroll(nBar, SB_PAGELEFT);
+            break;
+        case QAbstractSlider::SliderToMinimum:
+            OnScroll(nBar, SB_LEFT);
+            break;
+        case QAbstractSlider::SliderToMaximum:
+            OnScroll(nBar, SB_RIGHT);
+            break;
+        case QAbstractSlider::SliderMove:
+            OnScroll(nBar, SB_THUMBTRACK, pBar->sliderPosition());
+            break;
+        default:
+            return;
+    }
+    pBar->setSliderPosition(GetScrollPos32(nBar));
+}
+
+void CGridCtrl::paintEvent(QPaintEvent* pEvent) {
+    const QRect rcClip = pEvent->rect();
+    if (rcClip.isEmpty()) return;
+    QPainter painter(viewport());
+    if (GetDoubleBuffering()) {
+        // The clip box is drawn off screen and copied in one piece.
+        QImage buffer(rcClip.size(), QImage::Format_RGB32);
+        buffer.fill(palette().color(QPalette::Button));
+        {
+            QPainter bufferPainter(&buffer);
+            bufferPainter.translate(-rcClip.topLeft());
+            DeviceContext dc(bufferPainter);
+            OnDraw(dc, rcClip);
+        }
+        painter.drawImage(rcClip.topLeft(), buffer);
+    } else {
+        painter.setClipRect(rcClip);
+        DeviceContext dc(painter);
+        OnDraw(dc, rcClip);
+    }
+}
+
+void CGridCtrl::resizeEvent(QResizeEvent* pEvent) {
+    QAbstractScrollArea::resizeEvent(pEvent);
+    if (m_bInResize) return;
+    m_bInResize = true;
+    EndCellEdit();
+    ResetScrollBars();
+    m_bInResize = false;
+}
+
+void CGridCtrl::changeEvent(QEvent* pEvent) {
+    QAbstractScrollArea::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::PaletteChange) OnSysColorChange(GridSystemColors::FromPalette(palette()));
+}
+
+bool CGridCtrl::focusNextPrevChild(bool bNext) {
+    // Tab moves within the grid (the key handler sees it) unless Ctrl is held.
+    if (GetHandleTabKey() && !(QApplication::keyboardModifiers() & Qt::ControlModifier)) return false;
+    return QAbstractScrollArea::focusNextPrevChild(bNext);
+}
+
+void CGridCtrl::SaveKeyboardFocus() { m_pFocusBefore = QApplication::focusWidget(); }
+
+void CGridCtrl::RestoreKeyboardFocus() {
+    if (m_pFocusBefore && m_pFocusBefore != QApplication::focusWidget()) m_pFocusBefore->setFocus();
+    m_pFocusBefore = nullptr;
+}
+
+void CGridCtrl::StartAutoScroll() {
+    if (!m_autoScrollTimer.isActive()) m_autoScrollTimer.start();
+}
+
+void CGridCtrl::StopAutoScroll() { m_autoScrollTimer.stop(); }
+
+void CGridCtrl::AutoScrollStep(QPoint pt) {
+    const QSize client = ClientSize();
+    const int right = client.width() - 1;
+    const int bottom = client.height() - 1;
+    // The key handler moves the focus; the selection follows the pointer's cell.
+    auto pressKey = [this](int nKey) {
+        QKeyEvent event(QEvent::KeyPress, nKey, Qt::NoModifier);
+        keyPressEvent(&event);
+    };
+    if (pt.y() > bottom) {
+        pressKey(Qt::Key_Down);
+        TrackSelection(CellAtPoint(QPoint(std::clamp(pt.x(), 0, right), bottom)));
+    } else if (pt.y() < FixedRowHeight()) {
+        pressKey(Qt::Key_Up);
+        TrackSelection(CellAtPoint(QPoint(std::clamp(pt.x(), 0, right), FixedRowHeight() + 1)));
+    }
+    if (pt.x() > right) {
+        pressKey(Qt::Key_Right);
+        TrackSelection(CellAtPoint(QPoint(right, std::clamp(pt.y(), 0, bottom))));
+    } else if (pt.x() < FixedColumnWidth()) {
+        pressKey(Qt::Key_Left);
+        TrackSelection(CellAtPoint(QPoint(FixedColumnWidth() + 1, std::clamp(pt.y(), 0, bottom))));
+    }
+}
+
+void CGridCtrl::OnCaptureChanged() {
+    StopAutoScroll();
+    if (GetMouseMode() == MOUSE_DRAGGING) SetMouseMode(MOUSE_NOTHING);
+}
+
+QPixmap CGridCtrl::CreateDragImage() {
+    const CCellID focus = GetFocusCell();
+    CGridCellBase* pCell = GetCellObject(focus.row, focus.col);
+    GridRect rc;
+    if (!pCell || !CellRect(focus.row, focus.col, rc)) return QPixmap();
+    const QColor mask = ColorFromRef(DefaultCell().GetBackColor());
+    QImage image(rc.right - rc.left + 1, rc.bottom - rc.top + 1, QImage::Format_RGB32);
+    image.fill(mask);
+    {
+        QPainter painter(&image);
+        DeviceContext dc(painter);
+        pCell->Draw(dc, focus.row, focus.col, {0, 0, rc.right - rc.left, rc.bottom - rc.top}, true);
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(mask.rgb(), Qt::MaskInColor)));
+    return pixmap;
+}

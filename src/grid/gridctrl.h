@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+
+#include "grid/gridcore.h"
+
+// The grid window: the headless grid (CGridCore) shown in a scroll area.
+// It paints through the core, maps the two scroll bars onto the core's
+// pixel scroll positions with line steps by the next shown row or column,
+// follows palette changes, keeps Tab while the grid handles it, and runs
+// the 25 ms auto-scroll timer that the mouse starts while a selection is
+// dragged outside the window. Hosts create it in code and shape it through
+// the core's operations.
+class CGridCtrl : public QAbstractScrollArea, public CGridCore {
+    Q_OBJECT
+
+public:
+    static constexpr int kAutoScrollInterval = 25;  // ms
+
+    explicit CGridCtrl(QWidget* pParent = nullptr, int nRows = 0, int nCols = 0, int nFixedRows = 0,
+                       int nFixedCols = 0);
+    ~CGridCtrl() override;
+
+    QSize ClientSize() const override;
+    bool HasWindow() const override { return true; }
+    int WheelScrollLines() const { return m_nRowsPerWheelNotch; }
+
+    // Auto-scroll while a selection is dragged outside the window.
+    void StartAutoScroll();
+    void StopAutoScroll();
+    bool IsAutoScrolling() const { return m_autoScrollTimer.isActive(); }
+    // One auto-scroll step for the pointer at ptClient (client pixels).
+    void AutoScrollStep(QPoint ptClient);
+    // The mouse capture went elsewhere: auto-scroll stops and a drag in progress ends.
+    void OnCaptureChanged();
+
+    // The focus cell drawn by its cell at its size; pixels in the normal
+    // default cell's back colour are transparent. Null without a focus cell.
+    QPixmap CreateDragImage();
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
+    void scrollContentsBy(int dx, int dy) override {}
+    bool focusNextPrevChild(bool bNext) override;
+
+    void InvalidateArea(const GridRect* pRect) override;
+    void ScrollBarsChanged() override;
+    int ScrollBarExtent() const override;
+    void SaveKeyboardFocus() override;
+    void RestoreKeyboardFocus() override;
+
+private:
+    void OnScrollAction(int nBar, int nAction);
+
+    QTimer m_autoScrollTimer;
+    int m_nRowsPerWheelNotch = 3;
+    bool m_bSyncingBars = false;
+    bool m_bInResize = false;
+    QPointer<QWidget> m_pFocusBefore;
+};
