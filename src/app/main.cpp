@@ -25,6 +25,8 @@ int main(int argc, char* argv[]) {
             return std::pair(pFrame->PalettePickMode(), pFrame->PalettePickType());
         };
         pView->m_pfnFrameCommand = [pFrame](int nId) { pFrame->OnCommand(nId); };
+        // The block palette follows the diagram that becomes active.
+        pView->m_pfnActivated = [pFrame] { pFrame->RefreshPalette(); };
         return pView;
     });
     if (!app.InitInstance(QCoreApplication::arguments())) return 1;
