@@ -100,6 +100,7 @@ void CWorkspaceView::mousePressEvent(QMouseEvent* pEvent) {
     // The pick arms placement in the active diagram before the click is over.
     if (m_hooks.pfnPick) m_hooks.pfnPick(nPickFlag, nType);
     viewport()->update();
+    pEvent->accept();
 }
 
 void CWorkspaceView::mouseMoveEvent(QMouseEvent* pEvent) {

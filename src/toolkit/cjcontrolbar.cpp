@@ -16,6 +16,18 @@ void DrawRaisedFrame(QPainter& painter, const QRect& rc, const QPalette& palette
     painter.drawLine(rc.bottomLeft(), rc.bottomRight());
     painter.drawLine(rc.topRight(), rc.bottomRight());
 }
+// The client area's holder. The dock layout takes the bar's wanted and
+// smallest sizes from it: the bar's own, whatever the client's controls ask.
+class CCJClientHolder : public QWidget {
+public:
+    explicit CCJClientHolder(CCJControlBar* pBar) : QWidget(pBar), m_pBar(pBar) {
+        setMinimumSize(CCJControlBar::kMinWidth, CCJControlBar::kMinHeight);
+    }
+    QSize sizeHint() const override { return m_pBar->sizeHint(); }
+
+private:
+    CCJControlBar* m_pBar;
+};
 }  // namespace
 
 // ---- CCJGripper
@@ -60,10 +72,7 @@ void CCJGripper::paintEvent(QPaintEvent*) {
 CCJControlBar::CCJControlBar(QWidget* pParent) : QDockWidget(pParent) {
     m_pGripper = new CCJGripper(this);
     setTitleBarWidget(m_pGripper);
-    m_pHolder = new QWidget(this);
-    // The dock layout takes the bar's smallest size from this widget: the
-    // bar's minimum, however large the minimum sizes of the client's controls.
-    m_pHolder->setMinimumSize(kMinWidth, kMinHeight);
+    m_pHolder = new CCJClientHolder(this);
     auto* pLayout = new QVBoxLayout(m_pHolder);
     pLayout->setSpacing(0);
     setWidget(m_pHolder);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +110,25 @@ TEST_F(WorkBox, SevenTabsDockedOnTheLeft) {
     EXPECT_EQ(Frame()->ActivePaletteContext().nDiagramKind, 1);
     g_wHardwareType = 0x2101;
     EXPECT_EQ(Frame()->ActivePaletteContext().nSeriesByte, 0x21);
+}
+
+TEST_F(WorkBox, SplitterDragStaysWithinItsLimits) {
+    // The splitter is the frame's dock separator right of the WorkBox.
+    auto drag = [this](int dx) {
+        const int nExtent =
+            Frame()->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, Frame());
+        const QPoint pt(Bar()->geometry().right() + 1 + nExtent / 2, Bar()->geometry().center().y());
+        QTest::mousePress(Frame(), Qt::LeftButton, {}, pt);
+        QTest::mouseMove(Frame(), pt + QPoint(dx, 0));
+        QCoreApplication::processEvents();  // separator moves are applied from a zero timer
+        QTest::mouseRelease(Frame(), Qt::LeftButton, {}, pt + QPoint(dx, 0));
+        Settle();
+    };
+    ASSERT_EQ(Bar()->width(), 160);
+    drag(50);
+    EXPECT_EQ(Bar()->width(), 210);
+    drag(-500);
+    EXPECT_EQ(Bar()->width(), CCJControlBar::kMinWidth);
 }
 
 TEST_F(WorkBox, ClickArmsPlacementAndATabChangeCancelsIt) {

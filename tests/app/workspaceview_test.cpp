@@ -117,7 +117,9 @@ TEST_F(Palette, HitTestsAtEdgesBetweenAndBesideTheBoxes) {
                      << " kind " << c.nKind << " at " << c.pt.x() << "," << c.pt.y());
         EXPECT_EQ(bFound, c.bFound);
         EXPECT_EQ(nPick, 1);
-        if (c.bFound) EXPECT_EQ(nType, c.nType);
+        if (c.bFound) {
+            EXPECT_EQ(nType, c.nType);
+        }
     }
     EXPECT_EQ(CWorkspaceView::GetItemRect(3), QRect(QPoint(10, 46 * 3 + 15), QPoint(34, 46 * 3 + 50)));
 }
@@ -399,4 +401,16 @@ TEST_F(Palette, ChineseNamesWithTheSameSymbols) {
     texts = Texts(*pView);
     EXPECT_EQ(Names(texts).front(), QStringLiteral("布尔函数"));
     EXPECT_TRUE(Find(texts, QStringLiteral("BOOL")));
+}
+
+TEST_F(Palette, RendersEveryTab) {
+    // One picture per tab of the newest series, kept beside the test for a look.
+    for (int nCategory = 0; nCategory < kPaletteCategoryCount; ++nCategory) {
+        auto pView = Make(nCategory, 0x52);
+        pView->resize(260, CWorkspaceView::kTotalHeight + 4);
+        QCoreApplication::processEvents();
+        const QImage image = pView->RenderNow();
+        EXPECT_EQ(image.pixelColor(12, 17), kFill) << nCategory;
+        image.save(QStringLiteral(TAMSO_TEST_BINARY_DIR "/palette_%1.png").arg(nCategory));
+    }
 }

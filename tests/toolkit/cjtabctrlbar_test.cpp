@@ -47,8 +47,11 @@ protected:
             pFrame->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, pFrame.get());
         const QPoint pt(pBar->geometry().right() + 1 + nExtent / 2, pBar->geometry().center().y());
         QTest::mousePress(pFrame.get(), Qt::LeftButton, {}, pt);
+        // The main window applies separator moves from a zero timer.
         QTest::mouseMove(pFrame.get(), pt + QPoint(dx / 2, 0));
+        QCoreApplication::processEvents();
         QTest::mouseMove(pFrame.get(), pt + QPoint(dx, 0));
+        QCoreApplication::processEvents();
         QTest::mouseRelease(pFrame.get(), Qt::LeftButton, {}, pt + QPoint(dx, 0));
         QCoreApplication::processEvents();
     }
