@@ -40,10 +40,6 @@
 namespace {
 // Control id of the WorkBox bar.
 constexpr int kWorkBoxId = 101;
-// The system's close command and the Window menu's list of project windows.
-constexpr int kScClose = 61536;
-constexpr int kFirstWindowListId = 65280;
-constexpr int kLastWindowListId = 65535;
 
 // Commands of the device communication part: the operation each one posts.
 const std::map<int, int> kCommOperations = {
@@ -495,10 +491,9 @@ void CMainFrame::SetCommandHandler(int nId, std::function<void()> pfnRun, std::f
 }
 
 void CMainFrame::OnCommand(int nId) {
-    // Commands that open, close or switch projects: the kind-dependent palette tabs follow.
-    if (nId == cmd::FileNewLad || nId == cmd::FileNew || nId == cmd::FileClose || nId == kScClose ||
-        (nId >= kFirstWindowListId && nId <= kLastWindowListId))
-        RefreshKindPalettes();
+    // Commands that open or close projects: the kind-dependent palette tabs
+    // follow. Switching windows reaches them through the MDI area's activation.
+    if (nId == cmd::FileNewLad || nId == cmd::FileNew || nId == cmd::FileClose) RefreshKindPalettes();
     if (IShellView* pView = ActiveView(); pView && pView->OnCommand(nId)) {
         UpdateCommandUi();
         return;
@@ -678,6 +673,8 @@ void CMainFrame::CreateWorkBox() {
     connect(m_pWorkBox, &CCJTabCtrlBar::TabChanged, this, &CMainFrame::OnPaletteTabChanged);
     addDockWidget(Qt::LeftDockWidgetArea, m_pWorkBox);
 }
+
+CCJTabCtrlBar* CMainFrame::WorkBox() const { return m_pWorkBox; }
 
 CWorkspaceView* CMainFrame::PaletteView(int nTab) const {
     return m_pWorkBox ? qobject_cast<CWorkspaceView*>(m_pWorkBox->GetView(nTab)) : nullptr;

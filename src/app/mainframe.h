@@ -88,7 +88,7 @@ public:
     int PalettePickType() const { return m_nPickType; }
 
     // ---- Block palette (the WorkBox).
-    CCJTabCtrlBar* WorkBox() const { return m_pWorkBox; }
+    CCJTabCtrlBar* WorkBox() const;
     // The palette view of a tab; null for an index without a tab.
     CWorkspaceView* PaletteView(int nTab) const;
     // The series byte and diagram kind of the active project (the current
@@ -194,7 +194,8 @@ private:
     QMdiArea* m_pMdiArea = nullptr;
     CPaneStatusBar* m_pStatusBar = nullptr;
     CInfoWndBar* m_pInfoBar = nullptr;
-    CCJTabCtrlBar* m_pWorkBox = nullptr;
+    // Project windows closing while the frame goes down still reach the palette: a guarded pointer.
+    QPointer<CCJTabCtrlBar> m_pWorkBox;
     QToolBar* m_pToolBar = nullptr;
     QToolButton* m_pNewButton = nullptr;
     QPointer<QWidget> m_pPaneButton;
