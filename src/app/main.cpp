@@ -63,6 +63,8 @@ int main(int argc, char* argv[]) {
         pView->m_pfnFrameCommand = [pFrame](int nId) { pFrame->OnCommand(nId); };
         CSimWindow::Attach(*pView, *window.DockHost(), simulatingView,
                            [](int nId) { return LoadStringRes(nId); });
+        // The block palette follows the diagram that becomes active.
+        pView->m_pfnActivated = [pFrame] { pFrame->RefreshPalette(); };
         return pView;
     });
     if (!app.InitInstance(QCoreApplication::arguments())) return 1;

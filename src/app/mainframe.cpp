@@ -29,12 +29,18 @@
 #include "app/settingsfile.h"
 #include "app/shellview.h"
 #include "app/stringtable.h"
+#include "app/workboxicons.h"
+#include "app/workspaceview.h"
 #include "model/dorvadoc.h"
 #include "model/viewcontext.h"
 #include "platform/commandids.h"
 #include "platform/uiservices.h"
+#include "toolkit/cjtabctrlbar.h"
 
 namespace {
+// Control id of the WorkBox bar.
+constexpr int kWorkBoxId = 101;
+
 // Commands of the device communication part: the operation each one posts.
 const std::map<int, int> kCommOperations = {
     {cmd::Upload, commop::Upload},
@@ -82,6 +88,8 @@ void CMainFrame::Create() {
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this] {
         UpdateTitle();
         UpdateCommandUi();
+        // Switching or closing project windows changes the lists of the kind-dependent tabs.
+        RefreshKindPalettes();
     });
     CreateStatusBar();
     CreateActions();
@@ -95,6 +103,7 @@ void CMainFrame::Create() {
     });
     addDockWidget(Qt::BottomDockWidgetArea, m_pInfoBar);
     m_pInfoBar->hide();
+    CreateWorkBox();
 
     setAcceptDrops(true);
     qApp->installEventFilter(this);
@@ -483,6 +492,9 @@ void CMainFrame::SetCommandHandler(int nId, std::function<void()> pfnRun, std::f
 }
 
 void CMainFrame::OnCommand(int nId) {
+    // Commands that open or close projects: the kind-dependent palette tabs
+    // follow. Switching windows reaches them through the MDI area's activation.
+    if (nId == cmd::FileNewLad || nId == cmd::FileNew || nId == cmd::FileClose) RefreshKindPalettes();
     if (IShellView* pView = ActiveView(); pView && pView->OnCommand(nId)) {
         UpdateCommandUi();
         return;
@@ -638,6 +650,60 @@ void CMainFrame::UpdateCommandUi() {
         pAction->setEnabled(bEnabled);
         if (pAction->isCheckable()) pAction->setChecked(bChecked);
     }
+}
+
+// ---- Block palette
+
+void CMainFrame::CreateWorkBox() {
+    m_pWorkBox = new CCJTabCtrlBar(this);
+    m_pWorkBox->setObjectName(QStringLiteral("WorkBox"));
+    m_pWorkBox->SetBtnImageList(CaptionButtonImages());
+    m_pWorkBox->Create(this, kWorkBoxId, QStringLiteral("WorkBox"), 160, 200);
+    m_pWorkBox->SetTabImageList(PaletteTabImages());
+    CWorkspaceView::Hooks hooks;
+    hooks.pfnContext = [this] { return ActivePaletteContext(); };
+    hooks.pfnBackground = [this] { return m_clrFrameBackground; };
+    hooks.pfnPick = [this](int nMode, unsigned nType) { PalettePick(nMode, static_cast<int>(nType)); };
+    QStringList labels = {QStringLiteral("BSC"), QStringLiteral("TMR"), QStringLiteral("I/O"),
+                          QStringLiteral("Misc")};
+    // The tab set is fixed at creation, by the current hardware code.
+    if ((g_wHardwareType >> 8) > kNewerSeriesAbove)
+        labels << QStringLiteral("Aux") << QStringLiteral("Math") << QStringLiteral("Profile");
+    for (const QString& strLabel : labels)
+        m_pWorkBox->AddView(strLabel,
+                            [hooks](QWidget* pParent) { return new CWorkspaceView(hooks, pParent); });
+    connect(m_pWorkBox, &CCJTabCtrlBar::TabChanged, this, &CMainFrame::OnPaletteTabChanged);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pWorkBox);
+}
+
+CCJTabCtrlBar* CMainFrame::WorkBox() const { return m_pWorkBox; }
+
+CWorkspaceView* CMainFrame::PaletteView(int nTab) const {
+    return m_pWorkBox ? qobject_cast<CWorkspaceView*>(m_pWorkBox->GetView(nTab)) : nullptr;
+}
+
+PaletteContext CMainFrame::ActivePaletteContext() const {
+    if (const CDorvaDoc* pDoc = m_app.ActiveDocument())
+        return {pDoc->HardwareType() >> 8, pDoc->IsLadder() ? DIAGRAM_LAD : DIAGRAM_FBD};
+    return {g_wHardwareType >> 8, DIAGRAM_FBD};
+}
+
+void CMainFrame::OnPaletteTabChanged(int nTab) {
+    if (CWorkspaceView* pView = PaletteView(nTab)) {
+        pView->SetCategory(nTab);
+        pView->SetSelectedType(0);
+        PalettePick(0, 0);
+    }
+}
+
+void CMainFrame::RefreshPalette() {
+    if (CWorkspaceView* pView = PaletteView(m_pWorkBox ? m_pWorkBox->CurrentTab() : -1))
+        pView->viewport()->update();
+}
+
+void CMainFrame::RefreshKindPalettes() {
+    for (int nTab : {PALETTE_BSC, PALETTE_IO})
+        if (CWorkspaceView* pView = PaletteView(nTab)) pView->viewport()->update();
 }
 
 // ---- Palette pick and device requests

@@ -7,12 +7,16 @@
 #include <map>
 #include <vector>
 
+#include "app/palettelists.h"
+
+class CCJTabCtrlBar;
 class CComboSelectDlg;
 class CDorvaDoc;
 class CDorvaApp;
 class CInfoWndBar;
 class CPaneStatusBar;
 class CProjectWindow;
+class CWorkspaceView;
 class IShellView;
 class QMdiArea;
 class QMenu;
@@ -84,6 +88,17 @@ public:
     bool PalettePick(int nMode, int nBlockType);
     int PalettePickMode() const { return m_nPickMode; }
     int PalettePickType() const { return m_nPickType; }
+
+    // ---- Block palette (the WorkBox).
+    CCJTabCtrlBar* WorkBox() const;
+    // The palette view of a tab; null for an index without a tab.
+    CWorkspaceView* PaletteView(int nTab) const;
+    // The series byte and diagram kind of the active project (the current
+    // hardware code and a function block diagram without one).
+    PaletteContext ActivePaletteContext() const;
+    // Repaints the palette view of the current tab: a diagram view became
+    // active or the active project's series changed.
+    void RefreshPalette();
 
     // A device request (WM_COMM_REQUEST): queued, the caller does not wait.
     void PostCommRequest(int nOperation, int nParam = 0);
@@ -162,6 +177,13 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
+    // The WorkBox docked on the left with one palette view per tab.
+    void CreateWorkBox();
+    // A tab of the WorkBox was selected: its view shows its category afresh
+    // and any armed placement ends.
+    void OnPaletteTabChanged(int nTab);
+    // Repaints the palette views whose lists follow the diagram kind (BSC and I/O).
+    void RefreshKindPalettes();
     // The frame's own handling of a command; false when it has none.
     bool OnFrameCommand(int nId);
     // The frame's enable rule; false when it has none (the command is then disabled).
@@ -174,6 +196,8 @@ private:
     QMdiArea* m_pMdiArea = nullptr;
     CPaneStatusBar* m_pStatusBar = nullptr;
     CInfoWndBar* m_pInfoBar = nullptr;
+    // Project windows closing while the frame goes down still reach the palette: a guarded pointer.
+    QPointer<CCJTabCtrlBar> m_pWorkBox;
     QToolBar* m_pToolBar = nullptr;
     QToolButton* m_pNewButton = nullptr;
     QPointer<QWidget> m_pPaneButton;

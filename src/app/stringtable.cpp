@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/appglobals.h"
+#include "model/nametables.h"
 
 static void InitStringResources() { Q_INIT_RESOURCE(tamsoeditor); }
 
@@ -52,7 +53,12 @@ const StringTable& English() {
 }
 
 const StringTable& Chinese() {
-    static const StringTable table = LoadTable(QStringLiteral(":/strings/zh.txt"));
+    static const StringTable table = [] {
+        StringTable chinese = LoadTable(QStringLiteral(":/strings/zh.txt"));
+        // The Chinese block names live once, in the model's name table.
+        for (int nId : ChineseNameStringIds()) chinese[nId] = ChineseNameString(nId);
+        return chinese;
+    }();
     return table;
 }
 

@@ -131,55 +131,62 @@ const NameEntry kEnglishNames[] = {
     {911, u"[Data Log]"},
 };
 
-// Chinese string-table texts (string id in the comment).
-const NameEntry kChineseNames[] = {
-    {300, u"AND (与)"},                    // 1571
-    {301, u"AND (沿触发与)"},              // 1572
-    {302, u"NAND (与非)"},                 // 1573
-    {303, u"(沿触发与非)"},                // 1574
-    {304, u"OR (或)"},                     // 1575
-    {305, u"NOR (或非)"},                  // 1576
-    {306, u"XOR (异或)"},                  // 1577
-    {307, u"NOT (非)"},                    // 1578
-    {400, u"接通延时定时器"},              // 1579
-    {401, u"关断延时定时器"},              // 1580
-    {402, u"接通/关断延时定时器"},         // 1581
-    {403, u"保持接通延时定时器"},          // 1582
-    {404, u"脉宽继电器(脉冲输出)"},        // 1583
-    {405, u"沿触发脉宽继电器(脉冲输出)"},  // 1584
-    {406, u"异步脉冲发生器"},              // 1585
-    {407, u"随机通/断定时器"},             // 1586
-    {408, u"楼梯照明开关"},                // 1587
-    {409, u"多功能开关"},                  // 1588
-    {410, u"周定时器"},                    // 1589
-    {411, u"年定时器"},                    // 1590
-    {412, u"天文时钟"},                    // 1591
-    {413, u"秒表"},                        // 1592
-    {600, u"数字量输入"},                  // 1593
-    {602, u"移位寄存器位"},                // 1595
-    {603, u"状态0 (低电平)"},              // 1596
-    {604, u"状态 1 (高电平)"},             // 1597
-    {605, u"输出"},                        // 1598
-    {606, u"开路连接器"},                  // 1599
-    {607, u"标志位"},                      // 1600
-    {608, u"模拟量输入"},                  // 1601
-    {609, u"模拟量输出"},                  // 1602
-    {610, u"模拟量标志(寄存器)"},          // 1603
-    {611, u"功能键"},                      // 1594
-    {800, u"加/减计数器"},                 // 1610
-    {801, u"运行小时计数器"},              // 1611
-    {802, u"频率阈值触发器"},              // 1612
-    {803, u"模拟量比较器"},                // 1614
-    {804, u"模拟量阈值触发器"},            // 1615
-    {805, u"模拟量放大器"},                // 1616
-    {806, u"模拟量监视器"},                // 1617
-    {807, u"模拟量偏差值触发器"},          // 1618
-    {808, u"锁存继电器"},                  // 1626
-    {809, u"脉冲继电器"},                  // 1627
-    {810, u"信息文本显示器"},              // 1628
-    {812, u"移位寄存器"},                  // 1629
-    {813, u"Modbus 读"},                   // 1631
-    {814, u"Modbus 写"},                   // 1632
+// Chinese string-table texts: type code, string id, text. The palette's
+// Chinese names are these same strings.
+struct ChineseNameEntry {
+    int nType;
+    int nStringId;
+    const char16_t* pszText;
+};
+
+const ChineseNameEntry kChineseNames[] = {
+    {300, 1571, u"AND (与)"},
+    {301, 1572, u"AND (沿触发与)"},
+    {302, 1573, u"NAND (与非)"},
+    {303, 1574, u"(沿触发与非)"},
+    {304, 1575, u"OR (或)"},
+    {305, 1576, u"NOR (或非)"},
+    {306, 1577, u"XOR (异或)"},
+    {307, 1578, u"NOT (非)"},
+    {400, 1579, u"接通延时定时器"},
+    {401, 1580, u"关断延时定时器"},
+    {402, 1581, u"接通/关断延时定时器"},
+    {403, 1582, u"保持接通延时定时器"},
+    {404, 1583, u"脉宽继电器(脉冲输出)"},
+    {405, 1584, u"沿触发脉宽继电器(脉冲输出)"},
+    {406, 1585, u"异步脉冲发生器"},
+    {407, 1586, u"随机通/断定时器"},
+    {408, 1587, u"楼梯照明开关"},
+    {409, 1588, u"多功能开关"},
+    {410, 1589, u"周定时器"},
+    {411, 1590, u"年定时器"},
+    {412, 1591, u"天文时钟"},
+    {413, 1592, u"秒表"},
+    {600, 1593, u"数字量输入"},
+    {602, 1595, u"移位寄存器位"},
+    {603, 1596, u"状态0 (低电平)"},
+    {604, 1597, u"状态 1 (高电平)"},
+    {605, 1598, u"输出"},
+    {606, 1599, u"开路连接器"},
+    {607, 1600, u"标志位"},
+    {608, 1601, u"模拟量输入"},
+    {609, 1602, u"模拟量输出"},
+    {610, 1603, u"模拟量标志(寄存器)"},
+    {611, 1594, u"功能键"},
+    {800, 1610, u"加/减计数器"},
+    {801, 1611, u"运行小时计数器"},
+    {802, 1612, u"频率阈值触发器"},
+    {803, 1614, u"模拟量比较器"},
+    {804, 1615, u"模拟量阈值触发器"},
+    {805, 1616, u"模拟量放大器"},
+    {806, 1617, u"模拟量监视器"},
+    {807, 1618, u"模拟量偏差值触发器"},
+    {808, 1626, u"锁存继电器"},
+    {809, 1627, u"脉冲继电器"},
+    {810, 1628, u"信息文本显示器"},
+    {812, 1629, u"移位寄存器"},
+    {813, 1631, u"Modbus 读"},
+    {814, 1632, u"Modbus 写"},
 };
 
 const char16_t* const kParameterNames[kParameterNameCount] = {
@@ -338,7 +345,7 @@ void BuildBlockNameTable(bool bChineseUi) {
     if (!bChineseUi) return;
     // The Chinese texts carry a leading blank; the WiFi blocks have their own
     // bracketed names; the cursor key and the softkey have none.
-    for (const NameEntry& e : kChineseNames)
+    for (const ChineseNameEntry& e : kChineseNames)
         g_mapTypeDisplayNames[e.nType] =
             QStringLiteral(" [") + QString::fromUtf16(e.pszText) + QStringLiteral("]");
     g_mapTypeDisplayNames[824] = QStringLiteral("[WIFI Input]");
@@ -353,4 +360,16 @@ void BuildParameterNameTable() {
     g_arrParameterNames.clear();
     g_arrParameterNames.reserve(kParameterNameCount);
     for (const char16_t* pszName : kParameterNames) g_arrParameterNames.append(QString::fromUtf16(pszName));
+}
+
+QString ChineseNameString(int nStringId) {
+    for (const ChineseNameEntry& e : kChineseNames)
+        if (e.nStringId == nStringId) return QString::fromUtf16(e.pszText);
+    return QString();
+}
+
+std::vector<int> ChineseNameStringIds() {
+    std::vector<int> ids;
+    for (const ChineseNameEntry& e : kChineseNames) ids.push_back(e.nStringId);
+    return ids;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <vector>
 
 // Display name of every block type ("[AND]", ...) in the interface language;
 // 601 and 811 have none in the Chinese interface. Rebuilt by each document.
@@ -19,3 +20,8 @@ constexpr int kParameterNameCount = 145;
 void BuildBlockNameTable(bool bChineseUi);
 // Sets g_arrParameterNames to its 145 entries.
 void BuildParameterNameTable();
+// The Chinese string-table text of a block name by its string id (the block
+// display names and the palette share these strings); empty for other ids.
+QString ChineseNameString(int nStringId);
+// The string ids that ChineseNameString knows.
+std::vector<int> ChineseNameStringIds();

@@ -36,11 +36,11 @@ void CSizingControlBar::SetMinSizes(QSize szHorz, QSize szVert, QSize szFloat) {
     updateGeometry();
 }
 
-int CSizingControlBar::DockBarId() const {
-    if (isFloating()) return DOCKBAR_FLOAT;
-    const auto* pFrame = qobject_cast<const QMainWindow*>(parentWidget());
+int DockBarIdOf(const QDockWidget& bar) {
+    if (bar.isFloating()) return DOCKBAR_FLOAT;
+    const auto* pFrame = qobject_cast<const QMainWindow*>(bar.parentWidget());
     if (!pFrame) return DOCKBAR_FLOAT;
-    switch (pFrame->dockWidgetArea(const_cast<CSizingControlBar*>(this))) {
+    switch (pFrame->dockWidgetArea(const_cast<QDockWidget*>(&bar))) {
         case Qt::TopDockWidgetArea:
             return DOCKBAR_TOP;
         case Qt::LeftDockWidgetArea:
@@ -53,6 +53,8 @@ int CSizingControlBar::DockBarId() const {
             return DOCKBAR_FLOAT;
     }
 }
+
+int CSizingControlBar::DockBarId() const { return DockBarIdOf(*this); }
 
 bool CSizingControlBar::IsHorzDocked() const {
     const int nId = DockBarId();

@@ -15,6 +15,9 @@ enum DockBarId : int {
     DOCKBAR_FLOAT = 59423,
 };
 
+// The dock bar a docking bar sits in now, from its place in its main window.
+int DockBarIdOf(const QDockWidget& bar);
+
 // Sizing-style bits.
 constexpr unsigned SCBS_EDGELEFT = 0x01;
 constexpr unsigned SCBS_EDGERIGHT = 0x02;

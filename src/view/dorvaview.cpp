@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "model/dorvadoc.h"
+#include "platform/appcursors.h"
 #include "platform/uiservices.h"
 #include "view/commentsheet.h"
 #include "view/viewzoom.h"
@@ -294,7 +295,7 @@ void CDorvaView::SetViewCursor(int nCursorId) {
             viewport()->setCursor(Qt::IBeamCursor);
             break;
         case ViewCursor::kPlaceBlock:
-            viewport()->setCursor(Qt::DragCopyCursor);
+            viewport()->setCursor(BlockInsertCursor());
             break;
         default:
             viewport()->unsetCursor();
