@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "app/dorvaapp.h"
+#include "app/framecomm.h"
 #include "app/mainframe.h"
 #include "blocks/blockregistration.h"
 #include "platform/folders.h"
@@ -28,5 +29,7 @@ int main(int argc, char* argv[]) {
         return pView;
     });
     if (!app.InitInstance(QCoreApplication::arguments())) return 1;
+    // Device requests, COM Configuration and the device dialogs.
+    CFrameComm comm(app, *app.MainFrame());
     return QApplication::exec();
 }
