@@ -6,8 +6,8 @@
 #include <map>
 
 #include "comm/devicedialogs.h"
+#include "comm/dialogs/transferprogressdlg.h"
 
-class CTransferProgressDlg;
 class IUiServices;
 class QWidget;
 
