@@ -11,8 +11,6 @@
 
 namespace {
 
-// String 631: what to check when the device does not answer.
-constexpr int kCheckCableText = 631;
 constexpr int kTransferBaudRate = 115200;
 constexpr int kIdentRegister = 210;
 constexpr int kRemoteWifiResetRegister = 666;

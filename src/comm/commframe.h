@@ -6,6 +6,9 @@
 
 class CDorvaDoc;
 
+// String 631: what to check when the device does not answer.
+constexpr int kCheckCableText = 631;
+
 // What the device request dispatcher needs of the main frame: its log, its
 // string table, the Communication Configuration dialog, the active project and
 // its commands. The shell implements it; tests use fakes.

@@ -48,12 +48,11 @@ QString Texts(int nId) {
 
 class ProgressDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { WidgetApplication(); }
-
     CTransferProgressDlg* Dialog() const { return m_window.Dialog(); }
     QString Status() const { return Dialog()->findChild<QLabel*>(QStringLiteral("status"))->text(); }
     QString Percent() const { return Dialog()->findChild<QLabel*>(QStringLiteral("percent"))->text(); }
 
+    QApplication& m_app = WidgetApplication();  // before any widget
     FakeUiServices m_ui;
     std::vector<int> m_posted;
     CProgressWindow m_window{m_ui, Texts, [this](int nOperation) { m_posted.push_back(nOperation); },
@@ -160,7 +159,6 @@ TEST_F(ProgressDialogTest, EscIsRefusedInPhaseFiveAndCancelsOtherwise) {
 class ConfigDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WidgetApplication();
         m_dlg.m_pfnListPorts = [this] { return m_ports; };
         m_dlg.m_pfnProbe = [this](const CommPort& port) {
             m_probeButtonText = m_dlg.AutoDetectButton()->text();
@@ -179,6 +177,7 @@ protected:
         return m_dlg.findChild<QPushButton*>(QString::fromLatin1(pszName));
     }
 
+    QApplication& m_app = WidgetApplication();  // before any widget
     FakeUiServices m_ui;
     CCommConfigDlg m_dlg{m_ui, Texts};
     std::vector<CommPort> m_ports{{3, QStringLiteral("/dev/ttyS2")}, {12, QStringLiteral("/dev/ttyUSB0")}};

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "comm/commframe.h"
 #include "platform/commandids.h"
 #include "platform/uiservices.h"
 
 namespace {
-constexpr int kCheckCableText = 631;
 const char* const kAutoDetectText = "Automatic Detection";
 }  // namespace
 
