@@ -19,6 +19,9 @@ const std::pair<int, const char*> kTexts[] = {
     {1, "确定"},
     {2, "取消"},
     {9, "帮助"},
+    // Buttons of the Communication Configuration dialog.
+    {1224, "连接设备"},
+    {1225, "自动检测"},
     {12321, "应用"},
     // Tabs of the project Properties sheet.
     {175, "常规"},

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "app/dorvaapp.h"
+#include "app/framecomm.h"
 #include "app/mainframe.h"
 #include "app/projectwindow.h"
 #include "app/stringtable.h"
@@ -69,5 +70,7 @@ int main(int argc, char* argv[]) {
     });
     if (!app.InitInstance(QCoreApplication::arguments())) return 1;
     InstallSimulationBarCommands(*app.MainFrame());
+    // Device requests, COM Configuration and the device dialogs.
+    CFrameComm comm(app, *app.MainFrame());
     return QApplication::exec();
 }

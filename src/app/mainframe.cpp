@@ -43,6 +43,7 @@ constexpr int kWorkBoxId = 101;
 
 // Commands of the device communication part: the operation each one posts.
 const std::map<int, int> kCommOperations = {
+    {cmd::Download, commop::Download},  // the diagram view's PC->Device
     {cmd::Upload, commop::Upload},
     {cmd::ClockSetting, commop::ClockDialog},
     {cmd::SummerWinter, commop::SummerWinter},
@@ -585,7 +586,8 @@ bool CMainFrame::OnFrameCommand(int nId) {
 bool CMainFrame::FrameCommandState(int nId, bool& bEnabled, bool& bChecked) const {
     const bool bProject = ActiveProjectWindow() != nullptr;
     if (kCommOperations.count(nId)) {
-        bEnabled = HasCommRequestHandler();
+        // PC->Device downloads the active project.
+        bEnabled = HasCommRequestHandler() && (nId != cmd::Download || bProject);
         return true;
     }
     if (nId >= cmd::FileMru1 && nId < cmd::FileMru1 + kMaxRecentFiles) {

@@ -52,7 +52,7 @@ bool CSerialLink::CommWrite(std::span<const uint8_t> frame, CommResult& error) {
     // Nothing left over from an earlier exchange may be read as this frame's reply.
     m_port.Purge();
     if (!m_port.Write(frame.data(), static_cast<int>(frame.size()), kWriteTimeoutMs)) {
-        error = m_port.LastError();
+        error = PortErrorResult(m_port.LastError());
         return false;
     }
     return true;
@@ -68,7 +68,7 @@ bool CSerialLink::CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength
         const int n =
             m_port.Read(reply.data() + total, static_cast<int>(expectedLength - total), kReadSliceMs);
         if (n < 0) {
-            error = m_port.LastError();
+            error = PortErrorResult(m_port.LastError());
             m_port.ClearError();
             reply.resize(total);
             return false;

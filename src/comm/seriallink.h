@@ -23,9 +23,10 @@ public:
     CSerialLink(const CSerialLink&) = delete;
     CSerialLink& operator=(const CSerialLink&) = delete;
 
-    // The port chosen by the user: "COMn" is entry n of SerialPort::AvailablePorts,
-    // 0 until one is chosen. A non-empty device path overrides it (a port that the
-    // list does not show, such as a pseudo-terminal).
+    // The port chosen by the user: "COMn" is entry n of SerialPort::AvailablePorts
+    // when it was chosen, 0 until one is chosen. The port is kept by its device
+    // path, so that a changed port list never sends to another device; without a
+    // path, entry n of the list now is opened.
     int m_nComPort = 0;
     QString m_strDevicePath;
     bool m_bPortOpen = false;
@@ -39,14 +40,15 @@ public:
     void CommClose();
 
     // Discards anything left from an earlier exchange, then sends the frame. A
-    // write that does not send every byte fails with the port's error code.
+    // write that does not send every byte fails with a port error code (commresult.h).
     bool CommWrite(std::span<const uint8_t> frame, CommResult& error);
 
     // Reads a reply of `expectedLength` bytes into `reply` (which then holds what
     // arrived, also on failure). A 17-byte start reply where 19 were expected is
     // complete when it is the short form, and `expectedLength` becomes 17. At the
     // time-out: exactly 5 bytes forming an exception reply give 9011; anything
-    // else logs the time-out line and gives 9000. A port failure gives its code.
+    // else logs the time-out line and gives 9000. A port failure gives a port
+    // error code (commresult.h).
     bool CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength, CommResult& error, int timeoutMs);
 
     static constexpr int kReadSliceMs = 100;

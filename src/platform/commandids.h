@@ -88,4 +88,8 @@ constexpr int WifiSetup = 14;
 constexpr int ClockDialog = 18;
 constexpr int SummerWinter = 19;
 constexpr int RemoteWifiSetup = 26;
+constexpr int Exchange = 23;         // lParam: the exchange flags
+constexpr int RemoteWifiReset = 27;  // sent, not posted
+constexpr int ProgressDialog = 32;
+constexpr int Cancel = 85;  // the progress dialog's Cancel
 }  // namespace commop

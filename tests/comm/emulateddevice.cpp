@@ -239,6 +239,7 @@ void EmulatedDevice::Run() {
     std::vector<uint8_t> rx;
     Clock::time_point lastByte = Clock::now();
     while (!m_bStop) {
+        // A vanished line has no descriptor; poll then only waits.
         pollfd pfd{m_pty.MasterFd(), POLLIN, 0};
         if (poll(&pfd, 1, 5) > 0 && (pfd.revents & POLLIN)) {
             uint8_t chunk[512];
@@ -283,12 +284,20 @@ void EmulatedDevice::HandleFrame(const std::vector<uint8_t>& frame) {
         bool faulted = false;
         for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
             if (it->function >= 0 && it->function != frame[1]) continue;
+            if (it->skip > 0) {
+                --it->skip;
+                break;
+            }
             fault = *it;
             faulted = true;
             if (--it->times <= 0) m_faults.erase(it);
             break;
         }
 
+        if (faulted && fault.kind == DeviceFault::Vanish) {
+            m_pty.Close();
+            return;
+        }
         uint8_t exceptionCode = 0;
         if (faulted && fault.kind == DeviceFault::ExceptionReply) {
             exceptionCode = fault.exceptionCode;

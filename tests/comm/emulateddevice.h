@@ -21,11 +21,13 @@ enum class DeviceFault {
     ShortReply,      // leave off the last `missingBytes` bytes
     ExceptionReply,  // answer [address][function | 0x80][exceptionCode][CRC]; nothing is changed
     WrongFunction,   // answer with function + 1 (valid CRC)
+    Vanish,          // close the device's end of the line: the port disappears
 };
 
 struct FaultScript {
     DeviceFault kind = DeviceFault::NoReply;
     int function = -1;  // the request function it applies to, -1 for any
+    int skip = 0;       // matching requests answered normally before it applies
     int times = 1;      // how many matching requests it affects
     uint8_t exceptionCode = 2;
     int missingBytes = 1;

@@ -19,7 +19,10 @@ PtyPair::PtyPair() {
     m_strSlavePath = QString::fromLocal8Bit(name);
 }
 
-PtyPair::~PtyPair() {
+PtyPair::~PtyPair() { Close(); }
+
+void PtyPair::Close() {
     if (m_nSlave >= 0) close(m_nSlave);
     if (m_nMaster >= 0) close(m_nMaster);
+    m_nSlave = m_nMaster = -1;
 }

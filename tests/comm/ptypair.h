@@ -13,6 +13,10 @@ public:
     PtyPair(const PtyPair&) = delete;
     PtyPair& operator=(const PtyPair&) = delete;
 
+    // Closes both ends: the slave's device node disappears and a program that
+    // still has it open sees the line hang up. The descriptors are then -1.
+    void Close();
+
     int MasterFd() const { return m_nMaster; }
     const QString& SlavePath() const { return m_strSlavePath; }
 

@@ -1,0 +1,136 @@
+// Device communication installed into the running main frame.
+#include "app/framecomm.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include "app/apptestsupport.h"
+#include "app/dorvaapp.h"
+#include "app/infowndbar.h"
+#include "app/mainframe.h"
+#include "app/scripteduiservices.h"
+#include "comm/dialogs/commconfigdlg.h"
+#include "comm/dialogs/transferprogressdlg.h"
+#include "platform/commandids.h"
+
+class FrameCommTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApplication();
+        m_app = std::make_unique<CDorvaApp>(&m_ui);
+        m_app->ReadSettings({m_dir.filePath(QStringLiteral("VeltoEditor.ini")),
+                             m_dir.filePath(QStringLiteral("Astro.Property")), m_dir.path()});
+        ASSERT_TRUE(m_app->InitInstance({QStringLiteral("tamsoeditor")}, false));
+        m_comm = std::make_unique<CFrameComm>(*m_app, *Frame());
+        m_comm->m_pfnListPorts = [] {
+            return std::vector<CommPort>{{1, QStringLiteral("/dev/ttyS0")},
+                                         {4, QStringLiteral("/dev/ttyUSB1")}};
+        };
+    }
+    void TearDown() override {
+        m_comm.reset();
+        m_app.reset();
+    }
+
+    CMainFrame* Frame() const { return m_app->MainFrame(); }
+    bool Enabled(int nId) const {
+        Frame()->UpdateCommandUi();
+        return Frame()->Action(nId)->isEnabled();
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedUiServices m_ui;
+    std::unique_ptr<CDorvaApp> m_app;
+    std::unique_ptr<CFrameComm> m_comm;
+};
+
+TEST_F(FrameCommTest, DeviceCommandsReachTheDispatcher) {
+    for (int nId : {cmd::Upload, cmd::ClockSetting, cmd::SummerWinter, cmd::WifiSetup, cmd::RemoteWifiSetup,
+                    cmd::ClearProgram, cmd::IoStatus, cmd::ComConfiguration})
+        EXPECT_TRUE(Enabled(nId)) << nId;
+    EXPECT_FALSE(Enabled(cmd::Download)) << "PC->Device needs a project";
+    m_app->OnFileNew();
+    EXPECT_TRUE(Enabled(cmd::Download));
+
+    Frame()->OnCommand(cmd::ClockSetting);
+    EXPECT_EQ(m_comm->Dispatcher().m_nCommOp, 0) << "posted, not sent";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_comm->Dispatcher().m_nCommOp, 18);
+    Frame()->PostCommRequest(32, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_comm->Dispatcher().m_nCommOp, 32);
+    EXPECT_TRUE(m_comm->Dialogs().Progress().HasWindow());
+    m_comm->Dialogs().Progress().DestroyWindow();
+
+    // Without a chosen port a request asks for one first; Cancel ends it silently.
+    int nRuns = 0;
+    m_comm->m_pfnRunConfigDlg = [&](CCommConfigDlg&) {
+        ++nRuns;
+        return false;
+    };
+    Frame()->OnCommand(cmd::Upload);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_comm->Dispatcher().m_nCommOp, 6);
+    EXPECT_EQ(nRuns, 0) << "no upload sequence is installed: the request opens no port";
+    m_comm->Dispatcher().OnCommRequest(23, 1);
+    EXPECT_TRUE(m_ui.messages.empty());
+}
+
+TEST_F(FrameCommTest, ComConfigurationChoosesThePort) {
+    m_comm->m_pfnRunConfigDlg = [](CCommConfigDlg& dlg) {
+        dlg.OnInitDialog();
+        EXPECT_EQ(dlg.PortList()->count(), 2);
+        EXPECT_EQ(dlg.PortList()->currentIndex(), 0);
+        dlg.PortList()->setCurrentIndex(1);
+        emit dlg.PortList()->activated(1);
+        return true;
+    };
+    Frame()->OnCommand(cmd::ComConfiguration);
+    EXPECT_EQ(m_comm->Dispatcher().ChosenPort().nNumber, 4);
+    EXPECT_EQ(m_comm->Dispatcher().ChosenPort().strPath, QStringLiteral("/dev/ttyUSB1"));
+
+    // The next run presets it; Cancel keeps it.
+    m_comm->m_pfnRunConfigDlg = [](CCommConfigDlg& dlg) {
+        dlg.OnInitDialog();
+        EXPECT_EQ(dlg.m_nPort, 4);
+        EXPECT_EQ(dlg.PortList()->currentIndex(), 1);
+        dlg.PortList()->setCurrentIndex(0);
+        emit dlg.PortList()->activated(0);
+        return false;
+    };
+    Frame()->OnCommand(cmd::ComConfiguration);
+    EXPECT_EQ(m_comm->Dispatcher().ChosenPort().nNumber, 4);
+}
+
+TEST_F(FrameCommTest, LogAndProgressShowInTheFrame) {
+    m_app->OnFileNew();
+    m_comm->Dispatcher().AppendTransferLog(QStringLiteral("Clock Setting Succeed!\n"));
+    EXPECT_TRUE(
+        Frame()->InfoBar()->Edit()->toPlainText().endsWith(QStringLiteral("Clock Setting Succeed!\n")));
+
+    CCommDispatcher& dispatcher = m_comm->Dispatcher();
+    dispatcher.m_nCommOp = 5;
+    dispatcher.ReportProgress(2, 50);
+    CTransferProgressDlg* pDialog = m_comm->Dialogs().ProgressWindow().Dialog();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(pDialog->isVisible());
+    EXPECT_EQ(pDialog->windowTitle(), QStringLiteral("PC->Device"));
+    EXPECT_EQ(pDialog->Bar()->value(), 50);
+    dispatcher.ReportProgress(2, 100);
+    EXPECT_FALSE(m_comm->Dialogs().Progress().HasWindow());
+}
+
+TEST_F(FrameCommTest, InstalledWhileItLives) {
+    EXPECT_TRUE(Frame()->HasCommRequestHandler());
+    EXPECT_TRUE(static_cast<bool>(Frame()->m_pfnCloseTransferPort));
+    Frame()->m_pfnCloseTransferPort();  // closing with no port open does nothing
+    m_comm.reset();
+    EXPECT_FALSE(Frame()->HasCommRequestHandler());
+    EXPECT_FALSE(static_cast<bool>(Frame()->m_pfnCloseTransferPort));
+    EXPECT_FALSE(Enabled(cmd::ComConfiguration));
+}
