@@ -22,10 +22,7 @@ bool cdxCDynamicDialog::OnInitDialog() {
 
 bool cdxCDynamicDialog::event(QEvent* pEvent) {
     // A destroyed child takes its record with it.
-    if (pEvent->type() == QEvent::ChildRemoved) {
-        if (QObject* pChild = static_cast<QChildEvent*>(pEvent)->child(); pChild && pChild->isWidgetType())
-            DropControlRecord(static_cast<QWidget*>(pChild));
-    }
+    if (pEvent->type() == QEvent::ChildRemoved) DropRecordOf(static_cast<QChildEvent*>(pEvent)->child());
     return QDialog::event(pEvent);
 }
 

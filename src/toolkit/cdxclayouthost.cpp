@@ -51,8 +51,6 @@ void cdxCLayoutHost::RepositionControl(QWidget* pChild) {
         pChild->setGeometry(rc.ToQRect());
 }
 
-void cdxCLayoutHost::DropControlRecord(QWidget* pChild) { m_records.erase(pChild); }
-
 void cdxCLayoutHost::AttachLayout(QWidget* pWnd, QSize szClient) {
     m_pWnd = pWnd;
     m_szInitial = m_szMin = szClient;

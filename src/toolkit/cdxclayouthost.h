@@ -38,7 +38,7 @@ public:
     virtual void RepositionChildren();
     // The new rectangle of a child for a snapshot; false without a record.
     virtual bool LookUpControlRect(QWidget* pChild, LayoutRect& rc, const cdxCDynamicLayoutInfo& info) const;
-    virtual void DropControlRecord(QWidget* pChild);
+    virtual void DropControlRecord(QWidget* pChild) { DropRecordOf(pChild); }
     // Filled only while the window exists and is not minimised.
     virtual std::optional<cdxCDynamicLayoutInfo> MakeLayoutSnapshot() const;
 
@@ -65,13 +65,15 @@ protected:
     void SetUseScrollPos(bool bUse) { m_bUseScrollPos = bUse; }
     // The window's own scroll position; Qt dialogs do not scroll themselves.
     virtual QPoint ScrollPosition() const { return {}; }
+    // Drops the record of a child that is being destroyed (no longer a widget then).
+    void DropRecordOf(const QObject* pChild) { m_records.erase(pChild); }
     // Lays out after a size change unless disabled, detached or minimised.
     void OnSize();
 
 private:
     QWidget* m_pWnd = nullptr;
     int m_nDisabled = 0;
-    std::map<const QWidget*, ControlLayoutRecord> m_records;
+    std::map<const QObject*, ControlLayoutRecord> m_records;
     unsigned m_nFreedom;
     unsigned m_nFlags;
     QSize m_szInitial;

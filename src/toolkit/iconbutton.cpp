@@ -60,7 +60,9 @@ int CIconButton::SetIcon(const QPixmap& hot, const QPixmap& normal) {
     return hot.isNull() ? InvalidResource : Ok;
 }
 
-QSize CIconButton::IconSize() const { return m_pmHot.isNull() ? QSize() : m_pmHot.deviceIndependentSize().toSize(); }
+QSize CIconButton::IconSize() const {
+    return m_pmHot.isNull() ? QSize() : m_pmHot.deviceIndependentSize().toSize();
+}
 
 void CIconButton::SetFlat(bool bFlat, bool bRedraw) {
     m_bFlat = bFlat;
@@ -215,7 +217,8 @@ void CIconButton::OnDrawBorder(QPainter& painter, const QRect& rc) {
         }
     } else if (!m_bFlat) {
         Draw3dRect(painter, rc, pal.color(QPalette::Light), pal.color(QPalette::Shadow));
-        Draw3dRect(painter, rc.adjusted(1, 1, -1, -1), pal.color(QPalette::Midlight), pal.color(QPalette::Dark));
+        Draw3dRect(painter, rc.adjusted(1, 1, -1, -1), pal.color(QPalette::Midlight),
+                   pal.color(QPalette::Dark));
     } else if (m_bMouseOver && m_bDrawBorder) {
         Draw3dRect(painter, rc, pal.color(QPalette::Light), pal.color(QPalette::Dark));
     }

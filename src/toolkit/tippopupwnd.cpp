@@ -51,7 +51,8 @@ bool CTipPopupWnd::AddTool(QWidget* pControl, std::optional<QString> text, std::
     pTool->nTextKind = text ? 0 : -1;
     pTool->strText = text.value_or(QString());
     const QRect rcControl = rcTool.value_or(pControl->rect());
-    pTool->rect = QRect(m_pParent->mapFromGlobal(pControl->mapToGlobal(rcControl.topLeft())), rcControl.size());
+    pTool->rect =
+        QRect(m_pParent->mapFromGlobal(pControl->mapToGlobal(rcControl.topLeft())), rcControl.size());
     m_tools.push_back(std::move(pTool));
     return true;
 }
@@ -245,8 +246,8 @@ void CTipPopupWnd::paintEvent(QPaintEvent*) {
     const QPalette pal = QToolTip::palette();
     QPainter painter(this);
     const QRect rc = rect();
-    painter.fillRect(rc, m_pCurrent->crBackground.isValid() ? m_pCurrent->crBackground
-                                                             : pal.color(QPalette::ToolTipBase));
+    painter.fillRect(
+        rc, m_pCurrent->crBackground.isValid() ? m_pCurrent->crBackground : pal.color(QPalette::ToolTipBase));
     painter.setPen(Qt::black);
     painter.drawRect(rc.adjusted(0, 0, -1, -1));
     const QRect rcText = rc.adjusted(tippopup::kMarginLeft, tippopup::kMarginTop, -tippopup::kMarginRight,

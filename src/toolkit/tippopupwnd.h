@@ -44,7 +44,9 @@ public:
     // Every event of the host and its children passes through here.
     void RelayEvent(QEvent* pEvent);
 
-    void SetTextRequest(std::function<void(TipTextRequest&)> pfnRequest) { m_pfnTextRequest = std::move(pfnRequest); }
+    void SetTextRequest(std::function<void(TipTextRequest&)> pfnRequest) {
+        m_pfnTextRequest = std::move(pfnRequest);
+    }
     void SetStringLoader(std::function<QString(int)> pfnLoad) { m_pfnLoadString = std::move(pfnLoad); }
 
     void SetTipFont(const QFont& font, bool bRedraw = true);

@@ -28,7 +28,8 @@ QRect CalcTipRect(const QString& strText, int nWidth, const QFont& font) {
     }
     nWidth = std::max(nWidth, 0);
     const QRect rcText = metrics.boundingRect(QRect(0, 0, nWidth, 1 << 20), kTextFormat, strText);
-    return QRect(0, 0, rcText.width() + kMarginLeft + kMarginRight, rcText.height() + kMarginTop + kMarginBottom);
+    return QRect(0, 0, rcText.width() + kMarginLeft + kMarginRight,
+                 rcText.height() + kMarginTop + kMarginBottom);
 }
 
 QRect AdjustTipPosition(QPoint ptPos, const QRect& rcToolWindow, QRect rc, const QRect& rcScreen) {
@@ -36,7 +37,8 @@ QRect AdjustTipPosition(QPoint ptPos, const QRect& rcToolWindow, QRect rc, const
     const int nScreenRight = rcScreen.left() + rcScreen.width();
     if (rc.left() + rc.width() > nScreenRight) rc.moveLeft(nScreenRight - rc.width());
     if (rc.left() < rcScreen.left()) rc.moveLeft(rcScreen.left());
-    if (rc.top() + rc.height() > rcScreen.top() + rcScreen.height()) rc.moveTop(rcToolWindow.top() - rc.height());
+    if (rc.top() + rc.height() > rcScreen.top() + rcScreen.height())
+        rc.moveTop(rcToolWindow.top() - rc.height());
     return rc;
 }
 

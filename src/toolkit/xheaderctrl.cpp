@@ -82,7 +82,8 @@ void CXHeaderCtrl::DrawItemContent(QPainter& painter, const QRect& rcItem, int n
         painter.restore();
         rcText.setLeft(rcText.left() + m_nImageWidth + kSpacing);
     }
-    const QString strText = model() ? model()->headerData(nLogicalIndex, orientation()).toString() : QString();
+    const QString strText =
+        model() ? model()->headerData(nLogicalIndex, orientation()).toString() : QString();
     if (strText.isEmpty() || rcText.width() <= 0) return;
     painter.setPen(QColor(0, 0, 255));
     painter.drawText(rcText, Qt::AlignCenter | Qt::TextSingleLine,

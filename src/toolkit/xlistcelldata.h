@@ -7,8 +7,8 @@
 // What the extended list keeps of one cell: its colours and, for a
 // check-box cell, its check state.
 struct XListCellData {
-    QColor crText;        // default: the window-text colour
-    QColor crBackground;  // default: the window colour
+    QColor crText;           // default: the window-text colour
+    QColor crBackground;     // default: the window colour
     int nCheckedState = -1;  // -1 no check box, 0 unchecked, 1 checked
 };
 

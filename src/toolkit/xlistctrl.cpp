@@ -83,7 +83,8 @@ class CXListDelegate : public QStyledItemDelegate {
 public:
     explicit CXListDelegate(CXListCtrl* pList) : QStyledItemDelegate(pList), m_pList(pList) {}
 
-    void paint(QPainter* pPainter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* pPainter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const int nRow = index.row();
         const int nColumn = index.column();
         const XListCellData* pCell = m_pList->GetCellData(nRow, nColumn);
@@ -253,7 +254,8 @@ xlist::CellColors CXListCtrl::CellColors(int nRow, int nColumn) const {
     // A text cell comes in highlighted already, a check-box cell with its own colours.
     if (!pCell || pCell->nCheckedState == -1) colors = {m_crHighlightText, m_crHighlight};
     return xlist::SelectedCellColors(colors, {m_crHighlight, m_crHighlightText, m_crBtnFace, m_crWindowText},
-                                     m_dwExStyle & LVS_EX_FULLROWSELECT, hasFocus(), m_bShowSelAlways, nColumn);
+                                     m_dwExStyle & LVS_EX_FULLROWSELECT, hasFocus(), m_bShowSelAlways,
+                                     nColumn);
 }
 
 void CXListCtrl::UpdateCell(int nRow, int nColumn) {
