@@ -215,3 +215,21 @@ TEST(ChildDialog, SmallerThanInitialKeepsControlsThenMovesByTheExcess) {
     QCoreApplication::processEvents();
     EXPECT_EQ(pButton->geometry(), QRect(180, 80, 40, 20));
 }
+
+TEST(DynamicDialog, MinimisedDialogIsLaidOutOnRestoring) {
+    TestApplication();
+    TestDialog dialog;
+    dialog.show();
+    QCoreApplication::processEvents();
+    dialog.SetControlRecord(
+        dialog.pCorner, Record(LayoutRect::FromQRect(dialog.pCorner->geometry()), 100, 100, 100, 100), false);
+    dialog.setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(dialog.isMinimized());
+    EXPECT_FALSE(dialog.MakeLayoutSnapshot().has_value());
+    dialog.resize(260, 130);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.pCorner->geometry(), QRect(140, 70, 50, 20));
+    dialog.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.pCorner->geometry(), QRect(200, 100, 50, 20));
+}
