@@ -4,7 +4,8 @@ QSize cdxCLayoutHost::ClientAreaSize() const { return m_pWnd ? m_pWnd->size() : 
 
 bool cdxCLayoutHost::SetControlRecord(QWidget* pChild, const ControlLayoutRecord& record,
                                       bool bRepositionNow) {
-    if (!m_pWnd || !pChild) return false;
+    // Only the dialog's own children are laid out (and dropped when destroyed).
+    if (!m_pWnd || !pChild || pChild->parentWidget() != m_pWnd) return false;
     m_records[pChild] = record;
     if (bRepositionNow) RepositionControl(pChild);
     return true;

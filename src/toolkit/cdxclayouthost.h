@@ -31,7 +31,8 @@ public:
     virtual int CountRecords() const { return static_cast<int>(m_records.size()); }
     // The window's client size; (0, 0) without a window.
     virtual QSize ClientAreaSize() const;
-    // Adds or replaces a child's record; false without a dialog or child.
+    // Adds or replaces a child's record; false without a dialog, or for a
+    // window that is not the dialog's child.
     // With bRepositionNow the child moves at once by the present size change.
     virtual bool SetControlRecord(QWidget* pChild, const ControlLayoutRecord& record, bool bRepositionNow);
     // Lays out every registered child; children without a record stay.

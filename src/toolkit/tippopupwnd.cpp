@@ -34,6 +34,8 @@ CTipPopupWnd::~CTipPopupWnd() {
 bool CTipPopupWnd::Create(QWidget* pParent) {
     if (!pParent) return false;
     m_pParent = pParent;
+    // Owned by the host's window: a window of its own that goes with the host.
+    setParent(pParent, windowFlags());
     setGeometry(0, 0, 10, 10);
     // Every event of the host's windows reaches the application's filters,
     // also mouse moves over controls without mouse tracking and over
@@ -54,7 +56,17 @@ bool CTipPopupWnd::AddTool(QWidget* pControl, std::optional<QString> text, std::
     pTool->rect =
         QRect(m_pParent->mapFromGlobal(pControl->mapToGlobal(rcControl.topLeft())), rcControl.size());
     m_tools.push_back(std::move(pTool));
+    // A destroyed control takes its tools with it, so no record points at it.
+    connect(pControl, &QObject::destroyed, this, [this, pControl] { DropToolsOf(pControl); });
     return true;
+}
+
+void CTipPopupWnd::DropToolsOf(const QObject* pControl) {
+    if (m_pCurrent && m_pCurrent->pControl == pControl) {
+        Hide();
+        m_pCurrent = nullptr;
+    }
+    std::erase_if(m_tools, [pControl](const auto& pTool) { return pTool->pControl == pControl; });
 }
 
 void CTipPopupWnd::DelTool(QWidget* pControl, int nToolId) {

@@ -84,6 +84,7 @@ private:
     const TipToolRecord* ToolFromPoint(QPoint ptGlobal) const;
     bool IsCursorInTool(const TipToolRecord& tool) const;
     bool IsCursorOverPopup() const;
+    void DropToolsOf(const QObject* pControl);
     void Arm(const TipToolRecord* pTool);
     void Hide();
     void ShowTip(QPoint ptPos, int nPage);

@@ -132,6 +132,8 @@ TEST(DynamicDialog, DetachedLayoutRefusesRecords) {
     dialog.InitDialog();
     EXPECT_TRUE(dialog.SetControlRecord(&label, {}, false));
     EXPECT_FALSE(dialog.SetControlRecord(nullptr, {}, false));
+    QWidget stranger;
+    EXPECT_FALSE(dialog.SetControlRecord(&stranger, {}, false));
     dialog.DetachLayout();
     EXPECT_FALSE(dialog.IsLayoutEnabled());
     EXPECT_EQ(dialog.CountRecords(), 0);

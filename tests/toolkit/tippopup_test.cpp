@@ -279,3 +279,15 @@ TEST_F(TipPopup, FontFollowsTheSystemUntilReplaced) {
     tip.SetTipFont(QToolTip::font());
     EXPECT_TRUE(tip.FollowsSystemFont());
 }
+
+TEST_F(TipPopup, DestroyedControlTakesItsToolsAlong) {
+    MoveTo(pFirst, QPoint(20, 10));
+    tip.OnTimer(CTipPopupWnd::kShowTimer);
+    ASSERT_TRUE(tip.isVisible());
+    delete pFirst;
+    pFirst = nullptr;
+    EXPECT_FALSE(tip.isVisible());
+    EXPECT_EQ(tip.CurrentTool(), nullptr);
+    MoveTo(&host, QPoint(20, 20));  // where the control was
+    EXPECT_EQ(tip.CurrentTool(), nullptr);
+}
