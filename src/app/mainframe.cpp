@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -36,6 +35,7 @@
 #include "platform/commandids.h"
 #include "platform/uiservices.h"
 #include "toolkit/cjtabctrlbar.h"
+#include "toolkit/hcolordialog.h"
 
 namespace {
 // Control id of the WorkBox bar.
@@ -879,16 +879,9 @@ void CMainFrame::OnLanguage() {
 }
 
 void CMainFrame::OnFrameBgColor() {
-    QColor color = m_clrFrameBackground;
-    bool bOk = false;
-    if (m_pfnRunColorDlg) {
-        bOk = m_pfnRunColorDlg(color);
-    } else {
-        const QColor chosen = QColorDialog::getColor(color, this, LoadStringRes(306));
-        bOk = chosen.isValid();
-        color = chosen;
-    }
-    if (bOk) m_clrFrameBackground = color;
+    CHColorDialog dialog(LoadStringRes(306), m_clrFrameBackground, {}, this);
+    const bool bOk = m_pfnRunColorDlg ? m_pfnRunColorDlg(dialog) : dialog.exec() == QDialog::Accepted;
+    if (bOk && dialog.GetColor().isValid()) m_clrFrameBackground = dialog.GetColor();
 }
 
 void CMainFrame::SendFileNew() { OnFrameCommand(cmd::FileNew); }

@@ -11,6 +11,7 @@
 
 class CCJTabCtrlBar;
 class CComboSelectDlg;
+class CHColorDialog;
 class CDorvaDoc;
 class CDorvaApp;
 class CInfoWndBar;
@@ -147,8 +148,8 @@ public:
     void SendFileNew();
     // Runs the language dialog; tests replace it. True for OK.
     std::function<bool(CComboSelectDlg&)> m_pfnRunLanguageDlg;
-    // Runs the colour dialog on the colour; tests replace it. True for OK.
-    std::function<bool(QColor&)> m_pfnRunColorDlg;
+    // Runs the colour dialog; tests replace it. True for OK.
+    std::function<bool(CHColorDialog&)> m_pfnRunColorDlg;
 
     // ---- Fields other windows use.
     int m_nPropertiesStartPage = 0;  // 0 first page, 1 Hardware, 2 Parameter

@@ -30,6 +30,7 @@
 #include "app/shellview.h"
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
+#include "toolkit/hcolordialog.h"
 
 namespace {
 // A view that records what the frame sends it.
@@ -656,4 +657,26 @@ TEST_F(Shell, LanguageKeepsTheOldChoiceWhenTheFileCannotBeWritten) {
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].icon, MsgIcon::stop);
     EXPECT_EQ(Frame()->m_nSavedLanguage, 0);
+}
+
+TEST_F(Shell, FrameBackgroundColourDialogCarriesItsCaption) {
+    Start();
+    QString strTitle;
+    Frame()->m_pfnRunColorDlg = [&strTitle](CHColorDialog& dialog) {
+        strTitle = dialog.windowTitle();
+        dialog.setCurrentColor(QColor(10, 20, 30));
+        dialog.accept();
+        return true;
+    };
+    Frame()->OnCommand(cmd::FrameBgColor);
+    EXPECT_EQ(strTitle, QStringLiteral("Frame window background color"));
+    EXPECT_EQ(Frame()->m_clrFrameBackground, QColor(10, 20, 30));
+    // Cancel keeps the colour.
+    Frame()->m_pfnRunColorDlg = [](CHColorDialog& dialog) {
+        dialog.setCurrentColor(Qt::red);
+        dialog.reject();
+        return false;
+    };
+    Frame()->OnCommand(cmd::FrameBgColor);
+    EXPECT_EQ(Frame()->m_clrFrameBackground, QColor(10, 20, 30));
 }

@@ -1,0 +1,6 @@
+#include "toolkit/maskedit.h"
+
+CMaskEdit::CMaskEdit(const QString& strMask, QWidget* pParent)
+    : CValidEdit(pParent), CMaskValidator(strMask) {
+    SetValidatorPart(this);
+}
