@@ -112,7 +112,6 @@ void CBalloonTip::OnTimer(int nId) {
         setMask(shape.region);
         move(shape.TopLeftFor(m_ptAnchor));
         show();
-        raise();
         m_watchTimer.start(kWatchIntervalMs);
         m_nTimer = kWatchTimer;
     } else if (nId == kWatchTimer) {
