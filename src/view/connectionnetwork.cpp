@@ -24,7 +24,8 @@ bool IsOutputPin(int nPin) { return nPin >= kFirstOutputSlot && nPin < kPinSlots
 bool InRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
 
 bool IsAtPin(const CConnectLineObj& line, const CBlockObj* pBlock, int nPin) {
-    return (line.m_pSrc == pBlock && line.m_nSrcPin == nPin) || (line.m_pDst == pBlock && line.m_nDstPin == nPin);
+    return (line.m_pSrc == pBlock && line.m_nSrcPin == nPin) ||
+           (line.m_pDst == pBlock && line.m_nDstPin == nPin);
 }
 
 // Loops through these blocks are always allowed: the feedback rule does not follow them.
@@ -33,7 +34,8 @@ bool EndsLoopSearch(const CBlockObj* p) {
 }
 
 // The lines at the inputs of a block, one per driving block.
-std::vector<CConnectLineObj*> InputLinesIn(const CDorvaDoc& doc, const CLineIndex& index, const CBlockObj* pBlock) {
+std::vector<CConnectLineObj*> InputLinesIn(const CDorvaDoc& doc, const CLineIndex& index,
+                                           const CBlockObj* pBlock) {
     std::vector<CConnectLineObj*> lines;
     std::vector<const CBlockObj*> drivers;
     for (const CLineIndex::End& e : index.EndsAt(pBlock)) {
@@ -257,7 +259,8 @@ void CViewEditOps::MergeLinesAtPin(CConnectLineObj* pLine, const CBlockObj* pBlo
     if (bPrune) PruneJunctions(lines);
 }
 
-void CViewEditOps::MarkJunctionsAtPin(const std::vector<CConnectLineObj*>& lines, CConnectLineObj& line, int nPin) {
+void CViewEditOps::MarkJunctionsAtPin(const std::vector<CConnectLineObj*>& lines, CConnectLineObj& line,
+                                      int nPin) {
     for (CConnectLineObj* p : lines)
         if (p != &line) MarkJunctionPair(*p, line, nPin);
 }
@@ -399,9 +402,11 @@ void CViewEditOps::ReattachLineEnd(QPoint pt, CBlockObj* pNew, int nNewPin) {
     int nVerdict = 0;
     if (IsInputPin(nNewPin) && pNew->m_nSource[nNewPin] != SLOT_OPEN)
         nVerdict = 1;
-    else if ((IsOutputPin(nFixedPin) && IsOutputPin(nNewPin)) || (IsInputPin(nFixedPin) && IsInputPin(nNewPin)))
+    else if ((IsOutputPin(nFixedPin) && IsOutputPin(nNewPin)) ||
+             (IsInputPin(nFixedPin) && IsInputPin(nNewPin)))
         nVerdict = 1;
-    if (!bMoveSecond && pFixed->IsKindOfClass("CBlockMale") && pNew->IsKindOfClass("CBlockFemale")) nVerdict = 1;
+    if (!bMoveSecond && pFixed->IsKindOfClass("CBlockMale") && pNew->IsKindOfClass("CBlockFemale"))
+        nVerdict = 1;
     if (nVerdict == 0) {
         // LineExists reads the fixed end from the line's drag direction.
         RestoreOnExit<int> keepDirection(pLine->m_bFromSource);
@@ -463,8 +468,8 @@ void CViewEditOps::ReattachLineEnd(QPoint pt, CBlockObj* pNew, int nNewPin) {
 // ---- Feedback rule of function block diagrams
 
 int CViewEditOps::FeedbackRow(int t) {
-    if (InRange(t, 300, 307) || InRange(t, 400, 409) || InRange(t, 800, 802) || InRange(t, 808, 814) || t == 823 ||
-        t == 830 || t == 831 || InRange(t, 848, 855))
+    if (InRange(t, 300, 307) || InRange(t, 400, 409) || InRange(t, 800, 802) || InRange(t, 808, 814) ||
+        t == 823 || t == 830 || t == 831 || InRange(t, 848, 855))
         return 0;
     if (t == 605 || t == 607) return 1;
     if (t == 609 || t == 610) return 2;
@@ -474,13 +479,13 @@ int CViewEditOps::FeedbackRow(int t) {
 }
 
 int CViewEditOps::FeedbackColumn(int t) {
-    if (InRange(t, 300, 307) || InRange(t, 400, 409) || t == 413 || InRange(t, 800, 802) || InRange(t, 808, 817) ||
-        t == 823 || t == 830 || t == 831 || InRange(t, 847, 855))
+    if (InRange(t, 300, 307) || InRange(t, 400, 409) || t == 413 || InRange(t, 800, 802) ||
+        InRange(t, 808, 817) || t == 823 || t == 830 || t == 831 || InRange(t, 847, 855))
         return 0;
     if (t == 605 || t == 607) return 1;
     if (t == 609 || t == 610) return 2;
-    if (InRange(t, 803, 805) || t == 807 || t == 820 || InRange(t, 832, 843) || t == 845 || t == 846 || t == 856 ||
-        InRange(t, 860, 868))
+    if (InRange(t, 803, 805) || t == 807 || t == 820 || InRange(t, 832, 843) || t == 845 || t == 846 ||
+        t == 856 || InRange(t, 860, 868))
         return 3;
     if (t == 806 || t == 818 || t == 819 || t == 821 || t == 822 || t == 879) return 4;
     return 5;
@@ -509,8 +514,9 @@ int CViewEditOps::CheckFeedbackRule(const CConnectLineObj& line, const CBlockObj
     if (!pStart || !pEnd) return 0;
     bool bLoop = pStart == pEnd;
     if (!bLoop) {
-        bLoop = IsOutputPin(nStartPin) ? FindConnectorPath(pEnd, nEndPin, pStart, nStartPin, pStart, nStartPin)
-                                       : FindConnectorPath(pStart, nStartPin, pEnd, nEndPin, pEnd, nEndPin);
+        bLoop = IsOutputPin(nStartPin)
+                    ? FindConnectorPath(pEnd, nEndPin, pStart, nStartPin, pStart, nStartPin)
+                    : FindConnectorPath(pStart, nStartPin, pEnd, nEndPin, pEnd, nEndPin);
     }
     if (!bLoop) return 0;
     return FeedbackEntry(FeedbackRow(pStart->m_nType), FeedbackColumn(pEnd->m_nType));
@@ -523,9 +529,13 @@ namespace {
 // paste or forced steps can bring) ends the search instead of recursing.
 class ConnectorPathSearch {
 public:
-    ConnectorPathSearch(const CDorvaDoc& doc, const CBlockObj* pTarget, int nTargetPin, const CBlockObj* pStart,
-                        int nStartPin)
-        : m_doc(doc), m_index(doc), m_pTarget(pTarget), m_nTargetPin(nTargetPin), m_pStart(pStart),
+    ConnectorPathSearch(const CDorvaDoc& doc, const CBlockObj* pTarget, int nTargetPin,
+                        const CBlockObj* pStart, int nStartPin)
+        : m_doc(doc),
+          m_index(doc),
+          m_pTarget(pTarget),
+          m_nTargetPin(nTargetPin),
+          m_pStart(pStart),
           m_nStartPin(nStartPin) {}
 
     bool Search(const CBlockObj* pCurrent, int nCurrentPin) {
@@ -551,7 +561,8 @@ public:
             }
             const bool bCurrentFirst = pLine->m_pSrc == pCurrent;
             int nNextPin = bCurrentFirst ? pLine->m_nDstPin : pLine->m_nSrcPin;
-            const CBlockObj* pNext = BlockBeyondPair(m_doc, bCurrentFirst ? pLine->m_pDst : pLine->m_pSrc, &nNextPin);
+            const CBlockObj* pNext =
+                BlockBeyondPair(m_doc, bCurrentFirst ? pLine->m_pDst : pLine->m_pSrc, &nNextPin);
             if (Search(pNext, nNextPin)) return true;
         }
         return false;
@@ -608,7 +619,8 @@ int CViewEditOps::SeparateCrossingLines() {
     for (CConnectLineObj* pLine : lines) {
         // A separation before may have removed it; a line at a connector already belongs to a pair.
         if (!isListed(pLine)) continue;
-        if ((pLine->m_pSrc && IsConnectorBlock(*pLine->m_pSrc)) || (pLine->m_pDst && IsConnectorBlock(*pLine->m_pDst)))
+        if ((pLine->m_pSrc && IsConnectorBlock(*pLine->m_pSrc)) ||
+            (pLine->m_pDst && IsConnectorBlock(*pLine->m_pDst)))
             continue;
         if (!LineCrossesBlock(*pLine)) continue;
         m_editor.m_pCurLine = pLine;

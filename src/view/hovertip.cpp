@@ -30,7 +30,9 @@ bool RefusesAnotherSource(const CBlockObj& block, int nPin, bool bLadder) {
 
 QString CViewEditOps::IncompatibleText() { return QStringLiteral("Incompatible connectors!"); }
 
-QString CViewEditOps::RecursionText() { return QStringLiteral("Recursions only allowed via outputs and flags!"); }
+QString CViewEditOps::RecursionText() {
+    return QStringLiteral("Recursions only allowed via outputs and flags!");
+}
 
 void CViewEditOps::UpdateHoverTip(QPoint ptDoc, QPoint ptDevice) {
     CViewEditor& ed = m_editor;
@@ -52,8 +54,8 @@ void CViewEditOps::UpdateHoverTip(QPoint ptDoc, QPoint ptDevice) {
     if (ed.m_nVerdict == 1) {
         // Back on the start block, or on the dragged end's own pin, is no refusal to show.
         const bool bOnStart = bConnecting && pBlock == ed.m_lineInProgress.m_pSrc;
-        const bool bOnOwnPin =
-            bDragging && nPin == (ed.m_nEndSelector == 1 ? ed.m_pCurLine->m_nDstPin : ed.m_pCurLine->m_nSrcPin);
+        const bool bOnOwnPin = bDragging && nPin == (ed.m_nEndSelector == 1 ? ed.m_pCurLine->m_nDstPin
+                                                                            : ed.m_pCurLine->m_nSrcPin);
         if (!bOnStart && !bOnOwnPin) strText = IncompatibleText();
     } else if (ed.m_nVerdict == 2) {
         strText = RecursionText();

@@ -12,7 +12,8 @@ const CConnectLineObj* PairLineBeyond(const CDorvaDoc& doc, const CBlockObj* pCo
     if (!pConnector) return nullptr;
     const bool bFemale = pConnector->IsKindOfClass("CBlockFemale");
     if (!bFemale && !pConnector->IsKindOfClass("CBlockMale")) return nullptr;
-    const int nPartner = pConnector->m_nNumber + (bFemale ? -kConnectorPartnerOffset : kConnectorPartnerOffset);
+    const int nPartner =
+        pConnector->m_nNumber + (bFemale ? -kConnectorPartnerOffset : kConnectorPartnerOffset);
     const CBlockObj* pPartner = doc.FindObjectByNumber(nPartner);
     // Only the other half of the pair counts as the partner.
     if (!pPartner || !pPartner->IsKindOfClass(bFemale ? "CBlockMale" : "CBlockFemale")) return nullptr;

@@ -55,8 +55,8 @@ void ClearJunctions(CConnectLineObj& line) {
 
 int CViewEditOps::SourceKind(int nType) {
     if (nType == 608 || nType == 609 || nType == 610 || nType == 702) return 0;
-    if (nType == 413 || nType == 805 || InRange(nType, 815, 818) || InRange(nType, 820, 822) || nType == 826 ||
-        InRange(nType, 832, 847) || nType == 853 || nType == 856 || InRange(nType, 862, 879))
+    if (nType == 413 || nType == 805 || InRange(nType, 815, 818) || InRange(nType, 820, 822) ||
+        nType == 826 || InRange(nType, 832, 847) || nType == 853 || nType == 856 || InRange(nType, 862, 879))
         return 1;
     if (nType == 803 || nType == 804 || nType == 806 || nType == 807 || nType == 819 || nType == 854 ||
         nType == 860 || nType == 861)
@@ -71,8 +71,8 @@ int CViewEditOps::DestinationColumn(int nType, int nPin) {
         return nPin == 0 ? 1 : nPin == 1 ? 2 : 0;
     if (nType == 818 || nType == 821 || nType == 822) return nPin == 0 || nPin == 1 ? 1 : nPin == 2 ? 2 : 0;
     if (nType == 413 || InRange(nType, 815, 817) || nType == 847) return 1;
-    if (InRange(nType, 803, 805) || nType == 807 || nType == 820 || InRange(nType, 832, 843) || nType == 845 ||
-        nType == 846 || nType == 854 || InRange(nType, 860, 878))
+    if (InRange(nType, 803, 805) || nType == 807 || nType == 820 || InRange(nType, 832, 843) ||
+        nType == 845 || nType == 846 || nType == 854 || InRange(nType, 860, 878))
         return 2;
     if (nType == 900 || nType == 901) return 3;
     return 4;
@@ -219,9 +219,9 @@ void CViewEditOps::FirstConnectStep(QPoint pt, CBlockObj* pBlock, int nPin, bool
     const bool bDriven = IsInputPin(nPin) && pBlock->m_nSource[nPin] != SLOT_OPEN;
     if (bLadder) {
         // An analog input takes one source only, and so does the analog input of a watchdog.
-        const bool bSingleSource =
-            pBlock->IsKindOfAnyClass({"CBlockACOMP", "CBlockATHTRG", "CBlockAAMP", "CBlockADTRG", "CBlockAOutLAD"}) ||
-            (pBlock->IsKindOfClass("CBlockAWDOG") && nPin == 1);
+        const bool bSingleSource = pBlock->IsKindOfAnyClass({"CBlockACOMP", "CBlockATHTRG", "CBlockAAMP",
+                                                             "CBlockADTRG", "CBlockAOutLAD"}) ||
+                                   (pBlock->IsKindOfClass("CBlockAWDOG") && nPin == 1);
         if (bDriven && bSingleSource) {
             ed.CancelConnect();
             return;
@@ -333,8 +333,10 @@ void CViewEditOps::LastLadderStep(QPoint pt, CBlockObj* pBlock, int nPin, bool b
         std::vector<CConnectLineObj*> lines;
         ed.LinesOfBlock(lines, pBlock);
         const bool bDuplicate = std::any_of(lines.begin(), lines.end(), [&](const CConnectLineObj* p) {
-            return (p->m_pSrc == pFirst && p->m_nSrcPin == nFirstPin && p->m_pDst == pBlock && p->m_nDstPin == nPin) ||
-                   (p->m_pDst == pFirst && p->m_nDstPin == nFirstPin && p->m_pSrc == pBlock && p->m_nSrcPin == nPin);
+            return (p->m_pSrc == pFirst && p->m_nSrcPin == nFirstPin && p->m_pDst == pBlock &&
+                    p->m_nDstPin == nPin) ||
+                   (p->m_pDst == pFirst && p->m_nDstPin == nFirstPin && p->m_pSrc == pBlock &&
+                    p->m_nSrcPin == nPin);
         });
         const bool bSlotCode = IsInputPin(nPin) && pBlock->m_nSource[nPin] > SLOT_OPEN &&
                                pBlock->m_nSource[nPin] <= kNoBlockSourceLast;
@@ -368,7 +370,8 @@ void CViewEditOps::LastLadderStep(QPoint pt, CBlockObj* pBlock, int nPin, bool b
     CBlockObj* pSecond = drawn.m_pDst;
     const int nSecondPin = drawn.m_nDstPin;
     CConnectLineObj* pLine = AppendDrawnLine();
-    if (pFirst != pRail && CountLinesAtPin(pFirst, nFirstPin) > 1) MergeLinesAtPin(pLine, pFirst, false, nFirstPin);
+    if (pFirst != pRail && CountLinesAtPin(pFirst, nFirstPin) > 1)
+        MergeLinesAtPin(pLine, pFirst, false, nFirstPin);
     if (CountLinesAtPin(pSecond, nSecondPin) > 1) MergeLinesAtPin(pLine, pSecond, false, nSecondPin);
     if (m_bUndoOnConnect) Doc().TakeUndoSnapshot();
     if (bForced) ed.m_nVerdict = 0;

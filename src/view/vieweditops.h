@@ -116,7 +116,6 @@ private:
     int ConnectingVerdict(const CBlockObj& block, int nPin);
     int DraggingVerdict(const CBlockObj& block, int nPin);
 
-
     CViewEditor& m_editor;
     IViewHost& m_host;
     IUiServices& m_ui;

@@ -1,5 +1,7 @@
 // The balloon tip: its shape, the show delay, the watch of the cursor, the
 // relay of the owner's mouse events and its painting.
+#include "toolkit/balloontip.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -7,7 +9,6 @@
 #include <QTest>
 
 #include "app/apptestsupport.h"
-#include "toolkit/balloontip.h"
 
 namespace {
 

@@ -26,28 +26,31 @@ TEST_P(CompatibilityTest, SourceKindByDestinationColumn) {
         << c.nSrcType << " -> " << c.nDstType << " pin " << c.nDstPin;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Matrix, CompatibilityTest,
-    ::testing::Values(
-        // Analog value element (kind 0): analog targets only.
-        CompatibilityCase{608, 300, 0, 0}, CompatibilityCase{608, 805, 0, 1}, CompatibilityCase{608, 609, 0, 1},
-        CompatibilityCase{608, 413, 0, 0}, CompatibilityCase{702, 705, 0, 1},
-        // Analog-output function (kind 1).
-        CompatibilityCase{805, 609, 0, 1}, CompatibilityCase{805, 820, 0, 1}, CompatibilityCase{805, 300, 0, 0},
-        CompatibilityCase{805, 815, 0, 0},
-        // Analog-input function with a bit output (kind 2): bit targets.
-        CompatibilityCase{803, 300, 0, 1}, CompatibilityCase{803, 805, 0, 0}, CompatibilityCase{803, 413, 0, 1},
-        CompatibilityCase{803, 609, 0, 0},
-        // Other (kind 4).
-        CompatibilityCase{300, 300, 1, 1}, CompatibilityCase{300, 805, 0, 0}, CompatibilityCase{300, 844, 0, 1},
-        // Pins of the watchdog: 0 bit, 1 analog, others analog values.
-        CompatibilityCase{300, 806, 0, 1}, CompatibilityCase{300, 806, 1, 0}, CompatibilityCase{608, 806, 1, 1},
-        CompatibilityCase{608, 806, 2, 1}, CompatibilityCase{300, 806, 2, 0},
-        // PI controller: 0 and 1 bit, 2 analog.
-        CompatibilityCase{300, 818, 1, 1}, CompatibilityCase{300, 818, 2, 0}, CompatibilityCase{805, 818, 2, 1},
-        // Connectors without partner count as connectors (kind 3 and column 3).
-        CompatibilityCase{900, 805, 0, 1}, CompatibilityCase{901, 300, 0, 1}, CompatibilityCase{608, 900, 0, 1},
-        CompatibilityCase{300, 901, 0, 1}));
+INSTANTIATE_TEST_SUITE_P(Matrix, CompatibilityTest,
+                         ::testing::Values(
+                             // Analog value element (kind 0): analog targets only.
+                             CompatibilityCase{608, 300, 0, 0}, CompatibilityCase{608, 805, 0, 1},
+                             CompatibilityCase{608, 609, 0, 1}, CompatibilityCase{608, 413, 0, 0},
+                             CompatibilityCase{702, 705, 0, 1},
+                             // Analog-output function (kind 1).
+                             CompatibilityCase{805, 609, 0, 1}, CompatibilityCase{805, 820, 0, 1},
+                             CompatibilityCase{805, 300, 0, 0}, CompatibilityCase{805, 815, 0, 0},
+                             // Analog-input function with a bit output (kind 2): bit targets.
+                             CompatibilityCase{803, 300, 0, 1}, CompatibilityCase{803, 805, 0, 0},
+                             CompatibilityCase{803, 413, 0, 1}, CompatibilityCase{803, 609, 0, 0},
+                             // Other (kind 4).
+                             CompatibilityCase{300, 300, 1, 1}, CompatibilityCase{300, 805, 0, 0},
+                             CompatibilityCase{300, 844, 0, 1},
+                             // Pins of the watchdog: 0 bit, 1 analog, others analog values.
+                             CompatibilityCase{300, 806, 0, 1}, CompatibilityCase{300, 806, 1, 0},
+                             CompatibilityCase{608, 806, 1, 1}, CompatibilityCase{608, 806, 2, 1},
+                             CompatibilityCase{300, 806, 2, 0},
+                             // PI controller: 0 and 1 bit, 2 analog.
+                             CompatibilityCase{300, 818, 1, 1}, CompatibilityCase{300, 818, 2, 0},
+                             CompatibilityCase{805, 818, 2, 1},
+                             // Connectors without partner count as connectors (kind 3 and column 3).
+                             CompatibilityCase{900, 805, 0, 1}, CompatibilityCase{901, 300, 0, 1},
+                             CompatibilityCase{608, 900, 0, 1}, CompatibilityCase{300, 901, 0, 1}));
 
 TEST(CompatibilityTable, ClassifiesTypeCodes) {
     EXPECT_EQ(CViewEditOps::SourceKind(610), 0);

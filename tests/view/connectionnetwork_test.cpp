@@ -249,27 +249,47 @@ struct TidyCase {
 TEST(TidyDraggedRoute, RouteTables) {
     const std::vector<TidyCase> cases = {
         {"three points lose the middle", {{0, 0}, {50, 0}, {50, 40}}, {{0, 0}, {50, 40}}},
-        {"Z inside stays", {{100, 50}, {150, 50}, {150, 90}, {200, 90}}, {{100, 50}, {150, 50}, {150, 90}, {200, 90}}},
-        {"Z left of both ends", {{100, 50}, {60, 50}, {60, 90}, {200, 90}}, {{100, 50}, {105, 50}, {105, 90}, {200, 90}}},
-        {"Z right of both ends", {{100, 50}, {260, 50}, {260, 90}, {200, 90}}, {{100, 50}, {195, 50}, {195, 90}, {200, 90}}},
-        {"Z leftward, right of the start", {{200, 50}, {260, 50}, {260, 90}, {100, 90}}, {{200, 50}, {195, 50}, {195, 90}, {100, 90}}},
-        {"Z leftward, left of the end", {{200, 50}, {60, 50}, {60, 90}, {100, 90}}, {{200, 50}, {105, 50}, {105, 90}, {100, 90}}},
-        {"Z bends follow the end heights", {{100, 50}, {150, 44}, {150, 97}, {200, 90}}, {{100, 50}, {150, 50}, {150, 90}, {200, 90}}},
+        {"Z inside stays",
+         {{100, 50}, {150, 50}, {150, 90}, {200, 90}},
+         {{100, 50}, {150, 50}, {150, 90}, {200, 90}}},
+        {"Z left of both ends",
+         {{100, 50}, {60, 50}, {60, 90}, {200, 90}},
+         {{100, 50}, {105, 50}, {105, 90}, {200, 90}}},
+        {"Z right of both ends",
+         {{100, 50}, {260, 50}, {260, 90}, {200, 90}},
+         {{100, 50}, {195, 50}, {195, 90}, {200, 90}}},
+        {"Z leftward, right of the start",
+         {{200, 50}, {260, 50}, {260, 90}, {100, 90}},
+         {{200, 50}, {195, 50}, {195, 90}, {100, 90}}},
+        {"Z leftward, left of the end",
+         {{200, 50}, {60, 50}, {60, 90}, {100, 90}},
+         {{200, 50}, {105, 50}, {105, 90}, {100, 90}}},
+        {"Z bends follow the end heights",
+         {{100, 50}, {150, 44}, {150, 97}, {200, 90}},
+         {{100, 50}, {150, 50}, {150, 90}, {200, 90}}},
         // Six points: x1 < x2.
-        {"back route clear of both ends", {{100, 50}, {80, 50}, {80, 150}, {240, 150}, {240, 90}, {200, 90}},
+        {"back route clear of both ends",
+         {{100, 50}, {80, 50}, {80, 150}, {240, 150}, {240, 90}, {200, 90}},
          {{100, 50}, {80, 50}, {80, 150}, {240, 150}, {240, 90}, {200, 90}}},
-        {"first bend too close to the start", {{100, 50}, {97, 50}, {97, 150}, {240, 150}, {240, 90}, {200, 90}},
+        {"first bend too close to the start",
+         {{100, 50}, {97, 50}, {97, 150}, {240, 150}, {240, 90}, {200, 90}},
          {{100, 50}, {95, 50}, {95, 150}, {240, 150}, {240, 90}, {200, 90}}},
-        {"last bend too close to the end", {{100, 50}, {80, 50}, {80, 150}, {203, 150}, {203, 90}, {200, 90}},
+        {"last bend too close to the end",
+         {{100, 50}, {80, 50}, {80, 150}, {203, 150}, {203, 90}, {200, 90}},
          {{100, 50}, {80, 50}, {80, 150}, {205, 150}, {205, 90}, {200, 90}}},
         // Six points: x1 >= x2.
-        {"leftward, last bend too close", {{300, 50}, {320, 50}, {320, 150}, {98, 150}, {98, 90}, {100, 90}},
+        {"leftward, last bend too close",
+         {{300, 50}, {320, 50}, {320, 150}, {98, 150}, {98, 90}, {100, 90}},
          {{300, 50}, {320, 50}, {320, 150}, {95, 150}, {95, 90}, {100, 90}}},
-        {"leftward, clear", {{300, 50}, {320, 50}, {320, 150}, {80, 150}, {80, 90}, {100, 90}},
+        {"leftward, clear",
+         {{300, 50}, {320, 50}, {320, 150}, {80, 150}, {80, 90}, {100, 90}},
          {{300, 50}, {320, 50}, {320, 150}, {80, 150}, {80, 90}, {100, 90}}},
-        {"leftward, first bend too close", {{300, 50}, {303, 50}, {303, 150}, {80, 150}, {80, 90}, {100, 90}},
+        {"leftward, first bend too close",
+         {{300, 50}, {303, 50}, {303, 150}, {80, 150}, {80, 90}, {100, 90}},
          {{300, 50}, {305, 50}, {305, 150}, {80, 150}, {80, 90}, {100, 90}}},
-        {"five points stay", {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}}, {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}}},
+        {"five points stay",
+         {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}},
+         {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}}},
     };
     for (const TidyCase& c : cases) {
         ConnectFixture f;
@@ -431,14 +451,15 @@ TEST(SeparateCrossingLines, LinesOverBlocksAreSeparatedOnce) {
         pLine->m_ptStart = f.PinPoint(p, n);
         pLine->m_ptEnd = f.PinPoint(q, m);
         const int x = (pLine->m_ptStart.x() + pLine->m_ptEnd.x()) / 2;
-        pLine->m_route = {pLine->m_ptStart, {x, pLine->m_ptStart.y()}, {x, pLine->m_ptEnd.y()}, pLine->m_ptEnd};
+        pLine->m_route = {
+            pLine->m_ptStart, {x, pLine->m_ptStart.y()}, {x, pLine->m_ptEnd.y()}, pLine->m_ptEnd};
         return f.doc.AddLine(std::move(pLine));
     };
-    CConnectLineObj* pOver = straight(a, 10, b, 0);          // runs through the middle block
-    CConnectLineObj* pClear = straight(c, 10, d, 0);         // only touches its own pins
-    CConnectLineObj* pToMale = straight(a, 10, pMale, 0);    // ends at a connector
-    CConnectLineObj* pOver2 = straight(c, 10, b, 1);         // crosses the middle block's column
-    CConnectLineObj* pOver3 = straight(a, 10, d, 1);         // removed with the first separation
+    CConnectLineObj* pOver = straight(a, 10, b, 0);        // runs through the middle block
+    CConnectLineObj* pClear = straight(c, 10, d, 0);       // only touches its own pins
+    CConnectLineObj* pToMale = straight(a, 10, pMale, 0);  // ends at a connector
+    CConnectLineObj* pOver2 = straight(c, 10, b, 1);       // crosses the middle block's column
+    CConnectLineObj* pOver3 = straight(a, 10, d, 1);       // removed with the first separation
     ops.pAlsoRemove = pOver3;
     (void)pMiddle;
     (void)pFemale;

@@ -64,7 +64,9 @@ public:
         }
     }
 
-    CBlockObj* Rail() const { return doc.m_listPowerRail.empty() ? nullptr : doc.m_listPowerRail.front().get(); }
+    CBlockObj* Rail() const {
+        return doc.m_listPowerRail.empty() ? nullptr : doc.m_listPowerRail.front().get();
+    }
 
     // A block of the type, placed with its body's top-left at pt.
     CBlockObj* Place(int nType, QPoint pt) {

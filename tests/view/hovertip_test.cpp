@@ -21,7 +21,9 @@ protected:
         f.ops.UpdateHoverTip(pt, pt + QPoint(1000, 1000));
         return f.host.LastTip();
     }
-    QPoint BodyPoint(const CBlockObj* p) const { return p->m_ptPos + QPoint(p->m_nWidth / 2, p->m_nHeight / 2); }
+    QPoint BodyPoint(const CBlockObj* p) const {
+        return p->m_ptPos + QPoint(p->m_nWidth / 2, p->m_nHeight / 2);
+    }
 
     ConnectFixture f;
 };
