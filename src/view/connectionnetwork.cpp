@@ -48,13 +48,6 @@ std::vector<CConnectLineObj*> InputLinesIn(const CDorvaDoc& doc, const CLineInde
     return lines;
 }
 
-// A rectangle as the crossing test uses it: no point in common when empty.
-bool Intersects(const DiagramRect& a, const DiagramRect& b) {
-    if (a.IsEmpty() || b.IsEmpty()) return false;
-    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
-           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
-}
-
 // A route segment widened by 2 across its direction.
 DiagramRect SegmentRect(QPoint a, QPoint b) {
     const DiagramRect rc = DiagramRect{a.x(), a.y(), b.x(), b.y()}.Normalized();
@@ -638,7 +631,7 @@ bool CViewEditOps::LineCrossesBlock(const CConnectLineObj& line) const {
             DiagramRect rc;
             p->GetBodyRect(rc);
             rc = rc.Normalized();
-            if (Intersects(rcSegment, {rc.left - 2, rc.top - 5, rc.right + 2, rc.bottom})) return true;
+            if (rcSegment.Intersects({rc.left - 2, rc.top - 5, rc.right + 2, rc.bottom})) return true;
         }
     }
     return false;
