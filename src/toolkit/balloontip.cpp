@@ -128,7 +128,6 @@ void CBalloonTip::RelayEvent(QEvent::Type type) {
             if (CursorPos() != m_ptAnchor) hide();
             break;
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
             hide();
             break;
         default:

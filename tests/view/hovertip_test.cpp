@@ -189,8 +189,8 @@ TEST(HoverBalloon, HoveringAPinShowsItsLabelAfterTheDelayAndAPressHidesIt) {
     EXPECT_EQ(tip.Text(), QStringLiteral("R"));
     EXPECT_EQ(tip.Anchor(), ptGlobal);
     EXPECT_FALSE(tip.isVisible());
-    QTest::qWait(tip.Delay() + 200);
-    EXPECT_TRUE(tip.isVisible());
+    // The delay's timer; a loaded machine may run it late.
+    EXPECT_TRUE(QTest::qWaitFor([&tip] { return tip.isVisible(); }, 10 * tip.Delay()));
     EXPECT_EQ(tip.pos(), tip.CurrentShape().TopLeftFor(ptGlobal));
 
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(ptPin), QPointF(ptGlobal), Qt::LeftButton,
