@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "fuzzentries.h"
+#include "image/integrationdiagrams.h"
 
 namespace {
 
@@ -63,6 +64,48 @@ void Replay(const char* pszFolder) {
 }
 
 TEST(FuzzReplay, SeedCorpus) { Replay("corpus"); }
+
+// Whole projects as the editor builds them open and save to the same bytes,
+// and go through the project-file entry. With TAMSO_FUZZ_WRITE_SEEDS set
+// they are written into corpus/projectfile, and the message-text records of
+// the first into corpus/messagetext, as the seeds of fuzz runs.
+TEST(FuzzReplay, SavedProjectsKeepTheirBytes) {
+    using namespace integration;
+    RegisterEverything();
+    struct Seed {
+        const char* pszName;
+        std::unique_ptr<integration::Project> pProject;
+    };
+    Seed seeds[] = {{"fbd-wifi-series.vfb", MakeFullFbd(kWifiSeries)},
+                    {"fbd-older-series.vfb", MakeFullFbd(kOlderSeries)},
+                    {"lad-newer-series.vld", MakeFullLad(kNewerSeries)}};
+    const bool bWrite = qEnvironmentVariableIsSet("TAMSO_FUZZ_WRITE_SEEDS");
+    const QString strCorpus = QStringLiteral(TAMSO_FUZZ_DIR "/corpus/");
+    const auto write = [](const QString& strPath, const QByteArray& bytes) {
+        QFile file(strPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    ProjectFiles files;
+    for (Seed& seed : seeds) {
+        SCOPED_TRACE(seed.pszName);
+        const QByteArray saved = Save(seed.pProject->doc);
+        integration::Project reopened;
+        QString error;
+        ASSERT_TRUE(files.Load(saved, reopened.doc, &error)) << error.toStdString();
+        EXPECT_TRUE(SameBytes(Save(reopened.doc), saved));
+        fuzz::ProjectFile(
+            fuzz::Bytes(reinterpret_cast<const uint8_t*>(saved.constData()), size_t(saved.size())));
+        if (bWrite) write(strCorpus + QStringLiteral("projectfile/") + QLatin1String(seed.pszName), saved);
+    }
+    if (bWrite) {
+        const DownloadImage image = Compile(seeds[0].pProject->doc);
+        ASSERT_TRUE(image.IsBuilt());
+        const std::vector<uint8_t>& wire = image.MessageTextWire();
+        write(strCorpus + QStringLiteral("messagetext/records.bin"),
+              QByteArray(reinterpret_cast<const char*>(wire.data()), qsizetype(wire.size())));
+    }
+}
 
 TEST(FuzzReplay, Reproducers) { Replay("repro"); }
 
