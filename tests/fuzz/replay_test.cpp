@@ -34,7 +34,7 @@ struct Input {
 std::vector<Input> InputsOf(const char* pszFolder) {
     std::vector<Input> inputs;
     // TAMSO_FUZZ_DIR replays the folders of another place (new finds of a fuzz run).
-    const QString strBase = qEnvironmentVariable("TAMSO_FUZZ_DIR", QStringLiteral(TAMSO_FUZZ_DIR));
+    const QString strBase = qEnvironmentVariable("TAMSO_FUZZ_DIR", QStringLiteral(TAMSO_TEST_SOURCE_DIR));
     const QDir root(strBase + QLatin1Char('/') + QLatin1String(pszFolder));
     for (const QString& entry : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir dir(root.filePath(entry));
@@ -65,8 +65,8 @@ void Replay(const char* pszFolder) {
 
 TEST(FuzzReplay, SeedCorpus) { Replay("corpus"); }
 
-// Whole projects as the editor builds them open and save to the same bytes,
-// and go through the project-file entry. With TAMSO_FUZZ_WRITE_SEEDS set
+// Whole projects as the editor builds them open and save to the same bytes
+// (the seed corpus puts them through the entries). With TAMSO_FUZZ_WRITE_SEEDS set
 // they are written into corpus/projectfile, and the message-text records of
 // the first into corpus/messagetext, as the seeds of fuzz runs.
 TEST(FuzzReplay, SavedProjectsKeepTheirBytes) {
@@ -80,7 +80,7 @@ TEST(FuzzReplay, SavedProjectsKeepTheirBytes) {
                     {"fbd-older-series.vfb", MakeFullFbd(kOlderSeries)},
                     {"lad-newer-series.vld", MakeFullLad(kNewerSeries)}};
     const bool bWrite = qEnvironmentVariableIsSet("TAMSO_FUZZ_WRITE_SEEDS");
-    const QString strCorpus = QStringLiteral(TAMSO_FUZZ_DIR "/corpus/");
+    const QString strCorpus = QStringLiteral(TAMSO_TEST_SOURCE_DIR "/corpus/");
     const auto write = [](const QString& strPath, const QByteArray& bytes) {
         QFile file(strPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -94,8 +94,6 @@ TEST(FuzzReplay, SavedProjectsKeepTheirBytes) {
         QString error;
         ASSERT_TRUE(files.Load(saved, reopened.doc, &error)) << error.toStdString();
         EXPECT_TRUE(SameBytes(Save(reopened.doc), saved));
-        fuzz::ProjectFile(
-            fuzz::Bytes(reinterpret_cast<const uint8_t*>(saved.constData()), size_t(saved.size())));
         if (bWrite) write(strCorpus + QStringLiteral("projectfile/") + QLatin1String(seed.pszName), saved);
     }
     if (bWrite) {
