@@ -113,7 +113,8 @@ TEST_F(BlockRecords, AnalogElementWordsDecodeToTheChosenElement) {
         {856, 6, [](CBlockObj& b, int s, int i) { b.m_nPar8 = s, b.m_nPar13 = i; }},
         {855, 8, [](CBlockObj& b, int s, int i) { b.m_nPar19 = s, b.m_nPar5 = i; }},
     };
-    for (uint16_t wHardware : {uint16_t(0x5188), uint16_t(0x5288)}) {
+    // Both generations (and the WiFi series) write the words alike.
+    for (uint16_t wHardware : {uint16_t(0x2188), uint16_t(0x5188), uint16_t(0x5288)}) {
         for (const Record& r : records) {
             for (const Area& a : areas) {
                 for (int nIndex : {0, 1, 3, a.nLastIndex}) {
