@@ -41,12 +41,13 @@ constexpr std::array<Field, 9> kFields{{
     {&AstroLocation::nTimeZone, 23},  // "GMT(+0)" .. "GMT(-11)"
 }};
 
+// A character that is not a hexadecimal digit counts as 0.
 int HexDigit(QChar c) {
     const char16_t u = c.unicode();
     if (u >= '0' && u <= '9') return u - '0';
     if (u >= 'A' && u <= 'F') return u - 'A' + 10;
     if (u >= 'a' && u <= 'f') return u - 'a' + 10;
-    return -1;
+    return 0;
 }
 
 }  // namespace
@@ -71,12 +72,9 @@ bool ParseAstroLine(QStringView line, AstroLocation* pPlace) {
     while (place.strName.endsWith(QLatin1Char(' '))) place.strName.chop(1);
     qsizetype pos = kAstroNameLength;
     for (const Field& field : kFields) {
-        const int hi = HexDigit(line[pos]);
-        const int lo = HexDigit(line[pos + 1]);
-        if (hi < 0 || lo < 0) return false;
-        const int n = hi * 16 + lo;
-        if (n > field.nMax) return false;
-        place.*field.pMember = n;
+        // A number beyond its field's range is brought into it, as the writer
+        // does: the time zone indexes a list of the clock's page.
+        place.*field.pMember = std::min(HexDigit(line[pos]) * 16 + HexDigit(line[pos + 1]), field.nMax);
         pos += 2;
     }
     *pPlace = place;

@@ -31,7 +31,9 @@ extern std::vector<AstroLocation> g_arrAstroLocations;
 
 // Fills g_arrAstroLocations with the built-in places and the user's places of
 // the places file at strPath. A missing or empty file gives the built-in
-// places only; a line that is not a valid record is skipped. Returns the text
+// places only; a line of the wrong length is skipped, a character that is not
+// a hexadecimal digit reads as 0 and a number beyond its field's range as
+// that range's end. Returns the text
 // of a read failure (empty when none); the places read so far stay.
 QString LoadAstroCities(const QString& strPath);
 
@@ -43,5 +45,5 @@ QString SaveAstroCities(const QString& strPath);
 
 // One line of the places file for a place (names cut, numbers clamped).
 QString FormatAstroLine(const AstroLocation& place);
-// Parses one 44-character line (the line feed included); false when it is not a record.
+// Parses one 44-character line (the line feed included); false when its shape is not a record's.
 bool ParseAstroLine(QStringView line, AstroLocation* pPlace);

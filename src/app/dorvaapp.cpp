@@ -205,9 +205,12 @@ QStringList CDorvaApp::ToQtFilters(const QString& strFilter) {
 void CDorvaApp::OnFileOpen() {
     FileDialogRequest request;
     request.listFilters = ToQtFilters(OpenFilterText());
+    request.bFilterNamesShowPatterns = true;  // "... Files(*.vfb, *.vld)" once
     request.bMultiSelect = true;
+    request.strFolder = LastOpenFolder();
     const QStringList paths = m_pUi->GetOpenFileNames(request);
     if (paths.isEmpty()) return;
+    SetLastOpenFolder(QFileInfo(paths.first()).absolutePath());
     int nOpened = 0;
     try {
         for (const QString& strPath : paths) {
@@ -301,11 +304,19 @@ bool CDorvaApp::SaveAllModified() {
     return true;
 }
 
+QString CDorvaApp::ProjectsFolder() const {
+    const QString strBeside = QDir(m_paths.strProgramFolder).filePath(QStringLiteral("Projects"));
+    if (QDir().mkpath(strBeside) && QFileInfo(strBeside).isWritable()) return strBeside;
+    const QString strHome = QDir::home().filePath(QStringLiteral("Projects"));
+    QDir().mkpath(strHome);
+    return strHome;
+}
+
 bool CDorvaApp::PromptProjectFileName(QString& strFileName, const QString& strCaption, int nDiagramKind) {
     const DocTemplate& tmpl = m_templates[nDiagramKind == DIAGRAM_LAD ? 1 : 0];
     FileDialogRequest request;
     request.strTitle = strCaption;
-    request.strFolder = QDir(m_paths.strProgramFolder).filePath(QStringLiteral("Projects"));
+    request.strFolder = ProjectsFolder();
     request.strFileName = strFileName;
     request.listFilters << QStringLiteral("%1 Files (*%2)").arg(tmpl.strFileNewName, tmpl.strFilterExt)
                         << LoadStringRes(61442);
@@ -328,7 +339,11 @@ QPrinter& CDorvaApp::Printer() {
     return *m_pPrinter;
 }
 
-bool CDorvaApp::HasDefaultPrinter() const { return !QPrinterInfo::defaultPrinterName().trimmed().isEmpty(); }
+bool CDorvaApp::HasDefaultPrinter() const {
+    // Without a system printer QPrinter prints to a PDF file: that printer is
+    // installed wherever Qt can print at all.
+    return !QPrinterInfo::defaultPrinterName().trimmed().isEmpty() || QPrinter().isValid();
+}
 
 QString CDorvaApp::GetPrinterFormName() {
     return HasDefaultPrinter() ? Printer().pageLayout().pageSize().name() : QString();
@@ -391,7 +406,26 @@ void CDorvaApp::OnIdle() {
     m_pFrame->SetZoomPane(pDoc ? static_cast<int>(pDoc->m_fZoom * 100.0) : 100);
 }
 
-// ---- Recent files
+// ---- Recent files and the Open dialog's folder
+
+namespace {
+const char* const kFileDialogGroup = "File Dialogs";
+const char* const kOpenFolderKey = "OpenFolder";
+}  // namespace
+
+QString CDorvaApp::LastOpenFolder() const {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kProfileCompany),
+                       ProgramName());
+    settings.beginGroup(QString::fromLatin1(kFileDialogGroup));
+    return settings.value(QString::fromLatin1(kOpenFolderKey)).toString();
+}
+
+void CDorvaApp::SetLastOpenFolder(const QString& strFolder) {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kProfileCompany),
+                       ProgramName());
+    settings.beginGroup(QString::fromLatin1(kFileDialogGroup));
+    settings.setValue(QString::fromLatin1(kOpenFolderKey), strFolder);
+}
 
 void CDorvaApp::LoadRecentFiles() {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kProfileCompany),

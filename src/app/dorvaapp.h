@@ -113,6 +113,13 @@ public:
     QString OpenFilterText() const;
     // A filter of pipe-separated pairs ("name|patterns|...") as Qt filter entries.
     static QStringList ToQtFilters(const QString& strFilter);
+    // The folder the Open dialog starts in: the one last opened from (kept
+    // in the user's profile across runs); empty at first.
+    QString LastOpenFolder() const;
+    // The folder the Save As dialog starts in: "Projects" beside the program,
+    // made when missing; where it cannot be made (a program installed
+    // read-only), "Projects" in the user's home.
+    QString ProjectsFolder() const;
     bool MenusTranslated() const { return m_bMenusTranslated; }
 
     // ---- IShellServices.
@@ -144,6 +151,7 @@ private:
     void FixDocumentMenu();
     void LoadRecentFiles();
     void SaveRecentFiles() const;
+    void SetLastOpenFolder(const QString& strFolder);
 
     std::unique_ptr<IUiServices> m_pOwnUi;
     IUiServices* m_pUi = nullptr;

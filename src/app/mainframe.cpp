@@ -411,7 +411,7 @@ void CMainFrame::CreateToolBar() {
                                 std::pair{cmd::FileNewLad, "Ladder diagram(LAD)"}}) {
         QAction* pItem = pDrop->addAction(QString::fromLatin1(pszText));
         pItem->setData(nId);
-        connect(pItem, &QAction::triggered, this, [this, nId] { OnCommand(nId); });
+        connect(pItem, &QAction::triggered, this, [this, nCommand = nId] { OnCommand(nCommand); });
     }
     m_pNewButton->setMenu(pDrop);
     m_pToolBar->addWidget(m_pNewButton);

@@ -64,6 +64,7 @@ namespace {
 void Prepare(QFileDialog& dialog, const FileDialogRequest& request) {
     if (!request.strTitle.isEmpty()) dialog.setWindowTitle(request.strTitle);
     if (!request.strFolder.isEmpty()) dialog.setDirectory(request.strFolder);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, request.bFilterNamesShowPatterns);
     dialog.setNameFilters(request.listFilters);
     if (request.nFilterIndex >= 0 && request.nFilterIndex < request.listFilters.size())
         dialog.selectNameFilter(request.listFilters[request.nFilterIndex]);

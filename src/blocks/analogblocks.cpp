@@ -290,7 +290,7 @@ void CBlockAnalog::DrawValueText(const ViewContext& view, QPainter& dc) {
     QStringList lines{QString::asprintf("%-6ld", long(m_nActual))};
     if (m_nType == 807) lines.append(QString::asprintf("%-6d", int(int64_t(m_nThreshold1) + m_nThreshold2)));
     if (m_nType == 806) lines.append(QString::asprintf("%-6ld", long(m_nEnableValue)));
-    DrawValueBox(dc, *this, m_nWidth * 3 / 2, lines);
+    DrawValueBox(dc, *this, 3, lines);
 }
 
 // ---- The concrete classes

@@ -110,8 +110,7 @@ void CBlockCOUNTER::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
 }
 
 void CBlockCOUNTER::DrawValueText(const ViewContext&, QPainter& dc) {
-    DrawValueBox(dc, *this, m_nWidth * 3 / 2,
-                 {QString::asprintf("%6ld", static_cast<long>(TruncToInt(m_dCurrent)))});
+    DrawValueBox(dc, *this, 3, {QString::asprintf("%6ld", static_cast<long>(TruncToInt(m_dCurrent)))});
 }
 
 void CBlockCOUNTER::OnEnterSimulation(const ViewContext&) {
@@ -215,7 +214,7 @@ void CBlockHCOUNTER::DrawValueText(const ViewContext&, QPainter& dc) {
     else
         strMi = QString::asprintf("MI=%5ldh%2ldm", long(m_nPar9), long(m_nPar8));
     DrawValueBox(
-        dc, *this, 3 * m_nWidth,
+        dc, *this, 6,
         {strMi, QString::asprintf("MN=%5ldh%2ldm", long(m_nMnRemaining / 60), long(m_nMnRemaining % 60)),
          QString::asprintf("OT=%5ldh%2ldm", long(m_nOtMinutes / 60), long(m_nOtMinutes % 60))});
 }
@@ -295,7 +294,7 @@ void CBlockTHTRG::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
 
 void CBlockTHTRG::DrawValueText(const ViewContext&, QPainter& dc) {
     const int nHundredths = TruncToInt(m_dCurrent / 10);
-    DrawValueBox(dc, *this, m_nWidth * 3 / 2,
+    DrawValueBox(dc, *this, 3,
                  {QString::asprintf("%6ld", long(m_nLastCount)),
                   QString::asprintf("%02d:%02d%s", nHundredths / 100, nHundredths % 100, "s")});
 }
@@ -435,8 +434,12 @@ CBlockBoolean::CBlockBoolean(int nType, const ViewContext* pView)
 
 bool CBlockBoolean::Simulate(const ViewContext& view) {
     ReadInputs(view);
-    const int nIndex = m_nValue[0] * 8 + m_nValue[1] * 4 + m_nValue[2] * 2 + m_nValue[3];
-    const int nOutput = GetWordBit(static_cast<uint16_t>(m_nPar23 & 0xFFFF), nIndex);
+    // Input values come from the file too: the index is computed in 64 bits,
+    // and one outside the truth table's 16 bits answers 0.
+    const int64_t nIndex =
+        int64_t(m_nValue[0]) * 8 + int64_t(m_nValue[1]) * 4 + int64_t(m_nValue[2]) * 2 + m_nValue[3];
+    const int nOutput =
+        nIndex >= 0 && nIndex < 16 ? GetWordBit(static_cast<uint16_t>(m_nPar23 & 0xFFFF), int(nIndex)) : 0;
     // The output change is marked in every kind of document.
     if (nOutput != OutputValue()) {
         m_nValue[kFirstOutputSlot] = nOutput;

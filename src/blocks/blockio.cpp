@@ -237,7 +237,7 @@ void CBlockAnalogIn::DrawStateText(const ViewContext& view, QPainter& dc) {
 void CBlockAnalogIn::DrawValueText(const ViewContext&, QPainter& dc) {
     QStringList lines{QString::asprintf("%-6d", m_nSimValue)};
     if (m_nWordValue >= 0) lines.append(QString::asprintf("%-6d", m_nWordValue));
-    DrawValueBox(dc, *this, m_nWidth * 3 / 2, lines);
+    DrawValueBox(dc, *this, 3, lines);
 }
 
 void CBlockAnalogIn::OnEnterSimulation(const ViewContext&) {

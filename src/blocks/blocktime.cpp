@@ -74,7 +74,7 @@ void CBlockTime::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
 void CBlockTime::DrawValueText(const ViewContext& view, QPainter& dc) {
     QString strTime;
     FormatTimeParam(view, strTime);
-    DrawValueBox(dc, *this, m_nType == 411 ? 3 * m_nWidth : m_nWidth * 3 / 2, {strTime});
+    DrawValueBox(dc, *this, m_nType == 411 ? 6 : 3, {strTime});
 }
 
 double CBlockTime::TimeParamMs(int nParam) const {

@@ -209,7 +209,7 @@ void CMathBlock::DrawValueText(const ViewContext&, QPainter& dc) {
         default:
             break;
     }
-    DrawValueBox(dc, *this, k * m_nWidth / 2, {QString::asprintf(pszFormat, nValue)});
+    DrawValueBox(dc, *this, k, {QString::asprintf(pszFormat, nValue)});
 }
 
 #define TAMSO_IMPLEMENT_MATH_CLASS(ClassName)                                      \

@@ -153,8 +153,7 @@ void CBlockENCODER::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
 }
 
 void CBlockENCODER::DrawValueText(const ViewContext&, QPainter& dc) {
-    DrawValueBox(dc, *this, 2 * m_nWidth,
-                 {QString::asprintf("%-7ld", static_cast<long>(std::trunc(m_dCurrent)))});
+    DrawValueBox(dc, *this, 4, {QString::asprintf("%-7ld", static_cast<long>(std::trunc(m_dCurrent)))});
 }
 
 // ---- Stepping motor and pulse train.
@@ -216,8 +215,7 @@ void CBlockSEG::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
 }
 
 void CBlockSEG::DrawValueText(const ViewContext&, QPainter& dc) {
-    DrawValueBox(dc, *this, (5 * m_nWidth) / 2,
-                 {QString::asprintf("0x%02X", static_cast<int>(std::trunc(m_dCurrent)) & 255)});
+    DrawValueBox(dc, *this, 5, {QString::asprintf("0x%02X", static_cast<int>(std::trunc(m_dCurrent)) & 255)});
 }
 
 bool CBlockWORD2BIT::Simulate(const ViewContext& view) {

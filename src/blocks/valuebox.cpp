@@ -5,12 +5,14 @@
 #include "model/blockobj.h"
 #include "platform/dc.h"
 
-void DrawValueBox(QPainter& painter, const CBlockObj& block, int nWidth, const QStringList& lines) {
+void DrawValueBox(QPainter& painter, const CBlockObj& block, int nHalfWidths, const QStringList& lines) {
     constexpr int kLineHeight = 12;
-    const int x = block.m_ptPos.x();
-    const int top = block.m_ptPos.y() + block.m_nHeight + 2;
+    // Position and size come from the file: computed in 64 bits and bounded.
+    const int x = BoundedCoordinate(block.m_ptPos.x());
+    const int top = BoundedCoordinate(int64_t(block.m_ptPos.y()) + block.m_nHeight + 2);
+    const int64_t nWidth = int64_t(block.m_nWidth) * nHalfWidths / 2;
     // The filled rectangle excludes its right and bottom edges.
-    painter.fillRect(QRect(x, top, nWidth, kLineHeight * int(lines.size())), QColor(255, 255, 204));
+    painter.fillRect(BoundedRect(x, top, nWidth, kLineHeight * int64_t(lines.size())), QColor(255, 255, 204));
     DeviceContext dc(painter);
     dc.SelectFont(DcFont::FixedPitch(kLineHeight, 6));
     // The block drawing before leaves the background transparent.

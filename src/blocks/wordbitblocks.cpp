@@ -306,12 +306,12 @@ void CWordBitBlock::DrawValueText(const ViewContext& view, QPainter& dc) {
     if (view.nEditMode != MODE_SIMULATION) return;
     const int nValue = int(BlockArithmetic::Truncate(m_dCurrent));
     QString strText;
-    int nWidth = m_nWidth * 3 / 2;
+    int nHalfWidths = 3;
     switch (m_nType) {
         case 831:
             if (m_strValueText.isEmpty()) return;
             strText = m_strValueText;
-            nWidth = m_nWidth * 3;
+            nHalfWidths = 6;
             break;
         case 832:
         case 856:
@@ -326,13 +326,13 @@ void CWordBitBlock::DrawValueText(const ViewContext& view, QPainter& dc) {
             break;
         case 846:
             strText = QString::asprintf("%d", nValue);
-            nWidth = m_nWidth * 5 / 2;
+            nHalfWidths = 5;
             break;
         default:
             strText = QString::asprintf("%-6d", nValue);
             break;
     }
-    DrawValueBox(dc, *this, nWidth, {strText});
+    DrawValueBox(dc, *this, nHalfWidths, {strText});
 }
 
 #define TAMSO_IMPLEMENT_WORDBIT_CLASS(ClassName)                                   \

@@ -102,5 +102,6 @@ int RecordEmitter::TimeWord(int k) const {
 int RecordEmitter::AnalogElementWord(int nSelector, int nIndex) {
     const int nType = nSelector == 0 ? 610 : nSelector == 1 ? 609 : nSelector == 2 ? 608 : 0;
     const std::optional<uint16_t> value = ElementOperandMapValue(nType, nIndex);
-    return value ? *value : 0xFFFF;
+    // The map holds the word's two bytes exchanged.
+    return value ? uint16_t(*value >> 8 | *value << 8) : 0xFFFF;
 }

@@ -43,8 +43,8 @@ public:
     // The time word of time parameter k (1..4) of a time function or the PWM.
     int TimeWord(int k) const;
     // The operand word of the analog element chosen by nSelector (0 AM, 1 AQ,
-    // 2 AI) with the index, in the element operand map's form; 0xFFFF when the
-    // index lies outside the map.
+    // 2 AI) with the index (area in bits 15..12, index in 9..0), stored low
+    // byte first like every word; 0xFFFF when the index lies outside the map.
     static int AnalogElementWord(int nSelector, int nIndex);
 
     bool Newer() const { return m_doc.IsNewerSeries(); }

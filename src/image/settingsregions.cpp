@@ -116,12 +116,14 @@ void CDorvaCoreRule::WriteSettingsRegions() {
     PutWord(pRV, m_nCapabilityCount[0]);
     PutWord(pRV + 2, m_nCapabilityCount[1]);
     PutWord(pRV + 4, m_nCapabilityCount[2]);
-    pRV[6] = uint8_t(doc.m_nSetting1);           // display language
-    pRV[7] = uint8_t(doc.m_nSetting2);           // logo display time
-    pRV[8] = uint8_t(doc.m_nSetting3 * 3 + 32);  // contrast
-    pRV[9] = uint8_t(doc.m_nSetting4);           // backlight
-    pRV[16] = uint8_t(doc.m_nSetting5);          // value range type of AI0
-    pRV[17] = uint8_t(doc.m_nSetting6);          // value range type of AI1
+    // The contrast setting is a stored value: computed in 64 bits, its low byte kept.
+    const int64_t nContrast = int64_t(doc.m_nSetting3) * 3 + 32;
+    pRV[6] = uint8_t(doc.m_nSetting1);   // display language
+    pRV[7] = uint8_t(doc.m_nSetting2);   // logo display time
+    pRV[8] = uint8_t(nContrast);         // contrast
+    pRV[9] = uint8_t(doc.m_nSetting4);   // backlight
+    pRV[16] = uint8_t(doc.m_nSetting5);  // value range type of AI0
+    pRV[17] = uint8_t(doc.m_nSetting6);  // value range type of AI1
 
     for (const auto& pObj : doc.m_listObjects)
         if (const auto* pLog = dynamic_cast<const CBlockDataLog*>(pObj.get())) {

@@ -14,16 +14,17 @@ namespace {
 const QColor kClockFill(255, 223, 140);
 const QColor kMarkFill(255, 222, 140);
 
-// The block's corners and size, as every painter uses them.
+// The block's corners and size, as every painter uses them. They come from
+// the file: bounded, so that the painters' multiples of them stay within int.
 struct Box {
     int x, y, w, h, r, b;
     explicit Box(const CBlockObj& blk)
-        : x(blk.m_ptPos.x()),
-          y(blk.m_ptPos.y()),
-          w(blk.m_nWidth),
-          h(blk.m_nHeight),
-          r(blk.m_ptPos.x() + blk.m_nWidth),
-          b(blk.m_ptPos.y() + blk.m_nHeight) {}
+        : x(BoundedCoordinate(blk.m_ptPos.x())),
+          y(BoundedCoordinate(blk.m_ptPos.y())),
+          w(BoundedExtent(blk.m_nWidth)),
+          h(BoundedExtent(blk.m_nHeight)),
+          r(x + w),
+          b(y + h) {}
 };
 
 int Len(const QString& s) { return int(s.size()); }

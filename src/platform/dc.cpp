@@ -427,6 +427,8 @@ void DeviceContext::LineTo(int x, int y) {
 }
 
 void DeviceContext::DrawDot(int x, int y, int nDiameter, QColor colour) {
+    x = BoundedCoordinate(x);
+    y = BoundedCoordinate(y);
     // A disc of whole units: units d / 2 left of and above the point up to
     // d - 1 further, each taken when its centre lies within d / 2 of the disc's centre.
     const int nFirst = -nDiameter / 2;
@@ -460,8 +462,12 @@ void DeviceContext::Polyline(const QPoint* pPoints, int nCount) {
             bSettable = (m_pen.width() <= 1 && m_bWholeUnits) || pPoints[i].x() == pPoints[i - 1].x() ||
                         pPoints[i].y() == pPoints[i - 1].y();
         if (bSettable) {
-            for (int i = 1; i < nCount; ++i)
-                if (!FillOrthogonal(pPoints[i - 1], pPoints[i])) FillSlanted(pPoints[i - 1], pPoints[i]);
+            for (int i = 1; i < nCount; ++i) {
+                if (FillOrthogonal(pPoints[i - 1], pPoints[i]) || FillSlanted(pPoints[i - 1], pPoints[i]))
+                    continue;
+                ApplyPenAndBrush();
+                m_painter.drawLine(pPoints[i - 1], pPoints[i]);
+            }
             return;
         }
     }
@@ -476,6 +482,9 @@ bool DeviceContext::FillOrthogonal(QPoint a, QPoint b) {
     const int w = m_pen.width();
     if (w > kMaxFilledWidth || m_pen.style() != Qt::SolidLine || (a.x() != b.x() && a.y() != b.y()))
         return false;
+    // Ends from a damaged file: far outside the device, where the band is cut anyway.
+    a = BoundedPoint(a);
+    b = BoundedPoint(b);
     if (w <= 1) {
         // One unit wide: every point but the last.
         if (a == b) return true;
@@ -502,17 +511,21 @@ bool DeviceContext::FillSlanted(QPoint a, QPoint b) {
     // the first point up to but not including the last, whichever way the
     // line runs. The painter leaves out one end or the other by direction.
     // Under a zoom the painter draws (a scaled unit is no longer one pixel).
+    // A line longer than any the device can show (from a damaged file) is
+    // left to the painter too, which clips it instead of setting its units.
     if (m_pen.width() > 1 || m_pen.style() != Qt::SolidLine || !m_bWholeUnits) return false;
-    const int dx = b.x() - a.x();
-    const int dy = b.y() - a.y();
-    const int n = std::max(std::abs(dx), std::abs(dy));
+    const int64_t dx = int64_t(b.x()) - a.x();
+    const int64_t dy = int64_t(b.y()) - a.y();
+    const int64_t n = std::max(std::abs(dx), std::abs(dy));
+    if (n > kMaxSetUnits) return false;
     const QColor colour = m_pen.color();
     // Rounded to the nearest unit, halves away from the first point.
-    auto along = [n](int d, int i) {
-        const int twice = 2 * std::abs(d) * i + n;
+    auto along = [n](int64_t d, int64_t i) {
+        const int64_t twice = 2 * std::abs(d) * i + n;
         return (d < 0 ? -1 : 1) * (twice / (2 * n));
     };
-    for (int i = 0; i < n; ++i) FillUnits(QRect(a.x() + along(dx, i), a.y() + along(dy, i), 1, 1), colour);
+    for (int64_t i = 0; i < n; ++i)
+        FillUnits(QRect(int(a.x() + along(dx, i)), int(a.y() + along(dy, i)), 1, 1), colour);
     return true;
 }
 
@@ -589,25 +602,34 @@ void DeviceContext::TextOut(int x, int y, const QString& strText) {
     if (t_pTextLog) t_pTextLog->entries.push_back({x, y, strText, m_font, m_textColour});
     const QString strShown = Printable(strText);
     if (strShown.isEmpty()) return;
+    // Positions from a file: bounded, so that the box below cannot overflow.
+    x = BoundedCoordinate(x);
+    y = BoundedCoordinate(y);
     QtFont();
     if (!m_bTransparent) {
         const QSize size = GetTextExtent(strShown);
-        FillUnits(QRect(x, y, size.width(), size.height()), m_bkColour);
+        FillUnits(BoundedRect(x, y, size.width(), size.height()), m_bkColour);
     }
-    if (m_direct.pBits && m_textColour.alpha() == 255) {
+    const int m = FontEntry::kImageMargin;
+    const int64_t nBoxWidth = int64_t(m_pFontEntry->Width(strShown)) + 2 * m;
+    const int64_t nBoxHeight = int64_t(m_pFontEntry->nCellHeight) + 2 * m;
+    // The glyph image of a text of a large font and many characters (a
+    // damaged file's comment) would take gigabytes: such a text is left to
+    // the painter, which clips it to the device.
+    if (m_direct.pBits && m_textColour.alpha() == 255 && nBoxWidth * nBoxHeight <= kMaxGlyphImagePixels) {
         // Unscaled into an image: the glyph pixels of the text, set once and kept.
-        const int m = FontEntry::kImageMargin;
-        const uint32_t argb = m_textColour.rgba();
-        const FontEntry::Glyphs& glyphs = m_pFontEntry->GlyphsOf(strShown);
         const int x0 = x - m + m_direct.dx;
         const int y0 = y - m + m_direct.dy;
-        const QRect box(x0, y0, glyphs.nWidth + 2 * m, m_pFontEntry->nCellHeight + 2 * m);
+        const QRect box = BoundedRect(x0, y0, nBoxWidth, nBoxHeight);
+        if (!m_direct.clip.intersects(box)) return;
+        const uint32_t argb = m_textColour.rgba();
+        const FontEntry::Glyphs& glyphs = m_pFontEntry->GlyphsOf(strShown);
         if (m_direct.clip.contains(box)) {
             // The whole text lies inside: no run needs clipping.
             for (const FontEntry::Run& run : glyphs.runs)
                 std::fill_n(m_direct.pBits + qsizetype(y0 + run.y) * m_direct.nStride + x0 + run.x, run.n,
                             argb);
-        } else if (m_direct.clip.intersects(box)) {
+        } else {
             for (const FontEntry::Run& run : glyphs.runs) WriteRun(x - m + run.x, y - m + run.y, run.n, argb);
         }
         return;

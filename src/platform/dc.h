@@ -29,6 +29,28 @@ enum DcTextFormat : uint32_t {
     DT_NOPREFIX = 0x800,
     DT_END_ELLIPSIS = 0x8000,
 };
+// Drawing coordinates computed in 64 bits from stored values (positions and
+// sizes of a project file) are brought into this range before they reach a
+// QRect or a QPainter: far beyond any diagram, and far enough from the ends
+// of int that a rectangle's edges and extents cannot overflow.
+constexpr int64_t kMaxDrawCoordinate = int64_t(1) << 28;
+inline int BoundedCoordinate(int64_t n) {
+    return int(n < -kMaxDrawCoordinate  ? -kMaxDrawCoordinate
+               : n > kMaxDrawCoordinate ? kMaxDrawCoordinate
+                                        : n);
+}
+// Widths and heights from a file, bounded so that small multiples of them
+// added to a bounded coordinate stay within int.
+constexpr int64_t kMaxDrawExtent = int64_t(1) << 24;
+inline int BoundedExtent(int64_t n) {
+    return int(n < -kMaxDrawExtent ? -kMaxDrawExtent : n > kMaxDrawExtent ? kMaxDrawExtent : n);
+}
+inline QPoint BoundedPoint(QPoint pt) { return QPoint(BoundedCoordinate(pt.x()), BoundedCoordinate(pt.y())); }
+// The rectangle at (x, y) of size w x h, each edge bounded.
+inline QRect BoundedRect(int64_t x, int64_t y, int64_t w, int64_t h) {
+    const int l = BoundedCoordinate(x), t = BoundedCoordinate(y);
+    return QRect(QPoint(l, t), QPoint(BoundedCoordinate(x + w) - 1, BoundedCoordinate(y + h) - 1));
+}
 
 // A font as the diagram code asks for it: a cell height and an average
 // character width in drawing units, a weight, a face name and whether a
@@ -158,6 +180,10 @@ private:
     void ApplyPenAndBrush();
     // Widest pen whose horizontal and vertical lines are filled as bands.
     static constexpr int kMaxFilledWidth = 3;
+    // Largest glyph image of one text (4 bytes a pixel) made for setting it unit by unit.
+    static constexpr int64_t kMaxGlyphImagePixels = int64_t(1) << 22;
+    // Longest slanted line set unit by unit.
+    static constexpr int64_t kMaxSetUnits = 1 << 16;
     bool FillOrthogonal(QPoint a, QPoint b);
     bool FillSlanted(QPoint a, QPoint b);
     bool FillRectangle(const QPoint* pPoints, int nCount);

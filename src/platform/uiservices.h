@@ -29,6 +29,9 @@ struct FileDialogRequest {
     int nFilterIndex = 0;       // entry selected at the start
     QString strDefaultSuffix;   // extension added to a name without one ("vfb")
     bool bMultiSelect = false;  // open dialogs: several files may be chosen
+    // The filter names show their patterns themselves: the dialog shows each
+    // name as it is, without the patterns Qt filters by appended again.
+    bool bFilterNamesShowPatterns = false;
 };
 
 class IUiServices {

@@ -98,6 +98,7 @@ QSize CSizingControlBar::minimumSizeHint() const { return this->*SizesOf(DockBar
 
 void CSizingControlBar::resizeEvent(QResizeEvent* pEvent) {
     QDockWidget::resizeEvent(pEvent);
+    if (!isFloating()) m_szDocked = pEvent->size();
     // Remember the size of the present state; a hidden bar keeps its sizes.
     if (!isVisible()) return;
     const StateSizes sizes = SizesOf(DockBarId());
@@ -145,6 +146,8 @@ void CSizingControlBar::OnTopLevelChanged(bool bFloating) {
     UpdateClientMargins();
     updateGeometry();
     if (bFloating) {
+        if (!m_bHasFloated && m_szDocked.isValid()) m_szFloat = m_szDocked;
+        m_bHasFloated = true;
         const QSize sz = m_szFloat.expandedTo(m_szMinFloat);
         QTimer::singleShot(0, this, [this, sz] {
             if (isFloating()) resize(sz);

@@ -93,5 +93,9 @@ private:
     QSize m_szMinHorz{33, 32};
     QSize m_szMinVert{33, 32};
     QSize m_szMinFloat{37, 32};
+    // The size the bar last had docked; a bar that never floated before
+    // floats at that size rather than at the small initial float size.
+    QSize m_szDocked;
+    bool m_bHasFloated = false;
     QWidget* m_pHolder = nullptr;  // carries the client margins around the client widget
 };

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
 
 #include "model/blockcomment.h"
 #include "model/blockobj.h"
@@ -10,6 +11,7 @@
 #include "model/dorvadoc.h"
 #include "model/linedrawing.h"
 #include "model/powerbusobj.h"
+#include "platform/dc.h"
 #include "view/vieweditor.h"
 
 namespace {
@@ -25,31 +27,55 @@ const QColor kBand(128, 0, 0);
 // state and value texts below it. Blocks whose reach misses the clip box are
 // not drawn; the margins are generous, since a block that is drawn needlessly
 // only costs time.
+// Positions and sizes come from the file: the reaches are computed in 64 bits
+// and bounded.
 QRect BlockReach(const CBlockObj& b) {
     const QString& strComment = b.m_strComment;
-    const int nLines = 1 + static_cast<int>(strComment.count(QLatin1Char('\n')));
-    const int nLongest = static_cast<int>(std::max(strComment.size(), b.m_strName.size() + 8));
-    const int nLeft = 300;
-    const int nRight = 300 + 14 * nLongest;
-    const int nTop = 80 + 14 * nLines;
-    return QRect(b.m_ptPos.x() - nLeft, b.m_ptPos.y() - nTop, nLeft + b.m_nWidth + nRight,
-                 nTop + b.m_nHeight + 120);
+    const int64_t nLines = 1 + strComment.count(QLatin1Char('\n'));
+    const int64_t nLongest = std::max(strComment.size(), b.m_strName.size() + 8);
+    const int64_t nLeft = 300;
+    const int64_t nRight = 300 + 14 * nLongest;
+    const int64_t nTop = 80 + 14 * nLines;
+    return BoundedRect(b.m_ptPos.x() - nLeft, b.m_ptPos.y() - nTop, nLeft + b.m_nWidth + nRight,
+                       nTop + b.m_nHeight + 120);
 }
 
 QRect LineReach(const CConnectLineObj& line) {
     if (line.m_route.empty()) return QRect();
-    int l = line.m_route.front().x(), r = l, t = line.m_route.front().y(), btm = t;
+    int64_t l = line.m_route.front().x(), r = l, t = line.m_route.front().y(), btm = t;
     for (const QPoint& q : line.m_route) {
-        l = std::min(l, q.x());
-        r = std::max(r, q.x());
-        t = std::min(t, q.y());
-        btm = std::max(btm, q.y());
+        l = std::min<int64_t>(l, q.x());
+        r = std::max<int64_t>(r, q.x());
+        t = std::min<int64_t>(t, q.y());
+        btm = std::max<int64_t>(btm, q.y());
     }
-    return QRect(QPoint(l - 8, t - 8), QPoint(r + 8, btm + 8));
+    return BoundedRect(l - 8, t - 8, r - l + 17, btm - t + 17);
 }
 
 QRect CommentReach(const CBlockComment& c) {
-    return QRect(c.m_ptPos.x() - 8, c.m_ptPos.y() - 8, c.m_sizeBox.width() + 400, c.m_sizeBox.height() + 40);
+    return BoundedRect(int64_t(c.m_ptPos.x()) - 8, int64_t(c.m_ptPos.y()) - 8,
+                       int64_t(c.m_sizeBox.width()) + 400, int64_t(c.m_sizeBox.height()) + 40);
+}
+
+// The document units the painter's device shows (within its clip): page
+// lines outside it are not drawn, so that page counts and sizes from a
+// damaged file cost no time.
+QRect ReachableRect(const QPainter& painter) {
+    const QPaintDevice* pDevice = painter.device();
+    QRectF rc = painter.transform().inverted().mapRect(QRectF(0, 0, pDevice->width(), pDevice->height()));
+    if (painter.hasClipping()) rc &= painter.clipBoundingRect();
+    const auto bound = [](double d) { return BoundedCoordinate(int64_t(std::clamp(d, -1e12, 1e12))); };
+    return QRect(QPoint(bound(rc.left()) - 1, bound(rc.top()) - 1),
+                 QPoint(bound(rc.right()) + 1, bound(rc.bottom()) + 1));
+}
+
+// Lines at first + k x step for k = 1 .. nCount - 1 that fall within [low, high].
+template <class DrawAt>
+void EveryStep(int64_t first, int64_t step, int64_t nCount, int64_t low, int64_t high, DrawAt drawAt) {
+    if (step <= 0) return;
+    const int64_t kFrom = std::max<int64_t>(1, low > first ? (low - first) / step : 1);
+    const int64_t kTo = std::min<int64_t>(nCount - 1, high >= first ? (high - first) / step : 0);
+    for (int64_t k = kFrom; k <= kTo; ++k) drawAt(int(first + k * step));
 }
 
 bool Visible(const QRect& rcClip, const QRect& rcReach) {
@@ -94,15 +120,23 @@ void DrawPages(QPainter& painter, CViewEditor& editor, QSize extent) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
 
+    // Only what the device shows is drawn; the base and the page counts come
+    // from the file and may reach far beyond it.
+    const QRect rcReach = ReachableRect(painter);
+
     // Page grid over the whole scrollable area.
     painter.setPen(QPen(kPageGrid, 0));
     const int nColumns = nPageWidth > 0 && extent.width() > nPageWidth ? extent.width() / nPageWidth : 0;
-    for (int k = 1; k < nColumns; ++k) painter.drawLine(k * nPageWidth, 0, k * nPageWidth, extent.height());
+    EveryStep(0, nPageWidth, nColumns, rcReach.left(), rcReach.right(),
+              [&](int x) { painter.drawLine(x, 0, x, extent.height()); });
     const int nRows = nPageHeight > 0 && extent.height() > nPageHeight ? extent.height() / nPageHeight : 0;
-    for (int k = 1; k < nRows; ++k) painter.drawLine(0, k * nPageHeight, extent.width(), k * nPageHeight);
+    EveryStep(0, nPageHeight, nRows, rcReach.top(), rcReach.bottom(),
+              [&](int y) { painter.drawLine(0, y, extent.width(), y); });
 
     // The drawing base, its frame and its page lines.
-    const DiagramRect& rc = doc.m_rcExtent;
+    const DiagramRect& base = doc.m_rcExtent;
+    const DiagramRect rc{BoundedCoordinate(base.left), BoundedCoordinate(base.top),
+                         BoundedCoordinate(base.right), BoundedCoordinate(base.bottom)};
     painter.fillRect(rc.ToQRect(), editor.m_crBackground);
     painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     const QPoint frame[5] = {{rc.left, rc.top},
@@ -112,10 +146,10 @@ void DrawPages(QPainter& painter, CViewEditor& editor, QSize extent) {
                              {rc.left, rc.top}};
     painter.drawPolyline(frame, 5);
     painter.setPen(QPen(kPageLines, 1));
-    for (int k = 1; k < doc.m_nPageLayout[0]; ++k)
-        painter.drawLine(rc.left + k * nPageWidth, rc.top, rc.left + k * nPageWidth, rc.bottom);
-    for (int k = 1; k < doc.m_nPageLayout[1]; ++k)
-        painter.drawLine(rc.left, rc.top + k * nPageHeight, rc.right, rc.top + k * nPageHeight);
+    EveryStep(rc.left, nPageWidth, doc.m_nPageLayout[0], rcReach.left(), rcReach.right(),
+              [&](int x) { painter.drawLine(x, rc.top, x, rc.bottom); });
+    EveryStep(rc.top, nPageHeight, doc.m_nPageLayout[1], rcReach.top(), rcReach.bottom(),
+              [&](int y) { painter.drawLine(rc.left, y, rc.right, y); });
     painter.restore();
 
     // A ladder diagram's power rail runs down the whole scrollable height.

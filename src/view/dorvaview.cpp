@@ -1,7 +1,6 @@
 #include "view/dorvaview.h"
 
 #include <QKeyEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -164,16 +163,9 @@ void CDorvaView::ResizeBackBuffer() {
 
 // ---- Painting
 
-bool CDorvaView::IsActiveView() const {
-    QMdiSubWindow* pSub = ProjectWindow(this);
-    if (!pSub) return true;
-    QMdiArea* pArea = pSub->mdiArea();
-    return !pArea || pArea->currentSubWindow() == pSub;
-}
-
 void CDorvaView::PaintBackBuffer(const QRect& rcClip) {
-    // An inactive view keeps showing its last picture.
-    if (!IsActiveView()) return;
+    // Every view paints, the active one and the others beside it (tiled or
+    // cascaded project windows), so that none shows a blank buffer.
     QPainter painter(&m_backBuffer);
     painter.setClipRect(rcClip);
     const QPoint ptScroll = ScrollPosition();

@@ -116,8 +116,6 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
-    // Whether this view is the active view of the active project window.
-    bool IsActiveView() const;
     // Draws the clip rectangle (viewport pixels) into the back buffer.
     void PaintBackBuffer(const QRect& rcClip);
     void ResizeBackBuffer();

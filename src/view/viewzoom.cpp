@@ -1,8 +1,20 @@
 #include "view/viewzoom.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/dc.h"
+
 namespace ViewZoom {
 
-int Nearest(double x) { return static_cast<int>(x >= 0 ? x + 0.5 : x - 0.5); }
+int Nearest(double x) {
+    // Products of stored values may lie outside int (or be NaN): bounded before the conversion.
+    if (std::isnan(x)) return 0;
+    const double dRounded = std::trunc(x >= 0 ? x + 0.5 : x - 0.5);
+    return static_cast<int>(std::clamp(dRounded, double(INT_MIN), double(INT_MAX)));
+}
 
 float Clamp(float fZoom) {
     if (!(fZoom > kMinZoom)) return kMinZoom;  // NaN too
@@ -27,8 +39,12 @@ QPoint DeviceToDocument(QPoint ptDevice, QPoint ptScroll, float fZoom) {
 }
 
 QSize Extent(const DiagramRect& rcBase, float fZoom) {
-    return QSize(Nearest((rcBase.right - rcBase.left) * static_cast<double>(fZoom)),
-                 Nearest((rcBase.bottom - rcBase.top) * static_cast<double>(fZoom)));
+    // The base comes from the file: its size is taken in 64 bits and the
+    // extent bounded to what a scroll view and the painter work in.
+    const auto scaled = [fZoom](int a, int b) {
+        return BoundedExtent(Nearest(double(int64_t(b) - a) * static_cast<double>(fZoom)));
+    };
+    return QSize(scaled(rcBase.left, rcBase.right), scaled(rcBase.top, rcBase.bottom));
 }
 
 QPoint ScrollAfterZoom(QPoint ptScroll, QSize sizeClient, float fOld, float fNew) {

@@ -13,7 +13,8 @@ namespace ViewZoom {
 constexpr float kMinZoom = 0.25f;
 constexpr float kMaxZoom = 4.0f;
 
-// Rounds halves away from zero: x + 0.5 for x >= 0, else x - 0.5, truncated.
+// Rounds halves away from zero: x + 0.5 for x >= 0, else x - 0.5, truncated;
+// beyond the range of int the nearest end of it, NaN 0.
 int Nearest(double x);
 // The stored factor of a requested one: 0.25 for anything not above 0.25,
 // 4.0 for 4.0 and more, else the value.
@@ -30,7 +31,8 @@ double PaintScale(float fZoom);
 
 // Device point plus scroll position, divided by the zoom, truncated toward zero.
 QPoint DeviceToDocument(QPoint ptDevice, QPoint ptScroll, float fZoom);
-// Size of the scrollable area: the drawing base scaled and rounded.
+// Size of the scrollable area: the drawing base scaled and rounded, each side
+// bounded (kMaxDrawExtent) for a base from a damaged file.
 QSize Extent(const DiagramRect& rcBase, float fZoom);
 // Scroll position after a zoom from z0 to z1 that keeps the point at the
 // centre of the window there; (0, 0) when z0 was below 1.0.

@@ -222,21 +222,31 @@ TEST_F(PlacesFile, WriterCutsNamesAndClampsNumbers) {
     EXPECT_EQ(FormatAstroLine({QStringLiteral("a\nb")}).count(QLatin1Char('\n')), 1);
 }
 
-TEST_F(PlacesFile, ReaderSkipsBadLines) {
+TEST_F(PlacesFile, ReaderSkipsMisshapenLinesAndReadsBadDigitsAsZero) {
     const QString good1 = FormatAstroLine({QStringLiteral("One"), 0, 1, 2, 3, 0, 4, 5, 6, 7});
     const QString good2 = FormatAstroLine({QStringLiteral("Two"), 1, 10, 20, 30, 1, 40, 50, 0, 2});
-    QString shortLine = QStringLiteral("Short line\n");
-    QString badDigit = good1;
-    badDigit[30] = QLatin1Char('G');
+    const QString shortLine = QStringLiteral("Short line\n");
+    const QString longLine = QStringLiteral("Name") + good1;
+    QString badDigits = good1;
+    badDigits.replace(0, 3, QStringLiteral("Bad"));
+    badDigits[30] = QLatin1Char('G');                // longitude minutes "0G": 0
+    badDigits.replace(31, 2, QStringLiteral("x3"));  // longitude seconds "x3": 3
+    badDigits.replace(41, 2, QStringLiteral("?!"));  // time zone: 0
     QString outOfRange = good1;
-    outOfRange.replace(25, 2, QStringLiteral("05"));  // east/west 5
-    WriteFile(Path(),
-              Utf16(good1 + shortLine + badDigit + outOfRange + good2 + QStringLiteral("tail without lf")));
+    outOfRange.replace(0, 3, QStringLiteral("Big"));
+    outOfRange.replace(25, 2, QStringLiteral("05"));  // east/west 5: west
+    outOfRange.replace(41, 2, QStringLiteral("FF"));  // time zone 255: the last one
+    WriteFile(Path(), Utf16(good1 + shortLine + badDigits + longLine + outOfRange + good2 +
+                            QStringLiteral("tail without lf")));
     LoadAstroCities(Path());
-    ASSERT_EQ(g_arrAstroLocations.size(), 14u);
+    ASSERT_EQ(g_arrAstroLocations.size(), 16u);
     EXPECT_EQ(g_arrAstroLocations[12].strName, QStringLiteral("One"));
-    EXPECT_EQ(g_arrAstroLocations[13].strName, QStringLiteral("Two"));
-    EXPECT_EQ(g_arrAstroLocations[13].nLatMin, 50);
+    const AstroLocation& bad = g_arrAstroLocations[13];
+    EXPECT_EQ(bad, (AstroLocation{QStringLiteral("Bad"), 0, 1, 0, 3, 0, 4, 5, 6, 0}));
+    const AstroLocation& big = g_arrAstroLocations[14];
+    EXPECT_EQ(big, (AstroLocation{QStringLiteral("Big"), 1, 1, 2, 3, 0, 4, 5, 6, 23}));
+    EXPECT_EQ(g_arrAstroLocations[15].strName, QStringLiteral("Two"));
+    EXPECT_EQ(g_arrAstroLocations[15].nLatMin, 50);
 }
 
 TEST_F(PlacesFile, ThreeLinesGiveEntries12To14AndLowerCaseHexReads) {

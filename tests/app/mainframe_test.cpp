@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/appglobals.h"
@@ -26,6 +27,7 @@
 #include "app/infowndbar.h"
 #include "app/panestatusbar.h"
 #include "app/projectwindow.h"
+#include "app/qtuiservices.h"
 #include "app/scripteduiservices.h"
 #include "app/shellview.h"
 #include "model/dorvadoc.h"
@@ -528,13 +530,113 @@ TEST_F(Shell, CommandLineOpensAProject) {
     EXPECT_EQ(RecentMenuEntries().mid(0, 2), (QStringList{"&1 cmd.vld", "&2 cmd.vfb"}));
 }
 
-TEST_F(Shell, PageSetupWithoutPrinterSaysSo) {
-    if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "a printer is installed";
+// The modal dialog that the next exec() shows, closed as soon as it is up;
+// its class name and the texts of its combo boxes are kept.
+struct ModalDialogProbe {
+    QString strClass;
+    QStringList comboTexts;
+
+    void CloseNextDialog() {
+        QTimer::singleShot(50, [this] {
+            QWidget* pDialog = QApplication::activeModalWidget();
+            if (!pDialog) {
+                CloseNextDialog();
+                return;
+            }
+            strClass = QString::fromLatin1(pDialog->metaObject()->className());
+            for (QComboBox* pCombo : pDialog->findChildren<QComboBox*>())
+                for (int i = 0; i < pCombo->count(); ++i) comboTexts << pCombo->itemText(i);
+            if (auto* p = qobject_cast<QDialog*>(pDialog)) p->reject();
+        });
+    }
+};
+
+TEST_F(Shell, PageSetupOpensWithQtsPdfPrinter) {
+    if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "a system printer is installed";
     Start();
+    ModalDialogProbe probe;
+    probe.CloseNextDialog();
     Frame()->OnCommand(cmd::FilePageSetup);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_TRUE(ui.messages[0].strText.startsWith(QStringLiteral("No printer installed!")));
-    EXPECT_EQ(ui.messages[0].icon, MsgIcon::information);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(probe.strClass, QStringLiteral("QPageSetupDialog"));
+}
+
+TEST_F(Shell, OpenDialogShowsItsFilterTextOnceAndStartsWhereTheLastOpenWas) {
+    Start();
+    app->OnFileNew();
+    QDir(dir.path()).mkdir(QStringLiteral("plant"));
+    const QString strFbd = File(QStringLiteral("plant/pump.vfb"));
+    ui.saveAnswers.push_back(strFbd);
+    Frame()->OnCommand(cmd::FileSave);
+    CloseActive();
+
+    ui.openAnswers.push_back({strFbd});
+    app->OnFileOpen();
+    ASSERT_EQ(ui.openRequests.size(), 1u);
+    const FileDialogRequest first = ui.openRequests[0];
+    EXPECT_TRUE(first.bFilterNamesShowPatterns);
+    ASSERT_EQ(first.listFilters.size(), 4);
+    EXPECT_EQ(first.listFilters[0], QStringLiteral("TamsoEditor Files(*.vfb, *.vld) (*.vfb *.vld)"));
+    EXPECT_EQ(first.listFilters[3], QStringLiteral("All Files(*.*) (*.*)"));
+    CloseActive();
+
+    // The next Open, in this run or the next, starts in the folder opened from.
+    app.reset();
+    Start();
+    app->OnFileOpen();
+    ASSERT_EQ(ui.openRequests.size(), 2u);
+    EXPECT_EQ(ui.openRequests[1].strFolder, QFileInfo(strFbd).absolutePath());
+
+    // The dialog itself shows each name once and filters by the patterns.
+    CQtUiServices qtUi(Frame());
+    ModalDialogProbe probe;
+    probe.CloseNextDialog();
+    EXPECT_TRUE(qtUi.GetOpenFileNames(first).isEmpty());
+    EXPECT_EQ(probe.strClass, QStringLiteral("QFileDialog"));
+    EXPECT_TRUE(probe.comboTexts.contains(QStringLiteral("TamsoEditor Files(*.vfb, *.vld)")))
+        << probe.comboTexts.join(QLatin1Char('|')).toStdString();
+    for (const QString& strText : probe.comboTexts) EXPECT_FALSE(strText.contains(QStringLiteral(") (")));
+}
+
+TEST_F(Shell, SaveAsStartsInProjectsBesideTheProgramOrInTheHome) {
+    Start();
+    EXPECT_EQ(app->ProjectsFolder(), File(QStringLiteral("Projects")));
+    EXPECT_TRUE(QFileInfo(File(QStringLiteral("Projects"))).isDir());
+
+    // A program folder where nothing can be made: Projects in the home.
+    QFile blocker(File(QStringLiteral("readonly")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    app.reset();
+    app = std::make_unique<CDorvaApp>(&ui);
+    app->ReadSettings({File(QStringLiteral("VeltoEditor.ini")), File(QStringLiteral("Astro.Property")),
+                       File(QStringLiteral("readonly/program"))});
+    ASSERT_TRUE(app->InitInstance({QStringLiteral("tamsoeditor")}, false));
+    app->OnFileNew();
+    ui.saveAnswers.push_back(QString());  // cancelled
+    Frame()->OnCommand(cmd::FileSaveAs);
+    qputenv("HOME", oldHome);
+    ASSERT_FALSE(ui.saveRequests.empty());
+    EXPECT_EQ(ui.saveRequests.back().strFolder, QDir(home.path()).filePath(QStringLiteral("Projects")));
+    EXPECT_TRUE(QFileInfo(QDir(home.path()).filePath(QStringLiteral("Projects"))).isDir());
+}
+
+TEST_F(Shell, FloatingInformationWindowKeepsItsDockedSize) {
+    Start();
+    app->OnFileNew();
+    ASSERT_TRUE(Frame()->IsInfoWindowVisible());
+    QCoreApplication::processEvents();
+    CInfoWndBar* pBar = Frame()->InfoBar();
+    const QSize docked = pBar->size();
+    ASSERT_GT(docked.width(), 300);
+    pBar->setFloating(true);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pBar->isFloating());
+    EXPECT_EQ(pBar->size(), docked);
 }
 
 TEST_F(Shell, ToolbarTips) {

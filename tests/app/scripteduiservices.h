@@ -19,6 +19,7 @@ public:
     std::deque<MsgAnswer> answers;  // next answers; empty: ok, or yes for questions
     std::deque<QStringList> openAnswers;
     std::deque<QString> saveAnswers;
+    std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     int nBeeps = 0;
     int nWaitDepth = 0;
@@ -36,7 +37,8 @@ public:
     void Beep(BeepKind) override { ++nBeeps; }
     void BeginWaitCursor() override { ++nWaitDepth; }
     void EndWaitCursor() override { --nWaitDepth; }
-    QStringList GetOpenFileNames(const FileDialogRequest&) override {
+    QStringList GetOpenFileNames(const FileDialogRequest& request) override {
+        openRequests.push_back(request);
         if (openAnswers.empty()) return {};
         QStringList answer = openAnswers.front();
         openAnswers.pop_front();

@@ -87,10 +87,62 @@ TEST_F(BlockRecords, WordBlockWalksItsSlotCodes) {
     Wire(crc, 0, i2);
     crc.m_nPar0 = 0, crc.m_nPar1 = 1;   // protection on
     crc.m_nPar9 = 5;                    // parameter word
-    crc.m_nPar8 = 2, crc.m_nPar13 = 3;  // data from AI3, in the element operand map's form
+    crc.m_nPar8 = 2, crc.m_nPar13 = 3;  // data from AI3: the operand word 0x8003, low byte first
     crc.m_nPar14 = 10;
     auto pBuilder = Compile();
-    EXPECT_EQ(CodeBytes(*pBuilder, 0, 12), Hex("62000200050080030a000000"));
+    EXPECT_EQ(CodeBytes(*pBuilder, 0, 12), Hex("62000200050003800a000000"));
+}
+
+// The analog element words of the array, CRC and user-defined communication
+// records, read back as the upload reads an analog element operand: the
+// little-endian word W, its area in bits 15..12 and its index W AND 0x3FF.
+TEST_F(BlockRecords, AnalogElementWordsDecodeToTheChosenElement) {
+    struct Area {
+        int nSelector;  // the parameter pages' choice: 0 AM, 1 AQ, 2 AI
+        int nArea;
+        int nLastIndex;
+    };
+    const Area areas[] = {{0, AREA_ANALOG_FLAG, 511}, {1, AREA_ANALOG_OUT, 31}, {2, AREA_ANALOG_IN, 63}};
+    struct Record {
+        int nType;
+        int nOffset;  // of the element word in the record
+        void (*choose)(CBlockObj& b, int nSelector, int nIndex);
+    };
+    const Record records[] = {
+        {844, 4, [](CBlockObj& b, int s, int i) { b.m_nPar8 = s, b.m_nPar13 = i; }},
+        {856, 6, [](CBlockObj& b, int s, int i) { b.m_nPar8 = s, b.m_nPar13 = i; }},
+        {855, 8, [](CBlockObj& b, int s, int i) { b.m_nPar19 = s, b.m_nPar5 = i; }},
+    };
+    // Both generations (and the WiFi series) write the words alike.
+    for (uint16_t wHardware : {uint16_t(0x2188), uint16_t(0x5188), uint16_t(0x5288)}) {
+        for (const Record& r : records) {
+            for (const Area& a : areas) {
+                for (int nIndex : {0, 1, 3, a.nLastIndex}) {
+                    doc.DeleteContents();
+                    SetHardware(wHardware);
+                    CBlockObj& block = Add(r.nType);
+                    if (block.m_nInputCount > 0) Wire(block, 0, Add(600));
+                    r.choose(block, a.nSelector, nIndex);
+                    block.m_nPar6 = nIndex;  // the receive element of 855, always AM
+                    doc.FixupCodeSizes();
+                    auto pBuilder = Compile();
+                    const QByteArray bytes = CodeBytes(*pBuilder, 0, block.m_nRecordSize);
+                    const auto word = [&](int at) {
+                        return uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8;
+                    };
+                    const int w = word(r.nOffset);
+                    SCOPED_TRACE(testing::Message() << r.nType << " area " << a.nArea << " index " << nIndex
+                                                    << " hardware " << std::hex << wHardware);
+                    EXPECT_EQ(w >> 12, a.nArea);
+                    EXPECT_EQ(w & 0x3FF, nIndex);
+                    if (r.nType == 855) {
+                        EXPECT_EQ(word(12) >> 12, int(AREA_ANALOG_FLAG));
+                        EXPECT_EQ(word(12) - 0xA000, nIndex);
+                    }
+                }
+            }
+        }
+    }
 }
 
 // Hand-checked records of further layouts: the block under test is 9000, fed
@@ -250,15 +302,15 @@ TEST_F(BlockRecords, TimeClockCounterControllerAndUdcRecords) {
              a.m_nDirOut = 1, a.m_nSensor = 4, a.m_nDecimals = 1;
          },
          "3e00 0000 ffff 3240 9600 0200 0a00 1400 01 00 0100 00000000"},
-        // UDC: the cycle 0 as FF FF, AM3 and AM1 in the element map's form,
-        // then the eight setting bytes.
+        // UDC: the cycle 0 as FF FF, the operand words of AM3 and AM1, then
+        // the eight setting bytes.
         {855, 0x5188,
          [](CBlockObj& b) {
              b.m_nPar15 = 0x0102, b.m_nPar10 = 0, b.m_nPar19 = 0, b.m_nPar5 = 3, b.m_nPar21 = 5;
              b.m_nPar6 = 1, b.m_nPar20 = 6, b.m_nPar4 = 4, b.m_nPar2 = 2, b.m_nPar17 = 17;
              b.m_nPar3 = 3, b.m_nPar9 = 9, b.m_nPar14 = 14, b.m_nPar8 = 8, b.m_nPar13 = 13;
          },
-         "6100 0000 0201 ffff a003 0500 a001 0600 04 02 11 03 09 0e 08 0d"},
+         "6100 0000 0201 ffff 03a0 0500 01a0 0600 04 02 11 03 09 0e 08 0d"},
     };
     for (const Case& c : cases) {
         doc.DeleteContents();

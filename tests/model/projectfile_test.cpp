@@ -343,7 +343,7 @@ TEST_F(ProjectFileTest, SmallFileMatchesTheRecordTablesByteForByte) {
     ASSERT_EQ(actual.size(), e.b.size());
     EXPECT_EQ(actual.toHex().toStdString(), e.b.toHex().toStdString());
     // The same bytes kept as a file: a fixed point for readers of the format.
-    QFile golden(QStringLiteral(TAMSO_MODEL_TEST_SOURCE_DIR "/golden/small-fbd.vfb"));
+    QFile golden(QStringLiteral(TAMSO_TEST_SOURCE_DIR "/golden/small-fbd.vfb"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(golden.readAll().toHex().toStdString(), e.b.toHex().toStdString());
 }

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <chrono>
+#include <climits>
 
 namespace {
 
@@ -120,6 +122,29 @@ TEST_F(DeviceContextTest, SlantedOneUnitLinesLeaveOutTheirLastPointToo) {
         EXPECT_EQ(At(a.x(), a.y()), QColor(Qt::black));
         EXPECT_EQ(At(b.x(), b.y()), QColor(Qt::white));
     }
+}
+
+// Coordinates and fonts from a damaged file: lines from far outside, dots and
+// text at the ends of int, and a long text in the largest font. They draw what
+// falls on the device, quickly and without overflow or a huge glyph image.
+TEST_F(DeviceContextTest, FarCoordinatesAndHugeTextsDrawWhatTheDeviceShows) {
+    const auto start = std::chrono::steady_clock::now();
+    {
+        QPainter painter(&image);
+        DeviceContext dc(painter);
+        dc.Line(-1000000000, -1000000000, 1000000000, 1000000000);  // through (40, 40)
+        dc.Polyline({QPoint(60, INT_MIN), QPoint(60, INT_MAX), QPoint(INT_MIN, 70)});
+        dc.SelectPen(DeviceContext::SolidPen(Qt::black, 3));
+        dc.MoveTo(INT_MAX, INT_MAX);
+        dc.LineTo(INT_MAX, INT_MAX);
+        dc.SelectFont(DcFont::FixedPitch(2048, 2048));
+        dc.SetTransparent(true);
+        dc.TextOut(INT_MAX, INT_MIN, QString(500, QLatin1Char('W')));
+        dc.TextOut(-10, -10, QString(300, QLatin1Char('W')));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(At(40, 40), QColor(Qt::black));
+    EXPECT_EQ(At(60, 10), QColor(Qt::black));
 }
 
 TEST_F(DeviceContextTest, DottedPenAlternates) {

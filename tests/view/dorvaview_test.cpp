@@ -215,7 +215,7 @@ TEST_F(DorvaViewTest, ErrorOfAMouseMoveIsShownAndTheViewGoesOn) {
     view->Editor().SetOperations(nullptr);
 }
 
-TEST_F(DorvaViewTest, ActivationFillsTheSeriesPaneAndOnlyTheActiveViewPaints) {
+TEST_F(DorvaViewTest, ActivationFillsTheSeriesPaneAndInactiveViewsPaintToo) {
     FakeShell shell;
     CDorvaDoc doc1(&shell);
     CDorvaDoc doc2(&shell);
@@ -237,12 +237,49 @@ TEST_F(DorvaViewTest, ActivationFillsTheSeriesPaneAndOnlyTheActiveViewPaints) {
     area.setActiveSubWindow(pSub2);
     EXPECT_EQ(shell.strSeriesPane, QStringLiteral("Series 61"));
     EXPECT_EQ(nActivations, 1);
-    // The inactive view keeps its last picture although its block moved.
+    // The inactive view shows its block where it is now.
     doc1.m_listObjects.front()->m_ptPos = QPoint(20, 20);
-    EXPECT_EQ(pView1->RenderNow(), before);
+    const QImage moved = pView1->RenderNow();
+    EXPECT_NE(moved, before);
     area.setActiveSubWindow(pSub1);
     EXPECT_EQ(shell.strSeriesPane, QStringLiteral("Series 51"));
-    EXPECT_NE(pView1->RenderNow(), before);
+    EXPECT_EQ(pView1->RenderNow(), moved);
+}
+
+// Project windows side by side (Window > Tile) or stacked (Window > Cascade):
+// what the screen shows of every view, grabbed through its paint events,
+// holds its diagram, whichever window is active.
+TEST_F(DorvaViewTest, TiledAndCascadedViewsAllShowTheirDiagrams) {
+    CDorvaDoc fbd(nullptr);
+    CDorvaDoc ladder(nullptr);
+    ladder.m_nDiagramKind = DIAGRAM_LAD;
+    for (CDorvaDoc* p : {&fbd, &ladder}) {
+        p->m_rcExtent = {0, 0, 400, 300};
+        AddBlock(*p, 300, {30, 30});
+    }
+    QMdiArea area;
+    area.resize(700, 400);
+    auto* pFbdView = new CDorvaView(fbd);
+    auto* pLadderView = new CDorvaView(ladder);
+    area.addSubWindow(pFbdView);
+    area.addSubWindow(pLadderView);
+    area.show();
+    const auto showsItsBlock = [](CDorvaView* pView) {
+        const QImage image = pView->viewport()->grab().toImage();
+        const QColor body = image.pixelColor(32, 68);
+        return body != kBase && body != kGrey;
+    };
+    for (bool bTile : {true, false}) {
+        SCOPED_TRACE(bTile ? "tiled" : "cascaded");
+        if (bTile)
+            area.tileSubWindows();
+        else
+            area.cascadeSubWindows();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(showsItsBlock(pFbdView));
+        EXPECT_TRUE(showsItsBlock(pLadderView));
+        EXPECT_FALSE(ladder.m_listPowerRail.empty());
+    }
 }
 
 TEST_F(DorvaViewTest, LadderDiagramGetsItsPowerRailOnFirstPaint) {
