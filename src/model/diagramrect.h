@@ -21,6 +21,11 @@ struct DiagramRect {
     DiagramRect Normalized() const {
         return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
     }
+    // Two normalised rectangles share at least one point (an empty one shares none).
+    bool Intersects(const DiagramRect& other) const {
+        return std::max(left, other.left) < std::min(right, other.right) &&
+               std::max(top, other.top) < std::min(bottom, other.bottom);
+    }
     // For painting: Qt's rectangle covering the same pixels.
     QRect ToQRect() const { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
 

@@ -12,6 +12,7 @@
 
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
+#include "toolkit/balloontip.h"
 #include "view/commentsheet.h"
 #include "view/viewzoom.h"
 
@@ -24,6 +25,31 @@ QMdiSubWindow* ProjectWindow(const QWidget* pView) {
     return nullptr;
 }
 
+// The balloon tip's icon (resource 133): a blue disc with a white "i".
+QPixmap BalloonIcon() {
+    QPixmap icon(16, 16);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 90, 200));
+    painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(6.5, 3, 3, 3));
+    painter.drawRect(QRectF(6.5, 7, 3, 6));
+    return icon;
+}
+
+// The tip's font: 12 units high, fixed pitch, the system's face.
+QFont BalloonFont() {
+    QFont font;
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(12);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
 }  // namespace
 
 CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* pParent)
@@ -33,6 +59,10 @@ CDorvaView::CDorvaView(CDorvaDoc& doc, QWidget* pParent)
     // Every paint covers its area from the back buffer: no background erase.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    m_pBalloon = std::make_unique<CBalloonTip>();
+    m_pBalloon->Create(this);
+    m_pBalloon->SetIcon(BalloonIcon());
+    m_pBalloon->SetFont(BalloonFont());
     OnInitialUpdate();
 }
 
@@ -206,6 +236,8 @@ void CDorvaView::OnActivateView() {
 // ---- Commands
 
 bool CDorvaView::OnCommand(int nId) {
+    // A pending tip does not appear over a property sheet.
+    if (nId == cmd::BlockProperties) m_pBalloon->Show(QString());
     switch (nId) {
         case cmd::ToolChanged: {
             const auto pick = m_pfnPalettePick ? m_pfnPalettePick() : std::pair<int, int>(0, 0);
@@ -329,6 +361,10 @@ void CDorvaView::ToggleSimulation() {
     }
 }
 
+void CDorvaView::ShowBalloonTip(const QString& strText, QPoint ptDevice) {
+    m_pBalloon->Show(strText, viewport()->mapToGlobal(ptDevice - ScrollPosition()));
+}
+
 void CDorvaView::CloseValuePopup() {
     if (m_pfnCloseValuePopup) m_pfnCloseValuePopup();
 }
@@ -344,6 +380,7 @@ MouseKeys CDorvaView::KeysOf(const QMouseEvent& event) const {
 }
 
 void CDorvaView::mousePressEvent(QMouseEvent* pEvent) {
+    m_pBalloon->RelayEvent(pEvent->type());
     const QPoint pt = pEvent->position().toPoint();
     const QPoint ptDoc = DeviceToDocument(pt);
     if (pEvent->button() == Qt::LeftButton)
@@ -363,16 +400,22 @@ void CDorvaView::mouseReleaseEvent(QMouseEvent* pEvent) {
     // left release nothing to do, and a grab left behind would take every
     // click of the application.
     if (pEvent->buttons() == Qt::NoButton) ReleaseCapture();
-    if (pEvent->button() == Qt::RightButton && m_pfnContextMenu)
+    if (pEvent->button() == Qt::RightButton && m_pfnContextMenu) {
+        m_pBalloon->Show(QString());
         m_pfnContextMenu(pEvent->globalPosition().toPoint());
+    }
 }
 
 void CDorvaView::mouseDoubleClickEvent(QMouseEvent* pEvent) {
+    m_pBalloon->RelayEvent(pEvent->type());
+    // A double click may open a property sheet: a pending tip does not appear over it.
+    m_pBalloon->Show(QString());
     if (pEvent->button() == Qt::LeftButton)
         m_editor.OnLButtonDblClk(DeviceToDocument(pEvent->position().toPoint()), KeysOf(*pEvent));
 }
 
 void CDorvaView::mouseMoveEvent(QMouseEvent* pEvent) {
+    m_pBalloon->RelayEvent(pEvent->type());
     const QPoint pt = pEvent->position().toPoint();
     const QSize client = viewport()->size();
     const bool bInside = pt.x() > 0 && pt.y() > 0 && pt.x() < client.width() && pt.y() < client.height();

@@ -12,6 +12,7 @@
 #include "view/vieweditor.h"
 #include "view/viewhost.h"
 
+class CBalloonTip;
 class CDorvaDoc;
 class IUiServices;
 class QMdiSubWindow;
@@ -71,6 +72,8 @@ public:
     QImage RenderNow();
     // Called when the project window becomes active.
     void OnActivateView();
+    // The balloon tip that names blocks and pins and shows the connection verdicts.
+    CBalloonTip& BalloonTip() const { return *m_pBalloon; }
 
     // ---- IShellView.
     int EditMode() const override { return m_editor.m_nEditMode; }
@@ -87,6 +90,7 @@ public:
     void PostViewCommand(int nId) override;
     void PostFrameCommand(int nId) override;
     void ToggleSimulation() override;
+    void ShowBalloonTip(const QString& strText, QPoint ptDevice) override;
     // Also the frame's request (IShellView).
     void CloseValuePopup() override;
     SimRunState SimulationState() const override;
@@ -122,6 +126,7 @@ private:
     IDiagramScan* m_pScan = nullptr;
     IUiServices* m_pUi = nullptr;
     std::unique_ptr<CViewEditOps> m_pEditOps;
+    std::unique_ptr<CBalloonTip> m_pBalloon;
     QImage m_backBuffer;
     QSize m_sizeExtent;
     bool m_bInitialised = false;

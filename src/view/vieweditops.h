@@ -5,11 +5,13 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "view/editoperations.h"
 
 class CBlockComment;
 class CBlockObj;
+class CConnectLineObj;
 class CDorvaDoc;
 class CInsCommentsData;
 class CViewEditor;
@@ -73,6 +75,68 @@ public:
     using CommentSheetRunner = std::function<bool(CInsCommentsData& data)>;
     void SetCommentSheetRunner(CommentSheetRunner runner) { m_pfnRunCommentSheet = std::move(runner); }
 
+    // ---- Connecting
+    // The mouse's connect step: the block and pin under the point, unforced.
+    void ConnectStep(QPoint pt) override;
+    // One step of a connection at pt (document units): the first step takes
+    // the start pin, the last one creates the line. pBlock and nPin (>= 0),
+    // when given, stand for the block and pin under the point. bForced makes
+    // the line whatever the verdicts and the feedback rules say.
+    void ConnectStep(QPoint pt, CBlockObj* pBlock, int nPin, bool bForced);
+    // 1 when an output of pSrc may drive input nDstPin of pDst, else 0;
+    // connectors stand for the blocks beyond their pairs.
+    int CheckPinCompatibility(const CBlockObj* pSrc, const CBlockObj* pDst, int nDstPin) const;
+    // The source kind (0..4) of a type code and the destination column (0..4)
+    // of a pin of a type code, the two axes of the compatibility matrix.
+    static int SourceKind(int nType);
+    static int DestinationColumn(int nType, int nPin);
+    static bool IsCompatible(int nSourceKind, int nDestinationColumn);
+    // Writes a finished line's pin links into both end blocks.
+    void LinkLinePins(const CConnectLineObj& line);
+    // A line between two given pins without any check (ladder conversion).
+    CConnectLineObj* CreateLineBetweenPins(QPoint pt1, CBlockObj* pBlock1, int nPin1, QPoint pt2,
+                                           CBlockObj* pBlock2, int nPin2);
+    // Commands that make several connections clear it to take one snapshot at their end.
+    int m_bUndoOnConnect = 1;
+
+    // ---- Connection network
+    int CountLinesAtPin(const CBlockObj* pBlock, int nPin) const;
+    int LinesOfPin(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock, int nPin) const;
+    // The lines at the inputs of the block, one per driving block (a driver
+    // beyond a connector pair counts as that driver).
+    int InputLinesOfBlock(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock) const;
+    // Junction dots after pLine was added or moved at (pBlock, nPin); bPrune
+    // also drops the dots that no longer join two lines.
+    void MergeLinesAtPin(CConnectLineObj* pLine, const CBlockObj* pBlock, bool bPrune, int nPin);
+    void MarkJunctionsAtPin(const std::vector<CConnectLineObj*>& lines, CConnectLineObj& line, int nPin);
+    void MarkJunctionPair(CConnectLineObj& existing, CConnectLineObj& line, int nPin);
+    void PruneJunctions(const std::vector<CConnectLineObj*>& lines);
+    // Straightens the bends of a route after a drag.
+    void TidyDraggedRoute(CConnectLineObj& line);
+    // Drops the dragged end of the current line on (pBlock, nPin); a refusal
+    // leaves everything as it was and the verdict set.
+    void ReattachLineEnd(QPoint pt, CBlockObj* pBlock, int nPin);
+    // Function block diagrams: 0 when closing the line at (pEnd, nEndPin)
+    // makes no forbidden loop, else the refusing entry of the table (1 or 2).
+    int CheckFeedbackRule(const CConnectLineObj& line, const CBlockObj* pEnd, int nEndPin) const;
+    // The row of a start block and the column of an end block of the feedback table, and the entry.
+    static int FeedbackRow(int nType);
+    static int FeedbackColumn(int nType);
+    static int FeedbackEntry(int nRow, int nColumn);
+    // Whether a signal path leads upstream from (pCurrent, nCurrentPin) to the target.
+    bool FindConnectorPath(const CBlockObj* pTarget, int nTargetPin, const CBlockObj* pStart, int nStartPin,
+                           const CBlockObj* pCurrent, int nCurrentPin) const;
+    // Ladder diagrams: 1 when the line (in the document or not) closes a forbidden loop.
+    int FindRecursion(const CConnectLineObj& line) const;
+    // Replaces every line that runs across a block by a connector pair; 0.
+    int SeparateCrossingLines();
+
+    // ---- Hover tips
+    void UpdateHoverTip(QPoint ptDoc, QPoint ptDevice) override;
+    // The texts of the two verdicts.
+    static QString IncompatibleText();
+    static QString RecursionText();
+
 private:
     // The text of a string id (the loader's, else the built-in English one).
     QString LoadText(int nId, const QString& strEnglish) const;
@@ -90,6 +154,25 @@ private:
     void GrowPagesToFit(const CBlockComment& comment);
     void DeleteComment(CBlockComment& comment);
     CommentSheetRunner m_pfnRunCommentSheet;
+
+    // ---- Connecting
+    void FirstConnectStep(QPoint pt, CBlockObj* pBlock, int nPin, bool bForced);
+    void LastConnectStep(QPoint pt, CBlockObj* pBlock, int nPin, bool bForced);
+    void LastLadderStep(QPoint pt, CBlockObj* pBlock, int nPin, bool bForced);
+    // The line in progress becomes a line of the document; ends at the power rail keep their place.
+    CConnectLineObj* AppendDrawnLine();
+    // Re-routes the ends of a line that do not lie on the power rail, the first end first.
+    void RerouteLineEnds(CConnectLineObj& line);
+    // The block is in the document's object list, or is the power rail.
+    bool IsLiveBlock(const CBlockObj* pBlock) const;
+
+    // ---- Connection network
+    // A route segment of the line meets a block's rectangle.
+    bool LineCrossesBlock(const CConnectLineObj& line) const;
+
+    // ---- Hover tips
+    int ConnectingVerdict(const CBlockObj& block, int nPin);
+    int DraggingVerdict(const CBlockObj& block, int nPin);
 
     CViewEditor& m_editor;
     IViewHost& m_host;

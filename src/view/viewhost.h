@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QSize>
+#include <QString>
 
 #include "model/viewcontext.h"
 #include "platform/commandids.h"
@@ -41,6 +42,9 @@ public:
     virtual void PostFrameCommand(int nId) = 0;
     // Enters or leaves simulation (command 32802); leaving sets the mode to 0.
     virtual void ToggleSimulation() = 0;
+    // Shows a text in the balloon tip at a point in scroll coordinates, after
+    // the tip's delay; an empty text cancels a pending one.
+    virtual void ShowBalloonTip(const QString& strText, QPoint ptDevice) {}
     // Closes the analog value popup when it is open.
     virtual void CloseValuePopup() {}
     // Sets the scroll sizes from the document's extent after it changed.

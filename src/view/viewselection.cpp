@@ -35,12 +35,6 @@ DiagramRect CommentRect(const CBlockComment& c) {
             c.m_ptPos.y() + c.m_sizeBox.height()};
 }
 
-// Two normalised rectangles share at least one point.
-bool Intersects(const DiagramRect& a, const DiagramRect& b) {
-    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
-           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
-}
-
 }  // namespace
 
 // ---- Lists and flags
@@ -347,7 +341,7 @@ void CViewEditor::RubberBandSelect() {
     const DiagramRect rcBand = m_rcBand.Normalized();
     for (const auto& p : m_doc.m_listObjects) {
         CBlockObj& block = *p;
-        if (Intersects(BodyRect(block).Normalized(), rcBand)) {
+        if (BodyRect(block).Normalized().Intersects(rcBand)) {
             SelectBlock(block);
             SelectAttachedLines(block);
         } else {
@@ -355,7 +349,7 @@ void CViewEditor::RubberBandSelect() {
         }
     }
     for (const auto& p : m_doc.m_listComments) {
-        if (Intersects(CommentRect(*p).Normalized(), rcBand))
+        if (CommentRect(*p).Normalized().Intersects(rcBand))
             SelectComment(*p);
         else
             p->m_bSelected = 0;

@@ -1,0 +1,638 @@
+// The line network of a diagram: lines at pins, junction dots, route tidying
+// after drags, re-attaching a dragged line end, the feedback rules of both
+// diagram kinds, and the separation of lines that cross blocks.
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_set>
+#include <utility>
+
+#include "model/blockobj.h"
+#include "model/connectlineobj.h"
+#include "model/dorvadoc.h"
+#include "view/lineindex.h"
+#include "view/pairresolution.h"
+#include "view/restoreonexit.h"
+#include "view/vieweditops.h"
+#include "view/vieweditor.h"
+
+namespace {
+
+constexpr QPoint kNoDot(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction);
+
+bool IsInputPin(int nPin) { return nPin >= 0 && nPin < kFirstOutputSlot; }
+bool IsOutputPin(int nPin) { return nPin >= kFirstOutputSlot && nPin < kPinSlots; }
+bool InRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
+
+bool IsAtPin(const CConnectLineObj& line, const CBlockObj* pBlock, int nPin) {
+    return (line.m_pSrc == pBlock && line.m_nSrcPin == nPin) ||
+           (line.m_pDst == pBlock && line.m_nDstPin == nPin);
+}
+
+// Loops through these blocks are always allowed: the feedback rule does not follow them.
+bool EndsLoopSearch(const CBlockObj* p) {
+    return p && p->IsKindOfAnyClass({"CBlockOut", "CBlockFlag", "CBlockAnalogOut", "CBlockAnalogFlag"});
+}
+
+// The lines at the inputs of a block, one per driving block.
+std::vector<CConnectLineObj*> InputLinesIn(const CDorvaDoc& doc, const CLineIndex& index,
+                                           const CBlockObj* pBlock) {
+    std::vector<CConnectLineObj*> lines;
+    std::vector<const CBlockObj*> drivers;
+    for (const CLineIndex::End& e : index.EndsAt(pBlock)) {
+        if (!IsInputPin(e.Pin())) continue;
+        const CBlockObj* pDriver = BlockBeyondPair(doc, e.OtherBlock());
+        if (std::find(drivers.begin(), drivers.end(), pDriver) != drivers.end()) continue;
+        drivers.push_back(pDriver);
+        lines.push_back(e.pLine);
+    }
+    return lines;
+}
+
+// A route segment widened by 2 across its direction.
+DiagramRect SegmentRect(QPoint a, QPoint b) {
+    const DiagramRect rc = DiagramRect{a.x(), a.y(), b.x(), b.y()}.Normalized();
+    if (a.x() == b.x()) return {rc.left - 2, rc.top, rc.right + 2, rc.bottom};
+    if (a.y() == b.y()) return {rc.left, rc.top - 2, rc.right, rc.bottom + 2};
+    // Routes never slant; a slanted segment from a file counts with its bounding box.
+    return {rc.left - 2, rc.top - 2, rc.right + 2, rc.bottom + 2};
+}
+
+// The ladder loop search over an index of the lines: its walks keep their
+// visit and pin marks here, not in the blocks, so that judging a line leaves
+// the diagram untouched.
+class LadderLoopSearch {
+public:
+    LadderLoopSearch(const CDorvaDoc& doc, const CLineIndex& index, const CBlockObj* pRail)
+        : m_doc(doc), m_index(index), m_pRail(pRail) {}
+
+    bool FindRecursion(const CBlockObj& block, int nPin) {
+        if (CountLoopsAtInput(block, nPin)) return true;
+        m_visited.clear();
+        m_pinMarks.clear();
+        if (IsFunctionBlock(block)) MarkPin(&block, nPin);
+        for (const CBlockObj* pEnd : CollectForward(block))
+            if (LoopsBackToChainEnd(*pEnd)) return true;
+        return false;
+    }
+
+private:
+    static bool IsFunctionBlock(const CBlockObj& b) {
+        return CDorvaDoc::ClassifyTypeCode(b.m_nType) == TYPE_FUNCTION_BLOCK;
+    }
+    const CBlockObj* Resolve(const CBlockObj* p, int* pPin = nullptr) const {
+        return BlockBeyondPair(m_doc, p, pPin);
+    }
+    bool IsMarked(const CBlockObj* p, int nPin) const { return m_pinMarks.count({p, nPin}) != 0; }
+    void MarkPin(const CBlockObj* p, int nPin) { m_pinMarks.insert({p, nPin}); }
+    bool Visited(const CBlockObj* p) const { return m_visited.count(p) != 0; }
+
+    // First pass: walks back from every line at the input; a loop when the
+    // walks arrive at the input more often than it has lines.
+    bool CountLoopsAtInput(const CBlockObj& block, int nPin) {
+        const std::vector<CLineIndex::End> ends = m_index.EndsAtPin(&block, nPin);
+        const int nLines = static_cast<int>(ends.size());
+        int nArrivals = 0;
+        for (const CLineIndex::End& e : ends) {
+            const CBlockObj* pFar = Resolve(e.OtherBlock());
+            if (!pFar) continue;
+            m_visited.clear();
+            std::vector<const CBlockObj*> list{pFar};
+            if (pFar == &block) ++nArrivals;
+            WalkBackFromInput(list, block, nPin, nLines, nArrivals);
+            if (nArrivals > nLines) return true;
+        }
+        return false;
+    }
+
+    void WalkBackFromInput(std::vector<const CBlockObj*>& list, const CBlockObj& target, int nPin, int nLines,
+                           int& nArrivals) {
+        for (size_t i = 0; i < list.size() && nArrivals <= nLines; ++i) {
+            const CBlockObj* pX = list[i];
+            if (Visited(pX)) continue;
+            for (const CLineIndex::End& e : m_index.EndsAt(pX))
+                if (IsInputPin(e.Pin()))
+                    if (const CBlockObj* pFar = Resolve(e.OtherBlock())) list.push_back(pFar);
+            for (const CLineIndex::End& e : m_index.EndsAtPin(pX, kFirstOutputSlot)) {
+                int nFarPin = e.OtherPin();
+                const CBlockObj* pFar = Resolve(e.OtherBlock(), &nFarPin);
+                if (!pFar) continue;
+                if (pFar == &target && nFarPin == nPin) {
+                    ++nArrivals;
+                    continue;
+                }
+                for (const CLineIndex::End& f : m_index.EndsAtPin(pFar, nFarPin)) {
+                    const CBlockObj* pNext = Resolve(f.OtherBlock());
+                    if (pNext == &target)
+                        ++nArrivals;
+                    else if (pNext)
+                        list.push_back(pNext);
+                }
+            }
+            m_visited.insert(pX);
+        }
+    }
+
+    // The block an output line leads to, with the input marked when it is a function block.
+    const CBlockObj* Reached(const CLineIndex::End& e) {
+        int nPin = e.OtherPin();
+        const CBlockObj* p = Resolve(e.OtherBlock(), &nPin);
+        if (p && IsFunctionBlock(*p)) MarkPin(p, nPin);
+        return p;
+    }
+
+    // Second pass: the blocks forward of the input and their siblings; the
+    // function blocks among them without output lines end the chains.
+    std::vector<const CBlockObj*> CollectForward(const CBlockObj& block) {
+        std::vector<const CBlockObj*> list{&block};
+        std::vector<const CBlockObj*> chainEnds;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const CBlockObj* pX = list[i];
+            if (Visited(pX)) continue;
+            const bool bFunction = IsFunctionBlock(*pX);
+            for (const CLineIndex::End& e : m_index.EndsAt(pX)) {
+                if (!pX->IsRealInput(e.Pin()) || (bFunction && !IsMarked(pX, e.Pin()))) continue;
+                if (e.OtherBlock() == m_pRail) continue;
+                const CBlockObj* pDriver = Resolve(e.OtherBlock());
+                if (!pDriver) continue;
+                for (const CLineIndex::End& f : m_index.EndsAtPin(pDriver, kFirstOutputSlot))
+                    if (const CBlockObj* p = Reached(f)) list.push_back(p);
+            }
+            bool bHasOutputLines = false;
+            for (const CLineIndex::End& e : m_index.EndsAt(pX)) {
+                if (!IsOutputPin(e.Pin())) continue;
+                bHasOutputLines = true;
+                if (e.Pin() != kFirstOutputSlot) continue;
+                if (const CBlockObj* p = Reached(e)) list.push_back(p);
+            }
+            m_visited.insert(pX);
+            if (bFunction && !bHasOutputLines) chainEnds.push_back(pX);
+        }
+        return chainEnds;
+    }
+
+    // The blocks at the far ends of the lines at one input, connectors seen
+    // through and the rail left out.
+    void AddDrivers(const CBlockObj* pBlock, int nPin, std::vector<const CBlockObj*>& list) const {
+        for (const CLineIndex::End& e : m_index.EndsAtPin(pBlock, nPin)) {
+            if (e.OtherBlock() == m_pRail) continue;
+            const CBlockObj* p = Resolve(e.OtherBlock());
+            if (p && p != m_pRail && std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
+        }
+    }
+
+    bool LoopsBackToChainEnd(const CBlockObj& end) {
+        for (int i = 0; i < end.m_nInputCount && i < kFirstOutputSlot; ++i) {
+            const int nSource = end.m_nSource[i];
+            if (!IsMarked(&end, i) || (nSource > SLOT_OPEN && nSource <= kNoBlockSourceLast)) continue;
+            m_visited.clear();
+            m_visited.insert(&end);
+            std::vector<const CBlockObj*> list;
+            AddDrivers(&end, i, list);
+            if (WalkBackToBlock(list, end)) return true;
+        }
+        return false;
+    }
+
+    // A loop when an element on the way back names the chain end as its operand.
+    bool WalkBackToBlock(std::vector<const CBlockObj*>& list, const CBlockObj& end) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const CBlockObj* pX = list[i];
+            if (Visited(pX)) continue;
+            if (pX->m_nOperand == end.m_nNumber) return true;
+            const bool bFunction = IsFunctionBlock(*pX);
+            for (int k = 0; k < pX->m_nInputCount && k < kFirstOutputSlot; ++k)
+                if (!bFunction || IsMarked(pX, k)) AddDrivers(pX, k, list);
+            m_visited.insert(pX);
+        }
+        return false;
+    }
+
+    struct PinHash {
+        size_t operator()(const std::pair<const CBlockObj*, int>& p) const {
+            return std::hash<const void*>()(p.first) ^ static_cast<size_t>(p.second);
+        }
+    };
+
+    const CDorvaDoc& m_doc;
+    const CLineIndex& m_index;
+    const CBlockObj* m_pRail;
+    std::unordered_set<const CBlockObj*> m_visited;
+    std::unordered_set<std::pair<const CBlockObj*, int>, PinHash> m_pinMarks;
+};
+
+}  // namespace
+
+// ---- Lines at pins
+
+int CViewEditOps::CountLinesAtPin(const CBlockObj* pBlock, int nPin) const {
+    const auto& list = Doc().m_listLines;
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [&](const auto& p) { return IsAtPin(*p, pBlock, nPin); }));
+}
+
+int CViewEditOps::LinesOfPin(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock, int nPin) const {
+    lines.clear();
+    for (const auto& p : Doc().m_listLines)
+        if (IsAtPin(*p, pBlock, nPin)) lines.push_back(p.get());
+    return static_cast<int>(lines.size());
+}
+
+int CViewEditOps::InputLinesOfBlock(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock) const {
+    lines = InputLinesIn(Doc(), CLineIndex(Doc()), pBlock);
+    return static_cast<int>(lines.size());
+}
+
+// ---- Junction dots
+
+void CViewEditOps::MergeLinesAtPin(CConnectLineObj* pLine, const CBlockObj* pBlock, bool bPrune, int nPin) {
+    if (pLine) pLine->m_junctions.resize(pLine->m_route.size(), kNoDot);
+    std::vector<CConnectLineObj*> lines;
+    LinesOfPin(lines, pBlock, nPin);
+    if (pLine) MarkJunctionsAtPin(lines, *pLine, nPin);
+    if (bPrune) PruneJunctions(lines);
+}
+
+void CViewEditOps::MarkJunctionsAtPin(const std::vector<CConnectLineObj*>& lines, CConnectLineObj& line,
+                                      int nPin) {
+    for (CConnectLineObj* p : lines)
+        if (p != &line) MarkJunctionPair(*p, line, nPin);
+}
+
+void CViewEditOps::MarkJunctionPair(CConnectLineObj& existing, CConnectLineObj& line, int nPin) {
+    // Both routes are read from the shared pin.
+    struct Oriented {
+        CConnectLineObj& line;
+        bool bReversed;
+        size_t Index(size_t j) const { return bReversed ? line.m_route.size() - 1 - j : j; }
+        QPoint At(size_t j) const { return line.m_route[Index(j)]; }
+        void Dot(size_t j) {
+            line.m_junctions.resize(std::max(line.m_junctions.size(), line.m_route.size()), kNoDot);
+            line.m_junctions[Index(j)] = At(j);
+        }
+    };
+    Oriented a{existing, existing.m_nSrcPin != nPin};
+    Oriented b{line, line.m_nSrcPin != nPin};
+    const size_t nA = existing.m_route.size();
+    const size_t nB = line.m_route.size();
+    for (size_t j = 0; j + 1 < nA && j + 1 < nB; ++j) {
+        const QPoint a0 = a.At(j), a1 = a.At(j + 1), b0 = b.At(j), b1 = b.At(j + 1);
+        if (a0 != b0) continue;
+        int nLenA = 0;
+        int nLenB = 0;
+        if (a0.x() == a1.x() && b0.x() == b1.x()) {
+            nLenA = a1.y() - a0.y();
+            nLenB = b1.y() - b0.y();
+        } else if (a0.y() == a1.y() && b0.y() == b1.y()) {
+            nLenA = a1.x() - a0.x();
+            nLenB = b1.x() - b0.x();
+        } else {
+            continue;
+        }
+        // Opposite directions, or a point: the lines part right here.
+        if (nLenA == 0 || nLenB == 0 || (nLenA < 0) != (nLenB < 0)) {
+            a.Dot(j);
+            return;
+        }
+        // Along the same way: the lines part where the shorter stretch ends.
+        if (std::abs(nLenA) < std::abs(nLenB)) {
+            a.Dot(j + 1);
+            return;
+        }
+        if (std::abs(nLenB) < std::abs(nLenA)) {
+            b.Dot(j + 1);
+            return;
+        }
+    }
+}
+
+void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
+    for (CConnectLineObj* p : lines) {
+        for (size_t i = 0; i < p->m_junctions.size(); ++i) {
+            if (!p->HasJunction(i)) continue;
+            if (i >= p->m_route.size()) {
+                p->m_junctions[i] = kNoDot;
+                continue;
+            }
+            p->m_junctions[i] = p->m_route[i];
+            if (CConnectLineObj::CountLinesAt(Doc(), p->m_route[i]) <= 1) p->m_junctions[i] = kNoDot;
+        }
+    }
+}
+
+// ---- Route tidying
+
+void CViewEditOps::TidyDraggedRoute(CConnectLineObj& line) {
+    std::vector<QPoint>& r = line.m_route;
+    const int x1 = line.m_ptStart.x(), y1 = line.m_ptStart.y();
+    const int x2 = line.m_ptEnd.x(), y2 = line.m_ptEnd.y();
+    if (r.size() == 3) {
+        r.erase(r.begin() + 1);
+    } else if (r.size() == 4) {
+        // A Z route: its vertical is pulled back 5 units inside the end it overshot.
+        int x = r[1].x();
+        bool bMoved = true;
+        if (x2 < x1 && x > x1)
+            x = x1 - 5;
+        else if (x2 < x1 && x < x2)
+            x = x2 + 5;
+        else if (x2 >= x1 && x < x1)
+            x = x1 + 5;
+        else if (x2 >= x1 && x > x2)
+            x = x2 - 5;
+        else
+            bMoved = false;
+        r[1] = QPoint(x, y1);
+        r[2] = QPoint(bMoved ? x : r[2].x(), y2);
+    } else if (r.size() == 6) {
+        // A route that turns back: start, r1, r2, r3, r4, end.
+        int x1r = r[1].x();
+        int x4r = r[4].x();
+        if (x1 < x2) {
+            if (x2 + 5 < x4r) {
+                if (x1r >= x1 - 5) {
+                    x1r = x1 - 5;
+                    r[2] = QPoint(x1 - 5, r[2].y());
+                    r[3] = QPoint(x4r, r[2].y());
+                }
+            } else {
+                x4r = x2 + 5;
+                r[2] = QPoint(x1r, r[3].y());
+                r[3] = QPoint(x2 + 5, r[3].y());
+            }
+        } else if (x1 + 5 < x1r) {
+            if (x4r >= x2 - 5) {
+                x4r = x2 - 5;
+                r[2] = QPoint(x1r, r[3].y());
+                r[3] = QPoint(x2 - 5, r[3].y());
+            }
+        } else {
+            x1r = x1 + 5;
+            r[2] = QPoint(x1 + 5, r[2].y());
+            r[3] = QPoint(x4r, r[2].y());
+        }
+        r[1] = QPoint(x1r, y1);
+        r[4] = QPoint(x4r, y2);
+    }
+    Host().InvalidateView();
+}
+
+// ---- Re-attaching a dragged end
+
+void CViewEditOps::ReattachLineEnd(QPoint pt, CBlockObj* pNew, int nNewPin) {
+    CViewEditor& ed = m_editor;
+    CConnectLineObj* pLine = ed.m_pCurLine;
+    const int nSelector = ed.m_nEndSelector;
+    if (!pLine || !pNew || (nSelector != 1 && nSelector != -1)) return;
+    const bool bMoveSecond = nSelector == 1;
+    CBlockObj*& pMoving = bMoveSecond ? pLine->m_pDst : pLine->m_pSrc;
+    int& nMovingPin = bMoveSecond ? pLine->m_nDstPin : pLine->m_nSrcPin;
+    CBlockObj* pFixed = bMoveSecond ? pLine->m_pSrc : pLine->m_pDst;
+    const int nFixedPin = bMoveSecond ? pLine->m_nSrcPin : pLine->m_nDstPin;
+    if (!pFixed) return;
+    CBlockObj* pRail = ed.PowerRail();
+    const bool bLadder = Doc().IsLadder();
+
+    int nVerdict = 0;
+    if (IsInputPin(nNewPin) && pNew->m_nSource[nNewPin] != SLOT_OPEN)
+        nVerdict = 1;
+    else if ((IsOutputPin(nFixedPin) && IsOutputPin(nNewPin)) ||
+             (IsInputPin(nFixedPin) && IsInputPin(nNewPin)))
+        nVerdict = 1;
+    if (!bMoveSecond && pFixed->IsKindOfClass("CBlockMale") && pNew->IsKindOfClass("CBlockFemale"))
+        nVerdict = 1;
+    if (nVerdict == 0) {
+        // LineExists reads the fixed end from the line's drag direction.
+        RestoreOnExit<int> keepDirection(pLine->m_bFromSource);
+        pLine->m_bFromSource = bMoveSecond ? 1 : 0;
+        if (Doc().LineExists(pLine, pNew, nNewPin)) nVerdict = 1;
+    }
+    if (nVerdict == 0) {
+        const int nCompatible = IsInputPin(nNewPin) ? CheckPinCompatibility(pFixed, pNew, nNewPin)
+                                                    : CheckPinCompatibility(pNew, pFixed, nFixedPin);
+        if (!nCompatible) nVerdict = 1;
+    }
+    if (nVerdict == 0) {
+        if (bLadder) {
+            RestoreOnExit<CBlockObj*> keepBlock(pMoving);
+            RestoreOnExit<int> keepPin(nMovingPin);
+            pMoving = pNew;
+            nMovingPin = nNewPin;
+            if (FindRecursion(*pLine)) nVerdict = 2;
+        } else if (CheckFeedbackRule(*pLine, pNew, nNewPin) != 0) {
+            nVerdict = 2;
+        }
+    }
+    DiagramRect rcPin;
+    if (nVerdict == 0 && pNew != pRail && !Doc().GetObjectPinRect(rcPin, pNew, nNewPin)) nVerdict = 1;
+    ed.m_nVerdict = nVerdict;
+    if (nVerdict != 0) return;
+
+    QPoint& ptMoving = bMoveSecond ? pLine->m_ptEnd : pLine->m_ptStart;
+    QPoint& ptFixed = bMoveSecond ? pLine->m_ptStart : pLine->m_ptEnd;
+    ptMoving = pNew == pRail ? QPoint(pRail->m_ptPos.x(), ptFixed.y())
+                             : QPoint((rcPin.left + rcPin.right) / 2, (rcPin.top + rcPin.bottom) / 2);
+    if (pRail && pFixed == pRail) ptFixed.setY(ptMoving.y());
+
+    // The old pin is open again when this line was its only one.
+    CBlockObj* pOld = pMoving;
+    const int nOldPin = nMovingPin;
+    if (IsLiveBlock(pOld) && nOldPin >= 0 && nOldPin < kPinSlots && CountLinesAtPin(pOld, nOldPin) == 1)
+        pOld->m_nSource[nOldPin] = IsOutputPin(nOldPin) ? 0 : SLOT_OPEN;
+    pMoving = pNew;
+    nMovingPin = nNewPin;
+    (bMoveSecond ? pLine->m_nDstNumber : pLine->m_nSrcNumber) = pNew->m_nNumber;
+
+    if (bLadder && pRail && (pNew == pRail || pFixed == pRail)) {
+        pLine->m_route = {pLine->m_ptStart, pLine->m_ptEnd};
+    } else {
+        const int m = (pLine->m_ptStart.x() + pLine->m_ptEnd.x()) / 2;
+        pLine->m_route = {pLine->m_ptStart, QPoint(m, pLine->m_ptStart.y()), QPoint(m, pLine->m_ptEnd.y()),
+                          pLine->m_ptEnd};
+    }
+    RerouteLineEnds(*pLine);
+    LinkLinePins(*pLine);
+    pLine->m_junctions.assign(pLine->m_route.size(), kNoDot);
+    if (CountLinesAtPin(pNew, nNewPin) > 1) MergeLinesAtPin(pLine, pNew, false, nNewPin);
+    if (CountLinesAtPin(pFixed, nFixedPin) > 1) MergeLinesAtPin(pLine, pFixed, true, nFixedPin);
+    Doc().TakeUndoSnapshot();
+    Host().InvalidateView();
+}
+
+// ---- Feedback rule of function block diagrams
+
+int CViewEditOps::FeedbackRow(int t) {
+    if (InRange(t, 300, 307) || InRange(t, 400, 409) || InRange(t, 800, 802) || InRange(t, 808, 814) ||
+        t == 823 || t == 830 || t == 831 || InRange(t, 848, 855))
+        return 0;
+    if (t == 605 || t == 607) return 1;
+    if (t == 609 || t == 610) return 2;
+    if (t == 803 || t == 804 || t == 806 || t == 807 || t == 819 || t == 860 || t == 861) return 4;
+    if (t == 413 || InRange(t, 815, 818) || t == 821 || t == 822 || t == 847) return 5;
+    return 3;
+}
+
+int CViewEditOps::FeedbackColumn(int t) {
+    if (InRange(t, 300, 307) || InRange(t, 400, 409) || t == 413 || InRange(t, 800, 802) ||
+        InRange(t, 808, 817) || t == 823 || t == 830 || t == 831 || InRange(t, 847, 855))
+        return 0;
+    if (t == 605 || t == 607) return 1;
+    if (t == 609 || t == 610) return 2;
+    if (InRange(t, 803, 805) || t == 807 || t == 820 || InRange(t, 832, 843) || t == 845 || t == 846 ||
+        t == 856 || InRange(t, 860, 868))
+        return 3;
+    if (t == 806 || t == 818 || t == 819 || t == 821 || t == 822 || t == 879) return 4;
+    return 5;
+}
+
+int CViewEditOps::FeedbackEntry(int nRow, int nColumn) {
+    static constexpr int kTable[6][6] = {
+        {1, 0, 2, 2, 1, 0}, {0, 0, 2, 2, 0, 2}, {2, 2, 0, 0, 0, 2},
+        {2, 2, 0, 1, 1, 0}, {1, 0, 2, 2, 1, 2}, {2, 2, 0, 1, 1, 0},
+    };
+    if (nRow < 0 || nRow > 5 || nColumn < 0 || nColumn > 5) return 0;
+    return kTable[nRow][nColumn];
+}
+
+int CViewEditOps::CheckFeedbackRule(const CConnectLineObj& line, const CBlockObj* pEnd, int nEndPin) const {
+    const CBlockObj* pStart = line.m_pSrc;
+    int nStartPin = line.m_nSrcPin;
+    // While an end of the line is dragged, the loop starts at the end that stays.
+    if (line.m_nFlagC && &line == m_editor.m_pCurLine && m_editor.m_nEndSelector != 0) {
+        if (m_editor.m_nEndSelector == -1) {
+            pStart = line.m_pDst;
+            nStartPin = line.m_nDstPin;
+        }
+        pStart = BlockBeyondPair(Doc(), pStart, &nStartPin);
+    }
+    if (!pStart || !pEnd) return 0;
+    bool bLoop = pStart == pEnd;
+    if (!bLoop) {
+        bLoop = IsOutputPin(nStartPin)
+                    ? FindConnectorPath(pEnd, nEndPin, pStart, nStartPin, pStart, nStartPin)
+                    : FindConnectorPath(pStart, nStartPin, pEnd, nEndPin, pEnd, nEndPin);
+    }
+    if (!bLoop) return 0;
+    return FeedbackEntry(FeedbackRow(pStart->m_nType), FeedbackColumn(pEnd->m_nType));
+}
+
+namespace {
+
+// The path search of the feedback rule over one index, with the blocks it
+// has already searched from: a loop in the diagram itself (which files,
+// paste or forced steps can bring) ends the search instead of recursing.
+class ConnectorPathSearch {
+public:
+    ConnectorPathSearch(const CDorvaDoc& doc, const CBlockObj* pTarget, int nTargetPin,
+                        const CBlockObj* pStart, int nStartPin)
+        : m_doc(doc),
+          m_index(doc),
+          m_pTarget(pTarget),
+          m_nTargetPin(nTargetPin),
+          m_pStart(pStart),
+          m_nStartPin(nStartPin) {}
+
+    bool Search(const CBlockObj* pCurrent, int nCurrentPin) {
+        if (!pCurrent || !m_visited.insert(pCurrent).second) return false;
+        const int nDirection = m_nTargetPin - m_nStartPin;
+        for (CConnectLineObj* pLine : InputLinesIn(m_doc, m_index, pCurrent)) {
+            if (IsAtPin(*pLine, pCurrent, nCurrentPin)) continue;
+            if (EndsOnStartSide(*pLine)) continue;
+            if (EndsLoopSearch(pLine->m_pSrc) || EndsLoopSearch(pLine->m_pDst)) continue;
+            // Through a pair, the line that leaves the target is the pair's other line.
+            const CConnectLineObj* pExamined = pLine;
+            if (pLine->m_pDst && IsConnectorBlock(*pLine->m_pDst)) {
+                const CConnectLineObj* pPairLine = PairLineBeyond(m_doc, pLine->m_pDst);
+                if (pPairLine && pPairLine->m_pSrc == m_pTarget) pExamined = pPairLine;
+            }
+            if (pExamined->m_pDst == m_pTarget) {
+                if ((pExamined->m_nDstPin - pExamined->m_nSrcPin) * nDirection < 0) return true;
+                continue;
+            }
+            if (pExamined->m_pSrc == m_pTarget) {
+                if ((pExamined->m_nSrcPin - pExamined->m_nDstPin) * nDirection < 0) return true;
+                continue;
+            }
+            const bool bCurrentFirst = pLine->m_pSrc == pCurrent;
+            int nNextPin = bCurrentFirst ? pLine->m_nDstPin : pLine->m_nSrcPin;
+            const CBlockObj* pNext =
+                BlockBeyondPair(m_doc, bCurrentFirst ? pLine->m_pDst : pLine->m_pSrc, &nNextPin);
+            if (Search(pNext, nNextPin)) return true;
+        }
+        return false;
+    }
+
+private:
+    // The line's end at the start block lies on the side of the start pin.
+    bool EndsOnStartSide(const CConnectLineObj& line) const {
+        const auto sameSide = [this](int nPin) { return (m_nStartPin - 9) * (nPin - 9) > 0; };
+        return (line.m_pSrc == m_pStart && sameSide(line.m_nSrcPin)) ||
+               (line.m_pDst == m_pStart && sameSide(line.m_nDstPin));
+    }
+
+    const CDorvaDoc& m_doc;
+    const CLineIndex m_index;
+    const CBlockObj* m_pTarget;
+    int m_nTargetPin;
+    const CBlockObj* m_pStart;
+    int m_nStartPin;
+    std::unordered_set<const CBlockObj*> m_visited;
+};
+
+}  // namespace
+
+bool CViewEditOps::FindConnectorPath(const CBlockObj* pTarget, int nTargetPin, const CBlockObj* pStart,
+                                     int nStartPin, const CBlockObj* pCurrent, int nCurrentPin) const {
+    ConnectorPathSearch search(Doc(), pTarget, nTargetPin, pStart, nStartPin);
+    return search.Search(pCurrent, nCurrentPin);
+}
+
+// ---- Loop search of ladder diagrams
+
+int CViewEditOps::FindRecursion(const CConnectLineObj& line) const {
+    // The input end of the line: its second end when that is an input, else its first.
+    const bool bSecond = IsInputPin(line.m_nDstPin);
+    const CBlockObj* pBlock = bSecond ? line.m_pDst : line.m_pSrc;
+    const int nPin = bSecond ? line.m_nDstPin : line.m_nSrcPin;
+    if (!pBlock) return 0;
+    const CLineIndex index(Doc(), &line);
+    LadderLoopSearch search(Doc(), index, m_editor.PowerRail());
+    return search.FindRecursion(*pBlock, nPin) ? 1 : 0;
+}
+
+// ---- Lines across blocks
+
+int CViewEditOps::SeparateCrossingLines() {
+    CDorvaDoc& doc = Doc();
+    std::vector<CConnectLineObj*> lines;
+    for (const auto& p : doc.m_listLines) lines.push_back(p.get());
+    const auto isListed = [&doc](const CConnectLineObj* pLine) {
+        return std::any_of(doc.m_listLines.begin(), doc.m_listLines.end(),
+                           [pLine](const auto& p) { return p.get() == pLine; });
+    };
+    for (CConnectLineObj* pLine : lines) {
+        // A separation before may have removed it; a line at a connector already belongs to a pair.
+        if (!isListed(pLine)) continue;
+        if ((pLine->m_pSrc && IsConnectorBlock(*pLine->m_pSrc)) ||
+            (pLine->m_pDst && IsConnectorBlock(*pLine->m_pDst)))
+            continue;
+        if (!LineCrossesBlock(*pLine)) continue;
+        m_editor.m_pCurLine = pLine;
+        m_editor.SelectLine(*pLine);
+        SeparateConnection(*pLine);
+    }
+    return 0;
+}
+
+bool CViewEditOps::LineCrossesBlock(const CConnectLineObj& line) const {
+    const std::vector<QPoint>& r = line.m_route;
+    for (size_t i = 0; i + 1 < r.size(); ++i) {
+        const DiagramRect rcSegment = SegmentRect(r[i], r[i + 1]);
+        for (const auto& p : Doc().m_listObjects) {
+            DiagramRect rc;
+            p->GetBodyRect(rc);
+            rc = rc.Normalized();
+            if (rcSegment.Intersects({rc.left - 2, rc.top - 5, rc.right + 2, rc.bottom})) return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,33 @@
+#include "view/pairresolution.h"
+
+#include "model/blockmale.h"
+#include "model/connectlineobj.h"
+#include "model/dorvadoc.h"
+
+bool IsConnectorBlock(const CBlockObj& block) {
+    return block.IsKindOfAnyClass({"CBlockMale", "CBlockFemale"});
+}
+
+const CConnectLineObj* PairLineBeyond(const CDorvaDoc& doc, const CBlockObj* pConnector) {
+    if (!pConnector) return nullptr;
+    const bool bFemale = pConnector->IsKindOfClass("CBlockFemale");
+    if (!bFemale && !pConnector->IsKindOfClass("CBlockMale")) return nullptr;
+    const int nPartner =
+        pConnector->m_nNumber + (bFemale ? -kConnectorPartnerOffset : kConnectorPartnerOffset);
+    const CBlockObj* pPartner = doc.FindObjectByNumber(nPartner);
+    // Only the other half of the pair counts as the partner.
+    if (!pPartner || !pPartner->IsKindOfClass(bFemale ? "CBlockMale" : "CBlockFemale")) return nullptr;
+    const CConnectLineObj* pLine = doc.FindLineIntoConnector(pPartner);
+    return pLine && pLine->m_pSrc ? pLine : nullptr;
+}
+
+CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, CBlockObj* pBlock, int* pPin) {
+    const CConnectLineObj* pLine = PairLineBeyond(doc, pBlock);
+    if (!pLine) return pBlock;
+    if (pPin) *pPin = pLine->m_nSrcPin;
+    return pLine->m_pSrc;
+}
+
+const CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, const CBlockObj* pBlock, int* pPin) {
+    return BlockBeyondPair(doc, const_cast<CBlockObj*>(pBlock), pPin);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+class CBlockObj;
+class CConnectLineObj;
+class CDorvaDoc;
+
+// How the connection rules see through a connector pair: a CBlockMale and a
+// CBlockFemale numbered 2000 apart stand for one wire, from the block that
+// drives the Male to the block whose input the Female feeds.
+
+bool IsConnectorBlock(const CBlockObj& block);
+
+// The line into the partner of a connector (the pair's other line), or null
+// for any other block and for a connector without partner or partner's line.
+const CConnectLineObj* PairLineBeyond(const CDorvaDoc& doc, const CBlockObj* pConnector);
+
+// The block beyond a connector's pair: the first block of the pair's other
+// line (from a Female the driver, from a Male the driven block); *pPin then
+// becomes that line's first pin. Any other block, and a connector without
+// that line, stands for itself (the pin unchanged).
+const CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, const CBlockObj* pBlock, int* pPin = nullptr);
+CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, CBlockObj* pBlock, int* pPin = nullptr);
