@@ -131,6 +131,32 @@ public:
     // Replaces every line that runs across a block by a connector pair; 0.
     int SeparateCrossingLines();
 
+    // ---- Deletion
+    // Edit/Delete: deletes the selection, then takes an undo snapshot.
+    void OnEditDelete();
+    // Deletes the selected blocks, lines and comments with everything that
+    // goes with them (lines at deleted blocks, connector pairs, ladder
+    // contacts naming deleted elements, references, message-text fields),
+    // reopens the pins that lose their last line and renumbers the function
+    // blocks. No snapshot of its own.
+    void DeleteSelection();
+    // Numbers the function blocks 9000 upward in list order and updates the
+    // line links and the data log entries that store their numbers.
+    void RenumberBlocks();
+    // Rewrites the end numbers and pin links of every line from its end blocks.
+    void UpdateAllLineLinks();
+    // Drops every reference of the document to the block about to be deleted.
+    void ClearReferencesTo(const CBlockObj& block);
+    // Another line than pLine has an end at (pBlock, nPin).
+    static bool PinHasOtherLine(const CDorvaDoc& doc, const CBlockObj* pBlock, const CConnectLineObj* pLine,
+                                int nPin);
+    // Message-text fields: those of other message texts showing the block,
+    // those without a block showing the operand, and the block numbers of
+    // those whose block is still in the document.
+    void RemoveBlockWidgets(const CBlockObj& block);
+    void RemoveOperandWidgets(int nOperand);
+    void RefreshWidgetNumbers();
+
     // ---- Hover tips
     void UpdateHoverTip(QPoint ptDoc, QPoint ptDevice) override;
     // The texts of the two verdicts.
@@ -140,6 +166,8 @@ public:
 private:
     // The text of a string id (the loader's, else the built-in English one).
     QString LoadText(int nId, const QString& strEnglish) const;
+    // At least one block, line or comment is selected.
+    bool HasSelection() const;
     // A message box with the stop icon.
     void StopBox(const QString& strText);
 
