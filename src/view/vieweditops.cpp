@@ -19,6 +19,18 @@ bool CViewEditOps::OnCommand(int nId) {
         case cmd::EditClear:
             OnEditDelete();
             return true;
+        case cmd::CutJoin:
+            OnCutJoinMode();
+            return true;
+        case cmd::Separate:
+            OnSeparate();
+            return true;
+        case cmd::Join:
+            OnJoin();
+            return true;
+        case cmd::GoToPartner:
+            OnGoToPartner();
+            return true;
         default:
             return false;
     }
@@ -33,6 +45,10 @@ bool CViewEditOps::OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked) {
         case cmd::EditClear:
             bEnabled = HasSelection() && !Doc().m_bSimulating;
             bChecked = false;
+            return true;
+        case cmd::CutJoin:
+            bEnabled = !Doc().m_listLines.empty();
+            bChecked = m_editor.m_nEditMode == MODE_CUT_JOIN;
             return true;
         default:
             return false;

@@ -131,6 +131,36 @@ public:
     // Replaces every line that runs across a block by a connector pair; 0.
     int SeparateCrossingLines();
 
+    // ---- Connector pairs
+    // Cut/Join (F11): toggles cut/join mode, leaving simulation first.
+    void OnCutJoinMode();
+    // Separate and Join at the last clicked point, as a click in cut/join mode.
+    void OnSeparate();
+    // Joins the pair of the current line's connector or of the current connector.
+    void OnJoin();
+    // The current connector's partner becomes the only selected and current block.
+    void OnGoToPartner();
+    // Replaces the line by a connector pair: a Male after its driving output,
+    // a Female before its driven input. Nothing changes, and message 612 is
+    // shown, when either connector would exceed its limit.
+    void SeparateConnection(CConnectLineObj& line) override;
+    // Replaces the connector's pair and its two lines by one line from the
+    // driver to the driven input. A refused connection leaves the document as
+    // it was; a connector without partner or lines is left alone.
+    void JoinConnectorPair(CBlockObj& connector) override;
+    // A new Male (900), Female (901) or, for another type, a plain block,
+    // 15 x 10, beside the line's output end (Male) or input end (Female);
+    // ptEnd receives that end point. At (0, 0) when the line has no such end.
+    std::unique_ptr<CBlockObj> MakeConnector(int nType, const CConnectLineObj& line, QPoint& ptEnd);
+    // Moves the connector to the first free spot in try order (or leaves it
+    // when every spot is taken).
+    void PlaceConnector(CBlockObj& connector) const;
+    // The offset (in steps of 20 units) of try nTry (0..135); a Female tries leftwards.
+    static QPoint NextSpotOffset(const CBlockObj& connector, int nTry);
+    bool IsSpotBlocked(const CBlockObj& connector, QPoint offset) const;
+    // The blocks at both outer ends of the connector's pair are selected.
+    bool IsPairSpanSelected(const CBlockObj& connector) const;
+
     // ---- Deletion
     // Edit/Delete: deletes the selection, then takes an undo snapshot.
     void OnEditDelete();
