@@ -131,6 +131,23 @@ public:
     // Replaces every line that runs across a block by a connector pair; 0.
     int SeparateCrossingLines();
 
+    // ---- Moving
+    // Junction dots of the lines a move step marked, merged at shared pins.
+    void MergeMovedLines() override;
+    // The release that ends a block or comment drag: tidied routes, the
+    // drawing-base check, and an undo snapshot when something moved 10 units
+    // or more from where the drag began.
+    void FinishMove() override;
+    // Puts the selection back to its drag start when a selected block (else a
+    // selected comment) lies outside the drawing base, with the beep and
+    // message 339; 1 when it did.
+    int CheckSelectionInBase();
+    // A block back at its drag start, the ends of its lines on its pins.
+    void RestoreDragStart(CBlockObj& block);
+    void RestoreDragStart(CBlockComment& comment);
+    // Routes both ends of every line again.
+    void RerouteAllLines();
+
     // ---- Connector pairs
     // Cut/Join (F11): toggles cut/join mode, leaving simulation first.
     void OnCutJoinMode();
@@ -227,6 +244,12 @@ private:
     // ---- Connection network
     // A route segment of the line meets a block's rectangle.
     bool LineCrossesBlock(const CConnectLineObj& line) const;
+
+    // ---- Moving
+    // Junction dots of the lines afresh, merged where other lines share their pins.
+    void MergeAtSharedPins(const std::vector<CConnectLineObj*>& lines);
+    // The lines with a move mark.
+    std::vector<CConnectLineObj*> MarkedLines() const;
 
     // ---- Hover tips
     int ConnectingVerdict(const CBlockObj& block, int nPin);

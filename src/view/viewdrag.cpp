@@ -1,0 +1,121 @@
+// Finishing moves of the selection: junction dots of the moved lines, tidied
+// routes, the drawing-base check and the undo-snapshot rule.
+#include <cstdlib>
+
+#include "model/blockcomment.h"
+#include "model/dorvadoc.h"
+#include "platform/uiservices.h"
+#include "view/vieweditops.h"
+#include "view/vieweditor.h"
+#include "view/viewplacelimits.h"
+
+namespace {
+
+// A move shorter than this along both axes is no change worth an undo step.
+constexpr int kSnapshotDistance = 10;
+
+bool MovedFar(QPoint pos, QPoint start) {
+    return std::abs(pos.x() - start.x()) >= kSnapshotDistance ||
+           std::abs(pos.y() - start.y()) >= kSnapshotDistance;
+}
+
+}  // namespace
+
+std::vector<CConnectLineObj*> CViewEditOps::MarkedLines() const {
+    std::vector<CConnectLineObj*> lines;
+    for (const auto& p : Doc().m_listLines)
+        if (m_editor.IsLineMarked(p.get())) lines.push_back(p.get());
+    return lines;
+}
+
+void CViewEditOps::MergeAtSharedPins(const std::vector<CConnectLineObj*>& lines) {
+    const CDorvaDoc& doc = Doc();
+    for (CConnectLineObj* pLine : lines) {
+        pLine->m_junctions.assign(pLine->m_route.size(),
+                                  QPoint(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction));
+        if (PinHasOtherLine(doc, pLine->m_pSrc, pLine, pLine->m_nSrcPin))
+            MergeLinesAtPin(pLine, pLine->m_pSrc, false, pLine->m_nSrcPin);
+        if (PinHasOtherLine(doc, pLine->m_pDst, pLine, pLine->m_nDstPin))
+            MergeLinesAtPin(pLine, pLine->m_pDst, false, pLine->m_nDstPin);
+    }
+    PruneJunctions(lines);
+}
+
+void CViewEditOps::MergeMovedLines() { MergeAtSharedPins(MarkedLines()); }
+
+void CViewEditOps::FinishMove() {
+    CViewEditor& editor = Editor();
+    editor.m_nEditMode = MODE_SELECT;
+    const std::vector<CConnectLineObj*> lines = MarkedLines();
+    for (CConnectLineObj* pLine : lines) TidyDraggedRoute(*pLine);
+    MergeAtSharedPins(lines);
+    editor.ClearMarks(1);
+
+    CheckSelectionInBase();
+    Doc().SetModifiedFlag();
+    Host().ReleaseCapture();
+
+    // One snapshot for the whole drag, blocks and comments together.
+    bool bMoved = false;
+    for (const CBlockObj* p : editor.SelectedBlocks()) bMoved |= MovedFar(p->m_ptPos, p->m_ptOrigPos);
+    for (const CBlockComment* p : editor.SelectedComments()) bMoved |= MovedFar(p->m_ptPos, p->m_ptOrigPos);
+    if (bMoved) Doc().TakeUndoSnapshot();
+    Host().InvalidateView();
+}
+
+int CViewEditOps::CheckSelectionInBase() {
+    CViewEditor& editor = Editor();
+    const DiagramRect& base = Doc().m_rcExtent;
+    auto outside = [&base](QPoint pos, QSize size) {
+        return !base.PtInRect(pos) || !base.PtInRect(pos + QPoint(size.width(), size.height()));
+    };
+    bool bBlockOutside = false;
+    for (const CBlockObj* p : editor.SelectedBlocks())
+        bBlockOutside |= outside(p->m_ptPos, QSize(p->m_nWidth, p->m_nHeight));
+    bool bCommentOutside = false;
+    if (!bBlockOutside)
+        for (const CBlockComment* p : editor.SelectedComments())
+            bCommentOutside |= outside(p->m_ptPos, p->m_sizeBox);
+    if (!bBlockOutside && !bCommentOutside) return 0;
+
+    const std::vector<CBlockObj*> blocks = editor.SelectedBlocks();
+    const std::vector<CBlockComment*> comments = editor.SelectedComments();
+    if (bBlockOutside) {
+        for (CBlockObj* p : blocks) RestoreDragStart(*p);
+        RerouteAllLines();
+    } else {
+        for (CBlockComment* p : comments) RestoreDragStart(*p);
+    }
+    editor.DeselectAll();
+    for (CBlockObj* p : blocks) editor.SelectBlock(*p);
+    for (CBlockComment* p : comments) editor.SelectComment(*p);
+    Ui().Beep(BeepKind::exclamation);
+    StopBox(LoadText(PlaceLimits::kStrOutsideBase, PlaceLimits::EnglishText(PlaceLimits::kStrOutsideBase)));
+    return 1;
+}
+
+void CViewEditOps::RestoreDragStart(CBlockObj& block) {
+    block.m_ptPos = block.m_ptOrigPos;
+    std::vector<CConnectLineObj*> lines;
+    Editor().LinesOfBlock(lines, &block);
+    for (CConnectLineObj* pLine : lines) {
+        DiagramRect rc;
+        if (pLine->m_pSrc == &block && Doc().GetObjectPinRect(rc, &block, pLine->m_nSrcPin))
+            pLine->m_ptStart = QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        if (pLine->m_pDst == &block && Doc().GetObjectPinRect(rc, &block, pLine->m_nDstPin))
+            pLine->m_ptEnd = QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    }
+}
+
+void CViewEditOps::RestoreDragStart(CBlockComment& comment) { comment.m_ptPos = comment.m_ptOrigPos; }
+
+void CViewEditOps::RerouteAllLines() {
+    CDorvaDoc& doc = Doc();
+    for (const auto& p : doc.m_listLines) {
+        CConnectLineObj* pLine = p.get();
+        doc.MoveLineEnd(pLine, pLine->m_ptStart.x(), pLine->m_ptStart.y(), 1,
+                        pLine->m_nSrcPin >= kFirstOutputSlot ? 1 : 2);
+        doc.MoveLineEnd(pLine, pLine->m_ptEnd.x(), pLine->m_ptEnd.y(), 0,
+                        pLine->m_nDstPin >= kFirstOutputSlot ? 1 : 2);
+    }
+}
