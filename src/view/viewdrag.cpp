@@ -1,6 +1,9 @@
 // Finishing moves of the selection: junction dots of the moved lines, tidied
 // routes, the drawing-base check and the undo-snapshot rule.
+#include <qnamespace.h>
+
 #include <cstdlib>
+#include <vector>
 
 #include "model/blockcomment.h"
 #include "model/dorvadoc.h"
@@ -117,5 +120,85 @@ void CViewEditOps::RerouteAllLines() {
                         pLine->m_nSrcPin >= kFirstOutputSlot ? 1 : 2);
         doc.MoveLineEnd(pLine, pLine->m_ptEnd.x(), pLine->m_ptEnd.y(), 0,
                         pLine->m_nDstPin >= kFirstOutputSlot ? 1 : 2);
+    }
+}
+
+// ---- Segment drags
+
+namespace {
+
+constexpr int kMinStub = 5;
+
+// Moves the vertical segment ending at route point nSegment (and the point before it) to x.
+void SetSegmentX(std::vector<QPoint>& r, int nSegment, int x) {
+    r[size_t(nSegment - 1)].setX(x);
+    r[size_t(nSegment)].setX(x);
+}
+
+}  // namespace
+
+bool CViewEditOps::IsSegmentTooClose(int x, const CConnectLineObj& line) const {
+    const std::vector<QPoint>& r = line.m_route;
+    const int nSegment = m_editor.m_nSegment;
+    if (nSegment < 1 || size_t(nSegment) >= r.size()) return false;
+    const QPoint a = r[size_t(nSegment - 1)];
+    const QPoint b = r[size_t(nSegment)];
+    auto tooClose = [&](QPoint ptEnd, int nPin) {
+        if (a.y() != ptEnd.y() && b.y() != ptEnd.y()) return false;
+        return nPin >= kFirstOutputSlot ? x - ptEnd.x() <= kMinStub : ptEnd.x() - x <= kMinStub;
+    };
+    return tooClose(line.m_ptStart, line.m_nSrcPin) || tooClose(line.m_ptEnd, line.m_nDstPin);
+}
+
+void CViewEditOps::DragLineSegment(int dx, int dy, CConnectLineObj& line, int nKey) {
+    if (dx == 0 && dy == 0) return;
+    CViewEditor& editor = Editor();
+    if (nKey == 0 && editor.m_nEditMode == MODE_DRAG_BLOCKS)
+        editor.m_nSegmentKind = dx == 0 ? 1 : dy == 0 ? 0 : -1;
+    std::vector<QPoint>& r = line.m_route;
+    const size_t n = r.size();
+    const bool bMouseLineDrag = nKey == 0 && editor.m_nEditMode == MODE_DRAG_LINE;
+    const bool bVerticalKey = nKey == Qt::Key_Up || nKey == Qt::Key_Down;
+    const bool bHorizontalKey = nKey == Qt::Key_Left || nKey == Qt::Key_Right;
+    const QPoint d(dx, dy);
+    switch (editor.m_nSegmentKind) {
+        case -1:
+            if (n == 2)
+                r.insert(r.begin() + 1, QPoint((r[0].x() + r[1].x()) / 2, (r[0].y() + r[1].y()) / 2));
+            else if (n == 3 || n == 4 || n == 6)
+                for (size_t i = 1; i + 1 < n; ++i) r[i] += d;
+            break;
+        case 1:
+            if (bMouseLineDrag) {
+                const int nSegment = editor.m_nSegment;
+                if (nSegment >= 1 && size_t(nSegment) < n) {
+                    r[size_t(nSegment - 1)].ry() += dy;
+                    r[size_t(nSegment)].ry() += dy;
+                }
+            } else if ((bVerticalKey || nKey == 0) && n == 6) {
+                r[2].ry() += dy;
+                r[3].ry() += dy;
+                editor.m_nSegment = 3;
+            }
+            break;
+        case 0:
+            if (bMouseLineDrag) {
+                const int nSegment = editor.m_nSegment;
+                if (nSegment >= 1 && size_t(nSegment) < n) {
+                    const int x = r[size_t(nSegment)].x() + dx;
+                    if (!IsSegmentTooClose(x, line)) SetSegmentX(r, nSegment, x);
+                }
+            } else if (bHorizontalKey || nKey == 0) {
+                for (int nSegment : n == 4   ? std::vector<int>{2}
+                                    : n == 6 ? std::vector<int>{4, 2}
+                                             : std::vector<int>{}) {
+                    editor.m_nSegment = nSegment;
+                    const int x = r[size_t(nSegment)].x() + dx;
+                    if (!IsSegmentTooClose(x, line)) SetSegmentX(r, nSegment, x);
+                }
+            }
+            break;
+        default:
+            break;
     }
 }

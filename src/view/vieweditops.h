@@ -132,6 +132,13 @@ public:
     int SeparateCrossingLines();
 
     // ---- Moving
+    // Moves the segments of a selected line: from a mouse drag of the line
+    // the current segment, from an arrow key or a block drag the inner
+    // segments its route length allows.
+    void DragLineSegment(int dx, int dy, CConnectLineObj& line, int nKey) override;
+    // A vertical current segment at x would come within 5 units of an end it
+    // is joined to by a horizontal stub, on the side of that end's pin.
+    bool IsSegmentTooClose(int x, const CConnectLineObj& line) const;
     // Junction dots of the lines a move step marked, merged at shared pins.
     void MergeMovedLines() override;
     // The release that ends a block or comment drag: tidied routes, the

@@ -92,3 +92,75 @@ TEST(DragTest, LineMovesWholeWithBothBlocksAndAtOneEndWithOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line from an output at (100, 100) to an input at (300, 200) with a given route.
+CConnectLineObj MakeLine(std::vector<QPoint> route) {
+    CConnectLineObj line;
+    line.m_ptStart = route.front();
+    line.m_ptEnd = route.back();
+    line.m_nSrcPin = 10;
+    line.m_nDstPin = 0;
+    line.m_route = std::move(route);
+    return line;
+}
+
+TEST(SegmentDragTest, SlantedDragMovesTheInnerPointsPerRouteLength) {
+    struct Case {
+        std::vector<QPoint> route, expected;
+    };
+    const QPoint s(100, 100), e(300, 200);
+    const std::vector<Case> cases = {
+        {{s, e}, {s, QPoint(200, 150), e}},
+        {{s, {200, 100}, e}, {s, {205, 107}, e}},
+        {{s, {200, 100}, {200, 200}, e}, {s, {205, 107}, {205, 207}, e}},
+        {{s, {150, 100}, {150, 150}, {250, 150}, {250, 200}, e},
+         {s, {155, 107}, {155, 157}, {255, 157}, {255, 207}, e}},
+        {{s, {120, 100}, {120, 150}, {300, 150}, e},
+         {s, {120, 100}, {120, 150}, {300, 150}, e}},  // 5 points stay
+    };
+    for (const Case& c : cases) {
+        ConnectFixture f;
+        f.editor.m_nEditMode = MODE_DRAG_BLOCKS;
+        CConnectLineObj line = MakeLine(c.route);
+        f.ops.DragLineSegment(5, 7, line, 0);
+        EXPECT_EQ(line.m_route, c.expected) << c.route.size() << " points";
+    }
+}
+
+TEST(SegmentDragTest, ArrowKeysMoveTheInnerSegmentsUnlessTooCloseToAnEnd) {
+    ConnectFixture f;
+    f.editor.m_nEditMode = MODE_SELECT;
+    f.editor.m_nSegmentKind = 0;
+    CConnectLineObj line = MakeLine({{100, 100}, {200, 100}, {200, 200}, {300, 200}});
+    f.ops.DragLineSegment(20, 0, line, Qt::Key_Right);
+    EXPECT_EQ(line.m_route[1], QPoint(220, 100));
+    EXPECT_EQ(line.m_route[2], QPoint(220, 200));
+    // 96 would leave only a 4-unit stub after the output at x 100.
+    f.ops.DragLineSegment(-124, 0, line, Qt::Key_Left);
+    EXPECT_EQ(line.m_route[1].x(), 220);
+    f.ops.DragLineSegment(-114, 0, line, Qt::Key_Left);
+    EXPECT_EQ(line.m_route[1].x(), 106);
+    // An up key on a 4-point route does nothing; on 6 points the middle segment moves.
+    f.editor.m_nSegmentKind = 1;
+    f.ops.DragLineSegment(0, -10, line, Qt::Key_Up);
+    EXPECT_EQ(line.m_route[1], QPoint(106, 100));
+    CConnectLineObj six = MakeLine({{100, 100}, {150, 100}, {150, 150}, {250, 150}, {250, 200}, {300, 200}});
+    f.ops.DragLineSegment(0, -10, six, Qt::Key_Up);
+    EXPECT_EQ(six.m_route[2], QPoint(150, 140));
+    EXPECT_EQ(six.m_route[3], QPoint(250, 140));
+    EXPECT_EQ(f.editor.m_nSegment, 3);
+}
+
+TEST(SegmentDragTest, TooCloseOnThePinSideOfEitherEnd) {
+    ConnectFixture f;
+    CConnectLineObj line = MakeLine({{100, 100}, {200, 100}, {200, 200}, {300, 200}});
+    f.editor.m_nSegment = 2;
+    EXPECT_TRUE(f.ops.IsSegmentTooClose(105, line));  // output end at x 100
+    EXPECT_FALSE(f.ops.IsSegmentTooClose(106, line));
+    EXPECT_TRUE(f.ops.IsSegmentTooClose(295, line));  // input end at x 300
+    EXPECT_FALSE(f.ops.IsSegmentTooClose(294, line));
+}
+
+}  // namespace
