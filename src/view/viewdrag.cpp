@@ -8,6 +8,7 @@
 #include "model/blockcomment.h"
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
+#include "view/lineindex.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewplacelimits.h"
@@ -32,14 +33,21 @@ std::vector<CConnectLineObj*> CViewEditOps::MarkedLines() const {
 }
 
 void CViewEditOps::MergeAtSharedPins(const std::vector<CConnectLineObj*>& lines) {
-    const CDorvaDoc& doc = Doc();
+    // One index for all the pins: a whole moved diagram asks for every pin.
+    const CLineIndex index(Doc());
+    std::vector<CConnectLineObj*> atPin;
+    auto mergeAt = [&](CConnectLineObj& line, const CBlockObj* pBlock, int nPin) {
+        if (!pBlock) return;
+        atPin.clear();
+        for (const CLineIndex::End& end : index.EndsAt(pBlock))
+            if (end.Pin() == nPin) atPin.push_back(end.pLine);
+        if (atPin.size() > 1) MarkJunctionsAtPin(atPin, line, nPin);
+    };
     for (CConnectLineObj* pLine : lines) {
         pLine->m_junctions.assign(pLine->m_route.size(),
                                   QPoint(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction));
-        if (PinHasOtherLine(doc, pLine->m_pSrc, pLine, pLine->m_nSrcPin))
-            MergeLinesAtPin(pLine, pLine->m_pSrc, false, pLine->m_nSrcPin);
-        if (PinHasOtherLine(doc, pLine->m_pDst, pLine, pLine->m_nDstPin))
-            MergeLinesAtPin(pLine, pLine->m_pDst, false, pLine->m_nDstPin);
+        mergeAt(*pLine, pLine->m_pSrc, pLine->m_nSrcPin);
+        mergeAt(*pLine, pLine->m_pDst, pLine->m_nDstPin);
     }
     PruneJunctions(lines);
 }
