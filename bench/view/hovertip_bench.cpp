@@ -1,115 +1,26 @@
 // The hover pass of a connection in progress over a 1024-block diagram with
 // 1500 lines, where the feedback search walks the whole diagram: it runs at
 // every mouse move.
-#include <benchmark/benchmark.h>
-
-#include <memory>
-
-#include "blocks/blockregistration.h"
-#include "model/blockfactory.h"
-#include "model/connectlineobj.h"
-#include "model/dorvadoc.h"
-#include "model/powerbusobj.h"
-#include "platform/uiservices.h"
-#include "view/vieweditops.h"
-#include "view/vieweditor.h"
-#include "view/viewhost.h"
+#include "viewbenchdiagram.h"
 
 namespace {
 
-class NullHost : public IViewHost {
-public:
-    void InvalidateView() override {}
-    void SetCapture() override {}
-    void ReleaseCapture() override {}
-    void SetViewCursor(int) override {}
-    void ScrollPage(int) override {}
-    void ScrollToEnd(bool) override {}
-    void PostViewCommand(int) override {}
-    void PostFrameCommand(int) override {}
-    void ToggleSimulation() override {}
-    void ShowBalloonTip(const QString& strText, QPoint) override { benchmark::DoNotOptimize(strText.size()); }
-};
-
-class NullUi : public IUiServices {
-public:
-    MsgAnswer MessageBox(const QString&, const QString&, MsgIcon, MsgButtons) override {
-        return MsgAnswer::ok;
-    }
-    void Beep(BeepKind) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QStringList GetOpenFileNames(const FileDialogRequest&) override { return {}; }
-    QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
-};
-
-QPoint PinCentre(const CDorvaDoc& doc, const CBlockObj* p, int nPin) {
-    DiagramRect rc;
-    doc.GetObjectPinRect(rc, p, nPin);
-    return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-}
-
-// 1023 blocks in one chain (each block's output drives the next block's
-// first input, and every other block also feeds the second input of the
-// block two further on: 1500 lines), and one free block apart, the end block
-// of the connection. The connection starts at the chain's last output, so
-// that the loop search walks the whole chain back before it finds no loop.
-struct Diagram {
-    explicit Diagram(int nKind) : editor(doc, host), ops(editor, host, ui) {
-        RegisterBlockLibrary();
-        doc.m_nDiagramKind = nKind;
-        doc.m_rcExtent = {0, 0, 32 * 90 + 200, 33 * 70 + 200};
-        editor.SetOperations(&ops);
-        editor.OnInitialUpdate();
-        const bool bLadder = nKind == DIAGRAM_LAD;
-        if (bLadder) {
-            auto pRail = std::make_unique<CPowerBusObj>(kTypePowerRail);
-            pRail->m_nWidth = 4;
-            pRail->m_nHeight = doc.m_rcExtent.bottom - 4;
-            doc.m_listPowerRail.push_back(std::move(pRail));
-        }
-        const ViewContext ctx = editor.MakeContext();
-        // Ladder contacts have one input: there the extra lines join the same input.
-        const int nChainType = bLadder ? 700 : 304;
-        for (int i = 0; i < 1023; ++i) {
-            auto p = CreateBlockByType(nChainType, &ctx);
-            p->m_ptPos = QPoint(100 + (i % 32) * 90, 40 + (i / 32) * 70);
-            chain.push_back(doc.AddObject(std::move(p)));
-        }
-        // The end block: an on-delay (a function block, a chain end in a ladder diagram).
-        auto pEnd = CreateBlockByType(400, &ctx);
-        pEnd->m_ptPos = QPoint(100, 40 + 33 * 70);
-        end = doc.AddObject(std::move(pEnd));
-        for (int i = 0; i + 1 < 1023; ++i) Join(chain[i], chain[i + 1], 0);
-        for (int i = 0, n = 0; n < 1500 - 1022; i += 2, ++n) Join(chain[i], chain[i + 2], bLadder ? 0 : 1);
-        ops.m_bUndoOnConnect = 0;
-        editor.m_nEditMode = MODE_CONNECT;
-        ops.ConnectStep(PinCentre(doc, chain.back(), 10));
-        ptHover = PinCentre(doc, end, 0);
-    }
-
-    void Join(CBlockObj* a, CBlockObj* b, int nPin) {
-        ops.CreateLineBetweenPins(PinCentre(doc, a, 10), a, 10, PinCentre(doc, b, nPin), b, nPin);
-    }
-
-    CDorvaDoc doc;
-    NullHost host;
-    NullUi ui;
-    CViewEditor editor;
-    CViewEditOps ops;
-    std::vector<CBlockObj*> chain;
-    CBlockObj* end = nullptr;
-    QPoint ptHover;
-};
+using namespace viewbench;
 
 void HoverPass(benchmark::State& state, int nKind) {
     Diagram d(nKind);
+    // The connection starts at the chain's last output, so that the loop
+    // search walks the whole chain back before it finds no loop.
+    d.ops.m_bUndoOnConnect = 0;
+    d.editor.m_nEditMode = MODE_CONNECT;
+    d.ops.ConnectStep(PinCentre(d.doc, d.chain.back(), 10));
+    const QPoint ptHover = PinCentre(d.doc, d.end, 0);
     if (d.doc.m_listLines.size() != 1500 || d.editor.m_nConnectStep != 1) {
         state.SkipWithError("the diagram was not built as intended");
         return;
     }
     for (auto _ : state) {
-        d.ops.UpdateHoverTip(d.ptHover, d.ptHover);
+        d.ops.UpdateHoverTip(ptHover, ptHover);
         benchmark::DoNotOptimize(d.editor.m_nVerdict);
     }
     if (d.editor.m_nVerdict != 0) state.SkipWithError("the hovered pin was refused");

@@ -48,6 +48,9 @@ constexpr int PlcMonit = 1350;
 
 constexpr int Connect = 32801;
 constexpr int CutJoin = 32780;
+constexpr int Separate = 32809;
+constexpr int Join = 32787;
+constexpr int GoToPartner = 32850;
 constexpr int Selection = 32816;
 constexpr int SelectionMenu = 32790;  // the selection tools' popup command
 constexpr int InsertComments = 32822;

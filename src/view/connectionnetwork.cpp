@@ -12,6 +12,7 @@
 #include "view/lineindex.h"
 #include "view/pairresolution.h"
 #include "view/restoreonexit.h"
+#include "view/segmentrect.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 
@@ -46,15 +47,6 @@ std::vector<CConnectLineObj*> InputLinesIn(const CDorvaDoc& doc, const CLineInde
         lines.push_back(e.pLine);
     }
     return lines;
-}
-
-// A route segment widened by 2 across its direction.
-DiagramRect SegmentRect(QPoint a, QPoint b) {
-    const DiagramRect rc = DiagramRect{a.x(), a.y(), b.x(), b.y()}.Normalized();
-    if (a.x() == b.x()) return {rc.left - 2, rc.top, rc.right + 2, rc.bottom};
-    if (a.y() == b.y()) return {rc.left, rc.top - 2, rc.right, rc.bottom + 2};
-    // Routes never slant; a slanted segment from a file counts with its bounding box.
-    return {rc.left - 2, rc.top - 2, rc.right + 2, rc.bottom + 2};
 }
 
 // The ladder loop search over an index of the lines: its walks keep their

@@ -8,15 +8,20 @@ bool IsConnectorBlock(const CBlockObj& block) {
     return block.IsKindOfAnyClass({"CBlockMale", "CBlockFemale"});
 }
 
-const CConnectLineObj* PairLineBeyond(const CDorvaDoc& doc, const CBlockObj* pConnector) {
+CBlockObj* ConnectorPartner(const CDorvaDoc& doc, const CBlockObj* pConnector) {
     if (!pConnector) return nullptr;
     const bool bFemale = pConnector->IsKindOfClass("CBlockFemale");
     if (!bFemale && !pConnector->IsKindOfClass("CBlockMale")) return nullptr;
     const int nPartner =
         pConnector->m_nNumber + (bFemale ? -kConnectorPartnerOffset : kConnectorPartnerOffset);
-    const CBlockObj* pPartner = doc.FindObjectByNumber(nPartner);
+    CBlockObj* pPartner = doc.FindObjectByNumber(nPartner);
     // Only the other half of the pair counts as the partner.
-    if (!pPartner || !pPartner->IsKindOfClass(bFemale ? "CBlockMale" : "CBlockFemale")) return nullptr;
+    return pPartner && pPartner->IsKindOfClass(bFemale ? "CBlockMale" : "CBlockFemale") ? pPartner : nullptr;
+}
+
+const CConnectLineObj* PairLineBeyond(const CDorvaDoc& doc, const CBlockObj* pConnector) {
+    const CBlockObj* pPartner = ConnectorPartner(doc, pConnector);
+    if (!pPartner) return nullptr;
     const CConnectLineObj* pLine = doc.FindLineIntoConnector(pPartner);
     return pLine && pLine->m_pSrc ? pLine : nullptr;
 }

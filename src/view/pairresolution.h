@@ -10,6 +10,10 @@ class CDorvaDoc;
 
 bool IsConnectorBlock(const CBlockObj& block);
 
+// The other half of a connector's pair (a Female's number is its Male's +
+// 2000); null for any other block and for a connector without partner.
+CBlockObj* ConnectorPartner(const CDorvaDoc& doc, const CBlockObj* pConnector);
+
 // The line into the partner of a connector (the pair's other line), or null
 // for any other block and for a connector without partner or partner's line.
 const CConnectLineObj* PairLineBeyond(const CDorvaDoc& doc, const CBlockObj* pConnector);

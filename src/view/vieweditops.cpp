@@ -1,5 +1,6 @@
 #include "view/vieweditops.h"
 
+#include "model/dorvadoc.h"
 #include "platform/uiservices.h"
 #include "view/vieweditor.h"
 
@@ -15,6 +16,21 @@ bool CViewEditOps::OnCommand(int nId) {
         case cmd::InsertComments:
             OnInsertComments();
             return true;
+        case cmd::EditClear:
+            OnEditDelete();
+            return true;
+        case cmd::CutJoin:
+            OnCutJoinMode();
+            return true;
+        case cmd::Separate:
+            OnSeparate();
+            return true;
+        case cmd::Join:
+            OnJoin();
+            return true;
+        case cmd::GoToPartner:
+            OnGoToPartner();
+            return true;
         default:
             return false;
     }
@@ -26,9 +42,22 @@ bool CViewEditOps::OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked) {
             bEnabled = true;
             bChecked = m_editor.m_nEditMode == MODE_INSERT_COMMENT;
             return true;
+        case cmd::EditClear:
+            bEnabled = HasSelection() && !Doc().m_bSimulating;
+            bChecked = false;
+            return true;
+        case cmd::CutJoin:
+            bEnabled = !Doc().m_listLines.empty();
+            bChecked = m_editor.m_nEditMode == MODE_CUT_JOIN;
+            return true;
         default:
             return false;
     }
+}
+
+bool CViewEditOps::HasSelection() const {
+    return !m_editor.SelectedBlocks().empty() || !m_editor.SelectedLines().empty() ||
+           !m_editor.SelectedComments().empty();
 }
 
 QString CViewEditOps::LoadText(int nId, const QString& strEnglish) const {

@@ -131,6 +131,86 @@ public:
     // Replaces every line that runs across a block by a connector pair; 0.
     int SeparateCrossingLines();
 
+    // ---- Moving
+    // Moves the segments of a selected line: from a mouse drag of the line
+    // the current segment, from an arrow key or a block drag the inner
+    // segments its route length allows.
+    void DragLineSegment(int dx, int dy, CConnectLineObj& line, int nKey) override;
+    // A vertical current segment at x would come within 5 units of an end it
+    // is joined to by a horizontal stub, on the side of that end's pin.
+    bool IsSegmentTooClose(int x, const CConnectLineObj& line) const;
+    // Junction dots of the lines a move step marked, merged at shared pins.
+    void MergeMovedLines() override;
+    // The release that ends a block or comment drag: tidied routes, the
+    // drawing-base check, and an undo snapshot when something moved 10 units
+    // or more from where the drag began.
+    void FinishMove() override;
+    // Puts the selection back to its drag start when a selected block (else a
+    // selected comment) lies outside the drawing base, with the beep and
+    // message 339; 1 when it did.
+    int CheckSelectionInBase();
+    // A block back at its drag start, the ends of its lines on its pins.
+    void RestoreDragStart(CBlockObj& block);
+    void RestoreDragStart(CBlockComment& comment);
+    // Routes both ends of every line again.
+    void RerouteAllLines();
+
+    // ---- Connector pairs
+    // Cut/Join (F11): toggles cut/join mode, leaving simulation first.
+    void OnCutJoinMode();
+    // Separate and Join at the last clicked point, as a click in cut/join mode.
+    void OnSeparate();
+    // Joins the pair of the current line's connector or of the current connector.
+    void OnJoin();
+    // The current connector's partner becomes the only selected and current block.
+    void OnGoToPartner();
+    // Replaces the line by a connector pair: a Male after its driving output,
+    // a Female before its driven input. Nothing changes, and message 612 is
+    // shown, when either connector would exceed its limit.
+    void SeparateConnection(CConnectLineObj& line) override;
+    // Replaces the connector's pair and its two lines by one line from the
+    // driver to the driven input. A refused connection leaves the document as
+    // it was; a connector without partner or lines is left alone.
+    void JoinConnectorPair(CBlockObj& connector) override;
+    // A new Male (900), Female (901) or, for another type, a plain block,
+    // 15 x 10, beside the line's output end (Male) or input end (Female);
+    // ptEnd receives that end point. At (0, 0) when the line has no such end.
+    std::unique_ptr<CBlockObj> MakeConnector(int nType, const CConnectLineObj& line, QPoint& ptEnd);
+    // Moves the connector to the first free spot in try order (or leaves it
+    // when every spot is taken).
+    void PlaceConnector(CBlockObj& connector) const;
+    // The offset (in steps of 20 units) of try nTry (0..135); a Female tries leftwards.
+    static QPoint NextSpotOffset(const CBlockObj& connector, int nTry);
+    bool IsSpotBlocked(const CBlockObj& connector, QPoint offset) const;
+    // The blocks at both outer ends of the connector's pair are selected.
+    bool IsPairSpanSelected(const CBlockObj& connector) const;
+
+    // ---- Deletion
+    // Edit/Delete: deletes the selection, then takes an undo snapshot.
+    void OnEditDelete();
+    // Deletes the selected blocks, lines and comments with everything that
+    // goes with them (lines at deleted blocks, connector pairs, ladder
+    // contacts naming deleted elements, references, message-text fields),
+    // reopens the pins that lose their last line and renumbers the function
+    // blocks. No snapshot of its own.
+    void DeleteSelection();
+    // Numbers the function blocks 9000 upward in list order and updates the
+    // line links and the data log entries that store their numbers.
+    void RenumberBlocks();
+    // Rewrites the end numbers and pin links of every line from its end blocks.
+    void UpdateAllLineLinks();
+    // Drops every reference of the document to the block about to be deleted.
+    void ClearReferencesTo(const CBlockObj& block);
+    // Another line than pLine has an end at (pBlock, nPin).
+    static bool PinHasOtherLine(const CDorvaDoc& doc, const CBlockObj* pBlock, const CConnectLineObj* pLine,
+                                int nPin);
+    // Message-text fields: those of other message texts showing the block,
+    // those without a block showing the operand, and the block numbers of
+    // those whose block is still in the document.
+    void RemoveBlockWidgets(const CBlockObj& block);
+    void RemoveOperandWidgets(int nOperand);
+    void RefreshWidgetNumbers();
+
     // ---- Hover tips
     void UpdateHoverTip(QPoint ptDoc, QPoint ptDevice) override;
     // The texts of the two verdicts.
@@ -140,6 +220,8 @@ public:
 private:
     // The text of a string id (the loader's, else the built-in English one).
     QString LoadText(int nId, const QString& strEnglish) const;
+    // At least one block, line or comment is selected.
+    bool HasSelection() const;
     // A message box with the stop icon.
     void StopBox(const QString& strText);
 
@@ -169,6 +251,12 @@ private:
     // ---- Connection network
     // A route segment of the line meets a block's rectangle.
     bool LineCrossesBlock(const CConnectLineObj& line) const;
+
+    // ---- Moving
+    // Junction dots of the lines afresh, merged where other lines share their pins.
+    void MergeAtSharedPins(const std::vector<CConnectLineObj*>& lines);
+    // The lines with a move mark.
+    std::vector<CConnectLineObj*> MarkedLines() const;
 
     // ---- Hover tips
     int ConnectingVerdict(const CBlockObj& block, int nPin);

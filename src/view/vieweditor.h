@@ -71,6 +71,10 @@ public:
     // Selection (Esc in menus); the context-menu item does the same without the repaint.
     void OnSelection(bool bRepaint = true);
     void CancelConnect();
+    // A click in cut/join mode (and Separate): the line under the point is cut
+    // into a connector pair, or joined when it ends at a connector; a
+    // connector under the point is joined.
+    void CutJoinClick(QPoint pt);
 
     // Forgets every pointer into the document (current objects, selections,
     // marks, the connection in progress): for when the document's lists are
@@ -151,8 +155,7 @@ private:
     // Starts an end drag of the line when a pin of one of its end blocks lies under the point.
     void ArmLineEndDrag(CConnectLineObj& line, CBlockObj* pBlock, QPoint pt);
     void ClearLineEndDrag();
-    // Left press in cut/join and simulation modes; double-click and right-press helpers.
-    void CutJoinClick(QPoint pt);
+    // Left press in simulation mode; double-click and right-press helpers.
     bool SimulationClick(QPoint pt, QPoint ptDevice);
     void SimulationRelease(QPoint pt);
     void RightPressSelecting(QPoint pt);

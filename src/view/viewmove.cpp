@@ -1,10 +1,13 @@
 // Moving the selection of the diagram view by mouse drags and arrow keys,
 // with the lines attached to the moved blocks, and keeping it inside the
 // drawing.
+#include <unordered_set>
+
 #include "model/blockcomment.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "view/lineindex.h"
 #include "view/vieweditor.h"
 
 void CViewEditor::OffsetLine(CConnectLineObj& line, int dx, int dy, bool bInnerOnly) {
@@ -23,14 +26,19 @@ void CViewEditor::MoveSelection(int dx, int dy, int nKey) {
     const QPoint d(dx, dy);
     ClearMarks(1);
     CBlockObj* pRail = PowerRail();
+    // Looked up once: a drag of a whole diagram asks for every block's lines.
+    const CLineIndex index(m_doc);
+    const std::unordered_set<const CBlockObj*> selected(m_selBlocks.begin(), m_selBlocks.end());
     std::vector<CConnectLineObj*> lines;
     for (CBlockObj* pBlock : m_selBlocks) {
         pBlock->m_ptPos += d;
-        LinesOfBlock(lines, pBlock);
+        lines.clear();
+        for (const CLineIndex::End& end : index.EndsAt(pBlock))
+            if (lines.empty() || lines.back() != end.pLine) lines.push_back(end.pLine);
         for (CConnectLineObj* pLine : lines) {
             const bool bAtFirst = pLine->m_pSrc == pBlock;
             CBlockObj* pOther = bAtFirst ? pLine->m_pDst : pLine->m_pSrc;
-            if (IsBlockSelected(pOther)) {
+            if (selected.count(pOther)) {
                 if (!IsLineMarked(pLine)) {
                     OffsetLine(*pLine, dx, dy, false);
                     MarkLine(pLine);

@@ -24,16 +24,19 @@
 // Answers every box with OK; connecting shows none.
 class SilentUi : public IUiServices {
 public:
-    MsgAnswer MessageBox(const QString&, const QString&, MsgIcon, MsgButtons) override {
+    MsgAnswer MessageBox(const QString& strText, const QString&, MsgIcon, MsgButtons) override {
         ++nBoxes;
+        strLastText = strText;
         return MsgAnswer::ok;
     }
-    void Beep(BeepKind) override {}
+    void Beep(BeepKind) override { ++nBeeps; }
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}
     QStringList GetOpenFileNames(const FileDialogRequest&) override { return {}; }
     QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
     int nBoxes = 0;
+    int nBeeps = 0;
+    QString strLastText;
 };
 
 // A window that also records the balloon texts.

@@ -1,0 +1,228 @@
+// Connector pairs: cutting a connection into a Male and a Female, joining a
+// pair back into one connection, and the jump between partners.
+#include <algorithm>
+
+#include "model/blockfemale.h"
+#include "model/blockmale.h"
+#include "model/dorvadoc.h"
+#include "platform/uiservices.h"
+#include "view/pairresolution.h"
+#include "view/segmentrect.h"
+#include "view/vieweditops.h"
+#include "view/vieweditor.h"
+#include "view/viewplacelimits.h"
+
+namespace {
+
+constexpr int kConnectorWidth = 15;
+constexpr int kConnectorHeight = 10;
+constexpr int kSpotStep = 20;
+constexpr int kLastTry = 135;
+constexpr int kRowsAbove = 8;
+
+// The try number of each offset: rows dy = -8 .. +8, columns dx = 0 .. 7.
+constexpr int kTryOrder[17][8] = {
+    {106, 108, 110, 112, 114, 116, 118, 134}, {79, 81, 83, 85, 87, 89, 103, 132},
+    {56, 58, 60, 62, 64, 76, 101, 130},       {37, 39, 41, 43, 53, 74, 99, 128},
+    {22, 24, 26, 34, 51, 72, 97, 126},        {11, 13, 19, 32, 49, 70, 95, 124},
+    {4, 8, 17, 30, 47, 68, 93, 122},          {1, 6, 15, 28, 45, 66, 91, 120},
+    {0, 3, 10, 21, 36, 55, 78, 105},          {2, 7, 16, 29, 46, 67, 92, 121},
+    {5, 9, 18, 31, 48, 69, 94, 123},          {12, 14, 20, 33, 50, 71, 96, 125},
+    {23, 25, 27, 35, 52, 73, 98, 127},        {38, 40, 42, 44, 54, 75, 100, 129},
+    {57, 59, 61, 63, 65, 77, 102, 131},       {80, 82, 84, 86, 88, 90, 104, 133},
+    {107, 109, 111, 113, 115, 117, 119, 135},
+};
+
+DiagramRect BodyRect(const CBlockObj& block) {
+    DiagramRect rc;
+    block.GetBodyRect(rc);
+    return rc;
+}
+
+}  // namespace
+
+void CViewEditOps::OnCutJoinMode() {
+    CViewEditor& editor = Editor();
+    if (editor.m_nEditMode == MODE_CUT_JOIN) {
+        editor.m_nEditMode = MODE_SELECT;
+    } else {
+        if (editor.m_nEditMode == MODE_SIMULATION) Host().ToggleSimulation();
+        editor.m_nEditMode = MODE_CUT_JOIN;
+        Host().SetViewCursor(ViewCursor::kCutJoin);
+    }
+    Host().InvalidateView();
+}
+
+void CViewEditOps::OnSeparate() { Editor().CutJoinClick(Editor().m_ptLastDown); }
+
+void CViewEditOps::OnJoin() {
+    CViewEditor& editor = Editor();
+    CBlockObj* pConnector = nullptr;
+    if (editor.m_pCurLine && editor.m_pCurLine->m_pDst && IsConnectorBlock(*editor.m_pCurLine->m_pDst))
+        pConnector = editor.m_pCurLine->m_pDst;
+    else if (editor.m_pCurBlock && IsConnectorBlock(*editor.m_pCurBlock))
+        pConnector = editor.m_pCurBlock;
+    if (pConnector) JoinConnectorPair(*pConnector);
+}
+
+void CViewEditOps::OnGoToPartner() {
+    CViewEditor& editor = Editor();
+    CBlockObj* pPartner = ConnectorPartner(Doc(), editor.m_pCurBlock);
+    if (!pPartner) return;
+    editor.DeselectAll();
+    editor.SelectBlock(*pPartner);
+    editor.m_pCurBlock = pPartner;
+    Host().InvalidateView();
+}
+
+std::unique_ptr<CBlockObj> CViewEditOps::MakeConnector(int nType, const CConnectLineObj& line,
+                                                       QPoint& ptEnd) {
+    const ViewContext ctx = Editor().MakeContext();
+    std::unique_ptr<CBlockObj> pConnector;
+    QPoint ptCorner;
+    ptEnd = QPoint();
+    if (nType == kTypeConnectorFemale) {
+        pConnector = std::make_unique<CBlockFemale>(nType, &ctx);
+        const bool bFirst = line.m_nSrcPin < kFirstOutputSlot;
+        if (bFirst || line.m_nDstPin < kFirstOutputSlot) {
+            ptEnd = bFirst ? line.m_ptStart : line.m_ptEnd;
+            ptCorner = ptEnd + QPoint(-35, -5);
+        }
+    } else if (nType == kTypeConnectorMale) {
+        pConnector = std::make_unique<CBlockMale>(nType, &ctx);
+        const bool bFirst = line.m_nSrcPin >= kFirstOutputSlot;
+        if (bFirst || line.m_nDstPin >= kFirstOutputSlot) {
+            ptEnd = bFirst ? line.m_ptStart : line.m_ptEnd;
+            ptCorner = ptEnd + QPoint(20, -5);
+        }
+    } else {
+        pConnector = std::make_unique<CBlockObj>(nType, 4, &ctx);
+    }
+    pConnector->m_nWidth = kConnectorWidth;
+    pConnector->m_nHeight = kConnectorHeight;
+    pConnector->m_ptPos = ptCorner;
+    pConnector->m_ptOrigPos = ptCorner;
+    return pConnector;
+}
+
+QPoint CViewEditOps::NextSpotOffset(const CBlockObj& connector, int nTry) {
+    const bool bLeftwards = connector.m_nType == kTypeConnectorFemale;
+    for (int row = 0; row < 17; ++row)
+        for (int col = 0; col < 8; ++col)
+            if (kTryOrder[row][col] == nTry) return {bLeftwards ? -col : col, row - kRowsAbove};
+    return {};
+}
+
+bool CViewEditOps::IsSpotBlocked(const CBlockObj& connector, QPoint offset) const {
+    const CDorvaDoc& doc = Doc();
+    DiagramRect rc = BodyRect(connector);
+    rc.left += kSpotStep * offset.x();
+    rc.right += kSpotStep * offset.x();
+    rc.top += kSpotStep * offset.y();
+    rc.bottom += kSpotStep * offset.y();
+    const int nWidth = doc.m_rcExtent.right;
+    const int nHeight = doc.m_rcExtent.bottom;
+    if (rc.left <= 0 || rc.top <= 0 || rc.left >= nWidth || rc.right >= nWidth || rc.top >= nHeight ||
+        rc.bottom >= nHeight)
+        return true;
+    for (const auto& p : doc.m_listObjects) {
+        if (p.get() == &connector) continue;
+        const DiagramRect rcBody = BodyRect(*p);
+        const int nWiden = IsConnectorBlock(*p) ? 2 : 5;
+        if (rc.Intersects({rcBody.left - nWiden, rcBody.top - 5, rcBody.right + nWiden, rcBody.bottom}))
+            return true;
+    }
+    for (const auto& pLine : doc.m_listLines) {
+        const std::vector<QPoint>& r = pLine->m_route;
+        for (size_t i = 0; i + 1 < r.size(); ++i)
+            if (rc.Intersects(SegmentRect(r[i], r[i + 1]))) return true;
+    }
+    return false;
+}
+
+void CViewEditOps::PlaceConnector(CBlockObj& connector) const {
+    int nTry = 0;
+    QPoint offset;
+    while (nTry <= kLastTry && IsSpotBlocked(connector, offset)) {
+        ++nTry;
+        offset = NextSpotOffset(connector, nTry);
+    }
+    if (nTry > kLastTry) offset = QPoint();
+    connector.m_ptPos += kSpotStep * offset;
+    connector.m_ptOrigPos += kSpotStep * offset;
+}
+
+void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
+    CDorvaDoc& doc = Doc();
+    CViewEditor& editor = Editor();
+    QPoint ptDriven;
+    QPoint ptDriving;
+    std::unique_ptr<CBlockObj> pFemale = MakeConnector(kTypeConnectorFemale, line, ptDriven);
+    std::unique_ptr<CBlockObj> pMale = MakeConnector(kTypeConnectorMale, line, ptDriving);
+    // Both connectors must fit before the line goes.
+    if (!doc.CanAddElement(kTypeConnectorFemale, nullptr) ||
+        !doc.CanAddElement(kTypeConnectorMale, nullptr)) {
+        editor.m_nEditMode = MODE_SELECT;
+        Host().ReleaseCapture();
+        Host().ReleaseCursorClip();
+        StopBox(
+            LoadText(PlaceLimits::kStrNoResources, PlaceLimits::EnglishText(PlaceLimits::kStrNoResources)));
+        return;
+    }
+    editor.DeselectAll();
+    editor.SelectLine(line);
+    DeleteSelection();
+    PlaceConnector(*pFemale);
+    CBlockObj* pF = doc.AddObject(std::move(pFemale));
+    PlaceConnector(*pMale);
+    CBlockObj* pM = doc.AddObject(std::move(pMale));
+
+    m_bUndoOnConnect = 0;
+    ConnectStep(ptDriven);
+    ConnectStep(QPoint(pF->m_ptPos.x() + pF->m_nWidth, pF->m_ptPos.y() + pF->m_nHeight / 2));
+    ConnectStep(ptDriving);
+    ConnectStep(QPoint(pM->m_ptPos.x(), pM->m_ptPos.y() + pM->m_nHeight / 2));
+    m_bUndoOnConnect = 1;
+    doc.TakeUndoSnapshot();
+}
+
+void CViewEditOps::JoinConnectorPair(CBlockObj& connector) {
+    CDorvaDoc& doc = Doc();
+    CViewEditor& editor = Editor();
+    const CConnectLineObj* pInto = doc.FindLineIntoConnector(&connector);
+    const CConnectLineObj* pBeyond = PairLineBeyond(doc, &connector);
+    if (!pInto || !pBeyond) return;
+    // From the driver's output (the line into the Male) to the driven input (the line into the Female).
+    const bool bMale = connector.IsKindOfClass("CBlockMale");
+    const QPoint ptFrom = bMale ? pInto->m_ptStart : pBeyond->m_ptStart;
+    const QPoint ptTo = bMale ? pBeyond->m_ptStart : pInto->m_ptStart;
+
+    const QByteArray before = doc.StoreFileBytes();
+    const bool bModified = doc.IsModified();
+    editor.m_pCurLine = nullptr;
+    editor.m_pCurBlock = nullptr;
+    editor.DeselectAll();
+    editor.SelectBlock(connector);
+    DeleteSelection();
+
+    const size_t nLines = doc.m_listLines.size();
+    editor.m_nVerdict = 0;
+    ConnectStep(ptFrom);
+    if (editor.m_nConnectStep != 0) ConnectStep(ptTo);
+    if (doc.m_listLines.size() > nLines) return;
+    // The connection was refused: the pair comes back as it was.
+    editor.CancelConnect();
+    editor.ForgetDocumentObjects();
+    doc.LoadFileBytes(before, true);
+    doc.SetModifiedFlag(bModified);
+    Host().InvalidateView();
+}
+
+bool CViewEditOps::IsPairSpanSelected(const CBlockObj& connector) const {
+    const CViewEditor& editor = Editor();
+    if (editor.SelectedBlocks().empty() || !IsConnectorBlock(connector)) return false;
+    const CConnectLineObj* pInto = Doc().FindLineIntoConnector(&connector);
+    const CConnectLineObj* pBeyond = PairLineBeyond(Doc(), &connector);
+    return pInto && pBeyond && editor.IsBlockSelected(pInto->m_pSrc) &&
+           editor.IsBlockSelected(pBeyond->m_pSrc);
+}

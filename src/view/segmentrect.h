@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QPoint>
+
+#include "model/diagramrect.h"
+
+// A route segment widened by 2 across its direction: the area in which the
+// segment meets a block or a candidate spot.
+DiagramRect SegmentRect(QPoint a, QPoint b);
