@@ -276,6 +276,33 @@ public:
     bool SortRowRange(GridCompareFunc pfnCompare, int nCol, bool bAscending, uintptr_t data, int nLow,
                       int nHigh);
 
+    // ---- Keyboard and character entry
+    // A key went down with Shift and Ctrl as given; false: the key is left to
+    // the window's default processing.
+    bool OnKeyDown(int nKey, bool bShift, bool bCtrl);
+    // A typed character (WM_CHAR) and an input-method character; Ctrl held
+    // passes no character on.
+    void OnChar(uint32_t nChar, bool bCtrl);
+    void OnImeChar(uint32_t nChar, bool bCtrl);
+    // Shift as held by the last key or character the grid was given; the
+    // move right after a typed character uses it.
+    bool IsShiftHeld() const { return m_bShiftHeld; }
+    void SetShiftHeld(bool b) { m_bShiftHeld = b; }
+    // The language class the edited character set accepts for a character
+    // from U+0080: 1 double width, 2 other scripts, -1 none, 0 the host
+    // stores every such character unchanged (a refusal as well).
+    int RequiredCharClass() const;
+    bool IsNewerSeriesProject() const;
+
+    // ---- Clipboard-side cell changes
+    // Empties every selected cell and drops its double-width mark.
+    virtual void ClearSelectedCells();
+    // The one path by which pasted and dropped text changes a cell.
+    void CommitCellText(int nRow, int nCol, const QString& strText);
+    virtual void EditSelectAll();
+    // Removes every selected field of the four lines.
+    void DeleteSelectedFields();
+
     // ---- Edit protocol
     virtual void BeginCellEdit(int nRow, int nCol, QPoint pt, uint32_t nChar);
     virtual void CellEditDone(int nRow, int nCol, const QString& strText);
@@ -312,6 +339,14 @@ private:
     void StretchSizes(bool bColumns, bool bAll);
     void DrawGridLines(DeviceContext& dc, const CCellRange& visible, const GridRect& rcVisible);
     void DrawFields(DeviceContext& dc);
+    bool IsRowShown(int nRow) const { return RowHeightAt(nRow) > 0; }
+    bool IsColumnShown(int nCol) const { return ColumnWidthAt(nCol) > 0; }
+    bool IsRightHalf(int nRow, int nCol) const {
+        return IsCellValid(nRow, nCol) && (GetCellState(nRow, nCol) & GCS_WIDE_RIGHT);
+    }
+    // The next cell a navigation key leads to; false: default processing.
+    bool NextCellForKey(int nKey, bool bShift, bool bCtrl, CCellID& next, bool& bWrapped, bool& bHScrolled,
+                        bool& bVScrolled);
 
     IGridHost* m_pHost = nullptr;
     GridSystemColors m_sysColors;
@@ -346,6 +381,8 @@ private:
     bool m_bSelectFromColumnZero = false;
     bool m_bMonitorMode = false;
     bool m_bCharEntryPending = false;
+    bool m_bShiftHeld = false;
+    CCellID m_idLastPressedCell;  // the cell of the last left-button press
     std::vector<QImage> m_imageList;
 
     // Shape and storage

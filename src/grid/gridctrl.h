@@ -47,6 +47,8 @@ protected:
     void changeEvent(QEvent* pEvent) override;
     void scrollContentsBy(int dx, int dy) override {}
     bool focusNextPrevChild(bool bNext) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void inputMethodEvent(QInputMethodEvent* pEvent) override;
 
     void InvalidateArea(const GridRect* pRect) override;
     void ScrollBarsChanged() override;
