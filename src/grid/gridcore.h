@@ -227,6 +227,8 @@ public:
     void ResetScrollBars();
     void ShowScrollBars(int nBar, bool bShow);
     int ScrollBarsShown() const { return m_nBarState; }
+    // The system width of a vertical scroll bar (cells size their buttons by it).
+    int ScrollBarSize() const { return ScrollBarExtent(); }
     int ScrollMax(int nBar) const { return nBar == SB_HORZ ? m_nHScrollMax : m_nVScrollMax; }
     int ScrollPage(int nBar) const { return m_nScrollPage[size_t(nBar)]; }
     // The largest position a bar takes: its maximum less its page plus one.

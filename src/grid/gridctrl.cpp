@@ -274,3 +274,12 @@ void CGridCtrl::inputMethodEvent(QInputMethodEvent* pEvent) {
     for (char32_t c : pEvent->commitString().toUcs4()) OnImeChar(uint32_t(c), bCtrl);
     pEvent->accept();
 }
+
+void CGridCtrl::OnEndInPlaceEdit(int nRow, int nCol, const QString& strText, uint32_t nLastKey) {
+    CellEditDone(nRow, nCol, strText);
+    const bool bMoves = nLastKey == VK_TAB || (nLastKey >= 0x21 && nLastKey <= 0x28);  // PgUp to Down
+    if (!bMoves) return;
+    OnKeyDown(int(nLastKey), false, false);
+    const CCellID focus = GetFocusCell();
+    BeginCellEdit(focus.row, focus.col, QPoint(-1, -1), nLastKey);
+}

@@ -41,6 +41,11 @@ public:
     // default cell's back colour are transparent. Null without a focus cell.
     QPixmap CreateDragImage();
 
+    // An in-place editor ended with the text and the key that ended it: the
+    // text goes into the cell, and after Tab or a navigation key the focus
+    // moves on and the next cell's edit begins with that key.
+    void OnEndInPlaceEdit(int nRow, int nCol, const QString& strText, uint32_t nLastKey);
+
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
