@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -302,6 +303,21 @@ public:
     // The one path by which pasted and dropped text changes a cell.
     void CommitCellText(int nRow, int nCol, const QString& strText);
     virtual void EditSelectAll();
+    // The selection as clipboard text: rows by CR LF, columns by tab, hidden
+    // lines left out, unselected cells empty. None when nothing is selected
+    // or when the selection meets a field while a field is selected (the
+    // user is told).
+    std::optional<QString> CopySelectionText();
+    // Pastes text from cell on by the tab-mode or character-mode rules;
+    // false when a cell refused it (the paste stops there).
+    bool PasteText(CCellID cell, const QString& strText, bool bSelect);
+    virtual void EditCopy();
+    virtual void EditCut();
+    virtual void EditPaste();
+    bool UpdateEditCopy() const { return !m_SelectedCellMap.empty(); }
+    bool UpdateEditCut() const { return m_bEditable && !m_SelectedCellMap.empty(); }
+    bool UpdateEditPaste() const;
+    bool UpdateEditSelectAll() const { return m_bEnableSelection; }
     // Removes every selected field of the four lines.
     void DeleteSelectedFields();
 
@@ -346,6 +362,11 @@ private:
     bool IsRightHalf(int nRow, int nCol) const {
         return IsCellValid(nRow, nCol) && (GetCellState(nRow, nCol) & GCS_WIDE_RIGHT);
     }
+    // A pasted text placed at (row, col); false: the paste stops. nEndCol
+    // receives the last column it took.
+    enum class PasteStep { placed, refused, stopped };
+    PasteStep PasteField(int nRow, int nCol, const QString& strField, int& nEndCol);
+    int PasteCharClass() const;
     // The next cell a navigation key leads to; false: default processing.
     bool NextCellForKey(int nKey, bool bShift, bool bCtrl, CCellID& next, bool& bWrapped, bool& bHScrolled,
                         bool& bVScrolled);

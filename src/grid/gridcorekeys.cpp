@@ -132,13 +132,19 @@ bool CGridCore::OnKeyDown(int nKey, bool bShift, bool bCtrl) {
     CCellID next = m_idCurrentCell;
 
     if (bCtrl) {
+        if (nKey == VK_KEY_C || nKey == VK_INSERT) EditCopy();
+        if (nKey == VK_KEY_X) EditCut();
+        if (nKey == VK_KEY_V) EditPaste();
         if (nKey == VK_KEY_A) EditSelectAll();
         if (nKey == VK_ADD) {
             FitColumns(0);
             InvalidateArea(nullptr);
         }
     }
-    if (bShift && nKey == VK_INSERT) return false;
+    if (bShift && nKey == VK_INSERT) {
+        EditPaste();
+        return false;
+    }
 
     bool bWrapped = false, bHScrolled = false, bVScrolled = false;
     if (!NextCellForKey(nKey, bShift, bCtrl, next, bWrapped, bHScrolled, bVScrolled)) return false;

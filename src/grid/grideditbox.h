@@ -19,6 +19,7 @@ public:
 
     void EndEdit() override;
     void OnChar(uint32_t nChar) override;
+    void Paste() override { paste(); }
     uint32_t LastKey() const { return m_nLastKey; }
 
 protected:
