@@ -17,6 +17,21 @@
 
 class CWidget;
 class QImage;
+class QPagedPaintDevice;
+
+// Margins of a printed grid, in characters of the printer font (lines and columns).
+struct GridPrintMargins {
+    int header = 2, footer = 2, left = 4, right = 4, top = 1, bottom = 1, gap = 1;
+};
+
+// The layout of one print job, worked out when it begins.
+struct GridPrintLayout {
+    QSize charSize;          // width and height of a printer-font character
+    QSize logicalPage;       // the page in grid units, scaled onto the paper
+    int pageHeight = 0;      // room for the rows below the headings
+    int printableWidth = 0;  // room for the columns right of the row headings
+    int pageCount = 1;
+};
 
 // The system colours the grid and its cells draw with, read from a palette.
 struct GridSystemColors {
@@ -261,6 +276,21 @@ public:
     bool IsCharEntryPending() const { return m_bCharEntryPending; }
     void SetCharEntryPending(bool b) { m_bCharEntryPending = b; }
 
+    // ---- Printing
+    // Negative arguments keep their margin.
+    void SetPrintMargins(int nHeader, int nFooter, int nLeft, int nRight, int nTop, int nBottom, int nGap);
+    const GridPrintMargins& PrintMargins() const { return m_printMargins; }
+    // Prints the whole grid one page across (scaled to the paper width) and
+    // as many pages down as the rows need: column headings on every page, a
+    // header with the title centred and strAppTitle at the right, a footer
+    // with "Page n of m" and the date. bTwoColour: a black-and-white or grey
+    // printer. Returns the page count.
+    int Print(QPagedPaintDevice& device, const QString& strTitle, const QString& strAppTitle,
+              bool bTwoColour);
+    GridPrintLayout BeginPrinting(DeviceContext& dc, QSize paper);
+    void PrintPage(DeviceContext& dc, const GridPrintLayout& layout, QSize paper, int nPage,
+                   const QString& strTitle, const QString& strAppTitle, bool bTwoColour);
+
     // ---- Fitting, stretching and sorting
     bool FitColumn(int nCol, int nAutoSizeStyle = 0, bool bResetScroll = true);
     void FitColumns(int nAutoSizeStyle = 0);
@@ -445,4 +475,6 @@ private:
     FieldGroup m_lineWidgets, m_setOneWidgets, m_setTwoWidgets;
     CWidget* m_pSelectedWidget = nullptr;
     GridFieldPainter m_fieldPainter;
+
+    GridPrintMargins m_printMargins;
 };

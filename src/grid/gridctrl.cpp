@@ -283,3 +283,11 @@ void CGridCtrl::OnEndInPlaceEdit(int nRow, int nCol, const QString& strText, uin
     const CCellID focus = GetFocusCell();
     BeginCellEdit(focus.row, focus.col, QPoint(-1, -1), nLastKey);
 }
+
+int CGridCtrl::PrintGrid(QPagedPaintDevice& device, const QString& strAppTitle, bool bTwoColour) {
+    QString strTitle;
+    for (QWidget* pAncestor = parentWidget(); pAncestor && strTitle.isEmpty();
+         pAncestor = pAncestor->parentWidget())
+        strTitle = pAncestor->windowTitle();
+    return Print(device, strTitle, strAppTitle, bTwoColour);
+}

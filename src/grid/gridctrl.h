@@ -44,6 +44,9 @@ public:
     // An in-place editor ended with the text and the key that ended it: the
     // text goes into the cell, and after Tab or a navigation key the focus
     // moves on and the next cell's edit begins with that key.
+    // Prints the grid with the first non-empty title of its ancestor windows in the header.
+    int PrintGrid(QPagedPaintDevice& device, const QString& strAppTitle, bool bTwoColour);
+
     void OnEndInPlaceEdit(int nRow, int nCol, const QString& strText, uint32_t nLastKey);
 
 protected:
