@@ -64,6 +64,7 @@ protected:
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(pTarget, &event);
     }
+    bool bApp = (EnsureApp(), true);  // before the grid window
     CGridCtrl grid;
 };
 
