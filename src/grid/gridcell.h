@@ -35,6 +35,8 @@ public:
     bool IsEditing() const override { return m_bEditing; }
 
     void Reset() override;
+    // Typing into the cell: see gridcell.cpp.
+    bool Edit(int nRow, int nCol, GridRect rc, QPoint pt, int nId, uint32_t nChar) override;
     void EndEdit() override;
     void ClearEditState() override {
         m_bEditing = false;

@@ -17,6 +17,10 @@ class IGridCellEditor {
 public:
     virtual ~IGridCellEditor() = default;
     virtual void EndEdit() = 0;
+    // A character typed while the editor is open.
+    virtual void OnChar(uint32_t nChar) {}
+    // Pastes the clipboard text into the editor.
+    virtual void Paste() {}
 };
 
 // A cell of the grid: one text with its appearance, which draws, measures

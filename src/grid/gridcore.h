@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,21 @@
 
 class CWidget;
 class QImage;
+class QPagedPaintDevice;
+
+// Margins of a printed grid, in characters of the printer font (lines and columns).
+struct GridPrintMargins {
+    int header = 2, footer = 2, left = 4, right = 4, top = 1, bottom = 1, gap = 1;
+};
+
+// The layout of one print job, worked out when it begins.
+struct GridPrintLayout {
+    QSize charSize;          // width and height of a printer-font character
+    QSize logicalPage;       // the page in grid units, scaled onto the paper
+    int pageHeight = 0;      // room for the rows below the headings
+    int printableWidth = 0;  // room for the columns right of the row headings
+    int pageCount = 1;
+};
 
 // The system colours the grid and its cells draw with, read from a palette.
 struct GridSystemColors {
@@ -227,6 +243,8 @@ public:
     void ResetScrollBars();
     void ShowScrollBars(int nBar, bool bShow);
     int ScrollBarsShown() const { return m_nBarState; }
+    // The system width of a vertical scroll bar (cells size their buttons by it).
+    int ScrollBarSize() const { return ScrollBarExtent(); }
     int ScrollMax(int nBar) const { return nBar == SB_HORZ ? m_nHScrollMax : m_nVScrollMax; }
     int ScrollPage(int nBar) const { return m_nScrollPage[size_t(nBar)]; }
     // The largest position a bar takes: its maximum less its page plus one.
@@ -258,6 +276,21 @@ public:
     bool IsCharEntryPending() const { return m_bCharEntryPending; }
     void SetCharEntryPending(bool b) { m_bCharEntryPending = b; }
 
+    // ---- Printing
+    // Negative arguments keep their margin.
+    void SetPrintMargins(int nHeader, int nFooter, int nLeft, int nRight, int nTop, int nBottom, int nGap);
+    const GridPrintMargins& PrintMargins() const { return m_printMargins; }
+    // Prints the whole grid one page across (scaled to the paper width) and
+    // as many pages down as the rows need: column headings on every page, a
+    // header with the title centred and strAppTitle at the right, a footer
+    // with "Page n of m" and the date. bTwoColour: a black-and-white or grey
+    // printer. Returns the page count.
+    int Print(QPagedPaintDevice& device, const QString& strTitle, const QString& strAppTitle,
+              bool bTwoColour);
+    GridPrintLayout BeginPrinting(DeviceContext& dc, QSize paper);
+    void PrintPage(DeviceContext& dc, const GridPrintLayout& layout, QSize paper, int nPage,
+                   const QString& strTitle, const QString& strAppTitle, bool bTwoColour);
+
     // ---- Fitting, stretching and sorting
     bool FitColumn(int nCol, int nAutoSizeStyle = 0, bool bResetScroll = true);
     void FitColumns(int nAutoSizeStyle = 0);
@@ -275,6 +308,48 @@ public:
     bool SortByColumnWith(GridCompareFunc pfnCompare, int nCol, bool bAscending, uintptr_t data = 0);
     bool SortRowRange(GridCompareFunc pfnCompare, int nCol, bool bAscending, uintptr_t data, int nLow,
                       int nHigh);
+
+    // ---- Keyboard and character entry
+    // A key went down with Shift and Ctrl as given; false: the key is left to
+    // the window's default processing.
+    bool OnKeyDown(int nKey, bool bShift, bool bCtrl);
+    // A typed character (WM_CHAR) and an input-method character; Ctrl held
+    // passes no character on.
+    void OnChar(uint32_t nChar, bool bCtrl);
+    void OnImeChar(uint32_t nChar, bool bCtrl);
+    // Shift as held by the last key or character the grid was given; the
+    // move right after a typed character uses it.
+    bool IsShiftHeld() const { return m_bShiftHeld; }
+    void SetShiftHeld(bool b) { m_bShiftHeld = b; }
+    // The language class the edited character set accepts for a character
+    // from U+0080: 1 double width, 2 other scripts, -1 none, 0 the host
+    // stores every such character unchanged (a refusal as well).
+    int RequiredCharClass() const;
+    bool IsNewerSeriesProject() const;
+
+    // ---- Clipboard-side cell changes
+    // Empties every selected cell and drops its double-width mark.
+    virtual void ClearSelectedCells();
+    // The one path by which pasted and dropped text changes a cell.
+    void CommitCellText(int nRow, int nCol, const QString& strText);
+    virtual void EditSelectAll();
+    // The selection as clipboard text: rows by CR LF, columns by tab, hidden
+    // lines left out, unselected cells empty. None when nothing is selected
+    // or when the selection meets a field while a field is selected (the
+    // user is told).
+    std::optional<QString> CopySelectionText();
+    // Pastes text from cell on by the tab-mode or character-mode rules;
+    // false when a cell refused it (the paste stops there).
+    bool PasteText(CCellID cell, const QString& strText, bool bSelect);
+    virtual void EditCopy();
+    virtual void EditCut();
+    virtual void EditPaste();
+    bool UpdateEditCopy() const { return !m_SelectedCellMap.empty(); }
+    bool UpdateEditCut() const { return m_bEditable && !m_SelectedCellMap.empty(); }
+    bool UpdateEditPaste() const;
+    bool UpdateEditSelectAll() const { return m_bEnableSelection; }
+    // Removes every selected field of the four lines.
+    void DeleteSelectedFields();
 
     // ---- Edit protocol
     virtual void BeginCellEdit(int nRow, int nCol, QPoint pt, uint32_t nChar);
@@ -312,6 +387,19 @@ private:
     void StretchSizes(bool bColumns, bool bAll);
     void DrawGridLines(DeviceContext& dc, const CCellRange& visible, const GridRect& rcVisible);
     void DrawFields(DeviceContext& dc);
+    bool IsRowShown(int nRow) const { return RowHeightAt(nRow) > 0; }
+    bool IsColumnShown(int nCol) const { return ColumnWidthAt(nCol) > 0; }
+    bool IsRightHalf(int nRow, int nCol) const {
+        return IsCellValid(nRow, nCol) && (GetCellState(nRow, nCol) & GCS_WIDE_RIGHT);
+    }
+    // A pasted text placed at (row, col); false: the paste stops. nEndCol
+    // receives the last column it took.
+    enum class PasteStep { placed, refused, stopped };
+    PasteStep PasteField(int nRow, int nCol, const QString& strField, int& nEndCol);
+    int PasteCharClass() const;
+    // The next cell a navigation key leads to; false: default processing.
+    bool NextCellForKey(int nKey, bool bShift, bool bCtrl, CCellID& next, bool& bWrapped, bool& bHScrolled,
+                        bool& bVScrolled);
 
     IGridHost* m_pHost = nullptr;
     GridSystemColors m_sysColors;
@@ -346,6 +434,8 @@ private:
     bool m_bSelectFromColumnZero = false;
     bool m_bMonitorMode = false;
     bool m_bCharEntryPending = false;
+    bool m_bShiftHeld = false;
+    CCellID m_idLastPressedCell;  // the cell of the last left-button press
     std::vector<QImage> m_imageList;
 
     // Shape and storage
@@ -385,4 +475,6 @@ private:
     FieldGroup m_lineWidgets, m_setOneWidgets, m_setTwoWidgets;
     CWidget* m_pSelectedWidget = nullptr;
     GridFieldPainter m_fieldPainter;
+
+    GridPrintMargins m_printMargins;
 };

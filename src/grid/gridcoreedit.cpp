@@ -66,7 +66,7 @@ void CGridCore::CellEditDone(int nRow, int nCol, const QString& strText) {
             SetCellText(nRow, nCol, strOld);
         }
     }
-    pCell->EndEdit();
+    pCell->ClearEditState();
 }
 
 bool CGridCore::ValidateCellEdit(int nRow, int nCol, const QString& strText) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCursor>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@
 CGridCtrl::CGridCtrl(QWidget* pParent, int nRows, int nCols, int nFixedRows, int nFixedCols)
     : QAbstractScrollArea(pParent), CGridCore(nRows, nCols, nFixedRows, nFixedCols) {
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -204,4 +206,88 @@ QPixmap CGridCtrl::CreateDragImage() {
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(mask.rgb(), Qt::MaskInColor)));
     return pixmap;
+}
+
+namespace {
+
+// The grid's key code for a Qt key; 0 for keys the grid leaves alone.
+int GridKeyFor(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Backspace:
+            return VK_BACK;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return VK_TAB;
+        case Qt::Key_End:
+            return VK_END;
+        case Qt::Key_Home:
+            return VK_HOME;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        case Qt::Key_Insert:
+            return VK_INSERT;
+        case Qt::Key_Delete:
+            return VK_DELETE;
+        case Qt::Key_A:
+            return VK_KEY_A;
+        case Qt::Key_C:
+            return VK_KEY_C;
+        case Qt::Key_V:
+            return VK_KEY_V;
+        case Qt::Key_X:
+            return VK_KEY_X;
+        case Qt::Key_Plus:
+            return (event.modifiers() & Qt::KeypadModifier) ? VK_ADD : 0;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void CGridCtrl::keyPressEvent(QKeyEvent* pEvent) {
+    const bool bShift = pEvent->modifiers() & Qt::ShiftModifier;
+    const bool bCtrl = pEvent->modifiers() & Qt::ControlModifier;
+    const int nKey = GridKeyFor(*pEvent);
+    const bool bHandled = nKey != 0 && OnKeyDown(nKey, bShift || pEvent->key() == Qt::Key_Backtab, bCtrl);
+    // Delete and the navigation keys type nothing; every other key's text is
+    // typed character by character.
+    const QString strText = pEvent->text();
+    if (nKey != VK_DELETE && !strText.isEmpty()) {
+        SetShiftHeld(bShift);
+        for (char32_t c : strText.toUcs4()) OnChar(uint32_t(c), bCtrl);
+        pEvent->accept();
+        return;
+    }
+    if (!bHandled) QAbstractScrollArea::keyPressEvent(pEvent);
+}
+
+void CGridCtrl::inputMethodEvent(QInputMethodEvent* pEvent) {
+    const bool bCtrl = QApplication::keyboardModifiers() & Qt::ControlModifier;
+    SetShiftHeld(QApplication::keyboardModifiers() & Qt::ShiftModifier);
+    for (char32_t c : pEvent->commitString().toUcs4()) OnImeChar(uint32_t(c), bCtrl);
+    pEvent->accept();
+}
+
+void CGridCtrl::OnEndInPlaceEdit(int nRow, int nCol, const QString& strText, uint32_t nLastKey) {
+    CellEditDone(nRow, nCol, strText);
+    const bool bMoves = nLastKey == VK_TAB || (nLastKey >= 0x21 && nLastKey <= 0x28);  // PgUp to Down
+    if (!bMoves) return;
+    OnKeyDown(int(nLastKey), false, false);
+    const CCellID focus = GetFocusCell();
+    BeginCellEdit(focus.row, focus.col, QPoint(-1, -1), nLastKey);
+}
+
+int CGridCtrl::PrintGrid(QPagedPaintDevice& device, const QString& strAppTitle, bool bTwoColour) {
+    QString strTitle;
+    for (QWidget* pAncestor = parentWidget(); pAncestor && strTitle.isEmpty();
+         pAncestor = pAncestor->parentWidget())
+        strTitle = pAncestor->windowTitle();
+    return Print(device, strTitle, strAppTitle, bTwoColour);
 }

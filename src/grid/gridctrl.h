@@ -41,12 +41,22 @@ public:
     // default cell's back colour are transparent. Null without a focus cell.
     QPixmap CreateDragImage();
 
+    // An in-place editor ended with the text and the key that ended it: the
+    // text goes into the cell, and after Tab or a navigation key the focus
+    // moves on and the next cell's edit begins with that key.
+    // Prints the grid with the first non-empty title of its ancestor windows in the header.
+    int PrintGrid(QPagedPaintDevice& device, const QString& strAppTitle, bool bTwoColour);
+
+    void OnEndInPlaceEdit(int nRow, int nCol, const QString& strText, uint32_t nLastKey);
+
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
     void scrollContentsBy(int dx, int dy) override {}
     bool focusNextPrevChild(bool bNext) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void inputMethodEvent(QInputMethodEvent* pEvent) override;
 
     void InvalidateArea(const GridRect* pRect) override;
     void ScrollBarsChanged() override;

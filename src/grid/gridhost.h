@@ -3,6 +3,7 @@
 #include "grid/gridtypes.h"
 
 class CDorvaDoc;
+class IUiServices;
 struct ViewContext;
 
 // The kinds of window that embed a grid; some behaviour of the grid depends on it.
@@ -38,4 +39,6 @@ public:
     // The view passed to every field drawing (may be null) and the drawing mode.
     virtual const ViewContext* FieldView() const { return nullptr; }
     virtual int FieldMode() const { return 1; }
+    // Where the grid shows its messages; none: they are not shown.
+    virtual IUiServices* Ui() const { return nullptr; }
 };

@@ -80,6 +80,25 @@ enum GridNotifyCode : int {
     GRIDN_DISPLAY_INFO = -177,
 };
 
+// Keys the grid's keyboard handler tells apart (virtual-key codes).
+enum GridKey : int {
+    VK_BACK = 0x08,
+    VK_TAB = 0x09,
+    VK_END = 0x23,
+    VK_HOME = 0x24,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+    VK_INSERT = 0x2D,
+    VK_DELETE = 0x2E,
+    VK_KEY_A = 0x41,
+    VK_KEY_C = 0x43,
+    VK_KEY_V = 0x56,
+    VK_KEY_X = 0x58,
+    VK_ADD = 0x6B,  // the numeric keypad's plus
+};
+
 // Which grid lines are drawn.
 enum GridLineStyle : int { GVL_NONE = 0, GVL_HORZ = 1, GVL_VERT = 2, GVL_BOTH = 3 };
 
