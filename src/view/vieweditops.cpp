@@ -9,6 +9,8 @@ CViewEditOps::~CViewEditOps() = default;
 
 CDorvaDoc& CViewEditOps::Doc() const { return m_editor.Doc(); }
 
+void CViewEditOps::ShowAnalogValuePopup(CBlockObj& block) { m_host.ShowAnalogValuePopup(block); }
+
 bool CViewEditOps::OnCommand(int nId) {
     switch (nId) {
         default:

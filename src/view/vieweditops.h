@@ -29,6 +29,9 @@ public:
     bool OnCommand(int nId);
     bool OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked);
 
+    // The view's host opens the popup.
+    void ShowAnalogValuePopup(CBlockObj& block) override;
+
 private:
     CViewEditor& m_editor;
     IViewHost& m_host;

@@ -42,6 +42,8 @@ public:
     virtual void ToggleSimulation() = 0;
     // Closes the analog value popup when it is open.
     virtual void CloseValuePopup() {}
+    // Opens the analog value popup beside an analog or frequency input.
+    virtual void ShowAnalogValuePopup(CBlockObj& block) {}
     // State of the Simulation Control panel (running when there is none).
     virtual SimRunState SimulationState() const {
         SimRunState s;
