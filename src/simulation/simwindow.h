@@ -3,14 +3,13 @@
 #include <QObject>
 #include <QPointer>
 
+#include "simulation/analogsliderdlg.h"
 #include "simulation/simbars.h"
 #include "simulation/simframe.h"
+#include "simulation/simiopanel.h"
 #include "simulation/simtexts.h"
 
-class CAnalogSliderDlg;
 class CDorvaView;
-class CSimInputBar;
-class CSimOutputBar;
 class CSimulatingViewSlot;
 class QMainWindow;
 
