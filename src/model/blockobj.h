@@ -305,6 +305,7 @@ public:
     uint8_t m_byCapability = CapabilityMask::kDefault;
     int m_nSimState = 0;
     QString m_strValueText;
+    int m_nSliderPos = 0;  // not stored: an analog input's position 0..1000 in its range
 
     // A pause stamp is set (its year, month or day is not 0).
     bool IsPaused() const { return m_stPause.wYear != 0 || m_stPause.wMonth != 0 || m_stPause.wDay != 0; }

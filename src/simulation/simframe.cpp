@@ -53,6 +53,7 @@ void CSimFrame::Enter() {
     m_slot.Take(this);
     // The blocks start from the time at which the clock last stopped; the
     // clock then restarts from the PC's time and the scans take over.
+    m_scan.SetServices(m_pServices);
     SimulationMode::Enter(m_editor, m_clock.GetSimTime(), m_pServices);
     m_pControlBar = std::make_unique<CSimControlBar>(m_editor.Doc(), m_clock);
     m_pControlBar->m_pfnInvalidateView = [this] { m_host.InvalidateView(); };

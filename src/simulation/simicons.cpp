@@ -54,6 +54,13 @@ void DrawStep(QPainter& p, int nFrame) {
     p.drawPolygon(tri, 3);
 }
 
+// The lamp of an input or output: 204 on (red), 209 off (grey).
+void DrawLamp(QPainter& p, bool bOn) {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(bOn ? QColor(230, 0, 0) : QColor(200, 200, 200));
+    p.drawEllipse(QRectF(3.5, 3.5, kSize - 7, kSize - 7));
+}
+
 }  // namespace
 
 QIcon SimPanelIcon(int nId) {
@@ -93,6 +100,10 @@ QIcon SimPanelIcon(int nId) {
         }
         case 200:
             DrawStep(p, -1);
+            break;
+        case 204:
+        case 209:
+            DrawLamp(p, nId == 204);
             break;
         default:
             return QIcon();

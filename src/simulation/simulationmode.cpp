@@ -2,6 +2,7 @@
 
 #include "blocks/simlifecycle.h"
 #include "model/dorvadoc.h"
+#include "simulation/analogrange.h"
 #include "simulation/scanorder.h"
 #include "view/vieweditor.h"
 
@@ -31,7 +32,12 @@ void Enter(CViewEditor& editor, const SYSTEMTIME& now, ISimServices* pServices) 
     ctx.stSimNow = now;
     ctx.pServices = pServices;
     ctx.sim.nRunState = SIM_RUNNING;
-    for (const auto& pObj : doc.m_listObjects) EnterSimulation(*pObj, ctx);
+    for (const auto& pObj : doc.m_listObjects) {
+        // An analog input takes the range of the blocks it feeds before its value starts at the minimum.
+        if (pObj->IsKindOfClass("CBlockAnalogIn")) AnalogRange::UpdateAnalogRange(doc, *pObj, true);
+        pObj->m_nSliderPos = 0;
+        EnterSimulation(*pObj, ctx);
+    }
 }
 
 void LeaveMode(CViewEditor& editor) {

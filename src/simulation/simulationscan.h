@@ -21,6 +21,8 @@ public:
     void ScanAndDraw(QPainter& painter, CViewEditor& editor, const ViewContext& ctx) override;
     // Headless scan: the evaluation without drawing.
     void Scan(CViewEditor& editor, const ViewContext& ctx) { Run(nullptr, editor, ctx); }
+    // The panels and sheets the blocks update while they run (may be null).
+    void SetServices(ISimServices* pServices) { m_pServices = pServices; }
     void OnViewResized() override;
     void OnViewClosed() override;
 

@@ -1,8 +1,12 @@
 #include "simulation/simwindow.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
+#include "model/dorvadoc.h"
+#include "simulation/analogsliderdlg.h"
 #include "simulation/simcontrolbardlg.h"
+#include "simulation/simiopanel.h"
 #include "view/dorvaview.h"
 
 CSimWindow* CSimWindow::Attach(CDorvaView& view, QMainWindow& dockHost, CSimulatingViewSlot& slot,
@@ -33,6 +37,17 @@ CSimWindow::CSimWindow(CDorvaView& view, QMainWindow& dockHost, CSimulatingViewS
         RefreshPanel();
     };
 
+    m_frame.m_pServices = this;
+    view.m_pfnShowAnalogValuePopup = [this](CBlockObj& block) { ShowAnalogValuePopup(block); };
+    view.m_pfnCloseValuePopup = [this] { CloseValuePopup(); };
+    m_bars.m_pfnMakeInputsPanel = [this](QWidget* pParent) {
+        m_pInputBar = new CSimInputBar(m_view.Editor().Doc(), pParent);
+        return m_pInputBar.data();
+    };
+    m_bars.m_pfnMakeOutputsPanel = [this](QWidget* pParent) {
+        m_pOutputBar = new CSimOutputBar(m_view.Editor().Doc(), pParent);
+        return m_pOutputBar.data();
+    };
     m_frame.m_pfnCreateBars = [this] {
         m_bars.Create(new CSimControlBarDlg(*m_frame.ControlBar(), m_frame.Clock(), m_view, m_loader));
     };
@@ -43,8 +58,56 @@ CSimWindow::CSimWindow(CDorvaView& view, QMainWindow& dockHost, CSimulatingViewS
     m_frame.m_pfnCloseValuePopup = [this] { m_view.CloseValuePopup(); };
 }
 
+CSimWindow::~CSimWindow() { delete m_pPopup.data(); }
+
+void CSimWindow::ShowAnalogValuePopup(CBlockObj& block) {
+    if (m_pPopup && &m_pPopup->Block() == &block) return;
+    CloseValuePopup();
+    m_pPopup = new CAnalogSliderDlg(m_view.Editor().Doc(), block);
+    m_pPopup->m_pfnKeyAction = [this](const ValuePopup::KeyAction& action) {
+        // The popup goes after its own key handling has returned.
+        QTimer::singleShot(0, this, [this] { CloseValuePopup(); });
+        if (action.bClose) return;
+        m_view.PostViewCommand(action.nViewCommand);
+        if (!action.nSecondCommand) return;
+        if (action.bSecondToMainFrame)
+            m_view.PostFrameCommand(action.nSecondCommand);
+        else
+            m_view.PostViewCommand(action.nSecondCommand);
+    };
+    // Left of the block by eight block widths, level with its top.
+    const QPoint ptClient =
+        QPoint(block.m_ptPos.x() - 8 * block.m_nWidth, block.m_ptPos.y()) - m_view.ScrollPosition();
+    m_pPopup->move(m_view.viewport()->mapToGlobal(ptClient));
+    m_pPopup->show();
+}
+
+void CSimWindow::CloseValuePopup() {
+    if (!m_pPopup) return;
+    delete m_pPopup.data();
+    if (QWidget* pGrabber = QWidget::mouseGrabber()) pGrabber->releaseMouse();
+}
+
 void CSimWindow::RefreshPanel() {
     if (CSimControlBarDlg* pPanel = m_bars.ControlPanel()) pPanel->Refresh();
+    // Ladder contacts switched in the view report to no panel: the buttons follow each tick.
+    if (m_pInputBar) m_pInputBar->RefreshButtons();
+}
+
+void CSimWindow::RefreshLiveValues(CBlockObj& block) {
+    if (m_pfnRefreshLiveValues) m_pfnRefreshLiveValues(block);
+}
+
+void CSimWindow::ShowMessageTextsDisplay() {
+    if (m_pfnShowMessageTextsDisplay) m_pfnShowMessageTextsDisplay();
+}
+
+void CSimWindow::UpdateInputControl(CBlockObj& block) {
+    if (m_pInputBar) m_pInputBar->UpdateInputControl(block);
+}
+
+void CSimWindow::UpdateOutputControl(CBlockObj& block) {
+    if (m_pOutputBar) m_pOutputBar->UpdateOutputControl(block);
 }
 
 void CSimWindow::ToggleBar(int nBar) {

@@ -369,6 +369,10 @@ void CDorvaView::CloseValuePopup() {
     if (m_pfnCloseValuePopup) m_pfnCloseValuePopup();
 }
 
+void CDorvaView::ShowAnalogValuePopup(CBlockObj& block) {
+    if (m_pfnShowAnalogValuePopup) m_pfnShowAnalogValuePopup(block);
+}
+
 bool CDorvaView::IsPowerButtonHeld() const { return m_pfnPowerButtonHeld && m_pfnPowerButtonHeld(); }
 
 void CDorvaView::OnPowerButtonUp() {

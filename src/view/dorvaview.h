@@ -45,6 +45,7 @@ public:
     std::function<void(QPoint ptGlobal)> m_pfnContextMenu;
     // The simulation's value popup and the state of its Simulation Control panel.
     std::function<void()> m_pfnCloseValuePopup;
+    std::function<void(CBlockObj&)> m_pfnShowAnalogValuePopup;
     std::function<SimRunState()> m_pfnSimulationState;
     // The Simulation command's enable and check state.
     std::function<void(bool& bEnabled, bool& bChecked)> m_pfnUpdateSimulation;
@@ -100,6 +101,7 @@ public:
     void ShowBalloonTip(const QString& strText, QPoint ptDevice) override;
     // Also the frame's request (IShellView).
     void CloseValuePopup() override;
+    void ShowAnalogValuePopup(CBlockObj& block) override;
     SimRunState SimulationState() const override;
     int LogicalDpiY() const override { return logicalDpiY(); }
     QFont ViewFont() const override { return font(); }

@@ -11,6 +11,8 @@ CViewEditOps::~CViewEditOps() = default;
 
 CDorvaDoc& CViewEditOps::Doc() const { return m_editor.Doc(); }
 
+void CViewEditOps::ShowAnalogValuePopup(CBlockObj& block) { m_host.ShowAnalogValuePopup(block); }
+
 bool CViewEditOps::OnCommand(int nId) {
     switch (nId) {
         case cmd::InsertComments:

@@ -216,6 +216,8 @@ public:
     // The texts of the two verdicts.
     static QString IncompatibleText();
     static QString RecursionText();
+    // The view's host opens the popup.
+    void ShowAnalogValuePopup(CBlockObj& block) override;
 
 private:
     // The text of a string id (the loader's, else the built-in English one).

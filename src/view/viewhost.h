@@ -53,6 +53,8 @@ public:
     // a new comment is sized.
     virtual int LogicalDpiY() const { return 96; }
     virtual QFont ViewFont() const { return QFont(); }
+    // Opens the analog value popup beside an analog or frequency input.
+    virtual void ShowAnalogValuePopup(CBlockObj& block) {}
     // State of the Simulation Control panel (running when there is none).
     virtual SimRunState SimulationState() const {
         SimRunState s;

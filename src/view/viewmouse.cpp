@@ -6,6 +6,7 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/siminputdrive.h"
 #include "view/vieweditor.h"
 
 namespace {
@@ -161,21 +162,11 @@ bool CViewEditor::SimulationClick(QPoint pt, QPoint ptDevice) {
         }
         const SimRunState state = m_host.SimulationState();
         if (state.nRunState != SIM_RUNNING || state.nStepState == STEP_ACTIVE) return false;
-        if (bInput) {
-            const int nValue = pBlock->m_nValue[kFirstOutputSlot] ? 0 : 1;
-            pBlock->m_nValue[kFirstOutputSlot] = nValue;
-            pBlock->m_nValue[0] = nValue;
-            pBlock->m_bChanged[kFirstOutputSlot] = 1;
-        } else {
-            const int nState = pBlock->m_nLadderState ? 0 : 1;
-            for (const auto& p : m_doc.m_listObjects) {
-                CBlockObj& c = *p;
-                if (&c != pBlock && (!c.IsKindOfClass("CBlockMake") || c.m_nOperand != pBlock->m_nOperand))
-                    continue;
-                c.m_nLadderState = c.m_nType == pBlock->m_nType ? nState : !nState;
-                c.m_nValue[kFirstOutputSlot] = c.m_nLadderState ? c.m_nValue[0] : 0;
-            }
-        }
+        if (bInput)
+            SimInputDrive::DriveInputBlock(*pBlock, pBlock->m_nValue[kFirstOutputSlot] ? 0 : 1);
+        else
+            SimInputDrive::DriveContactOperand(m_doc, pBlock->m_nOperand,
+                                               !SimInputDrive::IsContactOperandOn(*pBlock));
         m_pOps->ShowMessageTextsDisplay();
         return true;
     }

@@ -81,6 +81,7 @@ TEST_F(SimulationMode, EnteringResetsEachClass) {
          [](const CBlockObj& b) { EXPECT_EQ(b.OutputValue(), 1); }},
         {"analog input", 608, 0,
          [](CBlockObj& b) {
+             b.m_nSimMode = 0;  // a fixed range keeps its minimum over the range update
              b.m_nMinValue = 20;
              b.m_nSimValue = 500;
              b.m_nWordValue = 300;
@@ -183,6 +184,7 @@ TEST_F(SimulationMode, LeavingClearsRunTimeStateAndGivesTheSlotBack) {
     CBlockObj& gate = Add(300, 9000);
     gate.m_nSource[0] = in.m_nNumber;
     CBlockObj& ain = Add(608, 4000);
+    ain.m_nSimMode = 0;
     ain.m_nMinValue = 3;
     Enter();
     EXPECT_TRUE(slot.IsHeldBy(&frame));

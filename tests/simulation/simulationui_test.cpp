@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -23,8 +24,10 @@
 #include "blocks/blockregistry.h"
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
+#include "simulation/analogsliderdlg.h"
 #include "simulation/simclockdlg.h"
 #include "simulation/simcontrolbardlg.h"
+#include "simulation/simiopanel.h"
 #include "simulation/simulatingviewslot.h"
 #include "simulation/simwindow.h"
 #include "toolkit/sizingcontrolbar.h"
@@ -250,6 +253,116 @@ TEST_F(SimulationShell, PanelButtonsDriveTheRunState) {
     pPanel->Button(1150)->click();  // Resume
     EXPECT_EQ(ViewOf(pWindow)->SimulationState().nStepState, STEP_DISABLED);
     EXPECT_FALSE(pPanel->Countdown()->isVisible());
+}
+
+TEST_F(SimulationShell, InputsAndOutputsPanelsDriveAndShowTheDiagram) {
+    CProjectWindow* pWindow = NewProject();
+    CDorvaDoc& doc = pWindow->Document();
+    CBlockObj* pIn = doc.AddObject(CreateBlockOfType(600, nullptr));
+    pIn->m_nNumber = 100;
+    pIn->m_ptPos = QPoint(40, 40);
+    CBlockObj* pOut = doc.AddObject(CreateBlockOfType(605, nullptr));
+    pOut->m_nNumber = 600;
+    pOut->m_ptPos = QPoint(300, 40);
+    pOut->m_nSource[0] = pIn->m_nNumber;
+    Frame()->OnCommand(cmd::Simulation);
+    CSimWindow* pSim = SimOf(pWindow);
+    ASSERT_TRUE(pSim->InputBar());
+    ASSERT_TRUE(pSim->OutputBar());
+    QToolButton* pButton = pSim->InputBar()->ControlOf(*pIn)->pButton;
+    QToolButton* pLamp = pSim->OutputBar()->ControlOf(*pOut)->pButton;
+    ASSERT_TRUE(pButton && pLamp);
+    EXPECT_TRUE(pButton->isVisible());
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    EXPECT_EQ(pIn->OutputValue(), 1);
+    // The scans of the running view carry the input to the output and its lamp.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pLamp->property("lampOn").toBool(); }, 3000));
+    EXPECT_EQ(pOut->OutputValue(), 1);
+    Frame()->OnCommand(cmd::Simulation);
+    EXPECT_FALSE(pSim->InputBar());
+}
+
+TEST_F(SimulationShell, ValuePopupIsOnePerViewAndClosesWithTheSimulation) {
+    CProjectWindow* pWindow = NewProject();
+    CDorvaDoc& doc = pWindow->Document();
+    CBlockObj* pFirst = doc.AddObject(CreateBlockOfType(608, nullptr));
+    pFirst->m_nNumber = 4000;
+    CBlockObj* pSecond = doc.AddObject(CreateBlockOfType(608, nullptr));
+    pSecond->m_nNumber = 4001;
+    Frame()->OnCommand(cmd::Simulation);
+    CSimWindow* pSim = SimOf(pWindow);
+    CDorvaView* pView = ViewOf(pWindow);
+    pView->ShowAnalogValuePopup(*pFirst);
+    QPointer<CAnalogSliderDlg> pPopup = pSim->ValuePopupWindow();
+    ASSERT_TRUE(pPopup);
+    EXPECT_TRUE(pPopup->isVisible());
+    EXPECT_TRUE(pPopup->windowFlags() & Qt::FramelessWindowHint);
+    pView->ShowAnalogValuePopup(*pFirst);
+    EXPECT_EQ(pSim->ValuePopupWindow(), pPopup.data()) << "the same block keeps its popup";
+
+    pPopup->Slider()->setValue(pPopup->Slider()->maximum() / 2);
+    EXPECT_EQ(pFirst->m_nSimValue, pPopup->Slider()->maximum() / 2);
+
+    pView->ShowAnalogValuePopup(*pSecond);
+    EXPECT_FALSE(pPopup) << "another block closes the first";
+    pPopup = pSim->ValuePopupWindow();
+    ASSERT_TRUE(pPopup);
+    EXPECT_EQ(&pPopup->Block(), pSecond);
+    QTest::keyClick(pPopup->Slider(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPopup.isNull(); }, 1000));
+
+    pView->ShowAnalogValuePopup(*pFirst);
+    pPopup = pSim->ValuePopupWindow();
+    Frame()->OnCommand(cmd::Simulation);
+    EXPECT_FALSE(pPopup) << "leaving simulation closes it";
+}
+
+TEST_F(SimulationShell, ValuePopupOfAContactWithoutRecordCreatesItOnTheFirstMove) {
+    CProjectWindow* pWindow = NewProject();
+    CDorvaDoc& doc = pWindow->Document();
+    CBlockObj* pContact = doc.AddObject(CreateBlockOfType(702, nullptr));
+    pContact->m_nOperand = 4002;
+    Frame()->OnCommand(cmd::Simulation);
+    ViewOf(pWindow)->ShowAnalogValuePopup(*pContact);
+    CAnalogSliderDlg* pPopup = SimOf(pWindow)->ValuePopupWindow();
+    ASSERT_TRUE(pPopup);
+    EXPECT_EQ(pPopup->MinimumLabel()->text(), "0");
+    EXPECT_EQ(pPopup->MaximumLabel()->text(), "1000");
+    EXPECT_EQ(pPopup->Slider()->maximum(), 1000);
+    EXPECT_EQ(pPopup->Slider()->value(), 0);
+    EXPECT_EQ(doc.m_mapSimSettings.count(4002), 0u);
+    pPopup->Slider()->setValue(250);
+    ASSERT_EQ(doc.m_mapSimSettings.count(4002), 1u);
+    const SimSettingRecord expected{1, 250, 0, 1000, 3};
+    EXPECT_EQ(doc.m_mapSimSettings[4002], expected);
+    EXPECT_EQ(pContact->m_nSliderPos, 250);
+}
+
+TEST(ValuePopupKeys, KeysCloseOrLeaveSimulationFirst) {
+    const struct {
+        int nKey;
+        bool bCtrl;
+        bool bTaken;
+        ValuePopup::KeyAction expected;
+    } rows[] = {
+        {Qt::Key_Escape, false, true, {true, 0, 0, false}},
+        {Qt::Key_Return, false, true, {true, 0, 0, false}},
+        {Qt::Key_F3, false, true, {false, cmd::Simulation, 0, false}},
+        {Qt::Key_F9, false, true, {false, cmd::Simulation, cmd::InsertComments, false}},
+        {Qt::Key_F4, true, true, {false, cmd::Simulation, cmd::FileClose, true}},
+        {Qt::Key_O, true, true, {false, cmd::Simulation, cmd::FileOpen, true}},
+        {Qt::Key_W, true, true, {false, cmd::Simulation, cmd::Download, false}},
+        {Qt::Key_W, false, false, {}},
+        {Qt::Key_Left, false, false, {}},
+    };
+    for (const auto& row : rows) {
+        ValuePopup::KeyAction action;
+        EXPECT_EQ(ValuePopup::ActionForKey(row.nKey, row.bCtrl, action), row.bTaken) << row.nKey;
+        EXPECT_EQ(action.bClose, row.expected.bClose) << row.nKey;
+        EXPECT_EQ(action.nViewCommand, row.expected.nViewCommand) << row.nKey;
+        EXPECT_EQ(action.nSecondCommand, row.expected.nSecondCommand) << row.nKey;
+        EXPECT_EQ(action.bSecondToMainFrame, row.expected.bSecondToMainFrame) << row.nKey;
+    }
 }
 
 }  // namespace

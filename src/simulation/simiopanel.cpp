@@ -1,0 +1,236 @@
+#include "simulation/simiopanel.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+#include "model/blockobj.h"
+#include "model/dorvadoc.h"
+#include "simulation/simicons.h"
+
+namespace {
+
+constexpr int kButtonWidth = 27;
+constexpr int kInputValueWidth = 57;
+constexpr int kOutputValueWidth = 86;
+constexpr int kBackButtonWidth = 16;
+constexpr int kIconOn = 204;
+constexpr int kIconOff = 209;
+constexpr char kEntryProperty[] = "simPanelEntry";
+constexpr char kLampProperty[] = "lampOn";
+
+}  // namespace
+
+// ---- Shared part
+
+CSimIoPanel::CSimIoPanel(CDorvaDoc& doc, QWidget* pParent) : QWidget(pParent), m_doc(doc) {
+    m_pBackButton = new QPushButton(QStringLiteral("<<"), this);
+    m_pBackButton->setObjectName(QStringLiteral("backButton"));
+}
+
+CSimIoPanel::~CSimIoPanel() = default;
+
+void CSimIoPanel::DeleteControls() {
+    for (Control& c : m_controls) {
+        delete c.pButton.data();
+        delete c.pLabel.data();
+        delete c.pEdit.data();
+    }
+    m_controls.clear();
+}
+
+std::vector<SimPanelEntry> CSimIoPanel::Entries() const {
+    std::vector<SimPanelEntry> entries;
+    for (const Control& c : m_controls) entries.push_back(c.entry);
+    return entries;
+}
+
+const CSimIoPanel::Control* CSimIoPanel::ControlOf(const CBlockObj& block) const {
+    for (const Control& c : m_controls)
+        if (c.entry.pBlock == &block) return &c;
+    if (!m_doc.IsLadder()) return nullptr;
+    for (const Control& c : m_controls)
+        if (c.entry.nNumber == block.m_nOperand) return &c;
+    return nullptr;
+}
+
+QToolButton* CSimIoPanel::AddButton(const SimPanelEntry& entry) {
+    auto* pButton = new QToolButton(this);
+    pButton->setText(entry.strCaption);
+    pButton->setToolTip(entry.strCaption);
+    pButton->setAutoRaise(true);
+    pButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ShowLamp(*pButton, false);
+    pButton->setProperty(kEntryProperty, int(m_controls.size()));
+    pButton->show();
+    m_controls.push_back({entry, pButton, nullptr, nullptr});
+    return pButton;
+}
+
+QLineEdit* CSimIoPanel::AddValue(const SimPanelEntry& entry, int nWidth) {
+    auto* pLabel = new QLabel(entry.strCaption, this);
+    pLabel->setAlignment(Qt::AlignCenter);
+    auto* pEdit = new QLineEdit(this);
+    pEdit->setProperty(kEntryProperty, int(m_controls.size()));
+    pEdit->setMaximumWidth(nWidth);
+    pLabel->setMaximumWidth(nWidth);
+    pLabel->show();
+    pEdit->show();
+    m_controls.push_back({entry, nullptr, pLabel, pEdit});
+    return pEdit;
+}
+
+// Left to right after the "<<" button, each control as high as the panel
+// and kept at its bottom edge; a value's edit above its label.
+void CSimIoPanel::PlaceControls() {
+    const int nHeight = height();
+    m_pBackButton->setGeometry(0, 0, kBackButtonWidth, nHeight);
+    int x = kBackButtonWidth;
+    for (const Control& c : m_controls) {
+        if (c.pButton) {
+            c.pButton->setGeometry(x, 0, kButtonWidth, nHeight);
+            x += kButtonWidth;
+        } else if (c.pEdit && c.pLabel) {
+            const int nWidth = c.pEdit->maximumWidth();
+            c.pEdit->setGeometry(x, 0, nWidth, nHeight / 2);
+            c.pLabel->setGeometry(x, nHeight / 2, nWidth, nHeight - nHeight / 2);
+            x += nWidth;
+        }
+    }
+}
+
+void CSimIoPanel::ShowLamp(QToolButton& button, bool bOn) {
+    const QVariant shown = button.property(kLampProperty);
+    if (shown.isValid() && shown.toBool() == bOn) return;
+    button.setProperty(kLampProperty, bOn);
+    button.setIcon(SimPanelIcon(bOn ? kIconOn : kIconOff));
+}
+
+void CSimIoPanel::resizeEvent(QResizeEvent* pEvent) {
+    QWidget::resizeEvent(pEvent);
+    PlaceControls();
+}
+
+// ---- Inputs panel
+
+CSimInputBar::CSimInputBar(CDorvaDoc& doc, QWidget* pParent) : CSimIoPanel(doc, pParent) {
+    setObjectName(QStringLiteral("simInputsPanel"));
+    BuildControls();
+}
+
+void CSimInputBar::BuildControls() {
+    for (const SimPanelEntry& entry : SimPanel::CollectInputBlocks(m_doc)) {
+        if (entry.nKind == SimPanelEntry::KIND_BUTTON) {
+            QToolButton* pButton = AddButton(entry);
+            pButton->installEventFilter(this);
+            connect(pButton, &QToolButton::clicked, this, [this, entry] { OnInputButton(entry); });
+            ShowButtonState(m_controls.back());
+        } else {
+            QLineEdit* pEdit = AddValue(entry, kInputValueWidth);
+            // At most 5 whole digits (the length of "32767"), with a sign.
+            pEdit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,5}")), pEdit));
+            pEdit->setText(QString::number(SimPanel::ShownValue(m_doc, entry)));
+            connect(pEdit, &QLineEdit::textEdited, this,
+                    [this, entry](const QString& strText) { OnAnalogEditChange(entry, strText); });
+        }
+    }
+    PlaceControls();
+}
+
+void CSimInputBar::Rebuild(CBlockObj& block) {
+    DeleteControls();
+    BuildControls();
+    UpdateInputControl(block);
+}
+
+void CSimInputBar::ShowButtonState(const Control& control) {
+    ShowLamp(*control.pButton, SimPanel::IsInputOn(m_doc, control.entry));
+}
+
+void CSimInputBar::UpdateInputControl(const CBlockObj& block) {
+    const Control* pControl = ControlOf(block);
+    if (!pControl) return;
+    if (pControl->pButton)
+        ShowButtonState(*pControl);
+    else if (pControl->pEdit)
+        pControl->pEdit->setText(QString::number(SimPanel::ShownValue(m_doc, pControl->entry)));
+    update();
+}
+
+void CSimInputBar::RefreshButtons() {
+    for (const Control& c : m_controls)
+        if (c.pButton) ShowButtonState(c);
+}
+
+void CSimInputBar::OnInputButton(const SimPanelEntry& entry) {
+    SimPanel::ToggleInput(m_doc, entry);
+    UpdateInputControl(*entry.pBlock);
+}
+
+// Momentary buttons act on press and release; the press is consumed so that
+// no click follows. Other kinds go on to the button, whose click switches.
+bool CSimInputBar::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    const bool bPress =
+        pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::MouseButtonDblClick;
+    const bool bRelease = pEvent->type() == QEvent::MouseButtonRelease;
+    if ((bPress || bRelease) && static_cast<QMouseEvent*>(pEvent)->button() == Qt::LeftButton) {
+        const int nIndex = pWatched->property(kEntryProperty).toInt();
+        if (nIndex >= 0 && nIndex < int(m_controls.size())) {
+            const SimPanelEntry& entry = m_controls[nIndex].entry;
+            if (SimPanel::PressInput(m_doc, entry, bPress)) {
+                UpdateInputControl(*entry.pBlock);
+                return true;
+            }
+        }
+    }
+    return CSimIoPanel::eventFilter(pWatched, pEvent);
+}
+
+void CSimInputBar::OnAnalogEditChange(const SimPanelEntry& entry, const QString& strText) {
+    bool bOk = false;
+    const int nValue = strText.toInt(&bOk);
+    if (!bOk) return;
+    SimPanel::TypeValue(m_doc, entry, nValue, m_doc.m_bSimulating != 0);
+}
+
+// ---- Outputs panel
+
+CSimOutputBar::CSimOutputBar(CDorvaDoc& doc, QWidget* pParent) : CSimIoPanel(doc, pParent) {
+    setObjectName(QStringLiteral("simOutputsPanel"));
+    BuildControls();
+}
+
+void CSimOutputBar::BuildControls() {
+    for (const SimPanelEntry& entry : SimPanel::CollectOutputBlocks(m_doc)) {
+        if (entry.nKind == SimPanelEntry::KIND_LAMP) {
+            // A lamp only shows; it takes no clicks.
+            AddButton(entry)->setAttribute(Qt::WA_TransparentForMouseEvents);
+        } else {
+            QLineEdit* pEdit = AddValue(entry, kOutputValueWidth);
+            pEdit->setReadOnly(true);
+        }
+        UpdateOutputControl(*entry.pBlock);
+    }
+    PlaceControls();
+}
+
+void CSimOutputBar::Rebuild(CBlockObj& block) {
+    DeleteControls();
+    BuildControls();
+    UpdateOutputControl(block);
+}
+
+void CSimOutputBar::UpdateOutputControl(const CBlockObj& block) {
+    const Control* pControl = ControlOf(block);
+    if (!pControl) return;
+    if (pControl->pButton)
+        ShowLamp(*pControl->pButton, SimPanel::IsOutputOn(pControl->entry));
+    else if (pControl->pEdit)
+        pControl->pEdit->setText(QString::number(SimPanel::ShownValue(m_doc, pControl->entry)));
+    update();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "simulation/simpanelcontents.h"
+
+class CBlockObj;
+class CDorvaDoc;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// What the Inputs and Outputs panels share: the "<<" button at the left, the
+// controls made at run time from the document's blocks, left to right in
+// panel order and kept at the bottom edge, each bound to its entry.
+class CSimIoPanel : public QWidget {
+    Q_OBJECT
+public:
+    ~CSimIoPanel() override;
+
+    // Destroys the controls made at run time.
+    void DeleteControls();
+    // The entries shown, in panel order.
+    std::vector<SimPanelEntry> Entries() const;
+
+    // Control widgets of an entry (null where the kind has none).
+    struct Control {
+        SimPanelEntry entry;
+        QPointer<QToolButton> pButton;
+        QPointer<QLabel> pLabel;
+        QPointer<QLineEdit> pEdit;
+    };
+    // The control of a block: its own, or in a ladder diagram that of its operand.
+    const Control* ControlOf(const CBlockObj& block) const;
+
+protected:
+    CSimIoPanel(CDorvaDoc& doc, QWidget* pParent);
+
+    QToolButton* AddButton(const SimPanelEntry& entry);
+    // A label in the lower half and a value edit in the upper half.
+    QLineEdit* AddValue(const SimPanelEntry& entry, int nWidth);
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void PlaceControls();
+    // Icon 204 when on, 209 when off (set only when it changes; the button's
+    // "lampOn" property tells which).
+    static void ShowLamp(QToolButton& button, bool bOn);
+
+    CDorvaDoc& m_doc;
+    std::vector<Control> m_controls;
+
+private:
+    QPushButton* m_pBackButton = nullptr;
+};
+
+// The Inputs panel: a button per digital input and function key, a value
+// edit per frequency or analog input.
+class CSimInputBar : public CSimIoPanel {
+    Q_OBJECT
+public:
+    CSimInputBar(CDorvaDoc& doc, QWidget* pParent = nullptr);
+
+    void BuildControls();
+    // Builds the controls again (an I/O number changed) and refreshes the block's.
+    void Rebuild(CBlockObj& block);
+    // Shows the block's state (button) or value (edit).
+    void UpdateInputControl(const CBlockObj& block);
+    // Buttons follow their inputs (ladder contacts are switched by the view too).
+    void RefreshButtons();
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void ShowButtonState(const Control& control);
+    void OnInputButton(const SimPanelEntry& entry);
+    void OnAnalogEditChange(const SimPanelEntry& entry, const QString& strText);
+};
+
+// The Outputs panel: a lamp per output, a read-only value per analog output.
+class CSimOutputBar : public CSimIoPanel {
+    Q_OBJECT
+public:
+    CSimOutputBar(CDorvaDoc& doc, QWidget* pParent = nullptr);
+
+    void BuildControls();
+    void Rebuild(CBlockObj& block);
+    void UpdateOutputControl(const CBlockObj& block);
+};
