@@ -5,7 +5,32 @@
 
 namespace {
 constexpr int kBorder = 1;  // the window border a scroll bar is measured with
+
+// The row or column at position n along one axis: a fixed one in the fixed
+// band (when those may be hit), else a scrolling one counted from nFirst;
+// -1 outside. sizeAt gives the size of an index along the axis.
+template <class SizeAt>
+int IndexAtPosition(int n, int nFixedExtent, int nFixed, int nFirst, int nCount, bool bAllowFixed,
+                    SizeAt sizeAt) {
+    if (n < 0) return -1;
+    if (n < nFixedExtent) {
+        if (!bAllowFixed) return -1;
+        int pos = 0;
+        for (int i = 0; i < nFixed; ++i) {
+            pos += sizeAt(i);
+            if (pos > n) return i;
+        }
+        return -1;
+    }
+    int pos = nFixedExtent;
+    int i = nFirst;
+    for (; i >= 0 && i < nCount; ++i) {
+        pos += sizeAt(i);
+        if (pos > n) break;
+    }
+    return i >= 0 && i < nCount ? i : -1;
 }
+}  // namespace
 
 void CGridCore::SetClientSize(QSize size) {
     m_headlessClient = size;
@@ -30,55 +55,10 @@ CCellID CGridCore::CellAtPoint(QPoint pt, bool bAllowFixedCellCheck) {
     if (!bAllowFixedCellCheck && !IsCellIdValid(idTopLeft)) return {-1, -1};
     CCellID cell;
 
-    const int nFixedColWidth = FixedColumnWidth();
-    if (pt.x() < 0) {
-        cell.col = -1;
-    } else if (pt.x() < nFixedColWidth) {
-        cell.col = -1;
-        if (bAllowFixedCellCheck) {
-            int xpos = 0;
-            for (int col = 0; col < m_nFixedCols; ++col) {
-                xpos += ColumnWidthAt(col);
-                if (xpos > pt.x()) {
-                    cell.col = col;
-                    break;
-                }
-            }
-        }
-    } else {
-        int xpos = nFixedColWidth;
-        int col = idTopLeft.col;
-        for (; col >= 0 && col < m_nCols; ++col) {
-            xpos += ColumnWidthAt(col);
-            if (xpos > pt.x()) break;
-        }
-        cell.col = col >= 0 && col < m_nCols ? col : -1;
-    }
-
-    const int nFixedRowHeight = FixedRowHeight();
-    if (pt.y() < 0) {
-        cell.row = -1;
-    } else if (pt.y() < nFixedRowHeight) {
-        cell.row = -1;
-        if (bAllowFixedCellCheck) {
-            int ypos = 0;
-            for (int row = 0; row < m_nFixedRows; ++row) {
-                ypos += RowHeightAt(row);
-                if (ypos > pt.y()) {
-                    cell.row = row;
-                    break;
-                }
-            }
-        }
-    } else {
-        int ypos = nFixedRowHeight;
-        int row = idTopLeft.row;
-        for (; row >= 0 && row < m_nRows; ++row) {
-            ypos += RowHeightAt(row);
-            if (ypos > pt.y()) break;
-        }
-        cell.row = row >= 0 && row < m_nRows ? row : -1;
-    }
+    cell.col = IndexAtPosition(pt.x(), FixedColumnWidth(), m_nFixedCols, idTopLeft.col, m_nCols,
+                               bAllowFixedCellCheck, [this](int col) { return ColumnWidthAt(col); });
+    cell.row = IndexAtPosition(pt.y(), FixedRowHeight(), m_nFixedRows, idTopLeft.row, m_nRows,
+                               bAllowFixedCellCheck, [this](int row) { return RowHeightAt(row); });
     return cell;
 }
 
