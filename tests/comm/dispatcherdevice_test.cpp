@@ -115,6 +115,9 @@ TEST_F(DispatcherDeviceTest, APortThatVanishesMidReadLogsNoReplyCheckText) {
     EXPECT_EQ(Deliveries().back(), (FakeProgressWindow::Delivery{false, 0, -1}));
     EXPECT_FALSE(QFileInfo::exists(m_device.Path())) << "the port is gone";
     // The next request finds no port and says so through the port layer's boxes.
+    // Tests run in parallel: another one may have been given the freed
+    // pseudo-terminal's number meanwhile, and then the path opens again.
+    if (QFileInfo::exists(m_device.Path())) GTEST_SKIP() << "the port's number was taken by another test";
     m_ui.m_boxes.clear();
     m_dispatcher.OnCommRequest(27, 0);
     ASSERT_EQ(m_ui.m_boxes.size(), 2u);
