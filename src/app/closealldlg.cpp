@@ -1,37 +1,60 @@
 #include "app/closealldlg.h"
 
+#include <QBitmap>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QTreeWidget>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/appglobals.h"
-#include "app/chineseui.h"
+#include "toolkit/xlistctrl.h"
+
+namespace {
+constexpr int kColumnSave = 0;
+constexpr int kColumnName = 1;
+
+// The header's image list (bitmap 131): one 16 x 16 floppy disk, drawn on
+// magenta, which the list's mask colour makes transparent.
+std::vector<QPixmap> HeaderImages() {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 255));
+    {
+        QPainter p(&image);
+        p.setPen(QColor(30, 30, 30));
+        p.setBrush(QColor(40, 80, 160));
+        p.drawRect(1, 1, 13, 13);
+        p.setBrush(Qt::white);
+        p.drawRect(4, 1, 7, 5);
+        p.fillRect(QRect(8, 2, 2, 3), QColor(30, 30, 30));
+        p.drawRect(3, 9, 9, 5);
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(QColor(255, 0, 255).rgb(), Qt::MaskInColor)));
+    return {pixmap};
+}
+}  // namespace
 
 CCloseAllDlg::CCloseAllDlg(QWidget* pParent) : QDialog(pParent) {
     setWindowTitle(QStringLiteral("Close All"));
     auto* pLayout = new QVBoxLayout(this);
-    m_pList = new QTreeWidget(this);
+    m_pList = new CXListCtrl(this);
     m_pList->setObjectName(QStringLiteral("list1000"));
-    m_pList->setRootIsDecorated(false);
-    m_pList->setHeaderLabels({QStringLiteral("Save"), QStringLiteral("File Name")});
-    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_TRACKSELECT);
+    m_pList->EnableToolTips(true);
+    m_pList->InsertColumn(kColumnSave, QStringLiteral("Save"), Qt::AlignLeft);
+    m_pList->InsertColumn(kColumnName, QStringLiteral("File Name"), Qt::AlignLeft);
+    m_pList->Header()->SetImageList(HeaderImages());
+    for (int nColumn : {kColumnSave, kColumnName}) m_pList->Header()->SetItemImage(nColumn, 0);
     pLayout->addWidget(m_pList);
     m_pSelectAll = new QCheckBox(QStringLiteral("Select all documents to save"), this);
+    m_pSelectAll->setObjectName(QStringLiteral("check1129"));
     pLayout->addWidget(m_pSelectAll);
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    if (g_bChineseUi) {
-        pButtons->button(QDialogButtonBox::Ok)->setText(ChineseText(1));
-        pButtons->button(QDialogButtonBox::Cancel)->setText(ChineseText(2));
-    }
     pLayout->addWidget(pButtons);
     connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_pSelectAll, &QCheckBox::clicked, this, [this] { ToggleSelectAll(); });
-    connect(m_pList, &QTreeWidget::itemChanged, this, &CCloseAllDlg::OnItemChanged);
+    connect(m_pSelectAll, &QCheckBox::clicked, this, &CCloseAllDlg::OnSelectAll);
+    connect(m_pList, &CXListCtrl::CheckboxClicked, this, [this](int nRow, int) { OnCheckboxClicked(nRow); });
     resize(420, 300);
 }
 
@@ -42,23 +65,22 @@ bool CCloseAllDlg::AddDocument(const QString& strName) {
 }
 
 void CCloseAllDlg::FillList() {
-    m_bFilling = true;
-    m_pList->clear();
     SizeColumns();
-    for (const Row& row : m_rows) {
-        auto* pItem = new QTreeWidgetItem(m_pList);
-        pItem->setFlags(pItem->flags() | Qt::ItemIsUserCheckable);
-        pItem->setCheckState(0, row.bSave ? Qt::Checked : Qt::Unchecked);
-        pItem->setText(1, row.strName);
+    m_pList->setUpdatesEnabled(false);
+    m_pList->DeleteAllItems();
+    for (int nRow = 0; nRow < RowCount(); ++nRow) {
+        m_pList->InsertItem(nRow, QString());
+        m_pList->SetCheckbox(nRow, kColumnSave, 0);
+        m_pList->SetItemText(nRow, kColumnName, m_rows[nRow].strName);
     }
-    m_bFilling = false;
+    m_pList->setUpdatesEnabled(true);
 }
 
 void CCloseAllDlg::SizeColumns() {
     const int nWidth = m_pList->width();
     const int nFirst = (nWidth - 2) * 14 / 64;
-    m_pList->setColumnWidth(0, nFirst);
-    m_pList->setColumnWidth(1, std::max(0, nWidth - nFirst - 4));
+    m_pList->setColumnWidth(kColumnSave, nFirst);
+    m_pList->setColumnWidth(kColumnName, std::max(0, nWidth - nFirst - 4));
 }
 
 void CCloseAllDlg::showEvent(QShowEvent* pEvent) {
@@ -66,38 +88,16 @@ void CCloseAllDlg::showEvent(QShowEvent* pEvent) {
     SizeColumns();
 }
 
-void CCloseAllDlg::ToggleRow(int nRow) {
+void CCloseAllDlg::OnCheckboxClicked(int nRow) {
     if (nRow < 0 || nRow >= RowCount() || m_rows[nRow].strName.isEmpty()) return;
     m_rows[nRow].bSave = !m_rows[nRow].bSave;
-    if (QTreeWidgetItem* pItem = m_pList->topLevelItem(nRow)) {
-        m_bFilling = true;
-        pItem->setCheckState(0, m_rows[nRow].bSave ? Qt::Checked : Qt::Unchecked);
-        m_bFilling = false;
-    }
 }
 
-void CCloseAllDlg::ToggleSelectAll() {
+void CCloseAllDlg::OnSelectAll() {
     m_bSelectAll = !m_bSelectAll;
     m_pSelectAll->setChecked(m_bSelectAll);
-    m_bFilling = true;
-    for (int i = 0; i < RowCount(); ++i) {
-        m_rows[i].bSave = m_bSelectAll;
-        if (QTreeWidgetItem* pItem = m_pList->topLevelItem(i))
-            pItem->setCheckState(0, m_bSelectAll ? Qt::Checked : Qt::Unchecked);
+    for (int nRow = 0; nRow < RowCount(); ++nRow) {
+        m_pList->SetCheckbox(nRow, kColumnSave, m_bSelectAll ? 1 : 0);
+        m_rows[nRow].bSave = m_bSelectAll;
     }
-    m_bFilling = false;
-}
-
-void CCloseAllDlg::OnItemChanged(QTreeWidgetItem* pItem, int nColumn) {
-    if (m_bFilling || nColumn != 0) return;
-    const int nRow = m_pList->indexOfTopLevelItem(pItem);
-    if (nRow < 0) return;
-    // A click on the check box toggles the row's flag; a row without a name stays unmarked.
-    if (m_rows[nRow].strName.isEmpty()) {
-        m_bFilling = true;
-        pItem->setCheckState(0, Qt::Unchecked);
-        m_bFilling = false;
-        return;
-    }
-    m_rows[nRow].bSave = pItem->checkState(0) == Qt::Checked;
 }

@@ -3,9 +3,8 @@
 #include <QDialog>
 #include <vector>
 
+class CXListCtrl;
 class QCheckBox;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 // "Close All": lists the modified projects when the program closes and lets
 // the user mark the ones to save.
@@ -20,13 +19,13 @@ public:
     bool AddDocument(const QString& strName);
     int RowCount() const { return static_cast<int>(m_rows.size()); }
     bool SaveFlag(int nRow) const { return m_rows.at(nRow).bSave; }
-    // Ticks or clears one row's check box, as a click on it does.
-    void ToggleRow(int nRow);
-    // The "Select all documents to save" check box.
-    void ToggleSelectAll();
+    bool SelectAllFlag() const { return m_bSelectAll; }
 
-    // Fills the list from the rows (the dialog's initialisation).
+    // The dialog's initialisation: one row per added name, its box unticked.
     void FillList();
+
+    CXListCtrl* List() const { return m_pList; }
+    QCheckBox* SelectAllBox() const { return m_pSelectAll; }
 
 protected:
     // The columns follow the list's width, known once the dialog is laid out.
@@ -37,13 +36,16 @@ private:
         QString strName;
         bool bSave = false;
     };
-    void OnItemChanged(QTreeWidgetItem* pItem, int nColumn);
-    // "Save" takes 14/64 of the list's width less 2; "File Name" the rest.
+    // The list's check-box notification: the row's save flag follows,
+    // except for a row without a name.
+    void OnCheckboxClicked(int nRow);
+    // The "Select all documents to save" box: every row's box and flag take its new state.
+    void OnSelectAll();
+    // "Save" takes (W - 2) x 14 / 64 of the list's width W, "File Name" the rest less 4.
     void SizeColumns();
 
     std::vector<Row> m_rows;
     bool m_bSelectAll = false;
-    bool m_bFilling = false;
-    QTreeWidget* m_pList = nullptr;
+    CXListCtrl* m_pList = nullptr;
     QCheckBox* m_pSelectAll = nullptr;
 };

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/appglobals.h"
@@ -29,13 +28,6 @@ QString AnalogInputText(int n) {
 QString AnalogFlagText(int n) {
     return QStringLiteral("AM%1").arg(n - kFirstAnalogFlag, 3, 10, QLatin1Char('0'));
 }
-
-// The decimal number that starts at a position of the text (0 when none).
-int NumberAt(const QString& strText, int nPos) {
-    int n = 0;
-    for (int i = nPos; i < strText.size() && strText[i].isDigit(); ++i) n = n * 10 + strText[i].digitValue();
-    return n;
-}
 }  // namespace
 
 CComboSelectDlg::CComboSelectDlg(IUiServices& ui, Mode mode, int nSavedLanguage, const CDorvaDoc* pDoc,
@@ -52,10 +44,6 @@ CComboSelectDlg::CComboSelectDlg(IUiServices& ui, Mode mode, int nSavedLanguage,
     pLayout->addWidget(pButtons);
     connect(pButtons, &QDialogButtonBox::accepted, this, &CComboSelectDlg::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    if (g_bChineseUi) {
-        pButtons->button(QDialogButtonBox::Ok)->setText(ChineseText(1));
-        pButtons->button(QDialogButtonBox::Cancel)->setText(ChineseText(2));
-    }
 
     if (mode == modeLanguage) {
         m_pCombo->addItem(QStringLiteral("English"));
@@ -66,8 +54,10 @@ CComboSelectDlg::CComboSelectDlg(IUiServices& ui, Mode mode, int nSavedLanguage,
         SetSelectedIndex(0);
         return;
     }
+    // Without an active diagram the list stays empty.
+    if (!pDoc) return;
     if (mode == modeAnalogFlag) setWindowTitle(QStringLiteral("AM filter"));  // the label stays "Select AI:"
-    if (pDoc) FillAnalogList(*pDoc);
+    FillAnalogList(*pDoc);
     m_pCombo->setCurrentIndex(m_pCombo->count() > 0 ? 0 : -1);
 }
 
@@ -79,21 +69,18 @@ void CComboSelectDlg::FillAnalogList(const CDorvaDoc& doc) {
             if (bLadder) {
                 const int n = obj.m_nOperand;
                 if (!IsLadderElement(obj) || n < kFirstAnalogInput || n > kLastLadderAnalogInput) continue;
-                // Several contacts may read one input; it is listed once.
-                const QString strText = AnalogInputText(n);
-                bool bListed = false;
-                for (int i = 0; i < m_pCombo->count(); ++i)
-                    bListed |= m_pCombo->itemText(i).startsWith(strText);
-                if (!bListed) m_pCombo->addItem(strText);
+                // Several contacts may read one input; it is listed once. The operand
+                // tells, not the text: "AI1000" begins with "AI100" yet is another input.
+                if (m_pCombo->findData(n) < 0) m_pCombo->addItem(AnalogInputText(n), n);
             } else if (obj.IsKindOfClass("CBlockAnalogIn")) {
-                m_pCombo->addItem(AnalogInputText(obj.m_nNumber));
+                m_pCombo->addItem(AnalogInputText(obj.m_nNumber), obj.m_nNumber);
             }
         } else if (bLadder) {
             const int n = obj.m_nOperand;
             if (IsLadderElement(obj) && n >= kFirstAnalogFlag && n <= kLastLadderAnalogFlag)
-                m_pCombo->addItem(AnalogFlagText(n));
+                m_pCombo->addItem(AnalogFlagText(n), n);
         } else if (obj.IsKindOfClass("CBlockAnalogFlag")) {
-            m_pCombo->addItem(AnalogFlagText(obj.m_nNumber));
+            m_pCombo->addItem(AnalogFlagText(obj.m_nNumber), obj.m_nNumber);
         }
     }
 }
@@ -112,10 +99,9 @@ void CComboSelectDlg::accept() {
             m_nSelectedIndex = nChoice;
         }
     } else if (m_pCombo->currentIndex() >= 0) {
-        const QString strText = m_pCombo->currentText();
-        m_nOperand = m_mode == modeAnalogInput
-                         ? kFirstAnalogInput + 8 * (NumberAt(strText, 2) / 100) + NumberAt(strText, 3)
-                         : kFirstAnalogFlag + NumberAt(strText, 2);
+        // Each item keeps its operand: read back from a text such as "AI1205"
+        // (module 12) the number would name another operand.
+        m_nOperand = m_pCombo->currentData().toInt();
     }
     QDialog::accept();
 }

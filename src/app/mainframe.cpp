@@ -64,6 +64,14 @@ QString PromptOfString(const QString& strText) {
     const qsizetype n = strText.indexOf(QLatin1Char('\n'));
     return n < 0 ? strText : strText.left(n);
 }
+
+// An item of the New button's drop-down: the Chinese entry of its command
+// with the Chinese interface, else the English text.
+QString NewDropDownText(int nId) {
+    if (g_bChineseUi && !ChineseText(nId).isEmpty()) return ChineseText(nId);
+    return nId == cmd::FileNewLad ? QStringLiteral("Ladder diagram(LAD)")
+                                  : QStringLiteral("Function block diagram(FBD)");
+}
 }  // namespace
 
 CMainFrame::CMainFrame(CDorvaApp& app) : m_app(app) {
@@ -366,6 +374,8 @@ void CMainFrame::TranslateMenus(bool bDocumentMenu) {
         const auto it = g_mapMenuTitles.find(pMenu->title());
         if (it != g_mapMenuTitles.end()) pMenu->setTitle(it->second);
     };
+    // Every command item with an entry, in nested popups too; the titles of
+    // nested popups stay (but for New and Transfer below).
     std::function<void(QMenu*)> translateItems = [&](QMenu* pMenu) {
         for (QAction* pAction : pMenu->actions()) {
             if (QMenu* pSub = pAction->menu()) {
@@ -379,20 +389,14 @@ void CMainFrame::TranslateMenus(bool bDocumentMenu) {
             if (!strText.isEmpty()) pAction->setText(strText);
         }
     };
-    for (QMenu* pMenu : menus) {
-        translateTitle(pMenu);
-        // The first entries of File (New) and Tools (Transfer) are popups with titles of their own.
-        if (!pMenu->actions().isEmpty())
-            if (QMenu* pFirst = pMenu->actions().first()->menu()) translateTitle(pFirst);
-        translateItems(pMenu);
+    for (QMenu* pMenu : menus) translateTitle(pMenu);
+    // The first entries of File and Tools are the New and Transfer popups.
+    const size_t nToolsPos = bDocumentMenu ? 3 : 2;
+    for (size_t nPos : {size_t{0}, nToolsPos}) {
+        if (nPos >= menus.size() || menus[nPos]->actions().isEmpty()) continue;
+        if (QMenu* pFirst = menus[nPos]->actions().first()->menu()) translateTitle(pFirst);
     }
-    if (m_pNewButton) {
-        // The New drop-down uses the same texts.
-        for (QAction* pAction : m_pNewButton->menu()->actions()) {
-            const QString strText = ChineseText(pAction->data().toInt());
-            if (!strText.isEmpty()) pAction->setText(strText);
-        }
-    }
+    for (QMenu* pMenu : menus) translateItems(pMenu);
 }
 
 void CMainFrame::CreateToolBar() {
@@ -407,12 +411,15 @@ void CMainFrame::CreateToolBar() {
     m_pNewButton->setDefaultAction(m_actions.at(cmd::FileNew));
     m_pNewButton->setPopupMode(QToolButton::MenuButtonPopup);
     auto* pDrop = new QMenu(m_pNewButton);
-    for (auto [nId, pszText] : {std::pair{cmd::FileNew, "Function block diagram(FBD)"},
-                                std::pair{cmd::FileNewLad, "Ladder diagram(LAD)"}}) {
-        QAction* pItem = pDrop->addAction(QString::fromLatin1(pszText));
+    for (int nId : {cmd::FileNew, cmd::FileNewLad}) {
+        QAction* pItem = pDrop->addAction(NewDropDownText(nId));
         pItem->setData(nId);
-        connect(pItem, &QAction::triggered, this, [this, nCommand = nId] { OnCommand(nCommand); });
+        connect(pItem, &QAction::triggered, this, [this, nId] { OnCommand(nId); });
     }
+    // The texts are taken each time the drop-down opens, in the interface's language.
+    connect(pDrop, &QMenu::aboutToShow, this, [pDrop] {
+        for (QAction* pItem : pDrop->actions()) pItem->setText(NewDropDownText(pItem->data().toInt()));
+    });
     m_pNewButton->setMenu(pDrop);
     m_pToolBar->addWidget(m_pNewButton);
     const int kGroups[][4] = {

@@ -24,8 +24,13 @@ public:
         return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
     }
     QVariant data(const QModelIndex& index, int nRole) const override {
-        if (!index.isValid() || nRole != Qt::DisplayRole) return {};
-        return Text(index.row(), index.column());
+        if (!index.isValid()) return {};
+        if (nRole == Qt::DisplayRole) return Text(index.row(), index.column());
+        if (nRole == Qt::ToolTipRole && m_bToolTips) {
+            const QString strText = Text(index.row(), index.column());
+            if (!strText.isEmpty()) return strText;
+        }
+        return {};
     }
     QVariant headerData(int nSection, Qt::Orientation orientation, int nRole) const override {
         if (orientation != Qt::Horizontal || nSection < 0 || nSection >= columnCount()) return {};
@@ -72,6 +77,7 @@ public:
     }
     bool HasRecords(int nRow) const { return !m_rows[nRow].cells.empty(); }
     Qt::Alignment ColumnAlignment(int nColumn) const { return m_columns[nColumn].alignment; }
+    bool m_bToolTips = false;
 
 private:
     std::vector<Row> m_rows;
@@ -243,6 +249,10 @@ void CXListCtrl::SetExtendedStyle(unsigned dwExStyle) {
     setMouseTracking(m_dwExStyle & LVS_EX_TRACKSELECT);
     viewport()->update();
 }
+
+void CXListCtrl::EnableToolTips(bool bEnable) { m_pModel->m_bToolTips = bEnable; }
+
+bool CXListCtrl::ToolTipsEnabled() const { return m_pModel->m_bToolTips; }
 
 QRect CXListCtrl::CellRect(int nRow, int nColumn) const { return visualRect(m_pModel->index(nRow, nColumn)); }
 

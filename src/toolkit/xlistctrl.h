@@ -43,6 +43,10 @@ public:
 
     void SetExtendedStyle(unsigned dwExStyle);
     unsigned GetExtendedStyle() const { return m_dwExStyle; }
+    // With tooltips on, a cell with text shows that text as its tip (a file
+    // name cut off by a narrow column can be read in full).
+    void EnableToolTips(bool bEnable);
+    bool ToolTipsEnabled() const;
     void SetShowSelAlways(bool bShow) { m_bShowSelAlways = bShow; }
     bool ShowSelAlways() const { return m_bShowSelAlways; }
     CXHeaderCtrl* Header() const { return m_pHeader; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,10 +18,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QToolButton>
 
 #include "app/appglobals.h"
 #include "app/apptestsupport.h"
+#include "app/chineseui.h"
 #include "app/closealldlg.h"
 #include "app/comboselectdlg.h"
 #include "app/dorvaapp.h"
@@ -33,6 +35,7 @@
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
 #include "toolkit/hcolordialog.h"
+#include "toolkit/xlistctrl.h"
 
 namespace {
 // A view that records what the frame sends it.
@@ -55,6 +58,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override { keys.push_back({pEvent->key(), pEvent->modifiers()}); }
 };
+// Shows the close-all dialog and clicks a row's box, as the user does.
+void ClickSaveBox(CCloseAllDlg& dialog, int nRow) {
+    dialog.resize(500, 300);
+    dialog.show();
+    QCoreApplication::processEvents();
+    CXListCtrl* pList = dialog.List();
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, pList->CellRect(nRow, 0).center());
+}
 }  // namespace
 
 class Shell : public ::testing::Test {
@@ -71,6 +82,8 @@ protected:
         g_bChineseUi = false;
         g_wHardwareType = 0x5188;
         g_bPropertiesOnNew = true;
+        g_mapChineseText.clear();
+        g_mapMenuTitles.clear();
     }
 
     QString File(const QString& name) const { return dir.filePath(name); }
@@ -136,21 +149,127 @@ TEST_F(Shell, PlainStartShowsNoProject) {
 TEST_F(Shell, ChineseStartTranslatesTheMenusOnce) {
     Start(true);
     EXPECT_TRUE(g_bChineseUi);
-    ASSERT_EQ(MenuTitles().size(), 5);
-    EXPECT_EQ(MenuTitles()[0], QStringLiteral("文件(&F)"));
+    EXPECT_EQ(MenuTitles(), (QStringList{"文件(&F)", "查看(&V)", "工具(&T)", "选项(&O)", "帮助(&H)"}));
     EXPECT_EQ(Frame()->CurrentMenus()[0]->actions().first()->menu()->title(), QStringLiteral("新建"));
+    EXPECT_EQ(Frame()->CurrentMenus()[2]->actions().first()->menu()->title(), QStringLiteral("传输"));
+    EXPECT_EQ(Frame()->Action(cmd::FileNewLad)->text(), QStringLiteral("梯形图(LAD)"));
+    EXPECT_EQ(Frame()->Action(cmd::Language)->text(), QStringLiteral("语言"));
+    EXPECT_FALSE(app->MenusTranslated());
 
     app->OnFileNew();
     EXPECT_TRUE(app->MenusTranslated());
-    ASSERT_EQ(MenuTitles().size(), 7);
-    EXPECT_EQ(MenuTitles()[1], QStringLiteral("编辑(&E)"));
+    EXPECT_EQ(MenuTitles(), (QStringList{"文件(&F)", "编辑(&E)", "查看(&V)", "工具(&T)", "选项(&O)",
+                                         "窗口(&W)", "帮助(&H)"}));
+    EXPECT_EQ(Frame()->CurrentMenus()[0]->actions().first()->menu()->title(), QStringLiteral("新建"));
+    EXPECT_EQ(Frame()->CurrentMenus()[3]->actions().first()->menu()->title(), QStringLiteral("传输"));
     EXPECT_EQ(Frame()->Action(cmd::EditUndo)->text(), QStringLiteral("撤销(&U)\tCtrl+Z"));
-    EXPECT_EQ(Frame()->Action(cmd::ConvertToFbd)->text(), QStringLiteral("Convert to FBD"));
+    EXPECT_EQ(Frame()->Action(cmd::Download)->text(), ChineseText(cmd::Download));
+    EXPECT_EQ(Frame()->Action(cmd::GoToBlock)->text(), ChineseText(cmd::GoToBlock));
 
     // A second project does not translate again.
     Frame()->CurrentMenus()[1]->setTitle(QStringLiteral("&Edit"));
     app->OnFileNew();
     EXPECT_EQ(MenuTitles()[1], QStringLiteral("&Edit"));
+}
+
+// Every command item of both menus: the Chinese entry where there is one, with
+// the item's key after a tab; English where there is none, as the nested
+// popups other than New and Transfer.
+TEST_F(Shell, ChineseMenusKeepEnglishWhereNoEntryExists) {
+    Start(true);
+    app->OnFileNew();
+    std::vector<QAction*> items;
+    std::function<void(QMenu*)> collect = [&](QMenu* pMenu) {
+        for (QAction* pAction : pMenu->actions()) {
+            if (pAction->menu())
+                collect(pAction->menu());
+            else if (!pAction->isSeparator())
+                items.push_back(pAction);
+        }
+    };
+    for (bool bDocument : {false, true}) {
+        Frame()->ShowDocumentMenu(bDocument);
+        for (QMenu* pMenu : Frame()->CurrentMenus()) collect(pMenu);
+    }
+    Frame()->ShowDocumentMenu(true);
+    int nTranslated = 0;
+    for (QAction* pAction : items) {
+        const int nId = pAction->data().toInt();
+        const QString strEntry = ChineseText(nId);
+        if (strEntry.isEmpty()) {
+            const QString strText = pAction->text();
+            EXPECT_TRUE(
+                std::all_of(strText.begin(), strText.end(), [](QChar c) { return c.unicode() < 0x80; }))
+                << nId << " " << strText.toStdString();
+            continue;
+        }
+        ++nTranslated;
+        EXPECT_EQ(pAction->text(), strEntry) << nId;
+        if (!pAction->shortcut().isEmpty()) {
+            EXPECT_TRUE(strEntry.endsWith(QLatin1Char('\t') + pAction->shortcut().toString())) << nId;
+        }
+    }
+    EXPECT_GE(nTranslated, 40);
+    EXPECT_EQ(Frame()->Action(cmd::ConvertToFbd)->text(), QStringLiteral("Convert to FBD"));
+    EXPECT_EQ(Frame()->Action(cmd::WifiSetup)->text(), QStringLiteral("WiFi Setup(DolmXX only)"));
+    // The Align popup keeps its title.
+    QMenu* pEdit = Frame()->CurrentMenus()[1];
+    bool bAlignFound = false;
+    for (QAction* pAction : pEdit->actions())
+        if (pAction->menu()) bAlignFound = pAction->menu()->title() == QStringLiteral("Align");
+    EXPECT_TRUE(bAlignFound);
+
+    // The New button's drop-down offers the same texts.
+    auto* pNew = Frame()->findChild<QToolButton*>(QStringLiteral("NewButton"));
+    ASSERT_NE(pNew, nullptr);
+    emit pNew->menu()->aboutToShow();
+    ASSERT_EQ(pNew->menu()->actions().size(), 2);
+    EXPECT_EQ(pNew->menu()->actions()[0]->text(), ChineseText(cmd::FileNew));
+    EXPECT_EQ(pNew->menu()->actions()[1]->text(), QStringLiteral("梯形图(LAD)"));
+}
+
+TEST_F(Shell, ChineseStartWithOpenFirstTranslatesOnce) {
+    // A project file to open, written by an English run.
+    Start();
+    app->OnFileNew();
+    const QString strPath = File(QStringLiteral("first.vfb"));
+    ui.saveAnswers.push_back(strPath);
+    Frame()->OnCommand(cmd::FileSave);
+    ASSERT_TRUE(QFile::exists(strPath));
+    app.reset();
+
+    Start(true);
+    ui.openAnswers.push_back({strPath});
+    app->OnFileOpen();
+    ASSERT_EQ(WindowCount(), 1);
+    EXPECT_TRUE(app->MenusTranslated());
+    EXPECT_EQ(MenuTitles(), (QStringList{"文件(&F)", "编辑(&E)", "查看(&V)", "工具(&T)", "选项(&O)",
+                                         "窗口(&W)", "帮助(&H)"}));
+    EXPECT_EQ(Frame()->Action(cmd::EditUndo)->text(), QStringLiteral("撤销(&U)\tCtrl+Z"));
+    // Neither a second open nor a New translates again.
+    Frame()->CurrentMenus()[1]->setTitle(QStringLiteral("&Edit"));
+    app->OnFileNew();
+    ui.openAnswers.push_back({strPath});
+    app->OnFileOpen();
+    EXPECT_EQ(MenuTitles()[1], QStringLiteral("&Edit"));
+}
+
+TEST_F(Shell, EnglishStartFillsNoChineseTable) {
+    g_mapChineseText.clear();
+    g_mapMenuTitles.clear();
+    Start();
+    app->OnFileNew();
+    EXPECT_TRUE(g_mapChineseText.empty());
+    EXPECT_TRUE(g_mapMenuTitles.empty());
+    EXPECT_FALSE(app->MenusTranslated());
+    EXPECT_EQ(MenuTitles(),
+              (QStringList{"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
+    EXPECT_EQ(Frame()->Action(cmd::EditUndo)->text(), QStringLiteral("&Undo\tCtrl+Z"));
+    auto* pNew = Frame()->findChild<QToolButton*>(QStringLiteral("NewButton"));
+    ASSERT_NE(pNew, nullptr);
+    emit pNew->menu()->aboutToShow();
+    EXPECT_EQ(pNew->menu()->actions()[0]->text(), QStringLiteral("Function block diagram(FBD)"));
+    EXPECT_EQ(pNew->menu()->actions()[1]->text(), QStringLiteral("Ladder diagram(LAD)"));
 }
 
 TEST_F(Shell, NewSaveCloseAndReopenBothKinds) {
@@ -296,7 +415,7 @@ TEST_F(Shell, ExitDialogCancelLosesNothing) {
 
     // Both marked, the second question cancelled: still nothing changes.
     app->m_fnRunCloseAll = [](CCloseAllDlg& dialog) {
-        dialog.ToggleSelectAll();
+        dialog.SelectAllBox()->click();
         return true;
     };
     ui.answers = {MsgAnswer::no, MsgAnswer::cancel};
@@ -317,19 +436,16 @@ TEST_F(Shell, CloseAllDialogRows) {
     CCloseAllDlg dialog;
     for (const char* pszName : {"a", "b", "c"}) EXPECT_TRUE(dialog.AddDocument(QString::fromLatin1(pszName)));
     dialog.FillList();
-    dialog.ToggleSelectAll();
+    dialog.SelectAllBox()->click();
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(dialog.SaveFlag(i));
-    dialog.ToggleSelectAll();
+    dialog.SelectAllBox()->click();
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(dialog.SaveFlag(i));
-    dialog.ToggleRow(1);
-    dialog.ToggleRow(1);
+    ClickSaveBox(dialog, 1);
+    ClickSaveBox(dialog, 1);
     EXPECT_FALSE(dialog.SaveFlag(1));
     // Shown, the "Save" column takes 14/64 of the list's width less 2.
-    dialog.resize(500, 300);
-    dialog.show();
-    QCoreApplication::processEvents();
-    auto* pList = dialog.findChild<QTreeWidget*>(QStringLiteral("list1000"));
-    ASSERT_NE(pList, nullptr);
+    CXListCtrl* pList = dialog.List();
+    EXPECT_EQ(pList->objectName(), QStringLiteral("list1000"));
     EXPECT_EQ(pList->columnWidth(0), (pList->width() - 2) * 14 / 64);
     EXPECT_GT(pList->width(), 300);
     dialog.hide();
@@ -705,7 +821,7 @@ TEST_F(Shell, ExitSavesOnlyTheMarkedProjects) {
     first.SetModifiedFlag(true);
     second.SetModifiedFlag(true);
     app->m_fnRunCloseAll = [](CCloseAllDlg& dialog) {
-        dialog.ToggleRow(1);
+        ClickSaveBox(dialog, 1);
         return true;
     };
     const QString strPath = File(QStringLiteral("second.vfb"));

@@ -109,6 +109,16 @@ TEST_F(XList, ClickTogglesAndSignalsBeforeSelecting) {
     EXPECT_EQ(pList->GetCurSel(), 0);
 }
 
+TEST_F(XList, ToolTipsShowACellsTextOnceEnabled) {
+    pList->InsertItem(0, QString());
+    pList->SetItemText(0, 1, QStringLiteral("a rather long project name.vfb"));
+    const QModelIndex named = pList->model()->index(0, 1);
+    EXPECT_FALSE(named.data(Qt::ToolTipRole).isValid());
+    pList->EnableToolTips(true);
+    EXPECT_EQ(named.data(Qt::ToolTipRole).toString(), QStringLiteral("a rather long project name.vfb"));
+    EXPECT_FALSE(pList->model()->index(0, 0).data(Qt::ToolTipRole).isValid());  // no text, no tip
+}
+
 TEST_F(XList, EmptyListSaysSo) {
     const QColor text = pList->palette().color(QPalette::Text);
     const auto inkRows = [&] {
