@@ -89,8 +89,15 @@ void CCloseAllDlg::showEvent(QShowEvent* pEvent) {
 }
 
 void CCloseAllDlg::OnCheckboxClicked(int nRow) {
-    if (nRow < 0 || nRow >= RowCount() || m_rows[nRow].strName.isEmpty()) return;
-    m_rows[nRow].bSave = !m_rows[nRow].bSave;
+    if (nRow < 0 || nRow >= RowCount()) return;
+    Row& row = m_rows[nRow];
+    if (!row.strName.isEmpty()) {
+        row.bSave = !row.bSave;
+        return;
+    }
+    // A row without a name keeps its flag; its box, which the list toggled,
+    // goes back to show that flag rather than a choice that would not count.
+    m_pList->SetCheckbox(nRow, kColumnSave, row.bSave ? 1 : 0);
 }
 
 void CCloseAllDlg::OnSelectAll() {

@@ -104,8 +104,15 @@ TEST_F(CloseAll, ANamelessRowStaysUnmarked) {
     Run({"a.vfb", QString()});
     ClickBox(1);
     EXPECT_FALSE(dialog.SaveFlag(1));
+    EXPECT_EQ(Box(1), 0);  // the box shows the flag
     ClickBox(0);
     EXPECT_TRUE(dialog.SaveFlag(0));
+    // Select-all marks it like every row; a click leaves it marked.
+    ClickSelectAll();
+    EXPECT_TRUE(dialog.SaveFlag(1));
+    ClickBox(1);
+    EXPECT_TRUE(dialog.SaveFlag(1));
+    EXPECT_EQ(Box(1), 1);
 }
 
 TEST_F(CloseAll, TheRowAfterTheLastAllowedIsRefused) {
