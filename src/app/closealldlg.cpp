@@ -44,6 +44,7 @@ CCloseAllDlg::CCloseAllDlg(QWidget* pParent) : QDialog(pParent) {
     m_pList->InsertColumn(kColumnSave, QStringLiteral("Save"), Qt::AlignLeft);
     m_pList->InsertColumn(kColumnName, QStringLiteral("File Name"), Qt::AlignLeft);
     m_pList->Header()->SetImageList(HeaderImages());
+    // Both columns name image 0; the header draws images from index 1 on, so the titles stand alone.
     for (int nColumn : {kColumnSave, kColumnName}) m_pList->Header()->SetItemImage(nColumn, 0);
     pLayout->addWidget(m_pList);
     m_pSelectAll = new QCheckBox(QStringLiteral("Select all documents to save"), this);
