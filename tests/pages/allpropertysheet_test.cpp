@@ -4,6 +4,7 @@
 #include "pages/allpropertysheet.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -208,16 +209,17 @@ TEST_F(SheetTest, ClosingAReferencedTimerResetsItsTimeAsOneUndoStep) {
 }
 
 TEST_F(SheetTest, AModalSheetValidatesItsPageAtOk) {
-    auto sheet = Sheet(300, false);
+    auto sheet = std::make_unique<CAllPropertySheet>(300, QStringLiteral("B1"), Context(false));
+    sheet->TypePage()->m_strName = QStringLiteral("LONGNAME9");  // as stored in a damaged project
+    sheet->OnInitDialog();
     CParamPage* pPage = sheet->TypePageWidget();
-    pPage->SetText(1266, QStringLiteral("LONGNAME9"));
-    // Without UI services the refusal is silent; the sheet stays open either way.
+    EXPECT_EQ(pPage->GetText(1266), QStringLiteral("LONGNAME9")) << "shown as stored";
     sheet->accept();
-    EXPECT_EQ(sheet->result(), 0);
+    EXPECT_EQ(sheet->result(), 0) << "refused: the sheet stays open";
     pPage->SetText(1266, QStringLiteral("SHORT"));
     sheet->accept();
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
-    EXPECT_EQ(static_cast<CBasicFunParData&>(pPage->Data()).m_strName, QStringLiteral("SHORT"));
+    EXPECT_EQ(sheet->TypePage()->m_strName, QStringLiteral("SHORT"));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ TEST_F(BridgeTest, OkUnchangedKeepsTheBytesAndTakesOneSnapshotCancelNone) {
         CBlockObj* pBlock = Add(nType);
         pBlock->m_strComment = QStringLiteral("note");
         if (nType == 300) pBlock->m_strName = QStringLiteral("AND1");
+        // A new element has no operand text yet: the first OK stores the page's.
+        bridge.OpenBlockProperties(*pBlock);
         const QByteArray before = doc.StoreFileBytes();
         const int nSnapshots = Snapshots();
 
@@ -26,7 +28,7 @@ TEST_F(BridgeTest, OkUnchangedKeepsTheBytesAndTakesOneSnapshotCancelNone) {
         user = [](FakeBlockSheet&) { return true; };
         bridge.OpenBlockProperties(*pBlock);
         EXPECT_EQ(Snapshots(), nSnapshots + 1);
-        EXPECT_EQ(doc.StoreFileBytes(), before);
+        EXPECT_TRUE(doc.StoreFileBytes() == before);
         EXPECT_EQ(pLastSheet->CommentText(), QStringLiteral("note"));
     }
 }
@@ -322,11 +324,11 @@ class LadderBridgeTest : public BridgeTest {
 protected:
     LadderBridgeTest() {
         doc.m_nDiagramKind = DIAGRAM_LAD;
-        pfnLadderSheet = [this](CBlockObj&) {
-            auto p = std::make_unique<FakeLadderSheet>();
-            p->pfnUser = ladderUser;
-            pLadder = p.get();
-            return p;
+        pfnLadderSheet = [this](CBlockObj&) -> std::unique_ptr<ILadderSheet> {
+            ladderSheets.push_back(std::make_unique<FakeLadderSheet>());
+            pLadder = ladderSheets.back().get();
+            pLadder->pfnUser = ladderUser;
+            return std::make_unique<LadderRef>(*pLadder);
         };
     }
     CBlockObj* Element(int nType, int nOperand) {
@@ -334,7 +336,20 @@ protected:
         p->m_nOperand = nOperand;
         return p;
     }
+    // The bridge's handle on a sheet the test keeps.
+    class LadderRef : public ILadderSheet {
+    public:
+        explicit LadderRef(FakeLadderSheet& sheet) : m_sheet(sheet) {}
+        QString& CommentText() override { return m_sheet.CommentText(); }
+        SimulationPageData* SimulationPage() override { return m_sheet.SimulationPage(); }
+        LadderPageData& LadderPage() override { return m_sheet.LadderPage(); }
+        bool DoModal() override { return m_sheet.DoModal(); }
+
+    private:
+        FakeLadderSheet& m_sheet;
+    };
     std::function<bool(FakeLadderSheet&)> ladderUser;
+    std::vector<std::unique_ptr<FakeLadderSheet>> ladderSheets;
     FakeLadderSheet* pLadder = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "pages/blockpropertiesui.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "pages/allpropertysheet.h"
 #include "pagesfixture.h"

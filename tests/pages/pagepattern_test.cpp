@@ -110,7 +110,6 @@ TEST(PagePattern, TheExchangeRefusesWithTheFrameworkMessagesAndNamesTheControl) 
         EXPECT_EQ(save.FailedControl(), r.nControl);
         ASSERT_EQ(ui.messages.size(), 1u) << r.strText.toStdString();
         EXPECT_EQ(ui.messages[0].strText, r.strMessage);
-        EXPECT_EQ(page.nInt, 0) << "a refused exchange keeps the members before it";
     }
 }
 

@@ -101,10 +101,24 @@ protected:
     void RemoveOperandWidgets(int nOperand) override { removedOperands.push_back(nOperand); }
     std::unique_ptr<IBlockSheet> CreateBlockSheet(int nType, const QString& strCaption) override {
         captions.push_back(strCaption);
-        auto p = std::make_unique<FakeBlockSheet>(nType, doc, user);
-        pLastSheet = p.get();
-        return p;
+        sheets.push_back(std::make_unique<FakeBlockSheet>(nType, doc, user));
+        pLastSheet = sheets.back().get();
+        return std::make_unique<SheetRef>(*pLastSheet);
     }
+    // The bridge's handle on a sheet the test keeps, so that the test can
+    // look at it after the bridge is done.
+    class SheetRef : public IBlockSheet {
+    public:
+        explicit SheetRef(FakeBlockSheet& sheet) : m_sheet(sheet) {}
+        QString& CommentText() override { return m_sheet.CommentText(); }
+        CParamPageData* TypePage() override { return m_sheet.TypePage(); }
+        SimulationPageData* SimulationPage() override { return m_sheet.SimulationPage(); }
+        void SetBlockNumber(int nNumber) override { m_sheet.SetBlockNumber(nNumber); }
+        bool DoModal() override { return m_sheet.DoModal(); }
+
+    private:
+        FakeBlockSheet& m_sheet;
+    };
     std::unique_ptr<ILadderSheet> CreateLadderSheet(CBlockObj& element, const QString& strCaption) override {
         return pfnLadderSheet ? pfnLadderSheet(element) : nullptr;
     }
@@ -126,6 +140,7 @@ protected:
     CBlockPropertiesBridge bridge;
     FakeBlockSheet::User user = [](FakeBlockSheet&) { return true; };
     std::function<std::unique_ptr<ILadderSheet>(CBlockObj&)> pfnLadderSheet;
+    std::vector<std::unique_ptr<FakeBlockSheet>> sheets;
     FakeBlockSheet* pLastSheet = nullptr;
     bool bSimulating = false;
     std::vector<QString> captions;
