@@ -1,6 +1,7 @@
 // The page pattern: block names, the 256-name rule, the value group, the
 // reference lists and the data exchange with the framework's messages.
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -130,6 +131,16 @@ TEST(PagePattern, AListIndexOutsideItsListShowsNoEntryAndIsKept) {
     EXPECT_EQ(page.nIndex, 1) << "the user's pick is taken";
 }
 
+// Types the text one character at a time, as a keyboard of any layout does.
+void TypeText(QWidget* pWidget, const QString& strText) {
+    for (const QChar c : strText) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(pWidget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(pWidget, &release);
+    }
+}
+
 TEST(PagePattern, TypedAndPastedNonAsciiLettersLeaveTheNameEdit) {
     TestApplication();
     CBasicFunPar page({});
@@ -138,7 +149,7 @@ TEST(PagePattern, TypedAndPastedNonAsciiLettersLeaveTheNameEdit) {
     ASSERT_TRUE(pEdit);
     page.show();
     pEdit->setFocus();
-    QTest::keyClicks(pEdit, QStringLiteral("A\u00e9B"));
+    TypeText(pEdit, QStringLiteral("A\u00e9B"));
     EXPECT_EQ(pEdit->text(), QStringLiteral("AB"));
     EXPECT_TRUE(page.Data().IsModified());
     QApplication::clipboard()->setText(QStringLiteral("\u00fcC\u00fcD"));  // a paste with repeats
