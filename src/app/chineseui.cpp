@@ -39,6 +39,17 @@ const std::pair<int, const char*> kTexts[] = {
     {1212, "毫秒"},
     {1215, "毫秒"},
     {1368, "该数据将随用户程序一同传送到控制器中."},
+    // Titles and labels of the block property sheet and its operand pages.
+    {170, "注释"},
+    {146, "时段1"},
+    {148, "时段2"},
+    {149, "时段3"},
+    {154, "输入号:"},
+    {155, "输出号:"},
+    {156, "主/扩展模块"},
+    {157, "高速"},
+    {167, "标志号:"},
+    {1371, "块名称"},
     // Group boxes of the hardware selection.
     {1372, "选择硬件:"},
     {1373, "资源"},

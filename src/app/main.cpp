@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <utility>
 
+#include "app/appglobals.h"
+#include "app/chineseui.h"
 #include "app/dorvaapp.h"
 #include "app/framecomm.h"
 #include "app/mainframe.h"
 #include "app/projectwindow.h"
 #include "app/stringtable.h"
 #include "blocks/blockregistration.h"
+#include "pages/blockpropertiesui.h"
 #include "platform/commandids.h"
 #include "platform/folders.h"
 #include "simulation/simulatingviewslot.h"
@@ -66,6 +69,17 @@ int main(int argc, char* argv[]) {
                            [](int nId) { return LoadStringRes(nId); });
         // The block palette follows the diagram that becomes active.
         pView->m_pfnActivated = [pFrame] { pFrame->RefreshPalette(); };
+        // Block Properties: the command, double clicks and new contacts open the block sheets.
+        BlockPropertiesServices props;
+        props.services.texts = {&LoadStringRes, &ChineseText, g_bChineseUi};
+        props.services.pUi = &app.Ui();
+        props.services.pfnOpenProjectProperties = [pFrame](int nStartPage) {
+            pFrame->m_nPropertiesStartPage = nStartPage;
+            pFrame->OnCommand(cmd::Properties);
+        };
+        props.simTexts = [](int nId) { return LoadStringRes(nId); };
+        props.pfnShowHelp = [&app](int nHelpId) { app.ShowBlockHelp(nHelpId); };
+        CBlockPropertiesUi::Install(*pView, std::move(props));
         return pView;
     });
     if (!app.InitInstance(QCoreApplication::arguments())) return 1;

@@ -33,6 +33,9 @@ bool CViewEditOps::OnCommand(int nId) {
         case cmd::GoToPartner:
             OnGoToPartner();
             return true;
+        case cmd::BlockProperties:
+            OnBlockProperties();
+            return true;
         default:
             return false;
     }
@@ -51,6 +54,10 @@ bool CViewEditOps::OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked) {
         case cmd::CutJoin:
             bEnabled = !Doc().m_listLines.empty();
             bChecked = m_editor.m_nEditMode == MODE_CUT_JOIN;
+            return true;
+        case cmd::BlockProperties:
+            bEnabled = m_editor.m_pCurBlock != nullptr || m_editor.m_pCurComment != nullptr;
+            bChecked = false;
             return true;
         default:
             return false;

@@ -211,6 +211,20 @@ public:
     void RemoveOperandWidgets(int nOperand);
     void RefreshWidgetNumbers();
 
+    // ---- Block properties
+    // Block Properties (command 32829): the current comment's sheet first,
+    // then the current block's sheet.
+    void OnBlockProperties();
+    // The current block's sheet (also a double click and a new contact).
+    void OpenBlockProperties(CBlockObj& block) override;
+    // Opens the block's property sheet; false when nothing needs a repaint.
+    using BlockSheetOpener = std::function<bool(CBlockObj& block)>;
+    void SetBlockSheetOpener(BlockSheetOpener opener) { m_pfnOpenBlockSheet = std::move(opener); }
+    // After a block's number changed: the lines that still hold the old
+    // number take the block's current number, and the pin slots at their
+    // other ends follow.
+    void UpdateLineEndNumbers(int nOldNumber);
+
     // ---- Hover tips
     void UpdateHoverTip(QPoint ptDoc, QPoint ptDevice) override;
     // The texts of the two verdicts.
@@ -238,6 +252,7 @@ private:
     void GrowPagesToFit(const CBlockComment& comment);
     void DeleteComment(CBlockComment& comment);
     CommentSheetRunner m_pfnRunCommentSheet;
+    BlockSheetOpener m_pfnOpenBlockSheet;
 
     // ---- Connecting
     void FirstConnectStep(QPoint pt, CBlockObj* pBlock, int nPin, bool bForced);

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "pages/blocksheet.h"
+#include "pages/parampage.h"
+#include "simulation/simtexts.h"
+
+class CComment;
+class CDorvaDoc;
+class CPageFactory;
+class CSimulation;
+class QPushButton;
+class QTabWidget;
+
+// Standard buttons of the sheet by their ids.
+namespace SheetButton {
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+constexpr int kHelp = 9;
+constexpr int kApply = 12321;
+}  // namespace SheetButton
+
+// The weekly timer's last "Pulse Output" state while its sheet is open.
+extern int g_bWeeklyPulseOutput;
+
+// What a block sheet needs of the view and the application.
+struct BlockSheetContext {
+    CDorvaDoc* pDoc = nullptr;
+    // The view simulates: the sheet is modeless, with Apply.
+    bool bSimulating = false;
+    const CPageFactory* pFactory = nullptr;
+    PageServices services;
+    SimTextLoader simTexts;
+    // Opens the block help topic of a help id.
+    std::function<void(int nHelpId)> pfnShowHelp;
+    // Closes the view's analog value popup.
+    std::function<void()> pfnCloseValuePopup;
+    // The window that had the activation before the sheet is the value popup.
+    std::function<bool(QWidget* pWindow)> pfnIsValuePopup;
+};
+
+// `CAllPropertySheet`: the property sheet of every function block, I/O
+// element and constant of a function block diagram. The type code chooses
+// the type page; every sheet has the comment page; inputs, cursor keys,
+// analog inputs and function keys add the simulation page. While the view
+// edits it runs modally without Apply; while it simulates it is modeless,
+// with OK, Cancel, Apply and Help, and ends itself on OK, Cancel and Esc.
+class CAllPropertySheet : public QDialog, public IBlockSheet {
+    Q_OBJECT
+public:
+    CAllPropertySheet(int nType, const QString& strCaption, BlockSheetContext context,
+                      QWidget* pParent = nullptr, int nFirstPage = 0);
+    ~CAllPropertySheet() override;
+
+    int Type() const { return m_nType; }
+    int BlockNumber() const { return m_nBlockNumber; }
+    bool IsModeless() const { return m_context.bSimulating; }
+
+    // ---- IBlockSheet
+    QString& CommentText() override;
+    CParamPageData* TypePage() override;
+    CParamPageData* ExtraPage(int nIndex) override;
+    SimulationPageData* SimulationPage() override;
+    void SetBlockNumber(int nNumber) override;
+    bool DoModal() override;
+
+    // Creates the modeless window: initialised and shown.
+    void ShowModeless();
+
+    // ---- Steps of the initialisation.
+    void OnInitDialog();
+    // Shows and enables OK, Cancel, Apply and Help (simulation only).
+    void RestoreButtonRow();
+    // Makes the sheet, its tabs and the type page taller for the value group (simulation only).
+    void GrowForValueGroup(int nHeight);
+
+    // Help (9): the block help topic of the type code.
+    void OnHelp();
+    // Buttons of the modeless sheet: OK applies and closes, Cancel closes, Apply applies.
+    bool OnCommand(int nId);
+    // The general page of the weekly timer reports its "Pulse Output".
+    void OnQuerySiblings(int wParam);
+    // The end of a modeless sheet: the timer reset of a referenced time, then unlisting.
+    void PostNcDestroy();
+    // The sheet became active and pOther lost the activation: in simulation
+    // the value popup closes when pOther is the popup or another sheet.
+    void OnActivate(QWidget* pOther);
+
+    // Apply of the modeless sheet (the parameter record); false when a page refused its values.
+    std::function<bool(CAllPropertySheet& sheet)> m_pfnApply;
+    // The modeless sheet's window is gone (the view unlists the sheet).
+    std::function<void(CAllPropertySheet& sheet)> m_pfnDestroyed;
+
+    QPushButton* Button(int nId) const;
+    QTabWidget* Tabs() const { return m_pTabs; }
+    CParamPage* TypePageWidget() const { return m_pTypePage; }
+    CComment* CommentPage() const { return m_pComment; }
+    CSimulation* SimulationPageWidget() const { return m_pSimulation; }
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
+private:
+    void AddPages();
+    void SetTitles();
+    void TranslateControls();
+    void LayOutTallMessageSheet();
+    // Validates the page being left; false keeps it.
+    bool LeavePage(int nIndex);
+    void EnterPage(int nIndex);
+    void OnTabChanged(int nIndex);
+    // Every page that exists runs its OK; false when the active page refused its values.
+    bool FinishPages();
+    void Destroy();
+
+    int m_nType;
+    int m_nBlockNumber = -1;
+    BlockSheetContext m_context;
+    QTabWidget* m_pTabs = nullptr;
+    CParamPage* m_pTypePage = nullptr;
+    std::array<CParamPage*, 3> m_camPages{};
+    CComment* m_pComment = nullptr;
+    CSimulation* m_pSimulation = nullptr;
+    int m_nCurrentTab = 0;
+    bool m_bInitialised = false;
+    bool m_bSimulationInitialised = false;
+    bool m_bDestroyed = false;
+};

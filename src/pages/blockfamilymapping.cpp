@@ -1,0 +1,88 @@
+#include "pages/blockfamilymapping.h"
+
+#include "model/dorvadoc.h"
+#include "pages/iomapping.h"
+#include "pages/parampagedata.h"
+
+CBlockFamilyTable::CBlockFamilyTable() {
+    const auto row = [this](int nOrder, std::vector<const char*> names, SheetKind kind = kBlockSheet) {
+        m_rows.push_back({nOrder, std::move(names), kind, nullptr});
+    };
+    row(1, {"CBlockIn", "CBlockOut", "CBlockShift", "CBlockOpenX", "CBlockFlag", "CBlockAnalogIn",
+            "CBlockAnalogOut", "CBlockAnalogFlag", "CBlockFKey"});
+    row(2, {"CBlockHigh", "CBlockLow"});
+    row(3, {"CBlockMake", "CBlockAContact"}, kLadderSheet);
+    row(4, {"CBlockRelayCoil", "CBlockAOutLAD"}, kLadderSheet);
+    row(5, {"CBlockLogic"});
+    row(6, {"CBlockDPR", "CBlockDDR", "CBlockPLR", "CBlockCPG"});
+    row(7, {"CBlockRPR", "CBlockMPLR", "CBlockAPG", "CBlockRG"});
+    row(8, {"CBlockSLS"});
+    row(9, {"CBlockMFS"});
+    row(10, {"CBlockWT"});
+    row(11, {"CBlockYT"});
+    row(12, {"CBlockAC"});
+    row(13, {"CBlockSW", "CBlockAFILTER", "CBlockLOG", "CBlockSQRT", "CBlockPOW2", "CBlockEXP", "CBlockFIX",
+             "CBlockROUND", "CBlockSIN", "CBlockCOS", "CBlockTAN", "CBlockCOT", "CBlockSEC", "CBlockCSC"});
+    row(14, {"CBlockQUAD"});
+    row(15, {"CBlockCOUNTER", "CBlockENCODER"});
+    row(16, {"CBlockHCOUNTER"});
+    row(17, {"CBlockTHTRG"});
+    row(18, {"CBlockAMUX", "CBlockAMATH"});
+    row(19, {"CBlockAVGVAL"});
+    row(20, {"CBlockMAXMIN", "CBlockROL", "CBlockROR", "CBlockSHL", "CBlockSHR", "CBlockRAND", "CBlockMOD",
+             "CBlockREM", "CBlockWORD2BIT"});
+    row(21, {"CBlockANDM", "CBlockORM", "CBlockNOTM", "CBlockNANDM", "CBlockNORM", "CBlockXORM"});
+    row(22, {"CBlockARAMP"});
+    row(23, {"CBlockPI"});
+    row(24, {"CBlockPWM"});
+    // Any other analog block: comparator, threshold trigger, amplifier, watchdog, differential trigger.
+    row(25, {"CBlockAnalog"});
+    row(26, {"CBlockLR", "CBlockPR", "CBlockSREG", "CBlockTDT", "CBlockBCD", "CBlockBIN", "CBlockODD",
+             "CBlockEVEN", "CBlockABS", "CBlockGCD", "CBlockLCM", "CBlockSEG"});
+    row(27, {"CBlockMSGTEXT"});
+    row(28, {"CBlockMATHERR"});
+    row(29, {"CBlockMEM"});
+    row(30, {"CBlockMW", "CBlockMR"});
+    row(31, {"CBlockWIFI"});
+    row(32, {"CBlockBoolean"});
+    row(33, {"CBlockARRMXIV", "CBlockACMXIV", "CBlockCRC16", "CBlockSMC", "CBlockSMCE", "CBlockPTO",
+             "CBlockPTOE"});
+    row(34, {"CBlockUDC"});
+    row(35, {"CBlockDataLog"});
+}
+
+void CBlockFamilyTable::SetMapping(int nOrder, std::shared_ptr<const IBlockFamilyMapping> pMapping) {
+    for (Row& r : m_rows)
+        if (r.nOrder == nOrder) r.pMapping = std::move(pMapping);
+}
+
+const CBlockFamilyTable::Row* CBlockFamilyTable::Find(const CBlockObj& block) const {
+    for (const Row& r : m_rows)
+        for (const char* pszName : r.classNames)
+            if (block.IsKindOfClass(pszName)) return &r;
+    return nullptr;
+}
+
+CBlockFamilyTable BuildFamilyTable() {
+    CBlockFamilyTable table;
+    table.SetMapping(FamilyRow::kOperandElements, std::make_shared<COperandElementMapping>());
+    table.SetMapping(FamilyRow::kStatusBlocks, std::make_shared<CStatusBlockMapping>());
+    table.SetMapping(FamilyRow::kBasicLogic, std::make_shared<CBasicLogicMapping>());
+    return table;
+}
+
+void FillReference(const CBlockObj& block, int k, const CDorvaDoc& doc, bool bOnFromUseFlag, int nParamWord,
+                   ReferenceGroup& group) {
+    const int i = k - 1;
+    group.pRefBlock = block.m_pRefBlock[i];
+    group.bOn = bOnFromUseFlag ? block.m_bUseRef[i] : (block.m_pRefBlock[i] ? 1 : 0);
+    group.bAvailable = doc.CountReferableBlocks(block.m_nNumber) >= 1 ? 1 : 0;
+    group.nParam = nParamWord;
+}
+
+void WriteReference(CBlockObj& block, int k, const ReferenceGroup& group, int& nParamWord) {
+    const int i = k - 1;
+    block.m_bUseRef[i] = group.bOn;
+    block.m_pRefBlock[i] = group.pRefBlock;
+    nParamWord = group.nParam;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "pages/constantspardata.h"
+#include "pages/parampage.h"
+
+// `CConstantsPar` (dialog 4551 "Parameter"): the operand list 1001 beside
+// label 1003, and the flag page's note.
+class CConstantsPar : public CParamPage {
+    Q_OBJECT
+public:
+    explicit CConstantsPar(PageServices services, QWidget* pParent = nullptr);
+    CConstantsParData& Page() const { return static_cast<CConstantsParData&>(Data()); }
+
+protected:
+    void OnInitPage() override;
+};

@@ -1,0 +1,27 @@
+#include "pages/pagefactory.h"
+
+#include "pages/basicfunpar.h"
+#include "pages/constantsiopar.h"
+#include "pages/constantspar.h"
+
+CParamPage* CPageFactory::Create(const char* pszClassName, const PageServices& services,
+                                 QWidget* pParent) const {
+    if (!pszClassName) return nullptr;
+    const auto it = m_factories.find(pszClassName);
+    return it != m_factories.end() ? it->second(services, pParent) : nullptr;
+}
+
+namespace {
+template <class Page>
+CPageFactory::Factory Make() {
+    return [](const PageServices& services, QWidget* pParent) { return new Page(services, pParent); };
+}
+}  // namespace
+
+CPageFactory BuildPageFactory() {
+    CPageFactory factory;
+    factory.Register("CBasicFunPar", Make<CBasicFunPar>());
+    factory.Register("CConstantsIOPar", Make<CConstantsIOPar>());
+    factory.Register("CConstantsPar", Make<CConstantsPar>());
+    return factory;
+}

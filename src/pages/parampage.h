@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "pages/dataexchange.h"
+#include "pages/pagetexts.h"
+#include "pages/parampagedata.h"
+
+class CTipPopupWnd;
+class IUiServices;
+class QGroupBox;
+class QLabel;
+
+// What every page gets from its sheet: texts, message boxes, and the
+// frame's commands that a page may send.
+struct PageServices {
+    PageTexts texts;
+    IUiServices* pUi = nullptr;
+    // Opens the project properties at a start page (2: the analog outputs).
+    std::function<void(int nStartPage)> pfnOpenProjectProperties;
+};
+
+// The widget of a block parameter page over its headless data: it holds the
+// controls by resource id, answers the data exchange from them, filters the
+// block name as it is typed or pasted, shows the tooltips of the numeric
+// fields, and adds the "Current Parameter Value" group while simulating.
+class CParamPage : public QWidget, public IDialogControls {
+    Q_OBJECT
+public:
+    CParamPage(std::unique_ptr<CParamPageData> pData, PageServices services, QWidget* pParent = nullptr);
+    ~CParamPage() override;
+
+    CParamPageData& Data() const { return *m_pData; }
+    const PageServices& Services() const { return m_services; }
+
+    // The page's window exists: the framework's exchange into the controls,
+    // the name edit's 256-name rule, the page's own set-up, the value group
+    // in simulation and the tooltips. Runs once.
+    void OnInitDialog();
+    bool IsInitialised() const { return m_bInitialised; }
+    // Controls to members (true, with validation) or members to controls. A
+    // failed check shows its message and puts the focus on the control.
+    bool UpdateData(bool bSaveAndValidate);
+    // The page is left (tab change, OK, Apply): the exchange with validation.
+    bool OnKillActive() { return UpdateData(true); }
+    // The framework's page OK after a successful exchange.
+    virtual void OnOK() { m_pData->OnOK(); }
+
+    // "Current Parameter Value" (group 109) below the page's bottom edge.
+    void AddCurrentValueGroup(int nHeight);
+    // Shows a value in the group, replacing the previous one.
+    void ShowCurrentValue(const QString& strText);
+    QGroupBox* ValueGroup() const { return m_pValueGroup; }
+    QLabel* ValueLabel() const { return m_pValueLabel; }
+
+    // Registers a tooltip "Number between %d and %d" on a numeric edit.
+    void AddNumberTip(int nId, int nMin, int nMax);
+    void AddDecimalTip(int nId, double dMin, double dMax);
+    CTipPopupWnd* TipWindow() const { return m_pTips.get(); }
+
+    // Registers a control under its resource id.
+    void AddControl(int nId, QWidget* pControl);
+    QWidget* Control(int nId) const;
+
+    // ---- IDialogControls over the registered widgets.
+    QString GetText(int nId) const override;
+    void SetText(int nId, const QString& strText) override;
+    int GetCheck(int nId) const override;
+    void SetCheck(int nId, int nCheck) override;
+    int GetCurSel(int nId) const override;
+    void SetCurSel(int nId, int nIndex) override;
+    QStringList GetEntries(int nId) const override;
+    void SetEntries(int nId, const QStringList& entries) override;
+    void LimitText(int nId, int nChars) override;
+    void ShowControl(int nId, bool bShow) override;
+    bool IsControlVisible(int nId) const override;
+    void EnableControl(int nId, bool bEnable) override;
+    bool IsControlEnabled(int nId) const override;
+
+protected:
+    // The page's own set-up after the exchange (lists, visibility).
+    virtual void OnInitPage() {}
+    // The block name edit (1266) with its filter; pages that show a name call it.
+    void AddNameEdit(int x, int y, int nWidth);
+
+private:
+    std::unique_ptr<CParamPageData> m_pData;
+    CParamPageData& m_data;
+    PageServices m_services;
+    std::map<int, QWidget*> m_controls;
+    std::unique_ptr<CTipPopupWnd> m_pTips;
+    QGroupBox* m_pValueGroup = nullptr;
+    QLabel* m_pValueLabel = nullptr;
+    bool m_bInitialised = false;
+};
