@@ -40,7 +40,6 @@ const std::pair<int, const char*> kTexts[] = {
     {1215, "毫秒"},
     {1368, "该数据将随用户程序一同传送到控制器中."},
     // Titles and labels of the block property sheet and its operand pages.
-    {170, "注释"},
     {146, "时段1"},
     {148, "时段2"},
     {149, "时段3"},
