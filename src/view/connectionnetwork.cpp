@@ -3,6 +3,7 @@
 // diagram kinds, and the separation of lines that cross blocks.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "view/lineindex.h"
+#include "view/linepointindex.h"
 #include "view/pairresolution.h"
 #include "view/restoreonexit.h"
 #include "view/segmentrect.h"
@@ -298,6 +300,8 @@ void CViewEditOps::MarkJunctionPair(CConnectLineObj& existing, CConnectLineObj& 
 }
 
 void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
+    // Made at the first dot: a moved diagram asks at every dot of every moved line.
+    std::optional<CLinePointIndex> index;
     for (CConnectLineObj* p : lines) {
         for (size_t i = 0; i < p->m_junctions.size(); ++i) {
             if (!p->HasJunction(i)) continue;
@@ -306,7 +310,8 @@ void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
                 continue;
             }
             p->m_junctions[i] = p->m_route[i];
-            if (CConnectLineObj::CountLinesAt(Doc(), p->m_route[i]) <= 1) p->m_junctions[i] = kNoDot;
+            if (!index) index.emplace(Doc());
+            if (index->CountLinesAt(p->m_route[i]) <= 1) p->m_junctions[i] = kNoDot;
         }
     }
 }

@@ -20,6 +20,8 @@ const QColor kClipGrey(128, 128, 128);
 const QColor kPageGrid(0, 200, 0);
 const QColor kPageLines(0, 196, 98);
 const QColor kBand(128, 0, 0);
+// A line whose dragged end went back to its pin.
+const QColor kSnapBackColour(255, 0, 255);
 
 // How far the drawing of a block may reach beyond its body: pin stubs and
 // inversion marks, parameter legends left of it, the label, name and comment
@@ -86,7 +88,8 @@ void DrawLines(QPainter& painter, CViewEditor& editor, const QRect& rcClip) {
     for (const auto& p : editor.Doc().m_listLines) {
         if (!Visible(rcClip, LineReach(*p))) continue;
         if (editor.IsLineSelected(p.get()))
-            DrawConnectLineSelected(*p, painter, editor.m_crWire);
+            DrawConnectLineSelected(*p, painter,
+                                    p.get() == editor.m_pSnappedBackLine ? kSnapBackColour : editor.m_crWire);
         else
             DrawConnectLine(*p, painter, editor.m_crWire);
     }

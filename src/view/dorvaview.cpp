@@ -1,5 +1,6 @@
 #include "view/dorvaview.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -336,6 +337,16 @@ void CDorvaView::ScrollToEnd(bool bBottom) {
     QScrollBar* v = verticalScrollBar();
     v->setValue(bBottom ? v->maximum() : v->minimum());
 }
+
+DiagramRect CDorvaView::VisibleArea() const {
+    const QPoint pt = ScrollPosition();
+    const QSize client = viewport()->size();
+    return {pt.x(), pt.y(), pt.x() + client.width(), pt.y() + client.height()};
+}
+
+void CDorvaView::ScrollBy(int dx, int dy) { ScrollTo(ScrollPosition() + QPoint(dx, dy)); }
+
+void CDorvaView::MoveCursorBy(int dx, int dy) { QCursor::setPos(QCursor::pos() + QPoint(dx, dy)); }
 
 void CDorvaView::PostViewCommand(int nId) {
     QTimer::singleShot(0, this, [this, nId] {

@@ -103,6 +103,10 @@ public:
     void CloseValuePopup() override;
     void ShowAnalogValuePopup(CBlockObj& block) override;
     SimRunState SimulationState() const override;
+    DiagramRect VisibleArea() const override;
+    QSize ScrollExtent() const override { return m_sizeExtent; }
+    void ScrollBy(int dx, int dy) override;
+    void MoveCursorBy(int dx, int dy) override;
     int LogicalDpiY() const override { return logicalDpiY(); }
     QFont ViewFont() const override { return font(); }
 

@@ -155,6 +155,23 @@ public:
     // Routes both ends of every line again.
     void RerouteAllLines();
 
+    // ---- Line drags
+    // A mouse move with the button held in line-drag mode: the dragged end
+    // follows the point, or the segment under the point (an end segment: the
+    // whole selection) moves by the mouse's motion.
+    void DragLine(QPoint pt, QPoint ptLast) override;
+    // The release that ends a line drag: a dragged end is attached to the pin
+    // under the point or snaps back; moved lines are tidied and their
+    // junction dots recomputed.
+    void FinishLineDrag(QPoint pt) override;
+
+    // ---- Automatic scrolling
+    // While connecting or dragging, a point within 10 pixels of an edge of
+    // the visible area scrolls the view towards that edge by up to 100
+    // pixels (where there is more picture) and moves the mouse cursor back
+    // by the same amount, so that it stays over the same document point.
+    void AutoScroll(QPoint ptDevice) override;
+
     // ---- Connector pairs
     // Cut/Join (F11): toggles cut/join mode, leaving simulation first.
     void OnCutJoinMode();
@@ -274,6 +291,22 @@ private:
     void MergeAtSharedPins(const std::vector<CConnectLineObj*>& lines);
     // The lines with a move mark.
     std::vector<CConnectLineObj*> MarkedLines() const;
+
+    // ---- Line drags
+    // The dragged end goes on the pin under the point, or back to its place.
+    void FinishLineEndDrag(CConnectLineObj& line, QPoint pt);
+    void FinishWholeLineDrag();
+    // The routes of the selected lines when a line drag starts moving, to tell
+    // at its end whether it changed the diagram.
+    struct LineDragStart {
+        CConnectLineObj* pLine;
+        std::vector<QPoint> route;
+        QPoint ptStart, ptEnd;
+    };
+    void RememberLineDragStart();
+    bool LineDragChangedDiagram() const;
+    std::vector<LineDragStart> m_lineDragStart;
+    bool m_bLineDragStarted = false;
 
     // ---- Hover tips
     int ConnectingVerdict(const CBlockObj& block, int nPin);

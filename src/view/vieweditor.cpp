@@ -28,6 +28,7 @@ void CViewEditor::ForgetDocumentObjects() {
     m_pCurLine = nullptr;
     m_pCurComment = nullptr;
     m_nEndSelector = 0;
+    m_pSnappedBackLine = nullptr;
     m_selBlocks.clear();
     m_selLines.clear();
     m_selComments.clear();

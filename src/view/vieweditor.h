@@ -146,6 +146,8 @@ public:
     QPoint m_ptLastDown;
     int m_nSegment = 0;
     int m_nSegmentKind = 0;
+    // The line whose dragged end snapped back: drawn selected in magenta until the next press.
+    const CConnectLineObj* m_pSnappedBackLine = nullptr;
     QColor m_crBackground{180, 180, 180};
     QColor m_crWire{0, 0, 0};
 

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include "model/diagramrect.h"
 #include "model/viewcontext.h"
 #include "platform/commandids.h"
 
@@ -55,6 +56,16 @@ public:
     virtual QFont ViewFont() const { return QFont(); }
     // Opens the analog value popup beside an analog or frequency input.
     virtual void ShowAnalogValuePopup(CBlockObj& block) {}
+    // ---- Scrolling while something is dragged, in scroll coordinates (device
+    // pixels from the top-left corner of the whole scrollable picture).
+    // The client rectangle offset by the scroll position (right and bottom exclusive).
+    virtual DiagramRect VisibleArea() const { return {}; }
+    // The size of the scrollable picture.
+    virtual QSize ScrollExtent() const { return {}; }
+    // Scrolls the picture by the steps.
+    virtual void ScrollBy(int dx, int dy) {}
+    // Moves the mouse cursor on the screen by the distance.
+    virtual void MoveCursorBy(int dx, int dy) {}
     // State of the Simulation Control panel (running when there is none).
     virtual SimRunState SimulationState() const {
         SimRunState s;

@@ -46,6 +46,7 @@ void CViewEditor::OnLButtonDown(QPoint pt, MouseKeys keys, bool bInClient, QPoin
         return;
     }
     m_ptLastDown = pt;
+    m_pSnappedBackLine = nullptr;
     switch (m_nEditMode) {
         case MODE_SELECT:
             m_nEditMode = ClickSelect(pt, keys.bCtrl);
