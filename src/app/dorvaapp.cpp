@@ -10,12 +10,15 @@
 #include <QMdiArea>
 #include <QPageSetupDialog>
 #include <QPalette>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "app/appglobals.h"
 #include "app/chineseui.h"
@@ -368,8 +371,43 @@ void CDorvaApp::OnFilePageSetup() {
         m_pUi->Inform(LoadStringRes(950));
         return;
     }
-    QPageSetupDialog dialog(&Printer(), m_pFrame.get());
-    dialog.exec();
+    QPrinter& printer = Printer();
+    bool bOk = false;
+    if (m_fnRunPageSetup) {
+        bOk = m_fnRunPageSetup(printer);
+    } else {
+        QPageSetupDialog dialog(&printer, m_pFrame.get());
+        bOk = dialog.exec() == QDialog::Accepted;
+    }
+    if (!bOk) return;
+    // The documents keep the margins in thousandths of a millimetre, in both
+    // of their margin rectangles (entries 2 to 5 and 6 to 9 of the page layout).
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    const auto thousandths = [](double dMillimetres) { return int(std::lround(dMillimetres * 1000.0)); };
+    const std::array<int, 4> values{thousandths(margins.left()), thousandths(margins.top()),
+                                    thousandths(margins.right()), thousandths(margins.bottom())};
+    for (CProjectWindow* pWindow : m_windows) {
+        CDorvaDoc& doc = pWindow->Document();
+        for (size_t i = 0; i < values.size(); ++i) {
+            doc.m_nPageLayout[2 + i] = values[i];
+            doc.m_nPageLayout[6 + i] = values[i];
+        }
+    }
+}
+
+bool CDorvaApp::RunPrintDialog(QPrinter& printer, int nLastPage) {
+    if (m_fnRunPrintDialog) return m_fnRunPrintDialog(printer, nLastPage);
+    QPrintDialog dialog(&printer, m_pFrame.get());
+    dialog.setMinMax(1, nLastPage);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CDorvaApp::OnSaveAllFiles() {
+    for (CProjectWindow* pWindow : std::vector<CProjectWindow*>(m_windows)) {
+        CDorvaDoc& doc = pWindow->Document();
+        if (doc.IsModified() && !SaveDocument(doc, false)) return;
+    }
+    m_pUi->Inform(QStringLiteral("Save All Files!"));
 }
 
 void CDorvaApp::OnAppAbout() {

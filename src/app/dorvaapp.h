@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/shellservices.h"
+#include "view/printservices.h"
 
 class CCloseAllDlg;
 class CDorvaDoc;
@@ -31,8 +32,9 @@ struct DocTemplate {
 // The application: brings the program up, owns the project windows through
 // the main frame, handles New, Open, Save As, Page Setup, About, help and the
 // recent-file list, and asks which projects to save when the program closes.
-// It is also the document's view of the shell (IShellServices).
-class CDorvaApp : public QObject, public IShellServices {
+// It is also the document's view of the shell (IShellServices) and the
+// diagram view's printer (IPrintServices).
+class CDorvaApp : public QObject, public IShellServices, public IPrintServices {
     Q_OBJECT
 public:
     // Where the application keeps its files; tests point them elsewhere.
@@ -72,7 +74,17 @@ public:
     void OnFileNew();
     void OnFileNewLad();
     void OnFileOpen();
-    void OnFilePageSetup();
+    // The page setup dialog; on OK its margins go into both margin
+    // rectangles of every open document (thousandths of a millimetre).
+    void OnFilePageSetup() override;
+    // Save All Files: saves every modified project as File/Save does (Save As
+    // for one without a file), stopping at a save that is cancelled or fails;
+    // "Save All Files!" when all were saved.
+    void OnSaveAllFiles();
+    // Runs the page setup dialog on the printer; tests replace it. True for OK.
+    std::function<bool(QPrinter& printer)> m_fnRunPageSetup;
+    // Runs the print dialog for pages 1..nLastPage; tests replace it. True to print.
+    std::function<bool(QPrinter& printer, int nLastPage)> m_fnRunPrintDialog;
     void OnAppAbout();
     // Opens a project; null when it cannot be read (a message has been shown).
     CDorvaDoc* OpenDocumentFile(const QString& strPath);
@@ -84,13 +96,14 @@ public:
     // everything as it was and the program open.
     bool SaveAllModified();
     // ---- Printer settings of the application (landscape until a print dialog changes them).
-    QPrinter& Printer();
-    bool HasDefaultPrinter() const;
+    QPrinter& Printer() override;
+    bool HasDefaultPrinter() const override;
     // Form (paper) and device names; empty without a default printer.
-    QString GetPrinterFormName();
-    QString GetPrinterDeviceName();
-    bool IsDefaultPrinterLandscape();
-    void SetPrintOrientation(bool bLandscape);
+    QString GetPrinterFormName() override;
+    QString GetPrinterDeviceName() override;
+    bool IsDefaultPrinterLandscape() override;
+    void SetPrintOrientation(bool bLandscape) override;
+    bool RunPrintDialog(QPrinter& printer, int nLastPage) override;
     bool IsLandscape() const { return m_bLandscape; }
 
     // Opens the help file at the topic of a help topic id.

@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QMenu>
 #include <utility>
 
 #include "app/appglobals.h"
 #include "app/chineseui.h"
+#include "app/commandicons.h"
 #include "app/dorvaapp.h"
 #include "app/framecomm.h"
 #include "app/mainframe.h"
@@ -65,6 +67,10 @@ int main(int argc, char* argv[]) {
             return std::pair(pFrame->PalettePickMode(), pFrame->PalettePickType());
         };
         pView->m_pfnFrameCommand = [pFrame](int nId) { pFrame->OnCommand(nId); };
+        // The context menu, its items' toolbar images, and the application's printer.
+        pView->m_pfnContextMenu = [](QMenu& menu, QPoint ptGlobal) { return menu.exec(ptGlobal); };
+        pView->m_pfnCommandIcon = &CommandIcon;
+        pView->SetPrintServices(&app);
         CSimWindow::Attach(*pView, *window.DockHost(), simulatingView,
                            [](int nId) { return LoadStringRes(nId); });
         // The block palette follows the diagram that becomes active.

@@ -539,6 +539,9 @@ bool CMainFrame::OnFrameCommand(int nId) {
         case cmd::FilePageSetup:
             m_app.OnFilePageSetup();
             break;
+        case cmd::SaveAllFiles:
+            m_app.OnSaveAllFiles();
+            break;
         case cmd::AppAbout:
             m_app.OnAppAbout();
             break;
@@ -614,6 +617,7 @@ bool CMainFrame::FrameCommandState(int nId, bool& bEnabled, bool& bChecked) cons
             bEnabled = true;
             return true;
         case cmd::FileClose:
+        case cmd::SaveAllFiles:
             bEnabled = bProject;
             return true;
         case cmd::ConvertToFbd:

@@ -12,6 +12,7 @@ constexpr int FileSaveAs = 57604;
 constexpr int FilePageSetup = 57605;
 constexpr int FilePrintSetup = 57606;
 constexpr int FilePrint = 57607;
+constexpr int FilePrintDirect = 57608;  // print without the print dialog
 constexpr int FilePrintPreview = 57609;
 constexpr int FileMru1 = 57616;  // ..57619: the four recent files
 constexpr int AppExit = 57665;

@@ -154,18 +154,21 @@ void DrawPages(QPainter& painter, CViewEditor& editor, QSize extent) {
     EveryStep(rc.top, nPageHeight, doc.m_nPageLayout[1], rcReach.top(), rcReach.bottom(),
               [&](int y) { painter.drawLine(rc.left, y, rc.right, y); });
     painter.restore();
+    DrawPowerRail(painter, editor, extent);
+}
 
+void DrawPowerRail(QPainter& painter, CViewEditor& editor, QSize extent) {
     // A ladder diagram's power rail runs down the whole scrollable height.
-    if (doc.IsLadder()) {
-        if (doc.m_listPowerRail.empty()) {
-            const ViewContext ctx = editor.MakeContext();
-            doc.m_listPowerRail.push_back(std::make_unique<CPowerBusObj>(kTypePowerRail, &ctx));
-        }
-        CBlockObj& rail = *doc.m_listPowerRail.front();
-        rail.m_nWidth = 4;
-        rail.m_nHeight = extent.height() - 4;
-        rail.Draw(editor.MakeContext(), painter, 0, QColor(Qt::black));
+    CDorvaDoc& doc = editor.Doc();
+    if (!doc.IsLadder()) return;
+    if (doc.m_listPowerRail.empty()) {
+        const ViewContext ctx = editor.MakeContext();
+        doc.m_listPowerRail.push_back(std::make_unique<CPowerBusObj>(kTypePowerRail, &ctx));
     }
+    CBlockObj& rail = *doc.m_listPowerRail.front();
+    rail.m_nWidth = 4;
+    rail.m_nHeight = extent.height() - 4;
+    rail.Draw(editor.MakeContext(), painter, 0, QColor(Qt::black));
 }
 
 void DrawDiagram(QPainter& painter, CViewEditor& editor, const QRect& rcClip, bool bPrinting,
@@ -183,7 +186,8 @@ void DrawDiagram(QPainter& painter, CViewEditor& editor, const QRect& rcClip, bo
         else
             p->Draw(ctx, painter, 0, QColor(Qt::black));
     }
-    if (editor.m_pCurBlock) editor.m_pCurBlock->DrawSelected(ctx, painter);
+    // Printing shows no selection, the current block's handles included.
+    if (editor.m_pCurBlock && !bPrinting) editor.m_pCurBlock->DrawSelected(ctx, painter);
     DrawLines(painter, editor, rcClip);
     DrawComments(painter, editor, rcClip);
 

@@ -35,8 +35,12 @@ void Draw(QPainter& painter, CViewEditor& editor, QSize extent, const QRect& rcC
 // Page grid, drawing base with its frame and page lines, and the ladder power
 // rail (made on first use).
 void DrawPages(QPainter& painter, CViewEditor& editor, QSize extent);
+// The ladder power rail (made on first use), 4 wide and as high as the extent
+// less 4; nothing for a function block diagram.
+void DrawPowerRail(QPainter& painter, CViewEditor& editor, QSize extent);
 // Objects, lines, comments, and the rubber band or the line in progress.
 // Objects wholly outside rcClip are skipped; an empty rectangle draws all.
+// bPrinting draws nothing selected.
 void DrawDiagram(QPainter& painter, CViewEditor& editor, const QRect& rcClip, bool bPrinting,
                  IDiagramScan* pScan = nullptr);
 

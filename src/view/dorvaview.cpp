@@ -98,6 +98,7 @@ void CDorvaView::SetUiServices(IUiServices* pUi) {
         CInsCommentsPropSh sheet(QStringLiteral("Property"), this, data);
         return sheet.exec() == QDialog::Accepted;
     });
+    InstallCommandDialogs();
     m_editor.SetOperations(m_pEditOps.get());
 }
 
@@ -257,7 +258,7 @@ bool CDorvaView::OnCommand(int nId) {
             ToggleSimulation();
             return true;
         default:
-            return m_pEditOps && m_pEditOps->OnCommand(nId);
+            return OnPrintCommand(nId) || (m_pEditOps && m_pEditOps->OnCommand(nId));
     }
 }
 
@@ -288,7 +289,8 @@ bool CDorvaView::OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked) {
             m_pfnUpdateSimulation(bEnabled, bChecked);
             return true;
         default:
-            return m_pEditOps && m_pEditOps->OnUpdateCommand(nId, bEnabled, bChecked);
+            return OnUpdatePrintCommand(nId, bEnabled) ||
+                   (m_pEditOps && m_pEditOps->OnUpdateCommand(nId, bEnabled, bChecked));
     }
 }
 
@@ -421,10 +423,7 @@ void CDorvaView::mouseReleaseEvent(QMouseEvent* pEvent) {
     // left release nothing to do, and a grab left behind would take every
     // click of the application.
     if (pEvent->buttons() == Qt::NoButton) ReleaseCapture();
-    if (pEvent->button() == Qt::RightButton && m_pfnContextMenu) {
-        m_pBalloon->Show(QString());
-        m_pfnContextMenu(pEvent->globalPosition().toPoint());
-    }
+    if (pEvent->button() == Qt::RightButton) OnContextMenu(pEvent->globalPosition().toPoint());
 }
 
 void CDorvaView::mouseDoubleClickEvent(QMouseEvent* pEvent) {

@@ -1,18 +1,29 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QIcon>
 #include <QImage>
 #include <functional>
 #include <memory>
 #include <utility>
 
 #include "app/shellview.h"
+#include "platform/uiservices.h"
+#include "view/capbitmap.h"
 #include "view/diagrampainter.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewhost.h"
 
 class CBalloonTip;
+class CHColorDialog;
+class CPageLayoutDlg;
+class CPrintSetupDlg;
+class IPrintServices;
+class QAction;
+class QMenu;
+class QPrinter;
+class QPrintPreviewDialog;
 class CDorvaDoc;
 class IUiServices;
 class QMdiSubWindow;
@@ -41,8 +52,6 @@ public:
     std::function<void()> m_pfnToggleSimulation;
     // The view became active: the frame refreshes its block palette.
     std::function<void()> m_pfnActivated;
-    // Opens the context menu at a global point (after the right-button release).
-    std::function<void(QPoint ptGlobal)> m_pfnContextMenu;
     // The simulation's value popup and the state of its Simulation Control panel.
     std::function<void()> m_pfnCloseValuePopup;
     std::function<void(CBlockObj&)> m_pfnShowAnalogValuePopup;
@@ -63,6 +72,48 @@ public:
     void SetUiServices(IUiServices* pUi);
     // The editing features, present once the UI services are set.
     CViewEditOps* EditOps() const { return m_pEditOps.get(); }
+
+    // ---- View commands
+    // The context menu after a right click, at a global point: the balloon
+    // tip hides, the popup is chosen from the hit flags and the selection,
+    // and the chosen item runs as a menu command. Without m_pfnContextMenu no
+    // menu is shown.
+    void OnContextMenu(QPoint ptGlobal);
+    // Shows the context menu at the global point and returns the chosen
+    // action (null when none); the shell runs it with QMenu::exec.
+    std::function<QAction*(QMenu& menu, QPoint ptGlobal)> m_pfnContextMenu;
+    // The toolbar image of a command, for the context menu's Cut, Copy, Paste and Delete.
+    std::function<QIcon(int nId)> m_pfnCommandIcon;
+    // Run the colour and Page Layout dialogs; true on OK. Unset: exec.
+    std::function<bool(CHColorDialog& dialog)> m_pfnRunColorDlg;
+    std::function<bool(CPageLayoutDlg& dialog)> m_pfnRunPageLayoutDlg;
+    // Scrolls so that the point (scroll coordinates) lies at the centre of the window.
+    void CenterOnPoint(QPoint ptScroll) override;
+
+    // ---- Printing
+    // The application's printer settings and queries (not owned); printing
+    // is disabled without them.
+    void SetPrintServices(IPrintServices* pPrint) { m_pPrint = pPrint; }
+    // File Print (57607): the print options (unless Print Preview just asked
+    // for them), the capture, the print dialog and one page per tile.
+    void OnFilePrint();
+    // Print Preview (57609): zoom 1.0, the print options, the capture and the
+    // preview, whose Print button prints without asking for the options again.
+    void OnFilePrintPreview();
+    // Direct print (57608): the last capture, or a new one, without the print dialog.
+    void OnFilePrintDirect();
+    // Paints every page of the capture onto the printer; the number of pages printed.
+    int PrintCapture(QPrinter& printer);
+    CCapBitmap& CapBitmap() { return m_capture; }
+    // Set: File Print asks for the print options first.
+    bool m_bPrintOptions = true;
+    // The Print Setup dialog's hidden "Print Blocks parameters after Program", kept unused.
+    int m_bPrintParameters = 0;
+    // Folder of the capture file; empty: the user's cache folder.
+    QString m_strCaptureFolder;
+    // Run the Print Setup dialog and the print preview; unset: exec.
+    std::function<bool(CPrintSetupDlg& dialog)> m_pfnRunPrintSetup;
+    std::function<void(QPrintPreviewDialog& dialog)> m_pfnRunPrintPreview;
 
     // ---- Initial update, zoom and mapping.
     void OnInitialUpdate();
@@ -130,6 +181,29 @@ private:
     MouseKeys KeysOf(const QMouseEvent& event) const;
     // Shows an error that a mouse move raised; the view goes on.
     void ReportMouseMoveError(const QString& strMessage);
+
+    // ---- View commands
+    // The dialogs of the view commands, run for the editing features.
+    void InstallCommandDialogs();
+    // Runs a command as a menu item does: through the frame when there is one.
+    void RunMenuCommand(int nId);
+    void ShowMessage(const QString& strText, MsgIcon icon);
+
+    // ---- Printing
+    bool OnPrintCommand(int nId);
+    bool OnUpdatePrintCommand(int nId, bool& bEnabled);
+    // A printer is configured; else string 950.
+    bool CheckPrinter();
+    // The Print Setup dialog; on OK its choices go into the capture and the view.
+    bool RunPrintSetup();
+    // Draws the diagram into the capture and writes the capture file.
+    bool CaptureDiagram();
+    // The print loop over the capture's pages, after the print dialog unless bDirect.
+    void PrintLoop(bool bDirect);
+    // Page counts of the document as printing uses them (at least 1, at most a tile a pixel).
+    QSize PageGrid() const;
+    IPrintServices* m_pPrint = nullptr;
+    CCapBitmap m_capture;
 
     CDorvaDoc& m_doc;
     CViewEditor m_editor;

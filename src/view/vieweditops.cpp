@@ -14,6 +14,7 @@ CDorvaDoc& CViewEditOps::Doc() const { return m_editor.Doc(); }
 void CViewEditOps::ShowAnalogValuePopup(CBlockObj& block) { m_host.ShowAnalogValuePopup(block); }
 
 bool CViewEditOps::OnCommand(int nId) {
+    if (OnViewCommand(nId)) return true;
     switch (nId) {
         case cmd::InsertComments:
             OnInsertComments();
@@ -42,6 +43,7 @@ bool CViewEditOps::OnCommand(int nId) {
 }
 
 bool CViewEditOps::OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked) {
+    if (OnUpdateViewCommand(nId, bEnabled, bChecked)) return true;
     switch (nId) {
         case cmd::InsertComments:
             bEnabled = true;

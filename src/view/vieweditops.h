@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -7,13 +8,16 @@
 #include <memory>
 #include <vector>
 
+#include "model/undostore.h"
 #include "view/editoperations.h"
+#include "view/viewcontextmenu.h"
 
 class CBlockComment;
 class CBlockObj;
 class CConnectLineObj;
 class CDorvaDoc;
 class CInsCommentsData;
+class CPageLayoutData;
 class CViewEditor;
 class IUiServices;
 class IViewHost;
@@ -23,7 +27,7 @@ class IViewHost;
 // commands. It implements the operations that the edit-mode machine calls
 // inside a mode, and the commands the view routes to it. Each feature keeps
 // its code in source files of its own; this class holds only what they share.
-class CViewEditOps : public IEditOperations {
+class CViewEditOps : public IEditOperations, public IUndoViewRefresh {
 public:
     CViewEditOps(CViewEditor& editor, IViewHost& host, IUiServices& ui);
     ~CViewEditOps() override;
@@ -39,6 +43,9 @@ public:
     // Commands the view routes to the features; false when none of them owns the id.
     bool OnCommand(int nId);
     bool OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked);
+
+    // The text of a string id in the interface language, else the English one given.
+    QString Text(int nId, const QString& strEnglish) const { return LoadText(nId, strEnglish); }
 
     // Texts of the string table by id (the interface language); without a
     // loader, or for an id it lacks, the features' English texts.
@@ -250,6 +257,46 @@ public:
     // The view's host opens the popup.
     void ShowAnalogValuePopup(CBlockObj& block) override;
 
+    // ---- View commands
+    // Edit/Undo and Edit/Redo: the current objects and the selection are
+    // forgotten, the document reloads a snapshot, and the view and the
+    // series pane follow it.
+    void OnEditUndo();
+    void OnEditRedo();
+    // Edit/Select All: every object, line and comment becomes selected.
+    void OnEditSelectAll();
+    // Lines the selected blocks and comments up on the left edge (0) or the
+    // top edge (1) of the first selected block, moving their lines with them;
+    // one undo snapshot when something moved.
+    void AlignSelection(int nHow);
+    // The object of the number becomes the one selected block at the centre
+    // of the window; a number that names no object does nothing.
+    void CenterOnBlock(int nNumber);
+    // Page Layout: the dialog on the document's page counts; on OK the
+    // drawing base, the extent and the scroll sizes follow the new counts.
+    void OnPageLayout();
+    // The drawing base of nAcross x nDown pages; the document is marked modified.
+    void ApplyPageLayout(int nAcross, int nDown);
+    // The colour dialog with string 305 (wire) or 303 (background) as caption.
+    void OnWireColor();
+    void OnBackgroundColor();
+    // The popup of the context menu for the last right click; choosing a
+    // connector's or a line's popup narrows the selection as that popup needs.
+    ContextPopup ChooseContextPopup();
+    // Runs the Page Layout dialog on the data; true on OK.
+    using PageLayoutRunner = std::function<bool(CPageLayoutData& data)>;
+    void SetPageLayoutRunner(PageLayoutRunner runner) { m_pfnRunPageLayout = std::move(runner); }
+    // Runs the colour dialog with a caption from a colour; true on OK with the chosen colour.
+    using ColorRunner = std::function<bool(const QString& strCaption, QColor& color)>;
+    void SetColorRunner(ColorRunner runner) { m_pfnRunColor = std::move(runner); }
+    // Runs the Select Block dialog; the chosen block's number, or -1. Go To
+    // Block stays disabled without it.
+    using SelectBlockRunner = std::function<int()>;
+    void SetSelectBlockRunner(SelectBlockRunner runner) { m_pfnRunSelectBlock = std::move(runner); }
+    // IUndoViewRefresh: the scroll sizes and the message-text priorities of the reloaded document.
+    void SetDiagramSize(int nWidth, int nHeight) override;
+    void SetMessagePriorities(const std::array<int, kMessagePriorities>& arrInUse) override;
+
 private:
     // The text of a string id (the loader's, else the built-in English one).
     QString LoadText(int nId, const QString& strEnglish) const;
@@ -311,6 +358,15 @@ private:
     // ---- Hover tips
     int ConnectingVerdict(const CBlockObj& block, int nPin);
     int DraggingVerdict(const CBlockObj& block, int nPin);
+
+    // ---- View commands
+    bool OnViewCommand(int nId);
+    bool OnUpdateViewCommand(int nId, bool& bEnabled, bool& bChecked);
+    // Undo (bRedo false) or redo through the document's undo store.
+    void UndoRedo(bool bRedo);
+    PageLayoutRunner m_pfnRunPageLayout;
+    ColorRunner m_pfnRunColor;
+    SelectBlockRunner m_pfnRunSelectBlock;
 
     CViewEditor& m_editor;
     IViewHost& m_host;

@@ -50,6 +50,8 @@ public:
     virtual void CloseValuePopup() {}
     // Sets the scroll sizes from the document's extent after it changed.
     virtual void UpdateScrollSizes() {}
+    // Scrolls so that the point (scroll coordinates) lies at the centre of the window.
+    virtual void CenterOnPoint(QPoint ptScroll) {}
     // The window's vertical resolution (dots per inch) and its font, by which
     // a new comment is sized.
     virtual int LogicalDpiY() const { return 96; }
