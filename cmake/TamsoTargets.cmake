@@ -14,13 +14,31 @@ function(tamso_add_library name)
     endif()
 endfunction()
 
+# tamso_test_support: what every test program shares, compiled once. Its
+# object (the leak checker's suppressions) is linked into each test, and its
+# precompiled header of GoogleTest and the common Qt and standard headers is
+# reused by each: parsing those headers was most of a test's compile time.
+function(tamso_add_test_support)
+    if(TARGET tamso_test_support)
+        return()
+    endif()
+    add_library(tamso_test_support OBJECT ${PROJECT_SOURCE_DIR}/tests/lsansuppressions.cpp)
+    set_target_properties(tamso_test_support PROPERTIES AUTOMOC OFF)
+    target_link_libraries(tamso_test_support PRIVATE Qt6::Gui GTest::gtest)
+    target_precompile_headers(tamso_test_support PRIVATE
+        <gtest/gtest.h> <QString> <QByteArray> <QImage> <QColor> <QPoint>
+        <vector> <memory> <string> <array> <map> <functional>)
+endfunction()
+
 # tamso_add_test(<name> SOURCES ... LIBS ...)
 # A GoogleTest executable registered with ctest; Qt runs offscreen.
 function(tamso_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/lsansuppressions.cpp)
+    tamso_add_test_support()
+    add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name} PRIVATE tamso_test_support ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_precompile_headers(${name} REUSE_FROM tamso_test_support)
     target_compile_definitions(${name} PRIVATE TAMSO_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
