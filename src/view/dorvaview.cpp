@@ -97,6 +97,7 @@ void CDorvaView::SetUiServices(IUiServices* pUi) {
         CInsCommentsPropSh sheet(QStringLiteral("Property"), this, data);
         return sheet.exec() == QDialog::Accepted;
     });
+    m_pEditOps->SetDiagramClipboard(&m_clipboard);
     m_editor.SetOperations(m_pEditOps.get());
 }
 

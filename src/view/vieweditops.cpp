@@ -33,6 +33,15 @@ bool CViewEditOps::OnCommand(int nId) {
         case cmd::GoToPartner:
             OnGoToPartner();
             return true;
+        case cmd::EditCopy:
+            OnEditCopy();
+            return true;
+        case cmd::EditCut:
+            OnEditCut();
+            return true;
+        case cmd::EditPaste:
+            OnEditPaste();
+            return true;
         default:
             return false;
     }
@@ -51,6 +60,15 @@ bool CViewEditOps::OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked) {
         case cmd::CutJoin:
             bEnabled = !Doc().m_listLines.empty();
             bChecked = m_editor.m_nEditMode == MODE_CUT_JOIN;
+            return true;
+        case cmd::EditCopy:
+        case cmd::EditCut:
+            bEnabled = CanCopy();
+            bChecked = false;
+            return true;
+        case cmd::EditPaste:
+            bEnabled = CanPaste();
+            bChecked = false;
             return true;
         default:
             return false;
