@@ -192,6 +192,8 @@ void CViewEditOps::OnEditCopy() {
 }
 
 void CViewEditOps::OnEditCut() {
+    // Nothing is deleted that did not reach the clipboard.
+    if (!m_pClipboard) return;
     OnEditCopy();
     OnEditDelete();
 }
