@@ -5,6 +5,7 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/loadhooks.h"
 #include "platform/archive.h"
 
 namespace {
@@ -14,6 +15,14 @@ constexpr char kMagic[4] = {'T', 'S', 'C', 'R'};
 constexpr uint16_t kForm = 1;
 
 bool IsContact(const CBlockObj& block) { return block.m_nType >= 700 && block.m_nType <= 702; }
+
+QByteArray FieldBytes(CBlockObj& block) {
+    auto* pText = dynamic_cast<IMessageTextFieldArrays*>(&block);
+    if (!pText) return QByteArray();
+    CArchive ar;
+    for (int i = 0; i < IMessageTextFieldArrays::kFieldArrays; ++i) ar.WriteObjectList(pText->FieldArray(i));
+    return ar.Buffer();
+}
 
 }  // namespace
 
@@ -25,9 +34,9 @@ ClipSourceRecord ClipSourceRecord::Describe(const CDorvaDoc& doc, const std::vec
     r.wVersion = doc.m_hardware.wVersion;
     r.nCharSet1 = doc.m_nCharSet1;
     r.nCharSet2 = doc.m_nCharSet2;
-    for (const CBlockObj* p : blocks)
-        r.blocks.push_back(
-            {doc.FormatOperandName(p), IsContact(*p) && doc.FindObjectByNumber(p->m_nOperand)});
+    for (CBlockObj* p : blocks)
+        r.blocks.push_back({doc.FormatOperandName(p), IsContact(*p) && doc.FindObjectByNumber(p->m_nOperand),
+                            FieldBytes(*p)});
     const CBlockObj* pRail = doc.m_listPowerRail.empty() ? nullptr : doc.m_listPowerRail.front().get();
     for (const CConnectLineObj* p : lines)
         r.lineOnRail.push_back(pRail && (p->m_pSrc == pRail || p->m_pDst == pRail) ? 1 : 0);
@@ -47,6 +56,8 @@ QByteArray ClipSourceRecord::ToBytes() const {
     for (const Block& b : blocks) {
         ar.WriteString(b.strOperandName);
         ar.WriteByte(b.bElementExists ? 1 : 0);
+        ar.WriteCount(uint32_t(b.fields.size()));
+        ar.WriteBytes(b.fields.constData(), size_t(b.fields.size()));
     }
     ar.WriteCount(uint32_t(lineOnRail.size()));
     for (uint8_t b : lineOnRail) ar.WriteByte(b ? 1 : 0);
@@ -66,13 +77,14 @@ std::optional<ClipSourceRecord> ClipSourceRecord::FromBytes(const QByteArray& by
         r.wVersion = ar.ReadUInt16();
         r.nCharSet1 = ar.ReadInt32();
         r.nCharSet2 = ar.ReadInt32();
-        // A string takes at least one byte, its flag another.
-        r.blocks.resize(ar.ReadCountOf(2));
+        // A string takes at least one byte, its flag another, the field count a third.
+        r.blocks.resize(ar.ReadCountOf(3));
         for (Block& b : r.blocks) {
             b.strOperandName = ar.ReadString();
             const uint8_t flag = ar.ReadByte();
             if (flag > 1) return std::nullopt;
             b.bElementExists = flag == 1;
+            b.fields = ar.ReadBytes(ar.ReadCountOf(1));
         }
         r.lineOnRail.resize(ar.ReadCountOf(1));
         for (uint8_t& b : r.lineOnRail) {

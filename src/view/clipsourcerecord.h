@@ -15,9 +15,11 @@ class CDorvaDoc;
 // taken when they are copied, so that Paste works after that project closed
 // and across running instances: its diagram kind, hardware code and version
 // word, the character sets of the two message-text line groups, per copied
-// block its operand name and (for a ladder contact) whether the element its
-// operand names exists there, and per copied line whether it ends on the
-// power rail. It travels on the clipboard beside the object archive.
+// block its operand name, (for a ladder contact) whether the element its
+// operand names exists there and (for a message text) its fields, which the
+// project file keeps apart from the block's record, and per copied line
+// whether it ends on the power rail. It travels on the clipboard beside the
+// object archive.
 struct ClipSourceRecord {
     int nDiagramKind = 0;
     uint16_t wHardwareType = 0;
@@ -27,6 +29,9 @@ struct ClipSourceRecord {
     struct Block {
         QString strOperandName;
         bool bElementExists = false;
+        // A message text's eight field arrays as the project file stores
+        // them (CWidget objects); empty for every other block.
+        QByteArray fields;
     };
     std::vector<Block> blocks;
     std::vector<uint8_t> lineOnRail;

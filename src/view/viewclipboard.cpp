@@ -11,10 +11,12 @@
 #include "blocks/msgprioritytable.h"
 #include "blocks/msgtextblock.h"
 #include "blocks/pastedreference.h"
+#include "messagetext/widget.h"
 #include "model/blockcomment.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/frameworkmessages.h"
+#include "model/loadhooks.h"
 #include "model/nametables.h"
 #include "model/powerbusobj.h"
 #include "platform/archive.h"
@@ -230,6 +232,28 @@ bool CViewEditOps::ReadClipboardLists(const DiagramClipData& data, PastedLists& 
         record->lineOnRail.size() != pasted.lines.size())
         return fail(CArchiveException::badIndex);
     pasted.source = std::move(*record);
+
+    // The fields of the message texts, kept apart from their blocks' records.
+    pasted.fields.resize(pasted.blocks.size());
+    try {
+        for (size_t k = 0; k < pasted.blocks.size(); ++k) {
+            const QByteArray& bytes = pasted.source.blocks[k].fields;
+            if (bytes.isEmpty()) continue;
+            if (!dynamic_cast<IMessageTextFieldArrays*>(pasted.blocks[k].get()))
+                return fail(CArchiveException::badIndex);
+            CArchive ar(bytes);
+            for (auto& fields : pasted.fields[k]) {
+                for (auto& p : ar.ReadObjectList<CWidget>())
+                    if (p) fields.push_back(std::move(p));
+            }
+            if (ar.Remaining() != 0) return fail(CArchiveException::badIndex);
+        }
+    } catch (const CArchiveException& e) {
+        strError = ArchiveErrorText(e, QString());
+        return false;
+    } catch (const std::bad_alloc&) {
+        return fail(CArchiveException::generic);
+    }
     return true;
 }
 
@@ -512,6 +536,11 @@ QPoint CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
         for (int i = kFirstOutputSlot; i < kFirstOutputSlot + placed.m_nOutputCount; ++i)
             placed.m_nSource[size_t(i)] = 0;
 
+        if (auto* pFields = dynamic_cast<IMessageTextFieldArrays*>(&placed);
+            pFields && k < pasted.fields.size())
+            for (int i = 0; i < IMessageTextFieldArrays::kFieldArrays; ++i)
+                pFields->FieldArray(i) = std::move(pasted.fields[k][size_t(i)]);
+
         if (doc.IsNewerSeries()) {
             if (auto* pText = dynamic_cast<CBlockMSGTEXT*>(&placed)) {
                 if (source.nCharSet1 != doc.m_nCharSet1) ClearWideCells(pText->m_strCells1);
@@ -548,6 +577,30 @@ QPoint CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
             item.strName = QStringLiteral("B%1%2")
                                .arg(item.nOperand - kFirstFunctionBlock)
                                .arg(it != g_mapBlockTypeNames.end() ? it->second : QString());
+        }
+    }
+
+    // Message-text fields show the pasted block they showed, else the block of
+    // their number here; a field left without its block (other than a graph) goes.
+    for (CBlockObj* p : inserted) {
+        auto* pFields = dynamic_cast<IMessageTextFieldArrays*>(p);
+        if (!pFields) continue;
+        for (int i = 0; i < IMessageTextFieldArrays::kFieldArrays; ++i) {
+            std::erase_if(pFields->FieldArray(i), [&](const std::unique_ptr<CObject>& pObj) {
+                auto* pField = dynamic_cast<CWidget*>(pObj.get());
+                if (!pField) return true;
+                pField->m_pLoadDoc = &doc;
+                pField->m_pBlock = nullptr;
+                if (pField->m_nNumber != -1) {
+                    if (const int k = newIndexOf(pField->m_nNumber); k >= 0) {
+                        pField->m_pBlock = inserted[size_t(k)];
+                        pField->m_nNumber = newNumbers[size_t(k)];
+                    } else {
+                        pField->m_pBlock = doc.FindObjectByNumber(pField->m_nNumber);
+                    }
+                }
+                return !pField->m_pBlock && pField->m_nKind != WIDGET_GRAPH;
+            });
         }
     }
 

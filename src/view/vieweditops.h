@@ -3,10 +3,12 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/object.h"
 #include "view/clipsourcerecord.h"
 #include "view/diagramclipboard.h"
 #include "view/editoperations.h"
@@ -234,6 +236,9 @@ public:
         std::vector<std::unique_ptr<CConnectLineObj>> lines;
         std::vector<std::unique_ptr<CBlockComment>> comments;
         ClipSourceRecord source;
+        // Per block, the eight field arrays of a message text (empty for the others).
+        using FieldArrays = std::array<std::vector<std::unique_ptr<CObject>>, 8>;
+        std::vector<FieldArrays> fields;
     };
     // Reads the clipboard data; false with the reason in strError for data
     // that cannot be pasted.

@@ -17,6 +17,7 @@
 #include "blocks/datalogblock.h"
 #include "blocks/msgtextblock.h"
 #include "blocks/pastedreference.h"
+#include "messagetext/widget.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/nametables.h"
@@ -483,6 +484,48 @@ TEST_F(ClipboardTest, DataLogItemsFollowThePastedBlocks) {
     EXPECT_EQ(pasted->m_arrItems[0].pBlock, dst.doc.m_listObjects[1].get());
     EXPECT_EQ(pasted->m_arrItems[0].nOperand, 9001);
     EXPECT_EQ(pasted->m_arrItems[1].pBlock, own);
+}
+
+TEST_F(ClipboardTest, MessageTextFieldsComeAlongAndShowBlocksOfTheTarget) {
+    Project src(clip, DIAGRAM_FBD, kNewer);
+    src.Place(300, {50, 50});                         // B0, left behind
+    CBlockObj* counter = src.Place(800, {100, 100});  // B1, copied
+    auto* text = static_cast<CBlockMSGTEXT*>(src.Place(CBlockMSGTEXT::kType, {300, 100}));
+    auto field = [](int nNumber, int nKind) {
+        auto p = std::make_unique<CWidget>();
+        p->m_nNumber = nNumber;
+        p->m_nKind = nKind;
+        p->m_nWidth = 4;
+        p->m_nParamIndex = nKind == WIDGET_GRAPH ? -1 : 0;
+        return p;
+    };
+    text->AddField(0, field(9001, 0));  // the counter
+    text->FieldAt(0, 0)->m_pBlock = counter;
+    text->AddField(1, field(9000, 0));           // the AND, found by number in the target
+    text->AddField(2, field(9007, 0));           // nothing of that number there: dropped
+    text->AddField(3, field(-1, WIDGET_GRAPH));  // a graph shows no block
+    src.Select({counter, text});
+    src.ops.OnEditCopy();
+
+    Project dst(clip, DIAGRAM_FBD, kNewer);
+    CBlockObj* own = dst.Place(300, {500, 500});
+    dst.Place(300, {600, 500});
+    dst.ops.OnEditPaste();
+    ASSERT_EQ(dst.doc.m_listObjects.size(), 4u);
+    CBlockObj* pastedCounter = dst.doc.m_listObjects[2].get();
+    auto* pasted = dynamic_cast<CBlockMSGTEXT*>(dst.doc.m_listObjects[3].get());
+    ASSERT_NE(pasted, nullptr);
+    ASSERT_EQ(pasted->FieldArray(0).size(), 1u);
+    EXPECT_EQ(pasted->FieldAt(0, 0)->m_pBlock, pastedCounter);
+    EXPECT_EQ(pasted->FieldAt(0, 0)->m_nNumber, pastedCounter->m_nNumber);
+    ASSERT_EQ(pasted->FieldArray(1).size(), 1u);
+    EXPECT_EQ(pasted->FieldAt(1, 0)->m_pBlock, own);
+    EXPECT_TRUE(pasted->FieldArray(2).empty());
+    ASSERT_EQ(pasted->FieldArray(3).size(), 1u);
+    EXPECT_EQ(pasted->FieldAt(3, 0)->m_pBlock, nullptr);
+    // The source keeps its own fields.
+    EXPECT_EQ(text->FieldAt(0, 0)->m_pBlock, counter);
+    EXPECT_EQ(text->FieldArray(2).size(), 1u);
 }
 
 TEST_F(ClipboardTest, FbdLinesIntoALadderAskFirst) {
