@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/loadhooks.h"
 #include "platform/object.h"
 #include "view/clipsourcerecord.h"
 #include "view/diagramclipboard.h"
@@ -237,7 +238,8 @@ public:
         std::vector<std::unique_ptr<CBlockComment>> comments;
         ClipSourceRecord source;
         // Per block, the eight field arrays of a message text (empty for the others).
-        using FieldArrays = std::array<std::vector<std::unique_ptr<CObject>>, 8>;
+        using FieldArrays =
+            std::array<std::vector<std::unique_ptr<CObject>>, IMessageTextFieldArrays::kFieldArrays>;
         std::vector<FieldArrays> fields;
     };
     // Reads the clipboard data; false with the reason in strError for data
