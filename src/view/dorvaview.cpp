@@ -99,6 +99,7 @@ void CDorvaView::SetUiServices(IUiServices* pUi) {
         return sheet.exec() == QDialog::Accepted;
     });
     InstallCommandDialogs();
+    m_pEditOps->SetDiagramClipboard(&m_clipboard);
     m_editor.SetOperations(m_pEditOps.get());
 }
 

@@ -11,6 +11,7 @@
 #include "platform/uiservices.h"
 #include "view/capbitmap.h"
 #include "view/diagrampainter.h"
+#include "view/qtdiagramclipboard.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewhost.h"
@@ -210,6 +211,7 @@ private:
     CPinLabelTable::StringLoader m_pfnLoadString;
     IDiagramScan* m_pScan = nullptr;
     IUiServices* m_pUi = nullptr;
+    QtDiagramClipboard m_clipboard;
     std::unique_ptr<CViewEditOps> m_pEditOps;
     std::unique_ptr<CBalloonTip> m_pBalloon;
     QImage m_backBuffer;

@@ -100,16 +100,5 @@ void CViewEditOps::DeleteComment(CBlockComment& comment) {
 }
 
 void CViewEditOps::GrowPagesToFit(const CBlockComment& comment) {
-    CDorvaDoc& doc = Doc();
-    const int nPageWidth = std::max(1, doc.m_sizePage.width());
-    const int nPageHeight = std::max(1, doc.m_sizePage.height());
-    const int nRight = comment.m_ptPos.x() + comment.m_sizeBox.width();
-    const int nBottom = comment.m_ptPos.y() + comment.m_sizeBox.height();
-    if (nRight <= nPageWidth && nBottom <= nPageHeight) return;
-    int& nAcross = doc.m_nPageLayout[0];
-    int& nDown = doc.m_nPageLayout[1];
-    nAcross = std::max(nAcross, nRight / nPageWidth + 1);
-    nDown = std::max(nDown, nBottom / nPageHeight + 1);
-    doc.m_rcExtent = {0, 0, nAcross * nPageWidth, nDown * nPageHeight};
-    Host().UpdateScrollSizes();
+    GrowPagesToCover(comment.m_ptPos + QPoint(comment.m_sizeBox.width(), comment.m_sizeBox.height()));
 }

@@ -37,6 +37,15 @@ bool CViewEditOps::OnCommand(int nId) {
         case cmd::BlockProperties:
             OnBlockProperties();
             return true;
+        case cmd::EditCopy:
+            OnEditCopy();
+            return true;
+        case cmd::EditCut:
+            OnEditCut();
+            return true;
+        case cmd::EditPaste:
+            OnEditPaste();
+            return true;
         default:
             return false;
     }
@@ -59,6 +68,15 @@ bool CViewEditOps::OnUpdateCommand(int nId, bool& bEnabled, bool& bChecked) {
             return true;
         case cmd::BlockProperties:
             bEnabled = m_editor.m_pCurBlock != nullptr || m_editor.m_pCurComment != nullptr;
+            bChecked = false;
+            return true;
+        case cmd::EditCopy:
+        case cmd::EditCut:
+            bEnabled = CanCopy();
+            bChecked = false;
+            return true;
+        case cmd::EditPaste:
+            bEnabled = CanPaste();
             bChecked = false;
             return true;
         default:

@@ -4,11 +4,16 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "model/undostore.h"
+#include "model/loadhooks.h"
+#include "platform/object.h"
+#include "view/clipsourcerecord.h"
+#include "view/diagramclipboard.h"
 #include "view/editoperations.h"
 #include "view/viewcontextmenu.h"
 
@@ -21,6 +26,7 @@ class CPageLayoutData;
 class CViewEditor;
 class IUiServices;
 class IViewHost;
+struct ElementQuota;
 
 // The editing features of one diagram view: placing blocks and comments,
 // connecting, moving, connector pairs, deletion, the clipboard and the view
@@ -249,6 +255,46 @@ public:
     // other ends follow.
     void UpdateLineEndNumbers(int nOldNumber);
 
+    // ---- Clipboard
+    // The system clipboard (not owned); without one Copy, Cut and Paste are disabled.
+    void SetDiagramClipboard(IDiagramClipboard* pClipboard) { m_pClipboard = pClipboard; }
+    // Copy: completes the connector pairs of the selection and puts the
+    // selected blocks, lines and comments on the clipboard.
+    void OnEditCopy();
+    // Copy, then Delete.
+    void OnEditCut();
+    // Reads, checks, adapts and inserts the clipboard's objects, moved to the
+    // last clicked point and selected; a refused paste changes nothing.
+    void OnEditPaste();
+    bool CanCopy() const;
+    bool CanPaste() const;
+    // The objects read from the clipboard, not yet in the document, with the
+    // record of the project they were copied from.
+    struct PastedLists {
+        std::vector<std::unique_ptr<CBlockObj>> blocks;
+        std::vector<std::unique_ptr<CConnectLineObj>> lines;
+        std::vector<std::unique_ptr<CBlockComment>> comments;
+        ClipSourceRecord source;
+        // Per block, the eight field arrays of a message text (empty for the others).
+        using FieldArrays =
+            std::array<std::vector<std::unique_ptr<CObject>>, IMessageTextFieldArrays::kFieldArrays>;
+        std::vector<FieldArrays> fields;
+    };
+    // Reads the clipboard data; false with the reason in strError for data
+    // that cannot be pasted.
+    static bool ReadClipboardLists(const DiagramClipData& data, PastedLists& pasted, QString& strError);
+    // Device code sizes of 411, 812 and 814 for the target's series.
+    void FixPastedCodeSizes(PastedLists& pasted) const;
+    // Whether the objects may go into this document; on failure strText holds
+    // the message. bTransferLines is cleared when the lines are to be left out.
+    bool CheckPasteCompatibility(const PastedLists& pasted, QString& strText, bool& bTransferLines);
+    static int CountSelectedFunctionBlocks(const PastedLists& pasted);
+    static int CountSelectedNamedBlocks(const PastedLists& pasted);
+    static int SumSelectedCodeSize(const PastedLists& pasted);
+    // Adds the pasted objects of the quota's type to its count.
+    static void CountSelectedOfType(const PastedLists& pasted, ElementQuota& quota);
+    static CBlockObj* FindSelectedBlock(const PastedLists& pasted, int nNumber);
+
     // ---- Hover tips
     void UpdateHoverTip(QPoint ptDoc, QPoint ptDevice) override;
     // The texts of the two verdicts.
@@ -354,6 +400,16 @@ private:
     bool LineDragChangedDiagram() const;
     std::vector<LineDragStart> m_lineDragStart;
     bool m_bLineDragStarted = false;
+
+    // ---- Clipboard
+    // The count, name, memory, per-type and message-text number limits; false
+    // after the refusal's message.
+    bool CheckPasteLimits(const PastedLists& pasted);
+    // Inserts the checked objects and selects them; the far corner of what was pasted.
+    QPoint InsertPasted(PastedLists& pasted, bool bTransferLines);
+    // Pages across and down grow until the point lies inside them.
+    void GrowPagesToCover(QPoint ptFar);
+    IDiagramClipboard* m_pClipboard = nullptr;
 
     // ---- Hover tips
     int ConnectingVerdict(const CBlockObj& block, int nPin);
