@@ -86,6 +86,7 @@ double RecordReader::FromHundredths(int64_t nHundredths) {
 
 void DecodeTimeWord(CBlockObj& b, int n, int nWord, int& nBase, int& nMark) {
     const int nHigh = (nWord >> 8) & 0xFF;
+    const bool bOwnBase = (nHigh >> 6) != 0;
     switch (nHigh >> 6) {
         case 3:
             nBase = 0, nMark = 0xC0;
@@ -99,8 +100,10 @@ void DecodeTimeWord(CBlockObj& b, int n, int nWord, int& nBase, int& nMark) {
         default:  // no base of its own: the previous word's
             break;
     }
-    const int nValue = (nWord - nMark * 256) & 0xFFFF;
-    const int nDivisor = nHigh >= 0x40 && nHigh <= 0x7F ? 100 : 60;
+    // A word without base bits (never the builder's) is read as a plain
+    // value in the previous word's base, not as a value minus that base's mark.
+    const int nValue = bOwnBase ? (nWord - nMark * 256) & 0xFFFF : nWord;
+    const int nDivisor = bOwnBase ? (nHigh <= 0x7F ? 100 : 60) : (nBase == 2 ? 100 : 60);
     const bool bRef = n >= 1 && n <= 4 && b.m_bUseRef[size_t(n - 1)] != 0;
     const bool bLighting = b.m_nType == 408 || b.m_nType == 409;
     const int nRefNumber = nValue + CDorvaCoreRule::kFirstBlockNumber;

@@ -53,9 +53,9 @@ namespace CapabilityMask {
 constexpr uint8_t kReference = 0x01;    // may serve as a parameter reference
 constexpr uint8_t kImageCount2 = 0x02;  // counted into the device image with 0x01 and 0x04
 constexpr uint8_t kImageCount4 = 0x04;
-constexpr uint8_t kValueSource = 0x08;  // memory and data-log source
-constexpr uint8_t kActualValue = 0x10;  // actual value for message-text graphics
-constexpr uint8_t kWordOutput = 0x20;   // the output is a word
+constexpr uint8_t kValueSource = 0x08;   // memory and data-log source
+constexpr uint8_t kActualValue = 0x10;   // actual value for message-text graphics
+constexpr uint8_t kWordOutput = 0x20;    // the output is a word
 constexpr uint8_t kDefault = 0x0F;
 }  // namespace CapabilityMask
 
@@ -147,8 +147,8 @@ public:
     void GetHandleRects(std::array<DiagramRect, 4>& rects) const;
     void DrawSelectionHandles(DeviceContext& dc);
     // The legend of one parameter pin: its stub and the block's settings beside it.
-    void DrawParameterText(DeviceContext& dc, const ViewContext& view, int nSlot, int nSpacing,
-                           int nCharWidth, int nCharHeight);
+    void DrawParameterText(DeviceContext& dc, const ViewContext& view, int nSlot, int nSpacing, int nCharWidth,
+                           int nCharHeight);
 
     // The numeric value that the referenced block pRef offers (unchanged when
     // pRef offers none or is null).
@@ -211,18 +211,18 @@ public:
     int m_nWork3 = 0;
     double m_dWork = 0.0;
 
-    int m_nType = 0;     // block type code
-    QPoint m_ptPos;      // top-left of the body, diagram units
-    QPoint m_ptOrigPos;  // copy of the position taken whenever the block is placed
+    int m_nType = 0;        // block type code
+    QPoint m_ptPos;         // top-left of the body, diagram units
+    QPoint m_ptOrigPos;     // copy of the position taken whenever the block is placed
     int m_nWidth = 0;
-    int m_nHeight = 0;  // for the power rail: y of its lower end
-    int m_nNumber = 0;  // BlockNumber
+    int m_nHeight = 0;      // for the power rail: y of its lower end
+    int m_nNumber = 0;      // BlockNumber
 
-    std::array<int, kPinSlots> m_nSource{};    // driving block number, SLOT_OPEN or a SlotCode
-    std::array<int, kPinSlots> m_nPinKind{};   // PinKind per slot
-    std::array<int, kPinSlots> m_nValue{};     // current value per slot; slot 10 is the first output
-    std::array<double, kPinSlots> m_dValue{};  // analog value per slot (simulation panels)
-    std::array<int, kPinSlots> m_bChanged{};   // input changed in the last ReadInputs
+    std::array<int, kPinSlots> m_nSource{};   // driving block number, SLOT_OPEN or a SlotCode
+    std::array<int, kPinSlots> m_nPinKind{};  // PinKind per slot
+    std::array<int, kPinSlots> m_nValue{};    // current value per slot; slot 10 is the first output
+    std::array<double, kPinSlots> m_dValue{}; // analog value per slot (simulation panels)
+    std::array<int, kPinSlots> m_bChanged{};  // input changed in the last ReadInputs
 
     QString m_strLabel;
     int m_nOperand = 0;
@@ -302,7 +302,7 @@ public:
     SYSTEMTIME m_stPause{};  // year, month and day 0: not paused
     int m_bRestart1 = 0;     // set m_stStart1 to the clock at the end of the scan
     int m_bRestart2 = 0;
-    int m_nSchema = 0;  // schema of the loaded record
+    int m_nSchema = 0;       // schema of the loaded record
 
     QString m_strExtra;     // record tail string
     double m_dExtra = 0.0;  // record tail value

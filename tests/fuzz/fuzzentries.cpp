@@ -18,7 +18,6 @@
 #include "blocks/simlifecycle.h"
 #include "comm/modbus.h"
 #include "image/downloadimage.h"
-#include "image/imagechecksum.h"
 #include "image/msgtextrecord.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
