@@ -29,6 +29,7 @@
 #include "view/dorvaview.h"
 #include "view/vieweditops.h"
 #include "view/viewimagereader.h"
+#include "platform/uiservices.h"
 
 namespace fuzz {
 
