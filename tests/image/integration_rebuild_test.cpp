@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include "integrationdiagrams.h"
+#include "model/undostore.h"
 #include "rebuildfixture.h"
 
 namespace {
@@ -40,7 +41,8 @@ TEST_P(RebuildRoundTrip, RebuiltDiagramCompilesToTheImageItCameFrom) {
     auto pUpload = rebuild::UploadOf(sent);
     const ImageRebuildOutcome outcome = RebuildUploadedDocument(*pUpload, target.ops);
     EXPECT_TRUE(outcome.IsComplete()) << outcome.Describe().toStdString();
-    EXPECT_EQ(target.ops.m_bUndoOnConnect, 1);  // the switch is back
+    EXPECT_EQ(target.ops.m_bUndoOnConnect, 1);             // the switch is back
+    EXPECT_EQ(target.doc.UndoStore().HighestNumber(), 0);  // the upload takes the one snapshot
     EXPECT_FALSE(target.doc.m_listLines.empty());
 
     const DownloadImage again = Compile(target.doc);
