@@ -1,6 +1,7 @@
 // Record writers of the analog function blocks 803-807 and 815-823.
 #include "blocks/analogblocks.h"
 #include "image/recordemitter.h"
+#include "image/recordreader.h"
 
 namespace {
 
@@ -209,6 +210,198 @@ void WriteAnalogRecord(RecordEmitter& out) {
             break;
         default:
             WriteGeneralAnalog(out, a);
+            break;
+    }
+}
+
+// ---- Readers of the same records (upload).
+
+namespace {
+
+// A threshold or value word: with reference k in use the referenced block's
+// number, else the signed word.
+void ValueOrRef(RecordReader& in, int k, int& nValue) {
+    const int w = in.W();
+    if (!in.Ref(k, w)) nValue = int16_t(w);
+}
+
+double ReadGain(RecordReader& in) { return RecordReader::FromHundredths(in.S()); }
+
+// The offset word; the measuring range follows from it and the gain, and,
+// where the record holds no sensor of its own, the sensor is "user defined".
+void ReadOffset(RecordReader& in, Analog& a, bool bUserSensor) {
+    a.m_nOffset = in.S();
+    a.m_nRangeMin = a.m_nOffset;
+    a.m_nRangeMax = int(a.m_dGain * 1000.0 + a.m_nOffset);
+    if (bUserSensor) a.m_nSensor = 4;
+}
+
+void ReadGeneralAnalog(RecordReader& in, Analog& a) {
+    in.DecodeModifier(false, true, 2);
+    in.Input(0);
+    if (a.m_nType == 803) in.Input(1);
+    if (a.m_nType != 805) {
+        ValueOrRef(in, 1, a.m_nThreshold1);
+        if (a.m_nType == 807)
+            a.m_nThreshold2 = in.W();  // the low half of the off value
+        else
+            ValueOrRef(in, 2, a.m_nThreshold2);
+    }
+    a.m_dGain = ReadGain(in);
+    ReadOffset(in, a, true);
+    a.m_nDecimals = in.W() & 0xFF;
+    if (a.m_nType == 807) {
+        // The stored off value is the sum of both thresholds.
+        const uint32_t nSum = uint32_t(a.m_nThreshold2) | uint32_t(in.W()) << 16;
+        a.m_nThreshold2 = int(int64_t(int32_t(nSum)) - a.m_nThreshold1);
+    }
+}
+
+void ReadWatchdog(RecordReader& in, Analog& a) {
+    in.DecodeModifier(true, true, 2);
+    in.Input(0), in.Input(1);
+    if (in.Newer()) {
+        ValueOrRef(in, 1, a.m_nThreshold1);
+        ValueOrRef(in, 2, a.m_nThreshold2);
+        a.m_dGain = ReadGain(in);
+        ReadOffset(in, a, true);
+        a.m_nDecimals = in.W() & 0xFF;
+    } else {
+        a.m_nThreshold2 = in.S();
+        a.m_dGain = ReadGain(in);
+        ReadOffset(in, a, true);
+        a.m_nDecimals = in.W() & 0xFF;
+    }
+}
+
+void ReadMathOrMux(RecordReader& in, Analog& a) {
+    in.DecodeModifier(false, true, 4);
+    const bool bMath = a.m_nType == 815;
+    const int nInputs = bMath ? 1 : 3;
+    for (int i = 0; i < nInputs; ++i) in.Input(i);
+    ValueOrRef(in, 1, a.m_nPar9);
+    ValueOrRef(in, 2, a.m_nPar14);
+    ValueOrRef(in, 3, a.m_nPar19);
+    ValueOrRef(in, 4, a.m_nPar21);
+    if (bMath) {
+        const int nOperators = in.W();
+        a.m_nPar8 = nOperators & 0xFF, a.m_nPar13 = nOperators >> 8;
+        const int nThird = in.W();
+        a.m_nPar18 = nThird & 0xFF;
+        const int nPriorities = nThird >> 8;
+        a.m_nPar10 = nPriorities & 3, a.m_nPar15 = (nPriorities >> 2) & 3;
+        a.m_nPar20 = (nPriorities >> 4) & 3, a.m_nPar24 = (nPriorities >> 6) & 3;
+    }
+    a.m_nDecimals = in.W() & 0xFF;
+}
+
+void ReadRamp(RecordReader& in, Analog& a) {
+    in.DecodeModifier(false, true, 2);
+    in.Input(0), in.Input(1), in.Input(2);
+    ValueOrRef(in, 1, a.m_nThreshold1);
+    ValueOrRef(in, 2, a.m_nThreshold2);
+    a.m_nPar14 = in.S();
+    a.m_nPar19 = in.S();
+    a.m_nPar9 = in.S();
+    a.m_dGain = ReadGain(in);
+    ReadOffset(in, a, false);
+    a.m_nDecimals = in.W() & 0xFF;
+}
+
+void ReadPiController(RecordReader& in, Analog& a) {
+    in.DecodeModifier(true, true, 2);
+    in.Input(0), in.Input(1), in.Input(2);
+    ValueOrRef(in, 1, a.m_nThreshold1);
+    const int nMq = in.W();
+    if (!in.Ref(2, nMq)) a.m_nThreshold2 = nMq;
+    a.m_dKC = RecordReader::FromHundredths(in.S());
+    const int t = in.W() - 0x8000;
+    a.m_nTIMinutes = t / 60, a.m_nTISeconds = t % 60;
+    a.m_nRangeMin = in.S();
+    a.m_nRangeMax = in.S();
+    a.m_dGain = ReadGain(in);
+    ReadOffset(in, a, true);  // replaces the two range words
+    const int nDirection = in.W();
+    a.m_nDirOut = (nDirection & 0xFF) == '+' ? 0 : 1;
+    a.m_nDecimals = nDirection >> 8;
+    a.m_nParamSet = in.W() & 0xFF;
+    a.m_bIntegration = a.m_nParamSet == 6 && a.m_nTIMinutes == 99 && a.m_nTISeconds == 59 ? 0 : 1;
+}
+
+void ReadPwm(RecordReader& in, Analog& a) {
+    in.DecodeModifier(false, true, 1);
+    in.Input(0), in.Input(1);
+    int nBase = 0;
+    int nMark = 0;
+    DecodeTimeWord(a, 1, in.W(), nBase, nMark);
+    a.m_dGain = ReadGain(in);
+    ReadOffset(in, a, false);
+    a.m_nThreshold1 = in.S();
+    a.m_nThreshold2 = in.S();
+    const int nOutput = in.W();
+    a.m_nDirOut = nOutput & 0xFF;
+    a.m_nSensor = ((nOutput >> 8) + 4) % 5;
+    a.m_nDecimals = in.W();
+}
+
+void ReadMathErrorRecord(RecordReader& in) {
+    CBlockObj& b = in.m_block;
+    in.DecodeModifier(true, true, 1);
+    in.Input(0), in.Input(1);
+    if (!in.Ref(1, in.W())) b.m_nPar9 = 0;
+    b.m_nPar17 = in.W() & 0xFF;
+    const int nMode = in.W();
+    b.m_nPar8 = nMode == 2 ? 0 : nMode == 3 ? 2 : 1;
+}
+
+}  // namespace
+
+void ReadAnalogRecord(RecordReader& in) {
+    if (in.m_block.m_nType == 823) {
+        ReadMathErrorRecord(in);
+        return;
+    }
+    auto* pAnalog = dynamic_cast<Analog*>(&in.m_block);
+    if (!pAnalog) return;
+    Analog& a = *pAnalog;
+    switch (a.m_nType) {
+        case 806:
+            ReadWatchdog(in, a);
+            break;
+        case 815:
+        case 816:
+            ReadMathOrMux(in, a);
+            break;
+        case 817:
+            ReadRamp(in, a);
+            break;
+        case 818:
+            ReadPiController(in, a);
+            break;
+        case 819:
+            ReadPwm(in, a);
+            break;
+        case 820:  // filter: its number is the builder's count, not read
+            in.DecodeModifier(false, true, 0);
+            in.Input(0);
+            a.m_nPar10 = in.B() - 3;
+            break;
+        case 821:  // max/min
+            in.DecodeModifier(true, true, 1);
+            in.Input(0), in.Input(1), in.Input(2);
+            if (const int w = in.W(); !in.Ref(1, w)) a.m_nPar9 = w;
+            a.m_nPar17 = in.W();
+            break;
+        case 822: {  // average value
+            in.DecodeModifier(true, true, 0);
+            in.Input(0), in.Input(1), in.Input(2);
+            const int w = in.W();
+            a.m_nPar9 = w >> 3, a.m_nPar10 = 4 - (w & 7);
+            a.m_nPar8 = in.W();
+            break;
+        }
+        default:
+            ReadGeneralAnalog(in, a);
             break;
     }
 }

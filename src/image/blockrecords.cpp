@@ -6,6 +6,8 @@
 #include "blocks/blocktime.h"
 #include "blocks/commblocks.h"
 #include "image/recordemitter.h"
+#include "image/recordreader.h"
+#include "model/wordbits.h"
 
 void WriteBlockRecord(RecordEmitter& out) {
     const CBlockObj& block = out.m_block;
@@ -304,6 +306,330 @@ void WriteRelayCommRecord(RecordEmitter& out) {
             WriteWifiRecord(out);
             break;
         default:  // 811 has no class and never reaches a writer
+            break;
+    }
+}
+
+// ---- Readers of the same records (upload).
+
+namespace {
+
+// The generic reader's modifier: retentive, protection and four references.
+void DecodeGenericModifier(RecordReader& in) { in.DecodeModifier(true, true, 4); }
+
+}  // namespace
+
+void ReadLogicRecord(RecordReader& in) {
+    CBlockObj& block = in.m_block;
+    DecodeGenericModifier(in);
+    const bool bGate = block.m_nType >= 300 && block.m_nType <= 307;
+    const int nSlots = std::max(block.m_nInputCount, bGate ? 0 : block.m_nSlotCount);
+    for (int i = 0; i < nSlots && i < kFirstOutputSlot; ++i) {
+        if (i < block.m_nInputCount) {
+            in.Input(i);
+            continue;
+        }
+        const int nCode = in.Slot(i);
+        if (nCode == SLOT_END)
+            in.Skip(2);
+        else if (nCode == SLOT_PARAM && block.m_nType == 830)
+            block.m_nPar23 = in.W();
+    }
+}
+
+void ReadTimeFunctionRecord(RecordReader& in) {
+    CBlockObj& block = in.m_block;
+    DecodeGenericModifier(in);
+    const int nItems = (block.m_nRecordSize - 2) / 2;
+    int n = block.m_nType == 408 ? 2 : 1;
+    int nBase = 0;
+    int nMark = 0;
+    for (int i = 0; i < nItems && i < kFirstOutputSlot; ++i) {
+        switch (in.Slot(i)) {
+            case SLOT_PARAM:
+                DecodeTimeWord(block, n++, in.W(), nBase, nMark);
+                break;
+            case 58:
+                block.m_nPar16 = in.B() - 1;
+                in.Skip(1);
+                break;
+            case SLOT_END:
+                in.Skip(2);
+                break;
+            default:
+                in.Input(i);
+                break;
+        }
+    }
+}
+
+namespace {
+
+void ReadWeeklyTimer(RecordReader& in) {
+    auto* pTime = dynamic_cast<CBlockTime*>(&in.m_block);
+    if (!pTime) return;
+    constexpr int kUnset = 0xFFFF;
+    const auto point = [&](std::array<int, 2>& time, int& nUnset) {
+        const int w = in.W();
+        nUnset = w == kUnset ? 1 : 0;
+        time = w == kUnset ? std::array<int, 2>{0, 0} : std::array<int, 2>{w / 60, w % 60};
+    };
+    for (int c = 0; c < CBlockTime::kCams; ++c) {
+        point(pTime->m_nCamOnTime[size_t(c)], pTime->m_nCamOnUnset[size_t(c)]);
+        point(pTime->m_nCamOffTime[size_t(c)], pTime->m_nCamOffUnset[size_t(c)]);
+    }
+    for (int c = 0; c < CBlockTime::kCams; ++c) {
+        const int nDays = in.B();
+        for (int d = 0; d < CBlockTime::kDays; ++d)
+            pTime->m_nCamDays[size_t(c)][size_t(d)] = (nDays >> d) & 1;
+    }
+    const int nSetting = in.B();
+    if (in.Newer()) pTime->m_nPar3 = nSetting;
+}
+
+void ReadYearlyTimer(RecordReader& in) {
+    CBlockObj& b = in.m_block;
+    if (!in.Newer()) {
+        b.m_nPar8 = in.B();
+        b.m_nPar9 = in.B();
+        b.m_nPar13 = in.B();
+        const int nMonth = in.B();
+        b.m_nPar2 = nMonth == 0xFF ? 1 : 0;
+        b.m_nPar14 = nMonth == 0xFF ? 12 : nMonth;
+        if (nMonth == 0xFF) b.m_nPar9 = 1;
+        return;
+    }
+    const int w0 = in.W();
+    b.m_nPar8 = w0 & 0xFF, b.m_nPar9 = w0 >> 8;
+    b.m_nPar6 = in.W();
+    const int w2 = in.W();
+    b.m_nPar13 = w2 & 0xFF, b.m_nPar14 = w2 >> 8;
+    b.m_nPar5 = in.W();
+    const int nFlags = in.W() & 0xFF;
+    b.m_nPar3 = nFlags & 1;
+    b.m_nPar4 = (nFlags >> 6) & 1;
+    b.m_nPar2 = (nFlags >> 7) & 1;
+    if (b.m_nPar2) b.m_nPar9 = 1, b.m_nPar14 = 12;
+}
+
+void ReadAstronomicalClock(RecordReader& in) {
+    CBlockObj& b = in.m_block;
+    for (int* pValue : {&b.m_nPar21, &b.m_nPar19, &b.m_nPar14, &b.m_nPar9, &b.m_nPar20, &b.m_nPar18,
+                        &b.m_nPar13, &b.m_nPar8})
+        *pValue = in.B();
+    b.m_nPar15 = in.B();
+    if (in.B() != 0) b.m_nPar15 += 12;
+}
+
+}  // namespace
+
+void ReadClockRecord(RecordReader& in) {
+    CBlockObj& b = in.m_block;
+    switch (b.m_nType) {
+        case 410:
+            in.DecodeModifier(false, true, 0);
+            ReadWeeklyTimer(in);
+            break;
+        case 411:
+            in.DecodeModifier(false, true, 0);
+            ReadYearlyTimer(in);
+            break;
+        case 412:
+            in.DecodeModifier(false, true, 0);
+            ReadAstronomicalClock(in);
+            break;
+        default:  // 413 stopwatch
+            in.DecodeModifier(true, true, 0);
+            in.Input(0), in.Input(1), in.Input(2);
+            b.m_nPar10 = 3 - in.W();
+            break;
+    }
+}
+
+void ReadCounterRecord(RecordReader& in) {
+    CBlockObj& b = in.m_block;
+    switch (b.m_nType) {
+        case 800: {  // up/down counter
+            in.DecodeModifier(true, true, 2);
+            in.Input(0), in.Input(1), in.Input(2);
+            const uint32_t nOn = in.D();
+            if (!in.Ref(1, int(nOn & 0xFFFF))) b.m_nPar9 = int(nOn & 0xFFFFFF);
+            const uint32_t nOff = in.D();
+            if (in.Ref(2, int(nOff & 0xFFFF)))
+                b.m_pRefBlock[1] = in.m_rule.FindRebuilt(b.m_nRefNumber[1]);
+            else
+                b.m_nPar14 = int(nOff & 0xFFFFFF);
+            if (in.Newer()) b.m_nPar7 = in.D24();
+            break;
+        }
+        case 801:  // hours counter: always retentive
+            in.DecodeModifier(false, true, 1);
+            b.m_nPar0 = 1;
+            in.Input(0), in.Input(1), in.Input(2);
+            if (in.Newer()) {
+                const int nTotal = in.D24();
+                b.m_nPar14 = nTotal / 60, b.m_nPar13 = nTotal % 60;
+                const uint32_t nInterval = in.D();
+                if (!in.Ref(1, int(nInterval & 0xFFFF))) {
+                    const int v = int(nInterval & 0xFFFFFF);
+                    b.m_nPar9 = v / 60, b.m_nPar8 = v % 60;
+                }
+            } else {
+                b.m_nPar14 = in.D24() / 60;
+                b.m_nPar9 = in.W();
+            }
+            b.m_nPar17 = in.W() & 0xFF;
+            break;
+        default: {  // 802 threshold trigger
+            in.DecodeModifier(false, true, 2);
+            in.Input(0);
+            b.m_nPar9 = in.W();
+            b.m_nPar8 = in.W();
+            const int w = in.W();
+            if (in.Newer() && b.m_bUseRef[0] != 0) {
+                b.m_nRefNumber[0] = ((w + 0xC000) & 0xFFFF) + CDorvaCoreRule::kFirstBlockNumber;
+                break;
+            }
+            const bool bHundredths = (w >> 8) >= 0x40;
+            const int nValue = bHundredths ? w - 0x4000 : w;
+            const int nDivisor = bHundredths ? 100 : 60;
+            b.m_nPar14 = nValue / nDivisor, b.m_nPar13 = nValue % nDivisor;
+            break;
+        }
+    }
+}
+
+namespace {
+
+void ReadModbusRecord(RecordReader& in) {
+    auto* pModbus = dynamic_cast<CBlockMR*>(&in.m_block);
+    if (!pModbus) return;
+    CBlockMR& m = *pModbus;
+    const bool bWrite = m.m_nType == 814;
+    const auto orOpen = [](int nWord) { return nWord == 0xFFFF ? 0 : nWord; };
+    in.Input(0);
+    in.Input(1);
+    const int wAddress = in.W();
+    m.m_bySlave = uint8_t(wAddress), m.m_byFunction = uint8_t(wAddress >> 8);
+    m.m_wRegister = uint16_t(in.W());
+    m.m_wCount = uint16_t(in.W());
+    m.m_wData1 = uint16_t(in.W());
+    m.m_wData2 = uint16_t(in.W());
+    if (!bWrite && in.Newer()) m.m_nPar10 = orOpen(m.m_wData2);
+    const int wPort = in.W();
+    m.m_nPort = wPort & 0xFF, m.m_byWriteMode = uint8_t(wPort >> 8);
+    if (bWrite && in.Newer()) m.m_nPar10 = orOpen(in.W());
+    if (m.m_byWriteMode != 0) {  // manual: the data words as the page shows them
+        if (m.m_byFunction == 5 && m.m_wData1 == 0xFF00) m.m_wData1 = 1;
+        m.m_strValue1 = QString::number(m.m_wData1, 16).toUpper();
+        m.m_strValue2 = QString::number(m.m_wData2, 16).toUpper();
+        return;
+    }
+    // Automatic: the device register splits into data area and address.
+    const int r = m.m_wData1;
+    if (r == 0xFFFF) {
+        m.m_wDataAddress = 0xFFFF;
+        return;
+    }
+    static constexpr struct {
+        int nFirst;
+        int nArea;
+    } kAreas[] = {{596, 0}, {564, 1}, {500, 2}, {384, 0}, {256, 1}, {0, 2}};
+    for (const auto& area : kAreas) {
+        if (r >= area.nFirst) {
+            m.m_nDataArea = area.nArea;
+            m.m_wDataAddress = uint16_t(r - area.nFirst);
+            break;
+        }
+    }
+}
+
+void ReadWifiRecord(RecordReader& in) {
+    auto* pWifi = dynamic_cast<CBlockWIFI*>(&in.m_block);
+    if (!pWifi) return;
+    CBlockWIFI& w = *pWifi;
+    for (int i = 0; i < w.m_nSlotCount && i < kFirstOutputSlot; ++i) {
+        if (i < w.m_nInputCount - 1) {
+            in.Input(i);
+            continue;
+        }
+        switch (in.Slot(i)) {
+            case SLOT_PARAM:
+                w.m_nMode = in.B();
+                break;
+            case 98:
+                w.m_nWifiId = in.B() - (w.m_nMode == 0 ? 1 : 0);
+                break;
+            case 99:
+                w.m_nBlockType = in.B() - (w.m_nMode >= 2 ? 1 : 0);
+                break;
+            case 100:
+                w.m_nBlockNumber = in.B();
+                break;
+            case 101: {
+                const int nByte = in.B();
+                if (w.m_nMode == 2) w.m_nBlockType = nByte - 1;
+                break;
+            }
+            case 58:
+                in.Skip(1);
+                break;
+            case SLOT_END:
+                in.Skip(2);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+void ReadRelayCommRecord(RecordReader& in) {
+    CBlockObj& b = in.m_block;
+    switch (b.m_nType) {
+        case 808:
+            in.DecodeModifier(true, false, 0);
+            in.Input(0), in.Input(1);
+            break;
+        case 809:
+            in.DecodeModifier(true, false, 0);
+            in.Input(0), in.Input(1), in.Input(2);
+            b.m_nPar24 = in.W() & 0xFF;
+            break;
+        case 810: {  // message text: priority with the acknowledge bit; the texts follow elsewhere
+            in.DecodeModifier(false, true, 0);
+            in.Input(0);
+            const int nPriority = in.B();
+            b.m_nPar16 = nPriority & 0x7F;
+            b.m_nPar17 = (nPriority >> 7) & 1;
+            in.Skip(1);
+            break;
+        }
+        case 812: {  // shift register: the output bit from its mask
+            in.DecodeModifier(true, false, 0);
+            in.Input(0), in.Input(1), in.Input(2);
+            const int nMask = in.W();
+            for (int nBit = 0; nBit < 16; ++nBit) {
+                if (GetWordBit(uint16_t(nMask), nBit)) {
+                    b.m_nPar22 = nBit;
+                    break;
+                }
+            }
+            if (in.Newer()) b.m_nPar23 = in.W();
+            break;
+        }
+        case 813:
+        case 814:
+            ReadModbusRecord(in);
+            break;
+        case 824:
+        case 825:
+        case 826:
+        case 827:
+            ReadWifiRecord(in);
+            break;
+        default:  // 811 has no record layout and never reaches a reader
             break;
     }
 }

@@ -3,16 +3,20 @@
 #include <QDateTime>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
+#include "image/imagerebuildoutcome.h"
 #include "image/msgtextrecordtables.h"
 #include "model/dorvadoc.h"
 
 class CBlockObj;
 class CBlockDataLog;
 class CBlockMSGTEXT;
+class IImageReaderView;
 class RecordEmitter;
 
 // Why a compile step failed; the download turns it into its message.
@@ -118,6 +122,68 @@ public:
     void IndexDocument(const CDorvaDoc& doc);
     void ForgetDocumentIndex();
 
+    // ---- Reading an uploaded image (upload mode, after BuildOperandMaps).
+    // Objects keep the numbers the image gives them and are appended to the
+    // document without its numbering and limits; every count, index and
+    // record size is checked against its region or the uploaded code.
+
+    // The device settings regions into the document's fields; recreates the
+    // data-log block. Runs before RebuildDocument.
+    void ReadSettingsRegions(IImageReaderView& view);
+    // The diagram: output elements and their sources, the block records,
+    // program name and password, input settings, message-text fields,
+    // parameter references, the layout and the connection lines (without an
+    // undo snapshot per line). The outcome says whether the program was
+    // rebuilt completely.
+    ImageRebuildOutcome RebuildDocument(IImageReaderView& view);
+    // Output region nRegion (4 E, 5 F, 6 G1, 7 G2, 8 H of the region table).
+    int ReadOutputRegion(IImageReaderView& view, int nRegion);
+    // Region 10 (K, program name) or 11 (L, password).
+    int ReadTextRegion(int nRegion);
+    // Region "PW" into the input elements.
+    int ReadInputSettings();
+    // The element an operand word names into obj's slot: its type code, or -1
+    // (nothing written) for a function block, an area above 11 or an index
+    // beyond the area's operand map.
+    int DecodeOperand(uint16_t wOperand, CBlockObj& obj, int nSlot);
+    // An input operand of slot nSlot: negation, the source element (made
+    // when missing) and the first linked input.
+    void DecodeInputOperand(IImageReaderView& view, uint8_t byHigh, int nSlot, CBlockObj& obj,
+                            uint16_t wOperand);
+    // Region "DL": the data-log block with its trigger and items.
+    void ReadDataLogRegion(IImageReaderView& view, const uint8_t* pRegion);
+    // Section J: one block per record. 1 when the walk reached the end of the
+    // code (or an FF FF word), 0 when it stopped at a bad record (the reason
+    // in m_outcome).
+    int ReadBlockCode(IImageReaderView& view);
+    // The name of block index n from regions "A" and "B".
+    void RestoreBlockName(CBlockObj& block, int nIndex);
+    // The block pointers of the parameter references and data-log items.
+    void ResolveParameterReferences();
+    // Columns and rows from the sinks to their sources; positions, pages and scroll sizes.
+    void LayoutDiagram(IImageReaderView& view);
+    void PlaceSources(CBlockObj& sink, int& nMaxColumn, int& nRows, int nSlot);
+    // One line per used input, from the sinks back to their sources, then
+    // connector pairs where lines cross blocks.
+    int ConnectDiagram(IImageReaderView& view);
+    void ConnectInput(IImageReaderView& view, CBlockObj& obj, int nSlot);
+    // The texts of the n-th message-text record (counted from 1): region "C"
+    // on the older generation, the uploaded records on the newer one.
+    int ReadOldMessageText(CBlockMSGTEXT& block, int n);
+    int ReadMessageTextCells(CBlockMSGTEXT& block, int n);
+    // Completes the fields whose block came after their text in the code.
+    void LinkMessageTextFields();
+
+    // The block type of a record's operation code and modifier byte (only
+    // the gates keep their modifier in the key); empty when none.
+    static std::optional<int> TypeOfRecord(uint8_t byOpcode, uint8_t byModifier);
+    // An object the reader made (or found in the document), by number.
+    CBlockObj* FindRebuilt(int nNumber) const;
+    // Appends an object to the document and indexes it.
+    CBlockObj* AppendRebuilt(std::unique_ptr<CBlockObj> pObj);
+    // Keeps m_listObjects in ascending number (equal numbers in insertion order).
+    void InsertObjectByNumber(CBlockObj& obj);
+
     // ---- Bits of one byte.
     static void SetByteBit(uint8_t* pByte, int n) { *pByte = uint8_t(*pByte | (1u << n)); }
     static void ClearByteBit(uint8_t* pByte, int n) { *pByte = uint8_t(*pByte & ~(1u << n)); }
@@ -150,11 +216,20 @@ public:
     std::optional<QDateTime> m_timeStamp;
     // Reason of the last failure.
     ImageFailure m_failure = ImageFailure::None;
+    // Outcome of the last rebuild.
+    ImageRebuildOutcome m_outcome;
 
 private:
     int m_nMode = 0;
     const CDorvaDoc* m_pIndexedDoc = nullptr;
     std::unordered_map<int, CBlockObj*> m_mapNumberIndex;
+    // Upload: the objects of the rebuilt document by number (first wins), and
+    // the inputs the wiring has entered.
+    std::unordered_map<int, CBlockObj*> m_mapRebuilt;
+    std::set<std::pair<const CBlockObj*, int>> m_setConnected;
+
+    // The missing source element of a sink: made, numbered and listed.
+    void MakeSourceElement(IImageReaderView& view, CBlockObj& sink, int nNumber, int nType);
 
     CBlockObj* FindObject(int nNumber, CDorvaDoc& doc) const;
     // Record of the running message-text index; null when none was allocated for it.

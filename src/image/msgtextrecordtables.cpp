@@ -105,8 +105,6 @@ QString MsgTextFieldName(int nParamIndex) {
             return QStringLiteral("On...");
         case 38:
             return QStringLiteral("Off...");
-        case 77:
-            return QStringLiteral("Time Z");
         default:
             break;
     }

@@ -269,6 +269,10 @@ public:
 
     std::array<int, kPinSlots> m_bInvert{};  // inversion per slot; slot 10 negates the output
     int m_nFirstLinkedInput = -1;
+    // Scratch marks of the layout of an uploaded diagram (and of the ladder
+    // conversion): column and row, -9999 while not placed. Not stored.
+    int m_nLayoutColumn = -9999;
+    int m_nLayoutRow = -9999;
 
     QString m_strComment;
     int m_bShowComment = 1;

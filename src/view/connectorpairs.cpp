@@ -177,13 +177,16 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
     PlaceConnector(*pMale);
     CBlockObj* pM = doc.AddObject(std::move(pMale));
 
+    // One snapshot for the pair; none when a command that separates many
+    // lines (the upload's wiring) has the switch off and takes its own.
+    const int bUndo = m_bUndoOnConnect;
     m_bUndoOnConnect = 0;
     ConnectStep(ptDriven);
     ConnectStep(QPoint(pF->m_ptPos.x() + pF->m_nWidth, pF->m_ptPos.y() + pF->m_nHeight / 2));
     ConnectStep(ptDriving);
     ConnectStep(QPoint(pM->m_ptPos.x(), pM->m_ptPos.y() + pM->m_nHeight / 2));
-    m_bUndoOnConnect = 1;
-    doc.TakeUndoSnapshot();
+    m_bUndoOnConnect = bUndo;
+    if (bUndo) doc.TakeUndoSnapshot();
 }
 
 void CViewEditOps::JoinConnectorPair(CBlockObj& connector) {

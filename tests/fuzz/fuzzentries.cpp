@@ -27,6 +27,9 @@
 #include "platform/datetime.h"
 #include "view/diagrampainter.h"
 #include "view/dorvaview.h"
+#include "view/vieweditops.h"
+#include "view/viewimagereader.h"
+#include "platform/uiservices.h"
 
 namespace fuzz {
 
@@ -229,6 +232,71 @@ void MessageTextRecord(Bytes data) {
     }
 }
 
+namespace {
+
+// Message boxes of the view, answered at once.
+class QuietUi : public IUiServices {
+public:
+    MsgAnswer MessageBox(const QString&, const QString&, MsgIcon, MsgButtons) override {
+        return MsgAnswer::ok;
+    }
+    void Beep(BeepKind) override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    QStringList GetOpenFileNames(const FileDialogRequest&) override { return {}; }
+    QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
+};
+
+}  // namespace
+
+void ImageReader(Bytes data) {
+    const Process& process = TheProcess();
+    constexpr size_t kSettings = 0x2800;
+    const Bytes settings = data.first(std::min(data.size(), kSettings));
+    Bytes rest = data.subspan(settings.size());
+    size_t nCode = 0;
+    if (rest.size() >= 2) {
+        nCode = std::min<size_t>(rest[0] | rest[1] << 8, 0x6000);
+        rest = rest.subspan(2);
+    }
+    nCode = std::min(nCode, rest.size());
+    const Bytes code = rest.first(nCode);
+    const Bytes texts = rest.subspan(nCode);
+    const size_t nRecords = std::min<size_t>(texts.size() / 1280, 16);
+
+    CDorvaCoreRule builder;
+    builder.m_nCodeSize = int(nCode);
+    builder.m_nMsgTextBytes = int(nRecords * 1280);
+    builder.AllocBuffers(CDorvaCoreRule::ALLOC_UPLOAD, int(nRecords));
+    std::copy(settings.begin(), settings.end(), builder.m_pSection[0].begin());
+    std::copy(code.begin(), code.end(), builder.m_pSection[1].begin());
+    std::copy_n(texts.begin(), nRecords * 1280, builder.m_pMsgText.begin());
+
+    Project p;
+    p.doc.m_sizePage = QSize(1100, 800);
+    p.doc.m_rcExtent = {0, 0, 1100, 800};
+    CDorvaView view(p.doc);
+    QuietUi ui;
+    view.SetUiServices(&ui);
+    const ImageRebuildOutcome outcome = RebuildUploadedDocument(builder, *view.EditOps());
+    Require(outcome.IsComplete() || !outcome.Describe().isEmpty(), "a partial rebuild says why");
+
+    // What was rebuilt saves, opens again and compiles (or is refused with a message).
+    const QByteArray saved = SaveOrBreak(p.doc);
+    Project reopened;
+    QString error;
+    Require(
+        reopened.doc.ReadProjectFile(
+            process.Write(QStringLiteral("rebuilt.vfb"),
+                          Bytes(reinterpret_cast<const uint8_t*>(saved.constData()), size_t(saved.size()))),
+            &error),
+        "a rebuilt document opens again");
+    DownloadImageRequest request;
+    request.timeStamp = QDateTime(QDate(2026, 5, 4), QTime(3, 2, 1));
+    const DownloadImage image = BuildDownloadImage(p.doc, request);
+    Require(image.IsBuilt() || !image.strError.isEmpty(), "a refused compilation has a message");
+}
+
 void ModbusReply(Bytes data) {
     TheProcess();
     if (data.empty()) return;
@@ -275,6 +343,7 @@ Entry EntryByName(std::string_view name) {
     static constexpr Named kEntries[] = {
         {"projectfile", ProjectFile}, {"archive", Archive},       {"messagetext", MessageTextRecord},
         {"modbus", ModbusReply},      {"settings", SettingsFile}, {"places", PlacesFile},
+        {"imagereader", ImageReader},
     };
     for (const Named& e : kEntries)
         if (e.name == name) return e.entry;

@@ -27,6 +27,12 @@ void Archive(Bytes data);
 // The message-text record readers of an upload (both generations) and the
 // settings words of region "C".
 void MessageTextRecord(Bytes data);
+// An uploaded program image rebuilt into a new document through a diagram
+// view: the settings image (the first 10240 bytes, 0xFF where short), a
+// 16-bit little-endian block code size and that many bytes of block code,
+// then the message-text records; all in working byte order. The rebuilt
+// document saves, reopens and compiles.
+void ImageReader(Bytes data);
 // Every reply check of the Modbus frame layer.
 void ModbusReply(Bytes data);
 // The settings file and the places file.

@@ -97,6 +97,22 @@ TEST(FuzzReplay, SavedProjectsKeepTheirBytes) {
         if (bWrite) write(strCorpus + QStringLiteral("projectfile/") + QLatin1String(seed.pszName), saved);
     }
     if (bWrite) {
+        // The uploads of the first two as the image reader's entry takes them:
+        // the settings image, the code size and code, the message texts.
+        for (size_t i = 0; i < 2; ++i) {
+            const DownloadImage sent = Compile(seeds[i].pProject->doc);
+            ASSERT_TRUE(sent.IsBuilt());
+            const CDorvaCoreRule& b = *sent.pBuilder;
+            QByteArray upload(reinterpret_cast<const char*>(b.m_pSection[0].data()),
+                              qsizetype(b.m_pSection[0].size()));
+            upload.append(char(b.m_nCodeSize & 0xFF)).append(char(b.m_nCodeSize >> 8));
+            upload.append(reinterpret_cast<const char*>(b.m_pSection[1].data()),
+                          qsizetype(b.m_pSection[1].size()));
+            upload.append(reinterpret_cast<const char*>(b.m_pMsgText.data()), qsizetype(b.m_pMsgText.size()));
+            write(strCorpus + QStringLiteral("imagereader/") + QLatin1String(seeds[i].pszName) +
+                      QStringLiteral(".bin"),
+                  upload);
+        }
         const DownloadImage image = Compile(seeds[0].pProject->doc);
         ASSERT_TRUE(image.IsBuilt());
         const std::vector<uint8_t>& wire = image.MessageTextWire();

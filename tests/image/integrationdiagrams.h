@@ -52,8 +52,8 @@ inline void AppendRange(std::vector<int>& types, int nFirst, int nLast) {
 
 // The type codes a function block diagram of the series offers on its
 // palette tabs, plus the cursor key and softkey elements (601, 811), which
-// have no class of their own.
-inline std::vector<int> FbdTypesOfSeries(uint16_t wHardware) {
+// have no class of their own (bWithoutClass false leaves them out).
+inline std::vector<int> FbdTypesOfSeries(uint16_t wHardware, bool bWithoutClass = true) {
     const uint8_t bySeries = uint8_t(wHardware >> 8);
     const bool bNewer = bySeries >= 0x51;
     std::vector<int> types;
@@ -61,6 +61,7 @@ inline std::vector<int> FbdTypesOfSeries(uint16_t wHardware) {
     AppendRange(types, 400, bNewer ? 413 : 411);
     AppendRange(types, 600, bNewer ? 611 : 610);
     AppendRange(types, 800, bNewer ? 823 : 814);
+    if (!bWithoutClass) std::erase_if(types, [](int t) { return t == 601 || t == 811; });
     if (bySeries == 0x52) AppendRange(types, 824, 827);
     if (bNewer) {
         AppendRange(types, 830, 856);
@@ -220,12 +221,12 @@ inline CBlockObj* FirstOfType(const CDorvaDoc& doc, int nType) {
 // A function block diagram of the series with one block of every type it
 // offers. Every open bit input is wired to a digital input, every open word
 // input to an analog input; some wires are drawn as lines, one passes a
-// connector pair.
-inline std::unique_ptr<Project> MakeFullFbd(uint16_t wHardware) {
+// connector pair. bWithoutClass false leaves out the types without a class.
+inline std::unique_ptr<Project> MakeFullFbd(uint16_t wHardware, bool bWithoutClass = true) {
     auto p = std::make_unique<Project>();
     CDorvaDoc& doc = p->doc;
     SetProjectSettings(doc, wHardware);
-    for (int nType : FbdTypesOfSeries(wHardware)) PlaceType(*p, nType);
+    for (int nType : FbdTypesOfSeries(wHardware, bWithoutClass)) PlaceType(*p, nType);
 
     CBlockObj& input = *FirstOfType(doc, 600);
     CBlockObj& analog = *FirstOfType(doc, 608);

@@ -1,0 +1,164 @@
+// The upload reader's layout and wiring: the rebuilt objects stand in a grid
+// of columns from the sinks (right) back to their sources (left), and every
+// input the records gave a source gets a line drawn through the view.
+#include <algorithm>
+
+#include "image/dorvacorerule.h"
+#include "image/imagereaderview.h"
+#include "model/connectlineobj.h"
+#include "model/diagramrect.h"
+
+namespace {
+
+constexpr int kNotPlaced = -9999;
+constexpr int kColumnWidth = 75;
+constexpr int kRowHeight = 55;
+
+// Sinks that stand in column 1 by themselves, never as another's source:
+// the output-type elements and the WiFi writers.
+bool StandsAlone(const CBlockObj& obj) {
+    return obj.IsKindOfAnyClass({"CBlockOut", "CBlockFlag", "CBlockAnalogOut", "CBlockAnalogFlag",
+                                 "CBlockWIFIOut", "CBlockWIFIAOut"});
+}
+
+// A source slot that the layout and the wiring follow: a number, not an open
+// input or a record code.
+bool IsSourceNumber(int nSource) { return nSource < 52 || nSource > 75; }
+
+bool IsInputSlot(const CBlockObj& obj, int nSlot) {
+    return nSlot >= 0 && nSlot < obj.m_nInputCount && nSlot < kFirstOutputSlot;
+}
+
+bool PinCentre(const CDorvaDoc& doc, const CBlockObj& obj, int nPin, QPoint& pt) {
+    DiagramRect rc;
+    if (!doc.GetObjectPinRect(rc, &obj, nPin)) return false;
+    pt = QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    return true;
+}
+
+}  // namespace
+
+void CDorvaCoreRule::PlaceSources(CBlockObj& sink, int& nMaxColumn, int& nRows, int nSlot) {
+    if (sink.m_nFirstLinkedInput == -1 || !IsInputSlot(sink, nSlot)) return;
+    CBlockObj* pSource = FindRebuilt(sink.m_nSource[size_t(nSlot)]);
+    if (!pSource || StandsAlone(*pSource) || pSource->m_nLayoutColumn > 0) return;
+    CBlockObj& source = *pSource;
+    source.m_nLayoutColumn = sink.m_nLayoutColumn + 1;
+    if (IsInputSlot(sink, sink.m_nFirstLinkedInput) &&
+        sink.m_nSource[size_t(sink.m_nFirstLinkedInput)] == source.m_nNumber) {
+        source.m_nLayoutRow = sink.m_nLayoutRow;
+    } else {
+        source.m_nLayoutRow = ++nRows;
+    }
+    nMaxColumn = std::max(nMaxColumn, source.m_nLayoutColumn);
+    if (source.m_nFirstLinkedInput == -1) return;
+    PlaceSources(source, nMaxColumn, nRows, source.m_nFirstLinkedInput);
+    for (int s = source.m_nFirstLinkedInput + 1; IsInputSlot(source, s); ++s)
+        if (IsSourceNumber(source.m_nSource[size_t(s)])) PlaceSources(source, nMaxColumn, nRows, s);
+}
+
+void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
+    if (!m_pDoc) return;
+    CDorvaDoc& doc = *m_pDoc;
+    for (const auto& pObj : doc.m_listObjects) {
+        pObj->m_ptPos = pObj->m_ptOrigPos = QPoint(kNotPlaced, kNotPlaced);
+        pObj->m_nLayoutColumn = pObj->m_nLayoutRow = kNotPlaced;
+    }
+    int nMaxColumn = 1;
+    int nRows = 0;
+    const auto placeSink = [&](CBlockObj& sink) {
+        sink.m_nLayoutColumn = 1;
+        sink.m_nLayoutRow = ++nRows;
+        if (sink.m_nFirstLinkedInput == -1) return;
+        for (int s = sink.m_nFirstLinkedInput; IsInputSlot(sink, s); ++s) {
+            const int nSource = sink.m_nSource[size_t(s)];
+            if (nSource != SLOT_OPEN && nSource != SLOT_PARAM) PlaceSources(sink, nMaxColumn, nRows, s);
+        }
+    };
+    for (CBlockObj* pSink : m_listObjects) placeSink(*pSink);
+    // What no sink reaches gets rows of its own below: a function block as a
+    // further sink with its sources, anything else alone.
+    for (const auto& pObj : doc.m_listObjects)
+        if (pObj->m_nLayoutColumn == kNotPlaced &&
+            CDorvaDoc::ClassifyTypeCode(pObj->m_nType) == TYPE_FUNCTION_BLOCK)
+            placeSink(*pObj);
+    for (const auto& pObj : doc.m_listObjects)
+        if (pObj->m_nLayoutColumn == kNotPlaced) pObj->m_nLayoutColumn = 1, pObj->m_nLayoutRow = ++nRows;
+
+    int nRight = 0;
+    int nBottom = 0;
+    for (const auto& pObj : doc.m_listObjects) {
+        CBlockObj& obj = *pObj;
+        const QPoint pt((nMaxColumn - obj.m_nLayoutColumn + 1) * kColumnWidth, obj.m_nLayoutRow * kRowHeight);
+        obj.m_ptPos = obj.m_ptOrigPos = pt;
+        nRight = std::max(nRight, pt.x() + 25);
+        nBottom = std::max(nBottom, pt.y() + (obj.m_nInputCount == 4 ? 40 : 36));
+    }
+
+    const int nPageWidth = std::max(1, doc.m_sizePage.width());
+    const int nPageHeight = std::max(1, doc.m_sizePage.height());
+    const int nWidth = nMaxColumn * kColumnWidth;
+    const int nHeight = nRows * kRowHeight;
+    if (nWidth < nPageWidth && nHeight < nPageHeight && nRight < nPageWidth && nBottom < nPageHeight) return;
+    doc.m_nPageLayout[0] = std::max(nRight, nWidth) / nPageWidth + 1;
+    doc.m_nPageLayout[1] = std::max(nBottom, nHeight) / nPageHeight + 1;
+    doc.m_rcExtent.right = nPageWidth * doc.m_nPageLayout[0];
+    doc.m_rcExtent.bottom = nPageHeight * doc.m_nPageLayout[1];
+    view.UpdateScrollSizes();
+    doc.SetModifiedFlag(true);
+}
+
+void CDorvaCoreRule::ConnectInput(IImageReaderView& view, CBlockObj& obj, int nSlot) {
+    if (obj.m_nFirstLinkedInput == -1 || !IsInputSlot(obj, nSlot)) return;
+    const int nSource = obj.m_nSource[size_t(nSlot)];
+    CBlockObj* pSource = FindRebuilt(nSource);
+    if (!pSource) return;
+    // Each input once: two blocks feeding each other through a line the view
+    // refuses would otherwise walk for ever.
+    if (!m_setConnected.emplace(&obj, nSlot).second) return;
+    CDorvaDoc& doc = *m_pDoc;
+    QPoint ptInput;
+    if (PinCentre(doc, obj, nSlot, ptInput)) {
+        std::vector<CConnectLineObj*> lines;
+        view.LinesOfBlock(lines, &obj);
+        const bool bDrawn = std::any_of(lines.begin(), lines.end(), [&](const CConnectLineObj* pLine) {
+            return (pLine->m_pDst == &obj && pLine->m_pSrc == pSource && pLine->m_nDstPin == nSlot) ||
+                   (pLine->m_pSrc == &obj && pLine->m_pDst == pSource && pLine->m_nSrcPin == nSlot);
+        });
+        if (bDrawn) return;
+        obj.m_nSource[size_t(nSlot)] = SLOT_OPEN;
+        view.ConnectStep(ptInput);
+        QPoint ptOutput;
+        if (PinCentre(doc, *pSource, kFirstOutputSlot, ptOutput)) view.ConnectStep(ptOutput);
+        view.CancelConnection();
+        if (obj.m_nSource[size_t(nSlot)] == SLOT_OPEN)
+            m_outcome.refused.push_back({obj.m_nNumber, nSlot, nSource});
+    }
+    if (StandsAlone(*pSource)) pSource->m_bSelected = 1;
+    if (pSource->m_nFirstLinkedInput == -1) return;
+    ConnectInput(view, *pSource, pSource->m_nFirstLinkedInput);
+    for (int s = pSource->m_nFirstLinkedInput + 1; IsInputSlot(*pSource, s); ++s)
+        if (IsSourceNumber(pSource->m_nSource[size_t(s)])) ConnectInput(view, *pSource, s);
+}
+
+int CDorvaCoreRule::ConnectDiagram(IImageReaderView& view) {
+    if (!m_pDoc) return 0;
+    for (CBlockObj* pSink : m_listObjects) {
+        CBlockObj& sink = *pSink;
+        if (sink.m_bSelected || sink.m_nFirstLinkedInput == -1) continue;
+        for (int s = sink.m_nFirstLinkedInput; IsInputSlot(sink, s); ++s) {
+            const int nSource = sink.m_nSource[size_t(s)];
+            if (nSource != SLOT_OPEN && nSource != SLOT_PARAM) ConnectInput(view, sink, s);
+        }
+    }
+    // Blocks that no sink reaches are wired from themselves, as the layout placed them.
+    for (const auto& pObj : m_pDoc->m_listObjects) {
+        CBlockObj& obj = *pObj;
+        if (CDorvaDoc::ClassifyTypeCode(obj.m_nType) != TYPE_FUNCTION_BLOCK || obj.m_nFirstLinkedInput == -1)
+            continue;
+        for (int s = obj.m_nFirstLinkedInput; IsInputSlot(obj, s); ++s)
+            if (IsSourceNumber(obj.m_nSource[size_t(s)])) ConnectInput(view, obj, s);
+    }
+    for (CBlockObj* pSink : m_listObjects) pSink->m_bSelected = 0;
+    return view.SeparateCrossingLines();
+}
