@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
-#include <cstdio>
 
 #include "model/blockobj.h"
 #include "model/viewcontext.h"
@@ -34,14 +33,12 @@ bool GraphicKindText(int nKind, QString& strOut) {
 }
 
 QString Format(const char* pszFormat, ...) {
-    // snprintf formats in the C locale unless the program sets another, which it never does.
-    char buf[128];
+    // QString's printf formats numbers in the C locale, whatever locale the application runs in.
     va_list args;
     va_start(args, pszFormat);
-    const int n = std::vsnprintf(buf, sizeof buf, pszFormat, args);
+    QString s = QString::vasprintf(pszFormat, args);
     va_end(args);
-    if (n < 0) return QString();
-    return QString::fromLatin1(buf, std::min<int>(n, int(sizeof buf) - 1));
+    return s;
 }
 
 QString ReferenceText(const CBlockObj& ref) { return Format("B%d", ref.m_nNumber - 9000); }

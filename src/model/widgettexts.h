@@ -26,7 +26,7 @@ constexpr int kGraph = -104;
 // empty for a scale time and an I/O status name); false for other kinds.
 bool GraphicKindText(int nKind, QString& strOut);
 
-// printf into a QString in the C locale.
+// printf into a QString; numbers in the C locale whatever the application's locale.
 QString Format(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 
 // "B%d" of a referenced block's number minus 9000.

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "blocks/blockregistration.h"
+#include "grid/gridcore.h"
 #include "messagetext/widget.h"
 #include "model/blockfactory.h"
 #include "model/dorvadoc.h"
@@ -247,6 +248,46 @@ TEST_F(WidgetDrawTest, EveryFamilyDrawsItsSymbolWithoutFailing) {
         field->m_nParamIndex = 0;
         Render(*field, 1);
         Render(*field, 0);
+    }
+}
+
+// The grid draws its fields through CWidget without a painter of the host's own.
+TEST_F(WidgetDrawTest, GridPaintsItsFieldsInTheHostsLook) {
+    class Host : public IGridHost {
+    public:
+        Host(const ViewContext& v, int nMode) : view(v), nMode(nMode) {}
+        GridHostKind HostKind() const override { return GridHostKind::display; }
+        const ViewContext* FieldView() const override { return &view; }
+        int FieldMode() const override { return nMode; }
+        const ViewContext& view;
+        int nMode;
+    };
+    CBlockObj& counter = Add(800);
+    counter.m_dCurrent = 5;
+    for (int nMode : {1, 0}) {
+        Host host(view, nMode);
+        CGridCore grid(5, 25, 1, 1);
+        grid.SetHost(&host);
+        grid.SetClientSize(QSize(600, 200));
+        auto field = Field(0, kGrey, 6, 40, 40);
+        field->m_pBlock = &counter;
+        field->m_nNumber = counter.m_nNumber;
+        field->m_nParamIndex = 16;
+        grid.LineWidgets()[0].push_back(std::move(field));
+        QImage image(600, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        DeviceContext::TextLog log;
+        {
+            QPainter painter(&image);
+            DeviceContext dc(painter);
+            grid.OnDraw(dc, QRect(0, 0, 600, 200));
+        }
+        if (nMode) {
+            EXPECT_EQ(image.pixelColor(100, 70), QColor(128, 128, 128));
+            EXPECT_TRUE(log.Find(QStringLiteral("5")));
+        } else {
+            EXPECT_EQ(log.entries.back().strText, QStringLiteral("5"));
+        }
     }
 }
 
