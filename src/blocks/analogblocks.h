@@ -37,6 +37,9 @@ public:
     // instruction and multiplexer start at 0; a comparator or trigger whose
     // analog input is open starts at its offset. 817-822 are not touched.
     void OnEnterSimulation(const ViewContext& view) override;
+    // Texts of the message-text fields that show the block (analogwidgettexts.cpp).
+    void FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
+    void FormatWidgetValue(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
 
     // ---- The mathematical instruction's formula (type 815).
 
@@ -74,6 +77,7 @@ public:
 
 private:
     int Scale(int nWord) const;
+    QString AnalogFieldText(int nParamIndex, bool bParamForm) const;
     // The value of reference k (0..3) limited to -32767 .. 32767; false when not in place.
     bool ReferenceValue(int k, int& nValue) const;
     void RefreshThresholds();

@@ -22,6 +22,9 @@ public:
     void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
     void DrawValueText(const ViewContext& view, QPainter& dc) override;
     void OnEnterSimulation(const ViewContext& view) override;
+    // Texts of the message-text fields that show the block (counterwidgettexts.cpp).
+    void FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
+    void FormatWidgetValue(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
 
     int m_nRefInUse = 0;  // the threshold of the counting direction is a reference
 };
@@ -44,6 +47,9 @@ public:
     void DrawValueText(const ViewContext& view, QPainter& dc) override;
     void OnEnterSimulation(const ViewContext& view) override;
     void OnControlStart(const ViewContext& view) override;
+    // Texts of the message-text fields that show the block (counterwidgettexts.cpp).
+    void FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
+    void FormatWidgetValue(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
 
     int m_nMiSetpoint = 0;    // minutes, the last setpoint taken
     int m_nMnRemaining = 0;   // minutes to maintenance
@@ -53,6 +59,7 @@ public:
 
 private:
     int SetpointMinutes() const;
+    QString HoursFieldText(int nParamIndex, bool bParamForm) const;
 };
 
 // 802: threshold trigger (Fre, Par): counts rising edges of Fre per gate time
@@ -74,6 +81,9 @@ public:
 
     // The gate time has passed (m_dCurrent then holds the gate time).
     virtual bool GateTimePassed(const ViewContext& view);
+    // Texts of the message-text fields that show the block (counterwidgettexts.cpp).
+    void FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
+    void FormatWidgetValue(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
 
     int m_nLastCount = 0;
     int m_nPulseCounter = 0;
@@ -81,6 +91,7 @@ public:
 
 private:
     double GateMs() const;
+    QString TriggerFieldText(int nParamIndex, bool bParamForm) const;
 };
 
 // 808: latching relay (S, R, Par); reset wins.
@@ -124,6 +135,9 @@ class CBlockMATHERR : public CBlockObj {
 public:
     CBlockMATHERR();
     explicit CBlockMATHERR(int nType, const ViewContext* pView = nullptr);
+    // Texts of the message-text fields that show the block (counterwidgettexts.cpp).
+    void FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
+    void FormatWidgetValue(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
 };
 
 // 830: Boolean function of four inputs; the truth table is the low 16 bits of m_nPar23.

@@ -149,6 +149,8 @@ public:
     void DrawValueText(const ViewContext& view, QPainter& dc) override;
     void OnEnterSimulation(const ViewContext& view) override;
     void OnLeaveSimulation(const ViewContext& view) override;
+    // The analog value as the text of a message-text field (analogwidgettexts.cpp).
+    void FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
 
     float m_fInputVoltage = 0.0f;
     int m_nLastShownValue = 0;  // value last pushed to the panel
@@ -180,6 +182,8 @@ public:
     // Takes the source's word; a change leaves input 0 marked.
     bool Simulate(const ViewContext& view) override;
     void OnEnterSimulation(const ViewContext& view) override;
+    // The analog value as the text of a message-text field (analogwidgettexts.cpp).
+    void FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
 };
 
 // Takes the word of input 0 into m_nWordValue; true (and input 0 marked) when

@@ -51,6 +51,10 @@ public:
     // starts at the scan's time.
     void OnEnterSimulation(const ViewContext& view) override;
 
+    // Texts of the message-text fields that show the block (timewidgettexts.cpp).
+    void FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
+    void FormatWidgetValue(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
+
     int m_nTimerRunning = 0;   // measuring a delay (405, 406: active)
     int m_nTimerPhase = 0;     // second state word (402 off delay, 405/406 pause phase, 407 off phase)
     int m_nShowParamFlag = 0;  // 402, 405: show the parameter while idle
@@ -71,4 +75,5 @@ protected:
 
 private:
     void InitTimeDefaults();
+    QString TimeFieldText(const ViewContext& view, int nParamIndex, int nKind, bool bParamForm);
 };

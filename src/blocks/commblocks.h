@@ -95,6 +95,9 @@ public:
     static constexpr int kType = 855;
     CBlockUDC();
     explicit CBlockUDC(int nType, const ViewContext* pView = nullptr);
+    // Texts of the message-text fields that show the block (wordmathwidgettexts.cpp).
+    void FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
+    void FormatWidgetValue(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
 };
 
 // Registers the communication classes with the archive and the type-code factory.

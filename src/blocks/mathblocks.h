@@ -18,6 +18,9 @@ public:
     void DrawValueText(const ViewContext& view, QPainter& dc) override;
     // Entering simulation clears the result, as for every block without a preparation of its own.
     void OnEnterSimulation(const ViewContext&) override { m_dCurrent = 0.0; }
+    // Texts of the message-text fields that show the block (wordmathwidgettexts.cpp).
+    void FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
+    void FormatWidgetValue(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
 
 private:
     // The change flag: 0 when the input, Base and Amp equal those of the

@@ -14,6 +14,9 @@ class CMotionBlock : public CBlockObj {
 public:
     CMotionBlock() = default;
     CMotionBlock(int nType, const ViewContext* pView);
+    // Texts of the message-text fields that show the block (wordmathwidgettexts.cpp).
+    void FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
+    void FormatWidgetValue(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
 
 protected:
     // Parameter k (0..3): the referenced block's value limited to dLow..dHigh

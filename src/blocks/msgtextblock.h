@@ -51,6 +51,10 @@ public:
     void OnEnterSimulation(const ViewContext& view) override;
     // Leaving simulation clears the outstanding acknowledgement (m_nPar0).
     void OnLeaveSimulation(const ViewContext& view) override;
+    // Texts of the message-text fields that show the block's times and dates
+    // (msgtextwidgettexts.cpp); a set capture flag takes the current time.
+    void FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
+    void FormatWidgetValue(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
 
     // Field arrays 0..3: lines 1..4 of set 1; 4..7: lines 1..4 of set 2
     // (std::out_of_range for any other index).
@@ -91,6 +95,7 @@ public:
 
 private:
     void SerializeSettings(CArchive& ar);
+    QString TimeFieldText(const ViewContext& view, int nParamIndex, bool bParamForm);
 };
 
 // Registers the message-text and data-log blocks with the archive and the

@@ -30,7 +30,15 @@ GridSystemColors InitialColors() {
 }  // namespace
 
 CGridCore::CGridCore(int nRows, int nCols, int nFixedRows, int nFixedCols)
-    : m_sysColors(InitialColors()), m_defaultCellClass([] { return std::make_unique<CGridCell>(); }) {
+    : m_sysColors(InitialColors()),
+      m_defaultCellClass([] { return std::make_unique<CGridCell>(); }),
+      m_fieldPainter(
+          [](CWidget& field, const ViewContext* pView, DeviceContext& dc, int nMode, bool bWithFrame) {
+              if (bWithFrame)
+                  field.DrawWithFrame(pView, dc, nMode);
+              else
+                  field.Draw(pView, dc, nMode);
+          }) {
     m_crWindowText = RefFromColor(m_sysColors.windowText);
     m_crWindowColour = RefFromColor(m_sysColors.window);
     m_cr3DFace = RefFromColor(m_sysColors.face);

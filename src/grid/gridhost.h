@@ -3,6 +3,7 @@
 #include "grid/gridtypes.h"
 
 class CDorvaDoc;
+class IFieldDialogs;
 class IUiServices;
 struct ViewContext;
 
@@ -41,4 +42,6 @@ public:
     virtual int FieldMode() const { return 1; }
     // Where the grid shows its messages; none: they are not shown.
     virtual IUiServices* Ui() const { return nullptr; }
+    // The dialogs a double-click on a field opens (messagetext/fielddialogs.h); none: no dialog opens.
+    virtual IFieldDialogs* FieldDialogs() const { return nullptr; }
 };

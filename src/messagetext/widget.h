@@ -12,6 +12,8 @@
 class CArchive;
 class CBlockObj;
 class CDorvaDoc;
+class DeviceContext;
+struct ViewContext;
 
 // What a message-text field shows. A kind of 0 or more is the position of the
 // field's entry in the parameter list the editor offered for its block (an
@@ -71,6 +73,19 @@ public:
     // schema other than 0 and 1 fails the load.
     void Serialize(CArchive& ar) override;
 
+    // ---- Drawing over the character grid (widgetdraw.cpp, widgetsymbols.cpp).
+    // The editor look (nLook non-zero: coloured box, mini symbol, name and
+    // parameter text) or the display look (0: the value text, one character
+    // per cell, on the display's green). The view gives the document and the
+    // clock of the texts; it may be null. Pen, brush and font are put back.
+    virtual void Draw(const ViewContext* pView, DeviceContext& dc, int nLook);
+    // Draw, then the selection frame.
+    void DrawWithFrame(const ViewContext* pView, DeviceContext& dc, int nLook);
+    // A red frame 2 units wide along the inside of the rectangle.
+    void DrawSelectionFrame(DeviceContext& dc) const;
+    // The XOR outline of a rectangle of the field's size at pt; drawn twice it is gone.
+    virtual void DrawDragOutline(DeviceContext& dc, QPoint pt) const;
+
     // Text cell of row r (0..2), column c (0..8).
     QString& TextCell(int r, int c) { return m_strText[size_t(r * kTextColumns + c)]; }
     const QString& TextCell(int r, int c) const { return m_strText[size_t(r * kTextColumns + c)]; }
@@ -98,6 +113,10 @@ public:
     int m_nOption = 0;  // per kind: bar width, time base, scope time, picture number
 
 private:
+    void DrawEditorLook(const ViewContext* pView, DeviceContext& dc);
+    void DrawDisplayLook(const ViewContext* pView, DeviceContext& dc);
+    QString NameText() const;
+    QString SecondText(const ViewContext* pView) const;
     void SerializeBody(CArchive& ar);
     // Older series: the width of the width table, moving left to end on column 12 at most.
     void FitOlderSeriesWidth();

@@ -156,6 +156,16 @@ public:
     // Ladder: pushes this block's output into every contact that names it.
     virtual void UpdateLinkedContacts(const ViewContext& view);
 
+    // ---- Texts of the message-text fields that show this block.
+    // The parameter text of the editor look for the field's parameter index
+    // and kind: the graphic kinds' labels, then the family's rows. A type or
+    // index without a row leaves strOut as it came (empty). Not const: the
+    // message-text block's captured times and a timer's time text are
+    // brought up to date here.
+    virtual void FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind);
+    // The compact value text of the device display (no kind labels).
+    virtual void FormatWidgetValue(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) {}
+
     // ---- Hooks for values that live in family fields.
 
     // The family's actual value (the analog blocks' output word, the

@@ -13,6 +13,7 @@
 #include "model/contactdrawing.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
+#include "model/widgettexts.h"
 #include "platform/dc.h"
 
 namespace {
@@ -326,4 +327,8 @@ void CBlockObj::DrawSelectionHandles(DeviceContext& dc) {
     std::array<DiagramRect, 4> rects;
     GetHandleRects(rects);
     DrawHandleSquares(dc, rects);
+}
+
+void CBlockObj::FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) {
+    WidgetText::GraphicKindText(nKind, strOut);
 }

@@ -1,0 +1,59 @@
+#include "messagetext/graphselectdlg.h"
+
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "toolkit/iconbutton.h"
+
+// The pictures live in the message-text library's own resource file.
+static void InitGraphIcons() { Q_INIT_RESOURCE(graphicons); }
+
+CGraphSelectDlg::CGraphSelectDlg(int nPicture, bool bStartFromPicture, QWidget* pParent) : QDialog(pParent) {
+    static const bool bIcons = (InitGraphIcons(), true);
+    (void)bIcons;
+    setWindowTitle(QStringLiteral("Graph"));
+    const int nStart = bStartFromPicture && nPicture >= 0 && nPicture < kPictures ? nPicture : 0;
+    m_nPicture = nStart;
+    m_nSelectedButton = kFirstButton + nStart;
+    m_nPreviewIcon = kFirstIcon + nStart;
+
+    m_pPreview = new CIconButton(this);
+    m_pPreview->setFocusPolicy(Qt::NoFocus);
+    m_pPreview->setFixedSize(50, 34);
+    m_pPreview->SetIcon(m_nPreviewIcon);
+    auto* pLine = new QFrame(this);
+    pLine->setFrameShape(QFrame::HLine);
+    pLine->setFrameShadow(QFrame::Sunken);
+
+    auto* pGrid = new QGridLayout;
+    for (int n = 0; n < kPictures; ++n) {
+        auto* pButton = new CIconButton(this);
+        pButton->setFixedSize(50, 34);
+        pButton->SetIcon(kFirstIcon + n);
+        pButton->SetIconId(kFirstIcon + n);
+        pGrid->addWidget(pButton, n / 6, n % 6);
+        connect(pButton, &QAbstractButton::clicked, this, [this, n] { OnPictureClicked(n); });
+        m_buttons[size_t(n)] = pButton;
+    }
+    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(pButtons, &QDialogButtonBox::accepted, this, &CGraphSelectDlg::accept);
+    connect(pButtons, &QDialogButtonBox::rejected, this, &CGraphSelectDlg::reject);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_pPreview, 0, Qt::AlignHCenter);
+    pLayout->addWidget(pLine);
+    pLayout->addLayout(pGrid);
+    pLayout->addWidget(pButtons);
+}
+
+void CGraphSelectDlg::OnPictureClicked(int n) {
+    m_nSelectedButton = kFirstButton + n;
+    m_nPreviewIcon = kFirstIcon + n;
+    m_pPreview->SetIcon(m_nPreviewIcon);
+}
+
+void CGraphSelectDlg::accept() {
+    m_nPicture = m_nSelectedButton - kFirstButton;
+    QDialog::accept();
+}
