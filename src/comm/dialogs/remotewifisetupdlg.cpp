@@ -160,12 +160,12 @@ void CRemoteWifiSetupDlg::OnInitDialog() {
                                                                                        : 0);
 
     m_pTip->Create(this);
-    AddTip(m_pSsid, 14480, "32 numerics or characters at most");
+    AddTip(m_pSsid, 14481, "32 numerics or characters at most");
     AddTip(m_pPassword, 11621, "8 numerics or characters at least");
-    AddTip(m_pDeviceId, 11630, "1 - 7");
-    AddTip(m_pLedOn, 11640, "10 - 9999");
-    AddTip(m_pLedOff, 11660, "10 - 9999");
-    AddTip(m_pKeyCode, 11670, "6 numerics(1 - 6) at most");
+    AddTip(m_pDeviceId, 11631, "1 - 7");
+    AddTip(m_pLedOn, 11641, "10 - 9999");
+    AddTip(m_pLedOff, 11661, "10 - 9999");
+    AddTip(m_pKeyCode, 11671, "6 numerics(1 - 6) at most");
 }
 
 void CRemoteWifiSetupDlg::OnTextChange(QLineEdit* pEdit) {

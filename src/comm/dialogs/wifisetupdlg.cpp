@@ -196,10 +196,10 @@ void CWifiSetupDlg::OnInitDialog() {
     m_pTip->Create(this);
     m_pTip->SetStringLoader(m_context.loadString);
     const DialogStringLoader& load = m_context.loadString;
-    m_pTip->AddTool(m_pSsid, DialogText(load, kDialogId, 14480, "32 numerics or characters at most"));
-    m_pTip->AddTool(m_pPassword, DialogText(load, kDialogId, 11620, "8 numerics or characters at least"));
+    m_pTip->AddTool(m_pSsid, DialogText(load, kDialogId, 14481, "32 numerics or characters at most"));
+    m_pTip->AddTool(m_pPassword, DialogText(load, kDialogId, 11621, "8 numerics or characters at least"));
     m_pTip->AddTool(m_pDeviceId,
-                    DialogText(load, kDialogId, 11630, "Server:0, Station/Groups:1~7, Remote/Slave:1~255"));
+                    DialogText(load, kDialogId, 11631, "Server:0, Station/Groups:1~7, Remote/Slave:1~255"));
     m_pTip->AddTool(m_pLocalPort, NumberBetween(load, 1, 65535));
     m_pTip->AddTool(m_pRemotePort, NumberBetween(load, 1, 65535));
 }
