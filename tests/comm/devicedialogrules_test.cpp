@@ -79,9 +79,9 @@ TEST(DeviceDialogRules, WifiModeRules) {
         bool bEnabled, bShown;
         std::optional<unsigned> newId;
     };
-    const Case kCases[] = {{0, 5, false, false, 0u},           {1, 7, true, false, std::nullopt},
-                           {2, 9, true, false, 1u},            {2, 0, true, false, 1u},
-                           {3, 0, true, true, 1u},             {4, 255, true, true, std::nullopt},
+    const Case kCases[] = {{0, 5, false, false, 0u}, {1, 7, true, false, std::nullopt},
+                           {2, 9, true, false, 1u},  {2, 0, true, false, 1u},
+                           {3, 0, true, true, 1u},   {4, 255, true, true, std::nullopt},
                            {3, 256, true, true, 1u}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.nMode << " " << c.nId);
@@ -115,7 +115,8 @@ TEST(DeviceDialogRules, WifiChecksAtOkInOrder) {
     const Case kCases[] = {
         {"accepted", [](WifiControls&) {}, 0, ""},
         {"a short password without encryption", [](WifiControls& c) { c.strPassword = "abc"; }, 0, ""},
-        {"empty name", [](WifiControls& c) { c.strSsid.clear(); }, 1448, "Enter 1 numerics or characters at least!"},
+        {"empty name", [](WifiControls& c) { c.strSsid.clear(); }, 1448,
+         "Enter 1 numerics or characters at least!"},
         {"short password with encryption", [](WifiControls& c) { c.bEncryption = true; }, 1162,
          "Enter 8 numerics or characters at least!"},
         {"Groups with ID 9", [](WifiControls& c) { c.nDeviceMode = 2, c.strDeviceId = "9"; }, 1163,
@@ -220,11 +221,17 @@ TEST(DeviceDialogRules, SummerWinterChecksAtOk) {
     };
     const Case kCases[] = {
         {"accepted off, with its dates", {false, 1, "3", "30", "10", "26", "60"}, 0, ""},
-        {"a rule the list does not hold", {true, -1, "3", "30", "10", "26", "60"}, 1208,
+        {"a rule the list does not hold",
+         {true, -1, "3", "30", "10", "26", "60"},
+         1208,
          "Please enter an integer between 0 and 6."},
-        {"minutes 255 read from an erased device", {true, 6, "3", "30", "10", "26", "255"}, 1170,
+        {"minutes 255 read from an erased device",
+         {true, 6, "3", "30", "10", "26", "255"},
+         1170,
          "Please enter an integer between 0 and 180."},
-        {"end day before start month", {true, 6, "13", "30", "10", "32", "60"}, 1167,
+        {"end day before start month",
+         {true, 6, "13", "30", "10", "32", "60"},
+         1167,
          "Please enter an integer between 1 and 31."},
         {"an empty month", {true, 6, "", "30", "10", "26", "60"}, 1161, "Please enter an integer."},
     };

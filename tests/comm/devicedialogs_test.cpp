@@ -90,10 +90,10 @@ protected:
         pDialog->show();
         return pDialog;
     }
+    // Types over the whole text, as a user does after selecting it.
     static void Retype(QLineEdit* pEdit, const QString& strText) {
         pEdit->setFocus();
         pEdit->selectAll();
-        QTest::keyClick(pEdit, Qt::Key_Delete);
         QTest::keyClicks(pEdit, strText);
     }
     static bool Closed(const QPointer<QDialog>& pDialog) {
@@ -127,8 +127,8 @@ TEST_F(DeviceDialogsTest, ClockTypingClampsAndWritesThePcTimeOfOpening) {
     pDlg->Button("write")->click();
     EXPECT_EQ(m_posted, std::vector<Request>({{23, XCHG_CLOCK_WRITE}}));
     const ClockSettings& c = m_settings.clock;
-    EXPECT_EQ(std::vector<int>({c.m_nYear, c.m_nMonth, c.m_nDay, c.m_nDayOfWeek, c.m_nHour, c.m_nMinute,
-                                c.m_nSecond}),
+    EXPECT_EQ(std::vector<int>(
+                  {c.m_nYear, c.m_nMonth, c.m_nDay, c.m_nDayOfWeek, c.m_nHour, c.m_nMinute, c.m_nSecond}),
               std::vector<int>({2024, 3, 6, 3, 0, 59, 59}));
     pDlg->Button("read")->click();
     pDlg->Button("get")->click();
@@ -276,9 +276,11 @@ TEST_F(DeviceDialogsTest, WifiFilterAndMaskedPassword) {
     EXPECT_EQ(pDlg->PasswordEdit()->echoMode(), QLineEdit::Password);
     pDlg->ShowPasswordCheck()->click();
     EXPECT_EQ(pDlg->PasswordEdit()->echoMode(), QLineEdit::Normal);
-    Retype(pDlg->SsidEdit(), QStringLiteral("Plant 42"));
+    Retype(pDlg->SsidEdit(), QStringLiteral("Plant "));
     EXPECT_EQ(pDlg->SsidEdit()->text(), QStringLiteral("Plant"));
-    ASSERT_FALSE(m_ui.m_boxes.empty());
+    QTest::keyClicks(pDlg->SsidEdit(), QStringLiteral("42"));
+    EXPECT_EQ(pDlg->SsidEdit()->text(), QStringLiteral("Plant42"));
+    ASSERT_EQ(m_ui.m_boxes.size(), 1u);
     EXPECT_EQ(m_ui.m_boxes[0], QStringLiteral("Every character must be A - Z, a - z, and 0 - 9"));
     EXPECT_EQ(m_ui.m_icons[0], MsgIcon::information);
     delete pDlg.data();
@@ -334,7 +336,8 @@ TEST_F(DeviceDialogsTest, RemoteWifiLedRangeAndOkTwicePostsTwice) {
     pDlg->LedOnEdit()->setText(QStringLiteral("5"));
     pDlg->OkButton()->click();
     EXPECT_TRUE(m_posted.empty());
-    EXPECT_EQ(m_ui.m_boxes, std::vector<QString>{QStringLiteral("Please enter an integer between 10 and 9999.")});
+    EXPECT_EQ(m_ui.m_boxes,
+              std::vector<QString>{QStringLiteral("Please enter an integer between 10 and 9999.")});
     pDlg->LedOnEdit()->setText(QStringLiteral("500"));
     pDlg->SleepList()->setCurrentIndex(4);
     pDlg->OkButton()->click();

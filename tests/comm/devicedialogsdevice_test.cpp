@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "comm/dialogs/setclockdlg.h"
 #include "comm/dialogs/summerwinterdlg.h"
 #include "comm/dialogs/wifisetupdlg.h"
+#include "comm/exchangeflags.h"
 #include "dispatcherfakes.h"
 #include "emulateddevice.h"
 
@@ -113,13 +115,16 @@ TEST_F(DeviceDialogsOnDeviceTest, SummerWinterReadShowsAndOkWrites) {
     pDlg->MinutesEdit()->setText(QStringLiteral("120"));
     pDlg->OkButton()->click();
     RunPosted();
-    EXPECT_EQ(m_device.Memory(0x200004B8, 12), std::vector<uint8_t>({1, 0, 10, 0, 27, 0, 3, 0, 31, 0, 120, 0}));
+    EXPECT_EQ(m_device.Memory(0x200004B8, 12),
+              std::vector<uint8_t>({1, 0, 10, 0, 27, 0, 3, 0, 31, 0, 120, 0}));
 }
 
 TEST_F(DeviceDialogsOnDeviceTest, WifiReadShowsAndOkWrites) {
     std::vector<uint16_t> regs(119, 0);
     regs[2] = 'A';
     regs[34] = 'p';
+    regs[108] = 502;  // the local and remote ports
+    regs[109] = 200;
     m_device.SetRegisters(Space::Holding, 9160, regs);
     m_dispatcher.OnCommRequest(14, 0);
     CWifiSetupDlg* pDlg = m_set.WifiDialog();
@@ -128,7 +133,8 @@ TEST_F(DeviceDialogsOnDeviceTest, WifiReadShowsAndOkWrites) {
     pDlg->SsidEdit()->setText(QStringLiteral("Hall3"));
     pDlg->OkButton()->click();
     RunPosted();
-    EXPECT_EQ(m_device.Registers(Space::Holding, 9162, 6), std::vector<uint16_t>({'H', 'a', 'l', 'l', '3', 0}));
+    EXPECT_EQ(m_device.Registers(Space::Holding, 9162, 6),
+              std::vector<uint16_t>({'H', 'a', 'l', 'l', '3', 0}));
     EXPECT_EQ(m_device.Register(Space::Holding, 9194), 'p');
     EXPECT_EQ(m_device.Requests().back()[1], 233);
     EXPECT_TRUE(m_frame.m_log.endsWith(QStringLiteral("WIFI Setup Writing Succeed!\r\n")));

@@ -1,12 +1,11 @@
 // The Date Selection dialog: its enable table for both callers, and the
 // buttons offscreen.
-#include "pages/dateselectdlg.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
 
+#include "pages/dateselectdlg.h"
 #include "pages/dateselectrules.h"
 
 namespace {
@@ -60,7 +59,9 @@ protected:
     // The application object comes before the fixture's dialog.
     static void SetUpTestSuite() { WidgetApplication(); }
     QPushButton* Day(int nDay) const { return m_dlg.Button(CDateSelectDlg::kFirstDayButton + nDay - 1); }
-    QPushButton* Month(int nMonth) const { return m_dlg.Button(CDateSelectDlg::kFirstMonthButton + nMonth - 1); }
+    QPushButton* Month(int nMonth) const {
+        return m_dlg.Button(CDateSelectDlg::kFirstMonthButton + nMonth - 1);
+    }
     CDateSelectDlg m_dlg;
 };
 

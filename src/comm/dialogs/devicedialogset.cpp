@@ -14,7 +14,6 @@ void ShowWindow(QPointer<Dialog>& pWindow, Fields& fields, const DeviceDialogCon
     if (pWindow) return;
     // A window of its own (no parent window), as the device dialogs are.
     pWindow = new Dialog(fields, context, nullptr);
-    pWindow->setAttribute(Qt::WA_DeleteOnClose);
     if (pParent) pWindow->setWindowIcon(pParent->windowIcon());
     if (prepare) prepare(*pWindow);
     pWindow->OnInitDialog();
@@ -32,6 +31,11 @@ CDeviceDialogSet::~CDeviceDialogSet() {
     delete m_pWifi.data();
     delete m_pRemoteWifi.data();
 }
+
+CSetClockDlg* CDeviceDialogSet::ClockDialog() const { return m_pClock; }
+CSummerWinterDlg* CDeviceDialogSet::SummerWinterDialog() const { return m_pSummerWinter; }
+CWifiSetupDlg* CDeviceDialogSet::WifiDialog() const { return m_pWifi; }
+CRemoteWifiSetupDlg* CDeviceDialogSet::RemoteWifiDialog() const { return m_pRemoteWifi; }
 
 void CDeviceDialogSet::InstallInto(CCommDialogs& dialogs) {
     for (int nNumber : {4, 5, 7, 8}) dialogs.SetModelessDialog(nNumber, [this, nNumber] { Show(nNumber); });

@@ -33,10 +33,11 @@ public:
     // The Date Selection dialog the summer/winter dialog runs.
     CSummerWinterDlg::DatePicker m_pfnPickDate;
 
-    CSetClockDlg* ClockDialog() const { return m_pClock; }
-    CSummerWinterDlg* SummerWinterDialog() const { return m_pSummerWinter; }
-    CWifiSetupDlg* WifiDialog() const { return m_pWifi; }
-    CRemoteWifiSetupDlg* RemoteWifiDialog() const { return m_pRemoteWifi; }
+    // The open windows (null when closed).
+    CSetClockDlg* ClockDialog() const;
+    CSummerWinterDlg* SummerWinterDialog() const;
+    CWifiSetupDlg* WifiDialog() const;
+    CRemoteWifiSetupDlg* RemoteWifiDialog() const;
 
 private:
     DeviceSettings& m_settings;
