@@ -44,6 +44,15 @@ int FirstOutside(const QString& strText, const std::function<bool(QChar)>& allow
 
 }  // namespace
 
+QString DeviceDialogText(const DialogStringLoader& load, DeviceDialogMessage nId) {
+    static const char* const kEnglish[] = {"Every character must be A - Z, a - z, and 0 - 9",
+                                           "Every character must be 1 - 6",
+                                           "Enter 1 numerics or characters at least!",
+                                           "Enter 8 numerics or characters at least!", "Please enter a "};
+    const QString strText = load ? load(nId) : QString();
+    return strText.isEmpty() ? QString::fromLatin1(kEnglish[nId - MSG_ALPHANUMERIC]) : strText;
+}
+
 // ---- Data exchange
 
 std::optional<FieldRefusal> ReadIntField(const QString& strText, int nMin, int nMax, int nControl,
@@ -209,15 +218,15 @@ std::optional<FieldRefusal> AcceptWifiControls(const WifiControls& c, WifiSettin
     read.m_nDeviceMode = c.nDeviceMode;
     read.m_nIpMode = c.nIpMode;
     // The dialog's own checks.
-    if (read.m_strSsid.isEmpty()) return Refusal(kWifiSsid, QString::fromLatin1(kNameTooShortMessage));
+    if (read.m_strSsid.isEmpty()) return Refusal(kWifiSsid, DeviceDialogText(load, MSG_NAME_TOO_SHORT));
     if (read.m_bEncryption && read.m_strPassword.size() < 8)
-        return Refusal(kWifiPassword, QString::fromLatin1(kPasswordTooShortMessage));
+        return Refusal(kWifiPassword, DeviceDialogText(load, MSG_PASSWORD_TOO_SHORT));
     if (const unsigned nLimit = WifiIdLimit(read.m_nDeviceMode);
         nLimit != 0 && (read.m_nDeviceId < 1 || read.m_nDeviceId > nLimit)) {
         QString strRange = load(kIdsNumberBetween);
         strRange.replace(strRange.indexOf(QLatin1String("%d")), 2, QStringLiteral("1"));
         strRange.replace(strRange.indexOf(QLatin1String("%d")), 2, QString::number(nLimit));
-        return Refusal(kWifiDeviceId, QStringLiteral("Please enter a ") + strRange);
+        return Refusal(kWifiDeviceId, DeviceDialogText(load, MSG_PLEASE_ENTER_A) + strRange);
     }
     wifi = read;
     return std::nullopt;
@@ -239,8 +248,8 @@ std::optional<FieldRefusal> AcceptRemoteWifiControls(const RemoteWifiControls& c
     if (auto r = ReadTextField(c.strKeyCode, 6, kRemoteKeyCode, read.m_strKeyCode, load)) return r;
     // A key code read from the module can hold a digit the write cannot encode.
     if (FirstNonKeyDigit(read.m_strKeyCode) >= 0)
-        return Refusal(kRemoteKeyCode, QString::fromLatin1(kKeyDigitMessage));
-    if (read.m_strSsid.isEmpty()) return Refusal(kWifiSsid, QString::fromLatin1(kNameTooShortMessage));
+        return Refusal(kRemoteKeyCode, DeviceDialogText(load, MSG_KEY_DIGITS));
+    if (read.m_strSsid.isEmpty()) return Refusal(kWifiSsid, DeviceDialogText(load, MSG_NAME_TOO_SHORT));
     remote = read;
     return std::nullopt;
 }

@@ -64,10 +64,15 @@ std::optional<QString> ClampMinutesText(const QString& strText);
 int FirstNonAlphanumeric(const QString& strText);
 // The index of the first character that is not a digit 1 to 6 (-1: none).
 int FirstNonKeyDigit(const QString& strText);
-constexpr const char* kAlphanumericMessage = "Every character must be A - Z, a - z, and 0 - 9";
-constexpr const char* kKeyDigitMessage = "Every character must be 1 - 6";
-constexpr const char* kNameTooShortMessage = "Enter 1 numerics or characters at least!";
-constexpr const char* kPasswordTooShortMessage = "Enter 8 numerics or characters at least!";
+// The dialogs' own messages by string id; the English text when the table has none.
+enum DeviceDialogMessage : int {
+    MSG_ALPHANUMERIC = 5439001,  // "Every character must be A - Z, a - z, and 0 - 9"
+    MSG_KEY_DIGITS,              // "Every character must be 1 - 6"
+    MSG_NAME_TOO_SHORT,          // "Enter 1 numerics or characters at least!"
+    MSG_PASSWORD_TOO_SHORT,      // "Enter 8 numerics or characters at least!"
+    MSG_PLEASE_ENTER_A,          // "Please enter a " (before string 376)
+};
+QString DeviceDialogText(const DialogStringLoader& load, DeviceDialogMessage nId);
 
 // ---- WiFi setup
 

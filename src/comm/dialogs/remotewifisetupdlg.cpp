@@ -177,8 +177,9 @@ void CRemoteWifiSetupDlg::OnTextChange(QLineEdit* pEdit) {
         return;
     }
     ReplaceEditText(pEdit, strText.left(nBad));
-    m_context.pUi->MessageBox(QString::fromLatin1(bKeyCode ? kKeyDigitMessage : kAlphanumericMessage),
-                              QString(), MsgIcon::information, MsgButtons::ok);
+    m_context.pUi->MessageBox(
+        DeviceDialogText(m_context.loadString, bKeyCode ? MSG_KEY_DIGITS : MSG_ALPHANUMERIC), QString(),
+        MsgIcon::information, MsgButtons::ok);
     pEdit->setFocus();
 }
 

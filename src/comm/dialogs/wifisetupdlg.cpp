@@ -221,8 +221,8 @@ void CWifiSetupDlg::OnNameOrPasswordChange(QLineEdit* pEdit) {
         return;
     }
     ReplaceEditText(pEdit, strText.left(nBad));
-    m_context.pUi->MessageBox(QString::fromLatin1(kAlphanumericMessage), QString(), MsgIcon::information,
-                              MsgButtons::ok);
+    m_context.pUi->MessageBox(DeviceDialogText(m_context.loadString, MSG_ALPHANUMERIC), QString(),
+                              MsgIcon::information, MsgButtons::ok);
     pEdit->setFocus();
 }
 
