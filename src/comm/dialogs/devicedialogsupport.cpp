@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QToolButton>
@@ -65,4 +66,17 @@ void MoveToScreenPoint(QWidget* pWindow, const std::function<int(int)>& pfnTop) 
 void CControlMap::Refuse(IUiServices& ui, const FieldRefusal& refusal) const {
     ui.MessageBox(refusal.strMessage, QString(), MsgIcon::exclamation, MsgButtons::ok);
     if (QWidget* pControl = Find(refusal.nControl)) pControl->setFocus();
+}
+
+void CDeviceDialog::done(int nResult) {
+    QDialog::done(nResult);
+    deleteLater();
+}
+
+void CDeviceDialog::keyPressEvent(QKeyEvent* pEvent) {
+    if (m_bEnterMovesOn && (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter)) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
 }

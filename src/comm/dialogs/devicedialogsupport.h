@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QDialog>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "comm/devicedialogrules.h"
 
 class IUiServices;
+class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -73,4 +75,17 @@ public:
 
 private:
     std::map<int, QWidget*> m_controls;
+};
+
+// A device dialog window: it destroys itself when it closes (the frame keeps
+// only a guarded pointer to the open one). Where m_bEnterMovesOn is set, Enter
+// moves to the next control and never presses OK.
+class CDeviceDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    void done(int nResult) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    bool m_bEnterMovesOn = false;
 };

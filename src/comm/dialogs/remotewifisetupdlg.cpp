@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,11 +27,12 @@ const char* const kModes[] = {"Standard", "Simple"};
 
 CRemoteWifiSetupDlg::CRemoteWifiSetupDlg(RemoteWifiSettings& remote, DeviceDialogContext context,
                                          QWidget* pParent)
-    : QDialog(pParent),
+    : CDeviceDialog(pParent),
       m_remote(remote),
       m_context(std::move(context)),
       m_pTip(std::make_unique<CTipPopupWnd>()) {
     setObjectName(QStringLiteral("RemoteWifiSetupDlg"));
+    m_bEnterMovesOn = true;
     const auto text = [this](int nControl, const char* pszEnglish) {
         return DialogText(m_context.loadString, kDialogId, nControl, pszEnglish);
     };
@@ -204,17 +204,4 @@ void CRemoteWifiSetupDlg::OnFactoryReset() {
         return;
     m_context.pfnSendRequest(commop::RemoteWifiReset, 0);
     reject();
-}
-
-void CRemoteWifiSetupDlg::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
-}
-
-void CRemoteWifiSetupDlg::done(int nResult) {
-    QDialog::done(nResult);
-    deleteLater();
 }

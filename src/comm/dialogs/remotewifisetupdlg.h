@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <memory>
 
 #include "comm/devicesettings.h"
@@ -17,7 +16,7 @@ class QPushButton;
 // write and leaves the window open; Factory Reset asks first, then runs the
 // reset before it closes the window. The password edit is masked with a switch
 // to show it.
-class CRemoteWifiSetupDlg : public QDialog {
+class CRemoteWifiSetupDlg : public CDeviceDialog {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 550;
@@ -48,9 +47,6 @@ public:
     void accept() override;
 
 protected:
-    void keyPressEvent(QKeyEvent* pEvent) override;
-    void done(int nResult) override;
-
 private:
     void AddTip(QWidget* pControl, int nId, const char* pszEnglish);
 

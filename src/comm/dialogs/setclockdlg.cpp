@@ -18,7 +18,7 @@ constexpr int kTimeLimit = 2;  // the length of "59"
 }  // namespace
 
 CSetClockDlg::CSetClockDlg(ClockSettings& clock, DeviceDialogContext context, QWidget* pParent)
-    : QDialog(pParent), m_clock(clock), m_context(std::move(context)) {
+    : CDeviceDialog(pParent), m_clock(clock), m_context(std::move(context)) {
     setObjectName(QStringLiteral("SetClockDlg"));
     const auto text = [this](int nControl, const char* pszEnglish) {
         return DialogText(m_context.loadString, kDialogId, nControl, pszEnglish);
@@ -194,9 +194,4 @@ void CSetClockDlg::keyPressEvent(QKeyEvent* pEvent) {
         return;
     }
     QDialog::keyPressEvent(pEvent);
-}
-
-void CSetClockDlg::done(int nResult) {
-    QDialog::done(nResult);
-    deleteLater();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QDialog>
-
 #include "comm/devicesettings.h"
 #include "comm/dialogs/devicedialogsupport.h"
 
@@ -13,7 +11,7 @@ class QPushButton;
 // and time (or take the PC's) and the calibration, and posts the clock and
 // calibration exchanges. The fields live with the frame; this window is made
 // on demand and destroyed by Enter, Cancel or Esc.
-class CSetClockDlg : public QDialog {
+class CSetClockDlg : public CDeviceDialog {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 172;
@@ -40,7 +38,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
-    void done(int nResult) override;
 
 private:
     // The data exchange from the controls; a refusal is shown and false returned.

@@ -21,7 +21,7 @@ const char* const kRegions[] = {
 }  // namespace
 
 CSummerWinterDlg::CSummerWinterDlg(SummerWinterSettings& dst, DeviceDialogContext context, QWidget* pParent)
-    : QDialog(pParent), m_dst(dst), m_context(std::move(context)) {
+    : CDeviceDialog(pParent), m_dst(dst), m_context(std::move(context)) {
     setObjectName(QStringLiteral("SummerWinterDlg"));
     const auto text = [this](int nControl, const char* pszEnglish) {
         return DialogText(m_context.loadString, kDialogId, nControl, pszEnglish);
@@ -187,9 +187,4 @@ void CSummerWinterDlg::accept() {
     }
     m_context.pfnPostRequest(commop::Exchange, XCHG_DST_WRITE);
     QDialog::accept();
-}
-
-void CSummerWinterDlg::done(int nResult) {
-    QDialog::done(nResult);
-    deleteLater();
 }

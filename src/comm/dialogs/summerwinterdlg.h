@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <functional>
 
 #include "comm/devicesettings.h"
@@ -14,7 +13,7 @@ class QPushButton;
 // SummerTime/WinterTime: whether the device converts, by which regional rule,
 // or freely between two dates with a shift in minutes. OK checks the ranges
 // and posts the summer/winter write; the fields live with the frame.
-class CSummerWinterDlg : public QDialog {
+class CSummerWinterDlg : public CDeviceDialog {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 211;
@@ -45,8 +44,6 @@ public:
     void accept() override;
 
 protected:
-    void done(int nResult) override;
-
 private:
     void OnMonthEdited(QLineEdit* pMonth, QLineEdit* pDay);
     void OnDayEdited(QLineEdit* pMonth, QLineEdit* pDay);

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,11 +32,12 @@ QString NumberBetween(const DialogStringLoader& load, int nMin, int nMax) {
 }  // namespace
 
 CWifiSetupDlg::CWifiSetupDlg(WifiSettings& wifi, DeviceDialogContext context, QWidget* pParent)
-    : QDialog(pParent),
+    : CDeviceDialog(pParent),
       m_wifi(wifi),
       m_context(std::move(context)),
       m_pTip(std::make_unique<CTipPopupWnd>()) {
     setObjectName(QStringLiteral("WifiSetupDlg"));
+    m_bEnterMovesOn = true;
     const auto text = [this](int nControl, const char* pszEnglish) {
         return DialogText(m_context.loadString, kDialogId, nControl, pszEnglish);
     };
@@ -257,18 +257,4 @@ void CWifiSetupDlg::accept() {
     }
     m_context.pfnPostRequest(commop::Exchange, XCHG_WIFI_WRITE);
     QDialog::accept();
-}
-
-void CWifiSetupDlg::keyPressEvent(QKeyEvent* pEvent) {
-    // Enter moves to the next control and never presses OK.
-    if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
-}
-
-void CWifiSetupDlg::done(int nResult) {
-    QDialog::done(nResult);
-    deleteLater();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <memory>
 
 #include "comm/devicesettings.h"
@@ -18,7 +17,7 @@ class QRadioButton;
 // password, channel, power, device ID, address and ports. OK checks the
 // fields in order and posts the WiFi write; Enter moves to the next control.
 // The password edit is masked with a switch to show it.
-class CWifiSetupDlg : public QDialog {
+class CWifiSetupDlg : public CDeviceDialog {
     Q_OBJECT
 public:
     static constexpr int kDialogId = 543;
@@ -54,9 +53,6 @@ public:
     void accept() override;
 
 protected:
-    void keyPressEvent(QKeyEvent* pEvent) override;
-    void done(int nResult) override;
-
 private:
     QLineEdit* MakeIpEdit(const char* pszName);
 
