@@ -25,7 +25,8 @@ void InstallSimulationBarCommands(CMainFrame& frame) {
     const std::pair<int, int> kSwitches[] = {{cmd::ViewSimulationBar, CSimBars::BAR_CONTROL},
                                              {cmd::ViewInputsBar, CSimBars::BAR_INPUTS},
                                              {cmd::ViewOutputsBar, CSimBars::BAR_OUTPUTS}};
-    for (const auto& [nId, nBar] : kSwitches) {
+    for (const auto& [nId, nBarOfSwitch] : kSwitches) {
+        const int nBar = nBarOfSwitch;  // lambdas capture a variable, not a binding
         const auto simulation = [&frame] { return CSimWindow::Of(frame.ActiveViewWidget()); };
         frame.SetCommandHandler(
             nId,
