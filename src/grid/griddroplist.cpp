@@ -17,6 +17,8 @@ CGridDropList::CGridDropList(CGridCtrl& grid, const GridRect& rc, int nStyle, in
       m_strInit(strInit),
       m_bExitOnArrows(nFirstChar != 1) {
     setEditable(nStyle != 3);
+    // What the user types stays as typed: no completion from the options.
+    if (lineEdit()) lineEdit()->setCompleter(nullptr);
     setFont(grid.font());
     setMaxVisibleItems(kVisibleLines);
     setGeometry(rc.FillArea());

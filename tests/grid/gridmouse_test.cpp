@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QMimeData>
+#include <QTest>
+
+#include "grid/gridctrl.h"
 
 #include "gridtestsupport.h"
 #include "messagetext/fielddialogs.h"
@@ -410,6 +413,58 @@ TEST_F(GridMouseTest, InMonitorModeTheParameterEditorOpensOnlyForChangeableParam
     grid.SetSelectedWidget(&field);
     grid.OnLButtonDblClk(Centre(1, 2));
     EXPECT_FALSE(grid.IsParamEditorOpen());
+}
+
+TEST(GridMouseWidgetTest, MouseEventsSelectAndDragAFieldAndTheSizingLineIsDrawn) {
+    EnsureApp();
+    MouseHost host;
+    CGridCtrl grid;
+    grid.SetHost(&host);
+    grid.resize(25 * 24 + 40, 200);
+    SetUpEditorGrid(grid, 5, 25, {QString("ab") + kCjk});
+    grid.LineWidgets()[1].push_back(MakeField(grid, 2, 6, 4));
+    CWidget* pField = grid.LineWidgets()[1].back().get();
+    GridRect rc;
+    grid.CellRect(1, 4, rc);
+    QWidget* pView = grid.viewport();
+    QTest::mouseClick(pView, Qt::LeftButton, Qt::NoModifier, QPoint(rc.left + 3, rc.top + 3));
+    EXPECT_EQ(grid.GetFocusCell(), (CCellID{1, 3}));
+    EXPECT_EQ(grid.SelectedBounds(), (CCellRange{1, 3, 1, 4}));
+
+    // Press on the field twice and move: the drag loop runs with the field's data.
+    int nDrags = 0;
+    grid.SetDragLoop([&](const QMimeData& data, int) {
+        ++nDrags;
+        EXPECT_TRUE(data.hasFormat(CGridCore::FieldMimeType()));
+        return int(DROPEFFECT_NONE);
+    });
+    const QPoint inField(pField->m_rect.left + 5, pField->m_rect.top + 5);
+    QTest::mouseClick(pView, Qt::LeftButton, Qt::NoModifier, inField);
+    EXPECT_EQ(grid.SelectedWidget(), pField);
+    QTest::mousePress(pView, Qt::LeftButton, Qt::NoModifier, inField);
+    QMouseEvent move(QEvent::MouseMove, QPointF(inField + QPoint(30, 0)), pView->mapToGlobal(QPointF(inField)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pView, &move);
+    EXPECT_EQ(nDrags, 1);
+    QTest::mouseRelease(pView, Qt::LeftButton, Qt::NoModifier, inField + QPoint(30, 0));
+    EXPECT_EQ(grid.GetMouseMode(), MOUSE_NOTHING);
+
+    // A column being sized shows its moving edge as a drawn line.
+    CGridCtrl table(nullptr, 4, 4, 1, 1);
+    table.resize(400, 200);
+    for (int col = 0; col < 4; ++col) table.ResizeColumn(col, 60);
+    table.OnMouseMove(QPoint(119, 5), false);
+    table.OnLButtonDown(QPoint(119, 5), false, false);
+    table.OnMouseMove(QPoint(150, 5), true);
+    QImage image(table.viewport()->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        DeviceContext dc(painter);
+        table.OnDraw(dc, image.rect());
+    }
+    EXPECT_EQ(Pixel(image, 150, 100), Opaque8(table.SystemColors().windowText));
+    table.OnLButtonUp(QPoint(150, 5));
+    EXPECT_EQ(table.ColumnWidthAt(1), 90);
 }
 
 }  // namespace
