@@ -520,6 +520,7 @@ private:
     void SetDropHighlight(CCellID cell, bool bOn);
     void InvalidateOutline();
     void RelinkDroppedField();
+    void EndDragLoop();
     // The print parts: bands, headings, one row of cells.
     void PrintHeader(DeviceContext& dc, const GridPrintJob& job);
     void PrintFooter(DeviceContext& dc, const GridPrintJob& job, int nPage);

@@ -71,6 +71,7 @@ void CGridCore::StartDrag(QPoint pt) {
         m_MouseMode = MOUSE_DRAGGING;
         m_bLMouseButtonDown = false;
         const int nEffect = DoDragDrop(data, DROPEFFECT_COPY | DROPEFFECT_MOVE);
+        EndDragLoop();
         if (nEffect & DROPEFFECT_MOVE) RelinkDroppedField();
         m_pDroppedCopy.reset();
         return;
@@ -89,7 +90,14 @@ void CGridCore::StartDrag(QPoint pt) {
     m_MouseMode = MOUSE_DRAGGING;
     m_bLMouseButtonDown = false;
     const int nEffect = DoDragDrop(data, DROPEFFECT_COPY | DROPEFFECT_MOVE);
+    EndDragLoop();
     if (nEffect & DROPEFFECT_MOVE) ClearSelectedCells();
+}
+
+void CGridCore::EndDragLoop() {
+    // The drag loop held the mouse: as when the capture goes elsewhere, dragging ends.
+    StopAutoScroll();
+    if (m_MouseMode == MOUSE_DRAGGING) m_MouseMode = MOUSE_NOTHING;
 }
 
 void CGridCore::RelinkDroppedField() {

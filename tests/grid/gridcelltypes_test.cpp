@@ -1,9 +1,8 @@
 // The check cell and the numeric cell with its one-character in-place editor.
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
-
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QTextBrowser>
 
 #include "grid/gridcellcheck.h"
@@ -137,7 +136,8 @@ protected:
             });
     }
     CGridDropList* List(int row, int col) {
-        return dynamic_cast<CGridDropList*>(static_cast<CGridCell*>(grid.GetCellObject(row, col))->CGridCell::GetEditWindow());
+        return dynamic_cast<CGridDropList*>(
+            static_cast<CGridCell*>(grid.GetCellObject(row, col))->CGridCell::GetEditWindow());
     }
 };
 

@@ -103,6 +103,7 @@ TEST_P(GridDragDropTest, AFieldLandsWithItsFirstCellUnderThePointerAndStaysInsid
     grid.RangeRect({2, nLastFit, 2, nCols - 1}, rc);
     EXPECT_EQ(pField->m_rect, (DiagramRect{rc.left, rc.top, rc.right + 1, rc.bottom + 1}));
     EXPECT_FALSE(grid.DragOutline().has_value());
+    EXPECT_EQ(grid.GetMouseMode(), MOUSE_NOTHING);  // the drag is over: typing goes on
 
     EXPECT_FALSE(DragFieldTo(*pField, 3, nLastFit + 1));
     EXPECT_EQ(pField->m_nLine, 2);
@@ -175,7 +176,8 @@ TEST_P(GridDragDropTest, ShortFieldDataOrNoSelectedFieldIsNoField) {
         EXPECT_EQ(data.data(CGridCore::FieldMimeType()).size(), 20);
         const int x = qFromLittleEndian<int32_t>(data.data(CGridCore::FieldMimeType()).constData() + 8);
         EXPECT_EQ(x, 3);
-        EXPECT_EQ(qFromLittleEndian<uint32_t>(data.data(CGridCore::FieldMimeType()).constData() + 16), 0x808080u);
+        EXPECT_EQ(qFromLittleEndian<uint32_t>(data.data(CGridCore::FieldMimeType()).constData() + 16),
+                  0x808080u);
         bDropped = grid.DropData(shortData, DROPEFFECT_MOVE, Centre(3, 3));
         EXPECT_FALSE(bDropped);
         grid.SetSelectedWidget(nullptr);
@@ -242,6 +244,5 @@ TEST(GridRowOrderTest, AMovedEntryLandsJustAfterTheEntryAtTheTarget) {
     grid.MoveRowOrder(4, 4);  // the last onto itself stays last
     EXPECT_EQ(grid.RowOrder(), (std::vector<int>{0, 2, 3, 1, 4}));
 }
-
 
 }  // namespace

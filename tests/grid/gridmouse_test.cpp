@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "grid/gridctrl.h"
-
 #include "gridtestsupport.h"
 #include "messagetext/fielddialogs.h"
 #include "model/blockobj.h"
@@ -442,8 +441,8 @@ TEST(GridMouseWidgetTest, MouseEventsSelectAndDragAFieldAndTheSizingLineIsDrawn)
     QTest::mouseClick(pView, Qt::LeftButton, Qt::NoModifier, inField);
     EXPECT_EQ(grid.SelectedWidget(), pField);
     QTest::mousePress(pView, Qt::LeftButton, Qt::NoModifier, inField);
-    QMouseEvent move(QEvent::MouseMove, QPointF(inField + QPoint(30, 0)), pView->mapToGlobal(QPointF(inField)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(inField + QPoint(30, 0)),
+                     pView->mapToGlobal(QPointF(inField)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(pView, &move);
     EXPECT_EQ(nDrags, 1);
     QTest::mouseRelease(pView, Qt::LeftButton, Qt::NoModifier, inField + QPoint(30, 0));

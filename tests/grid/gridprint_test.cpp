@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QPdfWriter>
-#include <algorithm>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "grid/gridctrl.h"
 #include "gridtestsupport.h"
