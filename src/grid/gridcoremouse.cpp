@@ -51,8 +51,7 @@ void CGridCore::SelectFieldAt(QPoint pt) {
         for (const std::unique_ptr<CWidget>& pField : list) {
             if (pField->ContainsPoint(pt)) {
                 pField->m_bSelected = 1;
-                if (pHit) pHit->m_bSelected = 0;  // the last field found wins
-                pHit = pField.get();
+                pHit = pField.get();  // the last field found becomes the selected one
             } else {
                 pField->m_bSelected = 0;
             }
