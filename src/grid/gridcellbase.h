@@ -111,8 +111,8 @@ public:
     virtual void OnClickDown(QPoint ptCellRelative) {}
     virtual void OnRClick(QPoint ptCellRelative) {}
     virtual void OnDblClick(QPoint ptCellRelative) {}
-    // True: the standard arrow cursor stands.
-    virtual bool OnSetCursor() { return true; }
+    // The pointer shape over the cell at a point relative to its top left corner.
+    virtual GridCursor OnSetCursor(QPoint ptCellRelative) { return GridCursor::arrow; }
 
 private:
     // The fixed header's raised border: light top and left, dark right and bottom.

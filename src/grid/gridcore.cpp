@@ -54,7 +54,9 @@ CGridCore::CGridCore(int nRows, int nCols, int nFixedRows, int nFixedCols)
 }
 
 CGridCore::~CGridCore() {
-    // Fields go first: a host may still point at the selected one.
+    // The parameter editor reads the selected field: it goes first, then the
+    // fields, which a host may still point at.
+    m_pParamEditor.reset();
     m_pSelectedWidget = nullptr;
     for (FieldGroup* group : {&m_setOneWidgets, &m_setTwoWidgets, &m_lineWidgets})
         for (FieldList& list : *group) list.clear();

@@ -16,12 +16,21 @@
 #include "grid/gridtypes.h"
 
 class CWidget;
+class IFieldDialogs;
 class QImage;
+class QMimeData;
 class QPagedPaintDevice;
 
 // Margins of a printed grid, in characters of the printer font (lines and columns).
 struct GridPrintMargins {
     int header = 2, footer = 2, left = 4, right = 4, top = 1, bottom = 1, gap = 1;
+};
+
+// The paper of a print job (device pixels) and the resolutions WYSIWYG printing scales by.
+struct GridPrintDevice {
+    QSize paper;
+    QSize printerDpi{96, 96};
+    QSize screenDpi{96, 96};
 };
 
 // The layout of one print job, worked out when it begins.
@@ -30,7 +39,18 @@ struct GridPrintLayout {
     QSize logicalPage;       // the page in grid units, scaled onto the paper
     int pageHeight = 0;      // room for the rows below the headings
     int printableWidth = 0;  // room for the columns right of the row headings
+    int pagesDown = 1;
+    int pagesAcross = 1;
     int pageCount = 1;
+};
+
+// What every page of a job needs.
+struct GridPrintJob {
+    GridPrintDevice device;
+    GridPrintLayout layout;
+    QString strTitle;
+    QString strAppTitle;
+    bool bTwoColour = false;
 };
 
 // The system colours the grid and its cells draw with, read from a palette.
@@ -141,6 +161,28 @@ public:
     void SetSelectFromColumnZero(bool b) { m_bSelectFromColumnZero = b; }
     bool GetMonitorMode() const { return m_bMonitorMode; }
     void SetMonitorMode(bool b) { m_bMonitorMode = b; }
+    bool GetTabLeavesGrid() const { return m_bTabLeavesGrid; }
+    void SetTabLeavesGrid(bool b) { m_bTabLeavesGrid = b; }
+    bool GetRowResize() const { return m_bAllowRowResize; }
+    void SetRowResize(bool b) { m_bAllowRowResize = b; }
+    bool GetColumnResize() const { return m_bAllowColumnResize; }
+    void SetColumnResize(bool b) { m_bAllowColumnResize = b; }
+    bool GetHiddenRowUnhide() const { return m_bHiddenRowUnhide; }
+    void SetHiddenRowUnhide(bool b) { m_bHiddenRowUnhide = b; }
+    bool GetHiddenColumnUnhide() const { return m_bHiddenColUnhide; }
+    void SetHiddenColumnUnhide(bool b) { m_bHiddenColUnhide = b; }
+    bool GetRowHideAllowed() const { return m_bAllowRowHide; }
+    void SetRowHideAllowed(bool b) { m_bAllowRowHide = b; }
+    bool GetColumnHideAllowed() const { return m_bAllowColHide; }
+    void SetColumnHideAllowed(bool b) { m_bAllowColHide = b; }
+    bool GetColumnReorder() const { return m_bAllowColumnReorder; }
+    void SetColumnReorder(bool b) { m_bAllowColumnReorder = b; }
+    bool GetRowDragMode() const { return m_bRowDragMode; }
+    void SetRowDragMode(bool b) { m_bRowDragMode = b; }
+    bool GetWysiwygPrinting() const { return m_bWysiwygPrinting; }
+    void SetWysiwygPrinting(bool b) { m_bWysiwygPrinting = b; }
+    int GetWheelScrollLines() const { return m_nWheelScrollLines; }
+    void SetWheelScrollLines(int n) { m_nWheelScrollLines = n; }
     bool GetVirtualMode() const { return m_bVirtualMode; }
     void SetCallbackFunc(GridDisplayCallback callback, uintptr_t param);
     // Cell images; no host sets any.
@@ -280,16 +322,19 @@ public:
     // Negative arguments keep their margin.
     void SetPrintMargins(int nHeader, int nFooter, int nLeft, int nRight, int nTop, int nBottom, int nGap);
     const GridPrintMargins& PrintMargins() const { return m_printMargins; }
-    // Prints the whole grid one page across (scaled to the paper width) and
-    // as many pages down as the rows need: column headings on every page, a
-    // header with the title centred and strAppTitle at the right, a footer
-    // with "Page n of m" and the date. bTwoColour: a black-and-white or grey
-    // printer. Returns the page count.
+    // Prints the grid: without WYSIWYG one page across (scaled to the paper
+    // width) and as many pages down as the rows need; with WYSIWYG at the
+    // screen's size, pages across and down. Column headings and row headings
+    // on every page, a header with the title centred and strAppTitle at the
+    // right, a footer with "Page n of m" and the date. bTwoColour: a
+    // black-and-white or grey printer. Returns the page count.
     int Print(QPagedPaintDevice& device, const QString& strTitle, const QString& strAppTitle,
               bool bTwoColour);
-    GridPrintLayout BeginPrinting(DeviceContext& dc, QSize paper);
-    void PrintPage(DeviceContext& dc, const GridPrintLayout& layout, QSize paper, int nPage,
-                   const QString& strTitle, const QString& strAppTitle, bool bTwoColour);
+    // The layout of a job on paper of the given size (device pixels) and
+    // resolutions (printer and screen dots per inch, for WYSIWYG).
+    virtual GridPrintLayout BeginPrinting(DeviceContext& dc, const GridPrintDevice& device);
+    virtual void PrintPage(DeviceContext& dc, const GridPrintJob& job, int nPage);
+    virtual void EndPrinting(DeviceContext& dc) {}
 
     // ---- Fitting, stretching and sorting
     bool FitColumn(int nCol, int nAutoSizeStyle = 0, bool bResetScroll = true);
@@ -341,6 +386,8 @@ public:
     // Pastes text from cell on by the tab-mode or character-mode rules;
     // false when a cell refused it (the paste stops there).
     bool PasteText(CCellID cell, const QString& strText, bool bSelect);
+    // The same from drag or clipboard data; false without text.
+    bool PasteFromData(CCellID cell, const QMimeData& data, bool bSelect);
     virtual void EditCopy();
     virtual void EditCut();
     virtual void EditPaste();
@@ -350,6 +397,52 @@ public:
     bool UpdateEditSelectAll() const { return m_bEnableSelection; }
     // Removes every selected field of the four lines.
     void DeleteSelectedFields();
+
+    // ---- Commands of the Edit menu (cmd::EditCut and the others); false: not the grid's.
+    bool OnCommand(int nId);
+    bool OnUpdateCommand(int nId, bool& bEnabled) const;
+
+    // ---- Mouse
+    void OnLButtonDown(QPoint pt, bool bShift, bool bCtrl);
+    void OnMouseMove(QPoint pt, bool bLeftButton);
+    void OnLButtonUp(QPoint pt);
+    void OnLButtonDblClk(QPoint pt);
+    void OnMouseWheel(int nDelta);
+    // The pointer shape at a client point.
+    GridCursor OnSetCursor(QPoint pt);
+    bool IsOverRowDivider(QPoint pt);
+    bool IsOverColumnDivider(QPoint pt);
+    // The point relative to the cell's origin; (0, 0) when the cell is not on screen.
+    QPoint PointInCell(int nRow, int nCol, QPoint pt);
+    virtual void HeaderRowClick(CCellID cell);
+    virtual void HeaderColumnClick(CCellID cell);
+    CCellID PressCell() const { return m_idLastPressedCell; }
+    // While a row or column is sized: the position of its moving edge (x for a column, y for a row); -1 else.
+    int SizingLinePos() const { return m_nSizingLinePos; }
+    bool IsParamEditorOpen() const { return m_pParamEditor != nullptr; }
+    void CloseParamEditor(bool bApply);
+
+    // ---- Drag and drop
+    // The private clipboard format of a dragged field: 20 bytes, the grab
+    // offsets at 8 and 12, the fill colour at 16 (little endian).
+    static const QString& FieldMimeType();
+    // Runs the drag loop with the data and the offered effects; returns the effect of the drop.
+    using GridDragLoop = std::function<int(const QMimeData& data, int nAllowedEffects)>;
+    // Replaces the platform's drag loop (tests drive both sides through it).
+    void SetDragLoop(GridDragLoop loop) { m_dragLoop = std::move(loop); }
+    bool GridDragLoopSet() const { return bool(m_dragLoop); }
+    virtual void StartDrag(QPoint pt);
+    virtual int DragEnter(const QMimeData& data, bool bCtrl, QPoint pt);
+    virtual int DragOver(const QMimeData& data, bool bCtrl, QPoint pt);
+    virtual void DragLeave();
+    virtual bool DropData(const QMimeData& data, int nEffect, QPoint pt);
+    // Moves the row-order entry at nFrom to just after the entry at nTo.
+    void MoveRowOrder(int nFrom, int nTo);
+    const std::vector<int>& RowOrder() const { return m_arRowOrder; }
+    const std::vector<int>& ColumnOrder() const { return m_arColOrder; }
+    // The outline of a dragged field while it is over this grid (client pixels).
+    std::optional<QRect> DragOutline() const;
+    bool IsFieldDragActive() const { return m_bFieldDragActive; }
 
     // ---- Edit protocol
     virtual void BeginCellEdit(int nRow, int nCol, QPoint pt, uint32_t nChar);
@@ -367,6 +460,18 @@ protected:
     // Moves the keyboard focus to the grid window and back; headless grids keep none.
     virtual void SaveKeyboardFocus() {}
     virtual void RestoreKeyboardFocus() {}
+    // The window parts of the mouse: focus, capture, pointer shape, the
+    // auto-scroll timer, a scroll request of the wheel, the dialog focus
+    // moving on after Tab, and the platform's drag loop.
+    virtual void TakeKeyboardFocus() {}
+    virtual void SetMouseCapture(bool bCapture) {}
+    virtual void SetGridCursor(GridCursor cursor) {}
+    virtual void StartAutoScroll() {}
+    virtual void StopAutoScroll() {}
+    virtual void PostScroll(int nBar, int nCode) { OnScroll(nBar, nCode); }
+    virtual void MoveToNextControl() {}
+    virtual void PostGridCommand();
+    virtual int DoDragDrop(const QMimeData& data, int nAllowedEffects);
     void SetSystemColors(const GridSystemColors& colors) { m_sysColors = colors; }
 
 private:
@@ -387,6 +492,7 @@ private:
     void StretchSizes(bool bColumns, bool bAll);
     void DrawGridLines(DeviceContext& dc, const CCellRange& visible, const GridRect& rcVisible);
     void DrawFields(DeviceContext& dc);
+    void DrawOverlays(DeviceContext& dc);
     bool IsRowShown(int nRow) const { return RowHeightAt(nRow) > 0; }
     bool IsColumnShown(int nCol) const { return ColumnWidthAt(nCol) > 0; }
     bool IsRightHalf(int nRow, int nCol) const {
@@ -400,6 +506,28 @@ private:
     // The next cell a navigation key leads to; false: default processing.
     bool NextCellForKey(int nKey, bool bShift, bool bCtrl, CCellID& next, bool& bWrapped, bool& bHScrolled,
                         bool& bVScrolled);
+    // Mouse parts.
+    void SelectFieldAt(QPoint pt);
+    bool BeginSizing(QPoint pt, bool bColumns);
+    void EditFieldSettings(CWidget& field);
+    bool FieldFitsOnLine(const CWidget& field, int nLastCol) const;
+    void ClearCoveredCells(int nRow, int nFirstCol, int nLastCol);
+    void RefuseFieldPosition();
+    // Drag parts.
+    int DropEffectFor(bool bCtrl) const { return bCtrl ? DROPEFFECT_COPY : DROPEFFECT_MOVE; }
+    CCellRange FieldTargetRange(CCellID cell) const;
+    bool FieldDropRefused(CCellID cell);
+    void SetDropHighlight(CCellID cell, bool bOn);
+    void InvalidateOutline();
+    void RelinkDroppedField();
+    void EndDragLoop();
+    // The print parts: bands, headings, one row of cells.
+    void PrintHeader(DeviceContext& dc, const GridPrintJob& job);
+    void PrintFooter(DeviceContext& dc, const GridPrintJob& job, int nPage);
+    void PrintColumnHeadings(DeviceContext& dc, const GridPrintJob& job, int nFirstRow, int nFirstCol);
+    void PrintRowHeadings(DeviceContext& dc, const GridPrintJob& job, int nFirstRow);
+    int PrintRowCells(DeviceContext& dc, const GridPrintJob& job, int nFirstCol, int nEndCol, int nRow, int x,
+                      int y, bool bFirstLine, bool bFirstColumnLine);
 
     IGridHost* m_pHost = nullptr;
     GridSystemColors m_sysColors;
@@ -435,6 +563,14 @@ private:
     bool m_bMonitorMode = false;
     bool m_bCharEntryPending = false;
     bool m_bShiftHeld = false;
+    bool m_bTabLeavesGrid = false;
+    bool m_bAllowRowResize = true, m_bAllowColumnResize = true;
+    bool m_bHiddenRowUnhide = true, m_bHiddenColUnhide = true;
+    bool m_bAllowRowHide = true, m_bAllowColHide = true;
+    bool m_bAllowColumnReorder = false;
+    bool m_bRowDragMode = true;
+    bool m_bWysiwygPrinting = false;
+    int m_nWheelScrollLines = 3;
     CCellID m_idLastPressedCell;  // the cell of the last left-button press
     std::vector<QImage> m_imageList;
 
@@ -463,6 +599,23 @@ private:
     std::unordered_map<uint32_t, CCellID> m_SelectedCellMap;
     std::unordered_map<uint32_t, CCellID> m_PrevSelectedCellMap;
     int m_MouseMode = MOUSE_NOTHING;
+    static constexpr int kResizeCaptureRange = 3;
+    bool m_bLMouseButtonDown = false;
+    QPoint m_LeftClickDownPoint, m_LastMousePoint;
+    QRect m_rcSizingClip;  // where the pointer may go while a row or column is sized
+    int m_nSizingLinePos = -1;
+    std::unique_ptr<IGridParamEditor> m_pParamEditor;
+
+    // Drag and drop
+    GridDragLoop m_dragLoop;
+    bool m_bFieldDragActive = false;
+    int m_nDragColumn = -1;
+    int m_nDragStartRow = -1;
+    CCellID m_LastDragOverCell;
+    QPoint m_LastDragPoint;
+    std::optional<QRect> m_dragOutline;
+    uint32_t m_crDragOutline = 0;
+    std::unique_ptr<CWidget> m_pDroppedCopy;
 
     // Sorting
     bool m_bAscending = true;

@@ -9,6 +9,7 @@
 #include "grid/gridcore.h"
 #include "messagetext/widget.h"
 #include "model/dorvadoc.h"
+#include "platform/commandids.h"
 #include "platform/uiservices.h"
 
 namespace {
@@ -201,7 +202,50 @@ void CGridCore::EditPaste() {
         return;
     }
     const QMimeData* pData = QGuiApplication::clipboard()->mimeData();
-    if (pData && pData->hasText()) PasteText(cell, pData->text(), true);
+    if (pData) PasteFromData(cell, *pData, true);
+}
+
+bool CGridCore::PasteFromData(CCellID cell, const QMimeData& data, bool bSelect) {
+    if (!IsCellIdValid(cell) || !IsCellEditable(cell) || !data.hasText()) return false;
+    return PasteText(cell, data.text(), bSelect);
+}
+
+bool CGridCore::OnCommand(int nId) {
+    switch (nId) {
+        case cmd::EditCut:
+            EditCut();
+            return true;
+        case cmd::EditCopy:
+            EditCopy();
+            return true;
+        case cmd::EditPaste:
+            EditPaste();
+            return true;
+        case cmd::EditSelectAll:
+            EditSelectAll();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CGridCore::OnUpdateCommand(int nId, bool& bEnabled) const {
+    switch (nId) {
+        case cmd::EditCut:
+            bEnabled = UpdateEditCut();
+            return true;
+        case cmd::EditCopy:
+            bEnabled = UpdateEditCopy();
+            return true;
+        case cmd::EditPaste:
+            bEnabled = UpdateEditPaste();
+            return true;
+        case cmd::EditSelectAll:
+            bEnabled = UpdateEditSelectAll();
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool CGridCore::UpdateEditPaste() const {

@@ -92,6 +92,30 @@ void CGridCore::OnDraw(DeviceContext& dc, const QRect& rcClip) {
     DrawGridLines(dc, visible, rcVisible);
     if (m_bVirtualMode && m_pHost) m_pHost->OnGridCacheHint({-1, -1, -1, -1});
     DrawFields(dc);
+    DrawOverlays(dc);
+}
+
+void CGridCore::DrawOverlays(DeviceContext& dc) {
+    QPainter& painter = dc.Painter();
+    // The outline of a field dragged over the grid, two pixels wide in the opposite of its colour.
+    if (m_dragOutline) {
+        const QColor fill = ColorFromRef(m_crDragOutline);
+        const QColor pen(255 - fill.red(), 255 - fill.green(), 255 - fill.blue());
+        const QRect& rc = *m_dragOutline;
+        painter.fillRect(QRect(rc.left(), rc.top(), rc.width(), 2), pen);
+        painter.fillRect(QRect(rc.left(), rc.bottom() - 1, rc.width(), 2), pen);
+        painter.fillRect(QRect(rc.left(), rc.top(), 2, rc.height()), pen);
+        painter.fillRect(QRect(rc.right() - 1, rc.top(), 2, rc.height()), pen);
+    }
+    // The moving edge of a row or column being sized, two pixels wide across the client area.
+    if (m_nSizingLinePos >= 0) {
+        const QSize client = ClientSize();
+        const QColor line = m_sysColors.windowText;
+        if (m_MouseMode == MOUSE_SIZING_COL)
+            painter.fillRect(QRect(m_nSizingLinePos - 1, 0, 2, client.height()), line);
+        else if (m_MouseMode == MOUSE_SIZING_ROW)
+            painter.fillRect(QRect(0, m_nSizingLinePos - 1, client.width(), 2), line);
+    }
 }
 
 void CGridCore::DrawGridLines(DeviceContext& dc, const CCellRange& visible, const GridRect& rcVisible) {

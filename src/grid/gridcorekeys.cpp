@@ -146,6 +146,10 @@ bool CGridCore::OnKeyDown(int nKey, bool bShift, bool bCtrl) {
         return false;
     }
 
+    if (nKey == VK_TAB && !bShift && m_bTabLeavesGrid) {
+        MoveToNextControl();
+        return true;
+    }
     bool bWrapped = false, bHScrolled = false, bVScrolled = false;
     if (!NextCellForKey(nKey, bShift, bCtrl, next, bWrapped, bHScrolled, bVScrolled)) return false;
 

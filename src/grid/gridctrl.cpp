@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCursor>
+#include <QDrag>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 CGridCtrl::CGridCtrl(QWidget* pParent, int nRows, int nCols, int nFixedRows, int nFixedCols)
     : QAbstractScrollArea(pParent), CGridCore(nRows, nCols, nFixedRows, nFixedCols) {
@@ -19,7 +24,9 @@ CGridCtrl::CGridCtrl(QWidget* pParent, int nRows, int nCols, int nFixedRows, int
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     SetSystemColors(GridSystemColors::FromPalette(palette()));
-    m_nRowsPerWheelNotch = QApplication::wheelScrollLines();
+    SetWheelScrollLines(QApplication::wheelScrollLines());
+    viewport()->setAcceptDrops(true);
+    viewport()->setMouseTracking(true);
     m_autoScrollTimer.setInterval(kAutoScrollInterval);
     connect(&m_autoScrollTimer, &QTimer::timeout, this,
             [this] { AutoScrollStep(viewport()->mapFromGlobal(QCursor::pos())); });
@@ -154,6 +161,136 @@ void CGridCtrl::RestoreKeyboardFocus() {
     m_pFocusBefore = nullptr;
 }
 
+void CGridCtrl::SetGridCursor(GridCursor cursor) {
+    switch (cursor) {
+        case GridCursor::arrow:
+            viewport()->setCursor(Qt::ArrowCursor);
+            break;
+        case GridCursor::sizeWE:
+            viewport()->setCursor(Qt::SizeHorCursor);
+            break;
+        case GridCursor::sizeNS:
+            viewport()->setCursor(Qt::SizeVerCursor);
+            break;
+        case GridCursor::hand:
+            viewport()->setCursor(Qt::PointingHandCursor);
+            break;
+        case GridCursor::keep:
+            break;
+    }
+}
+
+void CGridCtrl::UpdateCursor(QPoint pt) { SetGridCursor(OnSetCursor(pt)); }
+
+void CGridCtrl::PostGridCommand() {
+    // Posted: the owner hears of the click after the button handling is done.
+    QMetaObject::invokeMethod(
+        this, [this] { CGridCore::PostGridCommand(); }, Qt::QueuedConnection);
+}
+
+void CGridCtrl::mousePressEvent(QMouseEvent* pEvent) {
+    if (pEvent->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(pEvent);
+        return;
+    }
+    OnLButtonDown(pEvent->position().toPoint(), pEvent->modifiers() & Qt::ShiftModifier,
+                  pEvent->modifiers() & Qt::ControlModifier);
+    UpdateCursor(pEvent->position().toPoint());
+}
+
+void CGridCtrl::mouseMoveEvent(QMouseEvent* pEvent) {
+    const QPoint pt = pEvent->position().toPoint();
+    OnMouseMove(pt, pEvent->buttons() & Qt::LeftButton);
+    UpdateCursor(pt);
+}
+
+void CGridCtrl::mouseReleaseEvent(QMouseEvent* pEvent) {
+    if (pEvent->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseReleaseEvent(pEvent);
+        return;
+    }
+    OnLButtonUp(pEvent->position().toPoint());
+    UpdateCursor(pEvent->position().toPoint());
+}
+
+void CGridCtrl::mouseDoubleClickEvent(QMouseEvent* pEvent) {
+    // The double-click takes the place of the second press.
+    if (pEvent->button() == Qt::LeftButton) OnLButtonDblClk(pEvent->position().toPoint());
+}
+
+void CGridCtrl::wheelEvent(QWheelEvent* pEvent) {
+    OnMouseWheel(pEvent->angleDelta().y());
+    pEvent->accept();
+}
+
+namespace {
+
+int EffectOf(Qt::DropAction action) {
+    return action == Qt::CopyAction   ? DROPEFFECT_COPY
+           : action == Qt::MoveAction ? DROPEFFECT_MOVE
+                                      : DROPEFFECT_NONE;
+}
+
+Qt::DropAction ActionOf(int nEffect) {
+    return nEffect == DROPEFFECT_COPY   ? Qt::CopyAction
+           : nEffect == DROPEFFECT_MOVE ? Qt::MoveAction
+                                        : Qt::IgnoreAction;
+}
+
+void Answer(QDropEvent* pEvent, int nEffect) {
+    if (nEffect == DROPEFFECT_NONE) {
+        pEvent->ignore();
+        return;
+    }
+    pEvent->setDropAction(ActionOf(nEffect));
+    pEvent->accept();
+}
+
+}  // namespace
+
+void CGridCtrl::dragEnterEvent(QDragEnterEvent* pEvent) {
+    const int nEffect = DragEnter(*pEvent->mimeData(), pEvent->modifiers() & Qt::ControlModifier,
+                                  pEvent->position().toPoint());
+    // Entering is accepted whenever the data is ours or text, so that the moves are heard.
+    if (nEffect == DROPEFFECT_NONE &&
+        (pEvent->mimeData()->hasFormat(FieldMimeType()) || pEvent->mimeData()->hasText())) {
+        pEvent->setDropAction(Qt::IgnoreAction);
+        pEvent->accept();
+        return;
+    }
+    Answer(pEvent, nEffect);
+}
+
+void CGridCtrl::dragMoveEvent(QDragMoveEvent* pEvent) {
+    Answer(pEvent, DragOver(*pEvent->mimeData(), pEvent->modifiers() & Qt::ControlModifier,
+                            pEvent->position().toPoint()));
+}
+
+void CGridCtrl::dragLeaveEvent(QDragLeaveEvent* pEvent) {
+    DragLeave();
+    pEvent->accept();
+}
+
+void CGridCtrl::dropEvent(QDropEvent* pEvent) {
+    const int nEffect = EffectOf(pEvent->dropAction());
+    if (DropData(*pEvent->mimeData(), nEffect, pEvent->position().toPoint()))
+        Answer(pEvent, nEffect);
+    else
+        pEvent->ignore();
+}
+
+int CGridCtrl::DoDragDrop(const QMimeData& data, int nAllowedEffects) {
+    if (GridDragLoopSet()) return CGridCore::DoDragDrop(data, nAllowedEffects);
+    auto* pDrag = new QDrag(this);
+    auto* pData = new QMimeData;
+    for (const QString& strFormat : data.formats()) pData->setData(strFormat, data.data(strFormat));
+    pDrag->setMimeData(pData);
+    Qt::DropActions actions;
+    if (nAllowedEffects & DROPEFFECT_COPY) actions |= Qt::CopyAction;
+    if (nAllowedEffects & DROPEFFECT_MOVE) actions |= Qt::MoveAction;
+    return EffectOf(pDrag->exec(actions, Qt::MoveAction));
+}
+
 void CGridCtrl::StartAutoScroll() {
     if (!m_autoScrollTimer.isActive()) m_autoScrollTimer.start();
 }
@@ -282,6 +419,10 @@ void CGridCtrl::OnEndInPlaceEdit(int nRow, int nCol, const QString& strText, uin
     OnKeyDown(int(nLastKey), false, false);
     const CCellID focus = GetFocusCell();
     BeginCellEdit(focus.row, focus.col, QPoint(-1, -1), nLastKey);
+}
+
+int CGridCtrl::PrintGrid(QPrinter& printer, const QString& strAppTitle) {
+    return PrintGrid(printer, strAppTitle, printer.colorMode() == QPrinter::GrayScale);
 }
 
 int CGridCtrl::PrintGrid(QPagedPaintDevice& device, const QString& strAppTitle, bool bTwoColour) {

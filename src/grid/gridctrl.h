@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
+class QPrinter;
+
 #include "grid/gridcore.h"
 
 // The grid window: the headless grid (CGridCore) shown in a scroll area.
@@ -26,11 +28,10 @@ public:
 
     QSize ClientSize() const override;
     bool HasWindow() const override { return true; }
-    int WheelScrollLines() const { return m_nRowsPerWheelNotch; }
 
     // Auto-scroll while a selection is dragged outside the window.
-    void StartAutoScroll();
-    void StopAutoScroll();
+    void StartAutoScroll() override;
+    void StopAutoScroll() override;
     bool IsAutoScrolling() const { return m_autoScrollTimer.isActive(); }
     // One auto-scroll step for the pointer at ptClient (client pixels).
     void AutoScrollStep(QPoint ptClient);
@@ -41,12 +42,14 @@ public:
     // default cell's back colour are transparent. Null without a focus cell.
     QPixmap CreateDragImage();
 
+    // Prints the grid with the first non-empty title of its ancestor windows in the header.
+    int PrintGrid(QPagedPaintDevice& device, const QString& strAppTitle, bool bTwoColour);
+    // The same on a printer; a grey-scale printer prints as a two-colour one.
+    int PrintGrid(QPrinter& printer, const QString& strAppTitle);
+
     // An in-place editor ended with the text and the key that ended it: the
     // text goes into the cell, and after Tab or a navigation key the focus
     // moves on and the next cell's edit begins with that key.
-    // Prints the grid with the first non-empty title of its ancestor windows in the header.
-    int PrintGrid(QPagedPaintDevice& device, const QString& strAppTitle, bool bTwoColour);
-
     void OnEndInPlaceEdit(int nRow, int nCol, const QString& strText, uint32_t nLastKey);
 
 protected:
@@ -57,18 +60,33 @@ protected:
     bool focusNextPrevChild(bool bNext) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void inputMethodEvent(QInputMethodEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void wheelEvent(QWheelEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dragMoveEvent(QDragMoveEvent* pEvent) override;
+    void dragLeaveEvent(QDragLeaveEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
 
     void InvalidateArea(const GridRect* pRect) override;
     void ScrollBarsChanged() override;
     int ScrollBarExtent() const override;
     void SaveKeyboardFocus() override;
     void RestoreKeyboardFocus() override;
+    void TakeKeyboardFocus() override { setFocus(Qt::MouseFocusReason); }
+    void SetGridCursor(GridCursor cursor) override;
+    void MoveToNextControl() override { QAbstractScrollArea::focusNextPrevChild(true); }
+    void PostGridCommand() override;
+    int DoDragDrop(const QMimeData& data, int nAllowedEffects) override;
 
 private:
     void OnScrollAction(int nBar, int nAction);
+    // The cursor for the pointer's position, unless a mode keeps the one it set.
+    void UpdateCursor(QPoint pt);
 
     QTimer m_autoScrollTimer;
-    int m_nRowsPerWheelNotch = 3;
     bool m_bSyncingBars = false;
     bool m_bInResize = false;
     QPointer<QWidget> m_pFocusBefore;

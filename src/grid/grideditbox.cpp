@@ -6,15 +6,7 @@
 #include <QTimer>
 
 #include "grid/gridctrl.h"
-
-namespace {
-
-constexpr uint32_t kEnter = 13;
-constexpr uint32_t kEscape = 27;
-
-bool IsNavigationChar(uint32_t nChar) { return nChar >= 0x21 && nChar <= 0x28; }  // PgUp to Down
-
-}  // namespace
+#include "grid/gridineditkeys.h"
 
 CGridEditBox::CGridEditBox(CGridCtrl& grid, const GridRect& rc, bool bNumeric, int nRow, int nCol,
                            const QString& strInit, uint32_t nFirstChar)
@@ -26,7 +18,7 @@ CGridEditBox::CGridEditBox(CGridCtrl& grid, const GridRect& rc, bool bNumeric, i
     setText(strInit);
     show();
     setFocus();
-    if (nFirstChar == 1 || nFirstChar == kEnter) {
+    if (GridInEdit::StartsWithoutCharacter(nFirstChar)) {
         end(false);
         return;
     }
@@ -35,17 +27,15 @@ CGridEditBox::CGridEditBox(CGridCtrl& grid, const GridRect& rc, bool bNumeric, i
         home(true);
     } else {
         selectAll();
-        if (nFirstChar == VK_TAB || nFirstChar == ' ' || IsNavigationChar(nFirstChar)) return;
+        if (GridInEdit::SelectsOnly(nFirstChar)) return;
     }
     // The character that opened the editor is typed into it.
-    const QString strChar = QString::fromUcs4(reinterpret_cast<const char32_t*>(&nFirstChar), 1);
-    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, strChar));
+    QCoreApplication::postEvent(this, GridInEdit::CharEvent(nFirstChar).release());
 }
 
 void CGridEditBox::OnChar(uint32_t nChar) {
-    QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier,
-                    QString::fromUcs4(reinterpret_cast<const char32_t*>(&nChar), 1));
-    keyPressEvent(&event);
+    std::unique_ptr<QKeyEvent> pEvent = GridInEdit::CharEvent(nChar);
+    keyPressEvent(pEvent.get());
 }
 
 void CGridEditBox::keyPressEvent(QKeyEvent* pEvent) {
@@ -57,12 +47,12 @@ void CGridEditBox::keyPressEvent(QKeyEvent* pEvent) {
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            m_nLastKey = kEnter;
+            m_nLastKey = VK_RETURN;
             m_grid.setFocus();
             return;
         case Qt::Key_Escape:
             setText(m_strInit);
-            m_nLastKey = kEscape;
+            m_nLastKey = VK_ESCAPE;
             m_grid.setFocus();
             return;
         default:

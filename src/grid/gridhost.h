@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "grid/gridtypes.h"
 
 class CDorvaDoc;
+class CGridCore;
 class IFieldDialogs;
 class IUiServices;
 struct ViewContext;
@@ -14,6 +17,16 @@ enum class GridHostKind {
     twoSetEditor,   // message-text editor page of the newer series (two character sets)
     display,        // message-text display in simulation
     ioStatusNames,  // I/O status names dialog
+};
+
+// The modeless parameter editor that a double-click on a field opens in
+// monitor mode; it reads the grid's selected field. Destroying it closes its
+// window when that still exists.
+class IGridParamEditor {
+public:
+    virtual ~IGridParamEditor() = default;
+    // Called before the editor goes: apply the edited value or not.
+    virtual void ApplyValue(bool bApply) = 0;
 };
 
 // What a grid asks of the window that embeds it. Hosts implement it; tests use
@@ -44,4 +57,8 @@ public:
     virtual IUiServices* Ui() const { return nullptr; }
     // The dialogs a double-click on a field opens (messagetext/fielddialogs.h); none: no dialog opens.
     virtual IFieldDialogs* FieldDialogs() const { return nullptr; }
+    // Creates and shows the parameter editor for the grid's selected field; none: nothing opens.
+    virtual std::unique_ptr<IGridParamEditor> OpenParamEditor(CGridCore& grid) { return nullptr; }
+    // A click ended in the grid (posted after the button went up).
+    virtual void OnGridCommand() {}
 };

@@ -84,6 +84,10 @@ enum GridNotifyCode : int {
 enum GridKey : int {
     VK_BACK = 0x08,
     VK_TAB = 0x09,
+    VK_RETURN = 0x0D,
+    VK_ESCAPE = 0x1B,
+    VK_PRIOR = 0x21,  // PgUp
+    VK_NEXT = 0x22,   // PgDn
     VK_END = 0x23,
     VK_HOME = 0x24,
     VK_LEFT = 0x25,
@@ -116,6 +120,12 @@ enum GridMouseMode : int {
     MOUSE_PREPARE_DRAG = 11,
     MOUSE_DRAGGING = 12,
 };
+
+// The pointer shapes the grid asks for.
+enum class GridCursor { arrow, sizeWE, sizeNS, hand, keep };
+
+// Drop effects of a drag, as a drag source offers them and a target answers.
+enum GridDropEffect : int { DROPEFFECT_NONE = 0, DROPEFFECT_COPY = 1, DROPEFFECT_MOVE = 2 };
 
 // Scroll bars and scroll requests, as the scroll handlers take them.
 enum GridScrollBar : int { SB_HORZ = 0, SB_VERT = 1, SB_BOTH = 3 };

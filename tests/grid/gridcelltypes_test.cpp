@@ -1,12 +1,19 @@
 // The check cell and the numeric cell with its one-character in-place editor.
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QKeyEvent>
+#include <QTextBrowser>
 
 #include "grid/gridcellcheck.h"
+#include "grid/gridcellcombo.h"
+#include "grid/gridcelldatetime.h"
 #include "grid/gridcellnumeric.h"
 #include "grid/gridctrl.h"
+#include "grid/griddatepicker.h"
+#include "grid/griddroplist.h"
 #include "grid/grideditbox.h"
+#include "grid/gridurlcell.h"
 #include "gridtestsupport.h"
 
 using namespace gridtest;
@@ -116,6 +123,136 @@ TEST_F(GridNumericCellTest, EndingWithDownMovesOnAndOpensTheNextEditor) {
     EXPECT_EQ(pNext->text(), "");  // the key that moved on is not typed
     pNext->EndEdit();
     pEditor->EndEdit();
+}
+
+class GridComboCellTest : public GridNumericCellTest {
+protected:
+    GridComboCellTest() {
+        for (int row : {1, 2})
+            grid.SetCellClass(row, 3, [] {
+                auto pCell = std::make_unique<CGridCellCombo>();
+                pCell->SetOptions({"red", "green", "blue"});
+                return pCell;
+            });
+    }
+    CGridDropList* List(int row, int col) {
+        return dynamic_cast<CGridDropList*>(
+            static_cast<CGridCell*>(grid.GetCellObject(row, col))->CGridCell::GetEditWindow());
+    }
+};
+
+TEST_F(GridComboCellTest, ATypedCharacterOpensTheListAndDownMovesToTheNextCellsList) {
+    grid.SetCellText(2, 3, "blue");
+    grid.OnChar('g', false);
+    CGridDropList* pList = List(1, 3);
+    ASSERT_NE(pList, nullptr);
+    EXPECT_TRUE(pList->isEditable());
+    EXPECT_EQ(pList->count(), 3);
+    EXPECT_EQ(grid.GetCellObject(1, 3)->GetEditWindow(), pList);  // the edit part, for Paste
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pList->currentText(), "g");
+    Key(pList, Qt::Key_Down, QString());
+    EXPECT_EQ(pList->LastKey(), uint32_t(VK_DOWN));
+    EXPECT_EQ(grid.GetCellText(1, 3), "g");
+    EXPECT_EQ(grid.GetFocusCell(), (CCellID{2, 3}));
+    CGridDropList* pNext = List(2, 3);
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_EQ(pNext->currentIndex(), 2);  // the option equal to the cell text
+    pNext->setCurrentIndex(0);
+    Key(pNext, Qt::Key_Escape, "\x1b");  // puts the initial text back
+    EXPECT_EQ(grid.GetCellText(2, 3), "blue");
+    EXPECT_FALSE(grid.IsCellEditing(2, 3));
+}
+
+TEST_F(GridComboCellTest, APlainDropListOffersNoEditPartAndTheButtonWidensTheCell) {
+    auto* pCell = dynamic_cast<CGridCellCombo*>(grid.GetCellObject(1, 3));
+    ASSERT_NE(pCell, nullptr);
+    CGridCell plain;
+    plain.SetGrid(&grid);
+    EXPECT_EQ(pCell->GetCellExtent().width(), plain.GetCellExtent().width() + grid.ScrollBarSize());
+    pCell->SetStyle(CGridCellCombo::kDropList);
+    grid.OnChar(1, false);
+    CGridDropList* pList = List(1, 3);
+    ASSERT_NE(pList, nullptr);
+    EXPECT_FALSE(pList->isEditable());
+    EXPECT_EQ(pCell->GetEditWindow(), nullptr);
+    pList->setCurrentIndex(1);
+    Key(pList, Qt::Key_Return, "\r");
+    EXPECT_EQ(grid.GetCellText(1, 3), "green");
+    EXPECT_EQ(grid.GetFocusCell(), (CCellID{1, 3}));  // Enter does not move on
+}
+
+TEST_F(GridNumericCellTest, ADateCellEditsItsTimeInAPicker) {
+    for (int row : {1, 2}) grid.SetCellClass(row, 4, [] { return std::make_unique<CGridCellDateTime>(); });
+    auto* pCell = dynamic_cast<CGridCellDateTime*>(grid.GetCellObject(1, 4));
+    ASSERT_NE(pCell, nullptr);
+    EXPECT_LT(std::abs(pCell->GetTime().secsTo(QDateTime::currentDateTime())), 60);  // created now
+    pCell->SetTime(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    grid.SetFocusCell({1, 4});
+    grid.OnChar(1, false);
+    auto* pPicker = dynamic_cast<CGridDatePicker*>(pCell->GetEditWindow());
+    ASSERT_NE(pPicker, nullptr);
+    EXPECT_EQ(pPicker->date(), QDate(2024, 3, 5));
+    pPicker->setDate(QDate(2025, 1, 2));
+    const QString strShown = pPicker->text();
+    // Begun without a key, arrows step the date; with Ctrl they end the edit.
+    QKeyEvent ctrlDown(QEvent::KeyPress, Qt::Key_Down, Qt::ControlModifier);
+    QApplication::sendEvent(pPicker, &ctrlDown);
+    EXPECT_EQ(pCell->GetTime().date(), QDate(2025, 1, 2));
+    EXPECT_EQ(grid.GetCellText(1, 4), strShown);
+    EXPECT_EQ(grid.GetFocusCell(), (CCellID{2, 4}));
+    auto* pNext = dynamic_cast<CGridDatePicker*>(grid.GetCellObject(2, 4)->GetEditWindow());
+    ASSERT_NE(pNext, nullptr);
+    pNext->EndEdit();
+}
+
+TEST(GridURLCellTest, LinksAreDrawnInTheLinkColourAndAClickOpensNothing) {
+    EnsureApp();
+    CGridCore grid;
+    grid.SetClientSize(QSize(700, 200));
+    SetUpEditorGrid(grid, 5, 10);
+    grid.ResizeColumn(5, 400);
+    ASSERT_TRUE(grid.SetCellClass(1, 5, [] { return std::make_unique<CGridURLCell>(); }));
+    auto* pCell = dynamic_cast<CGridURLCell*>(grid.GetCellObject(1, 5));
+    ASSERT_NE(pCell, nullptr);
+    pCell->SetText("see www.example.com now");
+    EXPECT_TRUE(CGridURLCell::HasUrl("mailto:a@b"));
+    EXPECT_FALSE(CGridURLCell::HasUrl("plain text"));
+    pCell->SetLinkColor(0x0000FF);
+
+    QImage image(700, 200, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        DeviceContext dc(painter);
+        DeviceContext::TextLog log;
+        grid.OnDraw(dc, image.rect());
+        const DeviceContext::TextLog::Entry* pEntry = log.Find("see www.example.com now");
+        ASSERT_NE(pEntry, nullptr);
+        EXPECT_EQ(pEntry->colour, QColor(255, 0, 0));
+    }
+    // The pointer is a hand over the link word only.
+    GridRect rc;
+    grid.CellRect(1, 5, rc);
+    const int nAverage = (pCell->GetTextExtent(pCell->GetText()).width() - 2 * int(pCell->GetMargin())) /
+                         int(pCell->GetText().size());
+    const int y = (rc.top + rc.bottom) / 2;
+    const QPoint overLink(rc.left + int(pCell->GetMargin()) + nAverage * 8 + nAverage / 2, y);
+    const QPoint overSee(rc.left + int(pCell->GetMargin()) + nAverage, y);
+    EXPECT_EQ(grid.OnSetCursor(overLink), GridCursor::hand);
+    EXPECT_EQ(grid.OnSetCursor(overSee), GridCursor::arrow);
+    EXPECT_EQ(pCell->LinkAt(overLink - QPoint(rc.left, rc.top)), "www.example.com");
+
+    // A click hands nothing to the desktop, and the text is not edited.
+    QTextBrowser receiver;
+    for (const QString& strScheme : {"http", "https", "file", "ftp", "mailto"})
+        QDesktopServices::setUrlHandler(strScheme, &receiver, "setSource");
+    grid.OnLButtonDown(overLink, false, false);
+    grid.OnLButtonUp(overLink);
+    grid.OnChar('x', false);
+    EXPECT_TRUE(receiver.source().isEmpty());
+    EXPECT_EQ(pCell->GetText(), "see www.example.com now");
+    for (const QString& strScheme : {"http", "https", "file", "ftp", "mailto"})
+        QDesktopServices::unsetUrlHandler(strScheme);
 }
 
 }  // namespace

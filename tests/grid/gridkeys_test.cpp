@@ -2,12 +2,14 @@
 // navigation, Tab wrapping, Delete and the keyboard selection.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QKeyEvent>
 
 #include "app/charclass.h"
 #include "grid/gridctrl.h"
 #include "gridtestsupport.h"
 #include "model/dorvadoc.h"
+#include "platform/commandids.h"
 
 using namespace gridtest;
 
@@ -351,6 +353,62 @@ TEST(GridKeysWidgetTest, KeyEventsAndInputMethodCommitsReachTheCells) {
     QApplication::sendEvent(&grid, &back);
     EXPECT_EQ(grid.GetFocusCell(), (CCellID{1, 4}));
     EXPECT_EQ(grid.GetCellText(1, 4), QString(QChar(kCjk)));
+}
+
+// A grid that counts the times Tab hands the focus to the next control.
+class TabCountingGrid : public CGridCore {
+public:
+    int nLeft = 0;
+
+protected:
+    void MoveToNextControl() override { ++nLeft; }
+};
+
+TEST(GridKeysTabTest, WithTabLeavingTheGridTabMovesTheDialogFocusOn) {
+    EnsureApp();
+    TabCountingGrid grid;
+    grid.SetClientSize(QSize(640, 200));
+    SetUpEditorGrid(grid, 5, 25);
+    grid.OnKeyDown(VK_TAB, false, false);
+    EXPECT_EQ(grid.GetFocusCell(), (CCellID{1, 2}));
+    EXPECT_EQ(grid.nLeft, 0);
+    grid.SetTabLeavesGrid(true);
+    EXPECT_TRUE(grid.OnKeyDown(VK_TAB, false, false));
+    EXPECT_EQ(grid.nLeft, 1);
+    EXPECT_EQ(grid.GetFocusCell(), (CCellID{1, 2}));
+    // Shift+Tab still moves within the grid.
+    grid.OnKeyDown(VK_TAB, true, false);
+    EXPECT_EQ(grid.GetFocusCell(), (CCellID{1, 1}));
+    EXPECT_EQ(grid.nLeft, 1);
+}
+
+TEST_F(GridKeysTest, TheEditCommandsAndTheirEnableRules) {
+    bool bEnabled = true;
+    grid.SelectRange(-1, -1, -1, -1);
+    ASSERT_TRUE(grid.OnUpdateCommand(cmd::EditCopy, bEnabled));
+    EXPECT_FALSE(bEnabled);
+    ASSERT_TRUE(grid.OnUpdateCommand(cmd::EditCut, bEnabled));
+    EXPECT_FALSE(bEnabled);
+    ASSERT_TRUE(grid.OnCommand(cmd::EditSelectAll));
+    EXPECT_EQ(grid.SelectedBounds(), (CCellRange{1, 1, 4, 24}));
+    ASSERT_TRUE(grid.OnUpdateCommand(cmd::EditCopy, bEnabled));
+    EXPECT_TRUE(bEnabled);
+    ASSERT_TRUE(grid.OnUpdateCommand(cmd::EditSelectAll, bEnabled));
+    EXPECT_TRUE(bEnabled);
+    grid.SetCellText(2, 2, "q");
+    grid.SelectRange(2, 2, 2, 2);
+    ASSERT_TRUE(grid.OnCommand(cmd::EditCut));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "q");
+    EXPECT_EQ(grid.GetCellText(2, 2), "");
+    grid.SetFocusCell({3, 3});
+    grid.SelectRange(3, 3, 3, 3);
+    ASSERT_TRUE(grid.OnUpdateCommand(cmd::EditPaste, bEnabled));
+    EXPECT_TRUE(bEnabled);
+    ASSERT_TRUE(grid.OnCommand(cmd::EditPaste));
+    EXPECT_EQ(grid.GetCellText(3, 3), "q");
+    ASSERT_TRUE(grid.OnCommand(cmd::EditCopy));
+    EXPECT_FALSE(grid.OnCommand(cmd::EditUndo));
+    EXPECT_FALSE(grid.OnUpdateCommand(cmd::EditUndo, bEnabled));
 }
 
 }  // namespace

@@ -308,7 +308,7 @@ TEST_F(GridCtrlTest, TabStaysInTheGridWhileItHandlesTab) {
         using CGridCtrl::focusNextPrevChild;
     };
     TabGrid grid;
-    EXPECT_EQ(grid.WheelScrollLines(), QApplication::wheelScrollLines());
+    EXPECT_EQ(grid.GetWheelScrollLines(), QApplication::wheelScrollLines());
     EXPECT_FALSE(grid.focusNextPrevChild(true));
 }
 
