@@ -4,15 +4,19 @@
 #include "comm/commframe.h"
 #include "comm/devicesettings.h"
 #include "comm/devicesettingsexchange.h"
+#include "comm/programtransfer.h"
+#include "app/uploadtarget.h"
 #include "comm/dialogs/commdialogs.h"
 #include "comm/dialogs/devicedialogset.h"
 
 class CCommConfigDlg;
+class CPasswordDlg;
 class CDorvaApp;
 class CMainFrame;
 
 // Device communication in the running program: the request dispatcher with
-// the frame's device dialogs and the settings exchange over their fields,
+// the frame's device dialogs, the program transfers and the settings exchange
+// over the dialogs' fields,
 // installed into the main frame (device requests, COM Configuration, closing
 // the port at exit) for as long as it lives. The dispatcher reaches the
 // frame's log, strings, project and commands here.
@@ -26,6 +30,7 @@ public:
     CCommDispatcher& Dispatcher() { return m_dispatcher; }
     CCommDialogs& Dialogs() { return m_dialogs; }
     DeviceSettings& Settings() { return m_settings; }
+    CProgramTransfer& Transfer() { return m_transfer; }
     CDeviceDialogSet& DeviceDialogs() { return m_deviceDialogs; }
 
     void AppendLog(const QString& strText) override;
@@ -33,11 +38,14 @@ public:
     bool RunCommConfigDialog(CommPort& port) override;
     CDorvaDoc* ActiveDocument() const override;
     void SendCommand(int nId) override;
+    bool CanConvertToFbd() const override;
 
     // The ports the configuration dialog lists (ListOpenablePorts unless replaced).
     std::function<std::vector<CommPort>()> m_pfnListPorts;
     // Runs the configuration dialog modally; tests replace it. True for OK.
     std::function<bool(CCommConfigDlg&)> m_pfnRunConfigDlg;
+    // Runs the password dialog modally; tests replace it. True for OK.
+    std::function<bool(CPasswordDlg&)> m_pfnRunPasswordDlg;
 
 private:
     CDorvaApp& m_app;
@@ -46,5 +54,7 @@ private:
     CCommDispatcher m_dispatcher;
     DeviceSettings m_settings;
     CDeviceSettingsExchange m_exchange;
+    CUploadTarget m_uploadTarget;
+    CProgramTransfer m_transfer;
     CDeviceDialogSet m_deviceDialogs;
 };
