@@ -26,7 +26,9 @@ constexpr int kMessageTexts = 16;
 
 class SilentUi : public IUiServices {
 public:
-    MsgAnswer MessageBox(const QString&, const QString&, MsgIcon, MsgButtons) override { return MsgAnswer::ok; }
+    MsgAnswer MessageBox(const QString&, const QString&, MsgIcon, MsgButtons) override {
+        return MsgAnswer::ok;
+    }
     void Beep(BeepKind) override {}
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}
@@ -94,9 +96,11 @@ void BM_DownloadLargestImage(benchmark::State& state) {
     doc.m_hardware.wHardwareType = 0x5288;
     doc.m_hardware.wVersion = 0xC100;
     // Every frame with its reply: the identification, start, the writes, the read-back, the end.
-    const size_t nFrames = (kSettingsImageBytes + kMaxCodeBytes) / 128 + image.pBuilder->m_pMsgText.size() / 128;
+    const size_t nFrames =
+        (kSettingsImageBytes + kMaxCodeBytes) / 128 + image.pBuilder->m_pMsgText.size() / 128;
     const size_t nWireBytes = (8 + 11) + (8 + 19) + nFrames * (137 + 8) + nFrames * (8 + 133) + (8 + 8);
-    const double dWireSeconds = std::chrono::duration<double>(EmulatedDevice::WireTime(nWireBytes, kBaud)).count();
+    const double dWireSeconds =
+        std::chrono::duration<double>(EmulatedDevice::WireTime(nWireBytes, kBaud)).count();
 
     for (auto _ : state) {
         EmulatedDevice device;
@@ -114,7 +118,8 @@ void BM_DownloadLargestImage(benchmark::State& state) {
         }
         const auto start = std::chrono::steady_clock::now();
         const TransferEnd end = transfer.WriteProgramToDevice(image, doc);
-        const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double dSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         comm.CloseTransferPort();
         if (end != TransferEnd::succeeded) {
             state.SkipWithError(frame.m_log.toStdString().c_str());

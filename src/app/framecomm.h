@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/uploadtarget.h"
 #include "comm/commdispatcher.h"
 #include "comm/commframe.h"
 #include "comm/devicesettings.h"
 #include "comm/devicesettingsexchange.h"
-#include "comm/programtransfer.h"
-#include "app/uploadtarget.h"
 #include "comm/dialogs/commdialogs.h"
 #include "comm/dialogs/devicedialogset.h"
+#include "comm/programtransfer.h"
 
 class CCommConfigDlg;
 class CPasswordDlg;

@@ -60,7 +60,8 @@ DownloadRefusal CheckDiagramForDownload(const CDorvaDoc& doc) {
     } else if (doc.m_nDiagramKind == DIAGRAM_FBD) {
         for (const auto& pObj : doc.m_listObjects) {
             if (pObj->IsKindOfAnyClass({"CBlockOut", "CBlockOpenX", "CBlockFlag", "CBlockAnalogOut",
-                                        "CBlockAnalogFlag", "CBlockDataLog", "CBlockWIFIOut", "CBlockWIFIAOut"})) {
+                                        "CBlockAnalogFlag", "CBlockDataLog", "CBlockWIFIOut",
+                                        "CBlockWIFIAOut"})) {
                 bSink = true;
             } else if (!AllOutputsConnected(*pObj)) {
                 return DOWNLOAD_NOT_CONNECTED;

@@ -5,8 +5,8 @@ class CDorvaDoc;
 // Why a diagram cannot be downloaded.
 enum DownloadRefusal : int {
     DOWNLOAD_ACCEPTED = 0,
-    DOWNLOAD_NO_BLOCKS = 1,     // nothing but connector blocks
-    DOWNLOAD_NOT_CONNECTED = 2, // an open output, a contact or block going nowhere, or no sink
+    DOWNLOAD_NO_BLOCKS = 1,      // nothing but connector blocks
+    DOWNLOAD_NOT_CONNECTED = 2,  // an open output, a contact or block going nowhere, or no sink
 };
 
 // The diagram check before a download. A function block diagram needs a sink

@@ -44,7 +44,8 @@ void PaintingPause(int nMs) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(nMs);
     for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
-        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
         std::this_thread::sleep_for(std::min<Clock::duration>(end - now, std::chrono::milliseconds(10)));
     }
 }
@@ -98,7 +99,8 @@ bool CProgramTransfer::CheckDownloadable(CDorvaDoc& doc) {
 
 int CProgramTransfer::WriteProgramTotal(int nMsgBytes, int nCodeSize) {
     const int nImageBytes = kSettingsImageBytes + nCodeSize;
-    return 286 * nMsgBytes / kFrameBytes + 145 * nImageBytes / kFrameBytes + 141 * nImageBytes / kFrameBytes + 41;
+    return 286 * nMsgBytes / kFrameBytes + 145 * nImageBytes / kFrameBytes + 141 * nImageBytes / kFrameBytes +
+           41;
 }
 
 bool CProgramTransfer::DownloadProgram(CDorvaDoc& doc) {
@@ -132,7 +134,8 @@ bool CProgramTransfer::DownloadProgram(CDorvaDoc& doc) {
 TransferEnd CProgramTransfer::WriteProgramToDevice(const DownloadImage& image, const CDorvaDoc& doc) {
     const CDorvaCoreRule& builder = *image.pBuilder;
     const std::vector<uint8_t>& settings = builder.m_pSection[0];
-    const int nMsgBytes = doc.IsNewerSeries() ? 2 * (settings[kMsgWordsOffset] | settings[kMsgWordsOffset + 1] << 8) : 0;
+    const int nMsgBytes =
+        doc.IsNewerSeries() ? 2 * (settings[kMsgWordsOffset] | settings[kMsgWordsOffset + 1] << 8) : 0;
     // The message texts sent are those the image holds, whatever the word says.
     const std::span<const uint8_t> texts(image.MessageTextWire().data(),
                                          std::min<size_t>(size_t(nMsgBytes), image.MessageTextWire().size()));
@@ -269,7 +272,7 @@ bool CProgramTransfer::WriteBlocks(std::span<const uint8_t> area, uint16_t wRegi
     for (size_t nDone = 0; nDone < area.size(); nDone += kFrameBytes, wRegister += kFrameRegisters) {
         ModbusFrame frame{};
         const int nLength = m_comm.m_modbus.BuildWriteRegistersFrame(wRegister, kFrameRegisters,
-                                                                    area.subspan(nDone), frame, byFunction);
+                                                                     area.subspan(nDone), frame, byFunction);
         std::vector<uint8_t> reply;
         const int nTimeoutMs = bLongFirst && nDone == 0 ? kFirstWriteTimeoutMs : kReplyTimeoutMs;
         nCounter += nLength;
@@ -310,7 +313,8 @@ bool CProgramTransfer::VerifyBlocks(std::span<const uint8_t> area, uint16_t wReg
                     const auto next = [](std::span<const uint8_t> bytes, size_t i) {
                         return i + 1 < bytes.size() ? bytes[i + 1] : 0;
                     };
-                    Log(QString::asprintf("Data mismatch! The Block data's [%d]th byte not match,"
+                    Log(
+                        QString::asprintf("Data mismatch! The Block data's [%d]th byte not match,"
                                           "PC=>[0x%02X%2X],Controller=>[0x%02X%2X]\n",
                                           int(n), pc[n], next(pc, n), device[n], next(device, n)));
                 }

@@ -99,7 +99,8 @@ public:
     // 0 failure, 1 no password, 2 password set.
     int BeginUpload(CDorvaCoreRule& builder, CommResult& e);
     bool SendProgramPassword(CommResult& e);
-    bool ReadRegisterBlocks(CDorvaCoreRule& builder, uint16_t wRegister, int nBytes, CommResult& e, int nTotal);
+    bool ReadRegisterBlocks(CDorvaCoreRule& builder, uint16_t wRegister, int nBytes, CommResult& e,
+                            int nTotal);
     bool ReadMessageTexts(CDorvaCoreRule& builder, uint16_t wRegister, int nBytes, CommResult& e, int nTotal);
     bool EndUpload(uint8_t byStatus, CommResult& e, const CDorvaCoreRule& builder);
 
@@ -118,8 +119,8 @@ private:
                       int nTotal, CommResult& e);
     bool ReadBlocks(uint16_t wRegister, int nBytes, uint8_t byFunction, int nPercentBase, int nTotal,
                     CommResult& e, const std::function<bool(std::span<const uint8_t>, int nDone)>& store);
-    bool Exchange(std::span<const uint8_t> frame, std::vector<uint8_t>& reply, uint16_t wLength, int nTimeoutMs,
-                  CommResult& e);
+    bool Exchange(std::span<const uint8_t> frame, std::vector<uint8_t>& reply, uint16_t wLength,
+                  int nTimeoutMs, CommResult& e);
     void Log(const char* pszText);
     void Log(const QString& strText);
     void Box(int nStringId, MsgIcon icon);

@@ -31,7 +31,9 @@ constexpr int kTextWrongPassword = 615;
 constexpr int kTextDrawing = 634;
 constexpr int kTextDrawn = 635;
 
-int Percent(int nDone, int nTotal) { return nTotal > 0 ? static_cast<int>(int64_t{nDone} * 100 / nTotal) : 0; }
+int Percent(int nDone, int nTotal) {
+    return nTotal > 0 ? static_cast<int>(int64_t{nDone} * 100 / nTotal) : 0;
+}
 
 bool StopsAtOnce(CommResult e) { return e >= 1 && e < COMM_TIMEOUT; }
 
@@ -72,8 +74,9 @@ bool CProgramTransfer::UploadProgram() {
         }
         if (m_nStartRefusal != 0 && m_nStartRefusal != COMM_NO_PROGRAM) {
             // The device refused the start for its type or version: that is said, not "empty".
-            m_ui.MessageBox(m_comm.m_modbus.ErrorText(m_nStartRefusal) + QLatin1Char('\n') + Text(kTextUploadFailed),
-                            QString(), MsgIcon::stop, MsgButtons::ok);
+            m_ui.MessageBox(
+                m_comm.m_modbus.ErrorText(m_nStartRefusal) + QLatin1Char('\n') + Text(kTextUploadFailed),
+                QString(), MsgIcon::stop, MsgButtons::ok);
             return false;
         }
         if (builder.m_nCodeSize == kNoProgram || builder.m_nCodeSize == 0) {
@@ -131,12 +134,14 @@ TransferEnd CProgramTransfer::ReadProgramFromDevice(CDorvaCoreRule& builder) {
             byStatus = 0;
         } else {
             builder.m_nCodeSize = nProgramBytes - kSettingsImageBytes;
-            builder.AllocBuffers(CDorvaCoreRule::ALLOC_UPLOAD, nMsgBytes / CDorvaCoreRule::kMsgTextRecordBytes);
+            builder.AllocBuffers(CDorvaCoreRule::ALLOC_UPLOAD,
+                                 nMsgBytes / CDorvaCoreRule::kMsgTextRecordBytes);
             const int nTotal = nProgramBytes + nMsgBytes;
             if (!ReadRegisterBlocks(builder, kSettingsRegister, nProgramBytes, e, nTotal)) {
                 bGood = false;
                 Log("Read Data Error!\n");
-            } else if (nMsgBytes > 0 && !ReadMessageTexts(builder, kMessageTextRegister, nMsgBytes, e, nTotal)) {
+            } else if (nMsgBytes > 0 &&
+                       !ReadMessageTexts(builder, kMessageTextRegister, nMsgBytes, e, nTotal)) {
                 bGood = false;
                 Log("Read Message Texts Data Error!\n");
             }
@@ -242,25 +247,29 @@ bool CProgramTransfer::ReadBlocks(uint16_t wRegister, int nBytes, uint8_t byFunc
 bool CProgramTransfer::ReadRegisterBlocks(CDorvaCoreRule& builder, uint16_t wRegister, int nBytes,
                                           CommResult& e, int nTotal) {
     // The settings area first, then the block code after the block that ends at byte 10240.
-    return ReadBlocks(wRegister, nBytes, kFnRead, 0, nTotal, e, [&](std::span<const uint8_t> data, int nDone) {
-        std::vector<uint8_t>& target = nDone < kSettingsImageBytes ? builder.m_pWire[0] : builder.m_pWire[1];
-        const int nAt = nDone < kSettingsImageBytes ? nDone : nDone - kSettingsImageBytes;
-        if (data.size() != size_t(kFrameBytes) || size_t(nAt) + data.size() > target.size()) return false;
-        std::copy(data.begin(), data.end(), target.begin() + nAt);
-        return true;
-    });
-}
-
-bool CProgramTransfer::ReadMessageTexts(CDorvaCoreRule& builder, uint16_t wRegister, int nBytes, CommResult& e,
-                                        int nTotal) {
-    return ReadBlocks(wRegister, nBytes, kFnReadTexts, m_nProgramBytes, nTotal, e,
+    return ReadBlocks(wRegister, nBytes, kFnRead, 0, nTotal, e,
                       [&](std::span<const uint8_t> data, int nDone) {
-                          std::vector<uint8_t>& target = builder.m_pMsgTextWire;
-                          if (data.size() != size_t(kFrameBytes) || size_t(nDone) + data.size() > target.size())
+                          std::vector<uint8_t>& target =
+                              nDone < kSettingsImageBytes ? builder.m_pWire[0] : builder.m_pWire[1];
+                          const int nAt = nDone < kSettingsImageBytes ? nDone : nDone - kSettingsImageBytes;
+                          if (data.size() != size_t(kFrameBytes) || size_t(nAt) + data.size() > target.size())
                               return false;
-                          std::copy(data.begin(), data.end(), target.begin() + nDone);
+                          std::copy(data.begin(), data.end(), target.begin() + nAt);
                           return true;
                       });
+}
+
+bool CProgramTransfer::ReadMessageTexts(CDorvaCoreRule& builder, uint16_t wRegister, int nBytes,
+                                        CommResult& e, int nTotal) {
+    return ReadBlocks(
+        wRegister, nBytes, kFnReadTexts, m_nProgramBytes, nTotal, e,
+        [&](std::span<const uint8_t> data, int nDone) {
+            std::vector<uint8_t>& target = builder.m_pMsgTextWire;
+            if (data.size() != size_t(kFrameBytes) || size_t(nDone) + data.size() > target.size())
+                return false;
+            std::copy(data.begin(), data.end(), target.begin() + nDone);
+            return true;
+        });
 }
 
 bool CProgramTransfer::EndUpload(uint8_t byStatus, CommResult& e, const CDorvaCoreRule& builder) {

@@ -150,7 +150,8 @@ TEST_P(DownloadFrames, FrameTraceAndStoredImage) {
 
     EXPECT_EQ(DeviceBytes(Space::Holding, 0x8C00, 10240), expected.SettingsWire());
     EXPECT_EQ(DeviceBytes(Space::Holding, 0xA000, expected.CodeWire().size()), expected.CodeWire());
-    EXPECT_EQ(DeviceBytes(Space::MessageText, 0, expected.MessageTextWire().size()), expected.MessageTextWire());
+    EXPECT_EQ(DeviceBytes(Space::MessageText, 0, expected.MessageTextWire().size()),
+              expected.MessageTextWire());
 
     // Progress in the download's phase, from 0 to 100, and the window gone.
     using D = FakeProgressWindow::Delivery;
@@ -161,7 +162,8 @@ TEST_P(DownloadFrames, FrameTraceAndStoredImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeries, DownloadFrames,
-                         testing::Values(SeriesCase{kWifiSeries, 0x52, 2}, SeriesCase{kOlderSeries, 0x21, 0}));
+                         testing::Values(SeriesCase{kWifiSeries, 0x52, 2},
+                                         SeriesCase{kOlderSeries, 0x21, 0}));
 
 TEST_F(TransferTest, WriteProgramTotalCountsEveryByteOfTheExchange) {
     // 286 per message frame, 145 + 141 per image frame, 41 for start and end.
@@ -195,8 +197,8 @@ struct FaultCase {
     const char* pszName;
     FaultScript fault;
     std::initializer_list<const char*> log;
-    bool bSuspended;      // 631 before 594
-    int nEndStatus;       // -1: no end frame
+    bool bSuspended;  // 631 before 594
+    int nEndStatus;   // -1: no end frame
 };
 
 class DownloadFaults : public TransferTest, public testing::WithParamInterface<FaultCase> {};
@@ -214,9 +216,11 @@ TEST_P(DownloadFaults, ReportedAsAFailure) {
         const DownloadImage image = Compile(p->doc);
         const auto& pc = image.MessageTextWire();
         const int n = c.fault.dataByte;
-        strLog.replace(QStringLiteral("<mismatch>\r\n"), QString::asprintf("Data mismatch! The Block data's [%d]th byte not match,"
-                                         "PC=>[0x%02X%2X],Controller=>[0x%02X%2X]\r\n",
-                                         n, pc[size_t(n)], pc[size_t(n) + 1], pc[size_t(n)] ^ 0x5A, pc[size_t(n) + 1]));
+        strLog.replace(
+            QStringLiteral("<mismatch>\r\n"),
+            QString::asprintf("Data mismatch! The Block data's [%d]th byte not match,"
+                              "PC=>[0x%02X%2X],Controller=>[0x%02X%2X]\r\n",
+                              n, pc[size_t(n)], pc[size_t(n) + 1], pc[size_t(n)] ^ 0x5A, pc[size_t(n) + 1]));
     }
     EXPECT_EQ(m_frame.m_log, strLog);
     const std::vector<QString> boxes =
@@ -233,21 +237,23 @@ INSTANTIATE_TEST_SUITE_P(
     ByStep, DownloadFaults,
     testing::Values(
         FaultCase{"IdentSilent", {DeviceFault::NoReply, 3}, {kTimeOut, "DownLoad Suspend!"}, true, -1},
-        FaultCase{"StartBadCrc",
-                  {DeviceFault::CorruptCrc, 100},
-                  {"DownLoad Starts...", "RTU Function Code 100(0x64) Error->Check Sum Error!", "DownLoad Fails"},
-                  false,
-                  0},
+        FaultCase{
+            "StartBadCrc",
+            {DeviceFault::CorruptCrc, 100},
+            {"DownLoad Starts...", "RTU Function Code 100(0x64) Error->Check Sum Error!", "DownLoad Fails"},
+            false,
+            0},
         FaultCase{"WriteException",
                   {DeviceFault::ExceptionReply, 16, 3},
                   {"DownLoad Starts...", "Write Data Error!", "DownLoad Fails", "DownLoad Suspend!"},
                   true,
                   0},
-        FaultCase{"WriteSilent",
-                  {DeviceFault::NoReply, 16, 1},
-                  {"DownLoad Starts...", kTimeOut, "Write Data Error!", "DownLoad Fails", "DownLoad Suspend!"},
-                  true,
-                  0},
+        FaultCase{
+            "WriteSilent",
+            {DeviceFault::NoReply, 16, 1},
+            {"DownLoad Starts...", kTimeOut, "Write Data Error!", "DownLoad Fails", "DownLoad Suspend!"},
+            true,
+            0},
         FaultCase{"PortVanishesWhileWriting",
                   {DeviceFault::Vanish, 16, 2},
                   {"DownLoad Starts...", "Write Data Error!", "DownLoad Suspend!"},
@@ -258,20 +264,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {"DownLoad Starts...", "Check Sum Error!", "Verify Data Error!", "DownLoad Suspend!"},
                   true,
                   -1},
-        FaultCase{"VerifyShortReply",
-                  {DeviceFault::ShortReply, 3, 5},
-                  {"DownLoad Starts...", kTimeOut, "Verify Data Error!", "DownLoad Fails", "DownLoad Suspend!"},
-                  true,
-                  0},
-        FaultCase{"VerifyWrongByte",
-                  {DeviceFault::AlterData, 3, 40, 1, 2, 1, 77},
-                  {"DownLoad Starts...", "PC and Device Data Mismatch!", "Verify Data Error!", "DownLoad Fails"},
-                  false,
-                  0},
+        FaultCase{
+            "VerifyShortReply",
+            {DeviceFault::ShortReply, 3, 5},
+            {"DownLoad Starts...", kTimeOut, "Verify Data Error!", "DownLoad Fails", "DownLoad Suspend!"},
+            true,
+            0},
+        FaultCase{
+            "VerifyWrongByte",
+            {DeviceFault::AlterData, 3, 40, 1, 2, 1, 77},
+            {"DownLoad Starts...", "PC and Device Data Mismatch!", "Verify Data Error!", "DownLoad Fails"},
+            false,
+            0},
         FaultCase{"MessageTextWrongByte",
                   {DeviceFault::AlterData, 121, 0, 1, 2, 1, 6},
-                  {"DownLoad Starts...", "<mismatch>", "Message Text : PC and Device Data Mismatch!", "Verify Message Texts Data Error!",
-                   "DownLoad Fails"},
+                  {"DownLoad Starts...", "<mismatch>", "Message Text : PC and Device Data Mismatch!",
+                   "Verify Message Texts Data Error!", "DownLoad Fails"},
                   false,
                   0},
         FaultCase{"EndSilent",

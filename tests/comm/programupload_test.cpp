@@ -49,10 +49,16 @@ protected:
     // A program in the device, put there by a download.
     void DownloadSmallProgram(uint16_t wHardware, int nMessageTexts) {
         m_pProject = SmallFbd(wHardware, nMessageTexts);
-        ASSERT_TRUE(m_transfer.DownloadProgram(m_pProject->doc));
+        ASSERT_TRUE(Download(m_pProject->doc));
         m_device.ClearRequests();
         m_frame.m_log.clear();
         Deliveries().clear();
+    }
+    bool Download(CDorvaDoc& doc) {
+        if (!m_dispatcher.OpenTransferPort()) return false;
+        const bool bDone = m_transfer.DownloadProgram(doc);
+        m_dispatcher.CloseTransferPort();
+        return bDone;
     }
     void Upload() { m_dispatcher.OnCommRequest(6, 0); }
     bool MadeDocument() const { return m_target.m_pTarget != nullptr; }
@@ -132,7 +138,8 @@ TEST_F(UploadTest, CancelledPasswordThenAnUploadWithoutPassword) {
 
 TEST_F(UploadTest, EmptyDeviceAndRefusedVersion) {
     Upload();
-    EXPECT_EQ(m_frame.m_log, Lines({"UpLoad Starts...", "RTU Function Code 102->No program!", "UpLoad Aborts"}));
+    EXPECT_EQ(m_frame.m_log,
+              Lines({"UpLoad Starts...", "RTU Function Code 102->No program!", "UpLoad Aborts"}));
     EXPECT_EQ(Boxes(), std::vector<QString>{"<596>"});
     EXPECT_FALSE(MadeDocument());
 
@@ -142,8 +149,9 @@ TEST_F(UploadTest, EmptyDeviceAndRefusedVersion) {
     m_device.SetProgramSize(0x1400, 0);
     m_device.SetVersion(0xC000);
     Upload();
-    EXPECT_EQ(m_frame.m_log, Lines({"UpLoad Starts...", "RTU Function Code 102->Machine version mismatch Error!",
-                                    "UpLoad Aborts"}));
+    EXPECT_EQ(m_frame.m_log,
+              Lines({"UpLoad Starts...", "RTU Function Code 102->Machine version mismatch Error!",
+                     "UpLoad Aborts"}));
     EXPECT_EQ(Boxes(), std::vector<QString>{"Machine version mismatch Error!\n<595>"});
     EXPECT_FALSE(MadeDocument());
 }
@@ -225,7 +233,7 @@ TEST_P(RoundTrip, EveryTypeDiagramUploadsAsTheImageDownloaded) {
     }
     const DownloadImage sent = Compile(pProject->doc);
     ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
-    ASSERT_TRUE(m_transfer.DownloadProgram(pProject->doc)) << m_frame.m_log.toStdString();
+    ASSERT_TRUE(Download(pProject->doc)) << m_frame.m_log.toStdString();
 
     Upload();
     EXPECT_TRUE(Boxes().empty()) << m_frame.m_log.toStdString();

@@ -42,7 +42,8 @@ inline std::unique_ptr<Project> SmallFbd(uint16_t wHardware, int nMessageTexts =
     for (int i = 0; i < nMessageTexts; ++i) {
         CBlockObj& text = PlaceType(*p, 810);
         text.m_nSource[0] = in.m_nNumber;
-        for (int n = 0; n < text.m_nOutputCount; ++n) text.m_nSource[size_t(kFirstOutputSlot + n)] = out.m_nNumber;
+        for (int n = 0; n < text.m_nOutputCount; ++n)
+            text.m_nSource[size_t(kFirstOutputSlot + n)] = out.m_nNumber;
     }
     return p;
 }

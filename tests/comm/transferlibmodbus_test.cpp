@@ -35,8 +35,8 @@ TEST(TransferAgainstLibmodbus, WritesAndReadBackOfTheSettingsAreaAndTheBlockCode
     ASSERT_TRUE(transfer.WriteRegisterBlocks(image.SettingsWire(), 0x8C00, nCounter, nTotal, e)) << e;
     ASSERT_TRUE(transfer.WriteRegisterBlocks(image.CodeWire(), 0xA000, nCounter, nTotal, e)) << e;
     for (int i = 0; i < 5120; ++i)
-        ASSERT_EQ(server.Register(0x8C00 + i), image.SettingsWire()[size_t(2 * i)] << 8 |
-                                                   image.SettingsWire()[size_t(2 * i + 1)])
+        ASSERT_EQ(server.Register(0x8C00 + i),
+                  image.SettingsWire()[size_t(2 * i)] << 8 | image.SettingsWire()[size_t(2 * i + 1)])
             << i;
     for (int i = 0; i < nCodeRegisters; ++i)
         ASSERT_EQ(server.Register(0xA000 + i),
