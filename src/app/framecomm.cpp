@@ -55,7 +55,7 @@ CFrameComm::CFrameComm(CDorvaApp& app, CMainFrame& frame)
     m_dispatcher.SetProgramTransfer(&m_transfer);
     m_dialogs.SetPasswordDialog([this](QString& strPassword) {
         CPasswordDlg dlg(m_app.Ui(), LoadStringRes, &m_frame);
-        if (m_pfnRunPasswordDlg ? !m_pfnRunPasswordDlg(dlg) : dlg.exec() != QDialog::Accepted) return 2;
+        if (dlg.exec() != QDialog::Accepted) return 2;
         strPassword = dlg.m_strPassword;
         return 1;
     });

@@ -10,7 +10,6 @@
 #include "comm/programtransfer.h"
 
 class CCommConfigDlg;
-class CPasswordDlg;
 class CDorvaApp;
 class CMainFrame;
 
@@ -44,8 +43,6 @@ public:
     std::function<std::vector<CommPort>()> m_pfnListPorts;
     // Runs the configuration dialog modally; tests replace it. True for OK.
     std::function<bool(CCommConfigDlg&)> m_pfnRunConfigDlg;
-    // Runs the password dialog modally; tests replace it. True for OK.
-    std::function<bool(CPasswordDlg&)> m_pfnRunPasswordDlg;
 
 private:
     CDorvaApp& m_app;

@@ -31,30 +31,31 @@ class PasswordDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WidgetApplication();
-        m_dlg.show();
-        m_dlg.PasswordEdit()->setFocus();
+        m_pDlg = std::make_unique<CPasswordDlg>(m_ui, Strings);
+        m_pDlg->show();
+        m_pDlg->PasswordEdit()->setFocus();
     }
     FakeUiServices m_ui;
-    CPasswordDlg m_dlg{m_ui, Strings};
+    std::unique_ptr<CPasswordDlg> m_pDlg;
 };
 
 TEST_F(PasswordDlgTest, MaskedAndTitled) {
-    EXPECT_EQ(m_dlg.PasswordEdit()->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("Type your password, and then press ENTER"));
+    EXPECT_EQ(m_pDlg->PasswordEdit()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(m_pDlg->windowTitle(), QStringLiteral("Type your password, and then press ENTER"));
 }
 
 TEST_F(PasswordDlgTest, SmallLettersBecomeCapitalsAsTyped) {
-    QTest::keyClicks(m_dlg.PasswordEdit(), QStringLiteral("abC"));
-    EXPECT_EQ(m_dlg.PasswordEdit()->text(), QStringLiteral("ABC"));
+    QTest::keyClicks(m_pDlg->PasswordEdit(), QStringLiteral("abC"));
+    EXPECT_EQ(m_pDlg->PasswordEdit()->text(), QStringLiteral("ABC"));
     EXPECT_TRUE(m_ui.m_boxes.empty());
 }
 
 TEST_F(PasswordDlgTest, AnyOtherCharacterClearsTheFieldWithTheMessage) {
     for (const QString& typed : {QStringLiteral("AB1"), QStringLiteral("AB "), QStringLiteral("Ä")}) {
-        m_dlg.PasswordEdit()->clear();
+        m_pDlg->PasswordEdit()->clear();
         m_ui.m_boxes.clear();
-        QTest::keyClicks(m_dlg.PasswordEdit(), typed);
-        EXPECT_TRUE(m_dlg.PasswordEdit()->text().isEmpty()) << typed.toStdString();
+        QTest::keyClicks(m_pDlg->PasswordEdit(), typed);
+        EXPECT_TRUE(m_pDlg->PasswordEdit()->text().isEmpty()) << typed.toStdString();
         ASSERT_EQ(m_ui.m_boxes.size(), 1u) << typed.toStdString();
         EXPECT_EQ(m_ui.m_boxes[0], Strings(602));
         EXPECT_EQ(m_ui.m_icons.back(), MsgIcon::information);
@@ -62,35 +63,35 @@ TEST_F(PasswordDlgTest, AnyOtherCharacterClearsTheFieldWithTheMessage) {
 }
 
 TEST_F(PasswordDlgTest, EnterAcceptsLikeOk) {
-    QTest::keyClicks(m_dlg.PasswordEdit(), QStringLiteral("plc"));
-    QTest::keyClick(m_dlg.PasswordEdit(), Qt::Key_Return);
-    EXPECT_EQ(m_dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(m_dlg.m_strPassword, QStringLiteral("PLC"));
+    QTest::keyClicks(m_pDlg->PasswordEdit(), QStringLiteral("plc"));
+    QTest::keyClick(m_pDlg->PasswordEdit(), Qt::Key_Return);
+    EXPECT_EQ(m_pDlg->result(), QDialog::Accepted);
+    EXPECT_EQ(m_pDlg->m_strPassword, QStringLiteral("PLC"));
 }
 
 TEST_F(PasswordDlgTest, EmptyPasswordIsAccepted) {
-    QTest::mouseClick(m_dlg.OkButton(), Qt::LeftButton);
-    EXPECT_EQ(m_dlg.result(), QDialog::Accepted);
-    EXPECT_TRUE(m_dlg.m_strPassword.isEmpty());
+    QTest::mouseClick(m_pDlg->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(m_pDlg->result(), QDialog::Accepted);
+    EXPECT_TRUE(m_pDlg->m_strPassword.isEmpty());
 }
 
 TEST_F(PasswordDlgTest, MoreThanEightCharactersKeepTheDialogOpen) {
-    QTest::keyClicks(m_dlg.PasswordEdit(), QStringLiteral("ABCDEFGHI"));
-    QTest::mouseClick(m_dlg.OkButton(), Qt::LeftButton);
-    EXPECT_TRUE(m_dlg.isVisible());
-    EXPECT_NE(m_dlg.result(), QDialog::Accepted);
+    QTest::keyClicks(m_pDlg->PasswordEdit(), QStringLiteral("ABCDEFGHI"));
+    QTest::mouseClick(m_pDlg->OkButton(), Qt::LeftButton);
+    EXPECT_TRUE(m_pDlg->isVisible());
+    EXPECT_NE(m_pDlg->result(), QDialog::Accepted);
     EXPECT_EQ(m_ui.m_boxes, std::vector<QString>{"Please enter no more than 8 characters."});
-    m_dlg.PasswordEdit()->setText(QStringLiteral("ABCDEFGH"));
-    QTest::mouseClick(m_dlg.OkButton(), Qt::LeftButton);
-    EXPECT_EQ(m_dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(m_dlg.m_strPassword, QStringLiteral("ABCDEFGH"));
+    m_pDlg->PasswordEdit()->setText(QStringLiteral("ABCDEFGH"));
+    QTest::mouseClick(m_pDlg->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(m_pDlg->result(), QDialog::Accepted);
+    EXPECT_EQ(m_pDlg->m_strPassword, QStringLiteral("ABCDEFGH"));
 }
 
 TEST_F(PasswordDlgTest, CancelEndsWithoutAPassword) {
-    QTest::keyClicks(m_dlg.PasswordEdit(), QStringLiteral("AB"));
-    QTest::mouseClick(m_dlg.CancelButton(), Qt::LeftButton);
-    EXPECT_EQ(m_dlg.result(), QDialog::Rejected);
-    EXPECT_TRUE(m_dlg.m_strPassword.isEmpty());
+    QTest::keyClicks(m_pDlg->PasswordEdit(), QStringLiteral("AB"));
+    QTest::mouseClick(m_pDlg->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(m_pDlg->result(), QDialog::Rejected);
+    EXPECT_TRUE(m_pDlg->m_strPassword.isEmpty());
 }
 
 }  // namespace

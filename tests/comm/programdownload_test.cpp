@@ -196,7 +196,7 @@ TEST_F(TransferTest, IdentificationAnsweredWithAnExceptionStillDownloads) {
 struct FaultCase {
     const char* pszName;
     FaultScript fault;
-    std::initializer_list<const char*> log;
+    std::vector<const char*> log;
     bool bSuspended;  // 631 before 594
     int nEndStatus;   // -1: no end frame
 };

@@ -49,7 +49,7 @@ inline std::unique_ptr<Project> SmallFbd(uint16_t wHardware, int nMessageTexts =
 }
 
 // Texts of the log as the dispatcher writes them.
-inline QString Lines(std::initializer_list<const char*> lines) {
+inline QString Lines(const std::vector<const char*>& lines) {
     QString s;
     for (const char* psz : lines) s += QString::fromUtf8(psz) + QStringLiteral("\r\n");
     return s;
