@@ -2,7 +2,8 @@
 // 16 message texts) to the emulated device on a pseudo-terminal, paced to the
 // line time of every request and reply at 115200 baud, without the fixed
 // pause before the read-back. The figure to watch: wall time over the wire
-// time of all frames (goal: at most 1.1).
+// time of all frames (goal: at most 1.1). Run unpaced (baud 0), the time per
+// exchange is what the program and the emulated device add to the line.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kBaud = 115200;
 constexpr int kMessageTexts = 16;
 
 class SilentUi : public IUiServices {
@@ -99,12 +99,14 @@ void BM_DownloadLargestImage(benchmark::State& state) {
     const size_t nFrames =
         (kSettingsImageBytes + kMaxCodeBytes) / 128 + image.pBuilder->m_pMsgText.size() / 128;
     const size_t nWireBytes = (8 + 11) + (8 + 19) + nFrames * (137 + 8) + nFrames * (8 + 133) + (8 + 8);
+    const size_t nExchanges = 2 * nFrames + 3;
+    const int nBaud = int(state.range(0));
     const double dWireSeconds =
-        std::chrono::duration<double>(EmulatedDevice::WireTime(nWireBytes, kBaud)).count();
+        std::chrono::duration<double>(EmulatedDevice::WireTime(nWireBytes, nBaud)).count();
 
     for (auto _ : state) {
         EmulatedDevice device;
-        device.SetBaudRate(kBaud);
+        device.SetBaudRate(nBaud);
         SilentUi ui;
         Frame frame;
         Dialogs dialogs;
@@ -126,10 +128,18 @@ void BM_DownloadLargestImage(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(dSeconds);
-        state.counters["wire_s"] = dWireSeconds;
-        state.counters["wall_over_wire"] = dSeconds / dWireSeconds;
+        if (nBaud > 0) {
+            state.counters["wire_s"] = dWireSeconds;
+            state.counters["wall_over_wire"] = dSeconds / dWireSeconds;
+        }
+        state.counters["ms_per_exchange"] = 1000 * dSeconds / double(nExchanges);
     }
 }
-BENCHMARK(BM_DownloadLargestImage)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DownloadLargestImage)
+    ->Arg(115200)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
