@@ -89,7 +89,8 @@ TEST_F(FrameCommTest, DeviceCommandsReachTheDispatcher) {
     Frame()->OnCommand(cmd::Upload);
     QCoreApplication::processEvents();
     EXPECT_EQ(m_comm->Dispatcher().m_nCommOp, 6);
-    EXPECT_EQ(nRuns, 0) << "no upload sequence is installed: the request opens no port";
+    EXPECT_EQ(nRuns, 1) << "the upload asks for a port first";
+    EXPECT_FALSE(m_comm->Dispatcher().Link().m_bPortOpen);
     m_comm->Dispatcher().OnCommRequest(23, 1);
     EXPECT_TRUE(m_ui.messages.empty());
 }
@@ -210,6 +211,7 @@ protected:
         CBlockObj* pOut = doc.AddObject(CreateBlockByType(605, &view));
         pOut->m_nSource[0] = pIn->m_nNumber;
         pIn->m_nSource[kFirstOutputSlot] = pOut->m_nNumber;
+        m_device.SetDeviceType(doc.SeriesByte());
         return doc;
     }
     QString Log() const { return Frame()->InfoBar()->Edit()->toPlainText(); }
@@ -238,7 +240,7 @@ TEST_F(FrameTransferTest, ViewDownloadsItsProjectAndUploadOpensTheRebuiltOne) {
     ASSERT_NE(pUploaded, &doc);
     EXPECT_EQ(pUploaded->m_listObjects.size(), doc.m_listObjects.size());
     EXPECT_FALSE(pUploaded->IsModified());
-    EXPECT_EQ(pUploaded->UndoStore().HighestNumber(), 0) << "one snapshot";
+    EXPECT_EQ(pUploaded->UndoStore().HighestNumber(), 1) << "the empty project's snapshot, then the upload's";
 }
 
 TEST_F(FrameTransferTest, RequestOfAWindowClosedBeforeItRanDoesNothing) {
