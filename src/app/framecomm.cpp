@@ -9,6 +9,7 @@
 #include "app/stringtable.h"
 #include "comm/devicedefaults.h"
 #include "comm/dialogs/commconfigdlg.h"
+#include "comm/dialogs/passworddlg.h"
 #include "pages/dateselectdlg.h"
 #include "platform/commandids.h"
 
@@ -39,6 +40,8 @@ CFrameComm::CFrameComm(CDorvaApp& app, CMainFrame& frame)
           &frame),
       m_dispatcher(app.Ui(), *this, m_dialogs),
       m_exchange(m_dispatcher, m_settings),
+      m_uploadTarget(app, frame),
+      m_transfer(m_dispatcher, app.Ui()),
       m_deviceDialogs(m_settings,
                       {&app.Ui(), LoadStringRes,
                        [&frame](int nOperation, int nParam) { frame.PostCommRequest(nOperation, nParam); },
@@ -48,6 +51,14 @@ CFrameComm::CFrameComm(CDorvaApp& app, CMainFrame& frame)
     ApplyDeviceDefaults(LoadDeviceDefaults(OpenProfile().get()), m_settings);
     m_exchange.SetClockRefresh(&m_deviceDialogs);
     m_dispatcher.SetSettingsExchange(&m_exchange);
+    m_transfer.SetUploadTarget(&m_uploadTarget);
+    m_dispatcher.SetProgramTransfer(&m_transfer);
+    m_dialogs.SetPasswordDialog([this](QString& strPassword) {
+        CPasswordDlg dlg(m_app.Ui(), LoadStringRes, &m_frame);
+        if (dlg.exec() != QDialog::Accepted) return 2;
+        strPassword = dlg.m_strPassword;
+        return 1;
+    });
     m_deviceDialogs.m_pfnPickDate = PickSummerWinterDate;
     m_deviceDialogs.InstallInto(m_dialogs);
     m_frame.SetCommRequestHandler(
@@ -58,6 +69,7 @@ CFrameComm::CFrameComm(CDorvaApp& app, CMainFrame& frame)
 
 CFrameComm::~CFrameComm() {
     m_dispatcher.SetSettingsExchange(nullptr);
+    m_dispatcher.SetProgramTransfer(nullptr);
     m_frame.SetCommandHandler(cmd::ComConfiguration, {});
     m_frame.m_pfnCloseTransferPort = {};
     m_frame.SetCommRequestHandler({});
@@ -89,3 +101,5 @@ bool CFrameComm::RunCommConfigDialog(CommPort& port) {
 CDorvaDoc* CFrameComm::ActiveDocument() const { return m_app.ActiveDocument(); }
 
 void CFrameComm::SendCommand(int nId) { m_frame.OnCommand(nId); }
+
+bool CFrameComm::CanConvertToFbd() const { return static_cast<bool>(m_frame.m_pfnConvertLadToFbd); }

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "app/uploadtarget.h"
 #include "comm/commdispatcher.h"
 #include "comm/commframe.h"
 #include "comm/devicesettings.h"
 #include "comm/devicesettingsexchange.h"
 #include "comm/dialogs/commdialogs.h"
 #include "comm/dialogs/devicedialogset.h"
+#include "comm/programtransfer.h"
 
 class CCommConfigDlg;
 class CDorvaApp;
 class CMainFrame;
 
 // Device communication in the running program: the request dispatcher with
-// the frame's device dialogs and the settings exchange over their fields,
+// the frame's device dialogs, the program transfers and the settings exchange
+// over the dialogs' fields,
 // installed into the main frame (device requests, COM Configuration, closing
 // the port at exit) for as long as it lives. The dispatcher reaches the
 // frame's log, strings, project and commands here.
@@ -26,6 +29,7 @@ public:
     CCommDispatcher& Dispatcher() { return m_dispatcher; }
     CCommDialogs& Dialogs() { return m_dialogs; }
     DeviceSettings& Settings() { return m_settings; }
+    CProgramTransfer& Transfer() { return m_transfer; }
     CDeviceDialogSet& DeviceDialogs() { return m_deviceDialogs; }
 
     void AppendLog(const QString& strText) override;
@@ -33,6 +37,7 @@ public:
     bool RunCommConfigDialog(CommPort& port) override;
     CDorvaDoc* ActiveDocument() const override;
     void SendCommand(int nId) override;
+    bool CanConvertToFbd() const override;
 
     // The ports the configuration dialog lists (ListOpenablePorts unless replaced).
     std::function<std::vector<CommPort>()> m_pfnListPorts;
@@ -46,5 +51,7 @@ private:
     CCommDispatcher m_dispatcher;
     DeviceSettings m_settings;
     CDeviceSettingsExchange m_exchange;
+    CUploadTarget m_uploadTarget;
+    CProgramTransfer m_transfer;
     CDeviceDialogSet m_deviceDialogs;
 };

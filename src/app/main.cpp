@@ -68,6 +68,9 @@ int main(int argc, char* argv[]) {
             return std::pair(pFrame->PalettePickMode(), pFrame->PalettePickType());
         };
         pView->m_pfnFrameCommand = [pFrame](int nId) { pFrame->OnCommand(nId); };
+        pView->m_pfnCommRequest = [pFrame, pWindow = &window](int nOperation) {
+            pFrame->PostWindowCommRequest(nOperation, pWindow);
+        };
         // The context menu, its items' toolbar images, and the application's printer.
         pView->m_pfnContextMenu = [](QMenu& menu, QPoint ptGlobal) { return menu.exec(ptGlobal); };
         pView->m_pfnCommandIcon = &CommandIcon;

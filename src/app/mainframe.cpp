@@ -737,6 +737,16 @@ void CMainFrame::PostCommRequest(int nOperation, int nParam) {
         Qt::QueuedConnection);
 }
 
+void CMainFrame::PostWindowCommRequest(int nOperation, QWidget* pWindow) {
+    // Queued with the window as context: Qt drops the call when the window is destroyed first.
+    QMetaObject::invokeMethod(
+        pWindow,
+        [this, nOperation, pWindow] {
+            if (m_pfnCommRequest && ActiveProjectWindow() == pWindow) m_pfnCommRequest(nOperation, 0);
+        },
+        Qt::QueuedConnection);
+}
+
 void CMainFrame::SetCommRequestHandler(std::function<void(int, int)> pfnHandler) {
     m_pfnCommRequest = std::move(pfnHandler);
     UpdateCommandUi();

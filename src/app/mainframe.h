@@ -103,6 +103,9 @@ public:
 
     // A device request (WM_COMM_REQUEST): queued, the caller does not wait.
     void PostCommRequest(int nOperation, int nParam = 0);
+    // A device request of a project window (the view's PC->Device): dropped
+    // when the window has closed or is no longer the active one on delivery.
+    void PostWindowCommRequest(int nOperation, QWidget* pWindow);
     // The communication part's dispatcher; device commands are disabled until it is installed.
     void SetCommRequestHandler(std::function<void(int nOperation, int nParam)> pfnHandler);
     bool HasCommRequestHandler() const { return static_cast<bool>(m_pfnCommRequest); }

@@ -191,6 +191,11 @@ void CCommDispatcher::RunDownload() {
     const bool bLadder = pDoc->IsLadder();
     if (bLadder) {
         if (!m_pProgramTransfer->CheckDownloadable(*pDoc)) return;
+        if (!m_frame.CanConvertToFbd()) {
+            m_ui.MessageBox(m_frame.LoadString(kNoLadderConversionText), QString(), MsgIcon::stop,
+                            MsgButtons::ok);
+            return;
+        }
         m_frame.SendCommand(cmd::ConvertToFbd);
         // The conversion makes a new function block diagram the active project.
         CDorvaDoc* pConverted = m_frame.ActiveDocument();

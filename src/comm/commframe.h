@@ -8,6 +8,8 @@ class CDorvaDoc;
 
 // String 631: what to check when the device does not answer.
 constexpr int kCheckCableText = 631;
+// A ladder diagram cannot be downloaded while no conversion is installed.
+constexpr int kNoLadderConversionText = 5494001;
 
 // What the device request dispatcher needs of the main frame: its log, its
 // string table, the Communication Configuration dialog, the active project and
@@ -28,4 +30,6 @@ public:
     virtual CDorvaDoc* ActiveDocument() const = 0;
     // Runs a command of the frame at once (Convert to FBD, File/New, Close).
     virtual void SendCommand(int nId) = 0;
+    // Whether Convert to FBD is installed, so that a ladder diagram can be downloaded.
+    virtual bool CanConvertToFbd() const = 0;
 };

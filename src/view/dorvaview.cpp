@@ -258,6 +258,11 @@ bool CDorvaView::OnCommand(int nId) {
         case cmd::Simulation:
             ToggleSimulation();
             return true;
+        case cmd::Download:
+            // PC->Device downloads this view's project; the request waits in the queue.
+            if (!m_pfnCommRequest) return false;
+            m_pfnCommRequest(commop::Download);
+            return true;
         default:
             return OnPrintCommand(nId) || (m_pEditOps && m_pEditOps->OnCommand(nId));
     }

@@ -49,6 +49,8 @@ public:
     std::function<std::pair<int, int>()> m_pfnPalettePick;
     // Runs a command through the frame (the frame offers it to the view first).
     std::function<void(int nId)> m_pfnFrameCommand;
+    // Posts a device request of this view's project (PC->Device) to the frame.
+    std::function<void(int nOperation)> m_pfnCommRequest;
     // Enters or leaves simulation; without it leaving only resets the mode.
     std::function<void()> m_pfnToggleSimulation;
     // The view became active: the frame refreshes its block palette.

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,13 +17,19 @@
 #include "app/dorvaapp.h"
 #include "app/infowndbar.h"
 #include "app/mainframe.h"
+#include "app/projectwindow.h"
 #include "app/scripteduiservices.h"
+#include "blocks/blockregistration.h"
 #include "comm/dialogs/commconfigdlg.h"
 #include "comm/dialogs/setclockdlg.h"
 #include "comm/dialogs/summerwinterdlg.h"
 #include "comm/dialogs/transferprogressdlg.h"
 #include "emulateddevice.h"
+#include "model/blockfactory.h"
+#include "model/undostore.h"
+#include "model/viewcontext.h"
 #include "platform/commandids.h"
+#include "view/dorvaview.h"
 
 class FrameCommTest : public ::testing::Test {
 protected:
@@ -82,7 +89,8 @@ TEST_F(FrameCommTest, DeviceCommandsReachTheDispatcher) {
     Frame()->OnCommand(cmd::Upload);
     QCoreApplication::processEvents();
     EXPECT_EQ(m_comm->Dispatcher().m_nCommOp, 6);
-    EXPECT_EQ(nRuns, 0) << "no upload sequence is installed: the request opens no port";
+    EXPECT_EQ(nRuns, 1) << "the upload asks for a port first";
+    EXPECT_FALSE(m_comm->Dispatcher().Link().m_bPortOpen);
     m_comm->Dispatcher().OnCommRequest(23, 1);
     EXPECT_TRUE(m_ui.messages.empty());
 }
@@ -172,4 +180,74 @@ TEST_F(FrameCommTest, ToolsMenuReadsTheDeviceShowsTheDialogAndWritesBack) {
     pClock->Button("write")->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(device.Register(EmulatedDevice::Space::Holding, 301), QDate::currentDate().year());
+}
+
+// The program transfers in the running program: the view's PC->Device, the
+// upload into a new project window and its diagram view.
+class FrameTransferTest : public FrameCommTest {
+protected:
+    void SetUp() override {
+        FrameCommTest::SetUp();
+        RegisterBlockLibrary();
+        m_comm->Dispatcher().SetChosenPort({1, m_device.Path()});
+        m_comm->Dispatcher().m_pfnDelayMs = [](int) {};
+        m_comm->Transfer().m_pfnPause = [](int) {};
+        m_app->SetViewFactory([this](CDorvaDoc& doc, CProjectWindow& window) -> QWidget* {
+            auto* pView = new CDorvaView(doc);
+            pView->SetUiServices(&m_ui);
+            pView->m_pfnCommRequest = [this, pWindow = &window](int nOperation) {
+                Frame()->PostWindowCommRequest(nOperation, pWindow);
+            };
+            return pView;
+        });
+    }
+    // A new project with input I1 wired to output Q1.
+    CDorvaDoc& NewProgram() {
+        m_app->OnFileNew();
+        CDorvaDoc& doc = *m_app->ActiveDocument();
+        ViewContext view;
+        view.pDoc = &doc;
+        CBlockObj* pIn = doc.AddObject(CreateBlockByType(600, &view));
+        CBlockObj* pOut = doc.AddObject(CreateBlockByType(605, &view));
+        pOut->m_nSource[0] = pIn->m_nNumber;
+        pIn->m_nSource[kFirstOutputSlot] = pOut->m_nNumber;
+        m_device.SetDeviceType(doc.SeriesByte());
+        return doc;
+    }
+    QString Log() const { return Frame()->InfoBar()->Edit()->toPlainText(); }
+
+    EmulatedDevice m_device;
+};
+
+TEST_F(FrameTransferTest, ViewDownloadsItsProjectAndUploadOpensTheRebuiltOne) {
+    CDorvaDoc& doc = NewProgram();
+    m_ui.messages.clear();
+    Frame()->OnCommand(cmd::Download);
+    EXPECT_TRUE(m_device.Requests().empty()) << "posted, not run at once";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_device.LastEndStatus(), 1);
+    EXPECT_TRUE(Log().contains(QStringLiteral("DownLoad Succeeds"))) << Log().toStdString();
+    EXPECT_TRUE(m_ui.messages.empty());
+    EXPECT_FALSE(m_comm->Dialogs().Progress().HasWindow());
+
+    const size_t nWindows = Frame()->MdiArea()->subWindowList().size();
+    Frame()->OnCommand(cmd::Upload);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Log().contains(QStringLiteral("It Draws completely!"))) << Log().toStdString();
+    EXPECT_TRUE(m_ui.messages.empty()) << m_ui.messages.front().strText.toStdString();
+    ASSERT_EQ(Frame()->MdiArea()->subWindowList().size(), nWindows + 1);
+    CDorvaDoc* pUploaded = m_app->ActiveDocument();
+    ASSERT_NE(pUploaded, &doc);
+    EXPECT_EQ(pUploaded->m_listObjects.size(), doc.m_listObjects.size());
+    EXPECT_FALSE(pUploaded->IsModified());
+    EXPECT_EQ(pUploaded->UndoStore().HighestNumber(), 1) << "the empty project's snapshot, then the upload's";
+}
+
+TEST_F(FrameTransferTest, RequestOfAWindowClosedBeforeItRanDoesNothing) {
+    CDorvaDoc& doc = NewProgram();
+    doc.SetModifiedFlag(false);
+    Frame()->OnCommand(cmd::Download);
+    delete m_app->ActiveProjectWindow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_device.Requests().empty());
 }

@@ -43,6 +43,7 @@ public:
         if (nId == 3015 && m_pConverted) m_pActive = m_pConverted;
         if (nId == 57602) m_pActive = nullptr;
     }
+    bool CanConvertToFbd() const override { return m_bCanConvert; }
 
     QString m_log;
     std::vector<int> m_commands;
@@ -52,6 +53,7 @@ public:
     CommPort m_configChoice;
     CDorvaDoc* m_pActive = nullptr;
     CDorvaDoc* m_pConverted = nullptr;  // the document Convert to FBD makes active
+    bool m_bCanConvert = true;
 };
 
 // The progress dialog's window: records what the reporter does to it.

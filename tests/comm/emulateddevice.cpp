@@ -139,6 +139,16 @@ void EmulatedDevice::SetReplyChunks(int chunkBytes, int gapMs) {
     m_nChunkGapMs = gapMs;
 }
 
+void EmulatedDevice::SetBaudRate(int baud) {
+    std::lock_guard lock(m_mutex);
+    m_nBaudRate = baud;
+}
+
+std::chrono::nanoseconds EmulatedDevice::WireTime(size_t bytes, int baud) {
+    return baud > 0 ? std::chrono::nanoseconds(int64_t(bytes) * 10 * 1000000000 / baud)
+                    : std::chrono::nanoseconds(0);
+}
+
 void EmulatedDevice::InjectFault(const FaultScript& fault) {
     std::lock_guard lock(m_mutex);
     m_faults.push_back(fault);
@@ -269,8 +279,9 @@ void EmulatedDevice::Run() {
 }
 
 void EmulatedDevice::HandleFrame(const std::vector<uint8_t>& frame) {
+    const Clock::time_point received = Clock::now();
     std::vector<uint8_t> reply;
-    int delayMs = 0, chunkBytes = 0, gapMs = 0;
+    int delayMs = 0, chunkBytes = 0, gapMs = 0, baud = 0;
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back(frame);
@@ -307,6 +318,9 @@ void EmulatedDevice::HandleFrame(const std::vector<uint8_t>& frame) {
         if (exceptionCode != 0) reply = {frame[0], static_cast<uint8_t>(frame[1] | 0x80), exceptionCode};
         if (faulted && fault.kind == DeviceFault::WrongFunction)
             reply[1] = static_cast<uint8_t>(reply[1] + 1);
+        // A read reply's data start after address, function and byte count.
+        if (faulted && fault.kind == DeviceFault::AlterData && size_t(3 + fault.dataByte) < reply.size())
+            reply[size_t(3 + fault.dataByte)] ^= 0x5A;
         AppendCrc(reply);
         if (faulted) {
             if (fault.kind == DeviceFault::NoReply) return;
@@ -317,7 +331,11 @@ void EmulatedDevice::HandleFrame(const std::vector<uint8_t>& frame) {
         delayMs = m_nReplyDelayMs;
         chunkBytes = m_nChunkBytes;
         gapMs = m_nChunkGapMs;
+        baud = m_nBaudRate;
     }
+    // The request arrived whole at once on the pseudo-terminal; on a line it
+    // would have taken its time, and so does the reply.
+    if (baud > 0) std::this_thread::sleep_until(received + WireTime(frame.size() + reply.size(), baud));
     if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     const size_t piece = chunkBytes > 0 ? size_t(chunkBytes) : reply.size();
     for (size_t at = 0; at < reply.size(); at += piece) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -22,6 +23,7 @@ enum class DeviceFault {
     ExceptionReply,  // answer [address][function | 0x80][exceptionCode][CRC]; nothing is changed
     WrongFunction,   // answer with function + 1 (valid CRC)
     Vanish,          // close the device's end of the line: the port disappears
+    AlterData,       // change data byte `dataByte` of a read reply (the CRC stays valid)
 };
 
 struct FaultScript {
@@ -31,6 +33,7 @@ struct FaultScript {
     int times = 1;      // how many matching requests it affects
     uint8_t exceptionCode = 2;
     int missingBytes = 1;
+    int dataByte = 0;
 };
 
 // The programmable relay as seen from the serial line, for tests. It holds the
@@ -69,6 +72,12 @@ public:
     // `chunkBytes` with `gapMs` between them (0: in one piece).
     void SetReplyDelay(int ms);
     void SetReplyChunks(int chunkBytes, int gapMs);
+    // Paces every exchange to a serial line of this speed (10 bits a byte):
+    // the reply leaves when the request and the reply would have crossed the
+    // line. 0: no pacing.
+    void SetBaudRate(int baud);
+    // The line time of `bytes` bytes at the paced speed.
+    static std::chrono::nanoseconds WireTime(size_t bytes, int baud);
     void InjectFault(const FaultScript& fault);
 
     // Storage. Holding registers serve functions 3, 6 and 16; message-text
@@ -131,6 +140,7 @@ private:
     int m_nReplyDelayMs = 0;
     int m_nChunkBytes = 0;
     int m_nChunkGapMs = 0;
+    int m_nBaudRate = 0;
     std::deque<FaultScript> m_faults;
 
     std::vector<uint16_t> m_holding, m_input, m_messageText;
