@@ -9,6 +9,8 @@
 #include "app/stringtable.h"
 #include "comm/devicedefaults.h"
 #include "comm/dialogs/commconfigdlg.h"
+#include "comm/dialogs/iostatus.h"
+#include "model/dorvadoc.h"
 #include "pages/dateselectdlg.h"
 #include "platform/commandids.h"
 
@@ -48,6 +50,7 @@ CFrameComm::CFrameComm(CDorvaApp& app, CMainFrame& frame)
     ApplyDeviceDefaults(LoadDeviceDefaults(OpenProfile().get()), m_settings);
     m_exchange.SetClockRefresh(&m_deviceDialogs);
     m_dispatcher.SetSettingsExchange(&m_exchange);
+    m_dispatcher.SetIoStatusDialog(this);
     m_deviceDialogs.m_pfnPickDate = PickSummerWinterDate;
     m_deviceDialogs.InstallInto(m_dialogs);
     m_frame.SetCommRequestHandler(
@@ -58,6 +61,7 @@ CFrameComm::CFrameComm(CDorvaApp& app, CMainFrame& frame)
 
 CFrameComm::~CFrameComm() {
     m_dispatcher.SetSettingsExchange(nullptr);
+    m_dispatcher.SetIoStatusDialog(nullptr);
     m_frame.SetCommandHandler(cmd::ComConfiguration, {});
     m_frame.m_pfnCloseTransferPort = {};
     m_frame.SetCommRequestHandler({});
@@ -89,3 +93,16 @@ bool CFrameComm::RunCommConfigDialog(CommPort& port) {
 CDorvaDoc* CFrameComm::ActiveDocument() const { return m_app.ActiveDocument(); }
 
 void CFrameComm::SendCommand(int nId) { m_frame.OnCommand(nId); }
+
+void CFrameComm::RunModal() {
+    const CDorvaDoc* pDoc = ActiveDocument();
+    const uint16_t wHardware = pDoc ? pDoc->HardwareType() : g_wHardwareType;
+    CIOStatus dlg(m_app.Ui(), LoadStringRes, m_dispatcher, m_exchange, static_cast<uint8_t>(wHardware >> 8));
+    dlg.m_pfnListPorts = m_pfnListPorts;
+    if (m_pfnRunIoStatus) {
+        dlg.OnInitDialog();
+        m_pfnRunIoStatus(dlg);
+    } else {
+        dlg.exec();
+    }
+}
