@@ -10,6 +10,8 @@
 #include "comm/devicedefaults.h"
 #include "comm/dialogs/commconfigdlg.h"
 #include "comm/dialogs/passworddlg.h"
+#include "comm/dialogs/iostatus.h"
+#include "model/dorvadoc.h"
 #include "pages/dateselectdlg.h"
 #include "platform/commandids.h"
 
@@ -59,6 +61,7 @@ CFrameComm::CFrameComm(CDorvaApp& app, CMainFrame& frame)
         strPassword = dlg.m_strPassword;
         return 1;
     });
+    m_dispatcher.SetIoStatusDialog(this);
     m_deviceDialogs.m_pfnPickDate = PickSummerWinterDate;
     m_deviceDialogs.InstallInto(m_dialogs);
     m_frame.SetCommRequestHandler(
@@ -70,6 +73,7 @@ CFrameComm::CFrameComm(CDorvaApp& app, CMainFrame& frame)
 CFrameComm::~CFrameComm() {
     m_dispatcher.SetSettingsExchange(nullptr);
     m_dispatcher.SetProgramTransfer(nullptr);
+    m_dispatcher.SetIoStatusDialog(nullptr);
     m_frame.SetCommandHandler(cmd::ComConfiguration, {});
     m_frame.m_pfnCloseTransferPort = {};
     m_frame.SetCommRequestHandler({});
@@ -103,3 +107,15 @@ CDorvaDoc* CFrameComm::ActiveDocument() const { return m_app.ActiveDocument(); }
 void CFrameComm::SendCommand(int nId) { m_frame.OnCommand(nId); }
 
 bool CFrameComm::CanConvertToFbd() const { return static_cast<bool>(m_frame.m_pfnConvertLadToFbd); }
+void CFrameComm::RunModal() {
+    const CDorvaDoc* pDoc = ActiveDocument();
+    const uint16_t wHardware = pDoc ? pDoc->HardwareType() : g_wHardwareType;
+    CIOStatus dlg(m_app.Ui(), LoadStringRes, m_dispatcher, m_exchange, static_cast<uint8_t>(wHardware >> 8));
+    dlg.m_pfnListPorts = m_pfnListPorts;
+    if (m_pfnRunIoStatus) {
+        dlg.OnInitDialog();
+        m_pfnRunIoStatus(dlg);
+    } else {
+        dlg.exec();
+    }
+}

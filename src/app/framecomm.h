@@ -8,8 +8,10 @@
 #include "comm/dialogs/commdialogs.h"
 #include "comm/dialogs/devicedialogset.h"
 #include "comm/programtransfer.h"
+#include "comm/transfersequences.h"
 
 class CCommConfigDlg;
+class CIOStatus;
 class CDorvaApp;
 class CMainFrame;
 
@@ -18,8 +20,9 @@ class CMainFrame;
 // over the dialogs' fields,
 // installed into the main frame (device requests, COM Configuration, closing
 // the port at exit) for as long as it lives. The dispatcher reaches the
-// frame's log, strings, project and commands here.
-class CFrameComm : public ICommFrame {
+// frame's log, strings, project and commands here, and runs the I/O status
+// overview for it.
+class CFrameComm : public ICommFrame, public IIoStatusDialog {
 public:
     CFrameComm(CDorvaApp& app, CMainFrame& frame);
     ~CFrameComm() override;
@@ -38,11 +41,16 @@ public:
     CDorvaDoc* ActiveDocument() const override;
     void SendCommand(int nId) override;
     bool CanConvertToFbd() const override;
+    // The I/O status overview, modal, with the baud rates of the active
+    // project's series (the application's hardware code without a project).
+    void RunModal() override;
 
     // The ports the configuration dialog lists (ListOpenablePorts unless replaced).
     std::function<std::vector<CommPort>()> m_pfnListPorts;
     // Runs the configuration dialog modally; tests replace it. True for OK.
     std::function<bool(CCommConfigDlg&)> m_pfnRunConfigDlg;
+    // Runs the I/O status overview modally; tests replace it.
+    std::function<void(CIOStatus&)> m_pfnRunIoStatus;
 
 private:
     CDorvaApp& m_app;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kTransferBaudRate = 115200;
 constexpr int kIdentRegister = 210;
 constexpr int kRemoteWifiResetRegister = 666;
 constexpr uint8_t kRemoteWifiModuleType = 0x32;
@@ -290,9 +289,9 @@ void CCommDispatcher::ShowFailureBox() {
 
 // ---- Transfer port
 
-bool CCommDispatcher::OpenTransferPort() {
+bool CCommDispatcher::OpenPort(int nBaudRate, int nByteSize, int nParity, int nStopBits) {
     if (m_link.m_nComPort == 0) return m_link.m_bPortOpen;
-    if (!m_link.CommOpen(kTransferBaudRate, 8, 0, 0)) {
+    if (!m_link.CommOpen(nBaudRate, nByteSize, nParity, nStopBits)) {
         m_link.m_bPortOpen = false;
         m_ui.MessageBox(QStringLiteral("COM%1 fail to open, Please check!").arg(m_link.m_nComPort), QString(),
                         MsgIcon::none, MsgButtons::ok);

@@ -35,6 +35,8 @@ enum class ProbeResult { answered, silent, notOpened };
 // and runs after it, in arrival order.
 class CCommDispatcher : public ISerialLinkHost {
 public:
+    static constexpr int kTransferBaudRate = 115200;
+
     CCommDispatcher(IUiServices& ui, ICommFrame& frame, IDeviceDialogs& dialogs);
     CCommDispatcher(const CCommDispatcher&) = delete;
     CCommDispatcher& operator=(const CCommDispatcher&) = delete;
@@ -48,8 +50,13 @@ public:
     void OnCommRequest(int nOperation, int nParam);
     bool IsBusy() const { return m_bBusy; }
 
+    // Opens the chosen port with the given line settings (parity code 0 none,
+    // 1 odd, 2 even; stop-bits code 0 one, 2 two); a port that does not open is
+    // named in a message box. Without a chosen port nothing is opened and the
+    // open flag is returned.
+    bool OpenPort(int nBaudRate, int nByteSize, int nParity, int nStopBits);
     // The transfer port: 115200 baud, 8 data bits, no parity, one stop bit.
-    bool OpenTransferPort();
+    bool OpenTransferPort() { return OpenPort(kTransferBaudRate, 8, 0, 0); }
     void CloseTransferPort();
     // COM Configuration: runs the configuration dialog; OK takes its port.
     void OnComConfiguration();

@@ -83,6 +83,7 @@ bool CSerialLink::CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength
             reply.resize(17);
             return true;
         }
+        if (m_pfnWhileWaiting) m_pfnWhileWaiting();
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
         if (timeoutMs >= kProgressWaitMs)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
     // else logs the time-out line and gives 9000. A port failure gives a port
     // error code (commresult.h).
     bool CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength, CommResult& error, int timeoutMs);
+
+    // Runs between the slices of a read's wait when set (a caller that keeps
+    // its window painting while it waits).
+    std::function<void()> m_pfnWhileWaiting;
 
     static constexpr int kReadSliceMs = 100;
 

@@ -21,6 +21,7 @@
 #include "app/scripteduiservices.h"
 #include "blocks/blockregistration.h"
 #include "comm/dialogs/commconfigdlg.h"
+#include "comm/dialogs/iostatus.h"
 #include "comm/dialogs/setclockdlg.h"
 #include "comm/dialogs/summerwinterdlg.h"
 #include "comm/dialogs/transferprogressdlg.h"
@@ -28,6 +29,7 @@
 #include "model/blockfactory.h"
 #include "model/undostore.h"
 #include "model/viewcontext.h"
+#include "model/dorvadoc.h"
 #include "platform/commandids.h"
 #include "view/dorvaview.h"
 
@@ -250,4 +252,33 @@ TEST_F(FrameTransferTest, RequestOfAWindowClosedBeforeItRanDoesNothing) {
     delete m_app->ActiveProjectWindow();
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_device.Requests().empty());
+}
+
+TEST_F(FrameCommTest, IoStatusRunsTheOverviewWithTheSeriesOfTheActiveProject) {
+    EmulatedDevice device;
+    const uint16_t clock[] = {2026, 1, 2, 3, 4, 5};
+    device.SetRegisters(EmulatedDevice::Space::Holding, 301, clock);
+    device.SetAddress(0);
+    m_comm->m_pfnListPorts = [&device] { return std::vector<CommPort>{{1, device.Path()}}; };
+    int nBauds = 0;
+    m_comm->m_pfnRunIoStatus = [&](CIOStatus& dlg) {
+        nBauds = dlg.BaudList()->count();
+        dlg.OnConnect();
+        dlg.OnTimer();
+        EXPECT_EQ(dlg.DeviceTimeEdit()->text(), QStringLiteral("3:4:5"));
+        EXPECT_TRUE(m_comm->Dispatcher().Link().m_bPortOpen);
+        dlg.CloseButton()->click();
+    };
+    Frame()->OnCommand(cmd::IoStatus);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nBauds, 13) << "no project: the application's hardware code, of the newer series";
+    EXPECT_FALSE(m_comm->Dispatcher().Link().m_bPortOpen);
+    EXPECT_EQ(m_comm->Dispatcher().ChosenPort().strPath, device.Path());
+
+    m_app->OnFileNew();
+    m_app->ActiveDocument()->m_hardware.wHardwareType = 0x2188;
+    m_comm->m_pfnRunIoStatus = [&](CIOStatus& dlg) { nBauds = dlg.BaudList()->count(); };
+    Frame()->OnCommand(cmd::IoStatus);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nBauds, 10) << "the active project's older series";
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "comm/commframe.h"
+#include "comm/dialogs/portlist.h"
 #include "platform/commandids.h"
 #include "platform/uiservices.h"
 
@@ -68,34 +69,12 @@ void CCommConfigDlg::OnInitDialog() {
                 static_cast<QPushButton*>(pWidget)->setText(strText);
         }
     }
-    m_pPorts->clear();
-    if (m_pfnListPorts) {
-        for (const CommPort& port : m_pfnListPorts())
-            m_pPorts->addItem(QStringLiteral("%1 (%2)").arg(ComPortName(port.nNumber), port.strPath),
-                              QVariantList{port.nNumber, port.strPath});
-    }
-    // The caller's port, found by its device path (by its number when it has
-    // none); the first entry when it is not in the list.
-    int nSelect = m_pPorts->count() > 0 ? 0 : -1;
-    if (m_nPort != -1) {
-        for (int i = 0; i < m_pPorts->count(); ++i) {
-            const QVariantList data = m_pPorts->itemData(i).toList();
-            const bool bSame =
-                m_strPortPath.isEmpty() ? data[0].toInt() == m_nPort : data[1].toString() == m_strPortPath;
-            if (bSame) {
-                nSelect = i;
-                break;
-            }
-        }
-    }
-    m_pPorts->setCurrentIndex(nSelect);
+    // The caller's port; the first entry when it is not in the list.
+    FillPortList(*m_pPorts, m_pfnListPorts ? m_pfnListPorts() : std::vector<CommPort>{},
+                 m_nPort == -1 ? CommPort{} : CommPort{m_nPort, m_strPortPath});
 }
 
-CommPort CCommConfigDlg::SelectedPort() const {
-    const QVariantList data = m_pPorts->currentData().toList();
-    if (data.size() != 2) return {};
-    return {data[0].toInt(), data[1].toString()};
-}
+CommPort CCommConfigDlg::SelectedPort() const { return SelectedPortOf(*m_pPorts); }
 
 void CCommConfigDlg::OnPortSelect() {
     const CommPort port = SelectedPort();

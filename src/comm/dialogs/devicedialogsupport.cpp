@@ -15,6 +15,15 @@ QString DialogText(const DialogStringLoader& load, int nDialog, int nControl, co
     return strText.isEmpty() ? QString::fromUtf8(pszEnglish) : strText;
 }
 
+QString NumberBetween(const DialogStringLoader& load, int nMin, int nMax) {
+    QString strText = load(kIdsNumberBetween);
+    for (const int nValue : {nMin, nMax}) {
+        const qsizetype nAt = strText.indexOf(QLatin1String("%d"));
+        if (nAt >= 0) strText.replace(nAt, 2, QString::number(nValue));
+    }
+    return strText;
+}
+
 void SetTextKeepingLimit(QLineEdit* pEdit, const QString& strText, int nLimit) {
     pEdit->setMaxLength(std::max<int>(nLimit, strText.size()));
     pEdit->setText(strText);

@@ -30,6 +30,9 @@ struct DeviceDialogContext {
 constexpr int DialogTextId(int nDialog, int nControl) { return nDialog * 10000 + nControl; }
 QString DialogText(const DialogStringLoader& load, int nDialog, int nControl, const char* pszEnglish);
 
+// String 376 "Number between %d and %d" with its two numbers (a tooltip text).
+QString NumberBetween(const DialogStringLoader& load, int nMin, int nMax);
+
 // Shows a field's text whole, also one longer than what may be typed (a value
 // read from a device), and limits typing to `nLimit` characters again once the
 // text fits.

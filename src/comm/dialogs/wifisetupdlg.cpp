@@ -21,14 +21,6 @@ namespace {
 constexpr int kSsidLimit = 32;
 constexpr int kPasswordLimit = 64;
 const char* const kModes[] = {"Server", "Station", "Groups", "Remote", "Slave"};
-
-// "Number between %d and %d" with its two numbers.
-QString NumberBetween(const DialogStringLoader& load, int nMin, int nMax) {
-    QString strText = load(kIdsNumberBetween);
-    strText.replace(strText.indexOf(QLatin1String("%d")), 2, QString::number(nMin));
-    strText.replace(strText.indexOf(QLatin1String("%d")), 2, QString::number(nMax));
-    return strText;
-}
 }  // namespace
 
 CWifiSetupDlg::CWifiSetupDlg(WifiSettings& wifi, DeviceDialogContext context, QWidget* pParent)
