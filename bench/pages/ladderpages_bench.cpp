@@ -83,7 +83,18 @@ void OpenSelectBlockDialog(benchmark::State& state) {
     if (nRows != 1024) state.SkipWithError("unexpected list");
 }
 
+// The dialog's list without its window: the entries, their keys and the sort.
+void FillSelectBlockList(benchmark::State& state) {
+    LadderDiagram& d = Diagram();
+    CSelectBlockData data;
+    for (auto _ : state) {
+        data.Fill(&d.doc);
+        benchmark::DoNotOptimize(data.Texts().size());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(FillSelectBlockList)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenCoilReferencePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenSelectBlockDialog)->Unit(benchmark::kMillisecond);
