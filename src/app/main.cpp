@@ -12,6 +12,7 @@
 #include "app/stringtable.h"
 #include "blocks/blockregistration.h"
 #include "pages/blockpropertiesui.h"
+#include "pages/selectblockdlg.h"
 #include "platform/commandids.h"
 #include "platform/folders.h"
 #include "simulation/simulatingviewslot.h"
@@ -90,6 +91,8 @@ int main(int argc, char* argv[]) {
         props.simTexts = [](int nId) { return LoadStringRes(nId); };
         props.pfnShowHelp = [&app](int nHelpId) { app.ShowBlockHelp(nHelpId); };
         CBlockPropertiesUi::Install(*pView, std::move(props));
+        // Go To Block finds an element by its operand or number.
+        CSelectBlockDlg::InstallGoToBlock(*pView);
         return pView;
     });
     if (!app.InitInstance(QCoreApplication::arguments())) return 1;

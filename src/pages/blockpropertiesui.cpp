@@ -23,6 +23,21 @@ private:
     std::function<bool(CAllPropertySheet&)> m_pfnRun;
 };
 
+// The modal ladder element sheet seen by the bridge.
+class CModalLadderSheet : public ILadderSheet {
+public:
+    CModalLadderSheet(std::unique_ptr<CPropShLadIO> pSheet, std::function<bool(CPropShLadIO&)> runner)
+        : m_pSheet(std::move(pSheet)), m_pfnRun(std::move(runner)) {}
+    QString& CommentText() override { return m_pSheet->CommentText(); }
+    SimulationPageData* SimulationPage() override { return m_pSheet->SimulationPage(); }
+    LadderPageData& LadderPage() override { return m_pSheet->LadderPage(); }
+    bool DoModal() override { return m_pfnRun ? m_pfnRun(*m_pSheet) : m_pSheet->DoModal(); }
+
+private:
+    std::unique_ptr<CPropShLadIO> m_pSheet;
+    std::function<bool(CPropShLadIO&)> m_pfnRun;
+};
+
 }  // namespace
 
 CBlockPropertiesUi::CBlockPropertiesUi(CDorvaView& view, BlockPropertiesServices services)
@@ -82,9 +97,47 @@ std::unique_ptr<IBlockSheet> CBlockPropertiesUi::CreateBlockSheet(int nType, con
     return std::make_unique<CModalSheet>(MakeSheet(nType, strCaption), m_pfnRunModal);
 }
 
+std::unique_ptr<CPropShLadIO> CBlockPropertiesUi::MakeLadderSheet(CBlockObj& element,
+                                                                  const QString& strCaption) {
+    LadderSheetContext context;
+    context.pDoc = &m_view.Document();
+    context.bSimulating = IsSimulating();
+    context.services = m_services.services;
+    context.pfnApplyBlockParams = m_services.pfnApplyBlockParams;
+    return std::make_unique<CPropShLadIO>(element, strCaption, std::move(context), &m_view);
+}
+
 std::unique_ptr<ILadderSheet> CBlockPropertiesUi::CreateLadderSheet(CBlockObj& element,
                                                                     const QString& strCaption) {
-    return m_services.pfnCreateLadderSheet ? m_services.pfnCreateLadderSheet(element, strCaption) : nullptr;
+    return std::make_unique<CModalLadderSheet>(MakeLadderSheet(element, strCaption), m_pfnRunLadderModal);
+}
+
+std::vector<CPropShLadIO*> CBlockPropertiesUi::OpenLadderSheets() const {
+    std::vector<CPropShLadIO*> sheets;
+    for (const auto& p : m_ladderSheets)
+        if (p) sheets.push_back(p.data());
+    return sheets;
+}
+
+bool CBlockPropertiesUi::IsLadderSheetOpen(const CBlockObj& element) const {
+    for (CPropShLadIO* p : OpenLadderSheets())
+        if (&p->Element() == &element) return true;
+    return false;
+}
+
+ILadderSheet* CBlockPropertiesUi::CreateModelessLadderSheet(CBlockObj& element, const QString& strCaption) {
+    if (IsLadderSheetOpen(element)) return nullptr;
+    CPropShLadIO* pSheet = MakeLadderSheet(element, strCaption).release();
+    pSheet->m_pfnDestroyed = [this](CPropShLadIO& sheet) {
+        std::erase_if(m_ladderSheets, [&sheet](const auto& p) { return !p || p.data() == &sheet; });
+    };
+    return pSheet;
+}
+
+void CBlockPropertiesUi::ShowLadderSheetModeless(ILadderSheet& sheet) {
+    auto& window = static_cast<CPropShLadIO&>(sheet);
+    m_ladderSheets.emplace_back(&window);
+    window.ShowModeless();
 }
 
 std::vector<CAllPropertySheet*> CBlockPropertiesUi::OpenSheets() const {

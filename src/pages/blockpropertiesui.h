@@ -10,6 +10,7 @@
 #include "pages/blockpropertiesbridge.h"
 #include "pages/blockpropertieshost.h"
 #include "pages/pagefactory.h"
+#include "pages/propshladio.h"
 
 class CDorvaView;
 
@@ -18,9 +19,9 @@ struct BlockPropertiesServices {
     PageServices services;
     SimTextLoader simTexts;
     std::function<void(int nHelpId)> pfnShowHelp;
-    // The ladder element sheet of an element; none until the view has one.
-    std::function<std::unique_ptr<ILadderSheet>(CBlockObj& element, const QString& strCaption)>
-        pfnCreateLadderSheet;
+    // The view's handler of the parameter records that modeless sheets send
+    // on Apply (block type code, record).
+    std::function<void(int nTypeCode, const BlockParamRecord& record)> pfnApplyBlockParams;
 };
 
 // Block Properties in a diagram view: the bridge over the view, the block
@@ -38,8 +39,9 @@ public:
 
     // The bridge's entry: the block's sheet; false when nothing needs a repaint.
     bool OpenBlockSheet(CBlockObj& block) { return m_bridge.OpenBlockProperties(block); }
-    // The modeless block sheets that are open.
+    // The modeless block sheets and ladder element sheets that are open.
     std::vector<CAllPropertySheet*> OpenSheets() const;
+    std::vector<CPropShLadIO*> OpenLadderSheets() const;
 
     // ---- IBlockPropertiesHost
     CDorvaDoc& Doc() override;
@@ -52,11 +54,17 @@ public:
     bool IsBlockSheetOpen(int nNumber) const override;
     IBlockSheet* CreateModelessBlockSheet(CBlockObj& block, const QString& strCaption) override;
     void ShowBlockSheetModeless(IBlockSheet& sheet) override;
+    bool IsLadderSheetOpen(const CBlockObj& element) const override;
+    ILadderSheet* CreateModelessLadderSheet(CBlockObj& element, const QString& strCaption) override;
+    void ShowLadderSheetModeless(ILadderSheet& sheet) override;
 
     // A sheet made for the view with its context (modal or modeless by the view's mode).
     std::unique_ptr<CAllPropertySheet> MakeSheet(int nType, const QString& strCaption);
-    // Runs a modal sheet; tests replace it to script the user.
+    // The ladder element sheet of an element for the view (modal or modeless by its mode).
+    std::unique_ptr<CPropShLadIO> MakeLadderSheet(CBlockObj& element, const QString& strCaption);
+    // Run a modal sheet; tests replace them to script the user.
     std::function<bool(CAllPropertySheet& sheet)> m_pfnRunModal;
+    std::function<bool(CPropShLadIO& sheet)> m_pfnRunLadderModal;
 
 private:
     BlockSheetContext Context() const;
@@ -67,4 +75,5 @@ private:
     CPageFactory m_factory;
     CBlockPropertiesBridge m_bridge;
     std::vector<QPointer<CAllPropertySheet>> m_sheets;
+    std::vector<QPointer<CPropShLadIO>> m_ladderSheets;
 };

@@ -205,8 +205,13 @@ void FillSimulation(const CBlockObj& element, SimulationPageData& sim, const CDo
     if (!IsAnalogInputOperand(nOperand)) sim.nKind = 0;
 }
 
-// The analog contact's values within the range its consumers allow.
-void LimitAnalogValues(const CDorvaDoc& doc, CBlockObj& element, SimulationPageData& sim) {
+}  // namespace
+
+SimSettingRecord SimRecordOf(const SimulationPageData& sim) {
+    return {sim.bAutoRange, sim.nValue, sim.nMinimum, sim.nMaximum, sim.nKind};
+}
+
+void NormaliseAnalogSimulation(const CDorvaDoc& doc, CBlockObj& element, SimulationPageData& sim) {
     if (sim.nMaximum < sim.nMinimum) std::swap(sim.nMinimum, sim.nMaximum);
     sim.nValue = std::clamp(sim.nValue, sim.nMinimum, sim.nMaximum);
     int nMax = kFullRange;
@@ -222,12 +227,6 @@ void LimitAnalogValues(const CDorvaDoc& doc, CBlockObj& element, SimulationPageD
     }
     sim.nValue = std::clamp(sim.nValue, sim.nMinimum, std::max(sim.nMinimum, sim.nMaximum));
 }
-
-SimSettingRecord RecordOf(const SimulationPageData& sim) {
-    return {sim.bAutoRange, sim.nValue, sim.nMinimum, sim.nMaximum, sim.nKind};
-}
-
-}  // namespace
 
 void Fill(const CBlockObj& element, ILadderSheet& sheet, const CDorvaDoc& doc, bool bModeless) {
     const int nOperand = element.m_nOperand;
@@ -270,13 +269,13 @@ void WriteBack(CBlockObj& element, ILadderSheet& sheet, IBlockPropertiesHost& ho
         if (pSim) {
             NormaliseSimulationValues(pSim->bAutoRange, pSim->nKind, pSim->nValue, pSim->nMinimum,
                                       pSim->nMaximum);
-            doc.m_mapSimSettings[nOld] = RecordOf(*pSim);
+            doc.m_mapSimSettings[nOld] = SimRecordOf(*pSim);
         }
     } else if (IsAnalogInputOperand(nOld)) {
         doc.m_mapOperandNames[nOld] = strText;
         if (pSim) {
-            LimitAnalogValues(doc, element, *pSim);
-            doc.m_mapSimSettings[nOld] = RecordOf(*pSim);
+            NormaliseAnalogSimulation(doc, element, *pSim);
+            doc.m_mapSimSettings[nOld] = SimRecordOf(*pSim);
         }
     } else if (IsShiftLowOrHigh(nOld)) {
         doc.m_mapOperandNames[nOld] = strText;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "model/dorvadoc.h"
 #include "pages/blockfamilymapping.h"
 
 struct SimulationPageData;
@@ -71,4 +72,11 @@ void WriteBack(CBlockObj& element, ILadderSheet& sheet, IBlockPropertiesHost& ho
 bool IsInputOperand(int nOperand);        // I, 100 .. 355
 bool IsFunctionKeyOperand(int nOperand);  // F, 1300 .. 1304
 bool IsAnalogInputOperand(int nOperand);  // AI, 4000 .. 4127
+// The simulation settings of a contact on an analog input after OK or Apply:
+// limits swapped when reversed and the value clamped; then the range of the
+// input's consumers (automatic range: theirs, or 0 .. 1000 when they impose
+// none; else the user's range narrowed to theirs), the value clamped again.
+void NormaliseAnalogSimulation(const CDorvaDoc& doc, CBlockObj& element, SimulationPageData& sim);
+// The page's values as the document's record of a simulated ladder input.
+SimSettingRecord SimRecordOf(const SimulationPageData& sim);
 }  // namespace LadderMapping

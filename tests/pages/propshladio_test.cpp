@@ -1,0 +1,219 @@
+// The ladder element sheet in a diagram view: modal OK writes back, Apply
+// of the modeless sheet in simulation sends one record and takes one undo
+// snapshot, one sheet per element; and Go To Block with its dialog.
+#include "pages/propshladio.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "model/nametables.h"
+#include "pages/blockpropertiesui.h"
+#include "pages/comment.h"
+#include "pages/proppageladio.h"
+#include "pages/selectblockdlg.h"
+#include "pagesfixture.h"
+#include "simulation/simulation.h"
+#include "view/dorvaview.h"
+
+namespace {
+
+class LadderSheetTest : public ::testing::Test {
+protected:
+    LadderSheetTest() {
+        TestApplication();
+        RegisterBlockLibrary();
+        BuildBlockNameTable(false);
+        doc.m_nDiagramKind = DIAGRAM_LAD;
+        doc.m_sizePage = QSize(1000, 800);
+        doc.m_rcExtent = {0, 0, 1000, 800};
+        pView = std::make_unique<CDorvaView>(doc);
+        pView->SetUiServices(&ui);
+        BlockPropertiesServices services;
+        services.pfnApplyBlockParams = [this](int nType, const BlockParamRecord& record) {
+            applied.emplace_back(nType, std::get<IoBlockParams>(record));
+        };
+        pUi = CBlockPropertiesUi::Install(*pView, std::move(services));
+    }
+    ~LadderSheetTest() override { pView->Editor().m_nEditMode = MODE_SELECT; }
+    CBlockObj* Add(int nType, int nOperand, QPoint pt = QPoint(100, 100)) {
+        auto p = CreateBlockByType(nType, nullptr);
+        p->m_ptPos = pt;
+        CBlockObj* pBlock = doc.AddObject(std::move(p));
+        pBlock->m_nOperand = nOperand;
+        return pBlock;
+    }
+    int Snapshots() { return doc.UndoStore().HighestNumber(); }
+    void Simulate() { pView->Editor().m_nEditMode = MODE_SIMULATION; }
+    CPropShLadIO* OnlySheet() {
+        const std::vector<CPropShLadIO*> sheets = pUi->OpenLadderSheets();
+        return sheets.size() == 1 ? sheets.front() : nullptr;
+    }
+    static QString Selected(CPropShLadIO& sheet) {
+        const QListWidgetItem* pItem = sheet.ReferencePage()->List()->currentItem();
+        return pItem ? pItem->text() : QString();
+    }
+
+    CDorvaDoc doc{nullptr};
+    ScriptedUiServices ui;
+    std::unique_ptr<CDorvaView> pView;
+    CBlockPropertiesUi* pUi = nullptr;
+    std::vector<std::pair<int, IoBlockParams>> applied;
+};
+
+TEST_F(LadderSheetTest, ModalOkWritesReferenceAndCommentBackAsOneUndoStep) {
+    CBlockObj* pContact = Add(700, 100);
+    int nRuns = 0;
+    pUi->m_pfnRunLadderModal = [&nRuns](CPropShLadIO& sheet) {
+        ++nRuns;
+        sheet.OnInitDialog();
+        EXPECT_TRUE(sheet.Button(SheetButton::kApply)->isHidden()) << "no Apply while editing";
+        EXPECT_EQ(sheet.Tabs()->count(), 3) << "reference, comment and simulation";
+        EXPECT_EQ(Selected(sheet), QStringLiteral("I000[Input]"));
+        sheet.ReferencePage()->SearchEdit()->setText(QStringLiteral("i102"));
+        EXPECT_FALSE(sheet.ReferencePage()->IsModified()) << "typing is no change";
+        sheet.Tabs()->setCurrentWidget(sheet.CommentPage());
+        sheet.CommentPage()->TextEdit()->setPlainText(QStringLiteral("start button"));
+        sheet.accept();
+        return sheet.result() == QDialog::Accepted;
+    };
+    const int nSnapshots = Snapshots();
+    pUi->OpenBlockSheet(*pContact);
+    EXPECT_EQ(nRuns, 1);
+    EXPECT_EQ(pContact->m_nOperand, 134);
+    EXPECT_EQ(doc.m_mapOperandNames[100], QStringLiteral("start button"));
+    EXPECT_EQ(Snapshots(), nSnapshots + 1);
+    EXPECT_TRUE(applied.empty()) << "the modal path sends no record";
+}
+
+TEST_F(LadderSheetTest, ADoubleClickInTheListIsOk) {
+    CBlockObj* pCoil = Add(703, 1316);
+    pUi->m_pfnRunLadderModal = [](CPropShLadIO& sheet) {
+        sheet.OnInitDialog();
+        QListWidget* pList = sheet.ReferencePage()->List();
+        pList->setCurrentRow(3);
+        emit pList->itemDoubleClicked(pList->item(3));
+        return sheet.result() == QDialog::Accepted;
+    };
+    pUi->OpenBlockSheet(*pCoil);
+    EXPECT_EQ(pCoil->m_nOperand, 1316 + 3);
+}
+
+TEST_F(LadderSheetTest, ModelessApplySendsOneRecordAndOneSnapshotEachTime) {
+    CBlockObj* pContact = Add(701, 100);
+    Simulate();
+    EXPECT_TRUE(pUi->OpenBlockSheet(*pContact));
+    EXPECT_FALSE(pUi->OpenBlockSheet(*pContact)) << "a second open of the element opens no sheet";
+    CPropShLadIO* pSheet = OnlySheet();
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_TRUE(pSheet->isVisible());
+    for (int nId : {SheetButton::kOk, SheetButton::kCancel, SheetButton::kApply, SheetButton::kHelp})
+        EXPECT_TRUE(pSheet->Button(nId)->isVisible() && pSheet->Button(nId)->isEnabled()) << nId;
+    EXPECT_EQ(pSheet->Button(SheetButton::kApply)->text(), QStringLiteral("Apply"));
+
+    pSheet->ReferencePage()->SearchEdit()->setText(QStringLiteral("I001"));
+    const int nSnapshots = Snapshots();
+    pSheet->Button(SheetButton::kApply)->click();
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].first, 701);
+    EXPECT_EQ(applied[0].second.nOperandNumber, 101);
+    EXPECT_EQ(applied[0].second.nBlockNumber, pContact->m_nNumber);
+    EXPECT_EQ(Snapshots(), nSnapshots + 1);
+    pSheet->Button(SheetButton::kApply)->click();
+    EXPECT_EQ(Snapshots(), nSnapshots + 2) << "a snapshot also when nothing changed";
+
+    pSheet->Button(SheetButton::kHelp)->click();
+    EXPECT_EQ(applied.size(), 2u) << "Help does nothing";
+    EXPECT_TRUE(pSheet->isVisible());
+    pSheet->Button(SheetButton::kOk)->click();
+    EXPECT_EQ(applied.size(), 3u) << "OK applies";
+    EXPECT_TRUE(pUi->OpenLadderSheets().empty()) << "and closes the sheet, which leaves the list";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pUi->OpenBlockSheet(*pContact)) << "a new sheet once the old one is gone";
+    ASSERT_NE(OnlySheet(), nullptr);
+    OnlySheet()->reject();
+    EXPECT_EQ(applied.size(), 3u) << "Cancel sends nothing";
+}
+
+TEST_F(LadderSheetTest, TheModelessSheetIsTallerAndAnElementWithoutInputHasNoSimulationPage) {
+    CBlockObj* pCoil = Add(703, 600);
+    CPropShLadIO modal(*pCoil, QStringLiteral("Q000"), {&doc, false, {}, {}});
+    modal.OnInitDialog();
+    CPropShLadIO modeless(*pCoil, QStringLiteral("Q000"), {&doc, true, {}, {}});
+    modeless.OnInitDialog();
+    EXPECT_EQ(modeless.height(), modal.height() + CPropShLadIO::kGrowInSimulation);
+    EXPECT_EQ(modal.SimulationPage(), nullptr);
+    EXPECT_EQ(modal.Tabs()->count(), 2);
+    EXPECT_EQ(modal.Tabs()->tabText(0), QStringLiteral("Parameter"));
+}
+
+TEST_F(LadderSheetTest, ApplyShowsTheNormalisedValuesOnlyOnTheSimulationPageInFront) {
+    CBlockObj* pContact = Add(700, 102);
+    doc.m_mapSimSettings[102] = {1, 12000, 5, 50, 3};  // automatic frequency range, value outside
+    for (const bool bInFront : {true, false}) {
+        SCOPED_TRACE(bInFront);
+        Simulate();
+        ASSERT_TRUE(pUi->OpenBlockSheet(*pContact));
+        CPropShLadIO* pSheet = OnlySheet();
+        ASSERT_NE(pSheet, nullptr);
+        CSimulation* pSim = pSheet->SimulationPageWidget();
+        ASSERT_NE(pSim, nullptr);
+        pSheet->Tabs()->setCurrentWidget(pSim);
+        if (!bInFront) pSheet->Tabs()->setCurrentIndex(0);
+        pSheet->Button(SheetButton::kApply)->click();
+        ASSERT_FALSE(applied.empty());
+        const IoBlockParams& r = applied.back().second;
+        EXPECT_EQ(std::tuple(r.nSimValue, r.nMinimum, r.nMaximum, r.nInputKind),
+                  std::tuple(9999, 0, 9999, 3));
+        EXPECT_EQ(pSim->m_pMaximum->text(), bInFront ? QStringLiteral("9999") : QStringLiteral("50"));
+        EXPECT_EQ(pSim->m_pValue->text(), bInFront ? QStringLiteral("9999") : QStringLiteral("12000"));
+        pSheet->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// ---- Select Block
+
+TEST_F(LadderSheetTest, GoToBlockCentresOnTheTypedEntryEvenWhenCancelled) {
+    doc.m_nDiagramKind = DIAGRAM_FBD;
+    CBlockObj* pB12 = Add(300, 0, QPoint(600, 500));
+    pB12->m_nNumber = 9012;
+    Add(300, 0, QPoint(100, 100))->m_nNumber = 9003;
+    CSelectBlockDlg::InstallGoToBlock(*pView);
+    bool bEnabled = false, bChecked = false;
+    ASSERT_TRUE(pView->OnUpdateCommand(cmd::GoToBlock, bEnabled, bChecked));
+    EXPECT_TRUE(bEnabled);
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* pDialog = qobject_cast<CSelectBlockDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(pDialog, nullptr);
+        EXPECT_EQ(pDialog->parent(), nullptr) << "run without a parent";
+        EXPECT_EQ(pDialog->List()->currentRow(), -1) << "nothing selected at first";
+        for (int i = 0; i < pDialog->List()->count(); ++i) shown.append(pDialog->List()->item(i)->text());
+        pDialog->SearchEdit()->setText(QStringLiteral("b1"));
+        pDialog->reject();
+    });
+    pView->OnCommand(cmd::GoToBlock);
+    EXPECT_EQ(shown, (QStringList{"B3[AND]", "B12[AND]"}));
+    EXPECT_EQ(pView->Editor().SelectedBlocks(), std::vector<CBlockObj*>{pB12});
+}
+
+TEST_F(LadderSheetTest, SelectingAnEntryCentresAndADoubleClickCloses) {
+    CBlockObj* pFirst = Add(700, 101);
+    CBlockObj* pSecond = Add(700, 101);
+    CSelectBlockDlg dialog;
+    std::vector<int> centred;
+    dialog.Data().m_pfnCenterOnBlock = [&centred](int n) { centred.push_back(n); };
+    dialog.OnInitDialog(&doc);
+    ASSERT_EQ(dialog.List()->count(), 2);
+    dialog.List()->setCurrentRow(1);
+    emit dialog.List()->itemDoubleClicked(dialog.List()->item(0));
+    EXPECT_EQ(centred, (std::vector<int>{pSecond->m_nNumber, pFirst->m_nNumber}));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+}  // namespace
