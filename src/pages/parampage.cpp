@@ -72,22 +72,30 @@ bool CParamPage::UpdateData(bool bSaveAndValidate) {
 
 void CParamPage::AddCurrentValueGroup(int nHeight) {
     if (m_pValueGroup) return;
-    const ValueGroupGeometry g = ComputeValueGroup(rect(), nHeight);
+    const ValueGroupGeometry g = ValueGroupLayout(nHeight);
     m_pValueGroup = new QGroupBox(QStringLiteral("Current Parameter Value"), this);
     m_pValueGroup->setObjectName(QString::number(PageControl::kValueGroup));
     m_pValueGroup->setGeometry(g.rcGroup);
     m_pValueGroup->show();
+    m_pValueLabel = new QLabel(this);
+    PlaceValueLabel(*m_pValueLabel, g.rcValue);
+    m_pValueLabel->setAutoFillBackground(true);
+    m_pValueLabel->show();
+    m_pValueLabel->raise();
+}
+
+ValueGroupGeometry CParamPage::ValueGroupLayout(int nHeight) const {
+    return ComputeValueGroup(rect(), nHeight);
+}
+
+void CParamPage::PlaceValueLabel(QLabel& label, const QRect& rcValue) const {
     // The value is a label over the value rectangle less one pixel on every
     // side, indented by one average character: a shorter text replaces a
     // longer one without remains.
     const QFontMetrics metrics(font());
-    m_pValueLabel = new QLabel(this);
-    m_pValueLabel->setGeometry(g.rcValue.adjusted(1, 1, -1, -1));
-    m_pValueLabel->setIndent(metrics.averageCharWidth());
-    m_pValueLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_pValueLabel->setAutoFillBackground(true);
-    m_pValueLabel->show();
-    m_pValueLabel->raise();
+    label.setGeometry(rcValue.adjusted(1, 1, -1, -1));
+    label.setIndent(metrics.averageCharWidth());
+    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void CParamPage::ShowCurrentValue(const QString& strText) {
