@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 
 #include "model/dorvadoc.h"
+#include "pages/paramframedata.h"
 #include "toolkit/tippopupwnd.h"
 
 namespace {
@@ -103,17 +104,11 @@ void CParamPage::ShowCurrentValue(const QString& strText) {
 }
 
 void CParamPage::AddNumberTip(int nId, int nMin, int nMax) {
-    QString strText = m_services.texts.Load(376, QStringLiteral("Number between %d and %d"));
-    strText.replace(strText.indexOf(QLatin1String("%d")), 2, QString::number(nMin));
-    strText.replace(strText.indexOf(QLatin1String("%d")), 2, QString::number(nMax));
-    if (m_pTips) m_pTips->AddTool(Control(nId), strText);
+    if (m_pTips) m_pTips->AddTool(Control(nId), NumberTipText(m_services.texts, nMin, nMax));
 }
 
 void CParamPage::AddDecimalTip(int nId, double dMin, double dMax) {
-    QString strText = m_services.texts.Load(378, QStringLiteral("Number between %.2f and %.2f"));
-    strText.replace(strText.indexOf(QLatin1String("%.2f")), 4, QString::number(dMin, 'f', 2));
-    strText.replace(strText.indexOf(QLatin1String("%.2f")), 4, QString::number(dMax, 'f', 2));
-    if (m_pTips) m_pTips->AddTool(Control(nId), strText);
+    if (m_pTips) m_pTips->AddTool(Control(nId), DecimalTipText(m_services.texts, dMin, dMax));
 }
 
 // ---- IDialogControls

@@ -505,6 +505,26 @@ TEST_F(TimerPageTest, StairwayUnitsAndThe59RuleWhileTRefersToABlock) {
     EXPECT_EQ(c.GetText(1238), QStringLiteral("Minutes(m:s)"));
 }
 
+TEST_F(TimerPageTest, StairwayOkWithAReferencedOffDelayComparesInItsUnit) {
+    CBlockObj* pSwitch = Add(408);
+    CBlockObj* pCounter = Add(800);
+    CSpecialPar3Data page;
+    page.m_nStandardValues = 1;
+    page.m_times[CSpecialPar3Data::kT] = {4, 5, 0, 2};
+    page.m_refs[CSpecialPar3Data::kT] = {0, 1, 1, pCounter};
+    Open(page, pSwitch->m_nNumber);
+    EXPECT_EQ(c.GetText(1028), QStringLiteral("75")) << "unit \"MilliSeconds\" governs, not the base";
+    EXPECT_EQ(c.GetText(1237), QStringLiteral("Seconds(s:1/100s)"));
+    c.SetCheck(1026, 0);
+    page.OnStandardValues(c);
+    ASSERT_TRUE(Ok(page));
+    EXPECT_EQ(page.m_times[CSpecialPar3Data::kT].nFirst, 0);
+    EXPECT_EQ(page.m_times[CSpecialPar3Data::kT].nRefUnit, 2);
+    EXPECT_EQ(page.m_times[CSpecialPar3Data::kWarn].nSecond, 75);
+    EXPECT_EQ(page.m_nStandardValues, 1) << "00:75 and 00:05 are the standard of index 2";
+    EXPECT_EQ(c.GetCheck(1026), 1);
+}
+
 TEST_F(TimerPageTest, TickingTheBoxTurnsAPrewarningReferenceOff) {
     CBlockObj* pSwitch = Add(408);
     CBlockObj* pCounter = Add(800);
