@@ -89,31 +89,23 @@ void CParamFrameData::FillReferenceSlot(IDialogControls& c, int k) const {
     c.SetCurSel(ids.nList, nIndex >= 0 ? nIndex : 0);
 }
 
-void CParamFrameData::ShowReferenceSlot(IDialogControls& c, int k) const {
+void CParamFrameData::ShowReferenceSlot(IDialogControls& c, int k, bool bReference) const {
     const ReferenceSlotControls ids = SlotControls(k);
-    const bool bOn = m_refs[k].bOn != 0;
-    for (int nId : ids.valueControls) c.ShowControl(nId, !bOn);
-    c.ShowControl(ids.nList, bOn);
-    for (int nId : ids.referenceOnlyControls) c.ShowControl(nId, bOn);
-    c.EnableControl(ids.nButton, m_refs[k].bAvailable != 0);
+    for (int nId : ids.valueControls) c.ShowControl(nId, !bReference);
+    c.ShowControl(ids.nList, bReference);
+    for (int nId : ids.referenceOnlyControls) c.ShowControl(nId, bReference);
 }
 
 void CParamFrameData::ToggleReference(IDialogControls& c, int k) {
     ReferenceGroup& slot = m_refs[k];
-    const ReferenceSlotControls ids = SlotControls(k);
     slot.bOn = slot.bOn ? 0 : 1;
+    ShowReferenceSlot(c, k, slot.bOn != 0);
     if (slot.bOn) {
-        for (int nId : ids.valueControls) c.ShowControl(nId, false);
-        c.ShowControl(ids.nList, true);
-        for (int nId : ids.referenceOnlyControls) c.ShowControl(nId, true);
         OnReferenceSelChange(c, k);
         return;
     }
-    c.ShowControl(ids.nList, false);
-    for (int nId : ids.referenceOnlyControls) c.ShowControl(nId, false);
     slot.nIndex = -1;
     slot.pRefBlock = nullptr;
-    for (int nId : ids.valueControls) c.ShowControl(nId, true);
 }
 
 void CParamFrameData::OnReference(IDialogControls& c, int k) {

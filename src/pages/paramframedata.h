@@ -87,9 +87,8 @@ public:
     // reference, leaving out the page's own block; selects the referenced
     // block's entry, or the first entry without one or when none matches.
     void FillReferenceSlot(IDialogControls& c, int k) const;
-    // Shows the list (reference on) or the value controls (off), and enables
-    // the button by the slot's allowed flag.
-    void ShowReferenceSlot(IDialogControls& c, int k) const;
+    // Shows slot k's list (reference mode) or its value controls (constant mode).
+    void ShowReferenceSlot(IDialogControls& c, int k, bool bReference) const;
     // A click on slot k's button: toggles the flag; on takes the list's
     // entry as the referenced block, off clears the block and the index.
     // Then the Tab chain and the modified mark.

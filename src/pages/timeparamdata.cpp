@@ -55,16 +55,6 @@ CTimePageData::CTimePageData(int nDialogId, std::vector<TimeControls> times)
     m_refs.resize(m_ids.size());
 }
 
-int CTimePageData::TimeOfControl(int nId) const {
-    for (int k = 0; k < TimeCount(); ++k) {
-        const TimeControls& t = m_ids[k];
-        if (nId == t.nButton || nId == t.nRefList || (t.nBaseList && nId == t.nBaseList) ||
-            (t.nUnitList && nId == t.nUnitList) || nId == t.nFirst || nId == t.nSecond)
-            return k;
-    }
-    return -1;
-}
-
 ReferenceSlotControls CTimePageData::SlotControls(int k) const {
     const TimeControls& t = m_ids[k];
     ReferenceSlotControls ids;
@@ -123,11 +113,8 @@ void CTimePageData::RefillBaseList(IDialogControls& c, int k) const {
 }
 
 void CTimePageData::ShowTimeMode(IDialogControls& c, int k) const {
-    const ReferenceSlotControls ids = SlotControls(k);
     const bool bReference = m_refs[k].pRefBlock != nullptr;
-    for (int nId : ids.valueControls) c.ShowControl(nId, !bReference);
-    c.ShowControl(ids.nList, bReference);
-    for (int nId : ids.referenceOnlyControls) c.ShowControl(nId, bReference);
+    ShowReferenceSlot(c, k, bReference);
     if (!bReference) RefillBaseList(c, k);
 }
 

@@ -78,8 +78,6 @@ public:
 
     int TimeCount() const { return static_cast<int>(m_ids.size()); }
     const TimeControls& TimeIds(int k) const { return m_ids[k]; }
-    // The time whose Reference button, base list or unit list has the id; -1 for none.
-    int TimeOfControl(int nId) const;
 
     ReferenceSlotControls SlotControls(int k) const override;
     std::vector<PageTip> Tips() const override;
