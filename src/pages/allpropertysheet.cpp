@@ -85,6 +85,11 @@ void CAllPropertySheet::AddPages() {
         pPage->Data().m_pfnModified = [this](bool bModified) {
             if (bModified) Button(SheetButton::kApply)->setEnabled(true);
         };
+        pPage->Data().m_pfnDocumentEdited = [pDoc = m_context.pDoc] {
+            if (!pDoc) return;
+            pDoc->SetModifiedFlag(true);
+            pDoc->TakeUndoSnapshot();
+        };
         return pPage;
     };
     m_pTypePage = make(SheetTable::TypePageClass(m_nType, bNewer));

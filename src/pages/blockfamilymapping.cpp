@@ -3,6 +3,7 @@
 #include "model/dorvadoc.h"
 #include "pages/iomapping.h"
 #include "pages/parampagedata.h"
+#include "pages/timermapping.h"
 
 CBlockFamilyTable::CBlockFamilyTable() {
     const auto row = [this](int nOrder, std::vector<const char*> names, SheetKind kind = kBlockSheet) {
@@ -68,6 +69,9 @@ CBlockFamilyTable BuildFamilyTable() {
     table.SetMapping(FamilyRow::kOperandElements, std::make_shared<COperandElementMapping>());
     table.SetMapping(FamilyRow::kStatusBlocks, std::make_shared<CStatusBlockMapping>());
     table.SetMapping(FamilyRow::kBasicLogic, std::make_shared<CBasicLogicMapping>());
+    for (int nRow : {FamilyRow::kSingleTimeTimers, FamilyRow::kTwoTimeTimers, FamilyRow::kStairwaySwitch})
+        table.SetMapping(nRow, std::make_shared<CTimerMapping>());
+    table.SetMapping(FamilyRow::kMultipleFunctionSwitch, std::make_shared<CTimerMapping>(true));
     return table;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -32,6 +33,10 @@ public:
     virtual bool IsControlVisible(int nId) const = 0;
     virtual void EnableControl(int nId, bool bEnable) = 0;
     virtual bool IsControlEnabled(int nId) const = 0;
+    // Range of a spin button; place of a control in page coordinates.
+    virtual void SetSpinRange(int nId, int nMin, int nMax) {}
+    virtual QRect ControlRect(int nId) const { return QRect(); }
+    virtual void MoveControl(int nId, const QRect& rc) {}
 };
 
 // Controls kept in a table: the state of a page without its widgets (tests,
@@ -47,6 +52,9 @@ public:
         int nLimit = -1;
         bool bVisible = true;
         bool bEnabled = true;
+        int nSpinMin = 0;
+        int nSpinMax = 0;
+        QRect rect;
     };
 
     QString GetText(int nId) const override;
@@ -62,6 +70,12 @@ public:
     bool IsControlVisible(int nId) const override { return Find(nId).bVisible; }
     void EnableControl(int nId, bool bEnable) override { m_controls[nId].bEnabled = bEnable; }
     bool IsControlEnabled(int nId) const override { return Find(nId).bEnabled; }
+    void SetSpinRange(int nId, int nMin, int nMax) override {
+        m_controls[nId].nSpinMin = nMin;
+        m_controls[nId].nSpinMax = nMax;
+    }
+    QRect ControlRect(int nId) const override { return Find(nId).rect; }
+    void MoveControl(int nId, const QRect& rc) override { m_controls[nId].rect = rc; }
 
     const Control& Find(int nId) const;
     int Limit(int nId) const { return Find(nId).nLimit; }

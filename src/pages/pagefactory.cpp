@@ -3,6 +3,10 @@
 #include "pages/basicfunpar.h"
 #include "pages/constantsiopar.h"
 #include "pages/constantspar.h"
+#include "pages/specialfunpar.h"
+#include "pages/specialfunpar2.h"
+#include "pages/specialpar3.h"
+#include "pages/specialpar4.h"
 
 CParamPage* CPageFactory::Create(const char* pszClassName, const PageServices& services,
                                  QWidget* pParent) const {
@@ -23,5 +27,9 @@ CPageFactory BuildPageFactory() {
     factory.Register("CBasicFunPar", Make<CBasicFunPar>());
     factory.Register("CConstantsIOPar", Make<CConstantsIOPar>());
     factory.Register("CConstantsPar", Make<CConstantsPar>());
+    factory.Register("CSpecialFunPar", Make<CSpecialFunPar>());
+    factory.Register("CSpecialFunPar2", Make<CSpecialFunPar2>());
+    factory.Register("CSpecialPar3", Make<CSpecialPar3>());
+    factory.Register("CSpecialPar4", Make<CSpecialPar4>());
     return factory;
 }

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 
 #include "model/dorvadoc.h"
+#include "pages/paramframedata.h"
 #include "toolkit/tippopupwnd.h"
 
 namespace {
@@ -72,22 +73,30 @@ bool CParamPage::UpdateData(bool bSaveAndValidate) {
 
 void CParamPage::AddCurrentValueGroup(int nHeight) {
     if (m_pValueGroup) return;
-    const ValueGroupGeometry g = ComputeValueGroup(rect(), nHeight);
+    const ValueGroupGeometry g = ValueGroupLayout(nHeight);
     m_pValueGroup = new QGroupBox(QStringLiteral("Current Parameter Value"), this);
     m_pValueGroup->setObjectName(QString::number(PageControl::kValueGroup));
     m_pValueGroup->setGeometry(g.rcGroup);
     m_pValueGroup->show();
+    m_pValueLabel = new QLabel(this);
+    PlaceValueLabel(*m_pValueLabel, g.rcValue);
+    m_pValueLabel->setAutoFillBackground(true);
+    m_pValueLabel->show();
+    m_pValueLabel->raise();
+}
+
+ValueGroupGeometry CParamPage::ValueGroupLayout(int nHeight) const {
+    return ComputeValueGroup(rect(), nHeight);
+}
+
+void CParamPage::PlaceValueLabel(QLabel& label, const QRect& rcValue) const {
     // The value is a label over the value rectangle less one pixel on every
     // side, indented by one average character: a shorter text replaces a
     // longer one without remains.
     const QFontMetrics metrics(font());
-    m_pValueLabel = new QLabel(this);
-    m_pValueLabel->setGeometry(g.rcValue.adjusted(1, 1, -1, -1));
-    m_pValueLabel->setIndent(metrics.averageCharWidth());
-    m_pValueLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_pValueLabel->setAutoFillBackground(true);
-    m_pValueLabel->show();
-    m_pValueLabel->raise();
+    label.setGeometry(rcValue.adjusted(1, 1, -1, -1));
+    label.setIndent(metrics.averageCharWidth());
+    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void CParamPage::ShowCurrentValue(const QString& strText) {
@@ -95,17 +104,11 @@ void CParamPage::ShowCurrentValue(const QString& strText) {
 }
 
 void CParamPage::AddNumberTip(int nId, int nMin, int nMax) {
-    QString strText = m_services.texts.Load(376, QStringLiteral("Number between %d and %d"));
-    strText.replace(strText.indexOf(QLatin1String("%d")), 2, QString::number(nMin));
-    strText.replace(strText.indexOf(QLatin1String("%d")), 2, QString::number(nMax));
-    if (m_pTips) m_pTips->AddTool(Control(nId), strText);
+    if (m_pTips) m_pTips->AddTool(Control(nId), NumberTipText(m_services.texts, nMin, nMax));
 }
 
 void CParamPage::AddDecimalTip(int nId, double dMin, double dMax) {
-    QString strText = m_services.texts.Load(378, QStringLiteral("Number between %.2f and %.2f"));
-    strText.replace(strText.indexOf(QLatin1String("%.2f")), 4, QString::number(dMin, 'f', 2));
-    strText.replace(strText.indexOf(QLatin1String("%.2f")), 4, QString::number(dMax, 'f', 2));
-    if (m_pTips) m_pTips->AddTool(Control(nId), strText);
+    if (m_pTips) m_pTips->AddTool(Control(nId), DecimalTipText(m_services.texts, dMin, dMax));
 }
 
 // ---- IDialogControls

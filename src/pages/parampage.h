@@ -82,6 +82,10 @@ public:
 protected:
     // The page's own set-up after the exchange (lists, visibility).
     virtual void OnInitPage() {}
+    // The live group's box and value rectangle for the band height, and the
+    // value label's place in its rectangle; pages of another layout override them.
+    virtual ValueGroupGeometry ValueGroupLayout(int nHeight) const;
+    virtual void PlaceValueLabel(QLabel& label, const QRect& rcValue) const;
     // The block name edit (1266) with its filter; pages that show a name call it.
     void AddNameEdit(int x, int y, int nWidth);
 

@@ -26,12 +26,14 @@ constexpr int kMaxNamedBlocks = 256;
 
 // A parameter that another block may supply: the parameter index (a general
 // parameter word of the block), whether the reference is on, whether the
-// document has a block to refer to, and the referenced block.
+// document has a block to refer to, the referenced block, and the entry of
+// the reference list that named it (-1 once the reference is cleared).
 struct ReferenceGroup {
     int nParam = 0;
     int bOn = 0;
     int bAvailable = 0;
     CBlockObj* pRefBlock = nullptr;
+    int nIndex = -1;
 };
 
 // Entries "B%d%s" of the blocks a reference group may name, and the lookups
@@ -105,6 +107,9 @@ public:
     void SetModified(bool bModified = true);
     bool IsModified() const { return m_bModified; }
     std::function<void(bool)> m_pfnModified;
+    // The page changed a block of the document itself (a live change while
+    // simulating): the document is marked modified and takes an undo snapshot.
+    std::function<void()> m_pfnDocumentEdited;
 
     PageContext m_context;
 

@@ -1,0 +1,204 @@
+#include "pages/paramframepage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "toolkit/tippopupwnd.h"
+
+namespace {
+constexpr int kNameLabelId = 1371;
+constexpr int kSpinButtonHeight = 11;
+}  // namespace
+
+// ---- Spin
+
+CPageSpin::CPageSpin(QLineEdit* pBuddy, QWidget* pParent) : QWidget(pParent), m_pBuddy(pBuddy) {
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+    for (const bool bUp : {true, false}) {
+        auto* pButton = new QToolButton(this);
+        pButton->setArrowType(bUp ? Qt::UpArrow : Qt::DownArrow);
+        pButton->setAutoRepeat(true);
+        pButton->setFocusPolicy(Qt::NoFocus);
+        pButton->setFixedHeight(kSpinButtonHeight);
+        pButton->setObjectName(QLatin1String(bUp ? "up" : "down"));
+        pLayout->addWidget(pButton);
+        connect(pButton, &QToolButton::clicked, this, [this, bUp] { Step(bUp ? 1 : -1); });
+    }
+}
+
+void CPageSpin::SetRange(int nMin, int nMax) {
+    m_nMin = nMin;
+    m_nMax = nMax;
+}
+
+void CPageSpin::Step(int nDelta) {
+    bool bOk = false;
+    const long long nValue = m_pBuddy->text().trimmed().toLongLong(&bOk);
+    const long long nNext = std::clamp<long long>(bOk ? nValue + nDelta : m_nMin, m_nMin, m_nMax);
+    m_pBuddy->setText(QString::number(nNext));
+    emit stepped();
+}
+
+// ---- Page
+
+CParamFramePage::CParamFramePage(std::unique_ptr<CParamFrameData> pData, PageServices services,
+                                 QWidget* pParent)
+    : CParamPage(std::move(pData), std::move(services), pParent) {
+    Frame().m_pfnApplyTabOrder = [this](const std::vector<int>& chain) { ApplyTabChain(chain); };
+}
+
+QLabel* CParamFramePage::AddStatic(int nId, const QString& strText, const QRect& rc) {
+    auto* p = new QLabel(strText, this);
+    p->setObjectName(QString::number(nId));
+    p->setGeometry(rc);
+    AddControl(nId, p);
+    return p;
+}
+
+QGroupBox* CParamFramePage::AddGroup(int nId, const QString& strText, const QRect& rc) {
+    auto* p = new QGroupBox(strText, this);
+    p->setObjectName(QString::number(nId));
+    p->setGeometry(rc);
+    p->lower();
+    AddControl(nId, p);
+    return p;
+}
+
+QLineEdit* CParamFramePage::AddNumberEdit(int nId, const QRect& rc) {
+    auto* p = new QLineEdit(this);
+    p->setObjectName(QString::number(nId));
+    p->setGeometry(rc);
+    p->setAlignment(Qt::AlignRight);
+    // Digits only: the fields of non-negative parameters.
+    p->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), p));
+    AddControl(nId, p);
+    connect(p, &QLineEdit::textEdited, this, [this] { Data().SetModified(); });
+    return p;
+}
+
+CPageSpin* CParamFramePage::AddSpin(int nId, int nBuddy, const QRect& rc) {
+    auto* pBuddy = qobject_cast<QLineEdit*>(Control(nBuddy));
+    auto* p = new CPageSpin(pBuddy, this);
+    p->setObjectName(QString::number(nId));
+    p->setGeometry(rc);
+    AddControl(nId, p);
+    connect(p, &CPageSpin::stepped, this, [this] { Data().SetModified(); });
+    return p;
+}
+
+QComboBox* CParamFramePage::AddDropList(int nId, const QRect& rc) {
+    auto* p = new QComboBox(this);
+    p->setObjectName(QString::number(nId));
+    p->setGeometry(rc);
+    AddControl(nId, p);
+    return p;
+}
+
+QCheckBox* CParamFramePage::AddCheck(int nId, const QString& strText, const QRect& rc) {
+    auto* p = new QCheckBox(strText, this);
+    p->setObjectName(QString::number(nId));
+    p->setGeometry(rc);
+    AddControl(nId, p);
+    return p;
+}
+
+QPushButton* CParamFramePage::AddButton(int nId, const QString& strText, const QRect& rc) {
+    auto* p = new QPushButton(strText, this);
+    p->setObjectName(QString::number(nId));
+    p->setGeometry(rc);
+    p->setAutoDefault(false);
+    AddControl(nId, p);
+    return p;
+}
+
+void CParamFramePage::AddNameRow() {
+    AddStatic(kNameLabelId, QStringLiteral("Block name"), QRect(12, 12, 90, 22));
+    AddNameEdit(104, 12, 110);
+}
+
+void CParamFramePage::AddFrameChecks(int y) {
+    for (const auto& [nId, pszText] : {std::pair{PageControl::kRetentivity, "Retentivity"},
+                                       std::pair{PageControl::kProtection, "Protection Active"}}) {
+        QCheckBox* p = AddCheck(nId, QString::fromLatin1(pszText), QRect(12, y, 200, 22));
+        connect(p, &QCheckBox::clicked, this, [this] { Data().SetModified(); });
+        y += 25;
+    }
+}
+
+QComboBox* CParamFramePage::CreateRuntimeList(int nId, const QRect& rc) {
+    QComboBox* p = AddDropList(nId, rc);
+    p->setMaxVisibleItems(10);
+    p->show();
+    return p;
+}
+
+void CParamFramePage::SetSpinRange(int nId, int nMin, int nMax) {
+    if (auto* p = qobject_cast<CPageSpin*>(Control(nId))) p->SetRange(nMin, nMax);
+}
+
+QRect CParamFramePage::ControlRect(int nId) const {
+    QWidget* p = Control(nId);
+    return p ? p->geometry() : QRect();
+}
+
+void CParamFramePage::MoveControl(int nId, const QRect& rc) {
+    if (QWidget* p = Control(nId)) p->setGeometry(rc);
+}
+
+void CParamFramePage::ApplyTabChain(const std::vector<int>& chain) {
+    QWidget* pPrevious = nullptr;
+    for (int nId : chain) {
+        QWidget* p = Control(nId);
+        if (!p) continue;
+        if (pPrevious) setTabOrder(pPrevious, p);
+        pPrevious = p;
+    }
+}
+
+void CParamFramePage::OnInitPage() {
+    CreateRuntimeLists();
+    Frame().OnInitDialog(*this, Services().texts);
+    CTipPopupWnd* pTips = TipWindow();
+    if (!pTips) return;
+    for (const PageTip& tip : Frame().Tips()) {
+        if (tip.bRequested)
+            pTips->AddTool(Control(tip.nControl), std::nullopt);
+        else
+            pTips->AddTool(Control(tip.nControl), NumberTipText(Services().texts, tip.nMin, tip.nMax));
+    }
+    // A tip registered without text asks the page, by the control's id.
+    pTips->SetTextRequest([this](TipTextRequest& request) {
+        const int nId = request.pControl ? request.pControl->objectName().toInt() : 0;
+        request.strText = Frame().RequestedTipText(nId, *this, Services().texts);
+    });
+}
+
+ValueGroupGeometry CParamFramePage::ValueGroupLayout(int) const {
+    const LiveGroupLayout l = ComputeLiveGroup(size(), Frame().LiveGroup());
+    return {l.rcGroup, l.rcText};
+}
+
+void CParamFramePage::PlaceValueLabel(QLabel& label, const QRect& rcValue) const {
+    // The whole text rectangle is painted with each value; the text starts
+    // one average character in and is centred by the ascent, or by the full
+    // height on the pages that keep it.
+    const QFontMetrics metrics(font());
+    const int nTextHeight =
+        Frame().LiveGroup() == LiveGroupVariant::kFullHeight ? metrics.height() : metrics.ascent();
+    label.setGeometry(rcValue);
+    label.setIndent(metrics.averageCharWidth());
+    label.setContentsMargins(0, std::max(0, LiveTextTop(rcValue, nTextHeight) - rcValue.top()), 0, 0);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "pages/paramframedata.h"
+#include "pages/parampage.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The up and down arrows beside a numeric edit (its buddy): a step writes the
+// buddy's number plus or minus one, kept within the range, into the buddy.
+class CPageSpin : public QWidget {
+    Q_OBJECT
+public:
+    CPageSpin(QLineEdit* pBuddy, QWidget* pParent);
+    void SetRange(int nMin, int nMax);
+    int Minimum() const { return m_nMin; }
+    int Maximum() const { return m_nMax; }
+    void Step(int nDelta);
+
+signals:
+    // A step wrote the buddy's text.
+    void stepped();
+
+private:
+    QLineEdit* m_pBuddy;
+    int m_nMin = 0;
+    int m_nMax = 100;
+};
+
+// The widget of a page built on the parameter page frame: the controls of
+// its template made by id (each control's object name is its id), the
+// drop-down lists the page creates at initialisation, the Tab chain put into
+// effect, the tooltips of its numeric fields (fixed or asked from the page)
+// and the live group in the layout the page chooses.
+class CParamFramePage : public CParamPage {
+    Q_OBJECT
+public:
+    CParamFramePage(std::unique_ptr<CParamFrameData> pData, PageServices services,
+                    QWidget* pParent = nullptr);
+    CParamFrameData& Frame() const { return static_cast<CParamFrameData&>(Data()); }
+
+    // OK of the framework's sheet: the page's OK with its controls.
+    void OnOK() override { Frame().OnOK(*this); }
+
+    // ---- IDialogControls beyond the shared ones.
+    void SetSpinRange(int nId, int nMin, int nMax) override;
+    QRect ControlRect(int nId) const override;
+    void MoveControl(int nId, const QRect& rc) override;
+
+    // The chain of the page put into effect: each control after its predecessor.
+    void ApplyTabChain(const std::vector<int>& chain);
+
+protected:
+    // Template controls by id.
+    QLabel* AddStatic(int nId, const QString& strText, const QRect& rc);
+    QGroupBox* AddGroup(int nId, const QString& strText, const QRect& rc);
+    QLineEdit* AddNumberEdit(int nId, const QRect& rc);
+    CPageSpin* AddSpin(int nId, int nBuddy, const QRect& rc);
+    QComboBox* AddDropList(int nId, const QRect& rc);
+    QCheckBox* AddCheck(int nId, const QString& strText, const QRect& rc);
+    QPushButton* AddButton(int nId, const QString& strText, const QRect& rc);
+    // The label "Block name" with the name edit, and the two frame check boxes.
+    void AddNameRow();
+    void AddFrameChecks(int y);
+
+    // A drop-down list the page makes at initialisation.
+    QComboBox* CreateRuntimeList(int nId, const QRect& rc);
+    // Makes the page's run-time lists (before the page's own initialisation).
+    virtual void CreateRuntimeLists() {}
+
+    void OnInitPage() override;
+    ValueGroupGeometry ValueGroupLayout(int nHeight) const override;
+    void PlaceValueLabel(QLabel& label, const QRect& rcValue) const override;
+};

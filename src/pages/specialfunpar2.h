@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pages/specialfunpar2data.h"
+#include "pages/timepage.h"
+
+// `CSpecialFunPar2` (dialog 4552 "Parameter"): the times TH and TL of the
+// on-/off-delay, edge-triggered wiping relay, asynchronous pulse generator
+// and random generator.
+class CSpecialFunPar2 : public CTimePage {
+    Q_OBJECT
+public:
+    explicit CSpecialFunPar2(PageServices services, QWidget* pParent = nullptr);
+    CSpecialFunPar2Data& Page() const { return static_cast<CSpecialFunPar2Data&>(Data()); }
+};
