@@ -191,7 +191,7 @@ CIOStatus::CIOStatus(IUiServices& ui, DialogStringLoader loadString, CCommDispat
         auto* pAction = new QAction(this);
         pAction->setShortcut(key);
         pAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(pAction, &QAction::triggered, this, [this, pfnHandler] { (this->*pfnHandler)(); });
+        connect(pAction, &QAction::triggered, this, [this, pfn = pfnHandler] { (this->*pfn)(); });
         addAction(pAction);
     }
 }
