@@ -28,6 +28,7 @@ public:
     // Controls to fields (true) or fields to controls.
     void UpdateData(bool bSaveAndValidate);
     bool IsModified() const { return m_bModified; }
+    void SetModified(bool bModified) { m_bModified = bModified; }
     // The value edit's tooltip: string 376 with the range edits' numbers, the smaller first.
     QString ValueTip() const;
 
