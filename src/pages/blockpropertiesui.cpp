@@ -1,5 +1,7 @@
 #include "pages/blockpropertiesui.h"
 
+#include <algorithm>
+
 #include "model/dorvadoc.h"
 #include "pages/applyrecord.h"
 #include "pages/livevalues.h"
@@ -215,15 +217,15 @@ void CBlockPropertiesUi::ApplyBlockParams(int nTypeCode, const BlockParamRecord&
 }
 
 void CBlockPropertiesUi::RefreshLiveValues(CBlockObj& block) {
-    // Most running blocks have no open sheet: they cost one pass over the list.
-    std::vector<ILiveValueSheet*> sheets;
-    bool bBlockHasSheet = false;
+    // Every running block calls here on every scan; most have no open sheet.
+    const bool bBlockHasSheet = std::any_of(m_sheets.begin(), m_sheets.end(), [&block](const auto& p) {
+        return p && p->BlockNumber() == block.m_nNumber;
+    });
+    if (!bBlockHasSheet) return;
+    m_liveSheets.clear();
     for (const auto& p : m_sheets)
-        if (p) {
-            sheets.push_back(p.data());
-            bBlockHasSheet = bBlockHasSheet || p->BlockNumber() == block.m_nNumber;
-        }
-    if (bBlockHasSheet) LiveValues::Refresh(sheets, block, m_pfnSimContext());
+        if (p) m_liveSheets.push_back(p.data());
+    LiveValues::Refresh(m_liveSheets, block, m_pfnSimContext());
 }
 
 void CBlockPropertiesUi::ShowMessageTextsDisplay() {

@@ -109,6 +109,7 @@ private:
         const CBlockObj* pElement;
     };
     std::vector<LadderSheetEntry> m_ladderSheets;
+    std::vector<ILiveValueSheet*> m_liveSheets;  // reused by each refresh
     std::unique_ptr<IMessageTextsDisplay> m_pNoDisplay;
     IMessageTextsDisplay* m_pDisplay = nullptr;
 };

@@ -400,6 +400,37 @@ TEST_F(ApplyTest, ApplyAndModalOkLeaveEqualOperandElements) {
     EXPECT_TRUE(run(true) == run(false));
 }
 
+TEST_F(ApplyTest, ApplyAndModalOkLeaveEqualBlocksForEveryRecordFamily) {
+    // One type per record: general, weekly timer, analog, misc, Modbus, message text.
+    for (int nType : {402, 800, 834, 864, 410, 803, 818, 808, 813, 810}) {
+        SCOPED_TRACE(nType);
+        const bool bReferences = nType != 410 && nType != 808 && nType != 813 && nType != 810;
+        const auto run = [&](bool bApply) {
+            doc.m_listObjects.clear();
+            CBlockObj* pSource = Add(402, QPoint(400, 400));
+            CBlockObj* pBlock = Add(nType);
+            auto pSheet = SheetOf(*pBlock);
+            GenericPageData& page = Generic(*pSheet);
+            page.m_strName = QStringLiteral("B7");
+            page.m_nProtection = pBlock->m_nPar1;
+            page.m_nRetentivity = pBlock->m_nPar0;
+            page.nWord = pBlock->m_nPar9;
+            page.m_refs[0] = {
+                .nParam = pBlock->m_nPar11, .bOn = bReferences, .pRefBlock = bReferences ? pSource : nullptr};
+            page.m_refs[1] = {.nParam = pBlock->m_nPar12};
+            pSheet->CommentText() = QStringLiteral("valve");
+            if (bApply) {
+                applier.Apply(nType, Build(*pSheet, *pBlock, &mapping).record);
+            } else {
+                pBlock->m_strComment = pSheet->CommentText();
+                mapping.WriteBack(*pBlock, *pSheet, *this);
+            }
+            return doc.StoreFileBytes();
+        };
+        EXPECT_TRUE(run(true) == run(false));
+    }
+}
+
 TEST_F(ApplyTest, AReferenceSwitchedOffIsSentAsNoneAndClearedInThePage) {
     CBlockObj* pCounter = Add(800);
     CBlockObj* pSource = Add(402);
