@@ -345,9 +345,9 @@ bool CAllPropertySheet::OnCommand(int nId) {
 }
 
 bool CAllPropertySheet::OnApply() {
-    if (!LeavePage(m_pTabs->currentIndex())) return false;
-    if (!m_pfnApply) return FinishPages();
-    if (!m_pfnApply(*this)) return false;
+    // The pages finish their members as for OK, so that Apply and OK send the same values.
+    if (!FinishPages()) return false;
+    if (m_pfnApply && !m_pfnApply(*this)) return false;
     for (CParamPage* pPage :
          {m_pTypePage, m_camPages[0], m_camPages[1], m_camPages[2], static_cast<CParamPage*>(m_pComment)})
         if (pPage) pPage->Data().SetModified(false);

@@ -83,10 +83,10 @@ public:
     void OnHelp();
     // Buttons of the modeless sheet: OK applies and closes, Cancel closes, Apply applies.
     bool OnCommand(int nId);
-    // Apply of the modeless sheet: the active page's data exchange, the
-    // record (m_pfnApply), then the pages count as unmodified and the active
-    // page takes the focus. False when a page refused its values or the
-    // record was refused.
+    // Apply of the modeless sheet: the active page's data exchange and the
+    // pages' OK, the record (m_pfnApply), then the pages count as unmodified
+    // and the active page takes the focus. False when a page refused its
+    // values or the record was refused.
     bool OnApply();
     // What the sheet shows after its record was built: the caption, the
     // value text, the "High Speed" box, the simulation page's edits.
