@@ -46,9 +46,8 @@ void CopyFields(const std::vector<const CWidget*>& from, std::vector<std::unique
 // The record's type and the block's class belong together; a record of
 // another kind (a sheet of another type) is ignored.
 template <class Record, class Fn>
-bool With(const BlockParamRecord& record, Fn&& fn) {
+void With(const BlockParamRecord& record, Fn&& fn) {
     if (const auto* p = std::get_if<Record>(&record)) fn(*p);
-    return true;
 }
 
 }  // namespace
