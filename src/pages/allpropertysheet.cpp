@@ -10,7 +10,9 @@
 #include <algorithm>
 
 #include "model/dorvadoc.h"
+#include "pages/applyrecord.h"
 #include "pages/comment.h"
+#include "pages/constantsiopardata.h"
 #include "pages/pagefactory.h"
 #include "pages/sheettable.h"
 #include "simulation/simulation.h"
@@ -328,7 +330,7 @@ bool CAllPropertySheet::OnCommand(int nId) {
         return true;
     }
     const auto apply = [this] {
-        const bool bDone = m_pfnApply ? m_pfnApply(*this) : FinishPages();
+        const bool bDone = OnApply();
         if (bDone) Button(SheetButton::kApply)->setEnabled(false);
         return bDone;
     };
@@ -345,6 +347,39 @@ bool CAllPropertySheet::OnCommand(int nId) {
         default:
             return false;
     }
+}
+
+bool CAllPropertySheet::OnApply() {
+    // The pages finish their members as for OK, so that Apply and OK send the same values.
+    if (!FinishPages()) return false;
+    if (m_pfnApply && !m_pfnApply(*this)) return false;
+    for (CParamPage* pPage :
+         {m_pTypePage, m_camPages[0], m_camPages[1], m_camPages[2], static_cast<CParamPage*>(m_pComment)})
+        if (pPage) pPage->Data().SetModified(false);
+    if (m_pSimulation) m_pSimulation->SetModified(false);
+    if (QWidget* pActive = m_pTabs->currentWidget()) pActive->setFocus();
+    return true;
+}
+
+void CAllPropertySheet::ShowApplyOutcome(const ApplyOutcome& outcome) {
+    if (outcome.caption) setWindowTitle(*outcome.caption);
+    if (m_pTypePage && outcome.valueText) m_pTypePage->ShowCurrentValue(*outcome.valueText);
+    if (m_pTypePage && outcome.bClearHighSpeedCheck) m_pTypePage->SetCheck(IoParControl::kHighSpeed, 0);
+    // The simulation page's edits show the sent values when it is in front.
+    if (m_pSimulation && outcome.bSimulationPageChanged && m_pTabs->currentWidget() == m_pSimulation)
+        m_pSimulation->UpdateData(false);
+}
+
+bool CAllPropertySheet::ShowsCommentPage() const { return m_pTabs->currentWidget() == m_pComment; }
+
+void CAllPropertySheet::ShowCurrentValue(const QString& strText) {
+    if (m_nType != SheetTable::kWeeklyTimer) {
+        if (m_pTypePage) m_pTypePage->ShowCurrentValue(strText);
+        return;
+    }
+    // The weekly timer shows its value on the cam page in front only.
+    for (CParamPage* pCam : m_camPages)
+        if (pCam && m_pTabs->currentWidget() == pCam) pCam->ShowCurrentValue(strText);
 }
 
 void CAllPropertySheet::OnHelp() {

@@ -5,9 +5,11 @@
 #include <functional>
 
 #include "pages/blocksheet.h"
+#include "pages/livevalues.h"
 #include "pages/parampage.h"
 #include "simulation/simtexts.h"
 
+struct ApplyOutcome;
 class CComment;
 class CDorvaDoc;
 class CPageFactory;
@@ -48,15 +50,15 @@ struct BlockSheetContext {
 // analog inputs and function keys add the simulation page. While the view
 // edits it runs modally without Apply; while it simulates it is modeless,
 // with OK, Cancel, Apply and Help, and ends itself on OK, Cancel and Esc.
-class CAllPropertySheet : public QDialog, public IBlockSheet {
+class CAllPropertySheet : public QDialog, public IBlockSheet, public ILiveValueSheet {
     Q_OBJECT
 public:
     CAllPropertySheet(int nType, const QString& strCaption, BlockSheetContext context,
                       QWidget* pParent = nullptr, int nFirstPage = 0);
     ~CAllPropertySheet() override;
 
-    int Type() const { return m_nType; }
-    int BlockNumber() const { return m_nBlockNumber; }
+    int Type() const override { return m_nType; }
+    int BlockNumber() const override { return m_nBlockNumber; }
     bool IsModeless() const { return m_context.bSimulating; }
 
     // ---- IBlockSheet
@@ -81,6 +83,18 @@ public:
     void OnHelp();
     // Buttons of the modeless sheet: OK applies and closes, Cancel closes, Apply applies.
     bool OnCommand(int nId);
+    // Apply of the modeless sheet: the active page's data exchange and the
+    // pages' OK, the record (m_pfnApply), then the pages count as unmodified
+    // and the active page takes the focus. False when a page refused its
+    // values or the record was refused.
+    bool OnApply();
+    // What the sheet shows after its record was built: the caption, the
+    // value text, the "High Speed" box, the simulation page's edits.
+    void ShowApplyOutcome(const ApplyOutcome& outcome);
+
+    // ---- ILiveValueSheet
+    bool ShowsCommentPage() const override;
+    void ShowCurrentValue(const QString& strText) override;
     // The general page of the weekly timer reports its "Pulse Output".
     void OnQuerySiblings(int wParam);
     // The end of a modeless sheet: the timer reset of a referenced time, then unlisting.
@@ -89,7 +103,8 @@ public:
     // the value popup closes when pOther is the popup or another sheet.
     void OnActivate(QWidget* pOther);
 
-    // Apply of the modeless sheet (the parameter record); false when a page refused its values.
+    // Sends the parameter record of the modeless sheet to the view and takes
+    // the undo snapshot; false when the record was refused.
     std::function<bool(CAllPropertySheet& sheet)> m_pfnApply;
     // The modeless sheet's window is gone (the view unlists the sheet).
     std::function<void(CAllPropertySheet& sheet)> m_pfnDestroyed;

@@ -1,7 +1,14 @@
 #include "pages/blockpropertiesui.h"
 
+#include <algorithm>
+
 #include "model/dorvadoc.h"
+#include "pages/applyrecord.h"
+#include "pages/livevalues.h"
 #include "simulation/analogsliderdlg.h"
+#include "simulation/simframe.h"
+#include "simulation/simiopanel.h"
+#include "simulation/simwindow.h"
 #include "view/dorvaview.h"
 
 namespace {
@@ -38,6 +45,23 @@ private:
     std::function<bool(CPropShLadIO&)> m_pfnRun;
 };
 
+// Until the application has a message display, none is ever open.
+class CNoMessageTextsDisplay : public IMessageTextsDisplay {
+public:
+    bool IsOpen() const override { return false; }
+    void Open(const QString&) override {}
+    void ActivateTopPriorityPage(int, int) override {}
+    void Close() override {}
+};
+
+// The families whose value group shows a value as soon as the sheet opens.
+bool ShowsValueAtOnce(const CBlockObj& block) {
+    return block.IsKindOfAnyClass({"CBlockAMUX", "CBlockAMATH", "CBlockAVGVAL", "CBlockMAXMIN", "CBlockROL",
+                                   "CBlockROR", "CBlockSHL", "CBlockSHR", "CBlockRAND", "CBlockMOD",
+                                   "CBlockREM", "CBlockWORD2BIT", "CBlockANDM", "CBlockORM", "CBlockNOTM",
+                                   "CBlockNANDM", "CBlockNORM", "CBlockXORM"});
+}
+
 }  // namespace
 
 CBlockPropertiesUi::CBlockPropertiesUi(CDorvaView& view, BlockPropertiesServices services)
@@ -46,14 +70,37 @@ CBlockPropertiesUi::CBlockPropertiesUi(CDorvaView& view, BlockPropertiesServices
       m_services(std::move(services)),
       m_families(BuildFamilyTable()),
       m_factory(BuildPageFactory()),
-      m_bridge(*this, m_families) {}
+      m_bridge(*this, m_families),
+      m_pNoDisplay(std::make_unique<CNoMessageTextsDisplay>()),
+      m_pDisplay(m_pNoDisplay.get()) {
+    m_pfnSimContext = [this] {
+        ViewContext ctx = m_view.Editor().MakeContext();
+        ctx.sim = m_view.SimulationState();
+        if (CSimWindow* pSim = CSimWindow::Of(&m_view)) {
+            ctx.pServices = pSim;
+            ctx.stSimNow = pSim->Frame().Clock().GetSimTime();
+        }
+        return ctx;
+    };
+}
 
 CBlockPropertiesUi::~CBlockPropertiesUi() = default;
 
 CBlockPropertiesUi* CBlockPropertiesUi::Install(CDorvaView& view, BlockPropertiesServices services) {
     auto* pUi = new CBlockPropertiesUi(view, std::move(services));
-    if (CViewEditOps* pOps = view.EditOps())
+    if (CViewEditOps* pOps = view.EditOps()) {
         pOps->SetBlockSheetOpener([pUi](CBlockObj& block) { return pUi->OpenBlockSheet(block); });
+        pOps->SetMessageTextsDisplayRunner([pUi] { pUi->ShowMessageTextsDisplay(); });
+    }
+    view.m_pfnApplyBlockParams = [pUi](int nTypeCode, const BlockParamRecord& record) {
+        pUi->ApplyBlockParams(nTypeCode, record);
+    };
+    // The running blocks reach the open sheets and the display through the simulation.
+    if (CSimWindow* pSim = CSimWindow::Of(&view)) {
+        pSim->m_pfnRefreshLiveValues = [pUi](CBlockObj& block) { pUi->RefreshLiveValues(block); };
+        pSim->m_pfnShowMessageTextsDisplay = [pUi] { pUi->ShowMessageTextsDisplay(); };
+        pSim->Frame().m_pfnCloseSheets = [pUi] { pUi->CloseSheets(); };
+    }
     return pUi;
 }
 
@@ -104,6 +151,10 @@ std::unique_ptr<CPropShLadIO> CBlockPropertiesUi::MakeLadderSheet(CBlockObj& ele
     context.bSimulating = IsSimulating();
     context.services = m_services.services;
     context.pfnApplyBlockParams = m_services.pfnApplyBlockParams;
+    if (!context.pfnApplyBlockParams)
+        context.pfnApplyBlockParams = [pView = &m_view](int nTypeCode, const BlockParamRecord& record) {
+            pView->OnApplyBlockParams(nTypeCode, record);
+        };
     return std::make_unique<CPropShLadIO>(element, strCaption, std::move(context), &m_view);
 }
 
@@ -159,6 +210,7 @@ IBlockSheet* CBlockPropertiesUi::CreateModelessBlockSheet(CBlockObj& block, cons
     pSheet->m_pfnDestroyed = [this](CAllPropertySheet& sheet) {
         std::erase_if(m_sheets, [&sheet](const auto& p) { return !p || p.data() == &sheet; });
     };
+    pSheet->m_pfnApply = [this](CAllPropertySheet& sheet) { return ApplySheet(sheet); };
     return pSheet;
 }
 
@@ -166,4 +218,88 @@ void CBlockPropertiesUi::ShowBlockSheetModeless(IBlockSheet& sheet) {
     auto& window = static_cast<CAllPropertySheet&>(sheet);
     m_sheets.emplace_back(&window);
     window.ShowModeless();
+    // Some families show their value at once rather than from the next scan.
+    if (CBlockObj* pBlock = Doc().FindObjectByNumber(window.BlockNumber());
+        pBlock && ShowsValueAtOnce(*pBlock))
+        RefreshLiveValues(*pBlock);
 }
+
+// ---- Simulation
+
+bool CBlockPropertiesUi::ApplySheet(CAllPropertySheet& sheet) {
+    CDorvaDoc& doc = Doc();
+    CBlockObj* pBlock = doc.FindObjectByNumber(sheet.BlockNumber());
+    const CBlockFamilyTable::Row* pRow = pBlock ? m_families.Find(*pBlock) : nullptr;
+    ApplyOutcome outcome =
+        ApplyRecord::Build({sheet, sheet.Type(), sheet.BlockNumber(), doc,
+                            pRow ? pRow->pMapping.get() : nullptr, m_services.services.texts});
+    if (outcome.bRefused) {
+        if (!outcome.strRefusal.isEmpty() && m_services.services.pUi)
+            m_services.services.pUi->MessageBox(outcome.strRefusal, QString(), MsgIcon::exclamation,
+                                                MsgButtons::ok);
+        return false;
+    }
+    sheet.ShowApplyOutcome(outcome);
+    m_view.OnApplyBlockParams(sheet.Type(), outcome.record);
+    doc.SetModifiedFlag(true);
+    doc.TakeUndoSnapshot();
+    return true;
+}
+
+void CBlockPropertiesUi::ApplyBlockParams(int nTypeCode, const BlockParamRecord& record) {
+    CBlockParamApplier(*this).Apply(nTypeCode, record);
+}
+
+void CBlockPropertiesUi::RefreshLiveValues(CBlockObj& block) {
+    // Every running block calls here on every scan; most have no open sheet.
+    const bool bBlockHasSheet = std::any_of(m_sheets.begin(), m_sheets.end(), [&block](const auto& p) {
+        return p && p->BlockNumber() == block.m_nNumber;
+    });
+    if (!bBlockHasSheet) return;
+    m_liveSheets.clear();
+    for (const auto& p : m_sheets)
+        if (p) m_liveSheets.push_back(p.data());
+    LiveValues::Refresh(m_liveSheets, block, m_pfnSimContext());
+}
+
+void CBlockPropertiesUi::ShowMessageTextsDisplay() {
+    MessageTextsDisplay::Show(Doc(), m_pfnSimContext(), *m_pDisplay);
+}
+
+void CBlockPropertiesUi::CloseSheets() {
+    for (CAllPropertySheet* pSheet : OpenSheets()) pSheet->reject();
+    m_pDisplay->Close();
+}
+
+CBlockObj* CBlockPropertiesUi::CurrentBlock() const { return m_view.Editor().m_pCurBlock; }
+
+void CBlockPropertiesUi::SetCurrentBlock(CBlockObj* pBlock) { m_view.Editor().m_pCurBlock = pBlock; }
+
+MsgPriorityTable& CBlockPropertiesUi::MsgPriorities() { return m_view.Editor().MsgPriorities(); }
+
+bool CBlockPropertiesUi::RenumberOpenSheet(int nOldNumber, int nNewNumber) {
+    for (CAllPropertySheet* pSheet : OpenSheets())
+        if (pSheet->BlockNumber() == nOldNumber) {
+            pSheet->SetBlockNumber(nNewNumber);
+            return true;
+        }
+    return false;
+}
+
+void CBlockPropertiesUi::RebuildInputBar(CBlockObj& block) {
+    if (CSimWindow* pSim = CSimWindow::Of(&m_view); pSim && pSim->InputBar())
+        pSim->InputBar()->Rebuild(block);
+}
+
+void CBlockPropertiesUi::RebuildOutputBar(CBlockObj& block) {
+    if (CSimWindow* pSim = CSimWindow::Of(&m_view); pSim && pSim->OutputBar())
+        pSim->OutputBar()->Rebuild(block);
+}
+
+void CBlockPropertiesUi::RecreateMessageTextsDisplay() {
+    if (!m_pDisplay->IsOpen()) return;
+    m_pDisplay->Close();
+    m_pDisplay->Open(MessageTextsDisplay::Title());
+}
+
+void CBlockPropertiesUi::InvalidateView() { m_view.InvalidateView(); }

@@ -7,28 +7,32 @@
 #include <vector>
 
 #include "pages/allpropertysheet.h"
+#include "pages/blockparamapplier.h"
 #include "pages/blockpropertiesbridge.h"
 #include "pages/blockpropertieshost.h"
+#include "pages/messagetextsdisplay.h"
 #include "pages/pagefactory.h"
 #include "pages/propshladio.h"
 
 class CDorvaView;
+struct ViewContext;
 
 // What the shell gives the block sheets of a view.
 struct BlockPropertiesServices {
     PageServices services;
     SimTextLoader simTexts;
     std::function<void(int nHelpId)> pfnShowHelp;
-    // The view's handler of the parameter records that modeless sheets send
-    // on Apply (block type code, record).
+    // The receiver of the records that ladder element sheets send on Apply
+    // (block type code, record): the view's handler unless replaced.
     std::function<void(int nTypeCode, const BlockParamRecord& record)> pfnApplyBlockParams;
 };
 
 // Block Properties in a diagram view: the bridge over the view, the block
 // sheets it makes, and the modeless sheets open while the view simulates
-// (one per block number; a closed sheet leaves the list). It lives as long
-// as the view, which owns it.
-class CBlockPropertiesUi : public QObject, public IBlockPropertiesHost {
+// (one per block number or ladder element; a closed sheet leaves the list):
+// their Apply, the records they send to the view, their live values, and
+// the message-texts display. It lives as long as the view, which owns it.
+class CBlockPropertiesUi : public QObject, public IBlockPropertiesHost, public IApplyParamsHost {
     Q_OBJECT
 public:
     CBlockPropertiesUi(CDorvaView& view, BlockPropertiesServices services);
@@ -39,9 +43,27 @@ public:
 
     // The bridge's entry: the block's sheet; false when nothing needs a repaint.
     bool OpenBlockSheet(CBlockObj& block) { return m_bridge.OpenBlockProperties(block); }
-    // The modeless block sheets and ladder element sheets that are open.
+    // The modeless block sheets (in the order they were opened) and ladder element sheets that are open.
     std::vector<CAllPropertySheet*> OpenSheets() const;
     std::vector<CPropShLadIO*> OpenLadderSheets() const;
+
+    // ---- Simulation
+    // Apply of a modeless sheet: the record of its pages goes to the view,
+    // then one undo snapshot. False when a page refused a value or the record
+    // was refused (nothing sent, no snapshot).
+    bool ApplySheet(CAllPropertySheet& sheet);
+    // The view's handler of the records (`CDorvaView::OnApplyBlockParams`).
+    void ApplyBlockParams(int nTypeCode, const BlockParamRecord& record);
+    // The running block's value into its open sheet.
+    void RefreshLiveValues(CBlockObj& block);
+    // The message-text blocks run and open, switch or close the display.
+    void ShowMessageTextsDisplay() override;
+    // Leaving simulation: the block sheets and the display close (the ladder sheets stay).
+    void CloseSheets();
+    // The display window; none until the application provides one.
+    void SetMessageTextsDisplay(IMessageTextsDisplay* pDisplay) { m_pDisplay = pDisplay; }
+    // The simulation's context for the evaluations run from here.
+    std::function<ViewContext()> m_pfnSimContext;
 
     // ---- IBlockPropertiesHost
     CDorvaDoc& Doc() override;
@@ -57,6 +79,17 @@ public:
     bool IsLadderSheetOpen(const CBlockObj& element) const override;
     ILadderSheet* CreateModelessLadderSheet(CBlockObj& element, const QString& strCaption) override;
     void ShowLadderSheetModeless(ILadderSheet& sheet) override;
+
+    // ---- IApplyParamsHost (Doc, IsSimulating, UpdateLineEndNumbers and
+    // RemoveBlockWidgets are shared with the bridge's host).
+    CBlockObj* CurrentBlock() const override;
+    void SetCurrentBlock(CBlockObj* pBlock) override;
+    MsgPriorityTable& MsgPriorities() override;
+    bool RenumberOpenSheet(int nOldNumber, int nNewNumber) override;
+    void RebuildInputBar(CBlockObj& block) override;
+    void RebuildOutputBar(CBlockObj& block) override;
+    void RecreateMessageTextsDisplay() override;
+    void InvalidateView() override;
 
     // A sheet made for the view with its context (modal or modeless by the view's mode).
     std::unique_ptr<CAllPropertySheet> MakeSheet(int nType, const QString& strCaption);
@@ -76,4 +109,7 @@ private:
     CBlockPropertiesBridge m_bridge;
     std::vector<QPointer<CAllPropertySheet>> m_sheets;
     std::vector<QPointer<CPropShLadIO>> m_ladderSheets;
+    std::vector<ILiveValueSheet*> m_liveSheets;  // reused by each refresh
+    std::unique_ptr<IMessageTextsDisplay> m_pNoDisplay;
+    IMessageTextsDisplay* m_pDisplay = nullptr;
 };

@@ -384,6 +384,10 @@ void CDorvaView::ShowBalloonTip(const QString& strText, QPoint ptDevice) {
     m_pBalloon->Show(strText, viewport()->mapToGlobal(ptDevice - ScrollPosition()));
 }
 
+void CDorvaView::OnApplyBlockParams(int nTypeCode, const BlockParamRecord& record) {
+    if (m_pfnApplyBlockParams) m_pfnApplyBlockParams(nTypeCode, record);
+}
+
 void CDorvaView::CloseValuePopup() {
     if (m_pfnCloseValuePopup) m_pfnCloseValuePopup();
 }

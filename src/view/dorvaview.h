@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/shellview.h"
+#include "pages/blockparamrecords.h"
 #include "platform/uiservices.h"
 #include "view/capbitmap.h"
 #include "view/diagrampainter.h"
@@ -64,6 +65,10 @@ public:
     // The panel's Power button: held down, and its release.
     std::function<bool()> m_pfnPowerButtonHeld;
     std::function<void()> m_pfnPowerButtonUp;
+    // Writes a parameter record of a modeless block or ladder sheet into its
+    // block (the handler below), synchronously; the record is not kept.
+    void OnApplyBlockParams(int nTypeCode, const BlockParamRecord& record);
+    std::function<void(int nTypeCode, const BlockParamRecord& record)> m_pfnApplyBlockParams;
     // The string table that fills the label table (reloaded now); without one
     // the built-in English texts are used.
     void SetStringLoader(CPinLabelTable::StringLoader loader);

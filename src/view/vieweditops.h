@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/undostore.h"
 #include "model/loadhooks.h"
+#include "model/undostore.h"
 #include "platform/object.h"
 #include "view/clipsourcerecord.h"
 #include "view/diagramclipboard.h"
@@ -249,6 +249,13 @@ public:
     void OpenBlockProperties(CBlockObj& block) override;
     // Opens the block's property sheet; false when nothing needs a repaint.
     using BlockSheetOpener = std::function<bool(CBlockObj& block)>;
+    // Runs the message-text blocks and their display (a click in simulation).
+    void SetMessageTextsDisplayRunner(std::function<void()> runner) {
+        m_pfnShowMessageTextsDisplay = std::move(runner);
+    }
+    void ShowMessageTextsDisplay() override {
+        if (m_pfnShowMessageTextsDisplay) m_pfnShowMessageTextsDisplay();
+    }
     void SetBlockSheetOpener(BlockSheetOpener opener) { m_pfnOpenBlockSheet = std::move(opener); }
     // After a block's number changed: the lines that still hold the old
     // number take the block's current number, and the pin slots at their
@@ -363,6 +370,7 @@ private:
     void DeleteComment(CBlockComment& comment);
     CommentSheetRunner m_pfnRunCommentSheet;
     BlockSheetOpener m_pfnOpenBlockSheet;
+    std::function<void()> m_pfnShowMessageTextsDisplay;
 
     // ---- Connecting
     void FirstConnectStep(QPoint pt, CBlockObj* pBlock, int nPin, bool bForced);

@@ -7,6 +7,8 @@
 #include <QTabWidget>
 
 #include "pages/allpropertysheet.h"
+#include "pages/comment.h"
+#include "pages/constantsiopardata.h"
 #include "pagesfixture.h"
 #include "view/dorvaview.h"
 
@@ -92,6 +94,59 @@ TEST_F(ViewPropertiesTest, SimulatingOpensOneModelessSheetPerBlock) {
     EXPECT_FALSE(pSheet->Button(SheetButton::kApply)->isHidden());
     pSheet->reject();
     EXPECT_TRUE(pUi->OpenSheets().empty()) << "a closed sheet leaves the list";
+    pView->Editor().m_nEditMode = MODE_SELECT;
+}
+
+TEST_F(ViewPropertiesTest, ApplyRenumbersTheRunningInputOnceAnUndoStepEachTime) {
+    doc.m_hardware.wHardwareType = 0x5188;
+    CBlockObj* pIn = Add(600, QPoint(100, 100));
+    pIn->m_nOperand = 3;
+    pIn->m_nNumber = 103;
+    pView->Editor().m_nEditMode = MODE_SIMULATION;
+    pView->Editor().m_pCurBlock = pIn;
+    pView->OnCommand(cmd::BlockProperties);
+    ASSERT_EQ(pUi->OpenSheets().size(), 1u);
+    CAllPropertySheet* pSheet = pUi->OpenSheets()[0];
+    EXPECT_EQ(pSheet->windowTitle(), QStringLiteral("I003 [Input]"));
+
+    CParamPage* pPage = pSheet->TypePageWidget();
+    pPage->SetCurSel(IoParControl::kOperand,
+                     pPage->GetEntries(IoParControl::kOperand).indexOf(QStringLiteral("I5")));
+    const int nSnapshots = Snapshots();
+    pSheet->OnCommand(SheetButton::kApply);
+    EXPECT_EQ(pIn->m_nNumber, 105);
+    EXPECT_EQ(pSheet->BlockNumber(), 105) << "the open sheet follows its block";
+    EXPECT_EQ(pSheet->windowTitle(), QStringLiteral("I005[Input]"));
+    EXPECT_EQ(pView->Editor().m_pCurBlock, pIn);
+    EXPECT_EQ(Snapshots(), nSnapshots + 1);
+    pSheet->OnCommand(SheetButton::kApply);
+    EXPECT_EQ(Snapshots(), nSnapshots + 2) << "each Apply is one undo step";
+
+    // Block Properties on block 105 finds the open sheet.
+    pView->OnCommand(cmd::BlockProperties);
+    EXPECT_EQ(pUi->OpenSheets().size(), 1u);
+    EXPECT_FALSE(pSheet->ShowsCommentPage());
+    pSheet->Tabs()->setCurrentWidget(pSheet->CommentPage());
+    EXPECT_TRUE(pSheet->ShowsCommentPage());
+
+    pUi->CloseSheets();
+    EXPECT_TRUE(pUi->OpenSheets().empty()) << "leaving simulation closes the block sheets";
+    pView->Editor().m_nEditMode = MODE_SELECT;
+}
+
+TEST_F(ViewPropertiesTest, ARefusedValueSendsNothing) {
+    CBlockObj* pAnd = Add(300, QPoint(100, 100));
+    pAnd->m_strName = QStringLiteral("TOOLONGNAME");
+    pView->Editor().m_nEditMode = MODE_SIMULATION;
+    pView->Editor().m_pCurBlock = pAnd;
+    pView->OnCommand(cmd::BlockProperties);
+    ASSERT_EQ(pUi->OpenSheets().size(), 1u);
+    CAllPropertySheet* pSheet = pUi->OpenSheets()[0];
+    const int nSnapshots = Snapshots();
+    EXPECT_FALSE(pSheet->OnApply());
+    EXPECT_EQ(Snapshots(), nSnapshots);
+    EXPECT_EQ(pAnd->m_strName, QStringLiteral("TOOLONGNAME"));
+    pSheet->reject();
     pView->Editor().m_nEditMode = MODE_SELECT;
 }
 
