@@ -17,6 +17,7 @@
 #include "simulation/simulatingviewslot.h"
 #include "simulation/simwindow.h"
 #include "view/dorvaview.h"
+#include "view/ladconvert.h"
 
 namespace {
 
@@ -41,6 +42,25 @@ void InstallSimulationBarCommands(CMainFrame& frame) {
                 return p && p->BarVisible(nBar);
             });
     }
+}
+
+// Convert to FBD fills the new project window's view from the ladder
+// project; a ladder that cannot be converted leaves no new project behind.
+void InstallLadderConversion(CDorvaApp& app) {
+    app.MainFrame()->m_pfnConvertLadToFbd = [&app](CDorvaDoc& ladder, CDorvaDoc& fbd) {
+        CProjectWindow* pWindow = app.ActiveProjectWindow();
+        auto* pView = pWindow ? dynamic_cast<CDorvaView*>(pWindow->ViewWidget()) : nullptr;
+        if (!pView || &pWindow->Document() != &fbd) return;
+        QString strError;
+        if (!ConvertLadToFbd(*pView->EditOps(), ladder, &strError)) {
+            pWindow->CloseWithoutAsking();
+            app.Ui().Stop(strError);
+            return;
+        }
+        // The copied message texts keep their numbers: take the table from the document.
+        pView->Editor().MsgPriorities().Rebuild(fbd);
+        pView->update();
+    };
 }
 
 }  // namespace
@@ -90,6 +110,7 @@ int main(int argc, char* argv[]) {
     });
     if (!app.InitInstance(QCoreApplication::arguments())) return 1;
     InstallSimulationBarCommands(*app.MainFrame());
+    InstallLadderConversion(app);
     // Device requests, COM Configuration and the device dialogs.
     CFrameComm comm(app, *app.MainFrame());
     return QApplication::exec();

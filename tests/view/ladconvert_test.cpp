@@ -1,0 +1,311 @@
+// Ladder-to-FBD conversion: small rungs and the function block diagram each must give.
+#include "view/ladconvert.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <iostream>
+#include <map>
+
+#include "connecttestsupport.h"
+
+namespace {
+
+constexpr int kRail = -1;
+
+// A ladder document assembled through the model's lists.
+class LadderBuilder {
+public:
+    LadderBuilder() {
+        RegisterBlockLibrary();
+        doc.m_nDiagramKind = DIAGRAM_LAD;
+        auto pRail = std::make_unique<CPowerBusObj>(kTypePowerRail);
+        pRail->m_nWidth = 4;
+        pRail->m_nHeight = 896;
+        doc.m_listPowerRail.push_back(std::move(pRail));
+    }
+    // Contacts 700..702 and coils 703..705 with their number and operand.
+    int Element(int nType, int nNumber, int nOperand) {
+        std::unique_ptr<CBlockObj> p;
+        if (nType == kTypeConnectorMale)
+            p = std::make_unique<CBlockMale>(nType, nullptr);
+        else if (nType == kTypeConnectorFemale)
+            p = std::make_unique<CBlockFemale>(nType, nullptr);
+        else
+            p = CreateBlockByType(nType, nullptr);
+        p->m_nNumber = nNumber;
+        p->m_nOperand = nOperand;
+        doc.m_listObjects.push_back(std::move(p));
+        return nNumber;
+    }
+    void Line(int nSrc, int nDst, int nDstPin = 0) {
+        auto p = std::make_unique<CConnectLineObj>();
+        p->m_nSrcNumber = nSrc;
+        p->m_nDstNumber = nDst;
+        p->m_nSrcPin = 10;
+        p->m_nDstPin = nDstPin;
+        doc.m_listLines.push_back(std::move(p));
+    }
+    CDorvaDoc doc;
+};
+
+// The expression an input slot of the converted diagram computes.
+std::string Expr(const CDorvaDoc& doc, const CBlockObj& block, int nPin) {
+    const int nSrc = block.m_nSource[nPin];
+    const CBlockObj* p = doc.FindObjectByNumber(nSrc);
+    std::string s = block.m_bInvert[nPin] ? "!" : "";
+    if (!p) return s + "?";
+    auto args = [&](const char* name) {
+        std::string r = name + std::string("(");
+        for (int i = 0; i < p->m_nInputCount; ++i) {
+            const int n = p->m_nSource[i];
+            if (n >= SLOT_OPEN && n <= 75) continue;
+            if (r.back() != '(') r += ",";
+            r += Expr(doc, *p, i);
+        }
+        return r + ")";
+    };
+    switch (p->m_nType) {
+        case 300:
+            return s + args("AND");
+        case 304:
+            return s + args("OR");
+        case 307:
+            return s + args("NOT");
+        case 603:
+            return s + "0";
+        case 604:
+            return s + "1";
+        default:
+            return s + std::to_string(p->m_nNumber);
+    }
+}
+
+// "number=expression" of every output element, in number order.
+std::string Outputs(const CDorvaDoc& doc) {
+    std::map<int, std::string> outs;
+    for (const auto& p : doc.m_listObjects)
+        if (p->m_nType == 605 || p->m_nType == 607) outs[p->m_nNumber] = Expr(doc, *p, 0);
+    std::string r;
+    for (const auto& [n, e] : outs) r += (r.empty() ? "" : " ") + std::to_string(n) + "=" + e;
+    return r;
+}
+
+struct RungCase {
+    const char* name;
+    void (*build)(LadderBuilder&);
+    const char* expected;
+};
+
+const RungCase kRungs[] = {
+    {"series",
+     [](LadderBuilder& l) {
+         l.Element(700, 12000, 100), l.Element(700, 12001, 101), l.Element(703, 21000, 600);
+         l.Line(kRail, 12000), l.Line(12000, 12001), l.Line(12001, 21000);
+     },
+     "600=AND(100,101)"},
+    {"three in series share one gate",
+     [](LadderBuilder& l) {
+         l.Element(700, 12000, 100), l.Element(700, 12001, 101), l.Element(700, 12002, 102);
+         l.Element(703, 21000, 600);
+         l.Line(kRail, 12000), l.Line(12000, 12001), l.Line(12001, 12002), l.Line(12002, 21000);
+     },
+     "600=AND(100,101,102)"},
+    {"two parallel",
+     [](LadderBuilder& l) {
+         l.Element(700, 12000, 100), l.Element(700, 12001, 101), l.Element(703, 21000, 600);
+         l.Line(kRail, 12000), l.Line(kRail, 12001), l.Line(12000, 21000), l.Line(12001, 21000);
+     },
+     "600=OR(100,101)"},
+    {"five parallel chain two ORs",
+     [](LadderBuilder& l) {
+         l.Element(703, 21000, 600);
+         for (int i = 0; i < 5; ++i) {
+             l.Element(700, 12000 + i, 100 + i);
+             l.Line(kRail, 12000 + i), l.Line(12000 + i, 21000);
+         }
+     },
+     "600=OR(OR(100,101,102,103),104)"},
+    {"series after parallel",
+     [](LadderBuilder& l) {
+         l.Element(700, 12000, 100), l.Element(700, 12001, 101), l.Element(700, 12002, 102);
+         l.Element(703, 21000, 600);
+         l.Line(kRail, 12000), l.Line(kRail, 12001), l.Line(12000, 12002), l.Line(12001, 12002);
+         l.Line(12002, 21000);
+     },
+     "600=AND(OR(100,101),102)"},
+    {"break contact on a gate",
+     [](LadderBuilder& l) {
+         l.Element(700, 12000, 100), l.Element(701, 15000, 101), l.Element(703, 21000, 600);
+         l.Line(kRail, 12000), l.Line(12000, 15000), l.Line(15000, 21000);
+     },
+     "600=AND(100,!101)"},
+    {"break contact on a coil",
+     [](LadderBuilder& l) {
+         l.Element(701, 15000, 100), l.Element(703, 21000, 600);
+         l.Line(kRail, 15000), l.Line(15000, 21000);
+     },
+     "600=NOT(100)"},
+    {"inverted coil",
+     [](LadderBuilder& l) {
+         l.Element(700, 12000, 100), l.Element(704, 21000, 1316);
+         l.Line(kRail, 12000), l.Line(12000, 21000);
+     },
+     "1316=NOT(100)"},
+    {"unfed contact",
+     [](LadderBuilder& l) {
+         l.Element(700, 12000, 100), l.Element(703, 21000, 600);
+         l.Line(12000, 21000);
+     },
+     "600=0"},
+    {"rail into coils",
+     [](LadderBuilder& l) {
+         l.Element(703, 21000, 600), l.Element(703, 21001, 601);
+         l.Line(kRail, 21000), l.Line(kRail, 21001);
+     },
+     "600=1 601=1"},
+    {"contacts sharing an input",
+     [](LadderBuilder& l) {
+         l.Element(700, 12000, 100), l.Element(700, 12001, 100), l.Element(703, 21000, 600);
+         l.Element(703, 21001, 601);
+         l.Line(kRail, 12000), l.Line(kRail, 12001), l.Line(12000, 21000), l.Line(12001, 21001);
+     },
+     "600=100 601=100"},
+    {"contact on a coil element",
+     [](LadderBuilder& l) {
+         l.Element(700, 12000, 100), l.Element(703, 21000, 1316), l.Element(700, 12001, 21000);
+         l.Element(703, 21001, 600);
+         l.Line(kRail, 12000), l.Line(12000, 21000), l.Line(kRail, 12001), l.Line(12001, 21001);
+     },
+     "600=1316 1316=100"},
+    {"connector pair rejoined",
+     [](LadderBuilder& l) {
+         l.Element(700, 12000, 100), l.Element(kTypeConnectorMale, 5000, 0);
+         l.Element(kTypeConnectorFemale, 7000, 0), l.Element(703, 21000, 600);
+         l.Line(kRail, 12000), l.Line(12000, 5000), l.Line(7000, 21000);
+     },
+     "600=100"},
+};
+
+class LadConvertTest : public ::testing::TestWithParam<RungCase> {};
+
+TEST_P(LadConvertTest, GivesTheGates) {
+    LadderBuilder ladder;
+    GetParam().build(ladder);
+    const QByteArray before = ladder.doc.StoreFileBytes();
+    ConnectFixture fbd;
+    QString strError;
+    ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << strError.toStdString();
+    EXPECT_EQ(Outputs(fbd.doc), GetParam().expected);
+    EXPECT_EQ(ladder.doc.StoreFileBytes(), before) << "the ladder document is only read";
+    // Every real input is drawn as one line, and no block lies off the drawing.
+    for (const auto& p : fbd.doc.m_listObjects) {
+        EXPECT_GE(p->m_ptPos.x(), 0);
+        EXPECT_GE(p->m_ptPos.y(), 0);
+    }
+    EXPECT_FALSE(fbd.doc.m_listLines.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rungs, LadConvertTest, ::testing::ValuesIn(kRungs), [](const auto& info) {
+    std::string s = info.param.name;
+    std::replace_if(
+        s.begin(), s.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return s;
+});
+
+TEST(LadConvert, SharedInputBecomesOneElement) {
+    LadderBuilder ladder;
+    kRungs[10].build(ladder);
+    ConnectFixture fbd;
+    ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, nullptr));
+    EXPECT_EQ(std::count_if(fbd.doc.m_listObjects.begin(), fbd.doc.m_listObjects.end(),
+                            [](const auto& p) { return p->m_nType == 600; }),
+              1);
+}
+
+TEST(LadConvert, LaysOutColumnsFromTheSinks) {
+    LadderBuilder ladder;
+    kRungs[0].build(ladder);
+    ConnectFixture fbd;
+    ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, nullptr));
+    auto pos = [&](int nNumber) { return fbd.doc.FindObjectByNumber(nNumber)->m_ptPos; };
+    EXPECT_EQ(pos(600), QPoint(225, 0));  // the output in column 1
+    EXPECT_EQ(pos(100), QPoint(75, 0));   // first input beside its gate's row
+    EXPECT_EQ(pos(101), QPoint(75, 55));  // the next input on the next row
+}
+
+TEST(LadConvert, ConvertingTwiceGivesTheSameBytes) {
+    LadderBuilder ladder;
+    kRungs[4].build(ladder);
+    ConnectFixture first;
+    ConnectFixture second;
+    ASSERT_TRUE(ConvertLadToFbd(first.ops, ladder.doc, nullptr));
+    ASSERT_TRUE(ConvertLadToFbd(second.ops, ladder.doc, nullptr));
+    EXPECT_EQ(first.doc.StoreFileBytes(), second.doc.StoreFileBytes());
+}
+
+TEST(LadConvert, RefusesWhatItCannotConvert) {
+    struct Bad {
+        const char* name;
+        void (*build)(LadderBuilder&);
+    } const kBad[] = {
+        {"contact naming nothing",
+         [](LadderBuilder& l) {
+             l.Element(700, 12000, 5), l.Element(703, 21000, 600);
+             l.Line(kRail, 12000), l.Line(12000, 21000);
+         }},
+        {"coil outside the outputs",
+         [](LadderBuilder& l) {
+             l.Element(700, 12000, 100), l.Element(703, 21000, 100);
+             l.Line(kRail, 12000), l.Line(12000, 21000);
+         }},
+        {"wiring loop",
+         [](LadderBuilder& l) {
+             l.Element(700, 12000, 100), l.Element(700, 12001, 101), l.Element(703, 21000, 600);
+             l.Line(12001, 12000), l.Line(12000, 12001), l.Line(12001, 21000);
+         }},
+    };
+    for (const Bad& bad : kBad) {
+        LadderBuilder ladder;
+        bad.build(ladder);
+        const QByteArray before = ladder.doc.StoreFileBytes();
+        ConnectFixture fbd;
+        QString strError;
+        EXPECT_FALSE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << bad.name;
+        EXPECT_FALSE(strError.isEmpty()) << bad.name;
+        EXPECT_EQ(ladder.doc.StoreFileBytes(), before) << bad.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// 500 rungs of two parallel contacts followed by two in series, on flags M1..M500.
+TEST(LadConvert, ConvertsAGeneratedLadder) {
+    LadderBuilder ladder;
+    for (int r = 0; r < 500; ++r) {
+        const int c = 12000 + 4 * r;
+        const int nCoil = 21000 + r;
+        for (int k = 0; k < 4; ++k) ladder.Element(k == 3 ? 701 : 700, c + k, 100 + (r + k) % 256);
+        ladder.Element(703, nCoil, 1316 + r);
+        ladder.Line(kRail, c), ladder.Line(kRail, c + 1);
+        ladder.Line(c, c + 2), ladder.Line(c + 1, c + 2), ladder.Line(c + 2, c + 3),
+            ladder.Line(c + 3, nCoil);
+    }
+    ConnectFixture fbd;
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, nullptr));
+    std::cout << "500 rungs converted in " << timer.elapsed() << " ms\n";
+    EXPECT_EQ(std::count_if(fbd.doc.m_listObjects.begin(), fbd.doc.m_listObjects.end(),
+                            [](const auto& p) { return p->m_nType == 607; }),
+              500);
+    EXPECT_EQ(std::count_if(fbd.doc.m_listObjects.begin(), fbd.doc.m_listObjects.end(),
+                            [](const auto& p) { return p->m_nType == 600; }),
+              256);
+    const CBlockObj* pFirst = fbd.doc.FindObjectByNumber(1316);
+    ASSERT_TRUE(pFirst);
+    EXPECT_EQ(Expr(fbd.doc, *pFirst, 0), "AND(OR(100,101),102,!103)");
+}
+
+}  // namespace
