@@ -12,6 +12,7 @@
 #include "model/diagramclasses.h"
 #include "model/dorvadoc.h"
 #include "model/shellservices.h"
+#include "view/restoreonexit.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 
@@ -85,8 +86,14 @@ public:
             return false;
         }
         Layout();
-        RebuildLines();
-        m_ops.SeparateCrossingLines();
+        {
+            // One snapshot for the whole diagram, not one per line.
+            RestoreOnExit undoGuard(m_ops.m_bUndoOnConnect);
+            m_ops.m_bUndoOnConnect = 0;
+            RebuildLines();
+            m_ops.SeparateCrossingLines();
+        }
+        m_doc.TakeUndoSnapshot();
         m_doc.SetModifiedFlag(true);
         return true;
     }
@@ -224,9 +231,10 @@ private:
             const bool bAnalog = pContact->m_nType == kAnalogContact;
             Signal feed;
             const std::vector<int> drivers = DriversOf(nNumber, 0);
-            if (!ContactSource(*pContact, self)) return false;
             if (!bAnalog && drivers.empty()) {
                 out = {Add(kLow), false};
+            } else if (!ContactSource(*pContact, self)) {
+                return false;
             } else if (bAnalog || (drivers.size() == 1 && drivers.front() == -1)) {
                 out = self;
             } else {

@@ -177,6 +177,12 @@ const RungCase kRungs[] = {
          l.Line(kRail, 12000), l.Line(12000, 21000), l.Line(kRail, 12001), l.Line(12001, 21001);
      },
      "600=1316 1316=100"},
+    {"analog contact drops its input network",
+     [](LadderBuilder& l) {
+         l.Element(700, 12000, 100), l.Element(702, 12001, 4000), l.Element(703, 21000, 600);
+         l.Line(kRail, 12000), l.Line(12000, 12001), l.Line(12001, 21000);
+     },
+     "600=4000"},
     {"connector pair rejoined",
      [](LadderBuilder& l) {
          l.Element(700, 12000, 100), l.Element(kTypeConnectorMale, 5000, 0);
