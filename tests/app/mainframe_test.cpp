@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -75,7 +76,13 @@ protected:
     std::unique_ptr<CDorvaApp> app;
     std::vector<FakeView*> views;
 
-    void SetUp() override { TestApplication(); }
+    void SetUp() override {
+        TestApplication();
+        // Each case starts with an empty user profile (recent files and all),
+        // as a fresh start of the program would.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           dir.filePath(QStringLiteral("profile")));
+    }
 
     void TearDown() override {
         app.reset();
