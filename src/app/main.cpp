@@ -17,7 +17,7 @@
 #include "simulation/simulatingviewslot.h"
 #include "simulation/simwindow.h"
 #include "view/dorvaview.h"
-#include "view/ladconvert.h"
+#include "view/ladconvertview.h"
 
 namespace {
 
@@ -49,17 +49,11 @@ void InstallSimulationBarCommands(CMainFrame& frame) {
 void InstallLadderConversion(CDorvaApp& app) {
     app.MainFrame()->m_pfnConvertLadToFbd = [&app](CDorvaDoc& ladder, CDorvaDoc& fbd) {
         CProjectWindow* pWindow = app.ActiveProjectWindow();
-        auto* pView = pWindow ? dynamic_cast<CDorvaView*>(pWindow->ViewWidget()) : nullptr;
-        if (!pView || &pWindow->Document() != &fbd) return;
+        if (!pWindow || &pWindow->Document() != &fbd) return;
         QString strError;
-        if (!ConvertLadToFbd(*pView->EditOps(), ladder, &strError)) {
-            pWindow->CloseWithoutAsking();
-            app.Ui().Stop(strError);
-            return;
-        }
-        // The copied message texts keep their numbers: take the table from the document.
-        pView->Editor().MsgPriorities().Rebuild(fbd);
-        pView->update();
+        if (ConvertLadderInView(pWindow->ViewWidget(), ladder, &strError)) return;
+        pWindow->CloseWithoutAsking();
+        app.Ui().Stop(strError);
     };
 }
 

@@ -1,52 +1,14 @@
 // Ladder-to-FBD conversion: small rungs and the function block diagram each must give.
-#include "view/ladconvert.h"
+#include "view/ladconverter.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
-#include <iostream>
 #include <map>
 
 #include "connecttestsupport.h"
+#include "image/downloadimage.h"
+#include "laddertestsupport.h"
 
 namespace {
-
-constexpr int kRail = -1;
-
-// A ladder document assembled through the model's lists.
-class LadderBuilder {
-public:
-    LadderBuilder() {
-        RegisterBlockLibrary();
-        doc.m_nDiagramKind = DIAGRAM_LAD;
-        auto pRail = std::make_unique<CPowerBusObj>(kTypePowerRail);
-        pRail->m_nWidth = 4;
-        pRail->m_nHeight = 896;
-        doc.m_listPowerRail.push_back(std::move(pRail));
-    }
-    // Contacts 700..702 and coils 703..705 with their number and operand.
-    int Element(int nType, int nNumber, int nOperand) {
-        std::unique_ptr<CBlockObj> p;
-        if (nType == kTypeConnectorMale)
-            p = std::make_unique<CBlockMale>(nType, nullptr);
-        else if (nType == kTypeConnectorFemale)
-            p = std::make_unique<CBlockFemale>(nType, nullptr);
-        else
-            p = CreateBlockByType(nType, nullptr);
-        p->m_nNumber = nNumber;
-        p->m_nOperand = nOperand;
-        doc.m_listObjects.push_back(std::move(p));
-        return nNumber;
-    }
-    void Line(int nSrc, int nDst, int nDstPin = 0) {
-        auto p = std::make_unique<CConnectLineObj>();
-        p->m_nSrcNumber = nSrc;
-        p->m_nDstNumber = nDst;
-        p->m_nSrcPin = 10;
-        p->m_nDstPin = nDstPin;
-        doc.m_listLines.push_back(std::move(p));
-    }
-    CDorvaDoc doc;
-};
 
 // The expression an input slot of the converted diagram computes.
 std::string Expr(const CDorvaDoc& doc, const CBlockObj& block, int nPin) {
@@ -187,7 +149,7 @@ const RungCase kRungs[] = {
      [](LadderBuilder& l) {
          l.Element(700, 12000, 100), l.Element(kTypeConnectorMale, 5000, 0);
          l.Element(kTypeConnectorFemale, 7000, 0), l.Element(703, 21000, 600);
-         l.Line(kRail, 12000), l.Line(12000, 5000), l.Line(7000, 21000);
+         l.Line(kRail, 12000), l.Line(12000, 5000), l.Wire(21000, 0, 7000, 10);
      },
      "600=100"},
 };
@@ -228,15 +190,32 @@ TEST(LadConvert, SharedInputBecomesOneElement) {
               1);
 }
 
-TEST(LadConvert, LaysOutColumnsFromTheSinks) {
+// Q1 = AND(I1, I2) and Q2 = I1: two sinks in number order, the gate and
+// its inputs leftwards in columns, the shared input placed once. The line
+// from I1 to Q2 runs through the gate's column and becomes a connector pair.
+TEST(LadConvert, LaysOutTwoSinksAndSeparatesACrossingLine) {
     LadderBuilder ladder;
-    kRungs[0].build(ladder);
+    ladder.Element(700, 12000, 100), ladder.Element(700, 12001, 101), ladder.Element(703, 21000, 600);
+    ladder.Element(700, 12002, 100), ladder.Element(703, 21001, 601);
+    ladder.Line(kRail, 12000), ladder.Line(12000, 12001), ladder.Line(12001, 21000);
+    ladder.Line(kRail, 12002), ladder.Line(12002, 21001);
     ConnectFixture fbd;
     ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, nullptr));
+    EXPECT_EQ(Outputs(fbd.doc), "600=AND(100,101) 601=100");
     auto pos = [&](int nNumber) { return fbd.doc.FindObjectByNumber(nNumber)->m_ptPos; };
-    EXPECT_EQ(pos(600), QPoint(225, 0));  // the output in column 1
-    EXPECT_EQ(pos(100), QPoint(75, 0));   // first input beside its gate's row
-    EXPECT_EQ(pos(101), QPoint(75, 55));  // the next input on the next row
+    EXPECT_EQ(pos(600), QPoint(225, 0));
+    EXPECT_EQ(pos(9000), QPoint(150, 0));  // the AND
+    EXPECT_EQ(pos(100), QPoint(75, 0));    // beside the first input of the gate
+    EXPECT_EQ(pos(101), QPoint(75, 55));   // the next input on the next row
+    EXPECT_EQ(pos(601), QPoint(225, 110));
+    int nMale = 0, nFemale = 0;
+    for (const auto& p : fbd.doc.m_listObjects) {
+        nMale += p->m_nType == kTypeConnectorMale;
+        nFemale += p->m_nType == kTypeConnectorFemale;
+    }
+    EXPECT_EQ(nMale, 1);
+    EXPECT_EQ(nFemale, 1);
+    EXPECT_EQ(fbd.doc.m_listLines.size(), 5u);  // four inputs wired, one of them through the pair
 }
 
 TEST(LadConvert, ConvertingTwiceGivesTheSameBytes) {
@@ -286,32 +265,22 @@ TEST(LadConvert, RefusesWhatItCannotConvert) {
 
 namespace {
 
-// 500 rungs of two parallel contacts followed by two in series, on flags M1..M500.
-TEST(LadConvert, ConvertsAGeneratedLadder) {
+TEST(LadConvert, GeneratedLadderGivesADownloadableDiagram) {
     LadderBuilder ladder;
-    for (int r = 0; r < 500; ++r) {
-        const int c = 12000 + 4 * r;
-        const int nCoil = 21000 + r;
-        for (int k = 0; k < 4; ++k) ladder.Element(k == 3 ? 701 : 700, c + k, 100 + (r + k) % 256);
-        ladder.Element(703, nCoil, 1316 + r);
-        ladder.Line(kRail, c), ladder.Line(kRail, c + 1);
-        ladder.Line(c, c + 2), ladder.Line(c + 1, c + 2), ladder.Line(c + 2, c + 3),
-            ladder.Line(c + 3, nCoil);
-    }
+    BuildGeneratedLadder(ladder, 40);
     ConnectFixture fbd;
-    QElapsedTimer timer;
-    timer.start();
     ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, nullptr));
-    std::cout << "500 rungs converted in " << timer.elapsed() << " ms\n";
-    EXPECT_EQ(std::count_if(fbd.doc.m_listObjects.begin(), fbd.doc.m_listObjects.end(),
-                            [](const auto& p) { return p->m_nType == 607; }),
-              500);
-    EXPECT_EQ(std::count_if(fbd.doc.m_listObjects.begin(), fbd.doc.m_listObjects.end(),
-                            [](const auto& p) { return p->m_nType == 600; }),
-              256);
+    const auto count = [&](int nType) {
+        return std::count_if(fbd.doc.m_listObjects.begin(), fbd.doc.m_listObjects.end(),
+                             [nType](const auto& p) { return p->m_nType == nType; });
+    };
+    EXPECT_EQ(count(607), 40);
+    EXPECT_EQ(count(600), 16);
     const CBlockObj* pFirst = fbd.doc.FindObjectByNumber(1316);
     ASSERT_TRUE(pFirst);
     EXPECT_EQ(Expr(fbd.doc, *pFirst, 0), "AND(OR(100,101),102,!103)");
+    const DownloadImage image = BuildDownloadImage(fbd.doc);
+    EXPECT_TRUE(image.IsBuilt()) << image.strError.toStdString();
 }
 
 }  // namespace
