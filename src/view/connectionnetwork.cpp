@@ -10,6 +10,7 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "view/crossingindex.h"
 #include "view/lineindex.h"
 #include "view/linepointindex.h"
 #include "view/pairresolution.h"
@@ -602,25 +603,35 @@ int CViewEditOps::SeparateCrossingLines() {
     CDorvaDoc& doc = Doc();
     std::vector<CConnectLineObj*> lines;
     for (const auto& p : doc.m_listLines) lines.push_back(p.get());
-    const auto isListed = [&doc](const CConnectLineObj* pLine) {
-        return std::any_of(doc.m_listLines.begin(), doc.m_listLines.end(),
-                           [pLine](const auto& p) { return p.get() == pLine; });
-    };
+    // A whole diagram may have thousands of lines to test and connectors to
+    // place: the pass looks blocks and segments up by place.
+    m_pCrossingIndex = std::make_unique<CCrossingIndex>(doc);
     for (CConnectLineObj* pLine : lines) {
         // A separation before may have removed it; a line at a connector already belongs to a pair.
-        if (!isListed(pLine)) continue;
+        if (!m_pCrossingIndex->IsListed(pLine)) continue;
         if ((pLine->m_pSrc && IsConnectorBlock(*pLine->m_pSrc)) ||
             (pLine->m_pDst && IsConnectorBlock(*pLine->m_pDst)))
             continue;
         if (!LineCrossesBlock(*pLine)) continue;
         m_editor.m_pCurLine = pLine;
         m_editor.SelectLine(*pLine);
+        // The line goes before its connectors look for their spots; a refused
+        // separation adds no connectors and leaves the line.
+        const size_t nObjects = doc.m_listObjects.size();
+        m_pCrossingIndex->RemoveLine(pLine);
         SeparateConnection(*pLine);
+        if (doc.m_listObjects.size() == nObjects) m_pCrossingIndex->AddLine(pLine);
+        m_pCrossingIndex->Sync();
     }
+    m_pCrossingIndex.reset();
     return 0;
 }
 
 bool CViewEditOps::LineCrossesBlock(const CConnectLineObj& line) const {
+    if (m_pCrossingIndex) {
+        m_pCrossingIndex->Sync();
+        return m_pCrossingIndex->LineCrossesBlock(line);
+    }
     const std::vector<QPoint>& r = line.m_route;
     for (size_t i = 0; i + 1 < r.size(); ++i) {
         const DiagramRect rcSegment = SegmentRect(r[i], r[i + 1]);

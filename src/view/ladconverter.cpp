@@ -297,7 +297,8 @@ void CLadConverter::CopyLines() {
         pLine->m_pSrc = pSrc;
         pLine->m_pDst = pDst;
         pLine->m_pDoc = &m_doc;
-        m_doc.AddLine(std::move(pLine));
+        // A pin slot that disagrees with the lines (a damaged file) follows the lines.
+        m_ops.LinkLinePins(*m_doc.AddLine(std::move(pLine)));
     }
 }
 
@@ -918,8 +919,10 @@ void CLadConverter::AssignLayoutColumn(CBlockObj& block, int nPin) {
 }
 
 void CLadConverter::GrowPages() {
-    const int nPageWidth = std::max(1, m_doc.m_sizePage.width());
-    const int nPageHeight = std::max(1, m_doc.m_sizePage.height());
+    // Without a page size (no display read yet) there is no page grid to grow.
+    if (m_doc.m_sizePage.width() <= 0 || m_doc.m_sizePage.height() <= 0) return;
+    const int nPageWidth = m_doc.m_sizePage.width();
+    const int nPageHeight = m_doc.m_sizePage.height();
     int nRight = m_nMaxColumn * kColumnWidth;
     int nBottom = m_nRows * kRowHeight;
     for (const auto& p : m_doc.m_listObjects) {
@@ -1028,10 +1031,12 @@ void CLadConverter::DeleteLine(CConnectLineObj* pLine) {
 
 void CLadConverter::MoveLineEnd(CConnectLineObj& line, const CBlockObj* pOld, int nPin, CBlockObj& pNew) {
     m_lines.Detach(&line);
-    if (line.m_pSrc == pOld && line.m_nSrcPin == nPin) {
+    // The rail has no pins of its own: its end is the one at the rail.
+    const bool bAnyPin = pOld && pOld == Rail();
+    if (line.m_pSrc == pOld && (line.m_nSrcPin == nPin || bAnyPin)) {
         line.m_pSrc = &pNew;
         line.m_nSrcNumber = pNew.m_nNumber;
-    } else if (line.m_pDst == pOld && line.m_nDstPin == nPin) {
+    } else if (line.m_pDst == pOld && (line.m_nDstPin == nPin || bAnyPin)) {
         line.m_pDst = &pNew;
         line.m_nDstNumber = pNew.m_nNumber;
     }

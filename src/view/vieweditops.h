@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/undostore.h"
 #include "model/loadhooks.h"
+#include "model/undostore.h"
 #include "platform/object.h"
 #include "view/clipsourcerecord.h"
 #include "view/diagramclipboard.h"
@@ -19,6 +19,7 @@
 
 class CBlockComment;
 class CBlockObj;
+class CCrossingIndex;
 class CConnectLineObj;
 class CDorvaDoc;
 class CInsCommentsData;
@@ -378,6 +379,8 @@ private:
     // ---- Connection network
     // A route segment of the line meets a block's rectangle.
     bool LineCrossesBlock(const CConnectLineObj& line) const;
+    // While SeparateCrossingLines runs: the diagram's blocks and segments by place.
+    std::unique_ptr<CCrossingIndex> m_pCrossingIndex;
 
     // ---- Moving
     // Junction dots of the lines afresh, merged where other lines share their pins.

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <map>
 
+#include "blocks/msgtextblock.h"
 #include "connecttestsupport.h"
 #include "image/downloadimage.h"
 #include "laddertestsupport.h"
+#include "messagetext/widget.h"
 
 namespace {
 
@@ -14,6 +16,9 @@ namespace {
 std::string Expr(const CDorvaDoc& doc, const CBlockObj& block, int nPin) {
     const int nSrc = block.m_nSource[nPin];
     const CBlockObj* p = doc.FindObjectByNumber(nSrc);
+    // A connector pair stands for the wire it replaces.
+    if (p && p->m_nType == kTypeConnectorFemale)
+        if (const CBlockObj* pMale = doc.FindObjectByNumber(nSrc - 2000)) return Expr(doc, *pMale, 0);
     std::string s = block.m_bInvert[nPin] ? "!" : "";
     if (!p) return s + "?";
     auto args = [&](const char* name) {
@@ -228,6 +233,53 @@ TEST(LadConvert, ConvertingTwiceGivesTheSameBytes) {
     EXPECT_EQ(first.doc.StoreFileBytes(), second.doc.StoreFileBytes());
 }
 
+// Damaged wiring from a file or an upload converts what it can: a line to a
+// missing block, connectors without partners, a line between two inputs.
+TEST(LadConvert, SkipsDamagedWiring) {
+    struct Damaged {
+        const char* name;
+        void (*build)(LadderBuilder&);
+        const char* expected;
+    } const kDamaged[] = {
+        {"line to a missing block",
+         [](LadderBuilder& l) {
+             l.Element(700, 12000, 100), l.Element(703, 21000, 600);
+             l.Line(kRail, 12000), l.Line(12000, 21000), l.Line(12099, 21000);
+         },
+         "600=100"},
+        {"male without female",
+         [](LadderBuilder& l) {
+             l.Element(700, 12000, 100), l.Element(kTypeConnectorMale, 5000, 0), l.Element(703, 21000, 600);
+             l.Line(kRail, 12000), l.Line(12000, 5000), l.Line(kRail, 21000);
+         },
+         "600=1"},
+        {"female without male",
+         [](LadderBuilder& l) {
+             l.Element(kTypeConnectorFemale, 7000, 0), l.Element(703, 21000, 600);
+             l.Wire(21000, 0, 7000, 10);
+         },
+         "600=7000"},
+        {"line between two inputs",
+         [](LadderBuilder& l) {
+             l.Element(700, 12000, 100), l.Element(700, 12001, 101), l.Element(703, 21000, 600);
+             l.Line(kRail, 12000), l.Wire(12000, 0, 12001, 0), l.Line(12001, 21000);
+         },
+         nullptr},
+    };
+    for (const Damaged& damaged : kDamaged) {
+        LadderBuilder ladder;
+        damaged.build(ladder);
+        const QByteArray before = ladder.doc.StoreFileBytes();
+        ConnectFixture fbd;
+        const bool bConverted = ConvertLadToFbd(fbd.ops, ladder.doc, nullptr);
+        if (damaged.expected) {
+            EXPECT_TRUE(bConverted) << damaged.name;
+            EXPECT_EQ(Outputs(fbd.doc), damaged.expected) << damaged.name;
+        }
+        EXPECT_EQ(ladder.doc.StoreFileBytes(), before) << damaged.name;
+    }
+}
+
 TEST(LadConvert, RefusesWhatItCannotConvert) {
     struct Bad {
         const char* name;
@@ -279,8 +331,62 @@ TEST(LadConvert, GeneratedLadderGivesADownloadableDiagram) {
     const CBlockObj* pFirst = fbd.doc.FindObjectByNumber(1316);
     ASSERT_TRUE(pFirst);
     EXPECT_EQ(Expr(fbd.doc, *pFirst, 0), "AND(OR(100,101),102,!103)");
+    // Every input with a source is drawn.
+    for (const auto& p : fbd.doc.m_listObjects)
+        for (int i = 0; i < p->m_nInputCount && i < 10; ++i)
+            if (p->m_nSource[i] < SLOT_OPEN || p->m_nSource[i] > 75)
+                EXPECT_EQ(fbd.ops.CountLinesAtPin(p.get(), i), 1) << p->m_nNumber << " input " << i;
+    // The pages grow until every block lies on them.
+    int nBottom = 0;
+    for (const auto& p : fbd.doc.m_listObjects) nBottom = std::max(nBottom, p->m_ptPos.y() + 40);
+    EXPECT_GT(fbd.doc.m_nPageLayout[1], 1);
+    EXPECT_GE(fbd.doc.m_rcExtent.bottom, nBottom);
+    EXPECT_EQ(fbd.doc.m_rcExtent.bottom, fbd.doc.m_nPageLayout[1] * fbd.doc.m_sizePage.height());
     const DownloadImage image = BuildDownloadImage(fbd.doc);
     EXPECT_TRUE(image.IsBuilt()) << image.strError.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A newer-series ladder with a message text: the text keeps its number and
+// its fields find the new elements; a field showing nothing left goes, a
+// graph stays.
+TEST(LadConvert, MessageTextFieldsFindTheNewElements) {
+    LadderBuilder ladder;
+    ladder.doc.m_hardware.wHardwareType = 0x5188;
+    ladder.Element(700, 12000, 100), ladder.Element(703, 21000, 600);
+    ladder.Line(kRail, 12000), ladder.Line(12000, 21000);
+    ladder.Element(CBlockMSGTEXT::kType, 9000, 0);
+    CBlockObj* pText = ladder.doc.FindObjectByNumber(9000);
+    pText->m_nPar16 = 5;
+    auto& fields = dynamic_cast<IMessageTextFieldArrays&>(*pText).FieldArray(0);
+    const auto addField = [&](int nNumber, int nKind) {
+        auto p = std::make_unique<CWidget>();
+        p->m_nNumber = nNumber;
+        p->m_nKind = nKind;
+        fields.push_back(std::move(p));
+    };
+    addField(100, 0);              // I1: its element is made by the conversion
+    addField(1317, 0);             // M2: no element
+    addField(1318, WIDGET_GRAPH);  // a graph stays without one
+    addField(9000, 0);             // the text's own block
+    dynamic_cast<CWidget&>(*fields.back()).m_pBlock = pText;
+
+    ConnectFixture fbd;
+    ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, nullptr));
+    CBlockObj* pCopy = fbd.doc.FindObjectByNumber(9000);
+    ASSERT_TRUE(pCopy);
+    EXPECT_EQ(pCopy->m_nPar16, 5);
+    EXPECT_TRUE(fbd.editor.MsgPriorities().IsUsed(5));
+    const auto& copied = dynamic_cast<IMessageTextFieldArrays&>(*pCopy).FieldArray(0);
+    ASSERT_EQ(copied.size(), 3u);
+    const auto field = [&](size_t i) { return dynamic_cast<const CWidget*>(copied[i].get()); };
+    EXPECT_EQ(field(0)->m_pBlock, fbd.doc.FindObjectByNumber(100));
+    EXPECT_NE(field(0)->m_pBlock, nullptr);
+    EXPECT_EQ(field(1)->m_nKind, WIDGET_GRAPH);
+    EXPECT_EQ(field(2)->m_pBlock, pCopy);  // no pointer into the ladder document
 }
 
 }  // namespace
