@@ -311,8 +311,16 @@ void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
                 continue;
             }
             p->m_junctions[i] = p->m_route[i];
-            if (!index) index.emplace(Doc());
-            if (index->CountLinesAt(p->m_route[i]) <= 1) p->m_junctions[i] = kNoDot;
+            int nLines = 0;
+            if (m_pCrossingIndex) {
+                // A separation pass keeps its own index of the segments.
+                m_pCrossingIndex->Sync();
+                nLines = m_pCrossingIndex->CountLinesAt(p->m_route[i]);
+            } else {
+                if (!index) index.emplace(Doc());
+                nLines = index->CountLinesAt(p->m_route[i]);
+            }
+            if (nLines <= 1) p->m_junctions[i] = kNoDot;
         }
     }
 }

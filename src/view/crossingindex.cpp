@@ -49,7 +49,17 @@ void CCrossingIndex::RectGrid::Add(const DiagramRect& rc, const void* pOwner) {
 void CCrossingIndex::RectGrid::Remove(const void* pOwner) {
     const auto it = m_byOwner.find(pOwner);
     if (it == m_byOwner.end()) return;
-    for (uint32_t nEntry : it->second) m_entries[nEntry].bLive = false;
+    // Out of its cells as well, so that busy cells do not fill up with dead entries.
+    for (uint32_t nEntry : it->second) {
+        Entry& e = m_entries[nEntry];
+        e.bLive = false;
+        const bool bFits = ForEachCell(e.rc, [&](int64_t nCell) {
+            if (const auto cell = m_cells.find(nCell); cell != m_cells.end())
+                std::erase(cell->second, nEntry);
+            return false;
+        });
+        if (!bFits) std::erase(m_large, nEntry);
+    }
     m_byOwner.erase(it);
 }
 
@@ -77,6 +87,22 @@ bool CCrossingIndex::RectGrid::AnyMeets(const DiagramRect& rc, const void* pExce
     for (uint32_t i = 0; i < m_entries.size(); ++i)
         if (meets(i)) return true;
     return false;
+}
+
+std::vector<const void*> CCrossingIndex::RectGrid::OwnersNear(const DiagramRect& rc) const {
+    std::vector<const void*> owners;
+    const auto take = [&](uint32_t nEntry) {
+        if (m_entries[nEntry].bLive) owners.push_back(m_entries[nEntry].pOwner);
+    };
+    for (uint32_t nEntry : m_large) take(nEntry);
+    ForEachCell(rc, [&](int64_t nCell) {
+        if (const auto it = m_cells.find(nCell); it != m_cells.end())
+            for (uint32_t nEntry : it->second) take(nEntry);
+        return false;
+    });
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    return owners;
 }
 
 // ---- The diagram
@@ -133,4 +159,16 @@ bool CCrossingIndex::LineCrossesBlock(const CConnectLineObj& line) const {
 
 bool CCrossingIndex::IsSpotBlocked(const DiagramRect& rc, const CBlockObj* pExcept) const {
     return m_spotBlocks.AnyMeets(rc, pExcept) || m_segments.AnyMeets(rc, nullptr);
+}
+
+int CCrossingIndex::CountLinesAt(QPoint pt) const {
+    int nCount = 0;
+    int nSegment = 0;
+    int nOrientation = 0;
+    // A segment within 1 unit of the point lies in cells of this box.
+    for (const void* pOwner : m_segments.OwnersNear({pt.x() - 4, pt.y() - 4, pt.x() + 4, pt.y() + 4}))
+        if (static_cast<const CConnectLineObj*>(pOwner)->HitTestSegmentEx(pt.x(), pt.y(), nSegment,
+                                                                          nOrientation, 1))
+            ++nCount;
+    return nCount;
 }

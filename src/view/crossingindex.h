@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,6 +36,9 @@ public:
     // The spot rectangle meets a block other than pExcept (widened as the spot
     // test widens it) or a line segment.
     bool IsSpotBlocked(const DiagramRect& rc, const CBlockObj* pExcept) const;
+    // The number of lines passing within 1 unit of the point, counted as
+    // CConnectLineObj::CountLinesAt counts them.
+    int CountLinesAt(QPoint pt) const;
 
 private:
     // Rectangles by grid cell; an entry stays in its cells once removed, marked dead.
@@ -45,6 +49,8 @@ private:
         void Clear();
         // Whether a live entry other than pExcept's meets the rectangle.
         bool AnyMeets(const DiagramRect& rc, const void* pExcept) const;
+        // The owners of the live entries in the cells the rectangle covers (each once).
+        std::vector<const void*> OwnersNear(const DiagramRect& rc) const;
 
     private:
         struct Entry {
