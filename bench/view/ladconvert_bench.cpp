@@ -3,10 +3,10 @@
 // a ladder diagram does first.
 #include <benchmark/benchmark.h>
 
-#include "laddertestsupport.h"
 #include "platform/uiservices.h"
 #include "quietservices.h"
 #include "view/ladconverter.h"
+#include "view/laddertestsupport.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 

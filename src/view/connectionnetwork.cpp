@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -301,8 +302,30 @@ void CViewEditOps::MarkJunctionPair(CConnectLineObj& existing, CConnectLineObj& 
 }
 
 void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
+    if (m_pCrossingIndex && !m_bPruningNow) {
+        // A separation pass re-examines the dots once, on the diagram it leaves.
+        m_deferredPrune.insert(lines.begin(), lines.end());
+        return;
+    }
     // Made at the first dot: a moved diagram asks at every dot of every moved line.
     std::optional<CLinePointIndex> index;
+    // Lines that share a pin share dots: each point is counted once (the routes do not change here).
+    std::unordered_map<int64_t, int> counted;
+    const auto countLinesAt = [&](QPoint pt) {
+        const int64_t nKey = (int64_t(pt.x()) << 32) ^ uint32_t(pt.y());
+        if (const auto it = counted.find(nKey); it != counted.end()) return it->second;
+        int nLines = 0;
+        if (m_pCrossingIndex) {
+            // A separation pass keeps its own index of the segments.
+            m_pCrossingIndex->Sync();
+            nLines = m_pCrossingIndex->CountLinesAt(pt);
+        } else {
+            if (!index) index.emplace(Doc());
+            nLines = index->CountLinesAt(pt);
+        }
+        counted.emplace(nKey, nLines);
+        return nLines;
+    };
     for (CConnectLineObj* p : lines) {
         for (size_t i = 0; i < p->m_junctions.size(); ++i) {
             if (!p->HasJunction(i)) continue;
@@ -311,16 +334,7 @@ void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
                 continue;
             }
             p->m_junctions[i] = p->m_route[i];
-            int nLines = 0;
-            if (m_pCrossingIndex) {
-                // A separation pass keeps its own index of the segments.
-                m_pCrossingIndex->Sync();
-                nLines = m_pCrossingIndex->CountLinesAt(p->m_route[i]);
-            } else {
-                if (!index) index.emplace(Doc());
-                nLines = index->CountLinesAt(p->m_route[i]);
-            }
-            if (nLines <= 1) p->m_junctions[i] = kNoDot;
+            if (countLinesAt(p->m_route[i]) <= 1) p->m_junctions[i] = kNoDot;
         }
     }
 }
@@ -630,6 +644,16 @@ int CViewEditOps::SeparateCrossingLines() {
         SeparateConnection(*pLine);
         if (doc.m_listObjects.size() == nObjects) m_pCrossingIndex->AddLine(pLine);
         m_pCrossingIndex->Sync();
+    }
+    // The dots of the lines that lost a neighbour at a pin, on the lines still there.
+    std::vector<CConnectLineObj*> pruned;
+    for (const auto& p : doc.m_listLines)
+        if (m_deferredPrune.count(p.get())) pruned.push_back(p.get());
+    m_deferredPrune.clear();
+    {
+        RestoreOnExit pruning(m_bPruningNow);
+        m_bPruningNow = true;
+        PruneJunctions(pruned);
     }
     m_pCrossingIndex.reset();
     return 0;
