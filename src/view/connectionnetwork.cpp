@@ -638,11 +638,12 @@ int CViewEditOps::SeparateCrossingLines() {
         m_editor.m_pCurLine = pLine;
         m_editor.SelectLine(*pLine);
         // The line goes before its connectors look for their spots; a refused
-        // separation adds no connectors and leaves the line.
-        const size_t nObjects = doc.m_listObjects.size();
+        // separation leaves it.
         m_pCrossingIndex->RemoveLine(pLine);
         SeparateConnection(*pLine);
-        if (doc.m_listObjects.size() == nObjects) m_pCrossingIndex->AddLine(pLine);
+        if (std::any_of(doc.m_listLines.begin(), doc.m_listLines.end(),
+                        [pLine](const auto& p) { return p.get() == pLine; }))
+            m_pCrossingIndex->AddLine(pLine);
         m_pCrossingIndex->Sync();
     }
     // The dots of the lines that lost a neighbour at a pin, on the lines still there.
