@@ -18,6 +18,7 @@
 #include "simulation/simulatingviewslot.h"
 #include "simulation/simwindow.h"
 #include "view/dorvaview.h"
+#include "view/ladconvertview.h"
 
 namespace {
 
@@ -43,6 +44,19 @@ void InstallSimulationBarCommands(CMainFrame& frame) {
                 return p && p->BarVisible(nBar);
             });
     }
+}
+
+// Convert to FBD fills the new project window's view from the ladder
+// project; a ladder that cannot be converted leaves no new project behind.
+void InstallLadderConversion(CDorvaApp& app) {
+    app.MainFrame()->m_pfnConvertLadToFbd = [&app](CDorvaDoc& ladder, CDorvaDoc& fbd) {
+        CProjectWindow* pWindow = app.ActiveProjectWindow();
+        if (!pWindow || &pWindow->Document() != &fbd) return;
+        QString strError;
+        if (ConvertLadderInView(pWindow->ViewWidget(), ladder, &strError)) return;
+        pWindow->CloseWithoutAsking();
+        app.Ui().Stop(strError);
+    };
 }
 
 }  // namespace
@@ -97,6 +111,7 @@ int main(int argc, char* argv[]) {
     });
     if (!app.InitInstance(QCoreApplication::arguments())) return 1;
     InstallSimulationBarCommands(*app.MainFrame());
+    InstallLadderConversion(app);
     // Device requests, COM Configuration and the device dialogs.
     CFrameComm comm(app, *app.MainFrame());
     return QApplication::exec();

@@ -929,7 +929,12 @@ void CMainFrame::OnConvertToFbd() {
     pTarget->m_nPR = pSource->m_nPR;
     pTarget->m_nHT = pSource->m_nHT;
     pTarget->m_nLT = pSource->m_nLT;
-    pTarget->m_ports = pSource->m_ports;
+    // The port records' ints 0 to 10; the twelfth is not a setting.
+    for (size_t i = 0; i < pTarget->m_ports.size() && i < pSource->m_ports.size(); ++i) {
+        const int nSpare = pTarget->m_ports[i].nSpare;
+        pTarget->m_ports[i] = pSource->m_ports[i];
+        pTarget->m_ports[i].nSpare = nSpare;
+    }
     pTarget->m_bInvertLogo = pSource->m_bInvertLogo;
     pTarget->m_nSetting1 = pSource->m_nSetting1;
     pTarget->m_nSetting2 = pSource->m_nSetting2;

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "view/crossingindex.h"
 #include "view/lineindex.h"
 #include "view/linepointindex.h"
 #include "view/pairresolution.h"
@@ -300,8 +302,30 @@ void CViewEditOps::MarkJunctionPair(CConnectLineObj& existing, CConnectLineObj& 
 }
 
 void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
+    if (m_pCrossingIndex && !m_bPruningNow) {
+        // A separation pass re-examines the dots once, on the diagram it leaves.
+        m_deferredPrune.insert(lines.begin(), lines.end());
+        return;
+    }
     // Made at the first dot: a moved diagram asks at every dot of every moved line.
     std::optional<CLinePointIndex> index;
+    // Lines that share a pin share dots: each point is counted once (the routes do not change here).
+    std::unordered_map<int64_t, int> counted;
+    const auto countLinesAt = [&](QPoint pt) {
+        const int64_t nKey = (int64_t(pt.x()) << 32) ^ uint32_t(pt.y());
+        if (const auto it = counted.find(nKey); it != counted.end()) return it->second;
+        int nLines = 0;
+        if (m_pCrossingIndex) {
+            // A separation pass keeps its own index of the segments.
+            m_pCrossingIndex->Sync();
+            nLines = m_pCrossingIndex->CountLinesAt(pt);
+        } else {
+            if (!index) index.emplace(Doc());
+            nLines = index->CountLinesAt(pt);
+        }
+        counted.emplace(nKey, nLines);
+        return nLines;
+    };
     for (CConnectLineObj* p : lines) {
         for (size_t i = 0; i < p->m_junctions.size(); ++i) {
             if (!p->HasJunction(i)) continue;
@@ -310,8 +334,7 @@ void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
                 continue;
             }
             p->m_junctions[i] = p->m_route[i];
-            if (!index) index.emplace(Doc());
-            if (index->CountLinesAt(p->m_route[i]) <= 1) p->m_junctions[i] = kNoDot;
+            if (countLinesAt(p->m_route[i]) <= 1) p->m_junctions[i] = kNoDot;
         }
     }
 }
@@ -602,25 +625,46 @@ int CViewEditOps::SeparateCrossingLines() {
     CDorvaDoc& doc = Doc();
     std::vector<CConnectLineObj*> lines;
     for (const auto& p : doc.m_listLines) lines.push_back(p.get());
-    const auto isListed = [&doc](const CConnectLineObj* pLine) {
-        return std::any_of(doc.m_listLines.begin(), doc.m_listLines.end(),
-                           [pLine](const auto& p) { return p.get() == pLine; });
-    };
+    // A whole diagram may have thousands of lines to test and connectors to
+    // place: the pass looks blocks and segments up by place.
+    m_pCrossingIndex = std::make_unique<CCrossingIndex>(doc);
     for (CConnectLineObj* pLine : lines) {
         // A separation before may have removed it; a line at a connector already belongs to a pair.
-        if (!isListed(pLine)) continue;
+        if (!m_pCrossingIndex->IsListed(pLine)) continue;
         if ((pLine->m_pSrc && IsConnectorBlock(*pLine->m_pSrc)) ||
             (pLine->m_pDst && IsConnectorBlock(*pLine->m_pDst)))
             continue;
         if (!LineCrossesBlock(*pLine)) continue;
         m_editor.m_pCurLine = pLine;
         m_editor.SelectLine(*pLine);
+        // The line goes before its connectors look for their spots; a refused
+        // separation leaves it.
+        m_pCrossingIndex->RemoveLine(pLine);
         SeparateConnection(*pLine);
+        if (std::any_of(doc.m_listLines.begin(), doc.m_listLines.end(),
+                        [pLine](const auto& p) { return p.get() == pLine; }))
+            m_pCrossingIndex->AddLine(pLine);
+        m_pCrossingIndex->Sync();
     }
+    // The dots of the lines that lost a neighbour at a pin, on the lines still there.
+    std::vector<CConnectLineObj*> pruned;
+    for (const auto& p : doc.m_listLines)
+        if (m_deferredPrune.count(p.get())) pruned.push_back(p.get());
+    m_deferredPrune.clear();
+    {
+        RestoreOnExit pruning(m_bPruningNow);
+        m_bPruningNow = true;
+        PruneJunctions(pruned);
+    }
+    m_pCrossingIndex.reset();
     return 0;
 }
 
 bool CViewEditOps::LineCrossesBlock(const CConnectLineObj& line) const {
+    if (m_pCrossingIndex) {
+        m_pCrossingIndex->Sync();
+        return m_pCrossingIndex->LineCrossesBlock(line);
+    }
     const std::vector<QPoint>& r = line.m_route;
     for (size_t i = 0; i + 1 < r.size(); ++i) {
         const DiagramRect rcSegment = SegmentRect(r[i], r[i + 1]);

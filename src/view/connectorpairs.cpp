@@ -6,6 +6,7 @@
 #include "model/blockmale.h"
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
+#include "view/crossingindex.h"
 #include "view/pairresolution.h"
 #include "view/segmentrect.h"
 #include "view/vieweditops.h"
@@ -125,6 +126,10 @@ bool CViewEditOps::IsSpotBlocked(const CBlockObj& connector, QPoint offset) cons
     if (rc.left <= 0 || rc.top <= 0 || rc.left >= nWidth || rc.right >= nWidth || rc.top >= nHeight ||
         rc.bottom >= nHeight)
         return true;
+    if (m_pCrossingIndex) {
+        m_pCrossingIndex->Sync();
+        return m_pCrossingIndex->IsSpotBlocked(rc, &connector);
+    }
     for (const auto& p : doc.m_listObjects) {
         if (p.get() == &connector) continue;
         const DiagramRect rcBody = BodyRect(*p);

@@ -2,6 +2,7 @@
 
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
+#include "view/crossingindex.h"
 #include "view/vieweditor.h"
 
 CViewEditOps::CViewEditOps(CViewEditor& editor, IViewHost& host, IUiServices& ui)

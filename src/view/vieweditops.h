@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "model/loadhooks.h"
@@ -19,6 +20,7 @@
 
 class CBlockComment;
 class CBlockObj;
+class CCrossingIndex;
 class CConnectLineObj;
 class CDorvaDoc;
 class CInsCommentsData;
@@ -386,6 +388,11 @@ private:
     // ---- Connection network
     // A route segment of the line meets a block's rectangle.
     bool LineCrossesBlock(const CConnectLineObj& line) const;
+    // While SeparateCrossingLines runs: the diagram's blocks and segments by place.
+    std::unique_ptr<CCrossingIndex> m_pCrossingIndex;
+    // The lines whose junction dots the pass looks at again when it ends.
+    std::unordered_set<const CConnectLineObj*> m_deferredPrune;
+    bool m_bPruningNow = false;
 
     // ---- Moving
     // Junction dots of the lines afresh, merged where other lines share their pins.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class CDorvaDoc;
+class CViewEditOps;
+
+// The refusal of a ladder diagram that has no function block equivalent;
+// %1 is the operand name of the element that stops it.
+inline constexpr int kStrLadConvertRefused = 30150;
+QString LadConvertRefusedEnglishText();
+
+// Builds a function block diagram in the (new, empty) document of the view
+// from a ladder diagram: contacts become input elements, series contacts AND
+// gates, parallel branches OR gates, break contacts inverted gate inputs,
+// inverted coils NOT gates, coils output elements and the power rail a status
+// High block; the result is laid out on a grid and wired. The ladder document
+// is only read. Returns false with the message naming the element when the
+// ladder cannot be converted (a contact or coil on an operand without an
+// element, a wiring loop); the view's document is then half built and is to be
+// discarded by the caller.
+bool ConvertLadToFbd(CViewEditOps& ops, const CDorvaDoc& ladder, QString* pError);

@@ -1,0 +1,12 @@
+#include "view/ladconvertview.h"
+
+#include "view/dorvaview.h"
+#include "view/ladconverter.h"
+
+bool ConvertLadderInView(QWidget* pViewWidget, const CDorvaDoc& ladder, QString* pError) {
+    auto* pView = dynamic_cast<CDorvaView*>(pViewWidget);
+    if (!pView) return true;
+    const bool bConverted = ConvertLadToFbd(*pView->EditOps(), ladder, pError);
+    pView->update();
+    return bConverted;
+}
