@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include <span>
 #include <vector>
 
 #include "model/connectlineobj.h"
@@ -28,12 +28,14 @@ public:
     explicit CLineIndex(const CDorvaDoc& doc, const CConnectLineObj* pExtra = nullptr);
 
     // The ends at the block, in the order of the document's line list.
-    const std::vector<End>& EndsAt(const CBlockObj* pBlock) const;
+    std::span<const End> EndsAt(const CBlockObj* pBlock) const;
     // The ends at one pin of the block.
     std::vector<End> EndsAtPin(const CBlockObj* pBlock, int nPin) const;
 
 private:
-    void Add(CConnectLineObj* pLine);
-
-    std::unordered_map<const CBlockObj*, std::vector<End>> m_ends;
+    // Every line end once, grouped by block and in line-list order within a
+    // block (m_blocks[i] is the block of m_ends[i]): two arrays built once, for
+    // a search that runs on every connect step.
+    std::vector<const CBlockObj*> m_blocks;
+    std::vector<End> m_ends;
 };
