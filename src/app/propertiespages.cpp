@@ -1,0 +1,166 @@
+#include "app/propertiespages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int kRow = 26;
+constexpr int kNoteId = 1368;
+const char* const kNote = "This data is transferred with the user program to the device.";
+
+QLabel* AddLabel(QWidget* pPage, const QString& strText, int x, int y, int nWidth = 130) {
+    auto* pLabel = new QLabel(strText, pPage);
+    pLabel->setGeometry(x, y, nWidth, 22);
+    return pLabel;
+}
+
+QLineEdit* AddEdit(CParamPage& page, int nId, int x, int y, int nWidth) {
+    auto* pEdit = new QLineEdit(&page);
+    pEdit->setGeometry(x, y, nWidth, 22);
+    page.AddControl(nId, pEdit);
+    return pEdit;
+}
+
+// Puts the edit's text back after a check cut it; the change this raises passes.
+void ApplyCheck(QLineEdit* pEdit, IUiServices* pUi, bool (*pfnCheck)(QString&, IUiServices*)) {
+    QString strText = pEdit->text();
+    const QString strBefore = strText;
+    pfnCheck(strText, pUi);
+    if (strText != strBefore) pEdit->setText(strText);
+}
+}  // namespace
+
+CGeneral::CGeneral(PageServices services, QWidget* pParent)
+    : CParamPage(std::make_unique<CGeneralData>(), std::move(services), pParent) {
+    using namespace GeneralControl;
+    setWindowTitle(QStringLiteral("General"));
+    const std::pair<int, const char*> texts[] = {
+        {kCreator, "Creator:"},   {kProjectName, "Project Name:"}, {kInstallationName, "Installation Name:"},
+        {kCustomer, "Customer:"}, {kDiagramNo, "Diagram no.:"},    {kChecked, "Checked:"}};
+    int y = 12;
+    for (const auto& [nId, pszLabel] : texts) {
+        AddLabel(this, QString::fromLatin1(pszLabel), 12, y);
+        AddEdit(*this, nId, 150, y, 260);
+        y += kRow;
+    }
+    AddLabel(this, QStringLiteral("Version:"), 12, y);
+    int x = 150;
+    for (int nId : {kVersion1, kVersion2, kVersion3}) {
+        AddEdit(*this, nId, x, y, 80);
+        x += 90;
+    }
+    y += kRow + 8;
+    auto* pShow = new QCheckBox(QStringLiteral("Show at new file"), this);
+    pShow->setGeometry(12, y, 200, 22);
+    AddControl(kShowAtNew, pShow);
+    setMinimumSize(430, y + 34);
+}
+
+CParameter::CParameter(PageServices services, QWidget* pParent)
+    : CParamPage(std::make_unique<CParameterData>(), std::move(services), pParent) {
+    using namespace ParameterControl;
+    setWindowTitle(QStringLiteral("Parameter"));
+    AddControl(kNoteId, AddLabel(this, QString::fromLatin1(kNote), 12, 8, 420));
+    AddLabel(this, QStringLiteral("Program Name : "), 12, 36);
+    QLineEdit* pName = AddEdit(*this, kProgramName, 150, 36, 140);
+    pName->setMaxLength(CParameterData::kMaxProgramName);
+    connect(pName, &QLineEdit::textChanged, this,
+            [this, pName] { ApplyCheck(pName, Services().pUi, &CParameterData::CheckProgramNameText); });
+
+    const std::pair<int, const char*> passwords[] = {{kCurrentPassword, "Current password:"},
+                                                     {kNewPassword, "New password:"},
+                                                     {kRepeatPassword, "Confirm:"}};
+    int y = 66;
+    for (const auto& [nId, pszLabel] : passwords) {
+        QLabel* pLabel = AddLabel(this, QString::fromLatin1(pszLabel), 12, y);
+        if (nId == kCurrentPassword) AddControl(kCurrentPasswordLabel, pLabel);
+        QLineEdit* pEdit = AddEdit(*this, nId, 150, y, 140);
+        pEdit->setEchoMode(QLineEdit::Password);
+        connect(pEdit, &QLineEdit::textChanged, this,
+                [this, pEdit] { ApplyCheck(pEdit, Services().pUi, &CParameterData::CheckPasswordText); });
+        y += kRow;
+    }
+    y += 6;
+    AddLabel(this, QStringLiteral("None/Master/Slave"), 12, y);
+    auto* pRedundancy = new QComboBox(this);
+    pRedundancy->setGeometry(150, y, 140, 22);
+    AddControl(kRedundancy, pRedundancy);
+    y += kRow;
+    AddLabel(this, QStringLiteral("Synchronizing time"), 12, y);
+    AddEdit(*this, kSyncTime, 150, y, 100);
+    AddLabel(this, QStringLiteral("ms"), 256, y, 30);
+    y += kRow + 6;
+
+    auto* pStop = new QGroupBox(QStringLiteral("Behavior of analog outputs  in STOP mode"), this);
+    pStop->setGeometry(12, y, 420, 56);
+    AddControl(kOutputStopGroup, pStop);
+    auto* pKeep = new QCheckBox(QStringLiteral("All outputs keep the last values"), this);
+    pKeep->setGeometry(22, y + 24, 220, 22);
+    AddControl(kKeepLast, pKeep);
+    auto* pFixed = new QPushButton(QStringLiteral("Fixed value of all output AQs"), this);
+    pFixed->setGeometry(246, y + 22, 180, 26);
+    AddControl(kFixedValueButton, pFixed);
+    connect(pKeep, &QCheckBox::toggled, pFixed, [pFixed](bool bChecked) { pFixed->setEnabled(!bChecked); });
+    connect(pFixed, &QPushButton::clicked, this, [this] {
+        if (m_pfnFixedValueDlg) m_pfnFixedValueDlg();
+    });
+    y += 62;
+    auto* pOutRange = new QGroupBox(QStringLiteral("Set analog outputs value range type"), this);
+    pOutRange->setGeometry(12, y, 420, 56);
+    AddControl(kOutputRangeGroup, pOutRange);
+    auto* pRange = new QPushButton(QStringLiteral("Value range type of all output AQs"), this);
+    pRange->setGeometry(22, y + 22, 240, 26);
+    AddControl(kRangeTypeButton, pRange);
+    connect(pRange, &QPushButton::clicked, this, [this] {
+        if (m_pfnRangeTypeDlg) m_pfnRangeTypeDlg();
+    });
+    y += 62;
+    auto* pInRange = new QGroupBox(QStringLiteral("Set analog inputs value range type"), this);
+    pInRange->setGeometry(12, y, 420, 84);
+    AddControl(kInputRangeGroup, pInRange);
+    AddControl(kAi0Label, AddLabel(this, QStringLiteral("Value range of type AI0"), 22, y + 24, 160));
+    AddControl(kAi1Label, AddLabel(this, QStringLiteral("AI1"), 22, y + 52, 160));
+    for (auto [nId, nY] : {std::pair{kAi0Range, y + 24}, std::pair{kAi1Range, y + 52}}) {
+        auto* pCombo = new QComboBox(this);
+        pCombo->setGeometry(190, nY, 160, 22);
+        AddControl(nId, pCombo);
+    }
+    setMinimumSize(444, y + 96);
+}
+
+void CParameter::OnInitPage() {
+    Page().InitControls(*this);
+    AddNumberTip(ParameterControl::kSyncTime, CParameterData::kMinSyncTime, CParameterData::kMaxSyncTime);
+}
+
+CProtect::CProtect(PageServices services, QWidget* pParent)
+    : CParamPage(std::make_unique<CProtectData>(), std::move(services), pParent) {
+    using namespace ProtectControl;
+    setWindowTitle(QStringLiteral("Protect"));
+    AddControl(kNoteId, AddLabel(this, QString::fromLatin1(kNote), 12, 8, 420));
+    auto* pCopy = new QCheckBox(QStringLiteral("Copy Protect"), this);
+    pCopy->setGeometry(12, 40, 200, 22);
+    AddControl(kCopyProtect, pCopy);
+    auto* pGroup = new QGroupBox(QStringLiteral("Temperature Protect point"), this);
+    pGroup->setGeometry(12, 72, 300, 86);
+    for (auto [nId, pszLabel, nY] : {std::tuple{kHigh, "High", 96}, std::tuple{kLow, "Low", 124}}) {
+        AddLabel(this, QString::fromLatin1(pszLabel), 24, nY, 60);
+        QLineEdit* pEdit = AddEdit(*this, nId, 90, nY, 100);
+        pEdit->setMaxLength(9);
+        AddLabel(this, QStringLiteral("oC"), 196, nY, 30);
+        connect(pEdit, &QLineEdit::textChanged, this, [pEdit] {
+            const QString strClamped = CProtectData::ClampPointText(pEdit->text());
+            if (strClamped != pEdit->text()) pEdit->setText(strClamped);
+        });
+    }
+    setMinimumSize(444, 170);
+}
+
+void CProtect::OnInitPage() {
+    for (int nId : {ProtectControl::kHigh, ProtectControl::kLow})
+        AddNumberTip(nId, CProtectData::kMinPoint, CProtectData::kMaxPoint);
+}
