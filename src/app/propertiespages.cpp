@@ -6,10 +6,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
+#include <utility>
 
 namespace {
 constexpr int kRow = 26;
 constexpr int kNoteId = 1368;
+// Labels of the General page (creator to checked-by), its version label, and
+// the key of the show-at-new-file box's Chinese text.
+constexpr int kFirstGeneralLabel = 1362;
+constexpr int kVersionLabel = 1177;
+constexpr int kShowAtNewKey = 182;
+// The Protect page's temperature group and its labels.
+constexpr int kTemperatureGroup = 1190;
+constexpr int kHighLabel = 1194;
+constexpr int kLowLabel = 1195;
 const char* const kNote = "This data is transferred with the user program to the device.";
 
 QLabel* AddLabel(QWidget* pPage, const QString& strText, int x, int y, int nWidth = 130) {
@@ -23,6 +34,15 @@ QLineEdit* AddEdit(CParamPage& page, int nId, int x, int y, int nWidth) {
     pEdit->setGeometry(x, y, nWidth, 22);
     page.AddControl(nId, pEdit);
     return pEdit;
+}
+
+// With the Chinese interface, controls take the Chinese texts stored under
+// their keys; a key without a text keeps the English one.
+void TranslateControls(CParamPage& page, std::initializer_list<std::pair<int, int>> controlKeys) {
+    for (const auto& [nId, nKey] : controlKeys) {
+        const QString strChinese = page.Services().texts.Chinese(nKey);
+        if (!strChinese.isEmpty()) page.SetText(nId, strChinese);
+    }
 }
 
 // Puts the edit's text back after a check cut it; the change this raises passes.
@@ -42,12 +62,13 @@ CGeneral::CGeneral(PageServices services, QWidget* pParent)
         {kCreator, "Creator:"},   {kProjectName, "Project Name:"}, {kInstallationName, "Installation Name:"},
         {kCustomer, "Customer:"}, {kDiagramNo, "Diagram no.:"},    {kChecked, "Checked:"}};
     int y = 12;
+    int nLabelId = kFirstGeneralLabel;
     for (const auto& [nId, pszLabel] : texts) {
-        AddLabel(this, QString::fromLatin1(pszLabel), 12, y);
+        AddControl(nLabelId++, AddLabel(this, QString::fromLatin1(pszLabel), 12, y));
         AddEdit(*this, nId, 150, y, 260);
         y += kRow;
     }
-    AddLabel(this, QStringLiteral("Version:"), 12, y);
+    AddControl(kVersionLabel, AddLabel(this, QStringLiteral("Version:"), 12, y));
     int x = 150;
     for (int nId : {kVersion1, kVersion2, kVersion3}) {
         AddEdit(*this, nId, x, y, 80);
@@ -58,6 +79,12 @@ CGeneral::CGeneral(PageServices services, QWidget* pParent)
     pShow->setGeometry(12, y, 200, 22);
     AddControl(kShowAtNew, pShow);
     setMinimumSize(430, y + 34);
+}
+
+void CGeneral::OnInitPage() {
+    for (int nId = kFirstGeneralLabel; nId < kFirstGeneralLabel + 6; ++nId)
+        TranslateControls(*this, {{nId, nId}});
+    TranslateControls(*this, {{kVersionLabel, kVersionLabel}, {GeneralControl::kShowAtNew, kShowAtNewKey}});
 }
 
 CParameter::CParameter(PageServices services, QWidget* pParent)
@@ -134,6 +161,9 @@ CParameter::CParameter(PageServices services, QWidget* pParent)
 
 void CParameter::OnInitPage() {
     Page().InitControls(*this);
+    TranslateControls(*this,
+                      {{kNoteId, kNoteId},
+                       {ParameterControl::kCurrentPasswordLabel, ParameterControl::kCurrentPasswordLabel}});
     AddNumberTip(ParameterControl::kSyncTime, CParameterData::kMinSyncTime, CParameterData::kMaxSyncTime);
 }
 
@@ -147,8 +177,10 @@ CProtect::CProtect(PageServices services, QWidget* pParent)
     AddControl(kCopyProtect, pCopy);
     auto* pGroup = new QGroupBox(QStringLiteral("Temperature Protect point"), this);
     pGroup->setGeometry(12, 72, 300, 86);
-    for (auto [nId, pszLabel, nY] : {std::tuple{kHigh, "High", 96}, std::tuple{kLow, "Low", 124}}) {
-        AddLabel(this, QString::fromLatin1(pszLabel), 24, nY, 60);
+    AddControl(kTemperatureGroup, pGroup);
+    for (auto [nId, nLabelId, pszLabel, nY] :
+         {std::tuple{kHigh, kHighLabel, "High", 96}, std::tuple{kLow, kLowLabel, "Low", 124}}) {
+        AddControl(nLabelId, AddLabel(this, QString::fromLatin1(pszLabel), 24, nY, 60));
         QLineEdit* pEdit = AddEdit(*this, nId, 90, nY, 100);
         pEdit->setMaxLength(9);
         AddLabel(this, QStringLiteral("oC"), 196, nY, 30);
@@ -161,6 +193,11 @@ CProtect::CProtect(PageServices services, QWidget* pParent)
 }
 
 void CProtect::OnInitPage() {
+    TranslateControls(*this, {{kNoteId, kNoteId},
+                              {ProtectControl::kCopyProtect, ProtectControl::kCopyProtect},
+                              {kTemperatureGroup, kTemperatureGroup},
+                              {kHighLabel, kHighLabel},
+                              {kLowLabel, kLowLabel}});
     for (int nId : {ProtectControl::kHigh, ProtectControl::kLow})
         AddNumberTip(nId, CProtectData::kMinPoint, CProtectData::kMaxPoint);
 }

@@ -11,6 +11,9 @@ class CGeneral : public CParamPage {
 public:
     explicit CGeneral(PageServices services, QWidget* pParent = nullptr);
     CGeneralData& Page() const { return static_cast<CGeneralData&>(Data()); }
+
+protected:
+    void OnInitPage() override;
 };
 
 class CParameter : public CParamPage {

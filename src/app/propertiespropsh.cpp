@@ -31,14 +31,14 @@ CPropertiesPropSh::CPropertiesPropSh(PageServices services, QWidget* pParent) : 
     m_pComment = new CComment(services);
     m_pParameter = new CParameter(services);
     m_pProtect = new CProtect(services);
-    const CParamPage* pages[] = {m_pGeneral, m_pComment, m_pParameter, m_pProtect};
+    CParamPage* const pages[] = {m_pGeneral, m_pComment, m_pParameter, m_pProtect};
     for (int i = 0; i < kPageCount; ++i) {
         QString strTitle = QString::fromLatin1(kTitles[i].pszEnglish);
         if (g_bChineseUi) {
             const QString strChinese = ChineseText(kTitles[i].nChineseId);
             if (!strChinese.isEmpty()) strTitle = strChinese;
         }
-        m_pTabs->addTab(const_cast<CParamPage*>(pages[i]), strTitle);
+        m_pTabs->addTab(pages[i], strTitle);
     }
 
     auto* pButtons = new QDialogButtonBox(this);

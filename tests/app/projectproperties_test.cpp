@@ -364,6 +364,8 @@ TEST_F(PropertiesSheet, ChineseTitlesAndInertHelp) {
         EXPECT_EQ(titles,
                   (QStringList{ChineseText(175), ChineseText(170), ChineseText(1423), ChineseText(176)}));
         EXPECT_EQ(sheet.HelpButton()->text(), ChineseText(9));
+        EXPECT_EQ(qobject_cast<QCheckBox*>(sheet.General().Control(GeneralControl::kShowAtNew))->text(),
+                  ChineseText(182));
         sheet.HelpButton()->click();
         EXPECT_TRUE(sheet.isVisible());
         return false;
