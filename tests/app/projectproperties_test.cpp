@@ -198,7 +198,9 @@ TEST(ParameterPage, SynchronizingTimeAndNameBounds) {
         Load(page, controls);
         controls.SetText(ParameterControl::kSyncTime, QString::fromLatin1(pszTime));
         EXPECT_EQ(Save(page, controls, ui).isEmpty(), bAccepted);
-        if (bAccepted) EXPECT_EQ(page.m_nSyncTime, QString::fromLatin1(pszTime).toInt());
+        if (bAccepted) {
+            EXPECT_EQ(page.m_nSyncTime, QString::fromLatin1(pszTime).toInt());
+        }
     }
     ScriptedUiServices ui;
     CParameterData page;
@@ -316,7 +318,7 @@ TEST_F(PropertiesSheet, CancelLeavesTheDocumentUnchanged) {
     EXPECT_FALSE(Doc()->IsModified());
 }
 
-TEST_F(PropertiesSheet, OkStoresMarksModifiedAndUndoes) {
+TEST_F(PropertiesSheet, OkStoresAndMarksModified) {
     pfnScript = [this](CPropertiesPropSh& sheet) {
         Edit(sheet.General(), GeneralControl::kCreator)->setText(QStringLiteral("someone"));
         sheet.SetActivePage(CPropertiesPropSh::kParameter);
