@@ -40,8 +40,11 @@ function(tamso_add_test name)
     target_link_libraries(${name} PRIVATE tamso_test_support ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_precompile_headers(${name} REUSE_FROM tamso_test_support)
     target_compile_definitions(${name} PRIVATE TAMSO_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # One ctest entry per program, all its cases in one process: starting a
+    # sanitized Qt program costs about as much as a typical case, so a process
+    # per case doubled the run. A failing case is printed with its output.
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
 endfunction()
 
 # tamso_add_benchmark(<name> SOURCES ... LIBS ...)

@@ -14,6 +14,7 @@
 #include "model/nametables.h"
 #include "model/viewcontext.h"
 #include "platform/uiservices.h"
+#include "quietservices.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewhost.h"
@@ -42,31 +43,6 @@ std::unique_ptr<CDorvaDoc> MakeDiagram() {
     }
     return pDoc;
 }
-
-class QuietHost : public IViewHost {
-public:
-    void InvalidateView() override {}
-    void SetCapture() override {}
-    void ReleaseCapture() override {}
-    void SetViewCursor(int) override {}
-    void ScrollPage(int) override {}
-    void ScrollToEnd(bool) override {}
-    void PostViewCommand(int) override {}
-    void PostFrameCommand(int) override {}
-    void ToggleSimulation() override {}
-};
-
-class QuietUi : public IUiServices {
-public:
-    MsgAnswer MessageBox(const QString&, const QString&, MsgIcon, MsgButtons) override {
-        return MsgAnswer::ok;
-    }
-    void Beep(BeepKind) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QStringList GetOpenFileNames(const FileDialogRequest&) override { return {}; }
-    QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
-};
 
 void BM_RebuildUpload1024(benchmark::State& state) {
     static int argc = 1;

@@ -38,7 +38,7 @@ struct EmptyProject {
     }
     CDorvaDoc doc;
     NullHost host;
-    NullUi ui;
+    QuietUi ui;
     CViewEditor editor;
     CViewEditOps ops;
 };

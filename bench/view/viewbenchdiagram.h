@@ -13,36 +13,16 @@
 #include "model/dorvadoc.h"
 #include "model/powerbusobj.h"
 #include "platform/uiservices.h"
+#include "quietservices.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewhost.h"
 
 namespace viewbench {
 
-class NullHost : public IViewHost {
+class NullHost : public QuietHost {
 public:
-    void InvalidateView() override {}
-    void SetCapture() override {}
-    void ReleaseCapture() override {}
-    void SetViewCursor(int) override {}
-    void ScrollPage(int) override {}
-    void ScrollToEnd(bool) override {}
-    void PostViewCommand(int) override {}
-    void PostFrameCommand(int) override {}
-    void ToggleSimulation() override {}
     void ShowBalloonTip(const QString& strText, QPoint) override { benchmark::DoNotOptimize(strText.size()); }
-};
-
-class NullUi : public IUiServices {
-public:
-    MsgAnswer MessageBox(const QString&, const QString&, MsgIcon, MsgButtons) override {
-        return MsgAnswer::ok;
-    }
-    void Beep(BeepKind) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QStringList GetOpenFileNames(const FileDialogRequest&) override { return {}; }
-    QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
 };
 
 inline QPoint PinCentre(const CDorvaDoc& doc, const CBlockObj* p, int nPin) {
@@ -91,7 +71,7 @@ struct Diagram {
 
     CDorvaDoc doc;
     NullHost host;
-    NullUi ui;
+    QuietUi ui;
     CViewEditor editor;
     CViewEditOps ops;
     std::vector<CBlockObj*> chain;

@@ -47,6 +47,11 @@ QString ProgramName() { return LoadEnglishString(128); }
 
 CDorvaApp* TheApp() { return g_pTheApp; }
 
+std::unique_ptr<QSettings> OpenProfile() {
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QString::fromLatin1(kProfileCompany), ProgramName());
+}
+
 bool IsSimulationPowerOn() {
     CDorvaApp* pApp = TheApp();
     return pApp && pApp->MainFrame() && pApp->MainFrame()->PowerHeldView();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSettings>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -185,3 +186,7 @@ CDorvaApp* TheApp();
 
 // TRUE while the active view simulates and its Power button is held down.
 bool IsSimulationPowerOn();
+
+// The program's registry profile ("Local AppWizard-Generated Applications"),
+// where recent files and other per-user values live.
+std::unique_ptr<QSettings> OpenProfile();

@@ -7,8 +7,28 @@
 #include "app/dorvaapp.h"
 #include "app/mainframe.h"
 #include "app/stringtable.h"
+#include "comm/devicedefaults.h"
 #include "comm/dialogs/commconfigdlg.h"
+#include "pages/dateselectdlg.h"
 #include "platform/commandids.h"
+
+namespace {
+
+// The Date Selection dialog for one pair of the summer/winter dialog: February
+// 29 cannot be chosen there.
+bool PickSummerWinterDate(bool bStart, int& nMonth, int& nDay) {
+    CDateSelectDlg dlg(LoadStringRes);
+    dlg.m_bEditStart = bStart ? 1 : 0;
+    dlg.m_bKeep29 = 0;
+    (bStart ? dlg.m_nStartMonth : dlg.m_nEndMonth) = nMonth;
+    (bStart ? dlg.m_nStartDay : dlg.m_nEndDay) = nDay;
+    if (dlg.exec() != QDialog::Accepted) return false;
+    nMonth = bStart ? dlg.m_nStartMonth : dlg.m_nEndMonth;
+    nDay = bStart ? dlg.m_nStartDay : dlg.m_nEndDay;
+    return true;
+}
+
+}  // namespace
 
 CFrameComm::CFrameComm(CDorvaApp& app, CMainFrame& frame)
     : m_pfnListPorts(ListOpenablePorts),
@@ -17,7 +37,19 @@ CFrameComm::CFrameComm(CDorvaApp& app, CMainFrame& frame)
       m_dialogs(
           app.Ui(), LoadStringRes, [&frame](int nOperation) { frame.PostCommRequest(nOperation, 0); },
           &frame),
-      m_dispatcher(app.Ui(), *this, m_dialogs) {
+      m_dispatcher(app.Ui(), *this, m_dialogs),
+      m_exchange(m_dispatcher, m_settings),
+      m_deviceDialogs(m_settings,
+                      {&app.Ui(), LoadStringRes,
+                       [&frame](int nOperation, int nParam) { frame.PostCommRequest(nOperation, nParam); },
+                       [this](int nOperation, int nParam) { m_dispatcher.OnCommRequest(nOperation, nParam); },
+                       [] { return QDateTime::currentDateTime(); }},
+                      &frame) {
+    ApplyDeviceDefaults(LoadDeviceDefaults(OpenProfile().get()), m_settings);
+    m_exchange.SetClockRefresh(&m_deviceDialogs);
+    m_dispatcher.SetSettingsExchange(&m_exchange);
+    m_deviceDialogs.m_pfnPickDate = PickSummerWinterDate;
+    m_deviceDialogs.InstallInto(m_dialogs);
     m_frame.SetCommRequestHandler(
         [this](int nOperation, int nParam) { m_dispatcher.OnCommRequest(nOperation, nParam); });
     m_frame.m_pfnCloseTransferPort = [this] { m_dispatcher.CloseTransferPort(); };
@@ -25,6 +57,7 @@ CFrameComm::CFrameComm(CDorvaApp& app, CMainFrame& frame)
 }
 
 CFrameComm::~CFrameComm() {
+    m_dispatcher.SetSettingsExchange(nullptr);
     m_frame.SetCommandHandler(cmd::ComConfiguration, {});
     m_frame.m_pfnCloseTransferPort = {};
     m_frame.SetCommRequestHandler({});

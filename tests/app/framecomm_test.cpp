@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "app/apptestsupport.h"
@@ -16,7 +19,10 @@
 #include "app/propertiespropsh.h"
 #include "app/scripteduiservices.h"
 #include "comm/dialogs/commconfigdlg.h"
+#include "comm/dialogs/setclockdlg.h"
+#include "comm/dialogs/summerwinterdlg.h"
 #include "comm/dialogs/transferprogressdlg.h"
+#include "emulateddevice.h"
 #include "platform/commandids.h"
 
 class FrameCommTest : public ::testing::Test {
@@ -136,4 +142,37 @@ TEST_F(FrameCommTest, InstalledWhileItLives) {
     EXPECT_FALSE(Frame()->HasCommRequestHandler());
     EXPECT_FALSE(static_cast<bool>(Frame()->m_pfnCloseTransferPort));
     EXPECT_FALSE(Enabled(cmd::ComConfiguration));
+}
+
+TEST_F(FrameCommTest, ToolsMenuReadsTheDeviceShowsTheDialogAndWritesBack) {
+    EmulatedDevice device;
+    const uint8_t dst[12] = {3, 0, 10, 0, 26, 0, 3, 0, 30, 0, 60, 0};
+    device.SetMemory(0x200004B8, dst);
+    m_comm->Dispatcher().SetChosenPort({1, device.Path()});
+    EXPECT_EQ(m_comm->Settings().remoteWifi.m_strKeyCode, QStringLiteral("415263")) << "the built-in default";
+
+    Frame()->OnCommand(cmd::SummerWinter);
+    QCoreApplication::processEvents();
+    CSummerWinterDlg* pDlg = m_comm->DeviceDialogs().SummerWinterDialog();
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_TRUE(pDlg->isVisible());
+    EXPECT_TRUE(pDlg->ActiveCheck()->isChecked());
+    EXPECT_EQ(pDlg->RegionList()->currentIndex(), 1) << "mode 3: UK";
+    pDlg->ActiveCheck()->click();
+    pDlg->OkButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(device.Memory(0x200004B8, 12), std::vector<uint8_t>({0, 0, 10, 0, 26, 0, 3, 0, 30, 0, 60, 0}));
+    EXPECT_TRUE(Frame()->InfoBar()->Edit()->toPlainText().contains(
+        QStringLiteral("Summer/Winter Time Writing Succeed!")));
+    EXPECT_TRUE(m_ui.messages.empty());
+
+    // The clock dialog needs no device to open; it starts at the PC's time.
+    Frame()->OnCommand(cmd::ClockSetting);
+    QCoreApplication::processEvents();
+    CSetClockDlg* pClock = m_comm->DeviceDialogs().ClockDialog();
+    ASSERT_NE(pClock, nullptr);
+    EXPECT_EQ(m_comm->Settings().clock.m_nYear, QDate::currentDate().year());
+    pClock->Button("write")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(device.Register(EmulatedDevice::Space::Holding, 301), QDate::currentDate().year());
 }

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -77,7 +78,13 @@ protected:
     std::vector<FakeView*> views;
     int nPropertiesRuns = 0;
 
-    void SetUp() override { TestApplication(); }
+    void SetUp() override {
+        TestApplication();
+        // Each case starts with an empty user profile (recent files and all),
+        // as a fresh start of the program would.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           dir.filePath(QStringLiteral("profile")));
+    }
 
     void TearDown() override {
         app.reset();

@@ -25,11 +25,12 @@
 #include "model/viewcontext.h"
 #include "platform/archive.h"
 #include "platform/datetime.h"
+#include "platform/uiservices.h"
+#include "quietservices.h"
 #include "view/diagrampainter.h"
 #include "view/dorvaview.h"
 #include "view/vieweditops.h"
 #include "view/viewimagereader.h"
-#include "platform/uiservices.h"
 
 namespace fuzz {
 
@@ -231,23 +232,6 @@ void MessageTextRecord(Bytes data) {
         }
     }
 }
-
-namespace {
-
-// Message boxes of the view, answered at once.
-class QuietUi : public IUiServices {
-public:
-    MsgAnswer MessageBox(const QString&, const QString&, MsgIcon, MsgButtons) override {
-        return MsgAnswer::ok;
-    }
-    void Beep(BeepKind) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QStringList GetOpenFileNames(const FileDialogRequest&) override { return {}; }
-    QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
-};
-
-}  // namespace
 
 void ImageReader(Bytes data) {
     const Process& process = TheProcess();

@@ -18,6 +18,7 @@
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
 #include "platform/uiservices.h"
+#include "quietservices.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewhost.h"
@@ -35,35 +36,6 @@ inline void EnsureApplication() {
     }();
     (void)pApp;
 }
-
-class QuietHost : public IViewHost {
-public:
-    void InvalidateView() override {}
-    void SetCapture() override {}
-    void ReleaseCapture() override {}
-    void SetViewCursor(int) override {}
-    void ScrollPage(int) override {}
-    void ScrollToEnd(bool) override {}
-    void PostViewCommand(int) override {}
-    void PostFrameCommand(int) override {}
-    void ToggleSimulation() override {}
-    void UpdateScrollSizes() override { ++nScrollUpdates; }
-    int nScrollUpdates = 0;
-};
-
-class QuietUi : public IUiServices {
-public:
-    MsgAnswer MessageBox(const QString&, const QString&, MsgIcon, MsgButtons) override {
-        ++nBoxes;
-        return MsgAnswer::ok;
-    }
-    void Beep(BeepKind) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QStringList GetOpenFileNames(const FileDialogRequest&) override { return {}; }
-    QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
-    int nBoxes = 0;
-};
 
 // The new document of an upload and its view's editing logic.
 struct UploadTarget {

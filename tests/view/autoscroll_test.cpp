@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/uiservices.h"
+#include "quietservices.h"
 #include "view/vieweditops.h"
 #include "viewtestsupport.h"
 
@@ -20,18 +21,6 @@ public:
     QSize sizeExtent{1000, 800};
     QPoint scrolled;
     QPoint cursorMoved;
-};
-
-class NoUi : public IUiServices {
-public:
-    MsgAnswer MessageBox(const QString&, const QString&, MsgIcon, MsgButtons) override {
-        return MsgAnswer::ok;
-    }
-    void Beep(BeepKind) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QStringList GetOpenFileNames(const FileDialogRequest&) override { return {}; }
-    QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
 };
 
 struct AutoScrollFixture {
@@ -51,7 +40,7 @@ struct AutoScrollFixture {
     }
     CDorvaDoc doc{nullptr};
     ScrollHost host;
-    NoUi ui;
+    QuietUi ui;
     CViewEditor editor;
     CViewEditOps ops;
 };

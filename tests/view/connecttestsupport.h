@@ -17,27 +17,10 @@
 #include "model/powerbusobj.h"
 #include "model/undostore.h"
 #include "platform/uiservices.h"
+#include "quietservices.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "viewtestsupport.h"
-
-// Answers every box with OK; connecting shows none.
-class SilentUi : public IUiServices {
-public:
-    MsgAnswer MessageBox(const QString& strText, const QString&, MsgIcon, MsgButtons) override {
-        ++nBoxes;
-        strLastText = strText;
-        return MsgAnswer::ok;
-    }
-    void Beep(BeepKind) override { ++nBeeps; }
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QStringList GetOpenFileNames(const FileDialogRequest&) override { return {}; }
-    QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
-    int nBoxes = 0;
-    int nBeeps = 0;
-    QString strLastText;
-};
 
 // A window that also records the balloon texts.
 class TipRecordingHost : public FakeViewHost {
@@ -125,7 +108,7 @@ public:
 
     CDorvaDoc doc;
     TipRecordingHost host;
-    SilentUi ui;
+    QuietUi ui;
     CViewEditor editor;
     CViewEditOps ops;
 };

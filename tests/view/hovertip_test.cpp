@@ -167,7 +167,7 @@ TEST(HoverBalloon, HoveringAPinShowsItsLabelAfterTheDelayAndAPressHidesIt) {
     CDorvaDoc doc;
     doc.m_rcExtent = {0, 0, 800, 600};
     doc.m_sizePage = QSize(800, 600);
-    SilentUi ui;
+    QuietUi ui;
     CDorvaView view(doc);
     view.SetUiServices(&ui);
     view.resize(600, 400);

@@ -1,0 +1,26 @@
+#include "comm/devicedefaults.h"
+
+#include <QSettings>
+
+static void InitDeviceDefaultsResource() { Q_INIT_RESOURCE(devicedefaults); }
+
+namespace {
+const char* const kGroup = "DeviceDefaults";
+}  // namespace
+
+DeviceDefaults LoadDeviceDefaults(const QSettings* pProfile) {
+    InitDeviceDefaultsResource();
+    const QSettings builtIn(QStringLiteral(":/devicedefaults.ini"), QSettings::IniFormat);
+    const auto value = [&](const char* pszKey) {
+        const QString strKey = QStringLiteral("%1/%2").arg(QLatin1String(kGroup), QLatin1String(pszKey));
+        if (pProfile && pProfile->contains(strKey)) return pProfile->value(strKey).toString();
+        return builtIn.value(strKey).toString();
+    };
+    return {value("WifiPassword"), value("RemoteWifiPassword"), value("RemoteWifiKeyCode")};
+}
+
+void ApplyDeviceDefaults(const DeviceDefaults& defaults, DeviceSettings& settings) {
+    settings.wifi.m_strPassword = defaults.strWifiPassword;
+    settings.remoteWifi.m_strPassword = defaults.strRemoteWifiPassword;
+    settings.remoteWifi.m_strKeyCode = defaults.strRemoteWifiKeyCode;
+}
