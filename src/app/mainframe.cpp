@@ -27,6 +27,7 @@
 #include "app/panestatusbar.h"
 #include "app/projectwindow.h"
 #include "app/propertiespropsh.h"
+#include "app/selecthardware.h"
 #include "app/settingsfile.h"
 #include "app/shellview.h"
 #include "app/stringtable.h"
@@ -965,7 +966,12 @@ void CMainFrame::OnFileProperties() {
     services.pUi = &m_app.Ui();
     CPropertiesPropSh sheet(services, this);
     CopyPropertiesIn(*pDoc, sheet.Pages());
-    // The Hardware page is not part of the sheet yet: that start page opens the first page.
+    sheet.Hardware().m_hooks = {[this](const QString& strSeries) { SetSeriesPaneText(strSeries); },
+                                [this] {
+                                    RefreshPalette();
+                                    if (IShellView* pView = ActiveView()) pView->OnCommand(cmd::Selection);
+                                }};
+    if (nStartPage == 1) sheet.SetActivePage(CPropertiesPropSh::kHardware);
     if (nStartPage == 2) sheet.SetActivePage(CPropertiesPropSh::kParameter);
     const bool bOk =
         m_pfnRunPropertiesSheet ? m_pfnRunPropertiesSheet(sheet) : sheet.exec() == QDialog::Accepted;

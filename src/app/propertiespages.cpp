@@ -9,6 +9,10 @@
 #include <tuple>
 #include <utility>
 
+#include "app/propertieswidgets.h"
+
+using namespace PropertiesWidgets;
+
 namespace {
 constexpr int kRow = 26;
 constexpr int kNoteId = 1368;
@@ -17,33 +21,12 @@ constexpr int kNoteId = 1368;
 constexpr int kFirstGeneralLabel = 1362;
 constexpr int kVersionLabel = 1177;
 constexpr int kShowAtNewKey = 182;
+constexpr int kMsKey = 1215;
 // The Protect page's temperature group and its labels.
 constexpr int kTemperatureGroup = 1190;
 constexpr int kHighLabel = 1194;
 constexpr int kLowLabel = 1195;
 const char* const kNote = "This data is transferred with the user program to the device.";
-
-QLabel* AddLabel(QWidget* pPage, const QString& strText, int x, int y, int nWidth = 130) {
-    auto* pLabel = new QLabel(strText, pPage);
-    pLabel->setGeometry(x, y, nWidth, 22);
-    return pLabel;
-}
-
-QLineEdit* AddEdit(CParamPage& page, int nId, int x, int y, int nWidth) {
-    auto* pEdit = new QLineEdit(&page);
-    pEdit->setGeometry(x, y, nWidth, 22);
-    page.AddControl(nId, pEdit);
-    return pEdit;
-}
-
-// With the Chinese interface, controls take the Chinese texts stored under
-// their keys; a key without a text keeps the English one.
-void TranslateControls(CParamPage& page, std::initializer_list<std::pair<int, int>> controlKeys) {
-    for (const auto& [nId, nKey] : controlKeys) {
-        const QString strChinese = page.Services().texts.Chinese(nKey);
-        if (!strChinese.isEmpty()) page.SetText(nId, strChinese);
-    }
-}
 
 // Puts the edit's text back after a check cut it; the change this raises passes.
 void ApplyCheck(QLineEdit* pEdit, IUiServices* pUi, bool (*pfnCheck)(QString&, IUiServices*)) {
@@ -92,35 +75,46 @@ CParameter::CParameter(PageServices services, QWidget* pParent)
     using namespace ParameterControl;
     setWindowTitle(QStringLiteral("Parameter"));
     AddControl(kNoteId, AddLabel(this, QString::fromLatin1(kNote), 12, 8, 420));
-    AddLabel(this, QStringLiteral("Program Name : "), 12, 36);
+    AddLabel(*this, kProgramNameLabel, QStringLiteral("Program Name : "), 12, 36);
     QLineEdit* pName = AddEdit(*this, kProgramName, 150, 36, 140);
     pName->setMaxLength(CParameterData::kMaxProgramName);
     connect(pName, &QLineEdit::textChanged, this,
             [this, pName] { ApplyCheck(pName, Services().pUi, &CParameterData::CheckProgramNameText); });
 
-    const std::pair<int, const char*> passwords[] = {{kCurrentPassword, "Current password:"},
-                                                     {kNewPassword, "New password:"},
-                                                     {kRepeatPassword, "Confirm:"}};
+    // Group boxes go behind the controls they frame.
+    auto addGroup = [this](int nId, const char* pszTitle, int y, int nHeight) {
+        auto* pGroup = new QGroupBox(QString::fromLatin1(pszTitle), this);
+        pGroup->setGeometry(6, y, 432, nHeight);
+        pGroup->lower();
+        AddControl(nId, pGroup);
+    };
+    const std::tuple<int, int, const char*> passwords[] = {
+        {kCurrentPassword, kCurrentPasswordLabel, "Current password:"},
+        {kNewPassword, kNewPasswordLabel, "New password:"},
+        {kRepeatPassword, kRepeatPasswordLabel, "Confirm:"}};
     int y = 66;
-    for (const auto& [nId, pszLabel] : passwords) {
-        QLabel* pLabel = AddLabel(this, QString::fromLatin1(pszLabel), 12, y);
-        if (nId == kCurrentPassword) AddControl(kCurrentPasswordLabel, pLabel);
+    addGroup(kPasswordGroup, "Password", y, 3 * kRow + 24);
+    y += 20;
+    for (const auto& [nId, nLabelId, pszLabel] : passwords) {
+        AddLabel(*this, nLabelId, QString::fromLatin1(pszLabel), 12, y);
         QLineEdit* pEdit = AddEdit(*this, nId, 150, y, 140);
         pEdit->setEchoMode(QLineEdit::Password);
         connect(pEdit, &QLineEdit::textChanged, this,
                 [this, pEdit] { ApplyCheck(pEdit, Services().pUi, &CParameterData::CheckPasswordText); });
         y += kRow;
     }
-    y += 6;
-    AddLabel(this, QStringLiteral("None/Master/Slave"), 12, y);
+    y += 10;
+    addGroup(kRedundancyGroup, "Redundancy", y, 2 * kRow + 24);
+    y += 20;
+    AddLabel(*this, kRedundancyLabel, QStringLiteral("None/Master/Slave"), 12, y);
     auto* pRedundancy = new QComboBox(this);
     pRedundancy->setGeometry(150, y, 140, 22);
     AddControl(kRedundancy, pRedundancy);
     y += kRow;
-    AddLabel(this, QStringLiteral("Synchronizing time"), 12, y);
+    AddLabel(*this, kSyncTimeLabel, QStringLiteral("Synchronizing time"), 12, y);
     AddEdit(*this, kSyncTime, 150, y, 100);
-    AddLabel(this, QStringLiteral("ms"), 256, y, 30);
-    y += kRow + 6;
+    AddLabel(*this, kSyncTimeUnit, QStringLiteral("ms"), 256, y, 30);
+    y += kRow + 10;
 
     auto* pStop = new QGroupBox(QStringLiteral("Behavior of analog outputs  in STOP mode"), this);
     pStop->setGeometry(12, y, 420, 56);
@@ -161,9 +155,12 @@ CParameter::CParameter(PageServices services, QWidget* pParent)
 
 void CParameter::OnInitPage() {
     Page().InitControls(*this);
-    TranslateControls(*this,
-                      {{kNoteId, kNoteId},
-                       {ParameterControl::kCurrentPasswordLabel, ParameterControl::kCurrentPasswordLabel}});
+    using namespace ParameterControl;
+    TranslateOwnIds(*this,
+                    {kNoteId, kProgramNameLabel, kPasswordGroup, kCurrentPasswordLabel, kNewPasswordLabel,
+                     kRepeatPasswordLabel, kRedundancyGroup, kRedundancyLabel, kSyncTimeLabel});
+    // The unit takes the text of the other "ms" labels.
+    TranslateControls(*this, {{kSyncTimeUnit, kMsKey}});
     AddNumberTip(ParameterControl::kSyncTime, CParameterData::kMinSyncTime, CParameterData::kMaxSyncTime);
 }
 

@@ -57,6 +57,14 @@ constexpr int kOutputRangeGroup = 1196;
 constexpr int kInputRangeGroup = 1197;
 constexpr int kAi0Label = 1194;
 constexpr int kAi1Label = 1195;
+constexpr int kProgramNameLabel = 1369;
+constexpr int kPasswordGroup = 1370;
+constexpr int kNewPasswordLabel = 1021;
+constexpr int kRepeatPasswordLabel = 1022;
+constexpr int kRedundancyGroup = 1189;
+constexpr int kRedundancyLabel = 1191;
+constexpr int kSyncTimeLabel = 1192;
+constexpr int kSyncTimeUnit = 1193;
 }  // namespace ParameterControl
 
 // `CParameter`: program name, password, redundancy and the analog settings.

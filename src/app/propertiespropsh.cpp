@@ -7,7 +7,10 @@
 
 #include "app/appglobals.h"
 #include "app/chineseui.h"
+#include "app/comsetting.h"
 #include "app/propertiespages.h"
+#include "app/selecthardware.h"
+#include "app/startupbmp.h"
 #include "pages/comment.h"
 
 namespace {
@@ -15,7 +18,9 @@ struct TabTitle {
     const char* pszEnglish;
     int nChineseId;
 };
-constexpr TabTitle kTitles[] = {{"General", 175}, {"Comment", 170}, {"Parameter", 1423}, {"Protect", 176}};
+constexpr TabTitle kTitles[] = {{"General", 175}, {"Comment", 170},     {"Parameter", 1423},
+                                {"Protect", 176}, {"COM0", 177},        {"COM1", 178},
+                                {"COM2", 179},    {"LCD Setting", 181}, {"Hardware", 180}};
 
 // The text of a sheet button: Chinese under its id with the Chinese interface.
 QString ButtonText(int nId, const char* pszEnglish) {
@@ -31,7 +36,11 @@ CPropertiesPropSh::CPropertiesPropSh(PageServices services, QWidget* pParent) : 
     m_pComment = new CComment(services);
     m_pParameter = new CParameter(services);
     m_pProtect = new CProtect(services);
-    CParamPage* const pages[] = {m_pGeneral, m_pComment, m_pParameter, m_pProtect};
+    for (CComSetting*& pPort : m_pPorts) pPort = new CComSetting(services);
+    m_pLcdSetting = new CStartUpBmp(services);
+    m_pHardware = new CSelectHardware(services);
+    CParamPage* const pages[] = {m_pGeneral,  m_pComment,  m_pParameter,  m_pProtect, m_pPorts[0],
+                                 m_pPorts[1], m_pPorts[2], m_pLcdSetting, m_pHardware};
     for (int i = 0; i < kPageCount; ++i) {
         QString strTitle = QString::fromLatin1(kTitles[i].pszEnglish);
         if (g_bChineseUi) {
@@ -42,7 +51,7 @@ CPropertiesPropSh::CPropertiesPropSh(PageServices services, QWidget* pParent) : 
     }
 
     auto* pButtons = new QDialogButtonBox(this);
-    QPushButton* pOk = pButtons->addButton(ButtonText(1, "OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* pOk = m_pOk = pButtons->addButton(ButtonText(1, "OK"), QDialogButtonBox::AcceptRole);
     QPushButton* pCancel = pButtons->addButton(ButtonText(2, "Cancel"), QDialogButtonBox::RejectRole);
     // The Help button is there but does nothing.
     m_pHelp = pButtons->addButton(ButtonText(9, "Help"), QDialogButtonBox::HelpRole);
@@ -54,12 +63,23 @@ CPropertiesPropSh::CPropertiesPropSh(PageServices services, QWidget* pParent) : 
     pLayout->addWidget(m_pTabs);
     pLayout->addWidget(pButtons);
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CPropertiesPropSh::OnTabChanged);
+
+    // The Hardware page switches OK with its checks; its double click is the sheet's OK.
+    m_pHardware->m_pfnEnableOk = [pOk](bool bEnable) { pOk->setEnabled(bEnable); };
+    m_pHardware->m_pfnIsOkEnabled = [pOk] { return pOk->isEnabled(); };
+    m_pHardware->m_pfnAcceptSheet = [this] { OnOK(); };
 }
 
 CPropertiesPropSh::~CPropertiesPropSh() = default;
 
 PropertiesPages CPropertiesPropSh::Pages() const {
-    return {m_pGeneral->Page(), m_pComment->Page(), m_pParameter->Page(), m_pProtect->Page()};
+    return {m_pGeneral->Page(),
+            m_pComment->Page(),
+            m_pParameter->Page(),
+            m_pProtect->Page(),
+            {m_pPorts[0]->Page(), m_pPorts[1]->Page(), m_pPorts[2]->Page()},
+            m_pLcdSetting->Page(),
+            m_pHardware->Page()};
 }
 
 CParamPage* CPropertiesPropSh::PageAt(int nIndex) const {
@@ -99,6 +119,7 @@ void CPropertiesPropSh::OnTabChanged(int nIndex) {
 }
 
 void CPropertiesPropSh::OnOK() {
+    if (!m_pOk->isEnabled()) return;
     CParamPage* pActive = PageAt(m_nCurrent);
     if (pActive && pActive->IsInitialised() && !pActive->OnKillActive()) return;
     for (int i = 0; i < kPageCount; ++i)
