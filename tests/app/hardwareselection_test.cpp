@@ -15,7 +15,7 @@
 
 namespace {
 class HardwareSelection : public testing::Test {
-protected:
+public:
     static void SetUpTestSuite() {
         RegisterBlockLibrary();
         BuildBlockNameTable(false);

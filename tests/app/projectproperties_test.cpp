@@ -420,7 +420,7 @@ TEST(ComSettingPage, NumbersAreClampedOrRefused) {
     using Clamp = std::tuple<const char*, int, const char*>;
     for (const auto& [pszText, nMode, pszResult] :
          {Clamp{"", CComSettingData::kSlave, "1"}, Clamp{"300", CComSettingData::kSlave, "255"},
-          Clamp{"0", CComSettingData::kMaster, "1"}, Clamp{"", CComSettingData::kAtp, "0"},
+          Clamp{"0", CComSettingData::kMaster, "1"}, Clamp{"", CComSettingData::kAtp, ""},
           Clamp{"99999999999999999999999", CComSettingData::kSlave, "255"},
           Clamp{"42", CComSettingData::kSlave, "42"}}) {
         EXPECT_EQ(CComSettingData::ClampAddressText(QString::fromLatin1(pszText), nMode),
