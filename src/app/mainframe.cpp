@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <utility>
 
 #include "app/appglobals.h"
 #include "app/astrolocations.h"
@@ -25,6 +26,8 @@
 #include "app/infowndbar.h"
 #include "app/panestatusbar.h"
 #include "app/projectwindow.h"
+#include "app/propertiespropsh.h"
+#include "app/selecthardware.h"
 #include "app/settingsfile.h"
 #include "app/shellview.h"
 #include "app/stringtable.h"
@@ -581,6 +584,9 @@ bool CMainFrame::OnFrameCommand(int nId) {
         case cmd::ConvertToFbd:
             OnConvertToFbd();
             break;
+        case cmd::Properties:
+            OnFileProperties();
+            break;
         case cmd::WindowCascade:
             m_pMdiArea->cascadeSubWindows();
             break;
@@ -962,6 +968,35 @@ void CMainFrame::OnConvertToFbd() {
     pTarget->m_nScopeTime = pSource->m_nScopeTime;
 
     m_pfnConvertLadToFbd(*pSource, *pTarget);
+}
+
+void CMainFrame::OnFileProperties() {
+    CDorvaDoc* pDoc = m_app.ActiveDocument();
+    const int nStartPage = std::exchange(m_nPropertiesStartPage, 0);
+    if (!pDoc) return;
+    const QByteArray before = pDoc->StoreFileBytes();
+
+    PageServices services;
+    services.texts = {&LoadStringRes, &ChineseText, g_bChineseUi};
+    services.pUi = &m_app.Ui();
+    CPropertiesPropSh sheet(services, this);
+    CopyPropertiesIn(*pDoc, sheet.Pages());
+    sheet.Hardware().m_hooks = {[this](const QString& strSeries) { SetSeriesPaneText(strSeries); },
+                                [this] {
+                                    RefreshPalette();
+                                    if (IShellView* pView = ActiveView()) pView->OnCommand(cmd::Selection);
+                                }};
+    if (nStartPage == 1) sheet.SetActivePage(CPropertiesPropSh::kHardware);
+    if (nStartPage == 2) sheet.SetActivePage(CPropertiesPropSh::kParameter);
+    const bool bOk =
+        m_pfnRunPropertiesSheet ? m_pfnRunPropertiesSheet(sheet) : sheet.exec() == QDialog::Accepted;
+    if (bOk) CopyPropertiesBack(*pDoc, sheet.Pages(), sheet.WasShown(CPropertiesPropSh::kParameter));
+
+    // The settings are part of the project: a change is saved and undone like an edit.
+    if (pDoc->StoreFileBytes() != before) {
+        pDoc->SetModifiedFlag();
+        pDoc->TakeUndoSnapshot();
+    }
 }
 
 void CMainFrame::OnPaneClicked() {

@@ -12,6 +12,7 @@
 class CCJTabCtrlBar;
 class CComboSelectDlg;
 class CHColorDialog;
+class CPropertiesPropSh;
 class CDorvaDoc;
 class CDorvaApp;
 class CInfoWndBar;
@@ -141,6 +142,9 @@ public:
     void OnLanguage();
     void OnFrameBgColor();
     void OnPaneClicked();
+    // File/Properties (32779): the project settings of the active document in
+    // the Properties sheet, opened at the start page the opener set.
+    void OnFileProperties();
     // Convert to FBD: a new function block diagram with the ladder project's
     // settings, which the view's conversion then fills from the ladder diagram.
     void OnConvertToFbd();
@@ -153,6 +157,8 @@ public:
     std::function<bool(CComboSelectDlg&)> m_pfnRunLanguageDlg;
     // Runs the colour dialog; tests replace it. True for OK.
     std::function<bool(CHColorDialog&)> m_pfnRunColorDlg;
+    // Runs the Properties sheet; tests replace it. True for OK.
+    std::function<bool(CPropertiesPropSh&)> m_pfnRunPropertiesSheet;
 
     // ---- Fields other windows use.
     int m_nPropertiesStartPage = 0;  // 0 first page, 1 Hardware, 2 Parameter

@@ -6,9 +6,9 @@ CDataExchange::CDataExchange(IDialogControls& controls, bool bSaveAndValidate, I
                              PageTexts texts)
     : m_controls(controls), m_bSave(bSaveAndValidate), m_pUi(pUi), m_texts(std::move(texts)) {}
 
-void CDataExchange::Fail(int nControl, const QString& strMessage) {
+void CDataExchange::Fail(int nControl, const QString& strMessage, MsgIcon icon) {
     if (m_bFailed) return;
-    if (m_pUi) m_pUi->MessageBox(strMessage, QString(), MsgIcon::exclamation, MsgButtons::ok);
+    if (m_pUi) m_pUi->MessageBox(strMessage, QString(), icon, MsgButtons::ok);
     m_bFailed = true;
     m_nFailedControl = nControl;
 }

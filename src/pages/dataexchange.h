@@ -6,8 +6,7 @@
 #include <map>
 
 #include "pages/pagetexts.h"
-
-class IUiServices;
+#include "platform/uiservices.h"
 
 // The controls of a page or dialog by their resource ids, as the data
 // exchange sees them. The widget layer answers from its controls; tests
@@ -114,7 +113,7 @@ public:
 
     // Marks the exchange failed at the control after showing the text (a
     // page's own check uses it too).
-    void Fail(int nControl, const QString& strMessage);
+    void Fail(int nControl, const QString& strMessage, MsgIcon icon = MsgIcon::exclamation);
     // The same with a framework message; %1 and %2 take the arguments.
     void FailWith(int nControl, int nMessageId, const QString& strArg1 = {}, const QString& strArg2 = {});
 

@@ -18,6 +18,7 @@
 #include "app/infowndbar.h"
 #include "app/mainframe.h"
 #include "app/projectwindow.h"
+#include "app/propertiespropsh.h"
 #include "app/scripteduiservices.h"
 #include "blocks/blockregistration.h"
 #include "comm/dialogs/commconfigdlg.h"
@@ -41,6 +42,8 @@ protected:
         m_app->ReadSettings({m_dir.filePath(QStringLiteral("VeltoEditor.ini")),
                              m_dir.filePath(QStringLiteral("Astro.Property")), m_dir.path()});
         ASSERT_TRUE(m_app->InitInstance({QStringLiteral("tamsoeditor")}, false));
+        // File/New opens the Properties sheet: cancelled here.
+        Frame()->m_pfnRunPropertiesSheet = [](CPropertiesPropSh&) { return false; };
         m_comm = std::make_unique<CFrameComm>(*m_app, *Frame());
         m_comm->m_pfnListPorts = [] {
             return std::vector<CommPort>{{1, QStringLiteral("/dev/ttyS0")},

@@ -30,6 +30,7 @@
 #include "app/infowndbar.h"
 #include "app/panestatusbar.h"
 #include "app/projectwindow.h"
+#include "app/propertiespropsh.h"
 #include "app/qtuiservices.h"
 #include "app/scripteduiservices.h"
 #include "app/shellview.h"
@@ -75,6 +76,7 @@ protected:
     ScriptedUiServices ui;
     std::unique_ptr<CDorvaApp> app;
     std::vector<FakeView*> views;
+    int nPropertiesRuns = 0;
 
     void SetUp() override {
         TestApplication();
@@ -113,6 +115,11 @@ protected:
                 return pView;
             });
         ASSERT_TRUE(app->InitInstance(args, false));
+        // File/New opens the Properties sheet: counted and cancelled here.
+        Frame()->m_pfnRunPropertiesSheet = [this](CPropertiesPropSh&) {
+            ++nPropertiesRuns;
+            return false;
+        };
         Frame()->resize(1000, 700);
         Frame()->show();
         QCoreApplication::processEvents();
@@ -568,8 +575,7 @@ TEST_F(Shell, DeviceCommandsWaitForTheirHandler) {
 
 TEST_F(Shell, PropertiesOpenOnNewAndFromTheSeriesPane) {
     Start(false, {QStringLiteral("tamsoeditor")}, true);
-    int nRuns = 0;
-    Frame()->SetCommandHandler(cmd::Properties, [&] { ++nRuns; });
+    const int& nRuns = nPropertiesRuns;
     app->OnFileNew();
     EXPECT_EQ(nRuns, 1);
     g_bPropertiesOnNew = false;
@@ -577,8 +583,8 @@ TEST_F(Shell, PropertiesOpenOnNewAndFromTheSeriesPane) {
     EXPECT_EQ(nRuns, 1);
     Frame()->OnCommand(cmd::PaneSeries);
     EXPECT_EQ(nRuns, 2);
-    EXPECT_EQ(Frame()->m_nPropertiesStartPage, 1);
-    views.back()->nMode = 100;  // simulating: the pane does nothing
+    EXPECT_EQ(Frame()->m_nPropertiesStartPage, 0);  // the command resets the start page
+    views.back()->nMode = 100;                      // simulating: the pane does nothing
     Frame()->OnCommand(cmd::PaneButton);
     EXPECT_EQ(nRuns, 2);
 }
@@ -789,8 +795,7 @@ TEST_F(Shell, ConvertToFbdCarriesTheLadderSettings) {
     Frame()->UpdateCommandUi();
     EXPECT_FALSE(Frame()->Action(cmd::ConvertToFbd)->isEnabled());  // not a ladder diagram
 
-    int nProperties = 0;
-    Frame()->SetCommandHandler(cmd::Properties, [&] { ++nProperties; });
+    const int nPropertiesBefore = nPropertiesRuns;
     g_bPropertiesOnNew = false;
     app->OnFileNewLad();
     CDorvaDoc* pLad = app->ActiveDocument();
@@ -815,8 +820,8 @@ TEST_F(Shell, ConvertToFbdCarriesTheLadderSettings) {
     EXPECT_EQ(pFbd->m_ports[1].nAddress, 17);
     EXPECT_EQ(pFbd->m_nScopeTime, 9);
     EXPECT_EQ(pFbd->m_arrFV[3], 7.5);
-    EXPECT_EQ(nProperties, 0);        // no Properties sheet for the converted project
-    EXPECT_TRUE(g_bPropertiesOnNew);  // the ladder project's own setting
+    EXPECT_EQ(nPropertiesRuns, nPropertiesBefore);  // no Properties sheet for the converted project
+    EXPECT_TRUE(g_bPropertiesOnNew);                // the ladder project's own setting
 }
 
 TEST_F(Shell, ExitSavesOnlyTheMarkedProjects) {
