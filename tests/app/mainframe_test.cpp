@@ -744,6 +744,7 @@ TEST_F(Shell, SaveAsStartsInProjectsBesideTheProgramOrInTheHome) {
     app->ReadSettings({File(QStringLiteral("VeltoEditor.ini")), File(QStringLiteral("Astro.Property")),
                        File(QStringLiteral("readonly/program"))});
     ASSERT_TRUE(app->InitInstance({QStringLiteral("tamsoeditor")}, false));
+    Frame()->m_pfnRunPropertiesSheet = [](CPropertiesPropSh&) { return false; };  // File/New's sheet
     app->OnFileNew();
     ui.saveAnswers.push_back(QString());  // cancelled
     Frame()->OnCommand(cmd::FileSaveAs);
