@@ -9,8 +9,9 @@
 #include "app/stringtable.h"
 #include "comm/devicedefaults.h"
 #include "comm/dialogs/commconfigdlg.h"
-#include "comm/dialogs/passworddlg.h"
 #include "comm/dialogs/iostatus.h"
+#include "comm/dialogs/passworddlg.h"
+#include "image/startuplogo.h"
 #include "model/dorvadoc.h"
 #include "pages/dateselectdlg.h"
 #include "platform/commandids.h"
@@ -54,6 +55,10 @@ CFrameComm::CFrameComm(CDorvaApp& app, CMainFrame& frame)
     m_exchange.SetClockRefresh(&m_deviceDialogs);
     m_dispatcher.SetSettingsExchange(&m_exchange);
     m_transfer.SetUploadTarget(&m_uploadTarget);
+    // A download sends the picture of the project's logo file, converted afresh.
+    m_transfer.m_pfnConvertLogo = [this](const CDorvaDoc& doc) {
+        return ConvertProjectLogo(doc, &m_app.Ui());
+    };
     m_dispatcher.SetProgramTransfer(&m_transfer);
     m_dialogs.SetPasswordDialog([this](QString& strPassword) {
         CPasswordDlg dlg(m_app.Ui(), LoadStringRes, &m_frame);

@@ -11,6 +11,7 @@
 #include "image/imagechecksum.h"
 #include "image/imageregions.h"
 #include "image/operandmaps.h"
+#include "image/startuplogo.h"
 #include "model/dorvadoc.h"
 
 namespace {
@@ -21,7 +22,6 @@ constexpr int kMsgWordsOffset = 0x3F2;
 constexpr int kMsgSumOffset = 0x3F4;
 constexpr int kChecksumOffset = 0x3F8;
 constexpr int kMasterMode = 1;
-constexpr int kLogoPathProperty = 6;
 
 // The objects of one compile list in ascending block number.
 using ObjectList = std::vector<CBlockObj*>;

@@ -13,7 +13,6 @@ constexpr uint32_t kMinInfoHeaderBytes = 40;
 constexpr qint64 kPaletteEntryBytes = 4;
 // Larger files are no logo; reading stops there.
 constexpr qint64 kMaxFileBytes = 1 << 20;
-constexpr int kLogoPathProperty = 6;
 
 uint32_t U32(const QByteArray& data, qint64 nOffset) {
     const auto* p = reinterpret_cast<const uint8_t*>(data.constData()) + nOffset;

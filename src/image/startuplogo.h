@@ -30,6 +30,9 @@ enum class LogoResult { ok = 0, cannotOpen = 1, wrongFormat = 3 };
 // black the picture is inverted, so that a set bit is always a dark pixel.
 LogoResult ConvertStartupLogo(const QString& strPath, StartupLogo* pLogo, IUiServices* pUi);
 
+// The project property string that names the logo file.
+constexpr int kLogoPathProperty = 6;
+
 // The logo a download sends from the project's logo file (the seventh
 // property string): the converted picture, or none when the project names no
 // file, the file cannot be opened (no message) or is no logo bitmap (the

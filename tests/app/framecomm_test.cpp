@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -27,10 +28,11 @@
 #include "comm/dialogs/summerwinterdlg.h"
 #include "comm/dialogs/transferprogressdlg.h"
 #include "emulateddevice.h"
+#include "image/startuplogo.h"
 #include "model/blockfactory.h"
+#include "model/dorvadoc.h"
 #include "model/undostore.h"
 #include "model/viewcontext.h"
-#include "model/dorvadoc.h"
 #include "platform/commandids.h"
 #include "view/dorvaview.h"
 
@@ -246,6 +248,23 @@ TEST_F(FrameTransferTest, ViewDownloadsItsProjectAndUploadOpensTheRebuiltOne) {
     EXPECT_EQ(pUploaded->m_listObjects.size(), doc.m_listObjects.size());
     EXPECT_FALSE(pUploaded->IsModified());
     EXPECT_EQ(pUploaded->UndoStore().HighestNumber(), 1) << "the empty project's snapshot, then the upload's";
+}
+
+TEST_F(FrameTransferTest, DownloadConvertsTheProjectsLogoFile) {
+    QTemporaryDir dir;
+    const QString strPath = dir.filePath(QStringLiteral("logo.bmp"));
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a bitmap");
+    file.close();
+    CDorvaDoc& doc = NewProgram();
+    doc.m_strProperty[kLogoPathProperty] = strPath;
+    m_ui.messages.clear();
+    Frame()->OnCommand(cmd::Download);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(m_ui.messages.empty());
+    EXPECT_TRUE(m_ui.messages.front().strText.contains(QStringLiteral("[Company logo]")))
+        << m_ui.messages.front().strText.toStdString();
 }
 
 TEST_F(FrameTransferTest, RequestOfAWindowClosedBeforeItRanDoesNothing) {
