@@ -34,7 +34,7 @@ constexpr int kRegisterOrderLabel = 1217;
 constexpr int kNote = 1368;
 }  // namespace ComControl
 
-// `CComSetting`: how one of the device's own serial ports works when the
+// How one of the device's own serial ports works when the
 // program runs (Modbus slave or master, or ATP). The three port pages are
 // alike and do not know their port number. The rules run on the page's
 // controls: the lists follow the series, the mode and the protocol.

@@ -23,7 +23,7 @@ constexpr int kVersion3 = 1049;
 constexpr int kShowAtNew = 1215;
 }  // namespace GeneralControl
 
-// `CGeneral`: descriptive texts of the project and the show-at-new-file flag.
+// Descriptive texts of the project and the show-at-new-file flag.
 class CGeneralData : public CParamPageData {
 public:
     static constexpr int kDialogId = 4573;
@@ -67,7 +67,7 @@ constexpr int kSyncTimeLabel = 1192;
 constexpr int kSyncTimeUnit = 1193;
 }  // namespace ParameterControl
 
-// `CParameter`: program name, password, redundancy and the analog settings.
+// Program name, password, redundancy and the analog settings.
 // The stored password never reaches a control or a message.
 class CParameterData : public CParamPageData {
 public:
@@ -116,7 +116,7 @@ constexpr int kLow = 1279;
 constexpr int kCopyProtect = 1375;
 }  // namespace ProtectControl
 
-// `CProtect`: copy protection and the temperature protection points.
+// Copy protection and the temperature protection points.
 class CProtectData : public CParamPageData {
 public:
     static constexpr int kDialogId = 4575;

@@ -16,7 +16,7 @@ class CStartUpBmp;
 class QPushButton;
 class QTabWidget;
 
-// `CPropertiesPropSh`: the modal "Properties" sheet of the project settings.
+// The modal "Properties" sheet of the project settings.
 // It holds no settings of its own: the Properties command copies the
 // document's fields into the pages and back after OK. A page is set up when
 // its tab is first shown, validated when it is left and by OK, and only the

@@ -60,7 +60,7 @@ struct HardwareChangeHooks {
 // to the new generation. False when nothing changed.
 bool ApplyHardwareSelection(CDorvaDoc& doc, int nItem, const HardwareChangeHooks& hooks);
 
-// `CSelectHardware`: the hardware series of the project.
+// The hardware series of the project.
 class CSelectHardwareData : public CParamPageData {
 public:
     static constexpr int kDialogId = 230;

@@ -28,7 +28,7 @@ constexpr int kBacklightLabel = 1180;
 constexpr int kNote = 1368;
 }  // namespace LcdControl
 
-// `CStartUpBmp`: the start-up logo file, whether the device shows it
+// The start-up logo file, whether the device shows it
 // inverted, and the display settings of the newer series.
 class CStartUpBmpData : public CParamPageData {
 public:

@@ -44,7 +44,7 @@ struct BlockSheetContext {
     std::function<bool(QWidget* pWindow)> pfnIsValuePopup;
 };
 
-// `CAllPropertySheet`: the property sheet of every function block, I/O
+// The property sheet of every function block, I/O
 // element and constant of a function block diagram. The type code chooses
 // the type page; every sheet has the comment page; inputs, cursor keys,
 // analog inputs and function keys add the simulation page. While the view

@@ -3,7 +3,7 @@
 #include "pages/basicfunpardata.h"
 #include "pages/parampage.h"
 
-// `CBasicFunPar` (dialog 4566 "Parameter"): "Block name" and its edit.
+// The page of a basic logic block: "Block name" and its edit.
 class CBasicFunPar : public CParamPage {
     Q_OBJECT
 public:

@@ -2,7 +2,7 @@
 
 #include "pages/parampagedata.h"
 
-// `CBasicFunPar`: the name of a basic logic block (300 to 307).
+// The name of a basic logic block (300 to 307).
 class CBasicFunParData : public CParamPageData {
 public:
     static constexpr int kDialogId = 4566;

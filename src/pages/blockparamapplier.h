@@ -39,7 +39,7 @@ public:
     virtual void InvalidateView() = 0;
 };
 
-// `CDorvaView::OnApplyBlockParams` without widgets: writes a parameter record
+// The view's handling of an applied parameter record, without widgets: writes the record
 // of a modeless sheet into its block, family by family, and does the
 // follow-up work of a changed block (renumbering and relinking I/O elements,
 // panels, message-text priorities and display). The record is only read

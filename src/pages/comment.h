@@ -5,7 +5,7 @@
 
 class QPlainTextEdit;
 
-// `CComment` (dialog 106 "Comment"): the element's comment in edit 1000,
+// The "Comment" page: the element's comment in edit 1000,
 // sized from the rectangle the block sheet sets. Any sheet can carry it.
 class CComment : public CParamPage {
     Q_OBJECT

@@ -6,7 +6,7 @@
 
 #include "pages/parampagedata.h"
 
-// `CComment`: the comment of an element, the page every block sheet, the
+// The comment of an element, the page every block sheet, the
 // ladder element sheet and the project properties carry (dialog 106).
 class CCommentData : public CParamPageData {
 public:

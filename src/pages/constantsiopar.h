@@ -3,7 +3,7 @@
 #include "pages/constantsiopardata.h"
 #include "pages/parampage.h"
 
-// `CConstantsIOPar` (dialog 4576 "Parameter"): module list 1002, operand
+// The operand page of inputs and outputs: module list 1002, operand
 // list 1001, "High Speed" 1215 and the two analog-output buttons.
 class CConstantsIOPar : public CParamPage {
     Q_OBJECT

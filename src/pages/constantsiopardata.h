@@ -42,7 +42,7 @@ int IoModuleIndex(const QString& strModule);
 // module text that is no module name counts as module 0).
 int ReadIoOperandNumber(const IoOperandKind& kind, const QString& strModule, const QString& strOperand);
 
-// `CConstantsIOPar`: the module and operand of an input, output, analog
+// The module and operand of an input, output, analog
 // input or analog output. It offers only the modules and operands that no
 // other element of the same type uses.
 class CConstantsIOParData : public CParamPageData {

@@ -3,7 +3,7 @@
 #include "pages/constantspardata.h"
 #include "pages/parampage.h"
 
-// `CConstantsPar` (dialog 4551 "Parameter"): the operand list 1001 beside
+// The operand page of the other I/O elements: the operand list 1001 beside
 // label 1003, and the flag page's note.
 class CConstantsPar : public CParamPage {
     Q_OBJECT

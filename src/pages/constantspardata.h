@@ -17,7 +17,7 @@ constexpr int kNumberLabel = 1003;
 constexpr int kFlagNote = 11003;
 }  // namespace ConstParControl
 
-// `CConstantsPar`: the operand of a shift-register bit, open connector,
+// The operand of a shift-register bit, open connector,
 // flag, analog flag or function key, offering only free operands.
 class CConstantsParData : public CParamPageData {
 public:

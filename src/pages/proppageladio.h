@@ -7,7 +7,7 @@
 class QLineEdit;
 class QListWidget;
 
-// `CPropPageLadIO` (dialog 4579, "Parameter"): the references a ladder
+// The reference page of a ladder element: the references the
 // element may name in list box 1230, the current one preselected; typing the
 // beginning of an entry into edit 1040 selects it. The list is built once,
 // when the page first opens.

@@ -37,7 +37,7 @@ int ParseReference(const CDorvaDoc& doc, int nType, const QString& strText, int 
 
 }  // namespace LadderRefs
 
-// `CPropPageLadIO` without widgets: the members the view sets and reads
+// The ladder reference page without widgets: the members the view sets and reads
 // (current reference, element number, element type), the list box's entries
 // and selection, and the page's rules over them.
 class CPropPageLadIOData {

@@ -27,7 +27,7 @@ struct LadderSheetContext {
     std::function<void(int nTypeCode, const BlockParamRecord& record)> pfnApplyBlockParams;
 };
 
-// `CPropShLadIO`: the property sheet of a ladder contact or coil (700 to
+// The property sheet of a ladder contact or coil (700 to
 // 705) with the reference page, the comment page and, for an element on an
 // input, function key or analog input, the "Simulation" page. While the view
 // edits it runs modally without Apply; while it simulates it is modeless, 29

@@ -8,7 +8,7 @@
 class CBlockObj;
 class CDorvaDoc;
 
-// `CSelectBlockDlg` without widgets: every block and I/O element of a
+// The Select Block dialog's entries, without widgets: every block and I/O element of a
 // document as a text, sorted by its key, with the block number behind each
 // list index; choosing an entry (by selection or typed search) centres the
 // view on its block through the callback the view gives.

@@ -8,7 +8,7 @@ class CDorvaView;
 class QLineEdit;
 class QListWidget;
 
-// `CSelectBlockDlg` (dialog 235, "Select Block"): the document's blocks and
+// The "Select Block" dialog: the document's blocks and
 // I/O elements as texts in list box 1230; selecting an entry, typing its
 // beginning into edit 1040 or double-clicking it centres the view on the
 // block. OK and Cancel only close the dialog.

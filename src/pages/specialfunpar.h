@@ -3,8 +3,8 @@
 #include "pages/specialfunpardata.h"
 #include "pages/timepage.h"
 
-// `CSpecialFunPar` (dialog 4565 "Parameter"): the time T of the on-delay,
-// off-delay, retentive on-delay and wiping relay with pulse output.
+// The page of the single-time timers (on-delay, off-delay, retentive
+// on-delay, wiping relay with pulse output): their time T and its reference.
 class CSpecialFunPar : public CTimePage {
     Q_OBJECT
 public:

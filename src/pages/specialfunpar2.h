@@ -3,9 +3,9 @@
 #include "pages/specialfunpar2data.h"
 #include "pages/timepage.h"
 
-// `CSpecialFunPar2` (dialog 4552 "Parameter"): the times TH and TL of the
-// on-/off-delay, edge-triggered wiping relay, asynchronous pulse generator
-// and random generator.
+// The page of the timers with two times, TH and TL: on-/off-delay,
+// edge-triggered wiping relay, asynchronous pulse generator and random
+// generator.
 class CSpecialFunPar2 : public CTimePage {
     Q_OBJECT
 public:

@@ -2,7 +2,7 @@
 
 #include "pages/timeparamdata.h"
 
-// Controls of the two-time timer page (dialog 4552).
+// Control ids of the two-time timer page.
 namespace SpecialFunPar2Control {
 constexpr int kThGroup = 1007;
 constexpr int kTlGroup = 1015;
@@ -10,11 +10,11 @@ constexpr int kPulseLabel = 1200;
 constexpr int kPulseCycles = 1013;
 }  // namespace SpecialFunPar2Control
 
-// `CSpecialFunPar2`: the page of the timers with two times, TH (the block's
-// first time) and TL (its second): on-/off-delay (402), edge-triggered
-// wiping relay (405, with its pulse cycles), asynchronous pulse generator
-// (406) and random generator (407, without retentivity). Captions and the
-// place of the check boxes follow the type.
+// What the two-time timer page edits: TH (the block's first time) and TL
+// (its second) of the on-/off-delay (402), edge-triggered wiping relay (405,
+// which also counts pulse cycles), asynchronous pulse generator (406) and
+// random generator (407, which keeps no retentivity). The captions and where
+// the check boxes sit depend on the block type.
 class CSpecialFunPar2Data : public CTimePageData {
 public:
     static constexpr int kDialogId = 4552;

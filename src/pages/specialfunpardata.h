@@ -2,7 +2,7 @@
 
 #include "pages/timeparamdata.h"
 
-// Controls of the single-time timer page (dialog 4565).
+// Control ids of the single-time timer page.
 namespace SpecialFunParControl {
 constexpr int kTimeGroup = 1007;
 constexpr int kFirst = 1550;
@@ -16,10 +16,10 @@ constexpr int kUnitList = 102;
 constexpr int kRefList = 104;
 }  // namespace SpecialFunParControl
 
-// `CSpecialFunPar`: the page of the timers with one time T, the on-delay
-// (400), off-delay (401), retentive on-delay (403) and wiping relay with
-// pulse output (404). T is the block's first time; on the older series a
-// wiping relay has no reference.
+// What the single-time timer page edits: the time T (the block's first
+// time) of the on-delay (400), off-delay (401), retentive on-delay (403) and
+// wiping relay with pulse output (404). On the older series a wiping relay
+// takes no reference.
 class CSpecialFunParData : public CTimePageData {
 public:
     static constexpr int kDialogId = 4565;
@@ -27,14 +27,14 @@ public:
     const char* ClassName() const override { return "CSpecialFunPar"; }
     bool HasCurrentValueGroup() const override { return true; }
 
-    // The template's list data, there before the framework's exchange.
+    // The fixed entries of the page's lists, filled before any value is exchanged.
     void FillTemplateLists(IDialogControls& c) const;
     void DoDataExchange(CDataExchange& dx) override;
     void InitControls(IDialogControls& c, const PageTexts& texts) override;
     void FillReferenceLists(IDialogControls& c) override;
     std::vector<int> TabChain(const IDialogControls& c) const override;
     using CTimePageData::OnOK;
-    // Decides by the referenced block: with one the constant becomes 0:0.
+    // With a referenced block the constant time is stored as 0:0.
     void OnOK(IDialogControls& c) override;
 
     TimeValue& T() { return m_times[0]; }

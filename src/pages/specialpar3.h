@@ -5,12 +5,12 @@
 
 class QCheckBox;
 
-// The stairway and multiple function switch pages share the check box of the
-// standard pre-warning values.
+// Connects the check box of the standard pre-warning values, which the
+// stairway and multiple function switch pages both have.
 void ConnectStandardValues(QCheckBox* pBox, CTimePage& page, CPrewarningPageData& data);
 
-// `CSpecialPar3` (dialog 4553 "Parameter"): the stairway lighting switch's
-// off-delay and pre-warning.
+// The stairway lighting switch's page: its off-delay and the pre-warning
+// time and period.
 class CSpecialPar3 : public CTimePage {
     Q_OBJECT
 public:

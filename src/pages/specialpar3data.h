@@ -2,7 +2,7 @@
 
 #include "pages/prewarningpagedata.h"
 
-// `CSpecialPar3`: the page of the stairway lighting switch (408): the
+// What the stairway lighting switch's page (408) edits: the
 // off-delay T (the block's second time), the pre-warning time T! and the
 // pre-warning period T!L, whose standard values follow T's index: 00:15 and
 // 00:01 in hours:minutes and minutes:seconds, 00:75 and 00:05 in

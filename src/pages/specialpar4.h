@@ -3,7 +3,7 @@
 #include "pages/specialpar4data.h"
 #include "pages/timepage.h"
 
-// `CSpecialPar4` (dialog 4554 "Parameter"): the multiple function switch's
+// The multiple function switch's page: its
 // off-delay, permanent light and pre-warning.
 class CSpecialPar4 : public CTimePage {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "pages/prewarningpagedata.h"
 
-// `CSpecialPar4`: the page of the multiple function switch (409): the
+// What the multiple function switch's page (409) edits: the
 // off-delay T (the block's second time), the permanent light time TL (its
 // first time), the pre-warning time T! and the pre-warning period T!L, whose
 // standard values are 00:00 in every base.
