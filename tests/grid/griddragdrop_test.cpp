@@ -8,38 +8,12 @@
 
 #include "gridtestsupport.h"
 #include "model/dorvadoc.h"
-#include "platform/uiservices.h"
 
 using namespace gridtest;
 
 namespace {
 
-constexpr QChar kCjk(0x4E2D);
-
-class RecordingUi : public IUiServices {
-public:
-    MsgAnswer MessageBox(const QString& strText, const QString&, MsgIcon icon, MsgButtons) override {
-        messages.push_back(strText);
-        icons.push_back(icon);
-        return MsgAnswer::ok;
-    }
-    void Beep(BeepKind) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QStringList GetOpenFileNames(const FileDialogRequest&) override { return {}; }
-    QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
-    QStringList messages;
-    std::vector<MsgIcon> icons;
-};
-
-class DragHost : public FakeHost {
-public:
-    DragHost() : FakeHost(GridHostKind::twoSetEditor) { doc.m_hardware.wHardwareType = 0x5200; }
-    CDorvaDoc* Document() const override { return &doc; }
-    IUiServices* Ui() const override { return &ui; }
-    mutable CDorvaDoc doc;
-    mutable RecordingUi ui;
-};
+using DragHost = DocumentHost;
 
 class GridDragDropTest : public testing::TestWithParam<int> {
 protected:

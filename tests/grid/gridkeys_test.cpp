@@ -15,9 +15,9 @@ using namespace gridtest;
 
 namespace {
 
-constexpr uint32_t kCjk = 0x4E2D;     // a double-width character
-constexpr uint32_t kAccented = 0xE9;  // a single-width character of another script
-constexpr uint16_t kNewer = 0x5200;   // hardware type of the newer series
+constexpr uint32_t kCjkCode = 0x4E2D;  // a double-width character
+constexpr uint32_t kAccented = 0xE9;   // a single-width character of another script
+constexpr uint16_t kNewer = 0x5200;    // hardware type of the newer series
 constexpr uint16_t kOlder = 0x4000;
 
 // A message-text host whose project and edited set the test chooses.
@@ -52,7 +52,7 @@ protected:
         grid.SetSelectionAnchor({row, col});
         grid.SelectRange(row, col, row, col);
     }
-    void Pair(int row, int col, QString text = QString(QChar(kCjk))) {
+    void Pair(int row, int col, QString text = QString(QChar(kCjkCode))) {
         grid.SetCellText(row, col, text);
         grid.SetCellState(row, col, GCS_WIDE_LEFT);
         grid.SetCellText(row, col + 1, "");
@@ -93,21 +93,21 @@ TEST_F(GridKeysTest, BackspaceErasesTheCharacterLeftOfTheCursor) {
     Pair(1, 2);
     Backspace();
     EXPECT_EQ(FocusCell(), (CCellID{1, 2}));
-    EXPECT_EQ(grid.GetCellText(1, 2), QString(QChar(kCjk)));
+    EXPECT_EQ(grid.GetCellText(1, 2), QString(QChar(kCjkCode)));
 }
 
 TEST_F(GridKeysTest, TypingOnALeftHalfKeepsTheCharacterAndSkipsTheRightHalf) {
     Pair(1, 3);
     Focus(1, 3);
     Type('q');
-    EXPECT_EQ(grid.GetCellText(1, 3), QString(QChar(kCjk)));
+    EXPECT_EQ(grid.GetCellText(1, 3), QString(QChar(kCjkCode)));
     EXPECT_EQ(FocusCell(), (CCellID{1, 5}));
 }
 
 TEST_F(GridKeysTest, DoubleWidthCharacterTakesTwoCells) {
     Focus(2, 10);
-    Type(kCjk);
-    EXPECT_EQ(grid.GetCellText(2, 10), QString(QChar(kCjk)));
+    Type(kCjkCode);
+    EXPECT_EQ(grid.GetCellText(2, 10), QString(QChar(kCjkCode)));
     EXPECT_TRUE(grid.GetCellState(2, 10) & GCS_WIDE_LEFT);
     EXPECT_EQ(grid.GetCellText(2, 11), "");
     EXPECT_TRUE(grid.GetCellState(2, 11) & GCS_WIDE_RIGHT);
@@ -115,7 +115,7 @@ TEST_F(GridKeysTest, DoubleWidthCharacterTakesTwoCells) {
 
     // In the last column there is no room: nothing happens, and the cell still takes the next character.
     Focus(2, 24);
-    Type(kCjk);
+    Type(kCjkCode);
     EXPECT_EQ(grid.GetCellText(2, 24), "");
     EXPECT_EQ(FocusCell(), (CCellID{2, 24}));
     EXPECT_FALSE(grid.IsCellEditing(2, 24));
@@ -125,7 +125,7 @@ TEST_F(GridKeysTest, DoubleWidthCharacterTakesTwoCells) {
     // In front of another pair: nothing.
     Pair(3, 6);
     Focus(3, 5);
-    Type(kCjk);
+    Type(kCjkCode);
     EXPECT_EQ(grid.GetCellText(3, 5), "");
     EXPECT_EQ(FocusCell(), (CCellID{3, 5}));
 }
@@ -137,9 +137,9 @@ TEST_F(GridKeysTest, CharacterClassMustMatchTheEditedSetsLanguage) {
         uint32_t c;
         bool accepted;
     } cases[] = {
-        {0, 2, false, kCjk, true},      {1, 2, false, kCjk, true},       {2, 0, false, kCjk, false},
-        {2, 0, false, kAccented, true}, {0, 2, false, kAccented, false}, {0, 2, true, kCjk, false},
-        {0, 2, true, kAccented, true},  {2, 1, true, kCjk, true},        {0, 2, false, 0x2603, false},
+        {0, 2, false, kCjkCode, true},  {1, 2, false, kCjkCode, true},   {2, 0, false, kCjkCode, false},
+        {2, 0, false, kAccented, true}, {0, 2, false, kAccented, false}, {0, 2, true, kCjkCode, false},
+        {0, 2, true, kAccented, true},  {2, 1, true, kCjkCode, true},    {0, 2, false, 0x2603, false},
     };
     for (const Case& c : cases) {
         host.bSecondSet = c.secondSet;
@@ -160,7 +160,7 @@ TEST_F(GridKeysTest, CharacterClassMustMatchTheEditedSetsLanguage) {
 TEST_F(GridKeysTest, WideCharactersAreRefusedOnTheOlderSeries) {
     host.doc.m_hardware.wHardwareType = kOlder;
     Focus(1, 1);
-    Type(kCjk);
+    Type(kCjkCode);
     Type(kAccented);
     EXPECT_EQ(grid.GetCellText(1, 1), "");
     EXPECT_EQ(FocusCell(), (CCellID{1, 1}));
@@ -174,7 +174,7 @@ protected:
 };
 
 TEST_P(GridKeysOtherHostTest, CharactersFromU0080AreRefused) {
-    Type(kCjk);
+    Type(kCjkCode);
     Type(kAccented);
     EXPECT_EQ(grid.GetCellText(1, 1), "");
     EXPECT_EQ(FocusCell(), (CCellID{1, 1}));
@@ -339,10 +339,10 @@ TEST(GridKeysWidgetTest, KeyEventsAndInputMethodCommitsReachTheCells) {
     EXPECT_EQ(grid.GetFocusCell(), (CCellID{1, 2}));
     // An input-method commit passes each character once.
     QInputMethodEvent commit;
-    commit.setCommitString(QString(QChar(kCjk)) + QChar(kCjk));
+    commit.setCommitString(QString(QChar(kCjkCode)) + QChar(kCjkCode));
     QApplication::sendEvent(&grid, &commit);
-    EXPECT_EQ(grid.GetCellText(1, 2), QString(QChar(kCjk)));
-    EXPECT_EQ(grid.GetCellText(1, 4), QString(QChar(kCjk)));
+    EXPECT_EQ(grid.GetCellText(1, 2), QString(QChar(kCjkCode)));
+    EXPECT_EQ(grid.GetCellText(1, 4), QString(QChar(kCjkCode)));
     EXPECT_EQ(grid.GetFocusCell(), (CCellID{1, 6}));
     // Delete types nothing.
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
@@ -352,7 +352,7 @@ TEST(GridKeysWidgetTest, KeyEventsAndInputMethodCommitsReachTheCells) {
     QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, "\b");
     QApplication::sendEvent(&grid, &back);
     EXPECT_EQ(grid.GetFocusCell(), (CCellID{1, 4}));
-    EXPECT_EQ(grid.GetCellText(1, 4), QString(QChar(kCjk)));
+    EXPECT_EQ(grid.GetCellText(1, 4), QString(QChar(kCjkCode)));
 }
 
 // A grid that counts the times Tab hands the focus to the next control.

@@ -14,29 +14,10 @@
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
-#include "platform/uiservices.h"
 
 using namespace gridtest;
 
 namespace {
-
-constexpr QChar kCjk(0x4E2D);
-
-class RecordingUi : public IUiServices {
-public:
-    MsgAnswer MessageBox(const QString& strText, const QString&, MsgIcon icon, MsgButtons) override {
-        messages.push_back(strText);
-        icons.push_back(icon);
-        return MsgAnswer::ok;
-    }
-    void Beep(BeepKind) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QStringList GetOpenFileNames(const FileDialogRequest&) override { return {}; }
-    QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
-    QStringList messages;
-    std::vector<MsgIcon> icons;
-};
 
 // Field dialogs that answer OK with the values the test sets.
 class FakeDialogs : public IFieldDialogs {
@@ -74,11 +55,8 @@ private:
     std::vector<bool>& m_applied;
 };
 
-class MouseHost : public FakeHost {
+class MouseHost : public DocumentHost {
 public:
-    MouseHost() : FakeHost(GridHostKind::twoSetEditor) { doc.m_hardware.wHardwareType = 0x5200; }
-    CDorvaDoc* Document() const override { return &doc; }
-    IUiServices* Ui() const override { return &ui; }
     IFieldDialogs* FieldDialogs() const override { return &dialogs; }
     int MessageTextBlockNumber() const override { return 9005; }
     std::unique_ptr<IGridParamEditor> OpenParamEditor(CGridCore&) override {
@@ -86,8 +64,6 @@ public:
         return std::make_unique<FakeParamEditor>(applied);
     }
     void OnGridCommand() override { ++nCommands; }
-    mutable CDorvaDoc doc;
-    mutable RecordingUi ui;
     mutable FakeDialogs dialogs;
     int nEditorsOpened = 0;
     std::vector<bool> applied;

@@ -10,6 +10,8 @@
 
 #include "grid/gridcore.h"
 #include "messagetext/widget.h"
+#include "model/dorvadoc.h"
+#include "recordingui.h"
 
 namespace gridtest {
 
@@ -37,6 +39,20 @@ public:
 
 private:
     GridHostKind m_kind;
+};
+
+// A double-width (CJK) character.
+constexpr QChar kCjk(0x4E2D);
+
+// A two-set editor host with its own newer-series document and a user that
+// records the boxes shown.
+class DocumentHost : public FakeHost {
+public:
+    DocumentHost() : FakeHost(GridHostKind::twoSetEditor) { doc.m_hardware.wHardwareType = 0x5200; }
+    CDorvaDoc* Document() const override { return &doc; }
+    IUiServices* Ui() const override { return &ui; }
+    mutable CDorvaDoc doc;
+    mutable RecordingUi ui;
 };
 
 // Stands in for the message-text field drawing: fills the field's rectangle

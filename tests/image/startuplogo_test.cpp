@@ -8,25 +8,9 @@
 
 #include "image/logobitmap.h"
 #include "model/dorvadoc.h"
-#include "platform/uiservices.h"
+#include "recordingui.h"
 
 namespace {
-class RecordingUi : public IUiServices {
-public:
-    std::vector<QString> texts;
-    std::vector<MsgIcon> icons;
-    MsgAnswer MessageBox(const QString& strText, const QString&, MsgIcon icon, MsgButtons) override {
-        texts.push_back(strText);
-        icons.push_back(icon);
-        return MsgAnswer::ok;
-    }
-    void Beep(BeepKind) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QStringList GetOpenFileNames(const FileDialogRequest&) override { return {}; }
-    QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
-};
-
 class StartupLogoTest : public testing::Test {
 protected:
     QTemporaryDir dir;
@@ -59,7 +43,7 @@ TEST_F(StartupLogoTest, PacksColumnsIntoPagesAndInvertsBlackFirstPalettes) {
             }
         }
     }
-    EXPECT_TRUE(ui.texts.empty());
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(StartupLogoTest, BottomAndTopRowsLandInTheirPages) {
@@ -90,14 +74,14 @@ TEST_F(StartupLogoTest, RefusesFilesThatAreNoLogoBitmap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
-        ui.texts.clear();
+        ui.messages.clear();
         LogoBitmap bitmap;
         c.pfnChange(bitmap);
         StartupLogo logo{};
         EXPECT_EQ(Convert(bitmap, &logo), LogoResult::wrongFormat);
-        ASSERT_EQ(ui.texts.size(), 1u);
+        ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_EQ(
-            ui.texts[0],
+            ui.messages[0],
             Path("logo.bmp") +
                 QStringLiteral(" is not a 108(Width) x 64(Height) pixels and Monochrone Bitmap File "
                                "Format,Please Check Options->Properties->General's [Company logo] Field!"));
@@ -105,12 +89,12 @@ TEST_F(StartupLogoTest, RefusesFilesThatAreNoLogoBitmap) {
         EXPECT_EQ(logo, StartupLogo{});
     }
     // The test alone, as the page runs it: the shorter message.
-    ui.texts.clear();
+    ui.messages.clear();
     LogoBitmap wide;
     wide.nWidth = 120;
     EXPECT_EQ(Convert(wide, nullptr), LogoResult::wrongFormat);
-    ASSERT_EQ(ui.texts.size(), 1u);
-    EXPECT_EQ(ui.texts[0], Path("logo.bmp") + QStringLiteral(" is not a 108(Width) x 64(Height) pixels and "
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0], Path("logo.bmp") + QStringLiteral(" is not a 108(Width) x 64(Height) pixels and "
                                                              "Monochrone Bitmap File Format!"));
 }
 
@@ -124,7 +108,7 @@ TEST_F(StartupLogoTest, LargerInformationHeaderAndMissingFile) {
     EXPECT_EQ(logo[122], 0x02);
     EXPECT_EQ(logo[0], 0x00);
     EXPECT_EQ(ConvertStartupLogo(Path("missing.bmp"), &logo, &ui), LogoResult::cannotOpen);
-    EXPECT_TRUE(ui.texts.empty());
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(StartupLogoTest, ProjectLogoForTheDownload) {
@@ -146,5 +130,5 @@ TEST_F(StartupLogoTest, ProjectLogoForTheDownload) {
     bitmap.nWidth = 120;
     ASSERT_TRUE(bitmap.Write(doc.m_strProperty[6]));
     EXPECT_FALSE(ConvertProjectLogo(doc, &ui).has_value());
-    EXPECT_EQ(ui.texts.size(), 1u);
+    EXPECT_EQ(ui.messages.size(), 1);
 }
