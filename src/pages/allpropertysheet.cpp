@@ -39,7 +39,8 @@ constexpr int kSecondsHundredths = 2;
 
 CAllPropertySheet::CAllPropertySheet(int nType, const QString& strCaption, BlockSheetContext context,
                                      QWidget* pParent, int nFirstPage)
-    : QDialog(pParent), m_nType(nType), m_context(std::move(context)), m_nCurrentTab(nFirstPage) {
+    : CPageSheet(pParent), m_nType(nType), m_context(std::move(context)) {
+    m_nCurrentTab = nFirstPage;
     setWindowTitle(strCaption);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -266,18 +267,6 @@ void CAllPropertySheet::EnterPage(int nIndex) {
     }
 }
 
-void CAllPropertySheet::OnTabChanged(int nIndex) {
-    if (nIndex == m_nCurrentTab) return;
-    if (!LeavePage(m_nCurrentTab)) {
-        // A refused value keeps its page.
-        const QSignalBlocker block(m_pTabs);
-        m_pTabs->setCurrentIndex(m_nCurrentTab);
-        return;
-    }
-    m_nCurrentTab = nIndex;
-    EnterPage(nIndex);
-}
-
 bool CAllPropertySheet::FinishPages() {
     if (!LeavePage(m_pTabs->currentIndex())) return false;
     for (int i = 0; i < m_pTabs->count(); ++i) {
@@ -290,34 +279,6 @@ bool CAllPropertySheet::FinishPages() {
 }
 
 // ---- Buttons
-
-QPushButton* CAllPropertySheet::Button(int nId) const {
-    return findChild<QPushButton*>(QString::number(nId));
-}
-
-void CAllPropertySheet::accept() {
-    if (IsModeless()) {
-        OnCommand(SheetButton::kOk);
-        return;
-    }
-    if (FinishPages()) QDialog::accept();
-}
-
-void CAllPropertySheet::reject() {
-    if (IsModeless())
-        Destroy();
-    else
-        QDialog::reject();
-}
-
-void CAllPropertySheet::keyPressEvent(QKeyEvent* pEvent) {
-    // Only the Esc key closes a modeless sheet (without applying).
-    if (pEvent->key() == Qt::Key_Escape && pEvent->modifiers() == Qt::NoModifier) {
-        reject();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
-}
 
 bool CAllPropertySheet::OnCommand(int nId) {
     if (nId == SheetButton::kHelp) {
@@ -402,14 +363,6 @@ void CAllPropertySheet::OnActivate(QWidget* pOther) {
 }
 
 // ---- End of a modeless sheet
-
-void CAllPropertySheet::Destroy() {
-    if (m_bDestroyed) return;
-    m_bDestroyed = true;
-    hide();
-    PostNcDestroy();
-    deleteLater();
-}
 
 void CAllPropertySheet::PostNcDestroy() {
     if (!IsModeless()) return;

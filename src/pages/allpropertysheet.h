@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <functional>
 
 #include "pages/blocksheet.h"
 #include "pages/livevalues.h"
+#include "pages/pagesheet.h"
 #include "pages/parampage.h"
 #include "simulation/simtexts.h"
 
@@ -16,14 +16,6 @@ class CPageFactory;
 class CSimulation;
 class QPushButton;
 class QTabWidget;
-
-// Standard buttons of the sheet by their ids.
-namespace SheetButton {
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kHelp = 9;
-constexpr int kApply = 12321;
-}  // namespace SheetButton
 
 // The weekly timer's last "Pulse Output" state while its sheet is open.
 extern int g_bWeeklyPulseOutput;
@@ -50,7 +42,7 @@ struct BlockSheetContext {
 // analog inputs and function keys add the simulation page. While the view
 // edits it runs modally without Apply; while it simulates it is modeless,
 // with OK, Cancel, Apply and Help, and ends itself on OK, Cancel and Esc.
-class CAllPropertySheet : public QDialog, public IBlockSheet, public ILiveValueSheet {
+class CAllPropertySheet : public CPageSheet, public IBlockSheet, public ILiveValueSheet {
     Q_OBJECT
 public:
     CAllPropertySheet(int nType, const QString& strCaption, BlockSheetContext context,
@@ -59,7 +51,7 @@ public:
 
     int Type() const override { return m_nType; }
     int BlockNumber() const override { return m_nBlockNumber; }
-    bool IsModeless() const { return m_context.bSimulating; }
+    bool IsModeless() const override { return m_context.bSimulating; }
 
     // ---- IBlockSheet
     QString& CommentText() override;
@@ -82,7 +74,7 @@ public:
     // Help (9): the block help topic of the type code.
     void OnHelp();
     // Buttons of the modeless sheet: OK applies and closes, Cancel closes, Apply applies.
-    bool OnCommand(int nId);
+    bool OnCommand(int nId) override;
     // Apply of the modeless sheet: the active page's data exchange and the
     // pages' OK, the record (m_pfnApply), then the pages count as unmodified
     // and the active page takes the focus. False when a page refused its
@@ -109,41 +101,28 @@ public:
     // The modeless sheet's window is gone (the view unlists the sheet).
     std::function<void(CAllPropertySheet& sheet)> m_pfnDestroyed;
 
-    QPushButton* Button(int nId) const;
-    QTabWidget* Tabs() const { return m_pTabs; }
     CParamPage* TypePageWidget() const { return m_pTypePage; }
     CComment* CommentPage() const { return m_pComment; }
     CSimulation* SimulationPageWidget() const { return m_pSimulation; }
-
-    void accept() override;
-    void reject() override;
-
-protected:
-    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
     void AddPages();
     void SetTitles();
     void TranslateControls();
     void LayOutTallMessageSheet();
-    // Validates the page being left; false keeps it.
-    bool LeavePage(int nIndex);
-    void EnterPage(int nIndex);
-    void OnTabChanged(int nIndex);
-    // Every page that exists runs its OK; false when the active page refused its values.
-    bool FinishPages();
-    void Destroy();
+    bool LeavePage(int nIndex) override;
+    void EnterPage(int nIndex) override;
+    // Every page that exists runs its OK.
+    bool FinishPages() override;
+    void OnDestroy() override { PostNcDestroy(); }
 
     int m_nType;
     int m_nBlockNumber = -1;
     BlockSheetContext m_context;
-    QTabWidget* m_pTabs = nullptr;
     CParamPage* m_pTypePage = nullptr;
     std::array<CParamPage*, 3> m_camPages{};
     CComment* m_pComment = nullptr;
     CSimulation* m_pSimulation = nullptr;
-    int m_nCurrentTab = 0;
     bool m_bInitialised = false;
     bool m_bSimulationInitialised = false;
-    bool m_bDestroyed = false;
 };

@@ -17,7 +17,8 @@
 
 CPropShLadIO::CPropShLadIO(CBlockObj& element, const QString& strCaption, LadderSheetContext context,
                            QWidget* pParent, int nFirstPage)
-    : QDialog(pParent), m_element(element), m_context(std::move(context)), m_nCurrentTab(nFirstPage) {
+    : CPageSheet(pParent), m_element(element), m_context(std::move(context)) {
+    m_nCurrentTab = nFirstPage;
     setWindowTitle(strCaption);
     auto* pLayout = new QVBoxLayout(this);
     m_pTabs = new QTabWidget(this);
@@ -124,18 +125,6 @@ void CPropShLadIO::EnterPage(int nIndex) {
     }
 }
 
-void CPropShLadIO::OnTabChanged(int nIndex) {
-    if (nIndex == m_nCurrentTab) return;
-    if (!LeavePage(m_nCurrentTab)) {
-        // A refused value keeps its page.
-        const QSignalBlocker block(m_pTabs);
-        m_pTabs->setCurrentIndex(m_nCurrentTab);
-        return;
-    }
-    m_nCurrentTab = nIndex;
-    EnterPage(nIndex);
-}
-
 bool CPropShLadIO::FinishPages() {
     if (!LeavePage(m_pTabs->currentIndex())) return false;
     if (m_pReference->IsInitialised()) m_pReference->OnOK();
@@ -165,8 +154,6 @@ bool CPropShLadIO::OnApply() {
 
 // ---- Buttons
 
-QPushButton* CPropShLadIO::Button(int nId) const { return findChild<QPushButton*>(QString::number(nId)); }
-
 bool CPropShLadIO::OnCommand(int nId) {
     // Help has no topic in this sheet.
     if (nId == SheetButton::kHelp) return true;
@@ -190,29 +177,6 @@ bool CPropShLadIO::OnCommand(int nId) {
     }
 }
 
-void CPropShLadIO::accept() {
-    if (IsModeless()) {
-        OnCommand(SheetButton::kOk);
-        return;
-    }
-    if (FinishPages()) QDialog::accept();
-}
-
-void CPropShLadIO::reject() {
-    if (IsModeless())
-        Destroy();
-    else
-        QDialog::reject();
-}
-
-void CPropShLadIO::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_Escape && pEvent->modifiers() == Qt::NoModifier) {
-        reject();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
-}
-
 void CPropShLadIO::closeEvent(QCloseEvent* pEvent) {
     if (IsModeless()) {
         pEvent->ignore();
@@ -224,10 +188,6 @@ void CPropShLadIO::closeEvent(QCloseEvent* pEvent) {
 
 // ---- End of a modeless sheet
 
-void CPropShLadIO::Destroy() {
-    if (m_bDestroyed) return;
-    m_bDestroyed = true;
-    hide();
+void CPropShLadIO::OnDestroy() {
     if (m_pfnDestroyed) m_pfnDestroyed(*this);
-    deleteLater();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <functional>
 
 #include "pages/blockparamrecords.h"
 #include "pages/blocksheet.h"
+#include "pages/pagesheet.h"
 #include "pages/parampage.h"
 #include "simulation/simtexts.h"
 
@@ -33,7 +33,7 @@ struct LadderSheetContext {
 // edits it runs modally without Apply; while it simulates it is modeless, 29
 // pixels taller, with OK, Cancel, Apply and Help (Help does nothing), and
 // sends its values to the view on Apply and OK.
-class CPropShLadIO : public QDialog, public ILadderSheet {
+class CPropShLadIO : public CPageSheet, public ILadderSheet {
     Q_OBJECT
 public:
     CPropShLadIO(CBlockObj& element, const QString& strCaption, LadderSheetContext context,
@@ -43,7 +43,7 @@ public:
     static constexpr int kGrowInSimulation = 29;
 
     CBlockObj& Element() const { return m_element; }
-    bool IsModeless() const { return m_context.bSimulating; }
+    bool IsModeless() const override { return m_context.bSimulating; }
 
     // ---- ILadderSheet
     QString& CommentText() override;
@@ -55,43 +55,33 @@ public:
     void ShowModeless();
     void OnInitDialog();
     // Buttons (modeless): OK applies and closes, Cancel closes, Apply applies.
-    bool OnCommand(int nId);
+    bool OnCommand(int nId) override;
     // Apply: the active page's values, the record sent to the view, the pages
     // unmodified, one undo snapshot. False when the active page refused its values.
     bool OnApply();
     // The modeless sheet's window is gone (the view unlists the sheet).
     std::function<void(CPropShLadIO& sheet)> m_pfnDestroyed;
 
-    QPushButton* Button(int nId) const;
-    QTabWidget* Tabs() const { return m_pTabs; }
     CPropPageLadIO* ReferencePage() const { return m_pReference; }
     CComment* CommentPage() const { return m_pComment; }
     CSimulation* SimulationPageWidget() const { return m_pSimulation; }
 
-    void accept() override;
-    void reject() override;
-
 protected:
-    void keyPressEvent(QKeyEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
-    bool LeavePage(int nIndex);
-    void EnterPage(int nIndex);
-    void OnTabChanged(int nIndex);
-    // The OK of every page that was opened; false when the active page refused its values.
-    bool FinishPages();
+    bool LeavePage(int nIndex) override;
+    void EnterPage(int nIndex) override;
+    // The OK of every page that was opened.
+    bool FinishPages() override;
+    void OnDestroy() override;
     void SetModified();
-    void Destroy();
 
     CBlockObj& m_element;
     LadderSheetContext m_context;
-    QTabWidget* m_pTabs = nullptr;
     CPropPageLadIO* m_pReference = nullptr;
     CComment* m_pComment = nullptr;
     CSimulation* m_pSimulation = nullptr;
-    int m_nCurrentTab = 0;
     bool m_bInitialised = false;
     bool m_bSimulationInitialised = false;
-    bool m_bDestroyed = false;
 };
