@@ -116,19 +116,27 @@ bool CProgramTransfer::DownloadProgram(CDorvaDoc& doc) {
             return false;
         }
         const TransferEnd end = WriteProgramToDevice(image, doc);
-        if (end == TransferEnd::succeeded) return true;
-        if (end == TransferEnd::suspended) {
-            m_comm.ReportProgress(-1, 0);
-            Log("DownLoad Suspend!\n");
-            Box(kCheckCableText, MsgIcon::question);
-        }
-        Box(kTextDownloadFailed, MsgIcon::stop);
-        return false;
+        return end == TransferEnd::succeeded ||
+               ReportFailure(end, "DownLoad Suspend!\n", kTextDownloadFailed);
     } catch (const std::exception&) {
-        m_comm.ReportProgress(-1, 0);
-        Box(kTextDownloadFailed, MsgIcon::stop);
-        return false;
+        return ReportAbort(kTextDownloadFailed);
     }
+}
+
+bool CProgramTransfer::ReportFailure(TransferEnd end, const char* pszSuspended, int nFailedText) {
+    if (end == TransferEnd::suspended) {
+        m_comm.ReportProgress(-1, 0);
+        Log(pszSuspended);
+        Box(kCheckCableText, MsgIcon::question);
+    }
+    Box(nFailedText, MsgIcon::stop);
+    return false;
+}
+
+bool CProgramTransfer::ReportAbort(int nFailedText) {
+    m_comm.ReportProgress(-1, 0);
+    Box(nFailedText, MsgIcon::stop);
+    return false;
 }
 
 TransferEnd CProgramTransfer::WriteProgramToDevice(const DownloadImage& image, const CDorvaDoc& doc) {
@@ -340,18 +348,10 @@ bool CProgramTransfer::ClearDeviceProgram() {
         CDorvaCoreRule builder;
         builder.AllocBuffers(CDorvaCoreRule::ALLOC_CLEAR, 0);
         const TransferEnd end = WriteClearImage(builder);
-        if (end == TransferEnd::succeeded) return true;
-        if (end == TransferEnd::suspended) {
-            m_comm.ReportProgress(-1, 0);
-            Log("Clear Program Suspend!\n");
-            Box(kCheckCableText, MsgIcon::question);
-        }
-        Box(kTextClearFailed, MsgIcon::stop);
-        return false;
+        return end == TransferEnd::succeeded ||
+               ReportFailure(end, "Clear Program Suspend!\n", kTextClearFailed);
     } catch (const std::exception&) {
-        m_comm.ReportProgress(-1, 0);
-        Box(kTextClearFailed, MsgIcon::stop);
-        return false;
+        return ReportAbort(kTextClearFailed);
     }
 }
 

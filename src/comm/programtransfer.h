@@ -124,6 +124,12 @@ private:
     void Log(const char* pszText);
     void Log(const QString& strText);
     void Box(int nStringId, MsgIcon icon);
+    // The end of a failed transfer: a suspended one closes the progress
+    // window, logs pszSuspended and points at the cable; then the failure
+    // text nFailedText. Returns false.
+    bool ReportFailure(TransferEnd end, const char* pszSuspended, int nFailedText);
+    // A transfer that threw: the progress window closes and nFailedText shows. Returns false.
+    bool ReportAbort(int nFailedText);
     void Pause(int nMs);
     QString Text(int nId) const;
 

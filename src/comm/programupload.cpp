@@ -52,13 +52,7 @@ bool CProgramTransfer::UploadProgram() {
         m_nProgramBytes = 0;
         m_nStartRefusal = 0;
         const TransferEnd end = ReadProgramFromDevice(builder);
-        if (end == TransferEnd::suspended) {
-            m_comm.ReportProgress(-1, 0);
-            Log("UpLoad Suspend!\n");
-            Box(kCheckCableText, MsgIcon::question);
-            Box(kTextUploadFailed, MsgIcon::stop);
-            return false;
-        }
+        if (end == TransferEnd::suspended) return ReportFailure(end, "UpLoad Suspend!\n", kTextUploadFailed);
         if (m_nPasswordState == 0) {
             Box(kTextWrongPassword, MsgIcon::exclamation);
             m_nPasswordState = 1;
@@ -109,9 +103,7 @@ bool CProgramTransfer::UploadProgram() {
         Log(Text(kTextDrawn));
         return true;
     } catch (const std::exception&) {
-        m_comm.ReportProgress(-1, 0);
-        Box(kTextUploadFailed, MsgIcon::stop);
-        return false;
+        return ReportAbort(kTextUploadFailed);
     }
 }
 
