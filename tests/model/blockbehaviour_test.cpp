@@ -378,6 +378,13 @@ TEST(BlockRoutines, WordBits) {
     EXPECT_EQ(SetWordBit(w, 3), 8);
     EXPECT_EQ(SetWordBit(w, 16), 8);
     EXPECT_EQ(SetWordBit(w, 33), 8);
+    w = 0x8009;
+    EXPECT_EQ(ClearWordBit(w, 3), 0x8001);
+    EXPECT_EQ(ClearWordBit(w, 16), 0x8001);
+    w = 0;
+    EXPECT_EQ(PutWordBits(w, 4, 1), 0x10);
+    EXPECT_EQ(PutWordBits(w, 15, 3), 0x8010);  // the bit shifted past 15 is lost
+    EXPECT_EQ(PutWordBits(w, 0, 0), 0x8010);   // ORs only, never clears
 }
 
 struct FormulaCase {

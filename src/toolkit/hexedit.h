@@ -1,0 +1,20 @@
+#pragma once
+
+#include "toolkit/hexvalidator.h"
+#include "toolkit/validedit.h"
+
+// A line edit for a hexadecimal value: its text holds capital hexadecimal
+// digits only, whichever way it came in (typing, paste, drop, SetText), and
+// key presses outside the hexadecimal key set never reach it.
+class CHexEdit : public CValidEdit, public CHexValidator {
+    Q_OBJECT
+public:
+    explicit CHexEdit(int nMaxDigits = 4, QWidget* pParent = nullptr);
+
+    QString GetValidText() const override { return CHexValidator::GetValidText(); }
+    void Revalidate() override { CValidEdit::Revalidate(); }
+    bool AllowChar(QChar ch) override { return CValidEdit::AllowChar(ch); }
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
+};
