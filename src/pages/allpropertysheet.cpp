@@ -17,7 +17,6 @@
 #include "pages/sheettable.h"
 #include "simulation/simulation.h"
 
-int g_bWeeklyPulseOutput = 0;
 
 namespace {
 

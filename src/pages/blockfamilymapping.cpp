@@ -1,6 +1,8 @@
 #include "pages/blockfamilymapping.h"
 
 #include "model/dorvadoc.h"
+#include "pages/clockpagemapping.h"
+#include "pages/counterpagemapping.h"
 #include "pages/iomapping.h"
 #include "pages/parampagedata.h"
 #include "pages/timermapping.h"
@@ -72,6 +74,13 @@ CBlockFamilyTable BuildFamilyTable() {
     for (int nRow : {FamilyRow::kSingleTimeTimers, FamilyRow::kTwoTimeTimers, FamilyRow::kStairwaySwitch})
         table.SetMapping(nRow, std::make_shared<CTimerMapping>());
     table.SetMapping(FamilyRow::kMultipleFunctionSwitch, std::make_shared<CTimerMapping>(true));
+    table.SetMapping(FamilyRow::kWeeklyTimer, std::make_shared<CWeeklyTimerMapping>());
+    table.SetMapping(FamilyRow::kYearlyTimer, std::make_shared<CYearlyTimerMapping>());
+    table.SetMapping(FamilyRow::kStopWatchFamily, std::make_shared<CStopWatchMapping>());
+    table.SetMapping(FamilyRow::kCounters, std::make_shared<CCounterMapping>());
+    table.SetMapping(FamilyRow::kHoursCounter, std::make_shared<CHoursCounterMapping>());
+    table.SetMapping(FamilyRow::kThresholdTrigger, std::make_shared<CThresholdTriggerMapping>());
+    table.SetMapping(FamilyRow::kRelayGroup, std::make_shared<CMiscRelayMapping>());
     return table;
 }
 

@@ -3,10 +3,19 @@
 #include "pages/basicfunpar.h"
 #include "pages/constantsiopar.h"
 #include "pages/constantspar.h"
+#include "pages/hourscounter.h"
+#include "pages/miscrelay.h"
+#include "pages/softkey.h"
 #include "pages/specialfunpar.h"
 #include "pages/specialfunpar2.h"
 #include "pages/specialpar3.h"
 #include "pages/specialpar4.h"
+#include "pages/stopwatch.h"
+#include "pages/thresholdtrigger.h"
+#include "pages/updowncounter.h"
+#include "pages/weeklycams1.h"
+#include "pages/weeklygeneral.h"
+#include "pages/yearlytimer.h"
 
 CParamPage* CPageFactory::Create(const char* pszClassName, const PageServices& services,
                                  QWidget* pParent) const {
@@ -31,5 +40,14 @@ CPageFactory BuildPageFactory() {
     factory.Register("CSpecialFunPar2", Make<CSpecialFunPar2>());
     factory.Register("CSpecialPar3", Make<CSpecialPar3>());
     factory.Register("CSpecialPar4", Make<CSpecialPar4>());
+    factory.Register("CUpDownCounter", Make<CUpDownCounter>());
+    factory.Register("CHoursCounter", Make<CHoursCounter>());
+    factory.Register("CThresholdTrigger", Make<CThresholdTrigger>());
+    factory.Register("CStopWatch", Make<CStopWatch>());
+    factory.Register("CMiscRelay", Make<CMiscRelay>());
+    factory.Register("CSoftKey", Make<CSoftKey>());
+    factory.Register("CWeeklyGeneral", Make<CWeeklyGeneral>());
+    factory.Register("CWeeklyCams1", Make<CWeeklyCams1>());
+    factory.Register("CYearlyTimer", Make<CYearlyTimer>());
     return factory;
 }
