@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/pagetexts.h"
 #include "pages/paramframedata.h"
 
 // Control ids of the threshold trigger page.

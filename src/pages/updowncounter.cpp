@@ -20,9 +20,9 @@ CUpDownCounter::CUpDownCounter(PageServices services, QWidget* pParent)
     const struct {
         int nGroup, nEdit, nSpin, nButton, x, k;
         const char* pszTitle;
-    } slots[] = {{1344, kOnThreshold, kOnSpin, kOnReference, 10, 0, "On Threshold"},
-                 {1345, kOffThreshold, kOffSpin, kOffReference, 190, 1, "Off Threshold"}};
-    for (const auto& s : slots) {
+    } slotRows[] = {{1344, kOnThreshold, kOnSpin, kOnReference, 10, 0, "On Threshold"},
+                    {1345, kOffThreshold, kOffSpin, kOffReference, 190, 1, "Off Threshold"}};
+    for (const auto& s : slotRows) {
         AddGroup(s.nGroup, QString::fromLatin1(s.pszTitle), QRect(s.x, 44, 170, 60));
         AddNumberEdit(s.nEdit, QRect(s.x + 10, 68, 70, 22));
         AddSpin(s.nSpin, s.nEdit, QRect(s.x + 80, 68, 16, 22));

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "pages/pagetexts.h"
 #include "pages/paramframedata.h"
 
 // Control ids of the yearly timer page.

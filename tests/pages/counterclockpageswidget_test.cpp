@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "blocks/blocktime.h"
 #include "model/viewcontext.h"
 #include "pages/allpropertysheet.h"
 #include "pages/blockfamilymapping.h"
