@@ -17,7 +17,6 @@
 #include "pages/sheettable.h"
 #include "simulation/simulation.h"
 
-
 namespace {
 
 // The simulation page's title in the Chinese text map is the Simulation

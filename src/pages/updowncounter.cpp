@@ -8,10 +8,6 @@
 
 using namespace UpDownCounterControl;
 
-namespace {
-constexpr int kListHeight = 100;
-}  // namespace
-
 CUpDownCounter::CUpDownCounter(PageServices services, QWidget* pParent)
     : CParamFramePage(std::make_unique<CUpDownCounterData>(), std::move(services), pParent) {
     setWindowTitle(QStringLiteral("Parameter"));
@@ -53,8 +49,7 @@ void CUpDownCounter::CreateRuntimeLists() {
     for (const auto& l : lists) {
         const QRect rcEdit = ControlRect(l.nEdit);
         const int nWidth = rcEdit.width() + ControlRect(l.nSpin).width() * 3 / 2;
-        QComboBox* pList = CreateRuntimeList(l.nList, QRect(rcEdit.topLeft(), QSize(nWidth, kListHeight)));
-        pList->setFixedHeight(24);
+        QComboBox* pList = CreateRuntimeList(l.nList, QRect(rcEdit.topLeft(), QSize(nWidth, 24)));
         connect(pList, &QComboBox::activated, this,
                 [this, k = l.k] { Page().OnReferenceSelChange(*this, k); });
     }
