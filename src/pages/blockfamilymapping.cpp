@@ -4,6 +4,7 @@
 #include "pages/iomapping.h"
 #include "pages/parampagedata.h"
 #include "pages/timermapping.h"
+#include "pages/wordmathmapping.h"
 
 CBlockFamilyTable::CBlockFamilyTable() {
     const auto row = [this](int nOrder, std::vector<const char*> names, SheetKind kind = kBlockSheet) {
@@ -72,6 +73,11 @@ CBlockFamilyTable BuildFamilyTable() {
     for (int nRow : {FamilyRow::kSingleTimeTimers, FamilyRow::kTwoTimeTimers, FamilyRow::kStairwaySwitch})
         table.SetMapping(nRow, std::make_shared<CTimerMapping>());
     table.SetMapping(FamilyRow::kMultipleFunctionSwitch, std::make_shared<CTimerMapping>(true));
+    table.SetMapping(FamilyRow::kQuadratic, std::make_shared<CQuadMapping>());
+    table.SetMapping(FamilyRow::kMaxMinFamily, std::make_shared<CMaxMinMapping>());
+    table.SetMapping(FamilyRow::kMasks, std::make_shared<CMaskMapping>());
+    table.SetMapping(FamilyRow::kMathError, std::make_shared<CMathErrMapping>());
+    table.SetMapping(FamilyRow::kMemory, std::make_shared<CMemMapping>());
     return table;
 }
 

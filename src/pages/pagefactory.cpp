@@ -3,6 +3,11 @@
 #include "pages/basicfunpar.h"
 #include "pages/constantsiopar.h"
 #include "pages/constantspar.h"
+#include "pages/mask.h"
+#include "pages/matherr.h"
+#include "pages/maxmin.h"
+#include "pages/mem.h"
+#include "pages/quad.h"
 #include "pages/specialfunpar.h"
 #include "pages/specialfunpar2.h"
 #include "pages/specialpar3.h"
@@ -31,5 +36,10 @@ CPageFactory BuildPageFactory() {
     factory.Register("CSpecialFunPar2", Make<CSpecialFunPar2>());
     factory.Register("CSpecialPar3", Make<CSpecialPar3>());
     factory.Register("CSpecialPar4", Make<CSpecialPar4>());
+    factory.Register("CQUAD", Make<CQUAD>());
+    factory.Register("CMask", Make<CMask>());
+    factory.Register("CMathErr", Make<CMathErr>());
+    factory.Register("CMaxMin", Make<CMaxMin>());
+    factory.Register("CMEM", Make<CMEM>());
     return factory;
 }
