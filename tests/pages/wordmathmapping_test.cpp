@@ -216,6 +216,20 @@ TEST_F(WordMathBridgeTest, RandKeepsItsResetWordAndRetentivity) {
     EXPECT_EQ(pRand->m_nPar0, 1);
 }
 
+TEST_F(WordMathBridgeTest, NewBlocksOpenWithTheirDefaults) {
+    const std::pair<int, const char*> rows[] = {{836, "1"},  {834, "1"}, {846, "1"}, {862, "10"},
+                                                {863, "10"}, {821, "0"}, {854, "0"}, {838, "0000"}};
+    for (const auto& [nType, pszValue] : rows) {
+        QString strShown;
+        Script([&strShown](FakeBlockSheet& sheet, CParamFrameData&) {
+            strShown = sheet.controls.GetText(1289);
+            return false;
+        });
+        bridge.OpenBlockProperties(*Add(nType));
+        EXPECT_EQ(strShown, QString::fromLatin1(pszValue)) << nType;
+    }
+}
+
 TEST_F(WordMathBridgeTest, AMaskBeyondSixteenBitsKeepsItsLowBits) {
     const std::tuple<int, const char*, int> rows[] = {{0x12345, "2345", 0x2345}, {-1, "FFFF", 65535}};
     for (const auto& [nStored, pszText, nAfter] : rows) {
