@@ -6,6 +6,7 @@
 #include "pages/iomapping.h"
 #include "pages/parampagedata.h"
 #include "pages/timermapping.h"
+#include "pages/wordmathmapping.h"
 
 CBlockFamilyTable::CBlockFamilyTable() {
     const auto row = [this](int nOrder, std::vector<const char*> names, SheetKind kind = kBlockSheet) {
@@ -81,6 +82,11 @@ CBlockFamilyTable BuildFamilyTable() {
     table.SetMapping(FamilyRow::kHoursCounter, std::make_shared<CHoursCounterMapping>());
     table.SetMapping(FamilyRow::kThresholdTrigger, std::make_shared<CThresholdTriggerMapping>());
     table.SetMapping(FamilyRow::kRelayGroup, std::make_shared<CMiscRelayMapping>());
+    table.SetMapping(FamilyRow::kQuadratic, std::make_shared<CQuadMapping>());
+    table.SetMapping(FamilyRow::kMaxMinFamily, std::make_shared<CMaxMinMapping>());
+    table.SetMapping(FamilyRow::kMasks, std::make_shared<CMaskMapping>());
+    table.SetMapping(FamilyRow::kMathError, std::make_shared<CMathErrMapping>());
+    table.SetMapping(FamilyRow::kMemory, std::make_shared<CMemMapping>());
     return table;
 }
 

@@ -110,6 +110,8 @@ public:
     // The control whose check failed (focus goes back to it), -1 when none.
     int FailedControl() const { return m_nFailedControl; }
     IDialogControls& Controls() const { return m_controls; }
+    // The string table of the page's own messages.
+    const PageTexts& Texts() const { return m_texts; }
 
     // Marks the exchange failed at the control after showing the text (a
     // page's own check uses it too).

@@ -6,6 +6,11 @@
 #include "pages/hourscounter.h"
 #include "pages/miscrelay.h"
 #include "pages/softkey.h"
+#include "pages/mask.h"
+#include "pages/matherr.h"
+#include "pages/maxmin.h"
+#include "pages/mem.h"
+#include "pages/quad.h"
 #include "pages/specialfunpar.h"
 #include "pages/specialfunpar2.h"
 #include "pages/specialpar3.h"
@@ -49,5 +54,10 @@ CPageFactory BuildPageFactory() {
     factory.Register("CWeeklyGeneral", Make<CWeeklyGeneral>());
     factory.Register("CWeeklyCams1", Make<CWeeklyCams1>());
     factory.Register("CYearlyTimer", Make<CYearlyTimer>());
+    factory.Register("CQUAD", Make<CQUAD>());
+    factory.Register("CMask", Make<CMask>());
+    factory.Register("CMathErr", Make<CMathErr>());
+    factory.Register("CMaxMin", Make<CMaxMin>());
+    factory.Register("CMEM", Make<CMEM>());
     return factory;
 }
