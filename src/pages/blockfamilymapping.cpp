@@ -2,6 +2,7 @@
 
 #include "model/dorvadoc.h"
 #include "pages/iomapping.h"
+#include "pages/msgtextmapping.h"
 #include "pages/parampagedata.h"
 #include "pages/timermapping.h"
 
@@ -72,6 +73,7 @@ CBlockFamilyTable BuildFamilyTable() {
     for (int nRow : {FamilyRow::kSingleTimeTimers, FamilyRow::kTwoTimeTimers, FamilyRow::kStairwaySwitch})
         table.SetMapping(nRow, std::make_shared<CTimerMapping>());
     table.SetMapping(FamilyRow::kMultipleFunctionSwitch, std::make_shared<CTimerMapping>(true));
+    table.SetMapping(FamilyRow::kMessageText, std::make_shared<CMessageTextMapping>());
     return table;
 }
 

@@ -3,6 +3,8 @@
 #include "pages/basicfunpar.h"
 #include "pages/constantsiopar.h"
 #include "pages/constantspar.h"
+#include "pages/messagetexts.h"
+#include "pages/messagetexts_new.h"
 #include "pages/specialfunpar.h"
 #include "pages/specialfunpar2.h"
 #include "pages/specialpar3.h"
@@ -31,5 +33,7 @@ CPageFactory BuildPageFactory() {
     factory.Register("CSpecialFunPar2", Make<CSpecialFunPar2>());
     factory.Register("CSpecialPar3", Make<CSpecialPar3>());
     factory.Register("CSpecialPar4", Make<CSpecialPar4>());
+    factory.Register("CMessageTexts_New", Make<CMessageTexts_New>());
+    factory.Register("CMessageTexts", Make<CMessageTexts>());
     return factory;
 }
