@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "blocks/msgtextblock.h"
+#include "image/msgtextrecord.h"
+#include "image/msgtextrecordtables.h"
 #include "messagetext/paramtables.h"
 #include "messagetext/widget.h"
 #include "pages/blockparamapplier.h"
@@ -13,6 +17,7 @@
 #include "pages/msgtextfieldplacement.h"
 #include "pages/msgtextinsertdialogs.h"
 #include "pages/msgtextmapping.h"
+#include "pages/msgtextsettingdata.h"
 #include "pagesfixture.h"
 #include "platform/archive.h"
 
@@ -671,6 +676,212 @@ TEST_F(OlderPageTest, OkWritesThirteenColumnsAndBlockFieldsOnly) {
     ASSERT_EQ(pText->m_arrFields1[1].size(), 1u);
     EXPECT_EQ(pText->FieldAt(1, 0)->m_pBlock, pTimer);
     EXPECT_TRUE(pText->m_arrFields1[2].empty());
+}
+
+// ---- End to end
+
+TEST_F(MsgTextTest, ATextWithAWideCharacterANameAndABarKeepsThemThroughSaveReopenAndTheDevice) {
+    doc.m_nCharSet1 = 0;
+    CBlockMSGTEXT* pText = AddText(1);
+    CBlockObj* pInput = Add(600, QPoint(20, 300));
+    CBlockObj* pValued = Add(ActualValueType(), QPoint(400, 300));
+    pValued->m_byCapability |= CapabilityMask::kActualValue;
+    Open(*pText, [&](MsgSheet& s) {
+        CGridCore& grid = s.grid;
+        grid.SetCellText(1, 3, QString(QChar(0x4E2D)));
+        grid.SetCellState(1, 3, GCS_WIDE_LEFT);
+        grid.SetCellState(1, 4, GCS_WIDE_RIGHT);
+        grid.SetCellText(1, 1, QStringLiteral("T"));
+        s.dialogs.nOperand = pInput->m_nNumber;
+        grid.MoveFocusTo(2, 1);
+        s.New().OnInsertIoStatusName();
+        s.dialogs.graphic = IMsgTextInsertDialogs::Graphic{pValued->m_nNumber, 0, -5, 50, 4};
+        grid.MoveFocusTo(3, 5);
+        s.New().OnInsertGraphic(WIDGET_BAR_GRAPH);
+        return true;
+    });
+    ASSERT_EQ(pText->m_arrFields1[1].size(), 1u);
+    ASSERT_EQ(pText->m_arrFields1[2].size(), 1u);
+    EXPECT_EQ(pText->m_strCells1[size_t(CBlockMSGTEXT::CellIndex(1, 3))], QString(QChar(0x4E2D)));
+    EXPECT_TRUE(pText->m_strCells1[size_t(CBlockMSGTEXT::CellIndex(1, 4))].isEmpty());
+
+    std::array<uint8_t, MsgTextLayout::kRecordBytes> before{};
+    WriteMsgTextRecord(*pText, doc, before);
+
+    QTemporaryDir dir;
+    const QString strPath = dir.filePath(QStringLiteral("texts.vfb"));
+    QString strError;
+    ASSERT_TRUE(doc.WriteProjectFile(strPath, &strError)) << strError.toStdString();
+    CDorvaDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(strPath));
+    auto* pBack = dynamic_cast<CBlockMSGTEXT*>(reopened.FindObjectByNumber(pText->m_nNumber));
+    ASSERT_NE(pBack, nullptr);
+    EXPECT_EQ(pBack->m_strCells1, pText->m_strCells1);
+    EXPECT_EQ(pBack->m_nPar16, 1);
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_EQ(pBack->FieldArray(i).size(), pText->FieldArray(i).size()) << i;
+        for (size_t j = 0; j < pText->FieldArray(i).size(); ++j) {
+            const CWidget& a = *pText->FieldAt(i, j);
+            const CWidget& b = *pBack->FieldAt(i, j);
+            EXPECT_EQ(b.m_nKind, a.m_nKind);
+            EXPECT_EQ(b.m_nColumn, a.m_nColumn);
+            EXPECT_EQ(b.m_nWidth, a.m_nWidth);
+            EXPECT_EQ(b.m_nNumber, a.m_nNumber);
+            EXPECT_EQ(b.m_strText, a.m_strText);
+            EXPECT_EQ(b.m_nMinimum, a.m_nMinimum);
+            EXPECT_EQ(b.m_nOption, a.m_nOption);
+        }
+    }
+    std::array<uint8_t, MsgTextLayout::kRecordBytes> after{};
+    WriteMsgTextRecord(*pBack, reopened, after);
+    EXPECT_EQ(after, before);
+}
+
+// ---- Settings dialog
+
+TEST(MsgTextSettings, TheLineTimeFollowsTheCharacterTime) {
+    EXPECT_EQ(CMsgTextSettingData::LineTimeFor(250), 2000);
+    EXPECT_EQ(CMsgTextSettingData::LineTimeFor(50), 1000);
+    EXPECT_EQ(CMsgTextSettingData::LineTimeFor(1000), 10000);
+    EXPECT_EQ(CMsgTextSettingData::LineTimeFor(10099), 100000);
+    EXPECT_EQ(CMsgTextSettingData::LineTimeFor(12000), 100000);
+}
+
+TEST(MsgTextSettings, TheSpinStepsOntoMultiplesOf100) {
+    EXPECT_EQ(CMsgTextSettingData::SpinStep(250, 1, 250), 300);
+    EXPECT_EQ(CMsgTextSettingData::SpinStep(250, -1, 250), 100);
+    EXPECT_EQ(CMsgTextSettingData::SpinStep(300, 1, 300), 400);
+    EXPECT_EQ(CMsgTextSettingData::SpinStep(10000, 1, 10000), 10000);
+    EXPECT_EQ(CMsgTextSettingData::SpinStep(100, 1, 50), 100) << "below 100 the up arrow stays";
+}
+
+TEST(MsgTextSettings, TheCommandIsEnabledForANewerDiagramOutsideSimulation) {
+    struct Row {
+        bool bView;
+        uint16_t wHardware;
+        bool bSimulating;
+        bool bEnabled;
+    };
+    for (const Row& r :
+         {Row{true, 0x5188, false, true}, Row{true, 0x5187, false, false}, Row{true, 0x4188, false, false},
+          Row{false, 0x5188, false, false}, Row{true, 0x5188, true, false}, Row{true, 0x6001, false, true}})
+        EXPECT_EQ(CMsgTextSettingData::IsCommandEnabled(r.bView, r.wHardware, r.bSimulating), r.bEnabled)
+            << std::hex << r.wHardware;
+}
+
+class MsgTextSettingsTest : public MsgTextTest {
+protected:
+    // Opens the dialog over the document's settings; the script edits the controls, then OK runs
+    // until it passes or the script gives up.
+    bool Run(const std::function<void(CControlTable& c)>& edit, int nTries = 1) {
+        return RunMsgTextSettings(doc, [&](CMsgTextSettingData& data) {
+            CDataExchange load(controls, false);
+            data.DoDataExchange(load);
+            data.OnInitDialog(controls);
+            data.OnCharTimeChanged(controls);
+            edit(controls);
+            for (int i = 0; i < nTries; ++i)
+                if (data.OnOK(controls, &ui)) return true;
+            return false;
+        });
+    }
+    void SetUp() override {
+        controls.SetEntries(CMsgTextSettingData::kLanguage1, CMsgTextSettingData::LanguageNames());
+        controls.SetEntries(CMsgTextSettingData::kLanguage2, CMsgTextSettingData::LanguageNames());
+        controls.SetEntries(CMsgTextSettingData::kFilter, CMsgTextSettingData::FilterNames());
+        pText = AddText(0);
+        for (auto* pCells : {&pText->m_strCells1, &pText->m_strCells2}) {
+            (*pCells)[size_t(CBlockMSGTEXT::CellIndex(1, 1))] = QStringLiteral("a");
+            (*pCells)[size_t(CBlockMSGTEXT::CellIndex(2, 24))] = QString(QChar(0x4E2D));
+            (*pCells)[size_t(CBlockMSGTEXT::CellIndex(4, 7))] = QString(QChar(0x00E9));
+        }
+        auto pField = std::make_unique<CWidget>();
+        pField->m_nLine = 1;
+        pField->m_nColumn = 5;
+        pField->m_nWidth = 4;
+        pText->AddField(4, std::move(pField));
+    }
+    int Wide(const std::array<QString, CBlockMSGTEXT::kGridCells>& cells) const {
+        int n = 0;
+        for (const QString& str : cells) n += !str.isEmpty() && str[0].unicode() >= 0x80 ? 1 : 0;
+        return n;
+    }
+
+    CControlTable controls;
+    ScriptedUiServices ui;
+    CBlockMSGTEXT* pText = nullptr;
+};
+
+TEST_F(MsgTextSettingsTest, OpeningShowsTheLineTimeOfTheDocument) {
+    doc.m_nTickerCharMs = 1000;
+    Run([](CControlTable& c) {
+        EXPECT_EQ(c.GetText(CMsgTextSettingData::kLineTime), QStringLiteral("10000"));
+        EXPECT_EQ(c.GetText(CMsgTextSettingData::kDescription1),
+                  QStringLiteral("SC:Simplified Chinese, English"));
+    });
+}
+
+TEST_F(MsgTextSettingsTest, CharacterTimesOffTheGridAreRefused) {
+    const int nSnapshots = Snapshots();
+    EXPECT_FALSE(Run([](CControlTable& c) {
+        c.SetText(CMsgTextSettingData::kCharTime, QStringLiteral("250"));
+        CMsgTextSettingData dummy({});
+        dummy.OnCharTimeChanged(c);
+        EXPECT_EQ(c.GetText(CMsgTextSettingData::kLineTime), QStringLiteral("2000"));
+    }));
+    EXPECT_EQ(ui.messages.back().icon, MsgIcon::exclamation);
+    EXPECT_FALSE(Run([](CControlTable& c) {
+        c.SetText(CMsgTextSettingData::kCharTime, QStringLiteral("50"));
+        CMsgTextSettingData dummy({});
+        dummy.OnCharTimeChanged(c);
+    }));
+    EXPECT_EQ(ui.messages.back().strText, QStringLiteral("Please enter an integer between 100 and 10000."));
+    EXPECT_FALSE(
+        Run([](CControlTable& c) { c.SetText(CMsgTextSettingData::kScopeTime, QStringLiteral("4")); }));
+    EXPECT_EQ(ui.messages.back().strText, QStringLiteral("Please enter an integer between 5 and 50000."));
+    EXPECT_EQ(doc.m_nTickerCharMs, 1000);
+    EXPECT_EQ(Snapshots(), nSnapshots);
+}
+
+TEST_F(MsgTextSettingsTest, AChangedLanguagePurgesItsSetAfterYesOnly) {
+    const int nSnapshots = Snapshots();
+    // The exchange fails first: nothing is asked and nothing purged.
+    EXPECT_FALSE(Run([](CControlTable& c) {
+        c.SetCurSel(CMsgTextSettingData::kLanguage2, 2);
+        c.SetText(CMsgTextSettingData::kScopeTime, QStringLiteral("1"));
+    }));
+    EXPECT_EQ(Wide(pText->m_strCells2), 2);
+    EXPECT_EQ(ui.messages.size(), 1u);
+
+    ui.answers.push_back(MsgAnswer::no);
+    EXPECT_FALSE(Run([](CControlTable& c) { c.SetCurSel(CMsgTextSettingData::kLanguage2, 2); }));
+    EXPECT_EQ(ui.messages.back().strText,
+              QStringLiteral("Some message contents will be removed.\nDo you want to continue?"));
+    EXPECT_EQ(Wide(pText->m_strCells2), 2);
+    EXPECT_EQ(doc.m_nCharSet2, 0);
+    EXPECT_EQ(Snapshots(), nSnapshots);
+
+    EXPECT_TRUE(Run([](CControlTable& c) { c.SetCurSel(CMsgTextSettingData::kLanguage2, 2); }));
+    EXPECT_EQ(Wide(pText->m_strCells2), 0);
+    EXPECT_EQ(Wide(pText->m_strCells1), 2) << "set 1 untouched";
+    EXPECT_EQ(pText->m_strCells2[size_t(CBlockMSGTEXT::CellIndex(1, 1))], QStringLiteral("a"));
+    EXPECT_EQ(pText->m_arrFields2[0].size(), 1u);
+    EXPECT_EQ(doc.m_nCharSet2, 2);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(Snapshots(), nSnapshots + 1);
+}
+
+TEST_F(MsgTextSettingsTest, TheDefaultSetOrFilterAsksNothing) {
+    const size_t nMessages = ui.messages.size();
+    EXPECT_TRUE(Run([](CControlTable& c) {
+        c.SetCheck(CMsgTextSettingData::kDefault1, 0);
+        c.SetCheck(CMsgTextSettingData::kDefault2, 1);
+        c.SetCurSel(CMsgTextSettingData::kFilter, 3);
+    }));
+    EXPECT_EQ(ui.messages.size(), nMessages);
+    EXPECT_EQ(doc.m_nLanguage, 1);
+    EXPECT_EQ(doc.m_nAnalogFilter, 3);
+    EXPECT_EQ(Wide(pText->m_strCells1), 2);
 }
 
 }  // namespace
