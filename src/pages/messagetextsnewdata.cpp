@@ -161,8 +161,10 @@ void CMessageTextsNewData::SwitchCharacterSet(int nFrom, bool bClear) {
     grid.SetSelectedWidget(nullptr);
     for (FieldGroup::value_type& list : grid.LineWidgets()) list.clear();
     LoadCells(CellsOf(nTo));
+    // The first cell takes the focus and the selection, then shows itself unselected.
     grid.MoveFocusTo(1, 1);
-    grid.ClearSelection();
+    grid.SelectRange(1, 1, 1, 1);
+    grid.SetCellState(1, 1, grid.GetCellState(1, 1) & ~uint32_t(GCS_SELECTED));
     ShowTickerControls(nTo);
     CopyGroup(StoredGroup(nTo), grid.LineWidgets());
     grid.RefreshGrid();

@@ -112,8 +112,16 @@ void CMsgTextPage::BuildCommon(QBoxLayout& top, QBoxLayout& lists, int nColumns)
 }
 
 void CMsgTextPage::AddTip(int nId, const QString& strEnglish) {
+    // The tooltip texts have ids of their own: the page's control ids name other texts in the table.
+    const int nTextId = 4596000 + nId % 1000;
     if (TipWindow() && Control(nId))
-        TipWindow()->AddTool(Control(nId), Services().texts.Load(nId, strEnglish));
+        TipWindow()->AddTool(Control(nId), Services().texts.Load(nTextId, strEnglish));
+}
+
+bool CMsgTextPage::OnCommand(int nId) { return m_pGrid->OnCommand(nId); }
+
+bool CMsgTextPage::OnUpdateCommand(int nId, bool& bEnabled) const {
+    return m_pGrid->OnUpdateCommand(nId, bEnabled);
 }
 
 QListWidget* CMsgTextPage::ListBox(int nId) const { return qobject_cast<QListWidget*>(Control(nId)); }

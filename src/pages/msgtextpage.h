@@ -34,6 +34,10 @@ public:
     QStringList GetEntries(int nId) const override;
     void SetEntries(int nId, const QStringList& entries) override;
 
+    // Edit Copy, Cut and Paste (and their menu state) go to the grid; false: not the grid's command.
+    bool OnCommand(int nId);
+    bool OnUpdateCommand(int nId, bool& bEnabled) const;
+
     // ---- IGridHost
     int OnGridNotify(int nCode, int nRow, int nColumn) override;
     int MessageTextBlockNumber() const override { return MsgData().m_nBlockNumber; }

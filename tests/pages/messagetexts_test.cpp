@@ -11,6 +11,7 @@
 #include "image/msgtextrecordtables.h"
 #include "messagetext/paramtables.h"
 #include "messagetext/widget.h"
+#include "pages/applyrecord.h"
 #include "pages/blockparamapplier.h"
 #include "pages/messagetextsdata.h"
 #include "pages/messagetextsnewdata.h"
@@ -414,6 +415,7 @@ TEST_F(MsgTextTest, SwitchingSetsKeepsTextsFieldsAndTickers) {
 
     page.OnSelectCharacterSet(1);
     EXPECT_EQ(page.m_nSettings[0], 1);
+    EXPECT_EQ(s.grid.GetFocusCell(), (CCellID{1, 1}));
     EXPECT_EQ(s.grid.GetCellText(2, 3), QStringLiteral("z"));
     EXPECT_TRUE(s.grid.GetCellText(1, 1).isEmpty());
     EXPECT_TRUE(s.grid.LineWidgets()[1].empty());
@@ -602,6 +604,36 @@ TEST_F(MsgTextTest, TheFourteenSettingsGoBothWays) {
     EXPECT_EQ(pText->m_bTickerLine[6], 1) << "line 4 of set 1";
     EXPECT_EQ(pText->m_nTickerMode2, 1);
     EXPECT_EQ(pText->m_nPar17, 1);
+}
+
+TEST_F(MsgTextTest, ApplyInSimulationCarriesTheGridAndEveryFieldOfBothSets) {
+    CBlockMSGTEXT* pText = AddText(0);
+    pText->m_bSet2Enabled = 1;
+    MsgSheet sheet(doc, [](MsgSheet& s) {
+        s.grid.SetCellText(2, 2, QStringLiteral("p"));
+        s.grid.MoveFocusTo(1, 1);
+        EXPECT_TRUE(s.New().InsertGraphField(4));
+        s.New().OnSelectCharacterSet(1);
+        s.grid.MoveFocusTo(3, 1);
+        EXPECT_TRUE(s.New().InsertOperandField(4010));
+        return false;  // the sheet stays open: Apply reads the page as it is
+    });
+    families.Find(*pText)->pMapping->Fill(*pText, sheet, doc, true);
+    sheet.DoModal();
+    sheet.New().m_nPriority = 6;
+    const ApplyOutcome outcome =
+        ApplyRecord::Build({sheet, 810, pText->m_nNumber, doc, families.Find(*pText)->pMapping.get()});
+    ASSERT_FALSE(outcome.bRefused);
+    CBlockParamApplier(*this).Apply(810, outcome.record);
+    EXPECT_EQ(pText->m_strCells1[size_t(CBlockMSGTEXT::CellIndex(2, 2))], QStringLiteral("p"));
+    ASSERT_EQ(pText->m_arrFields1[0].size(), 1u);
+    EXPECT_EQ(pText->FieldAt(0, 0)->m_nKind, WIDGET_GRAPH) << "a field without a block goes too";
+    ASSERT_EQ(pText->m_arrFields2[2].size(), 1u);
+    EXPECT_EQ(pText->FieldAt(6, 0)->m_nNumber, 4010);
+    EXPECT_EQ(pText->m_nCurrentSet, 1);
+    EXPECT_EQ(pText->m_nPar16, 6);
+    EXPECT_TRUE(priorities.IsUsed(6));
+    EXPECT_FALSE(priorities.IsUsed(0));
 }
 
 // ---- Older page

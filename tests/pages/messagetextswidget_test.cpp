@@ -18,6 +18,7 @@
 #include "pages/pagefactory.h"
 #include "pages/specialchardlg.h"
 #include "pagesfixture.h"
+#include "platform/commandids.h"
 
 namespace {
 
@@ -134,6 +135,25 @@ TEST_F(MsgTextSheetTest, OkHandsTheGridToTheBlock) {
     } host(doc);
     families.Find(*pText)->pMapping->WriteBack(*pText, *pSheet, host);
     EXPECT_EQ(pText->m_strCells1[size_t(CBlockMSGTEXT::CellIndex(3, 4))], QStringLiteral("k"));
+}
+
+TEST_F(MsgTextSheetTest, CopyAndPasteGoToTheGrid) {
+    CBlockMSGTEXT* pText = AddText();
+    pText->m_strCells1[size_t(CBlockMSGTEXT::CellIndex(1, 1))] = QStringLiteral("c");
+    auto pSheet = Open(*pText);
+    auto* pPage = dynamic_cast<CMessageTexts_New*>(pSheet->TypePageWidget());
+    CGridCtrl* pGrid = pPage->Grid();
+    pGrid->ClearSelection();
+    bool bEnabled = true;
+    EXPECT_TRUE(pPage->OnUpdateCommand(cmd::EditCopy, bEnabled));
+    EXPECT_FALSE(bEnabled) << "no cell selected";
+    pGrid->SelectRange(1, 1, 1, 1);
+    EXPECT_TRUE(pPage->OnUpdateCommand(cmd::EditCopy, bEnabled));
+    EXPECT_TRUE(bEnabled);
+    EXPECT_TRUE(pPage->OnCommand(cmd::EditCopy));
+    pGrid->SelectRange(2, 2, 2, 2);
+    EXPECT_TRUE(pPage->OnCommand(cmd::EditPaste));
+    EXPECT_EQ(pGrid->GetCellText(2, 2), QStringLiteral("c"));
 }
 
 TEST_F(MsgTextSheetTest, TheSettingsDialogFollowsTheCharacterTime) {
