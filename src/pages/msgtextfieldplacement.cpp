@@ -65,7 +65,15 @@ void TargetCell(const CGridCore& grid, int& nLine, int& nColumn) {
 }
 
 void FitFieldRect(CGridCore& grid, CWidget& field) {
-    field.m_rect = RangeRect(grid, field.m_nLine, field.m_nColumn, FieldLines(field.m_nKind), field.m_nWidth);
+    // A loaded field that leaves the grid keeps the rectangle it came with.
+    const int nLines = FieldLines(field.m_nKind);
+    GridRect rc;
+    if (grid.IsCellValid(field.m_nLine, field.m_nColumn) &&
+        grid.IsCellValid(field.m_nLine + nLines - 1, field.m_nColumn + field.m_nWidth - 1) &&
+        grid.RangeRect({field.m_nLine, field.m_nColumn, field.m_nLine + nLines - 1,
+                        field.m_nColumn + field.m_nWidth - 1},
+                       rc))
+        field.m_rect = {rc.left, rc.top, rc.right + 1, rc.bottom + 1};
 }
 
 void ClearCoveredCells(CGridCore& grid, int nLine, int nColumn, int nWidth) {

@@ -48,7 +48,8 @@ void TargetCell(const CGridCore& grid, int& nLine, int& nColumn);
 // The pixels of the cells (r, c) to (r + h - 1, c + w - 1), right and bottom exclusive.
 DiagramRect RangeRect(CGridCore& grid, int nLine, int nColumn, int nLines, int nWidth);
 
-// Fits a loaded field's rectangle to the grid (its line, column, width and kind).
+// Fits a loaded field's rectangle to the grid (its line, column, width and kind); a field
+// that leaves the grid keeps its rectangle.
 void FitFieldRect(CGridCore& grid, CWidget& field);
 
 // Empties cells c .. c + w - 1 of line r and takes their own half bit off.

@@ -50,7 +50,9 @@ void CMsgTextPage::BuildCommon(QBoxLayout& top, QBoxLayout& lists, int nColumns)
     auto* pSettings = new QGroupBox(QStringLiteral("Message Text Setting"), this);
     auto* pRow = new QHBoxLayout(pSettings);
     AddNameEdit(0, 0, 90);
-    pRow->addWidget(new QLabel(QStringLiteral("Block name:"), pSettings));
+    auto* pNameLabel = new QLabel(QStringLiteral("Block name:"), pSettings);
+    AddControl(1371, pNameLabel);
+    pRow->addWidget(pNameLabel);
     pRow->addWidget(Control(PageControl::kName));
     pRow->addWidget(new QLabel(QStringLiteral("Priority"), pSettings));
     auto* pPriority = new QComboBox(pSettings);
@@ -84,6 +86,8 @@ void CMsgTextPage::BuildCommon(QBoxLayout& top, QBoxLayout& lists, int nColumns)
     pBlockLayout->addWidget(pBlocks);
     lists.addWidget(pBlock);
     auto* pParameter = new QGroupBox(QStringLiteral("Parameter"), this);
+    // The sheet translates the group by its id on each series' template.
+    AddControl(nColumns == CBlockMSGTEXT::kOlderGridColumns ? 1084 : 1423, pParameter);
     auto* pParamLayout = new QVBoxLayout(pParameter);
     for (int nId : {kParameterList, kOwnValues}) {
         auto* pList = new QListWidget(pParameter);

@@ -522,6 +522,28 @@ TEST_F(MsgTextTest, OkDropsUnplacedFieldsAndKeepsTheHeaders) {
     EXPECT_EQ(pText->m_strCells1[size_t(CBlockMSGTEXT::CellIndex(4, 24))], QStringLiteral("e"));
 }
 
+TEST_F(MsgTextTest, DamagedTextsOpenAsLoaded) {
+    CBlockMSGTEXT* pText = AddText(0);
+    pText->m_strCells1[size_t(CBlockMSGTEXT::CellIndex(1, 2))] = QStringLiteral("ab");
+    pText->m_strCells1[size_t(CBlockMSGTEXT::CellIndex(3, 24))] = QString(QChar(0x4E2D));
+    auto pOut = std::make_unique<CWidget>();
+    pOut->m_nLine = 2;
+    pOut->m_nColumn = 20;
+    pOut->m_nWidth = 8;
+    pOut->m_nKind = 0;
+    pOut->m_rect = {1, 2, 3, 4};
+    pText->AddField(1, std::move(pOut));
+    Open(*pText, [](MsgSheet& s) {
+        EXPECT_EQ(s.grid.GetCellText(1, 2), QStringLiteral("ab"));
+        EXPECT_NE(s.grid.GetCellState(3, 24) & GCS_WIDE_LEFT, 0u);
+        EXPECT_EQ(s.grid.LineWidgets()[1].size(), 1u);
+        return true;
+    });
+    EXPECT_EQ(pText->m_strCells1[size_t(CBlockMSGTEXT::CellIndex(1, 2))], QStringLiteral("ab"));
+    ASSERT_EQ(pText->m_arrFields1[1].size(), 1u);
+    EXPECT_EQ(pText->FieldAt(1, 0)->m_rect, (DiagramRect{1, 2, 3, 4}));
+}
+
 // ---- Mapping of row 27
 
 TEST_F(MsgTextTest, OkUnchangedKeepsTheArchivedBytesAndTakesOneSnapshot) {
