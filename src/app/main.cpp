@@ -4,6 +4,7 @@
 
 #include "app/appglobals.h"
 #include "app/chineseui.h"
+#include "app/comboselectdlg.h"
 #include "app/commandicons.h"
 #include "app/dorvaapp.h"
 #include "app/framecomm.h"
@@ -12,6 +13,7 @@
 #include "app/stringtable.h"
 #include "blocks/blockregistration.h"
 #include "pages/blockpropertiesui.h"
+#include "pages/msgtextsettingdlg.h"
 #include "pages/selectblockdlg.h"
 #include "platform/commandids.h"
 #include "platform/folders.h"
@@ -59,6 +61,26 @@ void InstallLadderConversion(CDorvaApp& app) {
     };
 }
 
+// File > Message Text Settings... edits the active diagram's message-text settings.
+void InstallMsgTextSettings(CDorvaApp& app) {
+    CMainFrame& frame = *app.MainFrame();
+    const auto view = [&frame] { return dynamic_cast<CDorvaView*>(frame.ActiveViewWidget()); };
+    frame.SetCommandHandler(
+        cmd::MsgTextSettings,
+        [&app, view] {
+            CDorvaView* pView = view();
+            if (!pView) return;
+            RunMsgTextSettings(pView->Document(), [&app](CMsgTextSettingData& data) {
+                CMsgTextSettingDlg dlg(data, &app.Ui(), {&LoadStringRes, &ChineseText, g_bChineseUi});
+                return dlg.exec() == QDialog::Accepted;
+            });
+        },
+        [&app, &frame, view] {
+            return CMsgTextSettingData::IsCommandEnabled(view() != nullptr, app.CurrentHardwareType(),
+                                                         frame.ActiveViewSimulates());
+        });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -102,6 +124,14 @@ int main(int argc, char* argv[]) {
             pFrame->m_nPropertiesStartPage = nStartPage;
             pFrame->OnCommand(cmd::Properties);
         };
+        props.services.pfnChooseAnalogOperand = [&app](bool bAnalogFlag,
+                                                       const CDorvaDoc& doc) -> std::optional<int> {
+            CComboSelectDlg dlg(
+                app.Ui(), bAnalogFlag ? CComboSelectDlg::modeAnalogFlag : CComboSelectDlg::modeAnalogInput, 0,
+                &doc);
+            if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+            return dlg.ChosenOperand();
+        };
         props.simTexts = [](int nId) { return LoadStringRes(nId); };
         props.pfnShowHelp = [&app](int nHelpId) { app.ShowBlockHelp(nHelpId); };
         CBlockPropertiesUi::Install(*pView, std::move(props));
@@ -112,6 +142,7 @@ int main(int argc, char* argv[]) {
     if (!app.InitInstance(QCoreApplication::arguments())) return 1;
     InstallSimulationBarCommands(*app.MainFrame());
     InstallLadderConversion(app);
+    InstallMsgTextSettings(app);
     // Device requests, COM Configuration and the device dialogs.
     CFrameComm comm(app, *app.MainFrame());
     return QApplication::exec();

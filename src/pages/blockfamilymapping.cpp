@@ -4,6 +4,7 @@
 #include "pages/clockpagemapping.h"
 #include "pages/counterpagemapping.h"
 #include "pages/iomapping.h"
+#include "pages/msgtextmapping.h"
 #include "pages/parampagedata.h"
 #include "pages/timermapping.h"
 #include "pages/wordmathmapping.h"
@@ -87,6 +88,7 @@ CBlockFamilyTable BuildFamilyTable() {
     table.SetMapping(FamilyRow::kMasks, std::make_shared<CMaskMapping>());
     table.SetMapping(FamilyRow::kMathError, std::make_shared<CMathErrMapping>());
     table.SetMapping(FamilyRow::kMemory, std::make_shared<CMemMapping>());
+    table.SetMapping(FamilyRow::kMessageText, std::make_shared<CMessageTextMapping>());
     return table;
 }
 

@@ -11,6 +11,8 @@
 #include "pages/maxmin.h"
 #include "pages/mem.h"
 #include "pages/quad.h"
+#include "pages/messagetexts.h"
+#include "pages/messagetexts_new.h"
 #include "pages/specialfunpar.h"
 #include "pages/specialfunpar2.h"
 #include "pages/specialpar3.h"
@@ -59,5 +61,7 @@ CPageFactory BuildPageFactory() {
     factory.Register("CMathErr", Make<CMathErr>());
     factory.Register("CMaxMin", Make<CMaxMin>());
     factory.Register("CMEM", Make<CMEM>());
+    factory.Register("CMessageTexts_New", Make<CMessageTexts_New>());
+    factory.Register("CMessageTexts", Make<CMessageTexts>());
     return factory;
 }

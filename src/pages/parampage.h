@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "pages/dataexchange.h"
 #include "pages/pagetexts.h"
@@ -20,6 +21,8 @@ struct PageServices {
     IUiServices* pUi = nullptr;
     // Opens the project properties at a start page (2: the analog outputs).
     std::function<void(int nStartPage)> pfnOpenProjectProperties;
+    // Chooses an analog input (bAnalogFlag false) or analog flag operand of the document; none on Cancel.
+    std::function<std::optional<int>(bool bAnalogFlag, const CDorvaDoc& doc)> pfnChooseAnalogOperand;
 };
 
 // The widget of a block parameter page over its headless data: it holds the

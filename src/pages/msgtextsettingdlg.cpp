@@ -1,0 +1,208 @@
+#include "pages/msgtextsettingdlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+using D = CMsgTextSettingData;
+}
+
+CMsgTextSettingDlg::CMsgTextSettingDlg(CMsgTextSettingData& data, IUiServices* pUi, PageTexts texts,
+                                       QWidget* pParent)
+    : QDialog(pParent), m_data(data), m_pUi(pUi), m_texts(std::move(texts)) {
+    setWindowTitle(QStringLiteral("Message Text Setting"));
+    auto* pTop = new QVBoxLayout(this);
+
+    auto* pLanguage = new QGroupBox(QStringLiteral("Language setting"), this);
+    auto* pLangForm = new QFormLayout(pLanguage);
+    for (int nSet = 0; nSet < 2; ++nSet) {
+        auto* pRow = new QHBoxLayout;
+        auto* pList = new QComboBox(pLanguage);
+        pList->addItems(D::LanguageNames());
+        const int nListId = nSet ? D::kLanguage2 : D::kLanguage1;
+        Add(nListId, pList);
+        auto* pDefault = new QRadioButton(QStringLiteral("Default"), pLanguage);
+        Add(nSet ? D::kDefault2 : D::kDefault1, pDefault);
+        pRow->addWidget(pList);
+        pRow->addWidget(pDefault);
+        pLangForm->addRow(nSet ? QStringLiteral("Character Set2") : QStringLiteral("Character Set1"), pRow);
+        connect(pList, &QComboBox::activated, this,
+                [this, nListId] { m_data.OnLanguageChanged(*this, nListId); });
+    }
+    pTop->addWidget(pLanguage);
+
+    auto* pTicker = new QGroupBox(QStringLiteral("Ticker Timer Setting"), this);
+    auto* pTickerForm = new QFormLayout(pTicker);
+    const auto timeRow = [this](QFormLayout* pForm, const QString& strLabel, int nEditId, int nSpinId,
+                                const QString& strUnit) {
+        auto* pRow = new QHBoxLayout;
+        QLineEdit* pEdit = NumberEdit(nEditId);
+        auto* pSpin = new QSpinBox(this);
+        pSpin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        pSpin->setMaximumWidth(18);
+        Add(nSpinId, pSpin);
+        pRow->addWidget(pEdit);
+        pRow->addWidget(pSpin);
+        pRow->addWidget(new QLabel(strUnit, this));
+        pForm->addRow(strLabel, pRow);
+        return pSpin;
+    };
+    QSpinBox* pCharSpin = timeRow(pTickerForm, QStringLiteral("Character by character"), D::kCharTime,
+                                  D::kCharSpin, QStringLiteral("ms"));
+    timeRow(pTickerForm, QStringLiteral("Line by line"), D::kLineTime, D::kLineSpin, QStringLiteral("ms"));
+    pTop->addWidget(pTicker);
+
+    auto* pOther = new QFormLayout;
+    auto* pFilter = new QComboBox(this);
+    pFilter->addItems(D::FilterNames());
+    Add(D::kFilter, pFilter);
+    auto* pFilterRow = new QHBoxLayout;
+    pFilterRow->addWidget(pFilter);
+    pFilterRow->addWidget(new QLabel(QStringLiteral("ms"), this));
+    pOther->addRow(QStringLiteral("Analog input filter timer"), pFilterRow);
+    QSpinBox* pScopeSpin = timeRow(pOther, QStringLiteral("Scope time setting"), D::kScopeTime, D::kScopeSpin,
+                                   QStringLiteral("(10ms)"));
+    pTop->addLayout(pOther);
+
+    auto* pSupport = new QGroupBox(QStringLiteral("Supporting Language"), this);
+    auto* pSupportLayout = new QVBoxLayout(pSupport);
+    for (const auto& [nId, pszText] :
+         {std::pair{int(D::kDescription1), "CS1"}, std::pair{int(D::kDescription2), "CS2"}}) {
+        auto* pLabel = new QLabel(QString::fromLatin1(pszText), pSupport);
+        Add(nId, pLabel);
+        pSupportLayout->addWidget(pLabel);
+    }
+    pTop->addWidget(pSupport);
+
+    auto* pButtons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    connect(pButtons, &QDialogButtonBox::accepted, this, &CMsgTextSettingDlg::accept);
+    connect(pButtons, &QDialogButtonBox::rejected, this, &CMsgTextSettingDlg::reject);
+    pTop->addWidget(pButtons);
+
+    CDataExchange dx(*this, false, m_pUi, m_texts);
+    m_data.DoDataExchange(dx);
+    m_data.OnInitDialog(*this);
+    m_data.OnCharTimeChanged(*this);
+
+    // The spin only carries the arrow clicks: each moves the edit onto the next multiple of 100.
+    pCharSpin->setRange(-1, 1);
+    pCharSpin->setValue(0);
+    connect(pCharSpin, &QSpinBox::valueChanged, this, [this, pCharSpin](int nValue) {
+        if (nValue == 0) return;
+        const int nEdit = GetText(D::kCharTime).toInt();
+        SetText(D::kCharTime, QString::number(D::SpinStep(nEdit, nValue, nEdit)));
+        const QSignalBlocker block(pCharSpin);
+        pCharSpin->setValue(0);
+    });
+    pScopeSpin->setRange(-1, 1);
+    pScopeSpin->setValue(0);
+    connect(pScopeSpin, &QSpinBox::valueChanged, this, [this, pScopeSpin](int nValue) {
+        if (nValue == 0) return;
+        const int n = std::clamp(GetText(D::kScopeTime).toInt() + nValue, 5, 50000);
+        SetText(D::kScopeTime, QString::number(n));
+        const QSignalBlocker block(pScopeSpin);
+        pScopeSpin->setValue(0);
+    });
+    connect(static_cast<QLineEdit*>(Control(D::kCharTime)), &QLineEdit::textChanged, this,
+            [this] { m_data.OnCharTimeChanged(*this); });
+}
+
+QLineEdit* CMsgTextSettingDlg::NumberEdit(int nId) {
+    auto* pEdit = new QLineEdit(this);
+    pEdit->setAlignment(Qt::AlignRight);
+    // Digits only, as the edit's number style.
+    pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pEdit));
+    Add(nId, pEdit);
+    return pEdit;
+}
+
+QWidget* CMsgTextSettingDlg::Control(int nId) const {
+    const auto it = m_controls.find(nId);
+    return it != m_controls.end() ? it->second : nullptr;
+}
+
+void CMsgTextSettingDlg::accept() {
+    if (m_data.OnOK(*this, m_pUi, m_texts)) QDialog::accept();
+}
+
+QString CMsgTextSettingDlg::GetText(int nId) const {
+    QWidget* p = Control(nId);
+    if (auto* pEdit = qobject_cast<QLineEdit*>(p)) return pEdit->text();
+    if (auto* pLabel = qobject_cast<QLabel*>(p)) return pLabel->text();
+    if (auto* pCombo = qobject_cast<QComboBox*>(p)) return pCombo->currentText();
+    return QString();
+}
+
+void CMsgTextSettingDlg::SetText(int nId, const QString& strText) {
+    QWidget* p = Control(nId);
+    if (auto* pEdit = qobject_cast<QLineEdit*>(p)) pEdit->setText(strText);
+    if (auto* pLabel = qobject_cast<QLabel*>(p)) pLabel->setText(strText);
+}
+
+int CMsgTextSettingDlg::GetCheck(int nId) const {
+    auto* p = qobject_cast<QAbstractButton*>(Control(nId));
+    return p && p->isChecked() ? 1 : 0;
+}
+
+void CMsgTextSettingDlg::SetCheck(int nId, int nCheck) {
+    if (auto* p = qobject_cast<QAbstractButton*>(Control(nId))) p->setChecked(nCheck != 0);
+}
+
+int CMsgTextSettingDlg::GetCurSel(int nId) const {
+    auto* p = qobject_cast<QComboBox*>(Control(nId));
+    return p ? p->currentIndex() : -1;
+}
+
+void CMsgTextSettingDlg::SetCurSel(int nId, int nIndex) {
+    auto* p = qobject_cast<QComboBox*>(Control(nId));
+    if (!p) return;
+    const QSignalBlocker block(p);
+    p->setCurrentIndex(nIndex >= 0 && nIndex < p->count() ? nIndex : -1);
+}
+
+QStringList CMsgTextSettingDlg::GetEntries(int nId) const {
+    QStringList entries;
+    if (auto* p = qobject_cast<QComboBox*>(Control(nId)))
+        for (int i = 0; i < p->count(); ++i) entries << p->itemText(i);
+    return entries;
+}
+
+void CMsgTextSettingDlg::SetEntries(int nId, const QStringList& entries) {
+    if (auto* p = qobject_cast<QComboBox*>(Control(nId))) {
+        p->clear();
+        p->addItems(entries);
+    }
+}
+
+void CMsgTextSettingDlg::LimitText(int nId, int nChars) {
+    if (auto* p = qobject_cast<QLineEdit*>(Control(nId))) p->setMaxLength(nChars);
+}
+
+void CMsgTextSettingDlg::ShowControl(int nId, bool bShow) {
+    if (QWidget* p = Control(nId)) p->setVisible(bShow);
+}
+
+bool CMsgTextSettingDlg::IsControlVisible(int nId) const {
+    QWidget* p = Control(nId);
+    return p && !p->isHidden();
+}
+
+void CMsgTextSettingDlg::EnableControl(int nId, bool bEnable) {
+    if (QWidget* p = Control(nId)) p->setEnabled(bEnable);
+}
+
+bool CMsgTextSettingDlg::IsControlEnabled(int nId) const {
+    QWidget* p = Control(nId);
+    return p && p->isEnabled();
+}

@@ -1,0 +1,184 @@
+// The message-text pages as windows in their sheet: the page of each series,
+// Enter moving on in the grid, the special characters popup, and the message
+// text settings dialog with its line time and spin.
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "blocks/msgtextblock.h"
+#include "grid/gridctrl.h"
+#include "pages/allpropertysheet.h"
+#include "pages/blockfamilymapping.h"
+#include "pages/messagetexts.h"
+#include "pages/messagetexts_new.h"
+#include "pages/msgtextsettingdlg.h"
+#include "pages/pagefactory.h"
+#include "pages/specialchardlg.h"
+#include "pagesfixture.h"
+#include "platform/commandids.h"
+
+namespace {
+
+using namespace MsgTextControl;
+
+class MsgTextSheetTest : public ::testing::Test {
+protected:
+    MsgTextSheetTest() {
+        TestApplication();
+        RegisterBlockLibrary();
+        doc.m_hardware.wHardwareType = 0x5188;
+    }
+    CBlockMSGTEXT* AddText() {
+        return dynamic_cast<CBlockMSGTEXT*>(doc.AddObject(CreateBlockByType(810, nullptr)));
+    }
+    std::unique_ptr<CAllPropertySheet> Open(CBlockObj& block) {
+        BlockSheetContext context;
+        context.pDoc = &doc;
+        context.pFactory = &factory;
+        context.services.pUi = &ui;
+        auto pSheet = std::make_unique<CAllPropertySheet>(block.m_nType, QStringLiteral("B1"), context);
+        pSheet->SetBlockNumber(block.m_nNumber);
+        if (const CBlockFamilyTable::Row* pRow = families.Find(block); pRow && pRow->pMapping)
+            pRow->pMapping->Fill(block, *pSheet, doc, false);
+        pSheet->OnInitDialog();
+        pSheet->show();
+        return pSheet;
+    }
+    int OpenPopups(QWidget& page) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int n = 0;
+        for (CSpecialCharDlg* p : page.findChildren<CSpecialCharDlg*>()) n += p->isVisible() ? 1 : 0;
+        return n;
+    }
+
+    CDorvaDoc doc{nullptr};
+    ScriptedUiServices ui;
+    CPageFactory factory = BuildPageFactory();
+    CBlockFamilyTable families = BuildFamilyTable();
+};
+
+TEST_F(MsgTextSheetTest, EachSeriesOpensItsPage) {
+    CBlockMSGTEXT* pText = AddText();
+    auto pSheet = Open(*pText);
+    auto* pNew = dynamic_cast<CMessageTexts_New*>(pSheet->TypePageWidget());
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_EQ(pNew->Grid()->GetColumnCount(), 25);
+    EXPECT_EQ(pNew->GetText(kSpecialChars), QString(QChar(0x2103)));
+    EXPECT_EQ(pNew->GetEntries(kOwnValues).size(), 4);
+    EXPECT_EQ(pNew->GetText(kSet1), QStringLiteral("Character set1:Simplfied Chinese"));
+
+    doc.m_hardware.wHardwareType = 0x4188;
+    auto pOlder = Open(*pText);
+    auto* pOld = dynamic_cast<CMessageTexts*>(pOlder->TypePageWidget());
+    ASSERT_NE(pOld, nullptr);
+    EXPECT_EQ(pOld->Grid()->GetColumnCount(), 13);
+}
+
+TEST_F(MsgTextSheetTest, EnterMovesToTheNextCellAndKeepsTheSheetOpen) {
+    CBlockMSGTEXT* pText = AddText();
+    auto pSheet = Open(*pText);
+    auto* pPage = dynamic_cast<CMessageTexts_New*>(pSheet->TypePageWidget());
+    CGridCtrl* pGrid = pPage->Grid();
+    pGrid->setFocus();
+    pGrid->MoveFocusTo(1, 1);
+    QTest::keyClick(pGrid, Qt::Key_Return);
+    EXPECT_EQ(pGrid->GetFocusCell(), (CCellID{1, 2}));
+    EXPECT_TRUE(pSheet->isVisible());
+    EXPECT_EQ(pSheet->result(), 0);
+}
+
+TEST_F(MsgTextSheetTest, ThePopupPutsASymbolAndNeverOpensTwice) {
+    CBlockMSGTEXT* pText = AddText();
+    auto pSheet = Open(*pText);
+    auto* pPage = dynamic_cast<CMessageTexts_New*>(pSheet->TypePageWidget());
+    auto* pButton = qobject_cast<QPushButton*>(pPage->Control(kSpecialChars));
+    CGridCtrl* pGrid = pPage->Grid();
+    pGrid->MoveFocusTo(2, 7);
+
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    EXPECT_EQ(OpenPopups(*pPage), 1);
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    EXPECT_EQ(OpenPopups(*pPage), 1) << "the press closes, the release opens a new one";
+    pButton->click();
+    EXPECT_EQ(OpenPopups(*pPage), 1) << "the keyboard's click opens no second one";
+
+    QTest::mouseClick(pPage->SpecialCharPopup()->Button(7), Qt::LeftButton);
+    EXPECT_EQ(OpenPopups(*pPage), 0);
+    EXPECT_EQ(pGrid->GetCellText(2, 7), QString(QChar(0x00B1)));
+    EXPECT_EQ(pGrid->GetFocusCell(), (CCellID{2, 7}));
+
+    pPage->OnSpecialCharacters();
+    EXPECT_EQ(OpenPopups(*pPage), 1);
+    QTest::mouseClick(pGrid->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(OpenPopups(*pPage), 0) << "a press on the page closes it without inserting";
+}
+
+TEST_F(MsgTextSheetTest, OkHandsTheGridToTheBlock) {
+    CBlockMSGTEXT* pText = AddText();
+    auto pSheet = Open(*pText);
+    auto* pPage = dynamic_cast<CMessageTexts_New*>(pSheet->TypePageWidget());
+    pPage->Grid()->SetCellText(3, 4, QStringLiteral("k"));
+    pSheet->accept();
+    EXPECT_EQ(pSheet->result(), int(QDialog::Accepted));
+    struct Host : IBlockPropertiesHost {
+        explicit Host(CDorvaDoc& d) : doc(d) {}
+        CDorvaDoc& Doc() override { return doc; }
+        bool IsSimulating() const override { return false; }
+        void UpdateLineEndNumbers(int) override {}
+        void RemoveBlockWidgets(const CBlockObj&) override {}
+        void RemoveOperandWidgets(int) override {}
+        std::unique_ptr<IBlockSheet> CreateBlockSheet(int, const QString&) override { return nullptr; }
+        CDorvaDoc& doc;
+    } host(doc);
+    families.Find(*pText)->pMapping->WriteBack(*pText, *pSheet, host);
+    EXPECT_EQ(pText->m_strCells1[size_t(CBlockMSGTEXT::CellIndex(3, 4))], QStringLiteral("k"));
+}
+
+TEST_F(MsgTextSheetTest, CopyAndPasteGoToTheGrid) {
+    CBlockMSGTEXT* pText = AddText();
+    pText->m_strCells1[size_t(CBlockMSGTEXT::CellIndex(1, 1))] = QStringLiteral("c");
+    auto pSheet = Open(*pText);
+    auto* pPage = dynamic_cast<CMessageTexts_New*>(pSheet->TypePageWidget());
+    CGridCtrl* pGrid = pPage->Grid();
+    pGrid->ClearSelection();
+    bool bEnabled = true;
+    EXPECT_TRUE(pPage->OnUpdateCommand(cmd::EditCopy, bEnabled));
+    EXPECT_FALSE(bEnabled) << "no cell selected";
+    pGrid->SelectRange(1, 1, 1, 1);
+    EXPECT_TRUE(pPage->OnUpdateCommand(cmd::EditCopy, bEnabled));
+    EXPECT_TRUE(bEnabled);
+    EXPECT_TRUE(pPage->OnCommand(cmd::EditCopy));
+    pGrid->SelectRange(2, 2, 2, 2);
+    EXPECT_TRUE(pPage->OnCommand(cmd::EditPaste));
+    EXPECT_EQ(pGrid->GetCellText(2, 2), QStringLiteral("c"));
+}
+
+TEST_F(MsgTextSheetTest, TheSettingsDialogFollowsTheCharacterTime) {
+    MsgTextSettings settings;
+    settings.nCharTime = 1000;
+    settings.nLineTime = 10000;
+    CMsgTextSettingData data(settings);
+    CMsgTextSettingDlg dlg(data, &ui);
+    auto* pChar = qobject_cast<QLineEdit*>(dlg.Control(CMsgTextSettingData::kCharTime));
+    auto* pLine = qobject_cast<QLineEdit*>(dlg.Control(CMsgTextSettingData::kLineTime));
+    EXPECT_EQ(pLine->text(), QStringLiteral("10000"));
+    EXPECT_FALSE(pLine->isEnabled());
+    pChar->setText(QStringLiteral("250"));
+    EXPECT_EQ(pLine->text(), QStringLiteral("2000"));
+    auto* pSpin = qobject_cast<QSpinBox*>(dlg.Control(CMsgTextSettingData::kCharSpin));
+    pSpin->stepUp();
+    EXPECT_EQ(pChar->text(), QStringLiteral("300"));
+    pChar->setText(QStringLiteral("250"));
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), 0) << "250 is no multiple of 100";
+    pChar->setText(QStringLiteral("400"));
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    EXPECT_EQ(data.m_settings.nCharTime, 400);
+    EXPECT_EQ(data.m_settings.nLineTime, 4000);
+}
+
+}  // namespace
