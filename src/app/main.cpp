@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/appglobals.h"
+#include "app/astrolocations.h"
 #include "app/chineseui.h"
 #include "app/commandicons.h"
 #include "app/dorvaapp.h"
@@ -102,6 +103,7 @@ int main(int argc, char* argv[]) {
             pFrame->m_nPropertiesStartPage = nStartPage;
             pFrame->OnCommand(cmd::Properties);
         };
+        props.services.pAstroPlaces = &g_arrAstroLocations;
         props.simTexts = [](int nId) { return LoadStringRes(nId); };
         props.pfnShowHelp = [&app](int nHelpId) { app.ShowBlockHelp(nHelpId); };
         CBlockPropertiesUi::Install(*pView, std::move(props));

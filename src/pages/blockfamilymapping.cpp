@@ -1,6 +1,9 @@
 #include "pages/blockfamilymapping.h"
 
 #include "model/dorvadoc.h"
+#include "pages/astroclockmapping.h"
+#include "pages/avgvalmapping.h"
+#include "pages/booleanmapping.h"
 #include "pages/iomapping.h"
 #include "pages/parampagedata.h"
 #include "pages/timermapping.h"
@@ -72,6 +75,9 @@ CBlockFamilyTable BuildFamilyTable() {
     for (int nRow : {FamilyRow::kSingleTimeTimers, FamilyRow::kTwoTimeTimers, FamilyRow::kStairwaySwitch})
         table.SetMapping(nRow, std::make_shared<CTimerMapping>());
     table.SetMapping(FamilyRow::kMultipleFunctionSwitch, std::make_shared<CTimerMapping>(true));
+    table.SetMapping(FamilyRow::kAstronomicalClock, std::make_shared<CAstroClockMapping>());
+    table.SetMapping(FamilyRow::kAverageValue, std::make_shared<CAvgValMapping>());
+    table.SetMapping(FamilyRow::kBoolean, std::make_shared<CBooleanMapping>());
     return table;
 }
 

@@ -1,6 +1,9 @@
 #include "pages/pagefactory.h"
 
+#include "pages/astroclock.h"
+#include "pages/avgval.h"
 #include "pages/basicfunpar.h"
+#include "pages/boolean.h"
 #include "pages/constantsiopar.h"
 #include "pages/constantspar.h"
 #include "pages/specialfunpar.h"
@@ -31,5 +34,8 @@ CPageFactory BuildPageFactory() {
     factory.Register("CSpecialFunPar2", Make<CSpecialFunPar2>());
     factory.Register("CSpecialPar3", Make<CSpecialPar3>());
     factory.Register("CSpecialPar4", Make<CSpecialPar4>());
+    factory.Register("CAstroClock", Make<CAstroClock>());
+    factory.Register("CAVGVAL", Make<CAVGVAL>());
+    factory.Register("CBoolean", Make<CBoolean>());
     return factory;
 }

@@ -9,6 +9,7 @@
 #include "pages/parampagedata.h"
 
 class CTipPopupWnd;
+struct AstroLocation;
 class IUiServices;
 class QGroupBox;
 class QLabel;
@@ -20,6 +21,8 @@ struct PageServices {
     IUiServices* pUi = nullptr;
     // Opens the project properties at a start page (2: the analog outputs).
     std::function<void(int nStartPage)> pfnOpenProjectProperties;
+    // The places the astronomical clock page lists, saves and removes.
+    std::vector<AstroLocation>* pAstroPlaces = nullptr;
 };
 
 // The widget of a block parameter page over its headless data: it holds the
