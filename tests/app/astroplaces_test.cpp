@@ -31,7 +31,7 @@ TEST(AstroPlaces, SavedPlacesComeBackAfterARestartAndRemovedOnesStayGone) {
     const QString strPath = dir.filePath(QStringLiteral("Astro.Property"));
     ASSERT_TRUE(LoadAstroCities(strPath).isEmpty());
     {
-        ClockPage clock(QString());
+        ClockPage clock{QString()};
         for (const auto& [pszName, nLonDeg] : {std::pair{"Harbour", 9}, std::pair{"Ridge", 120}}) {
             clock.c.SetText(AstroClockControl::kPlaceName, QString::fromLatin1(pszName));
             clock.c.SetText(AstroClockControl::kLonDeg, QString::number(nLonDeg));
