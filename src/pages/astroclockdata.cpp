@@ -21,13 +21,11 @@ constexpr int kLocationControls[] = {kLonDeg,     kLonDegSpin, kLonMin,     kLon
 int Value(const IDialogControls& c, int nId) { return c.GetText(nId).trimmed().toInt(); }
 void SetValue(IDialogControls& c, int nId, int nValue) { c.SetText(nId, QString::number(nValue)); }
 
-// Degrees at their maximum (180 of longitude, 90 of latitude) leave no
-// minutes and seconds: returns true when they had some and were cleared.
-bool ClearMinutesAtMaximum(IDialogControls& c, int nDeg, int nMin, int nSec, int nMaxDeg) {
-    if (Value(c, nDeg) != nMaxDeg || (Value(c, nMin) == 0 && Value(c, nSec) == 0)) return false;
+// Degrees at their maximum (180 of longitude, 90 of latitude) leave no minutes and seconds.
+void ClearMinutesAtMaximum(IDialogControls& c, int nDeg, int nMin, int nSec, int nMaxDeg) {
+    if (Value(c, nDeg) != nMaxDeg || (Value(c, nMin) == 0 && Value(c, nSec) == 0)) return;
     SetValue(c, nMin, 0);
     SetValue(c, nSec, 0);
-    return true;
 }
 
 // The exchange of one coordinate's degrees, minutes and seconds; the
@@ -148,14 +146,8 @@ void CAstroClockData::OnPlaceChange(IDialogControls& c) {
 }
 
 void CAstroClockData::OnEditChange(IDialogControls& c, int nId) {
-    if (nId == kLonDeg && ClearMinutesAtMaximum(c, kLonDeg, kLonMin, kLonSec, kMaxLonDeg)) {
-        SetModified();
-        return;
-    }
-    if (nId == kLatDeg && ClearMinutesAtMaximum(c, kLatDeg, kLatMin, kLatSec, kMaxLatDeg)) {
-        SetModified();
-        return;
-    }
+    if (nId == kLonDeg) ClearMinutesAtMaximum(c, kLonDeg, kLonMin, kLonSec, kMaxLonDeg);
+    if (nId == kLatDeg) ClearMinutesAtMaximum(c, kLatDeg, kLatMin, kLatSec, kMaxLatDeg);
     SetModified();
 }
 
@@ -199,6 +191,11 @@ void CAstroClockData::OnSaveOrUpdate(IDialogControls& c, IUiServices* pUi) {
     const auto stop = [this, pUi](int nId, const char* pszEnglish) {
         if (pUi) pUi->Stop(m_texts.Load(nId, QString::fromLatin1(pszEnglish)));
     };
+    const auto saved = [this, pUi] {
+        if (pUi)
+            pUi->MessageBox(m_texts.Load(AstroClockText::kSaved, QStringLiteral("Save successfully.")),
+                            QString(), MsgIcon::none, MsgButtons::ok);
+    };
     QString strName = c.GetText(kPlaceName);
     while (strName.endsWith(QLatin1Char(' '))) strName.chop(1);
     c.SetText(kPlaceName, strName);
@@ -224,18 +221,14 @@ void CAstroClockData::OnSaveOrUpdate(IDialogControls& c, IUiServices* pUi) {
         entries << strName;
         c.SetEntries(kPlace, entries);
         c.SetCurSel(kPlace, static_cast<int>(entries.size()) - 1);
-        if (pUi)
-            pUi->MessageBox(m_texts.Load(AstroClockText::kSaved, QStringLiteral("Save successfully.")),
-                            QString(), MsgIcon::none, MsgButtons::ok);
+        saved();
         ShowPlace(c, false);
     } else {
         // The saved place is found by the name its entry shows.
         const QString strEntry = c.GetEntries(kPlace).value(s);
         if (const int i = FindSavedPlace(strEntry); i >= 0) {
             (*m_pPlaces)[static_cast<size_t>(i)] = PlaceFromControls(c, strEntry);
-            if (pUi)
-                pUi->MessageBox(m_texts.Load(AstroClockText::kSaved, QStringLiteral("Save successfully.")),
-                                QString(), MsgIcon::none, MsgButtons::ok);
+            saved();
         }
     }
     SetModified();
