@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/appglobals.h"
+#include "app/astrolocations.h"
 #include "app/chineseui.h"
 #include "app/comboselectdlg.h"
 #include "app/commandicons.h"
@@ -132,6 +133,7 @@ int main(int argc, char* argv[]) {
             if (dlg.exec() != QDialog::Accepted) return std::nullopt;
             return dlg.ChosenOperand();
         };
+        props.services.pAstroPlaces = &g_arrAstroLocations;
         props.simTexts = [](int nId) { return LoadStringRes(nId); };
         props.pfnShowHelp = [&app](int nHelpId) { app.ShowBlockHelp(nHelpId); };
         CBlockPropertiesUi::Install(*pView, std::move(props));

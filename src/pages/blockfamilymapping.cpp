@@ -3,6 +3,9 @@
 #include "model/dorvadoc.h"
 #include "pages/clockpagemapping.h"
 #include "pages/counterpagemapping.h"
+#include "pages/astroclockmapping.h"
+#include "pages/avgvalmapping.h"
+#include "pages/booleanmapping.h"
 #include "pages/iomapping.h"
 #include "pages/msgtextmapping.h"
 #include "pages/parampagedata.h"
@@ -89,6 +92,9 @@ CBlockFamilyTable BuildFamilyTable() {
     table.SetMapping(FamilyRow::kMathError, std::make_shared<CMathErrMapping>());
     table.SetMapping(FamilyRow::kMemory, std::make_shared<CMemMapping>());
     table.SetMapping(FamilyRow::kMessageText, std::make_shared<CMessageTextMapping>());
+    table.SetMapping(FamilyRow::kAstronomicalClock, std::make_shared<CAstroClockMapping>());
+    table.SetMapping(FamilyRow::kAverageValue, std::make_shared<CAvgValMapping>());
+    table.SetMapping(FamilyRow::kBoolean, std::make_shared<CBooleanMapping>());
     return table;
 }
 

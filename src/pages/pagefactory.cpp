@@ -1,6 +1,9 @@
 #include "pages/pagefactory.h"
 
+#include "pages/astroclock.h"
+#include "pages/avgval.h"
 #include "pages/basicfunpar.h"
+#include "pages/boolean.h"
 #include "pages/constantsiopar.h"
 #include "pages/constantspar.h"
 #include "pages/hourscounter.h"
@@ -63,5 +66,8 @@ CPageFactory BuildPageFactory() {
     factory.Register("CMEM", Make<CMEM>());
     factory.Register("CMessageTexts_New", Make<CMessageTexts_New>());
     factory.Register("CMessageTexts", Make<CMessageTexts>());
+    factory.Register("CAstroClock", Make<CAstroClock>());
+    factory.Register("CAVGVAL", Make<CAVGVAL>());
+    factory.Register("CBoolean", Make<CBoolean>());
     return factory;
 }

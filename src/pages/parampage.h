@@ -10,6 +10,7 @@
 #include "pages/parampagedata.h"
 
 class CTipPopupWnd;
+struct AstroLocation;
 class IUiServices;
 class QGroupBox;
 class QLabel;
@@ -23,6 +24,8 @@ struct PageServices {
     std::function<void(int nStartPage)> pfnOpenProjectProperties;
     // Chooses an analog input (bAnalogFlag false) or analog flag operand of the document; none on Cancel.
     std::function<std::optional<int>(bool bAnalogFlag, const CDorvaDoc& doc)> pfnChooseAnalogOperand;
+    // The places the astronomical clock page lists, saves and removes.
+    std::vector<AstroLocation>* pAstroPlaces = nullptr;
 };
 
 // The widget of a block parameter page over its headless data: it holds the

@@ -12,7 +12,8 @@ constexpr int kRandomGenerator = 407;
 
 }  // namespace
 
-void CTimerMapping::Fill(const CBlockObj& block, IBlockSheet& sheet, const CDorvaDoc& doc, bool) const {
+void CTimerMapping::Fill(const CBlockObj& block, IBlockSheet& sheet, const CDorvaDoc& doc,
+                         bool bModeless) const {
     auto* pPage = dynamic_cast<CTimePageData*>(sheet.TypePage());
     if (!pPage) return;
     pPage->m_strName = block.m_strName;
@@ -28,7 +29,7 @@ void CTimerMapping::Fill(const CBlockObj& block, IBlockSheet& sheet, const CDorv
             time.nBase = block.*f.pBase;
             time.nRefUnit = block.*f.pRefUnit;
         }
-        FillReference(block, f.nRef + 1, doc, m_bFlagsFromUseFlags, 0, pPage->m_refs[k]);
+        FillReference(block, f.nRef + 1, doc, m_bFlagsFromUseFlags && !bModeless, 0, pPage->m_refs[k]);
     }
     if (auto* pTwo = dynamic_cast<CSpecialFunPar2Data*>(pPage); pTwo && block.m_nType == kPulseRelay)
         pTwo->m_nPulseCycles = block.m_nPar16;

@@ -7,7 +7,7 @@
 // 407), each time's fields and reference slot, the pulse cycles of 405 and
 // the standard-values flag of the lighting switches. The reference flags
 // come from the presence of the referenced blocks, or, for the multiple
-// function switch, from the block's stored use flags.
+// function switch in a modal sheet, from the block's stored use flags.
 class CTimerMapping : public IBlockFamilyMapping {
 public:
     explicit CTimerMapping(bool bFlagsFromUseFlags = false) : m_bFlagsFromUseFlags(bFlagsFromUseFlags) {}
