@@ -1,6 +1,9 @@
 #include "pages/blockfamilymapping.h"
 
 #include "model/dorvadoc.h"
+#include "pages/amathmuxmapping.h"
+#include "pages/arrmxivmapping.h"
+#include "pages/datalogmapping.h"
 #include "pages/iomapping.h"
 #include "pages/parampagedata.h"
 #include "pages/timermapping.h"
@@ -72,6 +75,9 @@ CBlockFamilyTable BuildFamilyTable() {
     for (int nRow : {FamilyRow::kSingleTimeTimers, FamilyRow::kTwoTimeTimers, FamilyRow::kStairwaySwitch})
         table.SetMapping(nRow, std::make_shared<CTimerMapping>());
     table.SetMapping(FamilyRow::kMultipleFunctionSwitch, std::make_shared<CTimerMapping>(true));
+    table.SetMapping(FamilyRow::kAnalogMathMux, std::make_shared<CAMathMuxMapping>());
+    table.SetMapping(FamilyRow::kDataArrayGroup, std::make_shared<CARRMXIVMapping>());
+    table.SetMapping(FamilyRow::kDataLog, std::make_shared<CDataLogMapping>());
     return table;
 }
 

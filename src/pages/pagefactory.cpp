@@ -1,8 +1,11 @@
 #include "pages/pagefactory.h"
 
+#include "pages/amathmux.h"
+#include "pages/arrmxiv.h"
 #include "pages/basicfunpar.h"
 #include "pages/constantsiopar.h"
 #include "pages/constantspar.h"
+#include "pages/datalog.h"
 #include "pages/specialfunpar.h"
 #include "pages/specialfunpar2.h"
 #include "pages/specialpar3.h"
@@ -31,5 +34,8 @@ CPageFactory BuildPageFactory() {
     factory.Register("CSpecialFunPar2", Make<CSpecialFunPar2>());
     factory.Register("CSpecialPar3", Make<CSpecialPar3>());
     factory.Register("CSpecialPar4", Make<CSpecialPar4>());
+    factory.Register("CAMathMux", Make<CAMathMux>());
+    factory.Register("CARRMXIV", Make<CARRMXIV>());
+    factory.Register("CDataLog", Make<CDataLog>());
     return factory;
 }
