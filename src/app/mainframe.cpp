@@ -26,6 +26,7 @@
 #include "app/infowndbar.h"
 #include "app/panestatusbar.h"
 #include "app/projectwindow.h"
+#include "app/propertiespages.h"
 #include "app/propertiespropsh.h"
 #include "app/selecthardware.h"
 #include "app/settingsfile.h"

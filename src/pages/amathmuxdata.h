@@ -55,6 +55,7 @@ public:
     ReferenceSlotControls SlotControls(int k) const override;
     std::vector<int> TabChain(const IDialogControls& c) const override;
     std::vector<PageTip> Tips() const override;
+    using CParamFrameData::OnOK;
     // Values taken as typed lose their referenced block and list index.
     void OnOK(IDialogControls& c) override;
 

@@ -52,6 +52,7 @@ public:
     std::vector<int> TabChain(const IDialogControls& c) const override;
     std::vector<PageTip> Tips() const override;
     QString RequestedTipText(int nControl, const IDialogControls& c, const PageTexts& texts) const override;
+    using CParamFrameData::OnOK;
     // A referenced mode or count is sent as the type's fixed value.
     void OnOK(IDialogControls& c) override;
 
