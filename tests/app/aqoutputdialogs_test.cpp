@@ -87,14 +87,16 @@ TEST_F(AqOutputDialogs, ValuesSurviveSavingAndReopening) {
             dlg.List(14)->setCurrentIndex(1);
             dlg.OkButton()->click();
         });
-        RunFromButton<CAQFixedValueDlg>(sheet, ParameterControl::kFixedValueButton, [](CAQFixedValueDlg& dlg) {
-            dlg.Edit(31)->setText(QStringLiteral("7.25"));
-            dlg.OkButton()->click();
-        });
-        RunFromButton<CAQFixedValueDlg>(sheet, ParameterControl::kFixedValueButton, [](CAQFixedValueDlg& dlg) {
-            dlg.Edit(0)->setText(QStringLiteral("3"));
-            dlg.reject();
-        });
+        RunFromButton<CAQFixedValueDlg>(sheet, ParameterControl::kFixedValueButton,
+                                        [](CAQFixedValueDlg& dlg) {
+                                            dlg.Edit(31)->setText(QStringLiteral("7.25"));
+                                            dlg.OkButton()->click();
+                                        });
+        RunFromButton<CAQFixedValueDlg>(sheet, ParameterControl::kFixedValueButton,
+                                        [](CAQFixedValueDlg& dlg) {
+                                            dlg.Edit(0)->setText(QStringLiteral("3"));
+                                            dlg.reject();
+                                        });
         return false;  // the dialogs wrote the document whatever the sheet's answer
     };
     Frame()->OnCommand(cmd::Properties);

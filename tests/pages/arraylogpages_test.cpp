@@ -7,6 +7,7 @@
 #include "blocks/datalogblock.h"
 #include "model/nametables.h"
 #include "pages/amathmuxdata.h"
+#include "pages/applyrecord.h"
 #include "pages/arrmxivdata.h"
 #include "pages/datalogdata.h"
 #include "pagesfixture.h"
@@ -246,6 +247,26 @@ TEST_F(ArrayLogPageTest, TheLayoutFollowsTheType) {
     EXPECT_EQ(c.GetEntries(kArea), QStringList{"AM"});
     EXPECT_EQ(c.GetCurSel(kMode), 0);
     EXPECT_EQ(c.GetCurSel(kArea), 0);
+}
+
+TEST_F(ArrayLogPageTest, ModesAndAreasOutsideTheirListsAreKept) {
+    for (const int nType : {844, 849, 851}) {
+        SCOPED_TRACE(nType);
+        c = CControlTable();
+        CARRMXIVData page;
+        page.m_nMode = 6;
+        page.m_nArea = 9;
+        Open(page, nType);
+        EXPECT_EQ(c.GetCurSel(kMode), -1);
+        EXPECT_EQ(c.GetCurSel(kArea), -1);
+        ASSERT_TRUE(Save(page).isEmpty());
+        page.OnOK(c);
+        EXPECT_EQ(page.m_nMode, 6);
+        EXPECT_EQ(page.m_nArea, 9);
+        c.SetCurSel(kArea, 0);  // picked: taken
+        ASSERT_TRUE(Save(page).isEmpty());
+        EXPECT_EQ(page.m_nArea, 0);
+    }
 }
 
 TEST_F(ArrayLogPageTest, NotesShowTheSpeedAndThePulseFrequency) {
@@ -696,6 +717,57 @@ TEST_F(ArrayLogBridgeTest, TheDataLogStoresItsItemsAndTheirCount) {
     bridge.OpenBlockProperties(*pLog);
     EXPECT_EQ(pLog->ItemCount(), 0);
     EXPECT_EQ(pLog->m_nPar9, 0);
+}
+
+TEST_F(ArrayLogBridgeTest, ApplyInSimulationSendsThePagesThroughTheSameRows) {
+    doc.m_hardware.wHardwareType = 0x5188;
+    CBlockObj* pCounter = Add(800);
+    CBlockObj* pMath = Add(815);
+    CBlockObj* pMotor = Add(850);
+    auto* pLog = dynamic_cast<CBlockDataLog*>(Add(911));
+    // The modeless sheet: filled by the row, its pages finished as for OK, then the record.
+    const auto apply = [this](CBlockObj& block, std::function<bool(ArrayLogSheet&)> edit) {
+        ArrayLogSheet sheet(block.m_nType, doc, std::move(edit));
+        sheet.SetBlockNumber(block.m_nNumber);
+        const CBlockFamilyTable::Row* pRow = families.Find(block);
+        pRow->pMapping->Fill(block, sheet, doc, true);
+        EXPECT_TRUE(sheet.DoModal());
+        return ApplyRecord::Build({sheet, block.m_nType, block.m_nNumber, doc, pRow->pMapping.get()});
+    };
+
+    ApplyOutcome math = apply(*pMath, [](ArrayLogSheet& sheet) {
+        sheet.controls.SetText(AMathMuxControl::kEdits[1], QStringLiteral("-5"));
+        sheet.controls.SetCurSel(AMathMuxControl::kOperatorLists[2], 3);
+        return true;
+    });
+    const auto& a = std::get<AnalogBlockParams>(math.record);
+    EXPECT_EQ(a.nPt100Resolution, -5);  // V2
+    EXPECT_EQ(a.nRangeMaximum, 3);      // operator 3
+    EXPECT_EQ(pMath->m_nPar14, 0) << "the block changes when the record is applied";
+
+    ApplyOutcome motor = apply(*pMotor, [pCounter](ArrayLogSheet& sheet) {
+        auto& page = sheet.Page<CARRMXIVData>();
+        page.m_refs[1].bAvailable = 1;
+        page.OnReference(sheet.controls, 1);
+        EXPECT_EQ(page.m_refs[1].pRefBlock, pCounter);
+        sheet.controls.SetText(ARRMXIVControl::kSteps, QStringLiteral("777"));
+        return true;
+    });
+    const auto& g = std::get<GeneralBlockParams>(motor.record);
+    EXPECT_EQ(g.nP20, 777);
+    EXPECT_EQ(g.refs[1].pBlock, pCounter);
+    EXPECT_EQ(g.refs[1].bOn, 1);
+
+    ApplyOutcome log = apply(*pLog, [](ArrayLogSheet& sheet) {
+        auto& page = sheet.Page<CDataLogData>();
+        page.OnChoiceSelected(int(page.m_choices.indexOf(QStringLiteral("M8-M15"))));
+        page.OnAdd(nullptr, {});
+        sheet.controls.SetCheck(PageControl::kProtection, 1);
+        return true;
+    });
+    EXPECT_EQ(std::get<GeneralBlockParams>(log.record).nP2, 1);
+    ASSERT_EQ(pLog->ItemCount(), 1);
+    EXPECT_EQ(pLog->m_arrItems[0].nOperand, 1324);
 }
 
 }  // namespace

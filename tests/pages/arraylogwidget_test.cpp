@@ -61,10 +61,9 @@ protected:
 };
 
 TEST_F(ArrayLogSheetTest, EveryTypeOpensItsPageEditingAndSimulating) {
-    const std::pair<int, const char*> rows[] = {{815, "CAMathMux"}, {816, "CAMathMux"}, {844, "CARRMXIV"},
-                                                {845, "CARRMXIV"},  {849, "CARRMXIV"},  {850, "CARRMXIV"},
-                                                {851, "CARRMXIV"},  {852, "CARRMXIV"},  {856, "CARRMXIV"},
-                                                {911, "CDataLog"}};
+    const std::pair<int, const char*> rows[] = {
+        {815, "CAMathMux"}, {816, "CAMathMux"}, {844, "CARRMXIV"}, {845, "CARRMXIV"}, {849, "CARRMXIV"},
+        {850, "CARRMXIV"},  {851, "CARRMXIV"},  {852, "CARRMXIV"}, {856, "CARRMXIV"}, {911, "CDataLog"}};
     Add(800);
     for (const auto& [nType, pszClass] : rows) {
         SCOPED_TRACE(nType);
@@ -80,7 +79,8 @@ TEST_F(ArrayLogSheetTest, EveryTypeOpensItsPageEditingAndSimulating) {
         }
     }
     auto pMux = Open(*Add(816), false);
-    EXPECT_EQ(Control<QGroupBox>(*pMux, AMathMuxControl::kGroups[2])->title(), QStringLiteral("V3(S1=1;S2=0)"));
+    EXPECT_EQ(Control<QGroupBox>(*pMux, AMathMuxControl::kGroups[2])->title(),
+              QStringLiteral("V3(S1=1;S2=0)"));
     EXPECT_TRUE(Control<QComboBox>(*pMux, AMathMuxControl::kPriorityLists[0])->isHidden());
 }
 
