@@ -237,8 +237,7 @@ void CARRMXIVData::OnAddressChange(IDialogControls& c) {
 }
 
 void CARRMXIVData::OnAreaChange(IDialogControls& c) {
-    // The pin lists of the motion blocks leave their hidden address alone.
-    if (HasAreaList()) LimitField(c, kAddress, 0, AddressLimit(c.GetCurSel(kArea)));
+    LimitField(c, kAddress, 0, AddressLimit(c.GetCurSel(kArea)));
     SetModified();
 }
 

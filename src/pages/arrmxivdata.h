@@ -87,7 +87,6 @@ private:
     bool IsMotor() const { return m_nType == 849 || m_nType == 850; }
     bool IsPulseTrain() const { return m_nType == 851 || m_nType == 852; }
     bool IsArray() const { return m_nType == 844 || m_nType == 845; }
-    bool HasAreaList() const { return m_nType == 844 || m_nType == 856; }
     void LayoutMotor(IDialogControls& c);
     void LayoutPulseTrain(IDialogControls& c);
     // Stretches the pin list to the mode list's right edge and fills it.
