@@ -1,5 +1,7 @@
 #include "pages/datalogdata.h"
 
+#include <algorithm>
+
 #include "messagetext/paramtables.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
