@@ -26,6 +26,7 @@
 #include "app/infowndbar.h"
 #include "app/panestatusbar.h"
 #include "app/projectwindow.h"
+#include "app/propertiespages.h"
 #include "app/propertiespropsh.h"
 #include "app/selecthardware.h"
 #include "app/settingsfile.h"
@@ -35,6 +36,8 @@
 #include "app/workspaceview.h"
 #include "model/dorvadoc.h"
 #include "model/viewcontext.h"
+#include "pages/aqfixedvaluedlg.h"
+#include "pages/aqrangetypedlg.h"
 #include "platform/commandids.h"
 #include "platform/uiservices.h"
 #include "toolkit/cjtabctrlbar.h"
@@ -981,6 +984,15 @@ void CMainFrame::OnFileProperties() {
     services.pUi = &m_app.Ui();
     CPropertiesPropSh sheet(services, this);
     CopyPropertiesIn(*pDoc, sheet.Pages());
+    // The analog output dialogs write the document's tables directly.
+    sheet.Parameter().m_pfnFixedValueDlg = [this, pDoc, services] {
+        CAQFixedValueDlg dlg(*pDoc, services, this);
+        dlg.exec();
+    };
+    sheet.Parameter().m_pfnRangeTypeDlg = [this, pDoc] {
+        CAQRangeTypeDlg dlg(*pDoc, this);
+        dlg.exec();
+    };
     sheet.Hardware().m_hooks = {[this](const QString& strSeries) { SetSeriesPaneText(strSeries); },
                                 [this] {
                                     RefreshPalette();

@@ -6,6 +6,9 @@
 #include "pages/astroclockmapping.h"
 #include "pages/avgvalmapping.h"
 #include "pages/booleanmapping.h"
+#include "pages/amathmuxmapping.h"
+#include "pages/arrmxivmapping.h"
+#include "pages/datalogmapping.h"
 #include "pages/iomapping.h"
 #include "pages/msgtextmapping.h"
 #include "pages/parampagedata.h"
@@ -95,6 +98,9 @@ CBlockFamilyTable BuildFamilyTable() {
     table.SetMapping(FamilyRow::kAstronomicalClock, std::make_shared<CAstroClockMapping>());
     table.SetMapping(FamilyRow::kAverageValue, std::make_shared<CAvgValMapping>());
     table.SetMapping(FamilyRow::kBoolean, std::make_shared<CBooleanMapping>());
+    table.SetMapping(FamilyRow::kAnalogMathMux, std::make_shared<CAMathMuxMapping>());
+    table.SetMapping(FamilyRow::kDataArrayGroup, std::make_shared<CARRMXIVMapping>());
+    table.SetMapping(FamilyRow::kDataLog, std::make_shared<CDataLogMapping>());
     return table;
 }
 

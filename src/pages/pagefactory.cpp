@@ -2,6 +2,8 @@
 
 #include "pages/astroclock.h"
 #include "pages/avgval.h"
+#include "pages/amathmux.h"
+#include "pages/arrmxiv.h"
 #include "pages/basicfunpar.h"
 #include "pages/boolean.h"
 #include "pages/constantsiopar.h"
@@ -16,6 +18,7 @@
 #include "pages/quad.h"
 #include "pages/messagetexts.h"
 #include "pages/messagetexts_new.h"
+#include "pages/datalog.h"
 #include "pages/specialfunpar.h"
 #include "pages/specialfunpar2.h"
 #include "pages/specialpar3.h"
@@ -69,5 +72,8 @@ CPageFactory BuildPageFactory() {
     factory.Register("CAstroClock", Make<CAstroClock>());
     factory.Register("CAVGVAL", Make<CAVGVAL>());
     factory.Register("CBoolean", Make<CBoolean>());
+    factory.Register("CAMathMux", Make<CAMathMux>());
+    factory.Register("CARRMXIV", Make<CARRMXIV>());
+    factory.Register("CDataLog", Make<CDataLog>());
     return factory;
 }
