@@ -1,6 +1,7 @@
 #include "pages/blockfamilymapping.h"
 
 #include "model/dorvadoc.h"
+#include "pages/analogmapping.h"
 #include "pages/iomapping.h"
 #include "pages/parampagedata.h"
 #include "pages/timermapping.h"
@@ -72,6 +73,8 @@ CBlockFamilyTable BuildFamilyTable() {
     for (int nRow : {FamilyRow::kSingleTimeTimers, FamilyRow::kTwoTimeTimers, FamilyRow::kStairwaySwitch})
         table.SetMapping(nRow, std::make_shared<CTimerMapping>());
     table.SetMapping(FamilyRow::kMultipleFunctionSwitch, std::make_shared<CTimerMapping>(true));
+    for (int nRow : {FamilyRow::kAnalogRamp, FamilyRow::kPIController, FamilyRow::kPWM, FamilyRow::kAnalogComparators})
+        table.SetMapping(nRow, std::make_shared<CAnalogMapping>());
     return table;
 }
 

@@ -1,8 +1,12 @@
 #include "pages/pagefactory.h"
 
+#include "pages/analogcomparator.h"
+#include "pages/aramp.h"
 #include "pages/basicfunpar.h"
 #include "pages/constantsiopar.h"
 #include "pages/constantspar.h"
+#include "pages/pi.h"
+#include "pages/pwm.h"
 #include "pages/specialfunpar.h"
 #include "pages/specialfunpar2.h"
 #include "pages/specialpar3.h"
@@ -31,5 +35,9 @@ CPageFactory BuildPageFactory() {
     factory.Register("CSpecialFunPar2", Make<CSpecialFunPar2>());
     factory.Register("CSpecialPar3", Make<CSpecialPar3>());
     factory.Register("CSpecialPar4", Make<CSpecialPar4>());
+    factory.Register("CAnalogComparator", Make<CAnalogComparator>());
+    factory.Register("CARAMP", Make<CARAMP>());
+    factory.Register("CPI", Make<CPI>());
+    factory.Register("CPWM", Make<CPWM>());
     return factory;
 }
