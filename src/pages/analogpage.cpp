@@ -18,20 +18,22 @@ CAnalogPage::CAnalogPage(std::unique_ptr<CAnalogPageData> pData, PageServices se
 
 void CAnalogPage::AddLimitedEdit(int nId, int nSpin, const QRect& rc, bool bNegative) {
     QLineEdit* pEdit = ScalingGroupWidgets::AddIntegerEdit(*this, nId, rc, 5, bNegative);
-    CPageSpin* pSpin =
-        ScalingGroupWidgets::AddSpin(*this, nSpin, nId, QRect(rc.right() + 1, rc.top(), kSpinWidth, rc.height()));
+    CPageSpin* pSpin = ScalingGroupWidgets::AddSpin(*this, nSpin, nId,
+                                                    QRect(rc.right() + 1, rc.top(), kSpinWidth, rc.height()));
     connect(pEdit, &QLineEdit::textEdited, this, [this, nId] { Analog().OnEditChange(*this, nId); });
     connect(pSpin, &CPageSpin::stepped, this, [this, nId] { Analog().OnEditChange(*this, nId); });
 }
 
-void CAnalogPage::AddValueRow(int k, int y, const QString& strLabel, int nEditX, int nButtonX, bool bNegative) {
+void CAnalogPage::AddValueRow(int k, int y, const QString& strLabel, int nEditX, int nButtonX,
+                              bool bNegative) {
     const ReferenceSlotControls ids = Analog().SlotControls(k);
     const bool bLabel = ids.valueControls.size() == 3;
     if (bLabel) AddStatic(ids.valueControls[0], strLabel, QRect(20, y, nEditX - 25, kRowHeight));
     const int nEdit = ids.valueControls[bLabel ? 1 : 0];
     const int nSpin = ids.valueControls.back();
     AddLimitedEdit(nEdit, nSpin, QRect(nEditX, y, kEditWidth, kRowHeight), bNegative);
-    QPushButton* pButton = AddButton(ids.nButton, QStringLiteral("Reference"), QRect(nButtonX, y - 2, 80, 26));
+    QPushButton* pButton =
+        AddButton(ids.nButton, QStringLiteral("Reference"), QRect(nButtonX, y - 2, 80, 26));
     connect(pButton, &QPushButton::clicked, this, [this, k] { Analog().OnReference(*this, k); });
 }
 

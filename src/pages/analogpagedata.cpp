@@ -79,6 +79,7 @@ std::vector<PageTip> CAnalogPageData::Tips() const {
     return tips;
 }
 
-QString CAnalogPageData::RequestedTipText(int nControl, const IDialogControls&, const PageTexts& texts) const {
+QString CAnalogPageData::RequestedTipText(int nControl, const IDialogControls&,
+                                          const PageTexts& texts) const {
     return nControl == ScalingControl::kGain ? m_scaling.GainTipText(texts) : QString();
 }

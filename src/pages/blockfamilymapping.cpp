@@ -73,8 +73,10 @@ CBlockFamilyTable BuildFamilyTable() {
     for (int nRow : {FamilyRow::kSingleTimeTimers, FamilyRow::kTwoTimeTimers, FamilyRow::kStairwaySwitch})
         table.SetMapping(nRow, std::make_shared<CTimerMapping>());
     table.SetMapping(FamilyRow::kMultipleFunctionSwitch, std::make_shared<CTimerMapping>(true));
-    for (int nRow : {FamilyRow::kAnalogRamp, FamilyRow::kPIController, FamilyRow::kPWM, FamilyRow::kAnalogComparators})
-        table.SetMapping(nRow, std::make_shared<CAnalogMapping>());
+    table.SetMapping(FamilyRow::kAnalogRamp, std::make_shared<CAnalogMapping>());
+    table.SetMapping(FamilyRow::kPIController, std::make_shared<CAnalogMapping>());
+    table.SetMapping(FamilyRow::kPWM, std::make_shared<CAnalogMapping>());
+    table.SetMapping(FamilyRow::kAnalogComparators, std::make_shared<CAnalogMapping>());
     return table;
 }
 

@@ -64,7 +64,8 @@ CPI::CPI(PageServices services, QWidget* pParent)
     pKcSpin->setGeometry(246, 322, 16, 22);
     AddControl(kKcSpin, pKcSpin);
 
-    QCheckBox* pIntegration = AddCheck(kIntegration, QStringLiteral("Intergration time(TI)"), QRect(12, 350, 160, 22));
+    QCheckBox* pIntegration =
+        AddCheck(kIntegration, QStringLiteral("Intergration time(TI)"), QRect(12, 350, 160, 22));
     connect(pIntegration, &QCheckBox::clicked, this, [this] { Page().OnIntegralTimeClick(*this); });
     AddNumberEdit(kMinutes, QRect(175, 350, 30, 22));
     AddSpin(kMinutesSpin, kMinutes, QRect(205, 350, 16, 22));
@@ -83,7 +84,8 @@ CPI::CPI(PageServices services, QWidget* pParent)
         p->setGeometry(x, 378, 120, 22);
         pDirections->addButton(p);
         AddControl(nId, p);
-        connect(p, &QRadioButton::clicked, this, [this, nButton = nId] { Page().OnDirectionClick(*this, nButton); });
+        connect(p, &QRadioButton::clicked, this,
+                [this, nButton = nId] { Page().OnDirectionClick(*this, nButton); });
         x += 125;
     }
 

@@ -29,7 +29,8 @@ constexpr int kTimeControls[] = {kMinutes, kMinutesSpin, kSeparator, kSeconds, k
 int IntOf(const IDialogControls& c, int nId) { return c.GetText(nId).trimmed().toInt(); }
 
 void SetKc(IDialogControls& c, ScalingModel::Gain kc) {
-    c.SetText(kKc, QString::fromStdString(ScalingModel::FormatTrimmed(std::clamp<ScalingModel::Gain>(kc, 0, kKcHigh))));
+    c.SetText(kKc, QString::fromStdString(
+                       ScalingModel::FormatTrimmed(std::clamp<ScalingModel::Gain>(kc, 0, kKcHigh))));
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ CPWM::CPWM(PageServices services, QWidget* pParent)
                 {kRangeMaxLabel, kRangeMax, kRangeMaxSpin, 278, "Range Max:"}};
     for (const auto& row : rows) {
         AddStatic(row.nLabel, QString::fromLatin1(row.pszLabel), QRect(20, row.y, 80, 22));
-        QLineEdit* pEdit = ScalingGroupWidgets::AddIntegerEdit(*this, row.nEdit, QRect(105, row.y, 70, 22), 5, true);
-        CPageSpin* pSpin = ScalingGroupWidgets::AddSpin(*this, row.nSpin, row.nEdit, QRect(176, row.y, 16, 22));
+        QLineEdit* pEdit =
+            ScalingGroupWidgets::AddIntegerEdit(*this, row.nEdit, QRect(105, row.y, 70, 22), 5, true);
+        CPageSpin* pSpin =
+            ScalingGroupWidgets::AddSpin(*this, row.nSpin, row.nEdit, QRect(176, row.y, 16, 22));
         const int nId = row.nEdit;
         connect(pEdit, &QLineEdit::textEdited, this, [this, nId] { Page().OnEditChange(*this, nId); });
         connect(pSpin, &CPageSpin::stepped, this, [this, nId] { Page().OnEditChange(*this, nId); });

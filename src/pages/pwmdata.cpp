@@ -15,13 +15,14 @@ CPWMData::CPWMData()
       m_scaling(*this, *this) {}
 
 QString CPWMData::ThirdBaseText(int nOutput) {
-    return nOutput >= 0 && nOutput < kDisable ? QStringLiteral("100ms:ms") : QStringLiteral("Seconds(s:1/100s)");
+    return nOutput >= 0 && nOutput < kDisable ? QStringLiteral("100ms:ms")
+                                              : QStringLiteral("Seconds(s:1/100s)");
 }
 
 void CPWMData::FillTemplateLists(IDialogControls& c) const {
     c.SetEntries(ScalingControl::kSensor, CScalingGroup::SensorTexts(false));
-    c.SetEntries(kOutput, {QStringLiteral("Q0"), QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("Q3"),
-                           QStringLiteral("Disable")});
+    c.SetEntries(kOutput, {QStringLiteral("Q0"), QStringLiteral("Q1"), QStringLiteral("Q2"),
+                           QStringLiteral("Q3"), QStringLiteral("Disable")});
     // The page's own lists stay in English in either interface.
     c.SetEntries(TimeIds(kPeriod).nBaseList, TimeTexts::BaseTexts({}));
 }
@@ -90,9 +91,9 @@ void CPWMData::OnEditChange(IDialogControls& c, int nId) {
 
 std::vector<int> CPWMData::TabChain(const IDialogControls& c) const {
     using namespace ScalingControl;
-    std::vector<int> chain{PageControl::kName, kSensor,     kMinimum,     kMaximum,      kGain,
-                           kOffset,            kCelsius,    kFahrenheit,  kResolution1,  kResolution01,
-                           kRangeMin,          kRangeMax,   kOutput};
+    std::vector<int> chain{
+        PageControl::kName, kSensor,      kMinimum,      kMaximum,  kGain,     kOffset, kCelsius,
+        kFahrenheit,        kResolution1, kResolution01, kRangeMin, kRangeMax, kOutput};
     const std::vector<int> period = TimeChain(c, kPeriod);
     chain.insert(chain.end(), period.begin(), period.end());
     chain.insert(chain.end(), {kDecimals, PageControl::kProtection});

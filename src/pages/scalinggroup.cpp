@@ -6,17 +6,19 @@ namespace {
 
 using namespace ScalingControl;
 
-constexpr int kRangeControls[] = {kMinimumLabel, kMaximumLabel, kGainLabel, kOffsetLabel, kMinimum,  kMaximum,
-                                  kGain,         kOffset,       kMinimumSpin, kMaximumSpin, kGainSpin, kOffsetSpin};
-constexpr int kPt100Controls[] = {kUnitGroup, kCelsius, kFahrenheit, kResolutionGroup, kResolution1, kResolution01};
-constexpr int kRecordedControls[] = {kRangeGroup, kMinimumLabel,  kMinimum, kMinimumSpin, kMaximumLabel,
-                                     kMaximum,    kMaximumSpin,   kParameterGroup, kGainLabel, kGain,
-                                     kGainSpin,   kOffsetLabel,   kOffset,  kOffsetSpin};
+constexpr int kRangeControls[] = {kMinimumLabel, kMaximumLabel, kGainLabel, kOffsetLabel,
+                                  kMinimum,      kMaximum,      kGain,      kOffset,
+                                  kMinimumSpin,  kMaximumSpin,  kGainSpin,  kOffsetSpin};
+constexpr int kPt100Controls[] = {kUnitGroup,       kCelsius,     kFahrenheit,
+                                  kResolutionGroup, kResolution1, kResolution01};
+constexpr int kRecordedControls[] = {kRangeGroup, kMinimumLabel, kMinimum,        kMinimumSpin, kMaximumLabel,
+                                     kMaximum,    kMaximumSpin,  kParameterGroup, kGainLabel,   kGain,
+                                     kGainSpin,   kOffsetLabel,  kOffset,         kOffsetSpin};
 // The parameter controls and the range controls whose places they take for "No sensor".
-constexpr std::pair<int, int> kMoves[] = {{kParameterGroup, kRangeGroup}, {kGainLabel, kMinimumLabel},
-                                          {kGain, kMinimum},              {kGainSpin, kMinimumSpin},
-                                          {kOffsetLabel, kMaximumLabel},  {kOffset, kMaximum},
-                                          {kOffsetSpin, kMaximumSpin}};
+constexpr std::pair<int, int> kMoves[] = {
+    {kParameterGroup, kRangeGroup}, {kGainLabel, kMinimumLabel},   {kGain, kMinimum},
+    {kGainSpin, kMinimumSpin},      {kOffsetLabel, kMaximumLabel}, {kOffset, kMaximum},
+    {kOffsetSpin, kMaximumSpin}};
 constexpr int kHiddenForNoSensor[] = {kRangeGroup,   kMinimumLabel, kMinimum,    kMinimumSpin,
                                       kMaximumLabel, kMaximum,      kMaximumSpin};
 
@@ -26,7 +28,8 @@ int IntOf(const IDialogControls& c, int nId) { return c.GetText(nId).trimmed().t
 
 QStringList CScalingGroup::SensorTexts(bool bPt100Only) {
     return {QStringLiteral("0 ... 10 V"), QStringLiteral("0 ... 20 mA"), QStringLiteral("4 ... 20 mA"),
-            bPt100Only ? QStringLiteral("PT100") : QStringLiteral("PT100/PT1000"), QStringLiteral("No sensor")};
+            bPt100Only ? QStringLiteral("PT100") : QStringLiteral("PT100/PT1000"),
+            QStringLiteral("No sensor")};
 }
 
 void DDX_RadioPair(CDataExchange& dx, int nFirst, int nSecond, int& nValue) {
@@ -121,9 +124,13 @@ void CScalingGroup::OnSensorChange(IDialogControls& c) {
     Show(c, r);
 }
 
-void CScalingGroup::OnMinimumChange(IDialogControls& c) { Show(c, m_model.OnMinimumTyped(IntOf(c, kMinimum))); }
+void CScalingGroup::OnMinimumChange(IDialogControls& c) {
+    Show(c, m_model.OnMinimumTyped(IntOf(c, kMinimum)));
+}
 
-void CScalingGroup::OnMaximumChange(IDialogControls& c) { Show(c, m_model.OnMaximumTyped(IntOf(c, kMaximum))); }
+void CScalingGroup::OnMaximumChange(IDialogControls& c) {
+    Show(c, m_model.OnMaximumTyped(IntOf(c, kMaximum)));
+}
 
 void CScalingGroup::OnOffsetChange(IDialogControls& c) { Show(c, m_model.OnOffsetTyped(IntOf(c, kOffset))); }
 

@@ -79,22 +79,26 @@ void AddGroup(CParamPage& page, CScalingGroup& group, int nTop) {
     const struct {
         int nGroup, nFirstLabel, nFirst, nFirstSpin, nSecondLabel, nSecond, nSecondSpin, x;
         const char *pszGroup, *pszFirst, *pszSecond;
-    } boxes[] = {{kRangeGroup, kMinimumLabel, kMinimum, kMinimumSpin, kMaximumLabel, kMaximum, kMaximumSpin, 10,
-                  "Measurement Range", "Minimum", "Maximum"},
+    } boxes[] = {{kRangeGroup, kMinimumLabel, kMinimum, kMinimumSpin, kMaximumLabel, kMaximum, kMaximumSpin,
+                  10, "Measurement Range", "Minimum", "Maximum"},
                  {kParameterGroup, kGainLabel, kGain, kGainSpin, kOffsetLabel, kOffset, kOffsetSpin, 240,
                   "Parameter", "Gain", "Offset"}};
     for (const auto& b : boxes) {
         AddBox(page, b.nGroup, QString::fromLatin1(b.pszGroup), QRect(b.x, y, 220, 86));
-        AddLabel(page, b.nFirstLabel, QString::fromLatin1(b.pszFirst), QRect(b.x + 10, y + 24, 70, kRowHeight));
-        AddLabel(page, b.nSecondLabel, QString::fromLatin1(b.pszSecond), QRect(b.x + 10, y + 54, 70, kRowHeight));
+        AddLabel(page, b.nFirstLabel, QString::fromLatin1(b.pszFirst),
+                 QRect(b.x + 10, y + 24, 70, kRowHeight));
+        AddLabel(page, b.nSecondLabel, QString::fromLatin1(b.pszSecond),
+                 QRect(b.x + 10, y + 54, 70, kRowHeight));
     }
     AddIntegerEdit(page, kMinimum, QRect(96, y + 24, kEditWidth, kRowHeight), 5, true);
     AddIntegerEdit(page, kMaximum, QRect(96, y + 54, kEditWidth, kRowHeight), 5, true);
-    auto* pGain = Place(page, new CNumericEdit(2, 2, &page), kGain, QRect(326, y + 24, kEditWidth, kRowHeight));
+    auto* pGain =
+        Place(page, new CNumericEdit(2, 2, &page), kGain, QRect(326, y + 24, kEditWidth, kRowHeight));
     pGain->AllowNegative(bNegativeGain);
     pGain->ModifyFlags(numflag::AddDecimalAfterMaxWhole, 0);
     pGain->setAlignment(Qt::AlignRight);
-    auto* pPosition = Place(page, new QLineEdit(&page), kGainSpinPosition, QRect(326, y + 24, 10, kRowHeight));
+    auto* pPosition =
+        Place(page, new QLineEdit(&page), kGainSpinPosition, QRect(326, y + 24, 10, kRowHeight));
     pPosition->hide();
     AddIntegerEdit(page, kOffset, QRect(326, y + 54, kEditWidth, kRowHeight), 5, true);
 
@@ -107,11 +111,12 @@ void AddGroup(CParamPage& page, CScalingGroup& group, int nTop) {
                 {kOffset, kOffsetSpin, kOffset, &CScalingGroup::OnOffsetChange}};
     for (const auto& row : rows) {
         const QRect rcEdit = page.Control(row.nEdit)->geometry();
-        CPageSpin* pSpin =
-            AddSpin(page, row.nSpin, row.nBuddy, QRect(rcEdit.right() + 1, rcEdit.top(), kSpinWidth, kRowHeight));
+        CPageSpin* pSpin = AddSpin(page, row.nSpin, row.nBuddy,
+                                   QRect(rcEdit.right() + 1, rcEdit.top(), kSpinWidth, kRowHeight));
         auto* pEdit = qobject_cast<QLineEdit*>(page.Control(row.nEdit));
         const auto pHandler = row.pHandler;
-        QObject::connect(pEdit, &QLineEdit::textEdited, &page, [&group, &c, pHandler] { (group.*pHandler)(c); });
+        QObject::connect(pEdit, &QLineEdit::textEdited, &page,
+                         [&group, &c, pHandler] { (group.*pHandler)(c); });
         if (row.nSpin == kGainSpin)
             QObject::connect(pSpin, &CPageSpin::stepped, &page, [&group, &c] { group.OnGainSpin(c); });
         else
@@ -130,7 +135,8 @@ void AddGroup(CParamPage& page, CScalingGroup& group, int nTop) {
 
 void AddDecimalsRow(CParamPage& page, CScalingGroup& group, int y) {
     IDialogControls& c = page;
-    AddLabel(page, kDecimalsLabel, QStringLiteral("Decimals in the Message text"), QRect(12, y, 200, kRowHeight));
+    AddLabel(page, kDecimalsLabel, QStringLiteral("Decimals in the Message text"),
+             QRect(12, y, 200, kRowHeight));
     QLineEdit* pEdit = AddIntegerEdit(page, kDecimals, QRect(214, y, 30, kRowHeight), 1, false);
     CPageSpin* pSpin = AddSpin(page, kDecimalsSpin, kDecimals, QRect(244, y, kSpinWidth, kRowHeight));
     auto* pSample = Place(page, new QLineEdit(&page), kDecimalsSample, QRect(270, y, 80, kRowHeight));

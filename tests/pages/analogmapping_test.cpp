@@ -2,10 +2,11 @@
 // and PWM: the fields between block and page both ways, OK without a change
 // keeping the block's archived bytes with one undo snapshot, Cancel taking
 // none, the input ranges after OK and the parameter record of an Apply.
+#include "pages/analogmapping.h"
+
 #include "blocks/analogblocks.h"
 #include "model/connectlineobj.h"
 #include "pages/analogcomparatordata.h"
-#include "pages/analogmapping.h"
 #include "pages/applyrecord.h"
 #include "pages/arampdata.h"
 #include "pages/pidata.h"
@@ -214,7 +215,8 @@ TEST_F(AnalogBridgeTest, ApplyPacksThePagesIntoTheAnalogRecord) {
     page.DoDataExchange(save);
     page.OnOK(sheet.controls);
 
-    const ApplyOutcome out = ApplyRecord::Build({sheet, 819, pwm.m_nNumber, doc, families.Find(pwm)->pMapping.get()});
+    const ApplyOutcome out =
+        ApplyRecord::Build({sheet, 819, pwm.m_nNumber, doc, families.Find(pwm)->pMapping.get()});
     const auto* pRecord = std::get_if<AnalogBlockParams>(&out.record);
     ASSERT_TRUE(pRecord);
     EXPECT_EQ(pRecord->nThreshold2, 700);

@@ -92,16 +92,19 @@ TEST_F(AnalogPageTest, ComparatorControlsByTypeAndSeries) {
         Open(page);
         const std::string what = std::to_string(row.nType) + (row.wHardware >= 0x5100 ? " newer" : " older");
         EXPECT_EQ(c.IsControlVisible(kGroup), row.bGroup) << what;
-        for (int nId : {kFirstLabel, kFirstEdit, kFirstSpin}) EXPECT_EQ(c.IsControlVisible(nId), row.bOnRow) << what;
+        for (int nId : {kFirstLabel, kFirstEdit, kFirstSpin})
+            EXPECT_EQ(c.IsControlVisible(nId), row.bOnRow) << what;
         for (int nId : {kSecondLabel, kSecondEdit, kSecondSpin})
             EXPECT_EQ(c.IsControlVisible(nId), row.bOffRow) << what;
-        for (int nId : {kFirstButton, kSecondButton}) EXPECT_EQ(c.IsControlVisible(nId), row.bButtons) << what;
+        for (int nId : {kFirstButton, kSecondButton})
+            EXPECT_EQ(c.IsControlVisible(nId), row.bButtons) << what;
         for (int nId : {kFirstList, kSecondList}) EXPECT_FALSE(c.IsControlVisible(nId)) << what;
         EXPECT_EQ(c.IsControlVisible(PageControl::kRetentivity), row.bRetentivity) << what;
         if (!row.bRetentivity)
             EXPECT_EQ(c.ControlRect(PageControl::kProtection), QRect(12, 346, 200, 22))
                 << what << ": protection takes the retentivity's place";
-        if (*row.pszOffLabel) EXPECT_EQ(c.GetText(kSecondLabel), QString::fromLatin1(row.pszOffLabel)) << what;
+        if (*row.pszOffLabel)
+            EXPECT_EQ(c.GetText(kSecondLabel), QString::fromLatin1(row.pszOffLabel)) << what;
     }
 }
 
@@ -115,7 +118,8 @@ TEST_F(AnalogPageTest, ComparatorThresholdLimits) {
         Type(page, kSecondEdit, QStringLiteral("25000"));
         EXPECT_EQ(c.GetText(kSecondEdit), QStringLiteral("20000")) << nType;
         Type(page, kSecondEdit, QStringLiteral("-25000"));
-        EXPECT_EQ(c.GetText(kSecondEdit), nType == 806 ? QStringLiteral("0") : QStringLiteral("-20000")) << nType;
+        EXPECT_EQ(c.GetText(kSecondEdit), nType == 806 ? QStringLiteral("0") : QStringLiteral("-20000"))
+            << nType;
         Type(page, kSecondEdit, QStringLiteral("-5"));
         EXPECT_EQ(c.GetText(kSecondEdit), nType == 806 ? QStringLiteral("0") : QStringLiteral("-5")) << nType;
         EXPECT_TRUE(page.IsModified());
@@ -255,9 +259,12 @@ TEST_F(AnalogPageTest, RampDefaultsAndLimits) {
     EXPECT_EQ(c.GetText(ScalingControl::kMaximum), QStringLiteral("1000"));
     EXPECT_EQ(c.GetText(ScalingControl::kGain), QStringLiteral(" 1.00"));
     EXPECT_EQ(c.GetEntries(ScalingControl::kSensor).at(3), QStringLiteral("PT100"));
-    const std::tuple<int, const char*, const char*> typed[] = {
-        {kSpeed, "0", "1"},         {kSpeed, "12000", "10000"},        {kStartStopOffset, "25000", "20000"},
-        {kFirstEdit, "-15000", "-10000"}, {kMaxOutput, "-12000", "-10000"}, {kSecondEdit, "21000", "20000"}};
+    const std::tuple<int, const char*, const char*> typed[] = {{kSpeed, "0", "1"},
+                                                               {kSpeed, "12000", "10000"},
+                                                               {kStartStopOffset, "25000", "20000"},
+                                                               {kFirstEdit, "-15000", "-10000"},
+                                                               {kMaxOutput, "-12000", "-10000"},
+                                                               {kSecondEdit, "21000", "20000"}};
     for (const auto& [nId, pszTyped, pszShown] : typed) {
         Type(page, nId, QString::fromLatin1(pszTyped));
         EXPECT_EQ(c.GetText(nId), QString::fromLatin1(pszShown)) << nId << " " << pszTyped;

@@ -62,10 +62,14 @@ protected:
 };
 
 TEST_F(AnalogSheetTest, EveryAnalogBlockOpensItsPage) {
-    const std::pair<int, const char*> rows[] = {{803, "CAnalogComparator"}, {804, "CAnalogComparator"},
-                                                {805, "CAnalogComparator"}, {806, "CAnalogComparator"},
-                                                {807, "CAnalogComparator"}, {817, "CARAMP"},
-                                                {818, "CPI"},               {819, "CPWM"}};
+    const std::pair<int, const char*> rows[] = {{803, "CAnalogComparator"},
+                                                {804, "CAnalogComparator"},
+                                                {805, "CAnalogComparator"},
+                                                {806, "CAnalogComparator"},
+                                                {807, "CAnalogComparator"},
+                                                {817, "CARAMP"},
+                                                {818, "CPI"},
+                                                {819, "CPWM"}};
     Add(800);
     for (const auto& [nType, pszClass] : rows) {
         CBlockObj* pBlock = Add(nType);
@@ -79,7 +83,8 @@ TEST_F(AnalogSheetTest, EveryAnalogBlockOpensItsPage) {
             auto* pSensor = Control<QComboBox>(*pSheet, kSensor);
             ASSERT_TRUE(pSensor) << nType;
             EXPECT_EQ(pSensor->count(), 5);
-            EXPECT_EQ(pSensor->itemText(3), nType == 817 ? QStringLiteral("PT100") : QStringLiteral("PT100/PT1000"));
+            EXPECT_EQ(pSensor->itemText(3),
+                      nType == 817 ? QStringLiteral("PT100") : QStringLiteral("PT100/PT1000"));
             EXPECT_EQ(Control<QLineEdit>(*pSheet, kGain)->text(), QStringLiteral(" 1.00")) << nType;
         }
     }
@@ -141,6 +146,28 @@ TEST_F(AnalogSheetTest, ReferenceButtonsAndThePwmOutput) {
     pOutput->setCurrentIndex(2);
     emit pOutput->activated(2);
     EXPECT_EQ(pBase->itemText(2), QStringLiteral("100ms:ms"));
+}
+
+TEST_F(AnalogSheetTest, SignsAndTheDecimalSeparatorAsTyped) {
+    auto* pRamp = static_cast<CBlockAnalog*>(Add(817));
+    auto pSheet = Open(*pRamp);
+    pSheet->show();
+    QLineEdit* pOffset = Control<QLineEdit>(*pSheet, 1033);
+    TypeInto(pOffset, QStringLiteral("-5"));
+    EXPECT_EQ(pOffset->text(), QStringLiteral("5")) << "the start/stop offset takes no minus sign";
+    QLineEdit* pGain = Control<QLineEdit>(*pSheet, kGain);
+    TypeInto(pGain, QStringLiteral("-2"));
+    EXPECT_EQ(pGain->text(), QStringLiteral("2")) << "the ramp's gain takes no minus sign";
+
+    auto* pPi = static_cast<CBlockAnalog*>(Add(818));
+    pPi->m_nParamSet = 6;
+    auto pPiSheet = Open(*pPi);
+    pPiSheet->show();
+    QLineEdit* pKc = Control<QLineEdit>(*pPiSheet, 1029);
+    ASSERT_TRUE(pKc->isEnabled());
+    TypeInto(pKc, QStringLiteral("123"));
+    EXPECT_EQ(pKc->text(), QStringLiteral("12.3"));
+    EXPECT_FALSE(Page(*pPiSheet).Control(PageControl::kRetentivity)->isEnabled());
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The analog sensor scaling group without widgets: the exact rounding rules,
 // range and scaling kept consistent as the user types, the clamps, the
 // sensor switches and the consistency pass that runs before storing.
-#include <gtest/gtest.h>
-
 #include "pages/scalingmodel.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -37,8 +37,11 @@ TEST(ScalingArithmetic, RoundingRules) {
     EXPECT_EQ(ScalingModel::RoundTenths(-12, G(-0.0005)), -12) << "-12.5";
     EXPECT_EQ(ScalingModel::RoundTenths(100, G(2.5)), 2600);
 
-    const std::tuple<int64_t, Gain, int> gains[] = {
-        {1235, G(1.24), 5}, {1234, G(1.23), 4}, {-1235, G(-1.23), -5}, {2010, G(2.01), 0}, {1250, G(1.25), 0}};
+    const std::tuple<int64_t, Gain, int> gains[] = {{1235, G(1.24), 5},
+                                                    {1234, G(1.23), 4},
+                                                    {-1235, G(-1.23), -5},
+                                                    {2010, G(2.01), 0},
+                                                    {1250, G(1.25), 0}};
     for (const auto& [nThousandths, gain, nDigit] : gains) {
         const ScalingModel::RoundedGain r = ScalingModel::RoundGain(nThousandths);
         EXPECT_EQ(r.gain, gain) << nThousandths;
@@ -69,7 +72,7 @@ TEST(ScalingArithmetic, GainTexts) {
     EXPECT_EQ(ScalingModel::ParseGain(""), 0);
     EXPECT_EQ(ScalingModel::ParseGain("-"), 0);
     EXPECT_EQ(ScalingModel::GainFromDouble(2.01), 201000);
-    const std::pair<int, const char*> samples[] = {{0, "+12345"}, {1, "+1234.5"}, {2, "+123.45"},
+    const std::pair<int, const char*> samples[] = {{0, "+12345"},  {1, "+1234.5"}, {2, "+123.45"},
                                                    {3, "+12.345"}, {4, ""},        {-1, ""}};
     for (const auto& [n, psz] : samples) EXPECT_EQ(ScalingModel::DecimalsExample(n), psz) << n;
 }
