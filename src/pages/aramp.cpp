@@ -13,7 +13,7 @@ CARAMP::CARAMP(PageServices services, QWidget* pParent)
     AddNameRow();
     ScalingGroupWidgets::AddGroup(*this, Page().Scaling(), 44);
     AddStatic(1110, QStringLiteral("Speed of change"), QRect(12, 226, 160, 22));
-    AddLimitedEdit(kSpeed, kSpeedSpin, QRect(175, 226, 70, 22), false);
+    AddLimitedEdit(kSpeed, kSpeedSpin, QRect(175, 226, 70, 22), true);
     AddStatic(1111, QStringLiteral("Steps/second"), QRect(270, 226, 120, 22));
     AddStatic(1112, QStringLiteral("Largest output value"), QRect(12, 254, 160, 22));
     AddLimitedEdit(kMaxOutput, kMaxOutputSpin, QRect(175, 254, 70, 22), true);

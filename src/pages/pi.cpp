@@ -45,7 +45,7 @@ CPI::CPI(PageServices services, QWidget* pParent)
     AddGroup(kGroup, QStringLiteral("Set value(SP)"), QRect(10, 224, 220, 60));
     AddValueRow(0, 250, QString(), 20, 130, true);
     AddGroup(kManualOutputGroup, QStringLiteral("Manual output(Mq)"), QRect(240, 224, 220, 60));
-    AddValueRow(1, 250, QString(), 250, 360, false);
+    AddValueRow(1, 250, QString(), 250, 360, true);
 
     AddStatic(kParameterSetLabel, QStringLiteral("Parameter set"), QRect(12, 294, 160, 22));
     QComboBox* pSets = AddDropList(kParameterSet, QRect(175, 293, 160, 24));

@@ -10,6 +10,7 @@
 #include "pages/scalinggroup.h"
 #include "toolkit/integeredit.h"
 #include "toolkit/numericedit.h"
+#include "toolkit/tippopupwnd.h"
 
 namespace ScalingGroupWidgets {
 
@@ -54,6 +55,24 @@ void AddRadioPair(CParamPage& page, int nFirst, int nSecond, const char* pszFirs
     }
 }
 
+// The tips follow the layout for the sensor: the hidden range has none, and
+// gain and offset are registered again at their places.
+void PlaceTips(CParamPage& page, const CScalingGroup& group) {
+    CTipPopupWnd* pTips = page.TipWindow();
+    if (!pTips) return;
+    const bool bNoSensor = group.Model().Field().nSelection == ScalingModel::kNoSensor;
+    for (const PageTip& tip : group.Tips()) {
+        QWidget* pControl = page.Control(tip.nControl);
+        if (tip.nControl == kDecimals || !pControl) continue;
+        pTips->DelTool(pControl);
+        if (bNoSensor && (tip.nControl == kMinimum || tip.nControl == kMaximum)) continue;
+        if (tip.bRequested)
+            pTips->AddTool(pControl, std::nullopt);
+        else
+            pTips->AddTool(pControl, NumberTipText(page.Services().texts, tip.nMin, tip.nMax));
+    }
+}
+
 }  // namespace
 
 QLineEdit* AddIntegerEdit(CParamPage& page, int nId, const QRect& rc, int nDigits, bool bNegative) {
@@ -73,7 +92,10 @@ void AddGroup(CParamPage& page, CScalingGroup& group, int nTop) {
     const bool bNegativeGain = group.Model().NegativeGain();
     AddLabel(page, 1295, QStringLiteral("Sensor"), QRect(12, nTop, 90, kRowHeight));
     auto* pSensor = Place(page, new QComboBox(&page), kSensor, QRect(104, nTop, 150, 24));
-    QObject::connect(pSensor, &QComboBox::activated, &page, [&group, &c] { group.OnSensorChange(c); });
+    QObject::connect(pSensor, &QComboBox::activated, &page, [&page, &group, &c] {
+        group.OnSensorChange(c);
+        PlaceTips(page, group);
+    });
 
     const int y = nTop + 32;
     const struct {

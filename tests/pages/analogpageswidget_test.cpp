@@ -168,6 +168,9 @@ TEST_F(AnalogSheetTest, SignsAndTheDecimalSeparatorAsTyped) {
     TypeInto(pKc, QStringLiteral("123"));
     EXPECT_EQ(pKc->text(), QStringLiteral("12.3"));
     EXPECT_FALSE(Page(*pPiSheet).Control(PageControl::kRetentivity)->isEnabled());
+    QLineEdit* pMq = Control<QLineEdit>(*pPiSheet, AnalogRowControl::kSecondEdit);
+    TypeInto(pMq, QStringLiteral("-5"));
+    EXPECT_EQ(pMq->text(), QStringLiteral("0"));
 }
 
 }  // namespace
