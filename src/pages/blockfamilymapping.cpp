@@ -9,6 +9,7 @@
 #include "pages/amathmuxmapping.h"
 #include "pages/arrmxivmapping.h"
 #include "pages/datalogmapping.h"
+#include "pages/analogmapping.h"
 #include "pages/iomapping.h"
 #include "pages/msgtextmapping.h"
 #include "pages/parampagedata.h"
@@ -101,6 +102,10 @@ CBlockFamilyTable BuildFamilyTable() {
     table.SetMapping(FamilyRow::kAnalogMathMux, std::make_shared<CAMathMuxMapping>());
     table.SetMapping(FamilyRow::kDataArrayGroup, std::make_shared<CARRMXIVMapping>());
     table.SetMapping(FamilyRow::kDataLog, std::make_shared<CDataLogMapping>());
+    table.SetMapping(FamilyRow::kAnalogRamp, std::make_shared<CAnalogMapping>());
+    table.SetMapping(FamilyRow::kPIController, std::make_shared<CAnalogMapping>());
+    table.SetMapping(FamilyRow::kPWM, std::make_shared<CAnalogMapping>());
+    table.SetMapping(FamilyRow::kAnalogComparators, std::make_shared<CAnalogMapping>());
     return table;
 }
 

@@ -4,6 +4,8 @@
 #include "pages/avgval.h"
 #include "pages/amathmux.h"
 #include "pages/arrmxiv.h"
+#include "pages/analogcomparator.h"
+#include "pages/aramp.h"
 #include "pages/basicfunpar.h"
 #include "pages/boolean.h"
 #include "pages/constantsiopar.h"
@@ -19,6 +21,8 @@
 #include "pages/messagetexts.h"
 #include "pages/messagetexts_new.h"
 #include "pages/datalog.h"
+#include "pages/pi.h"
+#include "pages/pwm.h"
 #include "pages/specialfunpar.h"
 #include "pages/specialfunpar2.h"
 #include "pages/specialpar3.h"
@@ -75,5 +79,9 @@ CPageFactory BuildPageFactory() {
     factory.Register("CAMathMux", Make<CAMathMux>());
     factory.Register("CARRMXIV", Make<CARRMXIV>());
     factory.Register("CDataLog", Make<CDataLog>());
+    factory.Register("CAnalogComparator", Make<CAnalogComparator>());
+    factory.Register("CARAMP", Make<CARAMP>());
+    factory.Register("CPI", Make<CPI>());
+    factory.Register("CPWM", Make<CPWM>());
     return factory;
 }

@@ -1,0 +1,97 @@
+#include "pages/pi.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "pages/scalinggroupwidgets.h"
+#include "toolkit/numericedit.h"
+
+namespace {
+
+// Up and down arrows without a buddy: each click reports its step.
+QWidget* MakeDeltaSpin(QWidget* pParent, const std::function<void(int)>& onStep) {
+    auto* pSpin = new QWidget(pParent);
+    auto* pLayout = new QVBoxLayout(pSpin);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+    for (const bool bUp : {true, false}) {
+        auto* pButton = new QToolButton(pSpin);
+        pButton->setArrowType(bUp ? Qt::UpArrow : Qt::DownArrow);
+        pButton->setAutoRepeat(true);
+        pButton->setFocusPolicy(Qt::NoFocus);
+        pButton->setFixedHeight(11);
+        pButton->setObjectName(QLatin1String(bUp ? "up" : "down"));
+        pLayout->addWidget(pButton);
+        QObject::connect(pButton, &QToolButton::clicked, pSpin, [onStep, bUp] { onStep(bUp ? 1 : -1); });
+    }
+    return pSpin;
+}
+
+}  // namespace
+
+CPI::CPI(PageServices services, QWidget* pParent)
+    : CAnalogPage(std::make_unique<CPIData>(), std::move(services), pParent) {
+    using namespace AnalogRowControl;
+    using namespace PIControl;
+    setWindowTitle(QStringLiteral("Parameter"));
+    setFixedSize(470, 520);
+    AddNameRow();
+    ScalingGroupWidgets::AddGroup(*this, Page().Scaling(), 44);
+    AddGroup(kGroup, QStringLiteral("Set value(SP)"), QRect(10, 224, 220, 60));
+    AddValueRow(0, 250, QString(), 20, 130, true);
+    AddGroup(kManualOutputGroup, QStringLiteral("Manual output(Mq)"), QRect(240, 224, 220, 60));
+    AddValueRow(1, 250, QString(), 250, 360, true);
+
+    AddStatic(kParameterSetLabel, QStringLiteral("Parameter set"), QRect(12, 294, 160, 22));
+    QComboBox* pSets = AddDropList(kParameterSet, QRect(175, 293, 160, 24));
+    connect(pSets, &QComboBox::activated, this, [this] { Page().OnParameterSetChange(*this); });
+
+    AddStatic(kKcLabel, QStringLiteral("Controller amplification(KC)"), QRect(12, 322, 160, 22));
+    auto* pKc = new CNumericEdit(-2, 2, this);
+    pKc->setObjectName(QString::number(kKc));
+    pKc->setGeometry(175, 322, 70, 22);
+    pKc->ModifyFlags(numflag::AddDecimalAfterMaxWhole, 0);
+    pKc->setAlignment(Qt::AlignRight);
+    AddControl(kKc, pKc);
+    connect(pKc, &QLineEdit::textEdited, this, [this] { Page().OnEditChange(*this, kKc); });
+    QWidget* pKcSpin = MakeDeltaSpin(this, [this](int nDelta) { Page().OnKcSpin(*this, nDelta); });
+    pKcSpin->setObjectName(QString::number(kKcSpin));
+    pKcSpin->setGeometry(246, 322, 16, 22);
+    AddControl(kKcSpin, pKcSpin);
+
+    QCheckBox* pIntegration =
+        AddCheck(kIntegration, QStringLiteral("Intergration time(TI)"), QRect(12, 350, 160, 22));
+    connect(pIntegration, &QCheckBox::clicked, this, [this] { Page().OnIntegralTimeClick(*this); });
+    AddNumberEdit(kMinutes, QRect(175, 350, 30, 22));
+    AddSpin(kMinutesSpin, kMinutes, QRect(205, 350, 16, 22));
+    AddStatic(kSeparator, QStringLiteral(":"), QRect(225, 350, 8, 22));
+    AddNumberEdit(kSeconds, QRect(235, 350, 30, 22));
+    AddSpin(kSecondsSpin, kSeconds, QRect(265, 350, 16, 22));
+    AddStatic(kTimeUnit, QStringLiteral("Minutes(m:s)"), QRect(290, 350, 120, 22));
+
+    AddStatic(kDirectionLabel, QStringLiteral("Direction(Dir)"), QRect(12, 378, 160, 22));
+    auto* pDirections = new QButtonGroup(this);
+    int x = 175;
+    for (const auto& [nId, pszText] :
+         {std::pair{kUpwards, "Upwords(+)"}, std::pair{kDownwards, "Downwords(-)"}}) {
+        auto* p = new QRadioButton(QString::fromLatin1(pszText), this);
+        p->setObjectName(QString::number(nId));
+        p->setGeometry(x, 378, 120, 22);
+        pDirections->addButton(p);
+        AddControl(nId, p);
+        connect(p, &QRadioButton::clicked, this,
+                [this, nButton = nId] { Page().OnDirectionClick(*this, nButton); });
+        x += 125;
+    }
+
+    ScalingGroupWidgets::AddDecimalsRow(*this, Page().Scaling(), 410);
+    AddFrameChecks(440);
+    // The retentivity only shows the block's flag.
+    Control(PageControl::kRetentivity)->setEnabled(false);
+    Page().FillTemplateLists(*this);
+}
