@@ -1,6 +1,7 @@
 #include "pages/blockfamilymapping.h"
 
 #include "model/dorvadoc.h"
+#include "pages/commmapping.h"
 #include "pages/iomapping.h"
 #include "pages/parampagedata.h"
 #include "pages/timermapping.h"
@@ -72,6 +73,9 @@ CBlockFamilyTable BuildFamilyTable() {
     for (int nRow : {FamilyRow::kSingleTimeTimers, FamilyRow::kTwoTimeTimers, FamilyRow::kStairwaySwitch})
         table.SetMapping(nRow, std::make_shared<CTimerMapping>());
     table.SetMapping(FamilyRow::kMultipleFunctionSwitch, std::make_shared<CTimerMapping>(true));
+    table.SetMapping(FamilyRow::kModbus, std::make_shared<CModbusMapping>());
+    table.SetMapping(FamilyRow::kWifi, std::make_shared<CWifiMapping>());
+    table.SetMapping(FamilyRow::kUdc, std::make_shared<CUdcMapping>());
     return table;
 }
 

@@ -3,10 +3,13 @@
 #include "pages/basicfunpar.h"
 #include "pages/constantsiopar.h"
 #include "pages/constantspar.h"
+#include "pages/modbusproppage.h"
 #include "pages/specialfunpar.h"
 #include "pages/specialfunpar2.h"
 #include "pages/specialpar3.h"
 #include "pages/specialpar4.h"
+#include "pages/udc.h"
+#include "pages/wifi.h"
 
 CParamPage* CPageFactory::Create(const char* pszClassName, const PageServices& services,
                                  QWidget* pParent) const {
@@ -31,5 +34,8 @@ CPageFactory BuildPageFactory() {
     factory.Register("CSpecialFunPar2", Make<CSpecialFunPar2>());
     factory.Register("CSpecialPar3", Make<CSpecialPar3>());
     factory.Register("CSpecialPar4", Make<CSpecialPar4>());
+    factory.Register("CModbusPropPage", Make<CModbusPropPage>());
+    factory.Register("CUDC", Make<CUDC>());
+    factory.Register("CWIFI", Make<CWIFI>());
     return factory;
 }
