@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "blocks/commblocks.h"
+#include "pages/applyrecord.h"
 #include "pages/coilstatedlgdata.h"
 #include "pages/commmapping.h"
 #include "pages/modbusproppagedata.h"
@@ -923,6 +924,52 @@ TEST_F(CommBridgeTest, WifiWordsGoBothWays) {
     EXPECT_EQ(pWifi->m_nWifiId, 6);
     EXPECT_EQ(pWifi->m_nBlockType, 0);
     EXPECT_EQ(pWifi->m_nBlockNumber, 7);
+}
+
+TEST_F(CommBridgeTest, ApplyRecordsCarryWhatTheUdcAndWifiPagesHold) {
+    CBlockObj* pUdc = Add(855);
+    CommSheet udc(855, doc, [](CommSheet& sheet) {
+        using namespace UdcControl;
+        sheet.controls.SetCheck(kTxStartOn, 1);
+        sheet.Page<CUDCData>().OnParamChange(sheet.controls, kTxStartOn);
+        sheet.controls.Type(kTxStart, QStringLiteral("1F"));
+        sheet.Page<CUDCData>().OnParamChange(sheet.controls, kTxStart);
+        sheet.controls.SetText(UdcControl::kCycle, QStringLiteral("40"));
+        return true;
+    });
+    families.Find(*pUdc)->pMapping->Fill(*pUdc, udc, doc, true);
+    ASSERT_TRUE(udc.DoModal());
+    ApplyOutcome out =
+        ApplyRecord::Build({udc, 855, pUdc->m_nNumber, doc, families.Find(*pUdc)->pMapping.get()});
+    const auto* pGeneral = std::get_if<GeneralBlockParams>(&out.record);
+    ASSERT_TRUE(pGeneral);
+    EXPECT_EQ(pGeneral->nP10, 0x1F);
+    EXPECT_EQ(pGeneral->nP5, 1);
+    EXPECT_EQ(pGeneral->nP11, 40);
+    EXPECT_EQ(pGeneral->nP22, 1);
+
+    auto* pWifi = dynamic_cast<CBlockWIFI*>(Add(824));
+    ASSERT_TRUE(pWifi);
+    pWifi->m_strName = QStringLiteral("LINK");
+    CommSheet wifi(824, doc, [](CommSheet& sheet) {
+        using namespace WifiControl;
+        sheet.controls.SetCheck(kStation, 0);
+        sheet.controls.SetCheck(kVm, 1);
+        sheet.Page<CWIFIData>().OnSource(sheet.controls, CWIFIData::kSourceVm);
+        sheet.controls.SetCurSel(kWifiId, 5);
+        sheet.controls.SetCurSel(kBlockNumber, 30);
+        return true;
+    });
+    families.Find(*pWifi)->pMapping->Fill(*pWifi, wifi, doc, true);
+    ASSERT_TRUE(wifi.DoModal());
+    out = ApplyRecord::Build({wifi, 824, pWifi->m_nNumber, doc, families.Find(*pWifi)->pMapping.get()});
+    const auto* pMisc = std::get_if<MiscBlockParams>(&out.record);
+    ASSERT_TRUE(pMisc);
+    EXPECT_EQ(pMisc->strName, QStringLiteral("LINK"));
+    EXPECT_EQ(pMisc->nPriority, 1);
+    EXPECT_EQ(pMisc->nWifiId, 5);
+    EXPECT_EQ(pMisc->nWifiBlockType, 0);
+    EXPECT_EQ(pMisc->nWifiBlockNumber, 30);
 }
 
 }  // namespace
