@@ -1,7 +1,6 @@
 #include "pages/modbusproppage.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,9 +61,8 @@ CModbusPropPage::CModbusPropPage(PageServices services, QWidget* pParent)
     QPushButton* pConfig = AddButton(kConfig, QStringLiteral("Config"), QRect(290, 222, 80, 26));
     connect(pConfig, &QPushButton::clicked, this, [this] { Page().OnConfig(*this); });
 
-    Page().m_pfnRunCoilDialog = [this](CCoilStateDlgData& dlg) {
+    Page().m_pfnRunCoilDialog = [](CCoilStateDlgData& dlg) {
         CCoilStateDlg box(dlg, nullptr);
-        box.setWindowModality(Qt::ApplicationModal);
         return box.exec() == QDialog::Accepted;
     };
     Page().FillTemplateLists(*this);

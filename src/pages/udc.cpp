@@ -16,6 +16,7 @@ CUDC::CUDC(PageServices services, QWidget* pParent)
     // Every change goes to the page's handler with the control that sent it.
     const auto changed = [this](int nId) { return [this, nId] { Page().OnParamChange(*this, nId); }; };
 
+    // Labels and groups that no handler touches take ids of the page's own.
     AddNameRow();
     connect(qobject_cast<QLineEdit*>(Control(PageControl::kName)), &QLineEdit::textEdited, this,
             changed(PageControl::kName));
