@@ -10,6 +10,7 @@
 #include "pages/arrmxivmapping.h"
 #include "pages/datalogmapping.h"
 #include "pages/analogmapping.h"
+#include "pages/commmapping.h"
 #include "pages/iomapping.h"
 #include "pages/msgtextmapping.h"
 #include "pages/parampagedata.h"
@@ -106,6 +107,9 @@ CBlockFamilyTable BuildFamilyTable() {
     table.SetMapping(FamilyRow::kPIController, std::make_shared<CAnalogMapping>());
     table.SetMapping(FamilyRow::kPWM, std::make_shared<CAnalogMapping>());
     table.SetMapping(FamilyRow::kAnalogComparators, std::make_shared<CAnalogMapping>());
+    table.SetMapping(FamilyRow::kModbus, std::make_shared<CModbusMapping>());
+    table.SetMapping(FamilyRow::kWifi, std::make_shared<CWifiMapping>());
+    table.SetMapping(FamilyRow::kUdc, std::make_shared<CUdcMapping>());
     return table;
 }
 

@@ -23,6 +23,7 @@
 #include "pages/datalog.h"
 #include "pages/pi.h"
 #include "pages/pwm.h"
+#include "pages/modbusproppage.h"
 #include "pages/specialfunpar.h"
 #include "pages/specialfunpar2.h"
 #include "pages/specialpar3.h"
@@ -33,6 +34,8 @@
 #include "pages/weeklycams1.h"
 #include "pages/weeklygeneral.h"
 #include "pages/yearlytimer.h"
+#include "pages/udc.h"
+#include "pages/wifi.h"
 
 CParamPage* CPageFactory::Create(const char* pszClassName, const PageServices& services,
                                  QWidget* pParent) const {
@@ -83,5 +86,8 @@ CPageFactory BuildPageFactory() {
     factory.Register("CARAMP", Make<CARAMP>());
     factory.Register("CPI", Make<CPI>());
     factory.Register("CPWM", Make<CPWM>());
+    factory.Register("CModbusPropPage", Make<CModbusPropPage>());
+    factory.Register("CUDC", Make<CUDC>());
+    factory.Register("CWIFI", Make<CWIFI>());
     return factory;
 }

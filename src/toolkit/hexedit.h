@@ -11,6 +11,12 @@ class CHexEdit : public CValidEdit, public CHexValidator {
 public:
     explicit CHexEdit(int nMaxDigits = 4, QWidget* pParent = nullptr);
 
+    // Shows a text a page read from a block as it is, also one with other
+    // characters or more digits (a damaged project), so that the page's
+    // check can refuse it on OK instead of storing a silently changed value
+    // until the user corrects it.
+    void ShowStoredText(const QString& strText);
+
     QString GetValidText() const override { return CHexValidator::GetValidText(); }
     void Revalidate() override { CValidEdit::Revalidate(); }
     bool AllowChar(QChar ch) override { return CValidEdit::AllowChar(ch); }
