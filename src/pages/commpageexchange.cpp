@@ -9,20 +9,6 @@ constexpr int kHexWordRangeId = 4574001;
 constexpr int kHexByteRangeId = 4590001;
 }  // namespace
 
-void DDX_Radio(CDataExchange& dx, std::initializer_list<int> buttons, int& nValue) {
-    if (dx.Failed() || buttons.size() == 0) return;
-    dx.PrepareControl(*buttons.begin());
-    IDialogControls& c = dx.Controls();
-    int nIndex = 0;
-    for (int nId : buttons) {
-        if (!dx.IsSaving())
-            c.SetCheck(nId, nIndex == nValue ? 1 : 0);
-        else if (c.GetCheck(nId))
-            nValue = nIndex;
-        ++nIndex;
-    }
-}
-
 void DDV_HexText(CDataExchange& dx, const QString& strValue, const QString& strMessage) {
     if (dx.Failed() || !dx.IsSaving()) return;
     if (!HexTextToWord(strValue)) dx.Fail(dx.LastControl(), strMessage);

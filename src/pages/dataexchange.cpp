@@ -117,6 +117,20 @@ void DDX_CBIndex(CDataExchange& dx, int nId, int& nIndex) {
     if (const int nSel = c.GetCurSel(nId); nSel >= 0) nIndex = nSel;
 }
 
+void DDX_Radio(CDataExchange& dx, std::initializer_list<int> buttons, int& nValue) {
+    if (dx.Failed() || buttons.size() == 0) return;
+    dx.PrepareControl(*buttons.begin());
+    IDialogControls& c = dx.Controls();
+    int nIndex = 0;
+    for (int nId : buttons) {
+        if (!dx.IsSaving())
+            c.SetCheck(nId, nIndex == nValue ? 1 : 0);
+        else if (c.GetCheck(nId))
+            nValue = nIndex;
+        ++nIndex;
+    }
+}
+
 void DDX_CBString(CDataExchange& dx, int nId, QString& strValue) {
     if (dx.Failed()) return;
     dx.PrepareControl(nId);

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <map>
 
 #include "pages/pagetexts.h"
@@ -150,6 +151,10 @@ void DDX_Check(CDataExchange& dx, int nId, int& nValue);
 // Selected index of a list. A stored index outside the list selects nothing;
 // a list without a selection keeps the member when saving.
 void DDX_CBIndex(CDataExchange& dx, int nId, int& nIndex);
+// A group of radio buttons as one index: loading checks the button of the
+// index (none for an index outside the group); saving takes the checked
+// button's index and keeps the member when none is checked.
+void DDX_Radio(CDataExchange& dx, std::initializer_list<int> buttons, int& nValue);
 // Text of a drop list: loading selects the first entry that begins with the
 // text (case ignored); saving reads the selected entry, empty without one.
 void DDX_CBString(CDataExchange& dx, int nId, QString& strValue);

@@ -37,11 +37,11 @@ CMessageTextsNewData::CMessageTextsNewData() : CMsgTextPageData(kDialogId) {}
 
 void CMessageTextsNewData::DoDataExchange(CDataExchange& dx) {
     ExchangeCommon(dx);
-    DDX_RadioPair(dx, kSet1, kSet2, m_nSettings[kShownSet]);
+    DDX_Radio(dx, {kSet1, kSet2}, m_nSettings[kShownSet]);
     DDX_Check(dx, kEnable1, m_nSettings[kSet1Enabled]);
     DDX_Check(dx, kEnable2, m_nSettings[kSet2Enabled]);
     const int s = ShownSet();
-    DDX_RadioPair(dx, kCharByChar, kLineByLine, m_nSettings[size_t(kTicker1 + s)]);
+    DDX_Radio(dx, {kCharByChar, kLineByLine}, m_nSettings[size_t(kTicker1 + s)]);
     for (int line = 0; line < 4; ++line)
         DDX_Check(dx, kLineChecks[line], m_nSettings[size_t(kLineTicker + 2 * line + s)]);
     DDX_Check(dx, MsgTextControl::kDetails, m_nSettings[kDetails]);

@@ -23,20 +23,6 @@ bool IsListedType(int nType) {
 
 }  // namespace
 
-void DDX_RadioPair(CDataExchange& dx, int nFirstId, int nSecondId, int& nValue) {
-    if (dx.Failed()) return;
-    dx.PrepareControl(nFirstId);
-    IDialogControls& c = dx.Controls();
-    if (!dx.IsSaving()) {
-        c.SetCheck(nFirstId, nValue == 0 ? 1 : 0);
-        c.SetCheck(nSecondId, nValue == 1 ? 1 : 0);
-    } else if (c.GetCheck(nFirstId)) {
-        nValue = 0;
-    } else if (c.GetCheck(nSecondId)) {
-        nValue = 1;
-    }
-}
-
 void CMsgTextPageData::Attach(CGridCore* pGrid, IDialogControls* pControls, IUiServices* pUi,
                               IMsgTextInsertDialogs* pDialogs) {
     m_pGrid = pGrid;

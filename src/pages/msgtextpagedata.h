@@ -115,7 +115,3 @@ protected:
     IUiServices* m_pUi = nullptr;
     IMsgTextInsertDialogs* m_pDialogs = nullptr;
 };
-
-// A radio pair as one value: 0 the first button checked, 1 the second;
-// saving with neither checked keeps the value.
-void DDX_RadioPair(CDataExchange& dx, int nFirstId, int nSecondId, int& nValue);

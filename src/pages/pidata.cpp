@@ -62,9 +62,9 @@ void CPIData::DoDataExchange(CDataExchange& dx) {
     DDX_Check(dx, PageControl::kProtection, m_nProtection);
     DDX_Check(dx, PageControl::kRetentivity, m_nRetentivity);
     DDX_Check(dx, kIntegration, m_bIntegration);
-    DDX_RadioPair(dx, kCelsius, kFahrenheit, m_nPt100Unit);
-    DDX_RadioPair(dx, kResolution1, kResolution01, m_nPt100Resolution);
-    DDX_RadioPair(dx, kUpwards, kDownwards, m_nDirection);
+    DDX_Radio(dx, {kCelsius, kFahrenheit}, m_nPt100Unit);
+    DDX_Radio(dx, {kResolution1, kResolution01}, m_nPt100Resolution);
+    DDX_Radio(dx, {kUpwards, kDownwards}, m_nDirection);
     DDX_Text(dx, kMinutes, m_nTIMinutes);
     DDV_MinMaxInt(dx, m_nTIMinutes, 0, 99);
     DDX_Text(dx, kSeconds, m_nTISeconds);

@@ -32,19 +32,6 @@ QStringList CScalingGroup::SensorTexts(bool bPt100Only) {
             QStringLiteral("No sensor")};
 }
 
-void DDX_RadioPair(CDataExchange& dx, int nFirst, int nSecond, int& nValue) {
-    if (dx.Failed()) return;
-    IDialogControls& c = dx.Controls();
-    if (!dx.IsSaving()) {
-        c.SetCheck(nFirst, nValue == 0 ? 1 : 0);
-        c.SetCheck(nSecond, nValue == 1 ? 1 : 0);
-    } else if (c.GetCheck(nSecond)) {
-        nValue = 1;
-    } else if (c.GetCheck(nFirst)) {
-        nValue = 0;
-    }
-}
-
 void CScalingGroup::Exchange(CDataExchange& dx) {
     ScalingModel& m = m_model;
     DDX_CBIndex(dx, kSensor, m.m_nSensor);
@@ -55,8 +42,8 @@ void CScalingGroup::Exchange(CDataExchange& dx) {
     DDX_Text(dx, kGain, m.m_dGain);
     DDX_Text(dx, kOffset, m.m_nOffset);
     DDX_Text(dx, kDecimals, m.m_nDecimals);
-    DDX_RadioPair(dx, kCelsius, kFahrenheit, m.m_nPt100Unit);
-    DDX_RadioPair(dx, kResolution1, kResolution01, m.m_nPt100Resolution);
+    DDX_Radio(dx, {kCelsius, kFahrenheit}, m.m_nPt100Unit);
+    DDX_Radio(dx, {kResolution1, kResolution01}, m.m_nPt100Resolution);
 }
 
 // ---- Start and layout

@@ -94,7 +94,3 @@ private:
     CParamPageData& m_page;
     std::map<int, QRect> m_places;
 };
-
-// A pair of radio buttons exchanged as 0 (first) or 1 (second); a value
-// outside 0..1 checks neither and is kept while neither is checked.
-void DDX_RadioPair(CDataExchange& dx, int nFirst, int nSecond, int& nValue);
