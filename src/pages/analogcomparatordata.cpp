@@ -14,8 +14,7 @@ constexpr int kDifferentialTrigger = 807;
 }  // namespace
 
 bool CAnalogComparatorData::CanReferenceRows() const {
-    return m_context.pDoc && m_context.pDoc->IsNewerSeries() &&
-           (m_nType == 803 || m_nType == 804 || m_nType == kWatchdog);
+    return m_context.IsNewerSeries() && (m_nType == 803 || m_nType == 804 || m_nType == kWatchdog);
 }
 
 int CAnalogComparatorData::ThresholdLow() const { return m_nType == kWatchdog ? 0 : -kThresholdLimit; }
@@ -32,7 +31,7 @@ void CAnalogComparatorData::DoDataExchange(CDataExchange& dx) {
 void CAnalogComparatorData::FillReferenceLists(IDialogControls& c) { FillRowLists(c, CanReferenceRows()); }
 
 void CAnalogComparatorData::InitControls(IDialogControls& c, const PageTexts&) {
-    const bool bNewer = m_context.pDoc && m_context.pDoc->IsNewerSeries();
+    const bool bNewer = m_context.IsNewerSeries();
     for (int nButton : {kFirstButton, kSecondButton}) {
         c.ShowControl(nButton, CanReferenceRows());
         c.EnableControl(nButton, m_refs[0].bAvailable != 0);
@@ -47,7 +46,7 @@ void CAnalogComparatorData::InitControls(IDialogControls& c, const PageTexts&) {
 }
 
 void CAnalogComparatorData::ShowThresholdControls(IDialogControls& c) const {
-    const bool bNewer = m_context.pDoc && m_context.pDoc->IsNewerSeries();
+    const bool bNewer = m_context.IsNewerSeries();
     const auto showRow = [&](int k, bool bShown) {
         const ReferenceSlotControls ids = SlotControls(k);
         const bool bList = bShown && m_refs[k].bOn;
@@ -98,23 +97,11 @@ void CAnalogComparatorData::OnEditChange(IDialogControls& c, int nId) {
 
 std::vector<int> CAnalogComparatorData::TabChain(const IDialogControls&) const {
     using namespace ScalingControl;
-    return {PageControl::kName,
-            kSensor,
-            kMinimum,
-            kMaximum,
-            kGain,
-            kOffset,
-            kCelsius,
-            kFahrenheit,
-            kResolution1,
-            kResolution01,
-            m_refs[0].bOn ? kFirstList : kFirstEdit,
-            kFirstButton,
-            m_refs[1].bOn ? kSecondList : kSecondEdit,
-            kSecondButton,
-            kDecimals,
-            PageControl::kRetentivity,
-            PageControl::kProtection};
+    std::vector<int> chain = CScalingGroup::TabChainHead();
+    chain.insert(chain.end(), {m_refs[0].bOn ? kFirstList : kFirstEdit, kFirstButton,
+                               m_refs[1].bOn ? kSecondList : kSecondEdit, kSecondButton, kDecimals,
+                               PageControl::kRetentivity, PageControl::kProtection});
+    return chain;
 }
 
 void CAnalogComparatorData::OnOK(IDialogControls& c) {

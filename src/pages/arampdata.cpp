@@ -42,7 +42,7 @@ void CARAMPData::DoDataExchange(CDataExchange& dx) {
 }
 
 void CARAMPData::InitControls(IDialogControls& c, const PageTexts&) {
-    const bool bNewer = m_context.pDoc && m_context.pDoc->IsNewerSeries();
+    const bool bNewer = m_context.IsNewerSeries();
     for (int nButton : {kFirstButton, kSecondButton}) {
         c.ShowControl(nButton, bNewer);
         c.EnableControl(nButton, m_refs[0].bAvailable != 0);
@@ -72,25 +72,11 @@ void CARAMPData::OnEditChange(IDialogControls& c, int nId) {
 
 std::vector<int> CARAMPData::TabChain(const IDialogControls&) const {
     using namespace ScalingControl;
-    return {PageControl::kName,
-            kSensor,
-            kMinimum,
-            kMaximum,
-            kGain,
-            kOffset,
-            kCelsius,
-            kFahrenheit,
-            kResolution1,
-            kResolution01,
-            kSpeed,
-            kMaxOutput,
-            kStartStopOffset,
-            m_refs[0].bOn ? kFirstList : kFirstEdit,
-            kFirstButton,
-            m_refs[1].bOn ? kSecondList : kSecondEdit,
-            kSecondButton,
-            kDecimals,
-            PageControl::kProtection};
+    std::vector<int> chain = CScalingGroup::TabChainHead();
+    chain.insert(chain.end(), {kSpeed, kMaxOutput, kStartStopOffset, m_refs[0].bOn ? kFirstList : kFirstEdit,
+                               kFirstButton, m_refs[1].bOn ? kSecondList : kSecondEdit, kSecondButton,
+                               kDecimals, PageControl::kProtection});
+    return chain;
 }
 
 void CARAMPData::OnOK(IDialogControls& c) {

@@ -33,7 +33,7 @@ const ConstKind* KindOf(int nType) {
 int CConstantsParData::OperandCount() const {
     const ConstKind* pKind = KindOf(m_nType);
     if (!pKind) return 0;
-    if (m_nType == 602 && !(m_context.pDoc && m_context.pDoc->IsNewerSeries())) return kOlderShiftBits;
+    if (m_nType == 602 && !m_context.IsNewerSeries()) return kOlderShiftBits;
     return pKind->nCount;
 }
 

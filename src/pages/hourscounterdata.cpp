@@ -15,8 +15,6 @@ CHoursCounterData::CHoursCounterData() : CParamFrameData(kDialogId) {
     m_nRetentivity = 1;
 }
 
-bool CHoursCounterData::IsNewerSeries() const { return m_context.pDoc && m_context.pDoc->IsNewerSeries(); }
-
 QString CHoursCounterData::UnitText(const PageTexts& texts, bool bReferenced) {
     return bReferenced ? texts.Label(kHoursKey, QStringLiteral("Hours"))
                        : texts.Label(kHoursMinutesKey, QStringLiteral("Hours(h:m)"));
@@ -51,7 +49,7 @@ void CHoursCounterData::InitControls(IDialogControls& c, const PageTexts& texts)
     c.LimitText(kMiHours, RangeTextLimit(kMiMaximum));
     c.LimitText(kOtHours, RangeTextLimit(kOtMaximum));
     c.EnableControl(PageControl::kRetentivity, false);
-    if (!IsNewerSeries()) {
+    if (!m_context.IsNewerSeries()) {
         // Whole hours, no reference.
         c.ShowControl(kReference, false);
         c.ShowControl(kRefList, false);
@@ -73,7 +71,7 @@ void CHoursCounterData::InitControls(IDialogControls& c, const PageTexts& texts)
 
 void CHoursCounterData::FillReferenceLists(IDialogControls& c) {
     c.SetEntries(kRefList, {});
-    if (IsNewerSeries()) FillReferenceSlot(c, 0);
+    if (m_context.IsNewerSeries()) FillReferenceSlot(c, 0);
 }
 
 void CHoursCounterData::OnReference(IDialogControls& c, int k) {

@@ -61,6 +61,5 @@ public:
     ReferenceGroup& MiRef() { return m_refs[0]; }
 
 private:
-    bool IsNewerSeries() const;
     PageTexts m_texts;
 };

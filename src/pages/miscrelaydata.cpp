@@ -75,7 +75,7 @@ void CMiscRelayData::InitControls(IDialogControls& c, const PageTexts& texts) {
     if (m_nType == kShiftRegister) {
         c.MoveControl(kOutputBitLabel, c.ControlRect(kPriorityS));
         c.ShowControl(kOutputBitLabel, true);
-        const bool bNewer = m_context.pDoc && m_context.pDoc->IsNewerSeries();
+        const bool bNewer = m_context.IsNewerSeries();
         c.ShowControl(kRegisterLabel, bNewer);
         c.ShowControl(kRegister, bNewer);
         if (bNewer) {

@@ -132,7 +132,7 @@ void CModbusPropPageData::InitControls(IDialogControls& c, const PageTexts& text
         c.EnableControl(kAuto, false);
         c.EnableControl(kManual, false);
     }
-    const bool bCycle = !m_context.pDoc || m_context.pDoc->IsNewerSeries();
+    const bool bCycle = !m_context.IsOlderSeries();
     for (int nId : {kCycleLabel, kCycle, kCycleNote}) c.ShowControl(nId, bCycle);
 }
 
@@ -238,7 +238,7 @@ void CModbusPropPageData::RunAddressRule(IDialogControls& c) const {
 
 std::vector<PageTip> CModbusPropPageData::Tips() const {
     std::vector<PageTip> tips;
-    if (!m_context.pDoc || m_context.pDoc->IsNewerSeries()) tips.push_back({kCycle, 0, kCycleMax});
+    if (!m_context.IsOlderSeries()) tips.push_back({kCycle, 0, kCycleMax});
     tips.push_back({kSlave, 0, kSlaveMax});
     tips.push_back({kRegister, 0, kRegisterMax});
     for (int nId : {kValue1, kValue2, kCount, kDataAddress}) tips.push_back({nId, 0, 0, true});

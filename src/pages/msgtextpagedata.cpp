@@ -66,8 +66,6 @@ QStringList CMsgTextPageData::OwnValueNames() {
             QStringLiteral("Message Enable Time"), QStringLiteral("Message Enable Date")};
 }
 
-bool CMsgTextPageData::IsNewerSeries() const { return m_context.pDoc && m_context.pDoc->IsNewerSeries(); }
-
 void CMsgTextPageData::ExchangeCommon(CDataExchange& dx) {
     DDX_Check(dx, MsgTextControl::kAcknowledge, m_nAcknowledge);
     DDX_Check(dx, PageControl::kProtection, m_nProtection);
@@ -110,7 +108,8 @@ void CMsgTextPageData::OnSelectBlock() {
     m_pChosenBlock = m_context.pDoc->FindObjectByNumber(ReferenceList::EntryBlockNumber(strEntry));
     QStringList names;
     if (m_pChosenBlock)
-        for (int nIndex : BlockParamLayoutTable::ParameterList(m_pChosenBlock->m_nType, IsNewerSeries()))
+        for (int nIndex :
+             BlockParamLayoutTable::ParameterList(m_pChosenBlock->m_nType, m_context.IsNewerSeries()))
             names << g_arrParameterNames.value(nIndex);
     c.SetEntries(MsgTextControl::kParameterList, names);
 }
@@ -141,7 +140,7 @@ std::optional<CMsgTextPageData::ParameterChoice> CMsgTextPageData::ChosenParamet
     }
     if (!choice.pBlock) return std::nullopt;
     const std::span<const int> params =
-        BlockParamLayoutTable::ParameterList(choice.pBlock->m_nType, IsNewerSeries());
+        BlockParamLayoutTable::ParameterList(choice.pBlock->m_nType, m_context.IsNewerSeries());
     if (nPos >= int(params.size())) return std::nullopt;
     choice.nParamIndex = params[size_t(nPos)];
     choice.nKind = nPos;

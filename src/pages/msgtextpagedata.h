@@ -105,7 +105,6 @@ protected:
     void MarkWideCharacters();
     // Shows the refusal of a field position.
     void RefusePosition() const;
-    bool IsNewerSeries() const;
     CDorvaDoc* Doc() const { return const_cast<CDorvaDoc*>(m_context.pDoc); }
     // Copies of every field of a group into another (not selected).
     static void CopyGroup(const FieldGroup& from, FieldGroup& to, bool bWithBlockOnly = false);

@@ -3,6 +3,10 @@
 #include "model/dorvadoc.h"
 #include "pages/dataexchange.h"
 
+bool PageContext::IsNewerSeries() const { return pDoc && pDoc->IsNewerSeries(); }
+
+bool PageContext::IsOlderSeries() const { return pDoc && !pDoc->IsNewerSeries(); }
+
 // ---- Reference lists
 
 QStringList ReferenceList::Entries(const CDorvaDoc& doc, int nOwnNumber) {

@@ -69,6 +69,10 @@ QString FilterBlockName(const QString& strText);
 struct PageContext {
     const CDorvaDoc* pDoc = nullptr;
     bool bSimulating = false;
+
+    // The series of the page's document; a page without one is of neither.
+    bool IsNewerSeries() const;
+    bool IsOlderSeries() const;
 };
 
 // The part of a block parameter page without widgets: the members that the

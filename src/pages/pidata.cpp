@@ -81,7 +81,7 @@ void CPIData::OnInitDialog(IDialogControls& c, const PageTexts& texts) {
 }
 
 void CPIData::InitControls(IDialogControls& c, const PageTexts&) {
-    const bool bNewer = m_context.pDoc && m_context.pDoc->IsNewerSeries();
+    const bool bNewer = m_context.IsNewerSeries();
     // The KC spin has no buddy: KC changes only through its steps.
     c.SetSpinRange(kKcSpin, 0, 100);
     c.SetSpinRange(kMinutesSpin, 0, 99);
@@ -171,28 +171,12 @@ void CPIData::OnEditChange(IDialogControls& c, int nId) {
 
 std::vector<int> CPIData::TabChain(const IDialogControls&) const {
     using namespace ScalingControl;
-    return {PageControl::kName,
-            kSensor,
-            kMinimum,
-            kMaximum,
-            kGain,
-            kOffset,
-            kCelsius,
-            kFahrenheit,
-            kResolution1,
-            kResolution01,
-            m_refs[0].bOn ? kFirstList : kFirstEdit,
-            kFirstButton,
-            m_refs[1].bOn ? kSecondList : kSecondEdit,
-            kSecondButton,
-            kParameterSet,
-            kKc,
-            kIntegration,
-            kMinutes,
-            kSeconds,
-            kUpwards,
-            kDecimals,
-            PageControl::kProtection};
+    std::vector<int> chain = CScalingGroup::TabChainHead();
+    chain.insert(chain.end(),
+                 {m_refs[0].bOn ? kFirstList : kFirstEdit, kFirstButton,
+                  m_refs[1].bOn ? kSecondList : kSecondEdit, kSecondButton, kParameterSet, kKc, kIntegration,
+                  kMinutes, kSeconds, kUpwards, kDecimals, PageControl::kProtection});
+    return chain;
 }
 
 QString CPIData::RequestedTipText(int nControl, const IDialogControls& c, const PageTexts& texts) const {

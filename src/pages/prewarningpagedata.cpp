@@ -27,7 +27,7 @@ void CPrewarningPageData::UpdatePrewarningUnits(IDialogControls& c) const {
 }
 
 void CPrewarningPageData::ShowTimes(IDialogControls& c) {
-    if (m_context.pDoc && !m_context.pDoc->IsNewerSeries()) {
+    if (m_context.IsOlderSeries()) {
         DropReferences(c);
     } else {
         for (int k = 0; k < TimeCount(); ++k) {
@@ -40,7 +40,7 @@ void CPrewarningPageData::ShowTimes(IDialogControls& c) {
 
 void CPrewarningPageData::FillReferenceLists(IDialogControls& c) {
     for (int k = 0; k < TimeCount(); ++k) c.SetEntries(TimeIds(k).nRefList, {});
-    if (m_context.pDoc && m_context.pDoc->IsNewerSeries())
+    if (m_context.IsNewerSeries())
         for (int k = 0; k < TimeCount(); ++k) FillReferenceSlot(c, k);
     if (m_context.pDoc) c.EnableControl(PageControl::kName, IsNameEditEnabled(*m_context.pDoc));
     for (int k = 0; k < TimeCount(); ++k) SelectTimeReference(c, k);

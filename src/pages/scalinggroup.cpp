@@ -32,6 +32,12 @@ QStringList CScalingGroup::SensorTexts(bool bPt100Only) {
             QStringLiteral("No sensor")};
 }
 
+std::vector<int> CScalingGroup::TabChainHead() {
+    using namespace ScalingControl;
+    return {PageControl::kName, kSensor,     kMinimum,     kMaximum,     kGain, kOffset,
+            kCelsius,           kFahrenheit, kResolution1, kResolution01};
+}
+
 void CScalingGroup::Exchange(CDataExchange& dx) {
     ScalingModel& m = m_model;
     DDX_CBIndex(dx, kSensor, m.m_nSensor);

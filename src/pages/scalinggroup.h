@@ -53,6 +53,8 @@ public:
     // The sensor list's entries: index 3 reads "PT100" on the ramp page,
     // "PT100/PT1000" elsewhere.
     static QStringList SensorTexts(bool bPt100Only);
+    // The start of an analog page's tab chain: the name, then the group's controls.
+    static std::vector<int> TabChainHead();
 
     // The members' exchange with the controls (sensor, range, spin position
     // with its range check, gain, offset, decimals, unit, resolution).

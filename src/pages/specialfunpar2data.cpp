@@ -77,7 +77,7 @@ void CSpecialFunPar2Data::ArrangeByType(IDialogControls& c) const {
 
 void CSpecialFunPar2Data::FillReferenceLists(IDialogControls& c) {
     for (int k : {kTH, kTL}) c.SetEntries(TimeIds(k).nRefList, {});
-    if (m_context.pDoc && !m_context.pDoc->IsNewerSeries()) {
+    if (m_context.IsOlderSeries()) {
         DropReferences(c);
         for (int k : {kTH, kTL}) RefillBaseList(c, k);
     } else {

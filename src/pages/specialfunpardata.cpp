@@ -41,7 +41,7 @@ void CSpecialFunParData::FillReferenceLists(IDialogControls& c) {
     c.SetEntries(SpecialFunParControl::kRefList, {});
     if (m_context.pDoc) c.EnableControl(PageControl::kName, IsNameEditEnabled(*m_context.pDoc));
     const CBlockObj* pOwn = OwnBlock();
-    const bool bOlder = m_context.pDoc && !m_context.pDoc->IsNewerSeries();
+    const bool bOlder = m_context.IsOlderSeries();
     if (bOlder && pOwn && pOwn->m_nType == kWipingRelay) {
         c.ShowControl(SpecialFunParControl::kReference, false);
         return;

@@ -12,10 +12,6 @@ constexpr int kSecondsKey = 172;
 
 CThresholdTriggerData::CThresholdTriggerData() : CParamFrameData(kDialogId) { m_refs.resize(1); }
 
-bool CThresholdTriggerData::IsNewerSeries() const {
-    return m_context.pDoc && m_context.pDoc->IsNewerSeries();
-}
-
 QString CThresholdTriggerData::UnitText(const PageTexts& texts, bool bReferenced) {
     return bReferenced ? texts.Label(kMillisecondsKey, QStringLiteral("Milliseconds"))
                        : texts.Label(kSecondsKey, QStringLiteral("Seconds (s:1/100s)"));
@@ -46,7 +42,7 @@ void CThresholdTriggerData::InitControls(IDialogControls& c, const PageTexts& te
     c.SetSpinRange(kHundredthsSpin, 0, kSecondsMaximum);
     for (int nId : {kOn, kOff}) c.LimitText(nId, RangeTextLimit(kThresholdMaximum));
     for (int nId : {kSeconds, kHundredths}) c.LimitText(nId, RangeTextLimit(kSecondsMaximum));
-    if (!IsNewerSeries()) {
+    if (!m_context.IsNewerSeries()) {
         c.ShowControl(kReference, false);
         ShowReferenceSlot(c, 0, false);
         c.SetText(kUnit, UnitText(texts, false));

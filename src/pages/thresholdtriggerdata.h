@@ -54,6 +54,5 @@ public:
     ReferenceGroup& GateRef() { return m_refs[0]; }
 
 private:
-    bool IsNewerSeries() const;
     PageTexts m_texts;
 };

@@ -9,8 +9,6 @@ using namespace UpDownCounterControl;
 
 CUpDownCounterData::CUpDownCounterData() : CParamFrameData(kDialogId) { m_refs.resize(2); }
 
-bool CUpDownCounterData::IsNewerSeries() const { return m_context.pDoc && m_context.pDoc->IsNewerSeries(); }
-
 void CUpDownCounterData::FillTemplateLists(IDialogControls& c) const {
     c.SetEntries(kSource, {QStringLiteral("I0 & I1"), QStringLiteral("I2 & I3")});
 }
@@ -42,17 +40,17 @@ void CUpDownCounterData::InitControls(IDialogControls& c, const PageTexts&) {
         if (!m_refs[k].bOn) c.LimitText(SlotControls(k).valueControls[0], ValueTextLimit());
     }
     // The source exists only for the encoder of the newer series.
-    const bool bSource = IsNewerSeries() && IsEncoder();
+    const bool bSource = m_context.IsNewerSeries() && IsEncoder();
     c.ShowControl(kSourceLabel, bSource);
     c.ShowControl(kSource, bSource);
-    if (IsNewerSeries()) c.LimitText(kStart, ValueTextLimit());
+    if (m_context.IsNewerSeries()) c.LimitText(kStart, ValueTextLimit());
 }
 
 void CUpDownCounterData::FillReferenceLists(IDialogControls& c) {
     c.SetEntries(kOnList, {});
     c.SetEntries(kOffList, {});
     // The older series has no start value.
-    for (int nId : {kStartLabel, kStart, kStartSpin}) c.ShowControl(nId, IsNewerSeries());
+    for (int nId : {kStartLabel, kStart, kStartSpin}) c.ShowControl(nId, m_context.IsNewerSeries());
     const QStringList entries =
         m_context.pDoc ? ReferenceList::Entries(*m_context.pDoc, m_nBlockNumber) : QStringList();
     c.SetEntries(kOnList, entries);

@@ -59,5 +59,4 @@ public:
 
 private:
     bool IsEncoder() const { return m_nType == kEncoder; }
-    bool IsNewerSeries() const;
 };

@@ -56,7 +56,7 @@ void CWeeklyCams1Data::ApplyEnableRule(IDialogControls& c) const {
     const bool bOn = m_nOnDisabled == 0;
     for (int nId : {kOnHour, kOnMinute, kOnHourSpin, kOnMinuteSpin}) c.EnableControl(nId, bOn);
     // The older series has no pulse output: only the box counts.
-    const bool bNewer = m_context.pDoc && m_context.pDoc->IsNewerSeries();
+    const bool bNewer = m_context.IsNewerSeries();
     const bool bPulse = bNewer && m_nPulseOutput != 0;
     if (bNewer) c.EnableControl(kOffDisable, !bPulse);
     const bool bOff = !bPulse && m_nOffDisabled == 0;

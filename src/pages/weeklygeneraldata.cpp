@@ -12,7 +12,7 @@ void CWeeklyGeneralData::DoDataExchange(CDataExchange& dx) {
 }
 
 void CWeeklyGeneralData::InitControls(IDialogControls& c, const PageTexts&) {
-    c.ShowControl(WeeklyGeneralControl::kPulseOutput, m_context.pDoc && m_context.pDoc->IsNewerSeries());
+    c.ShowControl(WeeklyGeneralControl::kPulseOutput, m_context.IsNewerSeries());
 }
 
 void CWeeklyGeneralData::OnPulseOutput(IDialogControls& c) {

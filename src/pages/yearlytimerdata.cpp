@@ -9,8 +9,6 @@ namespace {
 constexpr int kDayRangeStringId = 632;
 }  // namespace
 
-bool CYearlyTimerData::IsNewerSeries() const { return m_context.pDoc && m_context.pDoc->IsNewerSeries(); }
-
 int CYearlyTimerData::LastDayOf(int nMonth) {
     switch (nMonth) {
         case 2:
@@ -65,7 +63,7 @@ void CYearlyTimerData::InitControls(IDialogControls& c, const PageTexts& texts) 
     c.SetSpinRange(kOffDaySpin, 1, 31);
     for (int nId : {kOnMonth, kOnDay, kOffMonth, kOffDay}) c.LimitText(nId, 2);
     OnMonthly(c);
-    const bool bNewer = IsNewerSeries();
+    const bool bNewer = m_context.IsNewerSeries();
     for (int nId : {kOnYearGroup, kOnYearLabel, kOnYear, kOnYearSpin, kOffYearGroup, kOffYearLabel, kOffYear,
                     kOffYearSpin, kYearly, kPulseOutput})
         c.ShowControl(nId, bNewer);
@@ -96,7 +94,7 @@ void CYearlyTimerData::OnMonthly(IDialogControls& c) {
     m_nMonthly = c.GetCheck(kMonthly);
     const bool bMonths = m_nMonthly == 0;
     for (int nId : {kOnMonth, kOnMonthSpin, kOffMonth, kOffMonthSpin}) c.EnableControl(nId, bMonths);
-    if (IsNewerSeries()) c.EnableControl(kYearly, bMonths);
+    if (m_context.IsNewerSeries()) c.EnableControl(kYearly, bMonths);
     SetModified();
 }
 

@@ -73,6 +73,5 @@ public:
 
 private:
     void CheckDay(CDataExchange& dx, int nDayControl, int nDay, int nMonth) const;
-    bool IsNewerSeries() const;
     PageTexts m_texts;
 };
