@@ -67,13 +67,5 @@ void CMessageTextsData::CollectFromGrid() {
 
 void CMessageTextsData::OnOK() {
     if (!m_pGrid) return;
-    for (FieldGroup::value_type& list : m_pGrid->LineWidgets())
-        std::erase_if(list, [this](const std::unique_ptr<CWidget>& p) {
-            const bool bGone = p->m_nLine <= 0 || p->m_nColumn <= 0;
-            if (bGone && m_pGrid->SelectedWidget() == p.get()) m_pGrid->SetSelectedWidget(nullptr);
-            return bGone;
-        });
-    CollectFromGrid();
-    for (const FieldGroup::value_type& list : m_pGrid->LineWidgets())
-        for (const std::unique_ptr<CWidget>& p : list) p->m_bSelected = 0;
+    FinishGridFields([this] { CollectFromGrid(); });
 }

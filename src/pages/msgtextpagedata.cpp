@@ -210,3 +210,15 @@ void CMsgTextPageData::CopyGroup(const FieldGroup& from, FieldGroup& to, bool bW
             to[line].push_back(std::move(pCopy));
         }
 }
+
+void CMsgTextPageData::FinishGridFields(const std::function<void()>& collect) {
+    for (FieldGroup::value_type& list : m_pGrid->LineWidgets())
+        std::erase_if(list, [this](const std::unique_ptr<CWidget>& p) {
+            const bool bGone = p->m_nLine <= 0 || p->m_nColumn <= 0;
+            if (bGone && m_pGrid->SelectedWidget() == p.get()) m_pGrid->SetSelectedWidget(nullptr);
+            return bGone;
+        });
+    collect();
+    for (const FieldGroup::value_type& list : m_pGrid->LineWidgets())
+        for (const std::unique_ptr<CWidget>& p : list) p->m_bSelected = 0;
+}

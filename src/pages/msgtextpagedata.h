@@ -105,6 +105,9 @@ protected:
     void MarkWideCharacters();
     // Shows the refusal of a field position.
     void RefusePosition() const;
+    // OK's work on the grid's fields: those left at line or column 0 go,
+    // the collect step takes the rest, then none stays selected.
+    void FinishGridFields(const std::function<void()>& collect);
     CDorvaDoc* Doc() const { return const_cast<CDorvaDoc*>(m_context.pDoc); }
     // Copies of every field of a group into another (not selected).
     static void CopyGroup(const FieldGroup& from, FieldGroup& to, bool bWithBlockOnly = false);
