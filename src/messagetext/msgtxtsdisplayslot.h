@@ -3,10 +3,10 @@
 #include <QObject>
 #include <QPointer>
 
+#include "messagetext/alldisplaymsgtxts.h"
 #include "messagetext/msgtxtdisplaycontext.h"
 #include "pages/messagetextsdisplay.h"
 
-class CAllDisplayMsgTxts;
 class QWidget;
 
 // The view's one message display sheet as the simulation drives it: opens

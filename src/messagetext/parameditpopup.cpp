@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -53,6 +55,31 @@ QLineEdit* MakeEdit(const Spec& spec, QWidget* pParent) {
     pEdit->setText(spec.strText);
     return pEdit;
 }
+
+// A check box without caption whose box sits in the middle of its rectangle;
+// a click anywhere in the rectangle toggles it.
+class CCentredCheck : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pt) const override { return rect().contains(pt); }
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QSize box(style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this),
+                        style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this));
+        option.rect = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, box, rect());
+        painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = option.rect.adjusted(-2, -2, 2, 2);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+};
 
 }  // namespace
 
@@ -152,7 +179,7 @@ QWidget* CParamEditPopup::MakeControl(const Spec& spec) {
             return pList;
         }
         case Spec::Type::check: {
-            auto* pCheck = new QCheckBox(this);
+            auto* pCheck = new CCentredCheck(this);
             pCheck->setChecked(spec.bChecked);
             if (m_layout.kind == ParamEditKind::weeklyTime)
                 connect(pCheck, &QCheckBox::toggled, this, &CParamEditPopup::OnDisableToggled);

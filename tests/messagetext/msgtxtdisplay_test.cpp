@@ -350,6 +350,57 @@ TEST_F(MsgTxtDisplayTest, ActivationFromAnotherSheetClosesTheValuePopup) {
     EXPECT_GE(nValuePopupClosed, 1);
 }
 
+// A text whose three lines show a weekly timer's first on time, a square
+// root's amplification and a mask.
+TEST_F(MsgTxtDisplayTest, PopupControlsOfTheOtherKinds) {
+    auto* pWeekly = doc.AddObject(CreateBlockByType(410, nullptr));
+    auto* pRoot = doc.AddObject(CreateBlockByType(870, nullptr));
+    auto* pMask = doc.AddObject(CreateBlockByType(838, nullptr));
+    pRoot->m_dExtra = 9999.98;
+    auto* pText = static_cast<CBlockMSGTEXT*>(doc.AddObject(CreateBlockByType(810, nullptr)));
+    pText->m_nPar16 = 0;
+    AddField(*pText, 0, pWeekly, 42, 0);
+    AddField(*pText, 1, pRoot, 123, 0);
+    AddField(*pText, 2, pMask, 120, 0);
+    CMsgTxtDisplay& page = *OpenSheet().Page(0);
+
+    // The disable box turns the time controls off and on.
+    CParamEditPopup* pPopup = DoubleClick(page, 0);
+    ASSERT_NE(pPopup, nullptr);
+    auto* pBox = qobject_cast<QCheckBox*>(pPopup->Control(ParamEditId::kFirstCheck));
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_TRUE(pBox->isChecked());  // a new weekly timer has its times unset
+    EXPECT_FALSE(Edit(*pPopup, ParamEditId::kFirstEdit)->isEnabled());
+    QTest::mouseClick(pBox, Qt::LeftButton);
+    EXPECT_TRUE(Edit(*pPopup, ParamEditId::kFirstEdit)->isEnabled());
+    EXPECT_TRUE(pPopup->Control(ParamEditId::kSecondSpin)->isEnabled());
+    QTest::keyClick(pPopup->Control(ParamEditId::kFirstCheck), Qt::Key_Escape);
+    DeleteLaterNow();
+
+    // The decimal spin steps by 0.01 and stops at the block's maximum.
+    pPopup = DoubleClick(page, 1);
+    ASSERT_NE(pPopup, nullptr);
+    QLineEdit* pAmp = Edit(*pPopup, ParamEditId::kFirstEdit);
+    EXPECT_EQ(pAmp->text(), "9999.98");
+    for (int i = 0; i < 3; ++i) QTest::keyClick(pAmp, Qt::Key_Up);
+    EXPECT_EQ(pAmp->text(), "10000.00");
+    QTest::keyClick(pAmp, Qt::Key_Down);
+    EXPECT_EQ(pAmp->text(), "9999.99");
+    QTest::keyClick(pAmp, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(pRoot->m_dExtra, 9999.99);
+    DeleteLaterNow();
+
+    // Typed hexadecimal letters become capitals and the mask takes them.
+    pPopup = DoubleClick(page, 2);
+    ASSERT_NE(pPopup, nullptr);
+    QLineEdit* pHex = Edit(*pPopup, ParamEditId::kFirstEdit);
+    pHex->clear();
+    QTest::keyClicks(pHex, "1a2b");
+    EXPECT_EQ(pHex->text(), "1A2B");
+    QTest::keyClick(pHex, Qt::Key_Return);
+    EXPECT_EQ(pMask->m_nPar9, 0x1A2B);
+}
+
 TEST_F(MsgTxtDisplayTest, SlotOpensOnceAndForgetsAClosedWindow) {
     AddText(0, 1);
     QWidget view;
