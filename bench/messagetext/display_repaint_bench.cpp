@@ -105,6 +105,11 @@ void Repaint(benchmark::State& state, bool bDetails) {
     g_bShowFieldDetails = bDetails;
     CGridCtrl& grid = scene.page->Grid();
     QImage image(grid.viewport()->size(), QImage::Format_RGB32);
+    int nFields = 0;
+    for (const auto& list : grid.LineWidgets()) nFields += int(list.size());
+    state.counters["fields"] = nFields;
+    state.counters["width"] = image.width();
+    state.counters["height"] = image.height();
     for (auto _ : state) {
         QPainter painter(&image);
         DeviceContext dc(painter);

@@ -100,21 +100,26 @@ void CMsgTxtDisplay::CopyFieldsToGrid() {
     BuildParameterNameTable();
     auto* pText = dynamic_cast<CBlockMSGTEXT*>(m_context.pDoc->FindObjectByNumber(m_nBlockNumber));
     if (!pText) return;
-    // Two copies: the first set as loaded and the fields the grid shows.
-    for (CGridCore::FieldGroup* pGroup : {&m_pGrid->SetOneWidgets(), &m_pGrid->LineWidgets()})
-        for (int nLine = 0; nLine < CBlockMSGTEXT::kLines; ++nLine) {
-            CGridCore::FieldList& list = (*pGroup)[size_t(nLine)];
-            list.clear();
-            const size_t nCount = pText->FieldArray(nLine).size();
-            list.resize(nCount);
-            for (size_t i = 0; i < nCount; ++i)
-                if (const CWidget* pField = pText->FieldAt(nLine, i)) {
-                    auto pCopy = std::make_unique<CWidget>();
-                    pField->CopyFieldsTo(pCopy.get());
-                    pCopy->m_bSelected = 0;
-                    list[i] = std::move(pCopy);
-                }
+    // Two copies: the first set as loaded and the fields the grid shows. The
+    // grid holds only real fields; empty entries of a damaged project are
+    // remembered by index so that the page apply leaves them empty.
+    for (int nLine = 0; nLine < CBlockMSGTEXT::kLines; ++nLine) {
+        const size_t nCount = pText->FieldArray(nLine).size();
+        m_fieldSlots[size_t(nLine)] = {nCount, {}};
+        for (CGridCore::FieldGroup* pGroup : {&m_pGrid->SetOneWidgets(), &m_pGrid->LineWidgets()})
+            (*pGroup)[size_t(nLine)].clear();
+        for (size_t i = 0; i < nCount; ++i) {
+            const CWidget* pField = pText->FieldAt(nLine, i);
+            if (!pField) continue;
+            m_fieldSlots[size_t(nLine)].indices.push_back(i);
+            for (CGridCore::FieldGroup* pGroup : {&m_pGrid->SetOneWidgets(), &m_pGrid->LineWidgets()}) {
+                auto pCopy = std::make_unique<CWidget>();
+                pField->CopyFieldsTo(pCopy.get());
+                pCopy->m_bSelected = 0;
+                (*pGroup)[size_t(nLine)].push_back(std::move(pCopy));
+            }
         }
+    }
     m_timer.start(kRepaintMs);
 }
 
@@ -147,14 +152,15 @@ void CMsgTxtDisplay::OnOK() {
         // Every field goes back, graphs and fields without a block as well,
         // as the editor's Apply keeps them; empty entries stay empty.
         const CGridCore::FieldList& shown = grid.LineWidgets()[size_t(nLine)];
-        target.resize(shown.size());
-        for (size_t i = 0; i < shown.size(); ++i)
-            if (shown[i]) {
-                auto pCopy = std::make_unique<CWidget>();
-                shown[i]->CopyFieldsTo(pCopy.get());
-                shown[i]->m_bSelected = 0;
-                target[i] = std::move(pCopy);
-            }
+        const FieldSlots& origin = m_fieldSlots[size_t(nLine)];
+        const bool bSameFields = origin.indices.size() == shown.size();
+        target.resize(bSameFields ? origin.nCount : shown.size());
+        for (size_t k = 0; k < shown.size(); ++k) {
+            auto pCopy = std::make_unique<CWidget>();
+            shown[k]->CopyFieldsTo(pCopy.get());
+            shown[k]->m_bSelected = 0;
+            target[bSameFields ? origin.indices[k] : k] = std::move(pCopy);
+        }
     }
 }
 

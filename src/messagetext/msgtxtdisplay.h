@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "grid/gridhost.h"
 #include "messagetext/msgtxtdisplaycontext.h"
@@ -79,7 +80,14 @@ private:
     void CopyFieldsToGrid();
     void OnTimer();
 
+    // Per line of the block: its number of entries and where the grid's fields came from.
+    struct FieldSlots {
+        size_t nCount = 0;
+        std::vector<size_t> indices;
+    };
+
     MsgTxtDisplayContext m_context;
+    std::array<FieldSlots, 4> m_fieldSlots;
     CGridCtrl* m_pGrid;
     QPushButton* m_pDetails;
     QTimer m_timer;

@@ -336,6 +336,22 @@ TEST_F(MsgTxtDisplayTest, PageApplyCarriesEveryFieldBack) {
     EXPECT_EQ(text.FieldAt(3, 0)->m_nKind, WIDGET_GRAPH);
 }
 
+TEST_F(MsgTxtDisplayTest, EmptyFieldEntriesStayEmpty) {
+    CBlockMSGTEXT& text = AddText(0, 1);
+    // A damaged project: an empty entry before the line's field.
+    auto& line = text.FieldArray(0);
+    line.insert(line.begin(), nullptr);
+    CMsgTxtDisplay& page = *OpenSheet().Page(0);
+    ASSERT_EQ(page.Grid().LineWidgets()[0].size(), 1u);
+    ASSERT_NE(DoubleClick(page, 0), nullptr);
+    page.Grid().CloseParamEditor(false);
+    page.OnOK();
+    ASSERT_EQ(text.FieldArray(0).size(), 2u);
+    EXPECT_EQ(text.FieldArray(0)[0], nullptr);
+    ASSERT_NE(text.FieldAt(0, 1), nullptr);
+    EXPECT_EQ(text.FieldAt(0, 1)->m_nParamIndex, 16);
+}
+
 TEST_F(MsgTxtDisplayTest, ActivationFromAnotherSheetClosesTheValuePopup) {
     AddText(0, 1);
     CAllDisplayMsgTxts& s = OpenSheet();
