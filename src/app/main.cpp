@@ -13,11 +13,14 @@
 #include "app/projectwindow.h"
 #include "app/stringtable.h"
 #include "blocks/blockregistration.h"
+#include "messagetext/msgtxtsdisplayslot.h"
 #include "pages/blockpropertiesui.h"
 #include "pages/msgtextsettingdlg.h"
+#include "pages/pagesheet.h"
 #include "pages/selectblockdlg.h"
 #include "platform/commandids.h"
 #include "platform/folders.h"
+#include "simulation/analogsliderdlg.h"
 #include "simulation/simulatingviewslot.h"
 #include "simulation/simwindow.h"
 #include "view/dorvaview.h"
@@ -136,7 +139,20 @@ int main(int argc, char* argv[]) {
         props.services.pAstroPlaces = &g_arrAstroLocations;
         props.simTexts = [](int nId) { return LoadStringRes(nId); };
         props.pfnShowHelp = [&app](int nHelpId) { app.ShowBlockHelp(nHelpId); };
-        CBlockPropertiesUi::Install(*pView, std::move(props));
+        CBlockPropertiesUi* pProps = CBlockPropertiesUi::Install(*pView, std::move(props));
+        // The "Message texts" window of the simulation, with in-place parameter editing.
+        MsgTxtDisplayContext display;
+        display.pDoc = &doc;
+        display.pfnViewContext = pProps->m_pfnSimContext;
+        display.pUi = &app.Ui();
+        display.pfnText = [](int nId) { return LoadStringRes(nId); };
+        display.pfnRefreshLiveValues = [pProps](CBlockObj& block) { pProps->RefreshLiveValues(block); };
+        display.pfnIsSimulating = [pProps] { return pProps->IsSimulating(); };
+        display.pfnCloseValuePopup = [pView] { pView->CloseValuePopup(); };
+        display.pfnIsValuePopupOrSheet = [](QWidget* pWindow) {
+            return dynamic_cast<CAnalogSliderDlg*>(pWindow) || dynamic_cast<CPageSheet*>(pWindow) != nullptr;
+        };
+        pProps->SetMessageTextsDisplay(new CMsgTxtsDisplaySlot(std::move(display), pView));
         // Go To Block finds an element by its operand or number.
         CSelectBlockDlg::InstallGoToBlock(*pView);
         return pView;

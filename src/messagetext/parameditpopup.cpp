@@ -1,0 +1,286 @@
+#include "messagetext/parameditpopup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "grid/gridcore.h"
+#include "messagetext/widget.h"
+#include "model/blockobj.h"
+#include "model/dorvadoc.h"
+#include "platform/uiservices.h"
+#include "toolkit/hexedit.h"
+#include "toolkit/integeredit.h"
+
+namespace {
+
+using Spec = ParamEditControl;
+using namespace ParamEditId;
+
+QLineEdit* MakeEdit(const Spec& spec, QWidget* pParent) {
+    QLineEdit* pEdit = nullptr;
+    switch (spec.entry) {
+        case Spec::Entry::digits:
+            pEdit = new QLineEdit(pParent);
+            pEdit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pEdit));
+            pEdit->setMaxLength(std::max(1, spec.nTextLimit));
+            break;
+        case Spec::Entry::integer: {
+            // Whole digits as many as the limit, a sign before them.
+            auto* p = new CIntegerEdit(std::max(1, spec.nTextLimit), pParent);
+            p->ModifyFlags(numflag::AddDecimalAfterMaxWhole, 0);
+            pEdit = p;
+            break;
+        }
+        case Spec::Entry::decimal: {
+            auto* p = new CNumericEdit(spec.nTextLimit, 2, pParent);
+            p->ModifyFlags(numflag::AddDecimalAfterMaxWhole, 0);
+            pEdit = p;
+            break;
+        }
+        case Spec::Entry::hex:
+            pEdit = new CHexEdit(std::max(1, spec.nTextLimit), pParent);
+            break;
+    }
+    pEdit->setAlignment(Qt::AlignRight);
+    pEdit->setText(spec.strText);
+    return pEdit;
+}
+
+// A check box without caption whose box sits in the middle of its rectangle;
+// a click anywhere in the rectangle toggles it.
+class CCentredCheck : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pt) const override { return rect().contains(pt); }
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QSize box(style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this),
+                        style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this));
+        option.rect = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, box, rect());
+        painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = option.rect.adjusted(-2, -2, 2, 2);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+};
+
+}  // namespace
+
+// ---- Spin
+
+CPopupSpin::CPopupSpin(QLineEdit* pBuddy, int nMin, int nMax, bool bSetsBuddy, QWidget* pParent)
+    : QWidget(pParent), m_pBuddy(pBuddy), m_nMin(nMin), m_nMax(nMax), m_bSetsBuddy(bSetsBuddy) {
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+    for (const bool bUp : {true, false}) {
+        auto* pButton = new QToolButton(this);
+        pButton->setArrowType(bUp ? Qt::UpArrow : Qt::DownArrow);
+        pButton->setAutoRepeat(true);
+        pButton->setFocusPolicy(Qt::NoFocus);
+        pButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        pButton->setObjectName(QLatin1String(bUp ? "up" : "down"));
+        pLayout->addWidget(pButton);
+        connect(pButton, &QToolButton::clicked, this, [this, bUp] { Step(bUp ? 1 : -1); });
+    }
+}
+
+void CPopupSpin::Step(int nDelta) {
+    if (m_bSetsBuddy && m_pBuddy) {
+        bool bOk = false;
+        const long long nValue = m_pBuddy->text().trimmed().toLongLong(&bOk);
+        const long long nNext = std::clamp<long long>(bOk ? nValue + nDelta : m_nMin, m_nMin, m_nMax);
+        m_pBuddy->setText(QString::number(nNext));
+    }
+    emit stepped(nDelta);
+}
+
+// ---- Popup
+
+CParamEditPopup::CParamEditPopup(CGridCore& grid, QWidget* pGridWindow, const MsgTxtDisplayContext& context)
+    : QWidget(pGridWindow), m_grid(grid), m_context(context) {
+    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
+}
+
+CParamEditPopup::~CParamEditPopup() = default;
+
+void CParamEditPopup::OnInitDialog() {
+    m_pField = m_grid.SelectedWidget();
+    FollowField();
+    BuildControls();
+    show();
+    raise();
+    // The first control that takes the focus gets it.
+    QWidget* pFirst = this;
+    for (QWidget* p : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (p->isEnabled() && (p->focusPolicy() & Qt::TabFocus)) {
+            pFirst = p;
+            break;
+        }
+    pFirst->setFocus(Qt::OtherFocusReason);
+}
+
+void CParamEditPopup::FollowField() {
+    if (!m_pField) return;
+    setGeometry(m_pField->m_rect.ToQRect());
+}
+
+void CParamEditPopup::BuildControls() {
+    setFocusPolicy(Qt::StrongFocus);
+    if (!m_pField || !m_pField->m_pBlock) return;
+    m_layout =
+        BuildParamEditLayout(*m_pField->m_pBlock, m_pField->m_nParamIndex, m_pField->m_nKind,
+                             QRect(QPoint(0, 0), m_pField->m_rect.ToQRect().size()), m_pField->m_nWidth);
+    for (const Spec& spec : m_layout.controls) {
+        QWidget* pControl = MakeControl(spec);
+        pControl->setObjectName(QString::number(spec.nId));
+        pControl->setGeometry(spec.rc);
+        pControl->setEnabled(spec.bEnabled);
+        pControl->installEventFilter(this);
+        m_controls.emplace(spec.nId, pControl);
+        pControl->show();
+    }
+}
+
+QWidget* CParamEditPopup::MakeControl(const Spec& spec) {
+    switch (spec.type) {
+        case Spec::Type::edit:
+            return MakeEdit(spec, this);
+        case Spec::Type::spin: {
+            auto* pBuddy = qobject_cast<QLineEdit*>(Control(spec.nBuddy));
+            const bool bDecimal = spec.nId == kDecimalSpin;
+            auto* pSpin = new CPopupSpin(pBuddy, spec.nMin, spec.nMax, !bDecimal, this);
+            if (bDecimal) connect(pSpin, &CPopupSpin::stepped, this, &CParamEditPopup::OnDecimalStep);
+            return pSpin;
+        }
+        case Spec::Type::list: {
+            auto* pList = new QComboBox(this);
+            pList->addItems(spec.items);
+            pList->setCurrentIndex(
+                spec.nSelection >= 0 && spec.nSelection < spec.items.size() ? spec.nSelection : -1);
+            return pList;
+        }
+        case Spec::Type::check: {
+            auto* pCheck = new CCentredCheck(this);
+            pCheck->setChecked(spec.bChecked);
+            if (m_layout.kind == ParamEditKind::weeklyTime)
+                connect(pCheck, &QCheckBox::toggled, this, &CParamEditPopup::OnDisableToggled);
+            return pCheck;
+        }
+        case Spec::Type::label: {
+            auto* pLabel = new QLabel(spec.strText, this);
+            pLabel->setAlignment(Qt::AlignCenter);
+            return pLabel;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* CParamEditPopup::Control(int nId) const {
+    const auto it = m_controls.find(nId);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+ParamEditValues CParamEditPopup::ReadValues() const {
+    ParamEditValues values;
+    for (const auto& [nId, pControl] : m_controls) {
+        if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) values.texts.insert(nId, pEdit->text());
+        if (auto* pCheck = qobject_cast<QCheckBox*>(pControl)) values.checks.insert(nId, pCheck->isChecked());
+        if (auto* pList = qobject_cast<QComboBox*>(pControl)) values.nSelection = pList->currentIndex();
+    }
+    return values;
+}
+
+void CParamEditPopup::ApplyValue(bool bApply) {
+    if (!bApply || !m_pField || !m_pField->m_pBlock) return;
+    CBlockObj& block = *m_pField->m_pBlock;
+    const ParamApplyResult result =
+        ApplyParamEdit(block, m_pField->m_nParamIndex, m_pField->m_nKind, ReadValues(), m_context.pfnText);
+    if (!result.strMessage.isEmpty()) {
+        if (m_context.pUi)
+            m_context.pUi->MessageBox(result.strMessage, QString(), MsgIcon::exclamation, MsgButtons::ok);
+        return;
+    }
+    if (!result.bWritten) return;
+    // The edited running block belongs to the project: saved with it, and undoable.
+    if (m_context.pDoc) {
+        m_context.pDoc->SetModifiedFlag(true);
+        m_context.pDoc->TakeUndoSnapshot();
+    }
+    if (result.bRefreshLiveValues && m_context.pfnRefreshLiveValues) m_context.pfnRefreshLiveValues(block);
+}
+
+void CParamEditPopup::OnDisableToggled(bool bDisabled) {
+    for (const int nId : {kFirstEdit, kSecondEdit, kFirstSpin, kSecondSpin})
+        if (QWidget* p = Control(nId)) p->setEnabled(!bDisabled);
+}
+
+void CParamEditPopup::OnDecimalStep(int nDelta) {
+    auto* pEdit = qobject_cast<QLineEdit*>(Control(kFirstEdit));
+    if (!pEdit || !m_pField || !m_pField->m_pBlock) return;
+    const CBlockObj& block = *m_pField->m_pBlock;
+    if (const auto next =
+            StepDecimal(ReadDecimal(pEdit->text()), nDelta, block.m_nMinValue, block.m_nMaxValue))
+        pEdit->setText(DecimalText(*next));
+}
+
+bool CParamEditPopup::HandleKey(QObject* pTarget, int nKey) {
+    if (nKey == Qt::Key_Escape) {
+        m_grid.CloseParamEditor(false);
+        return true;
+    }
+    if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
+        // Closed whether the value was taken or refused.
+        ApplyValue(true);
+        m_grid.CloseParamEditor(false);
+        return true;
+    }
+    if ((nKey == Qt::Key_Up || nKey == Qt::Key_Down) && qobject_cast<QLineEdit*>(pTarget)) {
+        for (const auto& [nId, pControl] : m_controls)
+            if (auto* pSpin = qobject_cast<CPopupSpin*>(pControl); pSpin && pSpin->Buddy() == pTarget) {
+                pSpin->Step(nKey == Qt::Key_Up ? 1 : -1);
+                return true;
+            }
+    }
+    return false;
+}
+
+bool CParamEditPopup::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pEvent->type() == QEvent::KeyPress && HandleKey(pWatched, static_cast<QKeyEvent*>(pEvent)->key()))
+        return true;
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void CParamEditPopup::keyPressEvent(QKeyEvent* pEvent) {
+    if (!HandleKey(this, pEvent->key())) QWidget::keyPressEvent(pEvent);
+}
+
+// ---- Handle
+
+CParamEditorHandle::~CParamEditorHandle() {
+    if (!m_pPopup) return;
+    m_pPopup->hide();
+    m_pPopup->deleteLater();
+}
+
+void CParamEditorHandle::ApplyValue(bool bApply) {
+    if (m_pPopup) m_pPopup->ApplyValue(bApply);
+}

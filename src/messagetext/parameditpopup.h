@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "grid/gridhost.h"
+#include "messagetext/msgtxtdisplaycontext.h"
+#include "messagetext/parameditrules.h"
+
+class CGridCore;
+class CWidget;
+class QLineEdit;
+
+// The up and down arrows in a popup cell. For an integer buddy a step writes
+// the buddy's number plus or minus one, kept within the range; the decimal
+// spin only reports the step and leaves the text to the popup.
+class CPopupSpin : public QWidget {
+    Q_OBJECT
+public:
+    CPopupSpin(QLineEdit* pBuddy, int nMin, int nMax, bool bSetsBuddy, QWidget* pParent);
+    void Step(int nDelta);
+    QLineEdit* Buddy() const { return m_pBuddy; }
+
+signals:
+    void stepped(int nDelta);
+
+private:
+    QLineEdit* m_pBuddy;
+    int m_nMin, m_nMax;
+    bool m_bSetsBuddy;
+};
+
+// The frameless window laid over a parameter field of the simulated message
+// display, with the controls of the field's kind in a row of cells as wide as
+// the field's characters. Enter applies the value and closes, Esc closes;
+// the grid closes it (applying or not) when another field is clicked. It
+// lives in the grid's window, so it moves with the display.
+class CParamEditPopup : public QWidget {
+    Q_OBJECT
+public:
+    CParamEditPopup(CGridCore& grid, QWidget* pGridWindow, const MsgTxtDisplayContext& context);
+    ~CParamEditPopup() override;
+
+    // Takes the grid's selected field, lays the popup over it and builds its controls.
+    void OnInitDialog();
+    // With bApply, checks the value and writes it into the block, or shows the message.
+    void ApplyValue(bool bApply);
+    // Lays the popup over its field again.
+    void FollowField();
+
+    ParamEditKind Kind() const { return m_layout.kind; }
+    const CWidget* Field() const { return m_pField; }
+    // The control with the id (the first of several labels); null when there is none.
+    QWidget* Control(int nId) const;
+    ParamEditValues ReadValues() const;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
+private:
+    void BuildControls();
+    QWidget* MakeControl(const ParamEditControl& spec);
+    // Esc, Enter and the arrows of a spin's buddy; true when handled.
+    bool HandleKey(QObject* pTarget, int nKey);
+    void OnDisableToggled(bool bDisabled);
+    void OnDecimalStep(int nDelta);
+
+    CGridCore& m_grid;
+    MsgTxtDisplayContext m_context;
+    CWidget* m_pField = nullptr;
+    ParamEditLayout m_layout;
+    std::multimap<int, QWidget*> m_controls;
+};
+
+// The grid's handle on an open popup: it forwards the apply and, when the grid
+// lets it go, hides the popup and deletes it once its events are done.
+class CParamEditorHandle : public IGridParamEditor {
+public:
+    explicit CParamEditorHandle(CParamEditPopup* pPopup) : m_pPopup(pPopup) {}
+    ~CParamEditorHandle() override;
+    void ApplyValue(bool bApply) override;
+
+private:
+    QPointer<CParamEditPopup> m_pPopup;
+};
