@@ -8,8 +8,6 @@
 #include <QRegularExpressionValidator>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "grid/gridcore.h"
@@ -83,35 +81,6 @@ protected:
 
 }  // namespace
 
-// ---- Spin
-
-CPopupSpin::CPopupSpin(QLineEdit* pBuddy, int nMin, int nMax, bool bSetsBuddy, QWidget* pParent)
-    : QWidget(pParent), m_pBuddy(pBuddy), m_nMin(nMin), m_nMax(nMax), m_bSetsBuddy(bSetsBuddy) {
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(0);
-    for (const bool bUp : {true, false}) {
-        auto* pButton = new QToolButton(this);
-        pButton->setArrowType(bUp ? Qt::UpArrow : Qt::DownArrow);
-        pButton->setAutoRepeat(true);
-        pButton->setFocusPolicy(Qt::NoFocus);
-        pButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        pButton->setObjectName(QLatin1String(bUp ? "up" : "down"));
-        pLayout->addWidget(pButton);
-        connect(pButton, &QToolButton::clicked, this, [this, bUp] { Step(bUp ? 1 : -1); });
-    }
-}
-
-void CPopupSpin::Step(int nDelta) {
-    if (m_bSetsBuddy && m_pBuddy) {
-        bool bOk = false;
-        const long long nValue = m_pBuddy->text().trimmed().toLongLong(&bOk);
-        const long long nNext = std::clamp<long long>(bOk ? nValue + nDelta : m_nMin, m_nMin, m_nMax);
-        m_pBuddy->setText(QString::number(nNext));
-    }
-    emit stepped(nDelta);
-}
-
 // ---- Popup
 
 CParamEditPopup::CParamEditPopup(CGridCore& grid, QWidget* pGridWindow, const MsgTxtDisplayContext& context)
@@ -167,8 +136,10 @@ QWidget* CParamEditPopup::MakeControl(const Spec& spec) {
         case Spec::Type::spin: {
             auto* pBuddy = qobject_cast<QLineEdit*>(Control(spec.nBuddy));
             const bool bDecimal = spec.nId == kDecimalSpin;
-            auto* pSpin = new CPopupSpin(pBuddy, spec.nMin, spec.nMax, !bDecimal, this);
-            if (bDecimal) connect(pSpin, &CPopupSpin::stepped, this, &CParamEditPopup::OnDecimalStep);
+            auto* pSpin = new CBuddySpin(pBuddy, this);
+            pSpin->SetRange(spec.nMin, spec.nMax);
+            pSpin->SetWritesBuddy(!bDecimal);
+            if (bDecimal) connect(pSpin, &CBuddySpin::stepped, this, &CParamEditPopup::OnDecimalStep);
             return pSpin;
         }
         case Spec::Type::list: {
@@ -255,7 +226,7 @@ bool CParamEditPopup::HandleKey(QObject* pTarget, int nKey) {
     }
     if ((nKey == Qt::Key_Up || nKey == Qt::Key_Down) && qobject_cast<QLineEdit*>(pTarget)) {
         for (const auto& [nId, pControl] : m_controls)
-            if (auto* pSpin = qobject_cast<CPopupSpin*>(pControl); pSpin && pSpin->Buddy() == pTarget) {
+            if (auto* pSpin = qobject_cast<CBuddySpin*>(pControl); pSpin && pSpin->Buddy() == pTarget) {
                 pSpin->Step(nKey == Qt::Key_Up ? 1 : -1);
                 return true;
             }

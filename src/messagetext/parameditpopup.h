@@ -8,29 +8,11 @@
 #include "grid/gridhost.h"
 #include "messagetext/msgtxtdisplaycontext.h"
 #include "messagetext/parameditrules.h"
+#include "toolkit/buddyspin.h"
 
 class CGridCore;
 class CWidget;
 class QLineEdit;
-
-// The up and down arrows in a popup cell. For an integer buddy a step writes
-// the buddy's number plus or minus one, kept within the range; the decimal
-// spin only reports the step and leaves the text to the popup.
-class CPopupSpin : public QWidget {
-    Q_OBJECT
-public:
-    CPopupSpin(QLineEdit* pBuddy, int nMin, int nMax, bool bSetsBuddy, QWidget* pParent);
-    void Step(int nDelta);
-    QLineEdit* Buddy() const { return m_pBuddy; }
-
-signals:
-    void stepped(int nDelta);
-
-private:
-    QLineEdit* m_pBuddy;
-    int m_nMin, m_nMax;
-    bool m_bSetsBuddy;
-};
 
 // The frameless window laid over a parameter field of the simulated message
 // display, with the controls of the field's kind in a row of cells as wide as

@@ -29,10 +29,10 @@ CAMathMux::CAMathMux(PageServices services, QWidget* pParent)
     const int y = kFirstRow + kValueCount * kRowPitch + 4;
     (new QLabel(QStringLiteral("Decimals in the Message text"), this))->setGeometry(12, y, 170, kRowHeight);
     QLineEdit* pDecimals = AddNumberEdit(kDecimals, QRect(184, y, 30, kRowHeight));
-    CPageSpin* pDecimalsSpin = AddSpin(kDecimalsSpin, kDecimals, QRect(214, y, 16, kRowHeight));
+    CBuddySpin* pDecimalsSpin = AddSpin(kDecimalsSpin, kDecimals, QRect(214, y, 16, kRowHeight));
     AddStatic(kDecimalsSample, QString(), QRect(240, y, 80, kRowHeight))->setFrameShape(QFrame::Panel);
     connect(pDecimals, &QLineEdit::textEdited, this, [this] { Page().OnDecimalsChange(*this); });
-    connect(pDecimalsSpin, &CPageSpin::stepped, this, [this] { Page().OnDecimalsChange(*this); });
+    connect(pDecimalsSpin, &CBuddySpin::stepped, this, [this] { Page().OnDecimalsChange(*this); });
 
     AddStatic(kEnOffLabel, QStringLiteral("When En=\"0\", output is"), QRect(12, y + 28, 150, kRowHeight));
     const std::pair<int, const char*> radios[] = {{kEnOffZero, "0"}, {kEnOffLast, "Last Value"}};

@@ -18,10 +18,10 @@ CAnalogPage::CAnalogPage(std::unique_ptr<CAnalogPageData> pData, PageServices se
 
 void CAnalogPage::AddLimitedEdit(int nId, int nSpin, const QRect& rc, bool bNegative) {
     QLineEdit* pEdit = ScalingGroupWidgets::AddIntegerEdit(*this, nId, rc, 5, bNegative);
-    CPageSpin* pSpin = ScalingGroupWidgets::AddSpin(*this, nSpin, nId,
+    CBuddySpin* pSpin = ScalingGroupWidgets::AddSpin(*this, nSpin, nId,
                                                     QRect(rc.right() + 1, rc.top(), kSpinWidth, rc.height()));
     connect(pEdit, &QLineEdit::textEdited, this, [this, nId] { Analog().OnEditChange(*this, nId); });
-    connect(pSpin, &CPageSpin::stepped, this, [this, nId] { Analog().OnEditChange(*this, nId); });
+    connect(pSpin, &CBuddySpin::stepped, this, [this, nId] { Analog().OnEditChange(*this, nId); });
 }
 
 void CAnalogPage::AddValueRow(int k, int y, const QString& strLabel, int nEditX, int nButtonX,

@@ -56,11 +56,11 @@ CAstroClock::CAstroClock(PageServices services, QWidget* pParent)
               std::tuple{r.nMin, r.nMinSpin, 0, QStringLiteral("'")},
               std::tuple{r.nSec, r.nSecSpin, 0, QString(QChar(0x2033))}}) {
             QLineEdit* pEdit = AddNumberEdit(nEdit, QRect(x, r.y, 40, 22));
-            CPageSpin* pSpin = AddSpin(nSpin, nEdit, QRect(x + 41, r.y, 16, 22));
+            CBuddySpin* pSpin = AddSpin(nSpin, nEdit, QRect(x + 41, r.y, 16, 22));
             AddStatic(nSign ? nSign : nMark++, strMark, QRect(x + 59, r.y, 12, 22));
             connect(pEdit, &QLineEdit::textEdited, this,
                     [this, nId = nEdit] { Page().OnEditChange(*this, nId); });
-            connect(pSpin, &CPageSpin::stepped, this,
+            connect(pSpin, &CBuddySpin::stepped, this,
                     [this, nId = nEdit] { Page().OnEditChange(*this, nId); });
             x += 76;
         }

@@ -20,11 +20,11 @@ CAVGVAL::CAVGVAL(PageServices services, QWidget* pParent)
     AddNameRow();
     AddStatic(kTimeLabel, QStringLiteral("Sampling time"), QRect(12, 48, 120, 22));
     QLineEdit* pTime = AddNumberEdit(kSamplingTime, QRect(140, 48, 60, 22));
-    CPageSpin* pTimeSpin = AddSpin(kTimeSpin, kSamplingTime, QRect(202, 48, 16, 22));
+    CBuddySpin* pTimeSpin = AddSpin(kTimeSpin, kSamplingTime, QRect(202, 48, 16, 22));
     QComboBox* pUnit = AddDropList(kUnit, QRect(226, 48, 100, 24));
     AddStatic(kSamplesLabel, QStringLiteral("Number of samples"), QRect(12, 80, 120, 22));
     QLineEdit* pSamples = AddNumberEdit(kSamples, QRect(140, 80, 60, 22));
-    CPageSpin* pSamplesSpin = AddSpin(kSamplesSpin, kSamples, QRect(202, 80, 16, 22));
+    CBuddySpin* pSamplesSpin = AddSpin(kSamplesSpin, kSamples, QRect(202, 80, 16, 22));
     AddButton(kReference, QStringLiteral("Reference"), QRect(226, 80, 100, 24));
     for (const auto& [nId, pszText, y] :
          {std::tuple{PageControl::kRetentivityAlt, "Retentivity", 114},
@@ -50,7 +50,7 @@ CAVGVAL::CAVGVAL(PageServices services, QWidget* pParent)
          {std::tuple{pTime, pTimeSpin, kSamplingTime}, std::tuple{pSamples, pSamplesSpin, kSamples}}) {
         connect(pEdit, &QLineEdit::textEdited, this,
                 [this, nEdit = nId] { Page().OnTimeOrCountChange(*this, nEdit); });
-        connect(pSpin, &CPageSpin::stepped, this,
+        connect(pSpin, &CBuddySpin::stepped, this,
                 [this, nEdit = nId] { Page().OnTimeOrCountChange(*this, nEdit); });
     }
 }

@@ -20,7 +20,7 @@ CMaxMin::CMaxMin(PageServices services, QWidget* pParent)
     AddControl(kValue, m_pValue);
     connect(m_pValue, &QLineEdit::textEdited, this, [this] { Data().SetModified(); });
     connect(m_pValue, &QLineEdit::textChanged, this, [this] { OnValueUpdate(); });
-    connect(AddSpin(kSpin, kValue, QRect(84, 68, 16, 22)), &CPageSpin::stepped, this,
+    connect(AddSpin(kSpin, kValue, QRect(84, 68, 16, 22)), &CBuddySpin::stepped, this,
             [this] { Data().SetModified(); });
     connect(AddButton(kReference, QStringLiteral("Reference"), QRect(278, 67, 72, 24)), &QPushButton::clicked,
             this, [this] { Page().OnReference(*this, 0); });

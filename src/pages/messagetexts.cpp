@@ -19,9 +19,5 @@ CMessageTexts::CMessageTexts(PageServices services, QWidget* pParent)
 void CMessageTexts::OnInitPage() {
     AttachServices();
     Page().OnInitDialog();
-    AddTip(kPriority, QStringLiteral("Higher value is Higher Priority"));
-    AddTip(kAcknowledge, QStringLiteral("When enabled,the user must acknowledge message"));
-    AddTip(kParameterList, QStringLiteral("Insert with double-click"));
-    AddTip(kOwnValues, QStringLiteral("Insert with double-click"));
-    AddTip(kInsertParameter, QStringLiteral("Inserts the selected parameter into the message"));
+    AddCommonTips();
 }

@@ -99,11 +99,7 @@ CMessageTexts_New::~CMessageTexts_New() { CloseSpecialCharPopup(std::nullopt); }
 void CMessageTexts_New::OnInitPage() {
     AttachServices();
     Page().OnInitDialog();
-    AddTip(kPriority, QStringLiteral("Higher value is Higher Priority"));
-    AddTip(kAcknowledge, QStringLiteral("When enabled,the user must acknowledge message"));
-    AddTip(kParameterList, QStringLiteral("Insert with double-click"));
-    AddTip(kOwnValues, QStringLiteral("Insert with double-click"));
-    AddTip(kInsertParameter, QStringLiteral("Inserts the selected parameter into the message"));
+    AddCommonTips();
     AddTip(kInsertAI, QStringLiteral("Insert an AI filter into the message"));
     AddTip(kSpecialChars, QStringLiteral("Insert special characters"));
     AddTip(kBarGraph, QStringLiteral("Insert a bar graph into the message"));

@@ -122,6 +122,14 @@ void CMsgTextPage::AddTip(int nId, const QString& strEnglish) {
         TipWindow()->AddTool(Control(nId), Services().texts.Load(nTextId, strEnglish));
 }
 
+void CMsgTextPage::AddCommonTips() {
+    AddTip(kPriority, QStringLiteral("Higher value is Higher Priority"));
+    AddTip(kAcknowledge, QStringLiteral("When enabled,the user must acknowledge message"));
+    AddTip(kParameterList, QStringLiteral("Insert with double-click"));
+    AddTip(kOwnValues, QStringLiteral("Insert with double-click"));
+    AddTip(kInsertParameter, QStringLiteral("Inserts the selected parameter into the message"));
+}
+
 bool CMsgTextPage::OnCommand(int nId) { return m_pGrid->OnCommand(nId); }
 
 bool CMsgTextPage::OnUpdateCommand(int nId, bool& bEnabled) const {

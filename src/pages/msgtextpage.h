@@ -57,6 +57,8 @@ protected:
     void BuildCommon(QBoxLayout& top, QBoxLayout& lists, int nColumns);
     // Registers a tooltip with the control's string-table text.
     void AddTip(int nId, const QString& strEnglish);
+    // The tooltips of the controls both pages have.
+    void AddCommonTips();
     void MarkChanged() { Data().SetModified(); }
     // Filters Enter and mouse presses of every child control.
     void WatchChildren();

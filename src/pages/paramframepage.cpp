@@ -9,8 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "toolkit/tippopupwnd.h"
@@ -19,37 +17,6 @@ namespace {
 constexpr int kNameLabelId = 1371;
 constexpr int kSpinButtonHeight = 11;
 }  // namespace
-
-// ---- Spin
-
-CPageSpin::CPageSpin(QLineEdit* pBuddy, QWidget* pParent) : QWidget(pParent), m_pBuddy(pBuddy) {
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(0);
-    for (const bool bUp : {true, false}) {
-        auto* pButton = new QToolButton(this);
-        pButton->setArrowType(bUp ? Qt::UpArrow : Qt::DownArrow);
-        pButton->setAutoRepeat(true);
-        pButton->setFocusPolicy(Qt::NoFocus);
-        pButton->setFixedHeight(kSpinButtonHeight);
-        pButton->setObjectName(QLatin1String(bUp ? "up" : "down"));
-        pLayout->addWidget(pButton);
-        connect(pButton, &QToolButton::clicked, this, [this, bUp] { Step(bUp ? 1 : -1); });
-    }
-}
-
-void CPageSpin::SetRange(int nMin, int nMax) {
-    m_nMin = nMin;
-    m_nMax = nMax;
-}
-
-void CPageSpin::Step(int nDelta) {
-    bool bOk = false;
-    const long long nValue = m_pBuddy->text().trimmed().toLongLong(&bOk);
-    const long long nNext = std::clamp<long long>(bOk ? nValue + nDelta : m_nMin, m_nMin, m_nMax);
-    m_pBuddy->setText(QString::number(nNext));
-    emit stepped();
-}
 
 // ---- Page
 
@@ -88,13 +55,13 @@ QLineEdit* CParamFramePage::AddNumberEdit(int nId, const QRect& rc) {
     return p;
 }
 
-CPageSpin* CParamFramePage::AddSpin(int nId, int nBuddy, const QRect& rc) {
+CBuddySpin* CParamFramePage::AddSpin(int nId, int nBuddy, const QRect& rc) {
     auto* pBuddy = qobject_cast<QLineEdit*>(Control(nBuddy));
-    auto* p = new CPageSpin(pBuddy, this);
+    auto* p = new CBuddySpin(pBuddy, this, kSpinButtonHeight);
     p->setObjectName(QString::number(nId));
     p->setGeometry(rc);
     AddControl(nId, p);
-    connect(p, &CPageSpin::stepped, this, [this] { Data().SetModified(); });
+    connect(p, &CBuddySpin::stepped, this, [this] { Data().SetModified(); });
     return p;
 }
 
@@ -145,7 +112,7 @@ QComboBox* CParamFramePage::CreateRuntimeList(int nId, const QRect& rc) {
 }
 
 void CParamFramePage::SetSpinRange(int nId, int nMin, int nMax) {
-    if (auto* p = qobject_cast<CPageSpin*>(Control(nId))) p->SetRange(nMin, nMax);
+    if (auto* p = qobject_cast<CBuddySpin*>(Control(nId))) p->SetRange(nMin, nMax);
 }
 
 QRect CParamFramePage::ControlRect(int nId) const {

@@ -6,6 +6,7 @@
 
 #include "pages/paramframedata.h"
 #include "pages/parampage.h"
+#include "toolkit/buddyspin.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,27 +14,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// The up and down arrows beside a numeric edit (its buddy): a step writes the
-// buddy's number plus or minus one, kept within the range, into the buddy.
-class CPageSpin : public QWidget {
-    Q_OBJECT
-public:
-    CPageSpin(QLineEdit* pBuddy, QWidget* pParent);
-    void SetRange(int nMin, int nMax);
-    int Minimum() const { return m_nMin; }
-    int Maximum() const { return m_nMax; }
-    void Step(int nDelta);
-
-signals:
-    // A step wrote the buddy's text.
-    void stepped();
-
-private:
-    QLineEdit* m_pBuddy;
-    int m_nMin = 0;
-    int m_nMax = 100;
-};
 
 // The widget of a page built on the parameter page frame: the controls of
 // its template made by id (each control's object name is its id), the
@@ -63,7 +43,7 @@ protected:
     QLabel* AddStatic(int nId, const QString& strText, const QRect& rc);
     QGroupBox* AddGroup(int nId, const QString& strText, const QRect& rc);
     QLineEdit* AddNumberEdit(int nId, const QRect& rc);
-    CPageSpin* AddSpin(int nId, int nBuddy, const QRect& rc);
+    CBuddySpin* AddSpin(int nId, int nBuddy, const QRect& rc);
     QComboBox* AddDropList(int nId, const QRect& rc);
     QCheckBox* AddCheck(int nId, const QString& strText, const QRect& rc);
     QPushButton* AddButton(int nId, const QString& strText, const QRect& rc);

@@ -23,11 +23,11 @@ CPWM::CPWM(PageServices services, QWidget* pParent)
         AddStatic(row.nLabel, QString::fromLatin1(row.pszLabel), QRect(20, row.y, 80, 22));
         QLineEdit* pEdit =
             ScalingGroupWidgets::AddIntegerEdit(*this, row.nEdit, QRect(105, row.y, 70, 22), 5, true);
-        CPageSpin* pSpin =
+        CBuddySpin* pSpin =
             ScalingGroupWidgets::AddSpin(*this, row.nSpin, row.nEdit, QRect(176, row.y, 16, 22));
         const int nId = row.nEdit;
         connect(pEdit, &QLineEdit::textEdited, this, [this, nId] { Page().OnEditChange(*this, nId); });
-        connect(pSpin, &CPageSpin::stepped, this, [this, nId] { Page().OnEditChange(*this, nId); });
+        connect(pSpin, &CBuddySpin::stepped, this, [this, nId] { Page().OnEditChange(*this, nId); });
     }
     AddGroup(kOutputGroup, QStringLiteral("High Speed Out"), QRect(240, 224, 220, 86));
     QComboBox* pOutput = AddDropList(kOutput, QRect(255, 258, 120, 24));

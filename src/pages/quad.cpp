@@ -56,7 +56,7 @@ CQUAD::CQUAD(PageServices services, QWidget* pParent)
         pEdit->setAlignment(Qt::AlignRight);
         AddControl(nEdit, pEdit);
         connect(pEdit, &QLineEdit::textEdited, this, [this] { Data().SetModified(); });
-        connect(AddSpin(nSpin, nEdit, QRect(x + 76, y, 16, 22)), &CPageSpin::stepped, this,
+        connect(AddSpin(nSpin, nEdit, QRect(x + 76, y, 16, 22)), &CBuddySpin::stepped, this,
                 [this] { Data().SetModified(); });
     };
     coefficient(kA, kASpin, "A", 20, 52);

@@ -83,8 +83,8 @@ QLineEdit* AddIntegerEdit(CParamPage& page, int nId, const QRect& rc, int nDigit
     return p;
 }
 
-CPageSpin* AddSpin(CParamPage& page, int nId, int nBuddy, const QRect& rc) {
-    return Place(page, new CPageSpin(qobject_cast<QLineEdit*>(page.Control(nBuddy)), &page), nId, rc);
+CBuddySpin* AddSpin(CParamPage& page, int nId, int nBuddy, const QRect& rc) {
+    return Place(page, new CBuddySpin(qobject_cast<QLineEdit*>(page.Control(nBuddy)), &page), nId, rc);
 }
 
 void AddGroup(CParamPage& page, CScalingGroup& group, int nTop) {
@@ -133,16 +133,16 @@ void AddGroup(CParamPage& page, CScalingGroup& group, int nTop) {
                 {kOffset, kOffsetSpin, kOffset, &CScalingGroup::OnOffsetChange}};
     for (const auto& row : rows) {
         const QRect rcEdit = page.Control(row.nEdit)->geometry();
-        CPageSpin* pSpin = AddSpin(page, row.nSpin, row.nBuddy,
+        CBuddySpin* pSpin = AddSpin(page, row.nSpin, row.nBuddy,
                                    QRect(rcEdit.right() + 1, rcEdit.top(), kSpinWidth, kRowHeight));
         auto* pEdit = qobject_cast<QLineEdit*>(page.Control(row.nEdit));
         const auto pHandler = row.pHandler;
         QObject::connect(pEdit, &QLineEdit::textEdited, &page,
                          [&group, &c, pHandler] { (group.*pHandler)(c); });
         if (row.nSpin == kGainSpin)
-            QObject::connect(pSpin, &CPageSpin::stepped, &page, [&group, &c] { group.OnGainSpin(c); });
+            QObject::connect(pSpin, &CBuddySpin::stepped, &page, [&group, &c] { group.OnGainSpin(c); });
         else
-            QObject::connect(pSpin, &CPageSpin::stepped, &page,
+            QObject::connect(pSpin, &CBuddySpin::stepped, &page,
                              [&group, &c, pHandler] { (group.*pHandler)(c); });
     }
 
@@ -160,11 +160,11 @@ void AddDecimalsRow(CParamPage& page, CScalingGroup& group, int y) {
     AddLabel(page, kDecimalsLabel, QStringLiteral("Decimals in the Message text"),
              QRect(12, y, 200, kRowHeight));
     QLineEdit* pEdit = AddIntegerEdit(page, kDecimals, QRect(214, y, 30, kRowHeight), 1, false);
-    CPageSpin* pSpin = AddSpin(page, kDecimalsSpin, kDecimals, QRect(244, y, kSpinWidth, kRowHeight));
+    CBuddySpin* pSpin = AddSpin(page, kDecimalsSpin, kDecimals, QRect(244, y, kSpinWidth, kRowHeight));
     auto* pSample = Place(page, new QLineEdit(&page), kDecimalsSample, QRect(270, y, 80, kRowHeight));
     pSample->setReadOnly(true);
     QObject::connect(pEdit, &QLineEdit::textEdited, &page, [&group, &c] { group.OnDecimalsChange(c); });
-    QObject::connect(pSpin, &CPageSpin::stepped, &page, [&group, &c] { group.OnDecimalsChange(c); });
+    QObject::connect(pSpin, &CBuddySpin::stepped, &page, [&group, &c] { group.OnDecimalsChange(c); });
 }
 
 }  // namespace ScalingGroupWidgets

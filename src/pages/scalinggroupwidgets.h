@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-class CPageSpin;
+class CBuddySpin;
 class CParamPage;
 class CScalingGroup;
 class QLineEdit;
@@ -22,6 +22,6 @@ void AddDecimalsRow(CParamPage& page, CScalingGroup& group, int y);
 // decimal separator after a full whole part (flag 0x2000); negatives when asked.
 QLineEdit* AddIntegerEdit(CParamPage& page, int nId, const QRect& rc, int nDigits, bool bNegative);
 // A spin beside its buddy edit.
-CPageSpin* AddSpin(CParamPage& page, int nId, int nBuddy, const QRect& rc);
+CBuddySpin* AddSpin(CParamPage& page, int nId, int nBuddy, const QRect& rc);
 
 }  // namespace ScalingGroupWidgets

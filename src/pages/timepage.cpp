@@ -26,9 +26,9 @@ void CTimePage::AddTimeRow(int k, int y, int nUnitLabel) {
     AddSpin(t.nFirstSpin, t.nFirst, QRect(kLeft + kEditWidth, y, 16, kRowHeight));
     AddStatic(t.nSeparator, QStringLiteral(":"), QRect(kLeft + 50, y, 8, kRowHeight));
     QLineEdit* pSecond = AddNumberEdit(t.nSecond, QRect(kLeft + 60, y, kEditWidth, kRowHeight));
-    CPageSpin* pSecondSpin = AddSpin(t.nSecondSpin, t.nSecond, QRect(kLeft + 90, y, 16, kRowHeight));
+    CBuddySpin* pSecondSpin = AddSpin(t.nSecondSpin, t.nSecond, QRect(kLeft + 90, y, 16, kRowHeight));
     connect(pSecond, &QLineEdit::textEdited, this, [this, k] { Times().OnSecondFieldUpdate(*this, k); });
-    connect(pSecondSpin, &CPageSpin::stepped, this, [this, k] { Times().OnSecondFieldUpdate(*this, k); });
+    connect(pSecondSpin, &CBuddySpin::stepped, this, [this, k] { Times().OnSecondFieldUpdate(*this, k); });
     if (t.nBaseList) {
         QComboBox* pBase = AddDropList(t.nBaseList, BaseListRect(y));
         connect(pBase, &QComboBox::activated, this, [this, k] { Times().OnTimeBaseChange(*this, k); });

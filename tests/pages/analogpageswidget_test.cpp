@@ -15,39 +15,14 @@
 #include "pages/paramframepage.h"
 #include "pages/pwmdata.h"
 #include "pagesfixture.h"
+#include "sheettestsupport.h"
 
 namespace {
 
 using namespace ScalingControl;
 
-class AnalogSheetTest : public ::testing::Test {
+class AnalogSheetTest : public BlockSheetTest {
 protected:
-    AnalogSheetTest() {
-        TestApplication();
-        RegisterBlockLibrary();
-        doc.m_hardware.wHardwareType = 0x5188;
-    }
-    CBlockObj* Add(int nType) { return doc.AddObject(CreateBlockByType(nType, nullptr)); }
-
-    std::unique_ptr<CAllPropertySheet> Open(CBlockObj& block, bool bSimulating = false) {
-        BlockSheetContext context;
-        context.pDoc = &doc;
-        context.bSimulating = bSimulating;
-        context.pFactory = &factory;
-        auto pSheet = std::make_unique<CAllPropertySheet>(block.m_nType, QStringLiteral("B1"), context);
-        pSheet->SetBlockNumber(block.m_nNumber);
-        if (const CBlockFamilyTable::Row* pRow = families.Find(block); pRow && pRow->pMapping)
-            pRow->pMapping->Fill(block, *pSheet, doc, bSimulating);
-        pSheet->OnInitDialog();
-        return pSheet;
-    }
-    static CParamFramePage& Page(CAllPropertySheet& sheet) {
-        return *dynamic_cast<CParamFramePage*>(sheet.TypePageWidget());
-    }
-    template <class T>
-    static T* Control(CAllPropertySheet& sheet, int nId) {
-        return qobject_cast<T*>(Page(sheet).Control(nId));
-    }
     // The user types the text into an edit that held another.
     static void TypeInto(QLineEdit* pEdit, const QString& strText) {
         pEdit->setFocus();
@@ -55,10 +30,6 @@ protected:
         QTest::keyClick(pEdit, Qt::Key_Delete);
         QTest::keyClicks(pEdit, strText);
     }
-
-    CDorvaDoc doc{nullptr};
-    CPageFactory factory = BuildPageFactory();
-    CBlockFamilyTable families = BuildFamilyTable();
 };
 
 TEST_F(AnalogSheetTest, EveryAnalogBlockOpensItsPage) {
@@ -109,7 +80,7 @@ TEST_F(AnalogSheetTest, TypingReactsAndThePagesOwnWritesDoNot) {
     EXPECT_EQ(pMaximum->text(), QStringLiteral("10100"));
 
     // The gain spin steps 0.01 and shows "%5.2f".
-    Control<CPageSpin>(*pSheet, kGainSpin)->Step(-1);
+    Control<CBuddySpin>(*pSheet, kGainSpin)->Step(-1);
     EXPECT_EQ(pGain->text(), QStringLiteral(" 9.99"));
     EXPECT_EQ(pMaximum->text(), QStringLiteral("10090"));
 

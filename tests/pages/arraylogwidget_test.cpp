@@ -21,21 +21,15 @@
 #include "pages/datalog.h"
 #include "pages/pagefactory.h"
 #include "pagesfixture.h"
+#include "sheettestsupport.h"
 #include "toolkit/numericedit.h"
 #include "toolkit/tippopupwnd.h"
 #include "toolkit/xlistctrl.h"
 
 namespace {
 
-class ArrayLogSheetTest : public ::testing::Test {
+class ArrayLogSheetTest : public BlockSheetTest {
 protected:
-    ArrayLogSheetTest() {
-        TestApplication();
-        RegisterBlockLibrary();
-        doc.m_hardware.wHardwareType = 0x5188;
-    }
-    CBlockObj* Add(int nType) { return doc.AddObject(CreateBlockByType(nType, nullptr)); }
-
     std::unique_ptr<CAllPropertySheet> Open(CBlockObj& block, bool bSimulating) {
         BlockSheetContext context;
         context.pDoc = &doc;
@@ -54,10 +48,7 @@ protected:
         return qobject_cast<T*>(sheet.TypePageWidget()->Control(nId));
     }
 
-    CDorvaDoc doc{nullptr};
     ScriptedUiServices ui;
-    CPageFactory factory = BuildPageFactory();
-    CBlockFamilyTable families = BuildFamilyTable();
 };
 
 TEST_F(ArrayLogSheetTest, EveryTypeOpensItsPageEditingAndSimulating) {

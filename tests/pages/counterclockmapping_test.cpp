@@ -103,28 +103,6 @@ private:
     User m_user;
 };
 
-class ApplyHost : public IApplyParamsHost {
-public:
-    explicit ApplyHost(CDorvaDoc& doc) : m_doc(doc) {}
-    CDorvaDoc& Doc() override { return m_doc; }
-    bool IsSimulating() const override { return true; }
-    CBlockObj* CurrentBlock() const override { return nullptr; }
-    void SetCurrentBlock(CBlockObj*) override {}
-    MsgPriorityTable& MsgPriorities() override { return priorities; }
-    void UpdateLineEndNumbers(int) override {}
-    void RemoveBlockWidgets(const CBlockObj&) override {}
-    bool RenumberOpenSheet(int, int) override { return true; }
-    void RebuildInputBar(CBlockObj&) override {}
-    void RebuildOutputBar(CBlockObj&) override {}
-    void ShowMessageTextsDisplay() override {}
-    void RecreateMessageTextsDisplay() override {}
-    void InvalidateView() override {}
-
-private:
-    CDorvaDoc& m_doc;
-    MsgPriorityTable priorities;
-};
-
 class FamilyMappingTest : public BridgeTest {
 protected:
     FamilyMappingTest() { doc.m_hardware.wHardwareType = 0x5188; }
@@ -369,7 +347,7 @@ TEST_F(FamilyMappingTest, TheShiftRegisterGetsItsBlockAndStoresTheShownIndex) {
 }
 
 TEST_F(FamilyMappingTest, ApplyAndModalOkLeaveEqualBlocks) {
-    ApplyHost applyHost(doc);
+    QuietApplyHost applyHost(doc);
     CBlockParamApplier applier(applyHost);
     for (int nType : kTypes) {
         SCOPED_TRACE(nType);

@@ -27,44 +27,20 @@
 #include "pages/weeklygeneraldata.h"
 #include "pages/yearlytimer.h"
 #include "pagesfixture.h"
+#include "sheettestsupport.h"
 #include "toolkit/numericedit.h"
 
 namespace {
 
-class CounterClockSheetTest : public ::testing::Test {
+class CounterClockSheetTest : public BlockSheetTest {
 protected:
-    CounterClockSheetTest() {
-        TestApplication();
-        RegisterBlockLibrary();
-        doc.m_hardware.wHardwareType = 0x5188;
-        g_bWeeklyPulseOutput = 0;
-    }
-    CBlockObj* Add(int nType) { return doc.AddObject(CreateBlockByType(nType, nullptr)); }
+    CounterClockSheetTest() { g_bWeeklyPulseOutput = 0; }
 
-    std::unique_ptr<CAllPropertySheet> Open(CBlockObj& block, bool bSimulating) {
-        BlockSheetContext context;
-        context.pDoc = &doc;
-        context.bSimulating = bSimulating;
-        context.pFactory = &factory;
-        auto pSheet = std::make_unique<CAllPropertySheet>(block.m_nType, QStringLiteral("B1"), context);
-        pSheet->SetBlockNumber(block.m_nNumber);
-        if (const CBlockFamilyTable::Row* pRow = families.Find(block); pRow && pRow->pMapping)
-            pRow->pMapping->Fill(block, *pSheet, doc, bSimulating);
-        pSheet->OnInitDialog();
-        return pSheet;
-    }
-    static CParamFramePage& Page(CAllPropertySheet& sheet) {
-        return *dynamic_cast<CParamFramePage*>(sheet.TypePageWidget());
-    }
     template <class T>
     static T* Control(CParamPage& page, int nId) {
         return qobject_cast<T*>(page.Control(nId));
     }
     static QTabWidget* Tabs(CAllPropertySheet& sheet) { return sheet.findChild<QTabWidget*>(); }
-
-    CDorvaDoc doc{nullptr};
-    CPageFactory factory = BuildPageFactory();
-    CBlockFamilyTable families = BuildFamilyTable();
 };
 
 TEST_F(CounterClockSheetTest, EveryTypeOpensItsPageEditingAndSimulating) {

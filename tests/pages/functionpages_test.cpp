@@ -103,29 +103,14 @@ private:
     User m_user;
 };
 
-// The view as the Apply handler sees it, simulating, with no follow-up work.
-class FakeApplyTarget : public IApplyParamsHost {
+// The view as the Apply handler sees it, renumbering the line ends.
+class FakeApplyTarget : public QuietApplyHost {
 public:
-    FakeApplyTarget(CDorvaDoc& doc, CViewEditOps& ops) : m_doc(doc), m_ops(ops) {}
-    CDorvaDoc& Doc() override { return m_doc; }
-    bool IsSimulating() const override { return true; }
-    CBlockObj* CurrentBlock() const override { return m_pCurrent; }
-    void SetCurrentBlock(CBlockObj* pBlock) override { m_pCurrent = pBlock; }
-    MsgPriorityTable& MsgPriorities() override { return m_priorities; }
+    FakeApplyTarget(CDorvaDoc& doc, CViewEditOps& ops) : QuietApplyHost(doc), m_ops(ops) {}
     void UpdateLineEndNumbers(int nOldNumber) override { m_ops.UpdateLineEndNumbers(nOldNumber); }
-    void RemoveBlockWidgets(const CBlockObj&) override {}
-    bool RenumberOpenSheet(int, int) override { return true; }
-    void RebuildInputBar(CBlockObj&) override {}
-    void RebuildOutputBar(CBlockObj&) override {}
-    void ShowMessageTextsDisplay() override {}
-    void RecreateMessageTextsDisplay() override {}
-    void InvalidateView() override {}
 
 private:
-    CDorvaDoc& m_doc;
     CViewEditOps& m_ops;
-    CBlockObj* m_pCurrent = nullptr;
-    MsgPriorityTable m_priorities;
 };
 
 class FunctionPagesTest : public BridgeTest {

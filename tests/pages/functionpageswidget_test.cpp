@@ -102,12 +102,12 @@ TEST_F(FunctionSheetTest, TypingIntoTheAverageValueKeepsTheLimits) {
     pSamples->clear();
     QTest::keyClicks(pSamples, QStringLiteral("500"));
     EXPECT_EQ(pSamples->text(), QStringLiteral("200"));
-    EXPECT_EQ(Control<CPageSpin>(*pSheet, AvgValControl::kSamplesSpin)->Maximum(), 200);
+    EXPECT_EQ(Control<CBuddySpin>(*pSheet, AvgValControl::kSamplesSpin)->Maximum(), 200);
     EXPECT_FALSE(Control<QPushButton>(*pSheet, AvgValControl::kReference)->isVisibleTo(&Page(*pSheet)));
     QComboBox* pUnit = Control<QComboBox>(*pSheet, AvgValControl::kUnit);
     pUnit->setCurrentIndex(CAVGVALData::kHours);
     emit pUnit->activated(CAVGVALData::kHours);
-    EXPECT_EQ(Control<CPageSpin>(*pSheet, AvgValControl::kSamplesSpin)->Maximum(), 32767);
+    EXPECT_EQ(Control<CBuddySpin>(*pSheet, AvgValControl::kSamplesSpin)->Maximum(), 32767);
 }
 
 TEST_F(FunctionSheetTest, TheClockSavesAPlaceThroughTheButtonAndShowsItsValue) {

@@ -12,6 +12,7 @@
 #include "model/dorvadoc.h"
 #include "model/undostore.h"
 #include "pages/basicfunpardata.h"
+#include "pages/blockparamapplier.h"
 #include "pages/blockpropertiesbridge.h"
 #include "pages/blockpropertieshost.h"
 #include "pages/blocksheet.h"
@@ -146,4 +147,29 @@ protected:
     std::vector<QString> captions;
     std::vector<int> removedBlocks;
     std::vector<int> removedOperands;
+};
+
+// The view as the Apply handler sees it: simulating, keeping the current
+// block, with no follow-up work.
+class QuietApplyHost : public IApplyParamsHost {
+public:
+    explicit QuietApplyHost(CDorvaDoc& doc) : m_doc(doc) {}
+    CDorvaDoc& Doc() override { return m_doc; }
+    bool IsSimulating() const override { return true; }
+    CBlockObj* CurrentBlock() const override { return m_pCurrent; }
+    void SetCurrentBlock(CBlockObj* pBlock) override { m_pCurrent = pBlock; }
+    MsgPriorityTable& MsgPriorities() override { return m_priorities; }
+    void UpdateLineEndNumbers(int) override {}
+    void RemoveBlockWidgets(const CBlockObj&) override {}
+    bool RenumberOpenSheet(int, int) override { return true; }
+    void RebuildInputBar(CBlockObj&) override {}
+    void RebuildOutputBar(CBlockObj&) override {}
+    void ShowMessageTextsDisplay() override {}
+    void RecreateMessageTextsDisplay() override {}
+    void InvalidateView() override {}
+
+private:
+    CDorvaDoc& m_doc;
+    CBlockObj* m_pCurrent = nullptr;
+    MsgPriorityTable m_priorities;
 };

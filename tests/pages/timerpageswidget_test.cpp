@@ -17,39 +17,12 @@
 #include "pages/paramframepage.h"
 #include "pages/timepage.h"
 #include "pagesfixture.h"
+#include "sheettestsupport.h"
 
 namespace {
 
-class TimerSheetTest : public ::testing::Test {
+class TimerSheetTest : public BlockSheetTest {
 protected:
-    TimerSheetTest() {
-        TestApplication();
-        RegisterBlockLibrary();
-        doc.m_hardware.wHardwareType = 0x5188;
-    }
-    CBlockObj* Add(int nType) { return doc.AddObject(CreateBlockByType(nType, nullptr)); }
-
-    // The sheet as Block Properties opens it: the block's fields in the page,
-    // then the window.
-    std::unique_ptr<CAllPropertySheet> Open(CBlockObj& block, bool bSimulating) {
-        BlockSheetContext context;
-        context.pDoc = &doc;
-        context.bSimulating = bSimulating;
-        context.pFactory = &factory;
-        auto pSheet = std::make_unique<CAllPropertySheet>(block.m_nType, QStringLiteral("B1"), context);
-        pSheet->SetBlockNumber(block.m_nNumber);
-        if (const CBlockFamilyTable::Row* pRow = families.Find(block); pRow && pRow->pMapping)
-            pRow->pMapping->Fill(block, *pSheet, doc, bSimulating);
-        pSheet->OnInitDialog();
-        return pSheet;
-    }
-    static CParamFramePage& Page(CAllPropertySheet& sheet) {
-        return *dynamic_cast<CParamFramePage*>(sheet.TypePageWidget());
-    }
-    template <class T>
-    static T* Control(CAllPropertySheet& sheet, int nId) {
-        return qobject_cast<T*>(Page(sheet).Control(nId));
-    }
     // The next control that Tab reaches: the next visible tab stop of the focus chain.
     static QWidget* NextTabStop(CParamFramePage& page, QWidget* p) {
         for (QWidget* pNext = p->nextInFocusChain(); pNext && pNext != p; pNext = pNext->nextInFocusChain())
@@ -66,10 +39,6 @@ protected:
                 << chain[i - 1] << " -> " << chain[i];
         }
     }
-
-    CDorvaDoc doc{nullptr};
-    CPageFactory factory = BuildPageFactory();
-    CBlockFamilyTable families = BuildFamilyTable();
 };
 
 TEST_F(TimerSheetTest, EveryTimerOpensItsPageEditingAndSimulating) {
@@ -133,7 +102,7 @@ TEST_F(TimerSheetTest, TypingAndTheSpinKeepSecondsAt59) {
     pSecond->clear();
     QTest::keyClicks(pSecond, QStringLiteral("75"));
     EXPECT_EQ(pSecond->text(), QStringLiteral("59"));
-    auto* pSpin = Control<CPageSpin>(*pSheet, 1551);
+    auto* pSpin = Control<CBuddySpin>(*pSheet, 1551);
     EXPECT_EQ(pSpin->Maximum(), 99);
     pSpin->Step(1);
     EXPECT_EQ(pSecond->text(), QStringLiteral("59")) << "the up arrow stops at 59";

@@ -26,29 +26,6 @@ std::unique_ptr<CParamFrameData> MakePage(const char* pszClass) {
     return nullptr;
 }
 
-// The view as the record's handler sees it; nothing of these families asks for follow-up work.
-class QuietApplyHost : public IApplyParamsHost {
-public:
-    explicit QuietApplyHost(CDorvaDoc& doc) : m_doc(doc) {}
-    CDorvaDoc& Doc() override { return m_doc; }
-    bool IsSimulating() const override { return true; }
-    CBlockObj* CurrentBlock() const override { return nullptr; }
-    void SetCurrentBlock(CBlockObj*) override {}
-    MsgPriorityTable& MsgPriorities() override { return m_priorities; }
-    void UpdateLineEndNumbers(int) override {}
-    void RemoveBlockWidgets(const CBlockObj&) override {}
-    bool RenumberOpenSheet(int, int) override { return false; }
-    void RebuildInputBar(CBlockObj&) override {}
-    void RebuildOutputBar(CBlockObj&) override {}
-    void ShowMessageTextsDisplay() override {}
-    void RecreateMessageTextsDisplay() override {}
-    void InvalidateView() override {}
-
-private:
-    CDorvaDoc& m_doc;
-    MsgPriorityTable m_priorities;
-};
-
 // The bridge with these families' pages in the fake sheets: the page opens
 // (its template lists, the framework's exchange, its initialisation) before
 // the scripted user acts on its controls.

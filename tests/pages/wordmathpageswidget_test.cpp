@@ -21,34 +21,15 @@
 #include "pages/pagefactory.h"
 #include "pages/quad.h"
 #include "pagesfixture.h"
+#include "sheettestsupport.h"
 #include "toolkit/hexedit.h"
 #include "toolkit/integeredit.h"
 #include "toolkit/numericedit.h"
 
 namespace {
 
-class WordMathSheetTest : public ::testing::Test {
+class WordMathSheetTest : public BlockSheetTest {
 protected:
-    WordMathSheetTest() {
-        TestApplication();
-        RegisterBlockLibrary();
-        doc.m_hardware.wHardwareType = 0x5188;
-    }
-    CBlockObj* Add(int nType) { return doc.AddObject(CreateBlockByType(nType, nullptr)); }
-
-    // The sheet as Block Properties opens it: the block's fields in the page, then the window.
-    std::unique_ptr<CAllPropertySheet> Open(CBlockObj& block, bool bSimulating = false) {
-        BlockSheetContext context;
-        context.pDoc = &doc;
-        context.bSimulating = bSimulating;
-        context.pFactory = &factory;
-        auto pSheet = std::make_unique<CAllPropertySheet>(block.m_nType, QStringLiteral("B1"), context);
-        pSheet->SetBlockNumber(block.m_nNumber);
-        if (const CBlockFamilyTable::Row* pRow = families.Find(block); pRow && pRow->pMapping)
-            pRow->pMapping->Fill(block, *pSheet, doc, bSimulating);
-        pSheet->OnInitDialog();
-        return pSheet;
-    }
     // The sheet shown and active, with the focus in the control.
     static void Focus(CAllPropertySheet& sheet, QWidget* pControl) {
         sheet.show();
@@ -65,10 +46,6 @@ protected:
         QWidget* p = dynamic_cast<CParamPage&>(*sheet.TypePageWidget()).Control(nId);
         return p && p->isVisibleTo(sheet.TypePageWidget());
     }
-
-    CDorvaDoc doc{nullptr};
-    CPageFactory factory = BuildPageFactory();
-    CBlockFamilyTable families = BuildFamilyTable();
 };
 
 TEST_F(WordMathSheetTest, EveryTypeOpensItsPageEditingAndSimulating) {
