@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/scripteduiservices.h"
 #include "blocks/blockregistration.h"
 #include "model/blockfactory.h"
 #include "pages/blockfamilymapping.h"
+#include "pages/blockpropertieshost.h"
 #include "pages/pagefactory.h"
 #include "pages/sheettable.h"
+#include "sheettestsupport.h"
 #include "view/viewtestsupport.h"
 
 // Every block type of the library opens a sheet whose type page exists and
@@ -28,4 +31,62 @@ TEST(SheetCoverage, EveryBlockTypeHasItsPageAndMapping) {
                 EXPECT_TRUE(factory.Has(pszClass)) << nType << " " << pszClass;
     }
     EXPECT_GT(nTypes, 100);
+}
+
+namespace {
+
+// The view as the family mappings see it after OK of a modal sheet.
+class QuietPropertiesHost : public IBlockPropertiesHost {
+public:
+    explicit QuietPropertiesHost(CDorvaDoc& doc) : m_doc(doc) {}
+    CDorvaDoc& Doc() override { return m_doc; }
+    bool IsSimulating() const override { return false; }
+    void UpdateLineEndNumbers(int) override {}
+    void RemoveBlockWidgets(const CBlockObj&) override {}
+    void RemoveOperandWidgets(int) override {}
+    std::unique_ptr<IBlockSheet> CreateBlockSheet(int, const QString&) override { return nullptr; }
+
+private:
+    CDorvaDoc& m_doc;
+};
+
+class EveryTypeSheetTest : public BlockSheetTest {
+protected:
+    // OK pressed unchanged on the block's modal sheet, then the write-back;
+    // false when the sheet refused to close.
+    bool OkUnchanged(CBlockObj& block, const CBlockFamilyTable::Row& row) {
+        const std::unique_ptr<CAllPropertySheet> pSheet = Open(block, false, &ui);
+        pSheet->accept();
+        if (pSheet->result() != QDialog::Accepted) return false;
+        row.pMapping->WriteBack(block, *pSheet, host);
+        return true;
+    }
+
+    ScriptedUiServices ui;
+    QuietPropertiesHost host{doc};
+};
+
+}  // namespace
+
+// A new block of every type passes its own sheet's checks when OK is pressed
+// unchanged, on both series: every control the pages exchange exists and
+// every default lies within its page's limits. A second OK keeps the block's
+// bytes: what the pages show is what they store (the first OK may normalise
+// a default, such as a ramp's speed of 0 or a Modbus block's data words).
+TEST_F(EveryTypeSheetTest, ANewBlockPassesItsSheetUnchanged) {
+    for (const int nHardware : {0x5188, 0x2188}) {
+        doc.m_hardware.wHardwareType = static_cast<uint16_t>(nHardware);
+        for (int nType = 0; nType < 10000; ++nType) {
+            if (!CreateRegisteredBlock(nType, nullptr)) continue;
+            CBlockObj* pBlock = Add(nType);
+            const CBlockFamilyTable::Row* pRow = families.Find(*pBlock);
+            if (!pRow || pRow->kind != CBlockFamilyTable::kBlockSheet) continue;
+            SCOPED_TRACE(testing::Message() << "type " << nType << " hardware " << std::hex << nHardware);
+            ui.messages.clear();
+            ASSERT_TRUE(OkUnchanged(*pBlock, *pRow)) << ui.messages.front().strText.toStdString();
+            const QByteArray normalised = doc.StoreFileBytes();
+            ASSERT_TRUE(OkUnchanged(*pBlock, *pRow)) << ui.messages.front().strText.toStdString();
+            EXPECT_TRUE(doc.StoreFileBytes() == normalised);
+        }
+    }
 }

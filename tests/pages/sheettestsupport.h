@@ -26,8 +26,10 @@ protected:
     }
     CBlockObj* Add(int nType) { return doc.AddObject(CreateBlockByType(nType, nullptr)); }
 
-    std::unique_ptr<CAllPropertySheet> Open(CBlockObj& block, bool bSimulating = false) {
+    std::unique_ptr<CAllPropertySheet> Open(CBlockObj& block, bool bSimulating = false,
+                                            IUiServices* pUi = nullptr) {
         BlockSheetContext context;
+        context.services.pUi = pUi;
         context.pDoc = &doc;
         context.bSimulating = bSimulating;
         context.pFactory = &factory;
