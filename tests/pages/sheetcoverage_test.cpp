@@ -3,10 +3,13 @@
 #include "app/scripteduiservices.h"
 #include "blocks/blockregistration.h"
 #include "model/blockfactory.h"
+#include "pages/applyrecord.h"
 #include "pages/blockfamilymapping.h"
+#include "pages/blockparamapplier.h"
 #include "pages/blockpropertieshost.h"
 #include "pages/pagefactory.h"
 #include "pages/sheettable.h"
+#include "pagesfixture.h"
 #include "sheettestsupport.h"
 #include "view/viewtestsupport.h"
 
@@ -62,8 +65,26 @@ protected:
         return true;
     }
 
+    // Apply pressed unchanged on the block's sheet in simulation: the record
+    // built from the pages, handled as the view handles it.
+    bool ApplyUnchanged(CBlockObj& block, const CBlockFamilyTable::Row& row) {
+        const std::unique_ptr<CAllPropertySheet> pSheet = Open(block, true, &ui);
+        bool bSent = false;
+        pSheet->m_pfnApply = [&](CAllPropertySheet& sheet) {
+            const ApplyOutcome outcome =
+                ApplyRecord::Build({sheet, sheet.Type(), sheet.BlockNumber(), doc, row.pMapping.get()});
+            if (outcome.bRefused) return false;
+            CBlockParamApplier(applyHost).Apply(sheet.Type(), outcome.record);
+            bSent = true;
+            return true;
+        };
+        pSheet->OnCommand(SheetButton::kApply);
+        return bSent;
+    }
+
     ScriptedUiServices ui;
     QuietPropertiesHost host{doc};
+    QuietApplyHost applyHost{doc};
 };
 
 }  // namespace
@@ -72,7 +93,8 @@ protected:
 // unchanged, on both series: every control the pages exchange exists and
 // every default lies within its page's limits. A second OK keeps the block's
 // bytes: what the pages show is what they store (the first OK may normalise
-// a default, such as a ramp's speed of 0 or a Modbus block's data words).
+// a default, such as a ramp's speed of 0 or a Modbus block's data words); so
+// does Apply of the same pages in simulation.
 TEST_F(EveryTypeSheetTest, ANewBlockPassesItsSheetUnchanged) {
     for (const int nHardware : {0x5188, 0x2188}) {
         doc.m_hardware.wHardwareType = static_cast<uint16_t>(nHardware);
@@ -86,7 +108,10 @@ TEST_F(EveryTypeSheetTest, ANewBlockPassesItsSheetUnchanged) {
             ASSERT_TRUE(OkUnchanged(*pBlock, *pRow)) << ui.messages.front().strText.toStdString();
             const QByteArray normalised = doc.StoreFileBytes();
             ASSERT_TRUE(OkUnchanged(*pBlock, *pRow)) << ui.messages.front().strText.toStdString();
-            EXPECT_TRUE(doc.StoreFileBytes() == normalised);
+            EXPECT_TRUE(doc.StoreFileBytes() == normalised) << "second OK";
+            ASSERT_TRUE(ApplyUnchanged(*pBlock, *pRow))
+                << (ui.messages.empty() ? std::string() : ui.messages.front().strText.toStdString());
+            EXPECT_TRUE(doc.StoreFileBytes() == normalised) << "Apply in simulation";
         }
     }
 }
