@@ -18,6 +18,7 @@ CBitMaskDlg::CBitMaskDlg(QWidget* pParent) : QDialog(pParent) {
     for (int k = 0; k < BitMaskControl::kBits; ++k) {
         m_pBits[k] = new QCheckBox(QStringLiteral("Bit %1").arg(k), this);
         m_pBits[k]->setObjectName(QString::number(BitMaskControl::kFirstBit + k));
+        AddControl(BitMaskControl::kFirstBit + k, m_pBits[k]);
         pGrid->addWidget(m_pBits[k], k % kRows, k / kRows);
     }
     pLayout->addLayout(pGrid);
@@ -50,13 +51,4 @@ void CBitMaskDlg::OnInitDialog() {
 void CBitMaskDlg::OnOK() {
     m_data.OnOK(*this);
     accept();
-}
-
-int CBitMaskDlg::GetCheck(int nId) const {
-    const QCheckBox* p = BitBox(nId - BitMaskControl::kFirstBit);
-    return p && p->isChecked() ? 1 : 0;
-}
-
-void CBitMaskDlg::SetCheck(int nId, int nCheck) {
-    if (QCheckBox* p = BitBox(nId - BitMaskControl::kFirstBit)) p->setChecked(nCheck != 0);
 }

@@ -30,9 +30,9 @@ CMsgTextSettingDlg::CMsgTextSettingDlg(CMsgTextSettingData& data, IUiServices* p
         auto* pList = new QComboBox(pLanguage);
         pList->addItems(D::LanguageNames());
         const int nListId = nSet ? D::kLanguage2 : D::kLanguage1;
-        Add(nListId, pList);
+        AddControl(nListId, pList);
         auto* pDefault = new QRadioButton(QStringLiteral("Default"), pLanguage);
-        Add(nSet ? D::kDefault2 : D::kDefault1, pDefault);
+        AddControl(nSet ? D::kDefault2 : D::kDefault1, pDefault);
         pRow->addWidget(pList);
         pRow->addWidget(pDefault);
         pLangForm->addRow(nSet ? QStringLiteral("Character Set2") : QStringLiteral("Character Set1"), pRow);
@@ -50,7 +50,7 @@ CMsgTextSettingDlg::CMsgTextSettingDlg(CMsgTextSettingData& data, IUiServices* p
         auto* pSpin = new QSpinBox(this);
         pSpin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
         pSpin->setMaximumWidth(18);
-        Add(nSpinId, pSpin);
+        AddControl(nSpinId, pSpin);
         pRow->addWidget(pEdit);
         pRow->addWidget(pSpin);
         pRow->addWidget(new QLabel(strUnit, this));
@@ -65,7 +65,7 @@ CMsgTextSettingDlg::CMsgTextSettingDlg(CMsgTextSettingData& data, IUiServices* p
     auto* pOther = new QFormLayout;
     auto* pFilter = new QComboBox(this);
     pFilter->addItems(D::FilterNames());
-    Add(D::kFilter, pFilter);
+    AddControl(D::kFilter, pFilter);
     auto* pFilterRow = new QHBoxLayout;
     pFilterRow->addWidget(pFilter);
     pFilterRow->addWidget(new QLabel(QStringLiteral("ms"), this));
@@ -79,7 +79,7 @@ CMsgTextSettingDlg::CMsgTextSettingDlg(CMsgTextSettingData& data, IUiServices* p
     for (const auto& [nId, pszText] :
          {std::pair{int(D::kDescription1), "CS1"}, std::pair{int(D::kDescription2), "CS2"}}) {
         auto* pLabel = new QLabel(QString::fromLatin1(pszText), pSupport);
-        Add(nId, pLabel);
+        AddControl(nId, pLabel);
         pSupportLayout->addWidget(pLabel);
     }
     pTop->addWidget(pSupport);
@@ -123,86 +123,10 @@ QLineEdit* CMsgTextSettingDlg::NumberEdit(int nId) {
     pEdit->setAlignment(Qt::AlignRight);
     // Digits only, as the edit's number style.
     pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pEdit));
-    Add(nId, pEdit);
+    AddControl(nId, pEdit);
     return pEdit;
-}
-
-QWidget* CMsgTextSettingDlg::Control(int nId) const {
-    const auto it = m_controls.find(nId);
-    return it != m_controls.end() ? it->second : nullptr;
 }
 
 void CMsgTextSettingDlg::accept() {
     if (m_data.OnOK(*this, m_pUi, m_texts)) QDialog::accept();
-}
-
-QString CMsgTextSettingDlg::GetText(int nId) const {
-    QWidget* p = Control(nId);
-    if (auto* pEdit = qobject_cast<QLineEdit*>(p)) return pEdit->text();
-    if (auto* pLabel = qobject_cast<QLabel*>(p)) return pLabel->text();
-    if (auto* pCombo = qobject_cast<QComboBox*>(p)) return pCombo->currentText();
-    return QString();
-}
-
-void CMsgTextSettingDlg::SetText(int nId, const QString& strText) {
-    QWidget* p = Control(nId);
-    if (auto* pEdit = qobject_cast<QLineEdit*>(p)) pEdit->setText(strText);
-    if (auto* pLabel = qobject_cast<QLabel*>(p)) pLabel->setText(strText);
-}
-
-int CMsgTextSettingDlg::GetCheck(int nId) const {
-    auto* p = qobject_cast<QAbstractButton*>(Control(nId));
-    return p && p->isChecked() ? 1 : 0;
-}
-
-void CMsgTextSettingDlg::SetCheck(int nId, int nCheck) {
-    if (auto* p = qobject_cast<QAbstractButton*>(Control(nId))) p->setChecked(nCheck != 0);
-}
-
-int CMsgTextSettingDlg::GetCurSel(int nId) const {
-    auto* p = qobject_cast<QComboBox*>(Control(nId));
-    return p ? p->currentIndex() : -1;
-}
-
-void CMsgTextSettingDlg::SetCurSel(int nId, int nIndex) {
-    auto* p = qobject_cast<QComboBox*>(Control(nId));
-    if (!p) return;
-    const QSignalBlocker block(p);
-    p->setCurrentIndex(nIndex >= 0 && nIndex < p->count() ? nIndex : -1);
-}
-
-QStringList CMsgTextSettingDlg::GetEntries(int nId) const {
-    QStringList entries;
-    if (auto* p = qobject_cast<QComboBox*>(Control(nId)))
-        for (int i = 0; i < p->count(); ++i) entries << p->itemText(i);
-    return entries;
-}
-
-void CMsgTextSettingDlg::SetEntries(int nId, const QStringList& entries) {
-    if (auto* p = qobject_cast<QComboBox*>(Control(nId))) {
-        p->clear();
-        p->addItems(entries);
-    }
-}
-
-void CMsgTextSettingDlg::LimitText(int nId, int nChars) {
-    if (auto* p = qobject_cast<QLineEdit*>(Control(nId))) p->setMaxLength(nChars);
-}
-
-void CMsgTextSettingDlg::ShowControl(int nId, bool bShow) {
-    if (QWidget* p = Control(nId)) p->setVisible(bShow);
-}
-
-bool CMsgTextSettingDlg::IsControlVisible(int nId) const {
-    QWidget* p = Control(nId);
-    return p && !p->isHidden();
-}
-
-void CMsgTextSettingDlg::EnableControl(int nId, bool bEnable) {
-    if (QWidget* p = Control(nId)) p->setEnabled(bEnable);
-}
-
-bool CMsgTextSettingDlg::IsControlEnabled(int nId) const {
-    QWidget* p = Control(nId);
-    return p && p->isEnabled();
 }

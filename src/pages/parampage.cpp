@@ -1,12 +1,9 @@
 #include "pages/parampage.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include "model/dorvadoc.h"
 #include "pages/paramframedata.h"
@@ -21,13 +18,6 @@ CParamPage::CParamPage(std::unique_ptr<CParamPageData> pData, PageServices servi
     : QWidget(pParent), m_pData(std::move(pData)), m_data(*m_pData), m_services(std::move(services)) {}
 
 CParamPage::~CParamPage() = default;
-
-void CParamPage::AddControl(int nId, QWidget* pControl) { m_controls[nId] = pControl; }
-
-QWidget* CParamPage::Control(int nId) const {
-    const auto it = m_controls.find(nId);
-    return it != m_controls.end() ? it->second : nullptr;
-}
 
 void CParamPage::AddNameEdit(int x, int y, int nWidth) {
     auto* pEdit = new QLineEdit(this);
@@ -112,89 +102,3 @@ void CParamPage::AddDecimalTip(int nId, double dMin, double dMax) {
 }
 
 // ---- IDialogControls
-
-QString CParamPage::GetText(int nId) const {
-    QWidget* p = Control(nId);
-    if (auto* pEdit = qobject_cast<QLineEdit*>(p)) return pEdit->text();
-    if (auto* pText = qobject_cast<QPlainTextEdit*>(p)) return pText->toPlainText();
-    if (auto* pCombo = qobject_cast<QComboBox*>(p))
-        return pCombo->currentIndex() >= 0 ? pCombo->currentText() : QString();
-    if (auto* pButton = qobject_cast<QAbstractButton*>(p)) return pButton->text();
-    if (auto* pLabel = qobject_cast<QLabel*>(p)) return pLabel->text();
-    if (auto* pGroup = qobject_cast<QGroupBox*>(p)) return pGroup->title();
-    return QString();
-}
-
-void CParamPage::SetText(int nId, const QString& strText) {
-    QWidget* p = Control(nId);
-    if (auto* pEdit = qobject_cast<QLineEdit*>(p))
-        pEdit->setText(strText);
-    else if (auto* pText = qobject_cast<QPlainTextEdit*>(p))
-        pText->setPlainText(strText);
-    else if (auto* pButton = qobject_cast<QAbstractButton*>(p))
-        pButton->setText(strText);
-    else if (auto* pLabel = qobject_cast<QLabel*>(p))
-        pLabel->setText(strText);
-    else if (auto* pGroup = qobject_cast<QGroupBox*>(p))
-        pGroup->setTitle(strText);
-}
-
-int CParamPage::GetCheck(int nId) const {
-    auto* pButton = qobject_cast<QAbstractButton*>(Control(nId));
-    return pButton && pButton->isChecked() ? 1 : 0;
-}
-
-void CParamPage::SetCheck(int nId, int nCheck) {
-    if (auto* pButton = qobject_cast<QAbstractButton*>(Control(nId))) pButton->setChecked(nCheck != 0);
-}
-
-int CParamPage::GetCurSel(int nId) const {
-    auto* pCombo = qobject_cast<QComboBox*>(Control(nId));
-    return pCombo ? pCombo->currentIndex() : -1;
-}
-
-void CParamPage::SetCurSel(int nId, int nIndex) {
-    auto* pCombo = qobject_cast<QComboBox*>(Control(nId));
-    if (!pCombo) return;
-    const QSignalBlocker block(pCombo);
-    pCombo->setCurrentIndex(nIndex >= 0 && nIndex < pCombo->count() ? nIndex : -1);
-}
-
-QStringList CParamPage::GetEntries(int nId) const {
-    QStringList entries;
-    if (auto* pCombo = qobject_cast<QComboBox*>(Control(nId)))
-        for (int i = 0; i < pCombo->count(); ++i) entries << pCombo->itemText(i);
-    return entries;
-}
-
-void CParamPage::SetEntries(int nId, const QStringList& entries) {
-    auto* pCombo = qobject_cast<QComboBox*>(Control(nId));
-    if (!pCombo) return;
-    const QSignalBlocker block(pCombo);
-    pCombo->clear();
-    pCombo->addItems(entries);
-    pCombo->setCurrentIndex(-1);
-}
-
-void CParamPage::LimitText(int nId, int nChars) {
-    if (auto* pEdit = qobject_cast<QLineEdit*>(Control(nId)))
-        pEdit->setMaxLength(std::max(nChars, int(pEdit->text().size())));
-}
-
-void CParamPage::ShowControl(int nId, bool bShow) {
-    if (QWidget* p = Control(nId)) p->setVisible(bShow);
-}
-
-bool CParamPage::IsControlVisible(int nId) const {
-    QWidget* p = Control(nId);
-    return p && !p->isHidden();
-}
-
-void CParamPage::EnableControl(int nId, bool bEnable) {
-    if (QWidget* p = Control(nId)) p->setEnabled(bEnable);
-}
-
-bool CParamPage::IsControlEnabled(int nId) const {
-    QWidget* p = Control(nId);
-    return p && p->isEnabled();
-}

@@ -8,6 +8,7 @@
 #include "pages/dataexchange.h"
 #include "pages/pagetexts.h"
 #include "pages/parampagedata.h"
+#include "pages/widgetcontrols.h"
 
 class CTipPopupWnd;
 struct AstroLocation;
@@ -32,7 +33,7 @@ struct PageServices {
 // controls by resource id, answers the data exchange from them, filters the
 // block name as it is typed or pasted, shows the tooltips of the numeric
 // fields, and adds the "Current Parameter Value" group while simulating.
-class CParamPage : public QWidget, public IDialogControls {
+class CParamPage : public QWidget, public CWidgetControls {
     Q_OBJECT
 public:
     CParamPage(std::unique_ptr<CParamPageData> pData, PageServices services, QWidget* pParent = nullptr);
@@ -66,25 +67,6 @@ public:
     void AddDecimalTip(int nId, double dMin, double dMax);
     CTipPopupWnd* TipWindow() const { return m_pTips.get(); }
 
-    // Registers a control under its resource id.
-    void AddControl(int nId, QWidget* pControl);
-    QWidget* Control(int nId) const;
-
-    // ---- IDialogControls over the registered widgets.
-    QString GetText(int nId) const override;
-    void SetText(int nId, const QString& strText) override;
-    int GetCheck(int nId) const override;
-    void SetCheck(int nId, int nCheck) override;
-    int GetCurSel(int nId) const override;
-    void SetCurSel(int nId, int nIndex) override;
-    QStringList GetEntries(int nId) const override;
-    void SetEntries(int nId, const QStringList& entries) override;
-    void LimitText(int nId, int nChars) override;
-    void ShowControl(int nId, bool bShow) override;
-    bool IsControlVisible(int nId) const override;
-    void EnableControl(int nId, bool bEnable) override;
-    bool IsControlEnabled(int nId) const override;
-
 protected:
     // The page's own set-up after the exchange (lists, visibility).
     virtual void OnInitPage() {}
@@ -99,7 +81,6 @@ private:
     std::unique_ptr<CParamPageData> m_pData;
     CParamPageData& m_data;
     PageServices m_services;
-    std::map<int, QWidget*> m_controls;
     std::unique_ptr<CTipPopupWnd> m_pTips;
     QGroupBox* m_pValueGroup = nullptr;
     QLabel* m_pValueLabel = nullptr;
