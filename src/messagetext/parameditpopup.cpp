@@ -20,37 +20,37 @@
 
 namespace {
 
-using Spec = ParamEditControl;
+using Ctl = ParamEditControl;  // one control of the popup's layout
 using namespace ParamEditId;
 
-QLineEdit* MakeEdit(const Spec& spec, QWidget* pParent) {
+QLineEdit* MakeEdit(const Ctl& ctl, QWidget* pParent) {
     QLineEdit* pEdit = nullptr;
-    switch (spec.entry) {
-        case Spec::Entry::digits:
+    switch (ctl.entry) {
+        case Ctl::Entry::digits:
             pEdit = new QLineEdit(pParent);
             pEdit->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pEdit));
-            pEdit->setMaxLength(std::max(1, spec.nTextLimit));
+            pEdit->setMaxLength(std::max(1, ctl.nTextLimit));
             break;
-        case Spec::Entry::integer: {
+        case Ctl::Entry::integer: {
             // Whole digits as many as the limit, a sign before them.
-            auto* p = new CIntegerEdit(std::max(1, spec.nTextLimit), pParent);
+            auto* p = new CIntegerEdit(std::max(1, ctl.nTextLimit), pParent);
             p->ModifyFlags(numflag::AddDecimalAfterMaxWhole, 0);
             pEdit = p;
             break;
         }
-        case Spec::Entry::decimal: {
-            auto* p = new CNumericEdit(spec.nTextLimit, 2, pParent);
+        case Ctl::Entry::decimal: {
+            auto* p = new CNumericEdit(ctl.nTextLimit, 2, pParent);
             p->ModifyFlags(numflag::AddDecimalAfterMaxWhole, 0);
             pEdit = p;
             break;
         }
-        case Spec::Entry::hex:
-            pEdit = new CHexEdit(std::max(1, spec.nTextLimit), pParent);
+        case Ctl::Entry::hex:
+            pEdit = new CHexEdit(std::max(1, ctl.nTextLimit), pParent);
             break;
     }
     pEdit->setAlignment(Qt::AlignRight);
-    pEdit->setText(spec.strText);
+    pEdit->setText(ctl.strText);
     return pEdit;
 }
 
@@ -118,46 +118,46 @@ void CParamEditPopup::BuildControls() {
     m_layout =
         BuildParamEditLayout(*m_pField->m_pBlock, m_pField->m_nParamIndex, m_pField->m_nKind,
                              QRect(QPoint(0, 0), m_pField->m_rect.ToQRect().size()), m_pField->m_nWidth);
-    for (const Spec& spec : m_layout.controls) {
-        QWidget* pControl = MakeControl(spec);
-        pControl->setObjectName(QString::number(spec.nId));
-        pControl->setGeometry(spec.rc);
-        pControl->setEnabled(spec.bEnabled);
+    for (const Ctl& ctl : m_layout.controls) {
+        QWidget* pControl = MakeControl(ctl);
+        pControl->setObjectName(QString::number(ctl.nId));
+        pControl->setGeometry(ctl.rc);
+        pControl->setEnabled(ctl.bEnabled);
         pControl->installEventFilter(this);
-        m_controls.emplace(spec.nId, pControl);
+        m_controls.emplace(ctl.nId, pControl);
         pControl->show();
     }
 }
 
-QWidget* CParamEditPopup::MakeControl(const Spec& spec) {
-    switch (spec.type) {
-        case Spec::Type::edit:
-            return MakeEdit(spec, this);
-        case Spec::Type::spin: {
-            auto* pBuddy = qobject_cast<QLineEdit*>(Control(spec.nBuddy));
-            const bool bDecimal = spec.nId == kDecimalSpin;
+QWidget* CParamEditPopup::MakeControl(const Ctl& ctl) {
+    switch (ctl.type) {
+        case Ctl::Type::edit:
+            return MakeEdit(ctl, this);
+        case Ctl::Type::spin: {
+            auto* pBuddy = qobject_cast<QLineEdit*>(Control(ctl.nBuddy));
+            const bool bDecimal = ctl.nId == kDecimalSpin;
             auto* pSpin = new CBuddySpin(pBuddy, this);
-            pSpin->SetRange(spec.nMin, spec.nMax);
+            pSpin->SetRange(ctl.nMin, ctl.nMax);
             pSpin->SetWritesBuddy(!bDecimal);
             if (bDecimal) connect(pSpin, &CBuddySpin::stepped, this, &CParamEditPopup::OnDecimalStep);
             return pSpin;
         }
-        case Spec::Type::list: {
+        case Ctl::Type::list: {
             auto* pList = new QComboBox(this);
-            pList->addItems(spec.items);
-            pList->setCurrentIndex(
-                spec.nSelection >= 0 && spec.nSelection < spec.items.size() ? spec.nSelection : -1);
+            pList->addItems(ctl.items);
+            pList->setCurrentIndex(ctl.nSelection >= 0 && ctl.nSelection < ctl.items.size() ? ctl.nSelection
+                                                                                            : -1);
             return pList;
         }
-        case Spec::Type::check: {
+        case Ctl::Type::check: {
             auto* pCheck = new CCentredCheck(this);
-            pCheck->setChecked(spec.bChecked);
+            pCheck->setChecked(ctl.bChecked);
             if (m_layout.kind == ParamEditKind::weeklyTime)
                 connect(pCheck, &QCheckBox::toggled, this, &CParamEditPopup::OnDisableToggled);
             return pCheck;
         }
-        case Spec::Type::label: {
-            auto* pLabel = new QLabel(spec.strText, this);
+        case Ctl::Type::label: {
+            auto* pLabel = new QLabel(ctl.strText, this);
             pLabel->setAlignment(Qt::AlignCenter);
             return pLabel;
         }

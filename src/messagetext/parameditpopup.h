@@ -44,7 +44,7 @@ protected:
 
 private:
     void BuildControls();
-    QWidget* MakeControl(const ParamEditControl& spec);
+    QWidget* MakeControl(const ParamEditControl& ctl);
     // Esc, Enter and the arrows of a spin's buddy; true when handled.
     bool HandleKey(QObject* pTarget, int nKey);
     void OnDisableToggled(bool bDisabled);

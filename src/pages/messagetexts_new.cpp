@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "grid/gridctrl.h"
-#include "pages/specialchardlg.h"
+#include "pages/symbolchardlg.h"
 
 using namespace MsgTextControl;
 

@@ -4,7 +4,7 @@
 
 #include "pages/messagetextsnewdata.h"
 #include "pages/msgtextpage.h"
-#include "pages/specialchardlg.h"
+#include "pages/symbolchardlg.h"
 
 // The message-text page of the newer series: the two character sets with
 // their enable, ticker and line settings, the insert buttons of every field

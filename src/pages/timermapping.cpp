@@ -3,7 +3,7 @@
 #include "model/dorvadoc.h"
 #include "pages/blocksheet.h"
 #include "pages/prewarningpagedata.h"
-#include "pages/specialfunpar2data.h"
+#include "pages/twotimepagedata.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "pages/avgvaldata.h"
 #include "pages/blockparamapplier.h"
 #include "pages/booleandata.h"
-#include "pages/specialfunpar2data.h"
-#include "pages/specialfunpardata.h"
-#include "pages/specialpar3data.h"
-#include "pages/specialpar4data.h"
+#include "pages/multiswitchpagedata.h"
+#include "pages/singletimepagedata.h"
+#include "pages/stairwaypagedata.h"
+#include "pages/twotimepagedata.h"
 #include "pagesfixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "pages/messagetexts_new.h"
 #include "pages/msgtextsettingdlg.h"
 #include "pages/pagefactory.h"
-#include "pages/specialchardlg.h"
+#include "pages/symbolchardlg.h"
 #include "pagesfixture.h"
 #include "platform/commandids.h"
 

@@ -12,11 +12,11 @@
 #include "pages/blockpropertieshost.h"
 #include "pages/blocksheet.h"
 #include "pages/dataexchange.h"
-#include "pages/specialfunpar2data.h"
-#include "pages/specialfunpardata.h"
-#include "pages/specialpar3data.h"
-#include "pages/specialpar4data.h"
+#include "pages/multiswitchpagedata.h"
+#include "pages/singletimepagedata.h"
+#include "pages/stairwaypagedata.h"
 #include "pages/timermapping.h"
+#include "pages/twotimepagedata.h"
 #include "view/viewtestsupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/specialpar4data.h"
+#include "pages/multiswitchpagedata.h"
 #include "pages/timepage.h"
 
 // The multiple function switch's page: its

@@ -1,4 +1,4 @@
-#include "pages/specialpar3data.h"
+#include "pages/stairwaypagedata.h"
 
 #include "pages/dataexchange.h"
 

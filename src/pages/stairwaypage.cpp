@@ -1,4 +1,4 @@
-#include "pages/specialpar3.h"
+#include "pages/stairwaypage.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pages/specialfunpar2data.h"
 #include "pages/timepage.h"
+#include "pages/twotimepagedata.h"
 
 // The page of the timers with two times, TH and TL: on-/off-delay,
 // edge-triggered wiping relay, asynchronous pulse generator and random

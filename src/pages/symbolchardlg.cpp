@@ -1,4 +1,4 @@
-#include "pages/specialchardlg.h"
+#include "pages/symbolchardlg.h"
 
 #include <QFont>
 #include <QGridLayout>

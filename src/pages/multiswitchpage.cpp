@@ -1,9 +1,9 @@
-#include "pages/specialpar4.h"
+#include "pages/multiswitchpage.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 
-#include "pages/specialpar3.h"
+#include "pages/stairwaypage.h"
 
 CSpecialPar4::CSpecialPar4(PageServices services, QWidget* pParent)
     : CTimePage(std::make_unique<CSpecialPar4Data>(), std::move(services), pParent) {

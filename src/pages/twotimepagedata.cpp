@@ -1,4 +1,4 @@
-#include "pages/specialfunpar2data.h"
+#include "pages/twotimepagedata.h"
 
 #include "model/dorvadoc.h"
 #include "pages/dataexchange.h"

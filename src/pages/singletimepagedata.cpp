@@ -1,4 +1,4 @@
-#include "pages/specialfunpardata.h"
+#include "pages/singletimepagedata.h"
 
 #include "model/dorvadoc.h"
 #include "pages/dataexchange.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/specialpar3data.h"
+#include "pages/stairwaypagedata.h"
 #include "pages/timepage.h"
 
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "pages/specialfunpar2.h"
+#include "pages/twotimepage.h"
 
 #include <QComboBox>
 #include <QGroupBox>

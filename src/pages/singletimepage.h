@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/specialfunpardata.h"
+#include "pages/singletimepagedata.h"
 #include "pages/timepage.h"
 
 // The page of the single-time timers (on-delay, off-delay, retentive

@@ -1,4 +1,4 @@
-#include "pages/specialpar4data.h"
+#include "pages/multiswitchpagedata.h"
 
 #include "pages/dataexchange.h"
 

@@ -1,4 +1,4 @@
-#include "pages/specialfunpar.h"
+#include "pages/singletimepage.h"
 
 #include <QGroupBox>
 
