@@ -2,6 +2,7 @@
 
 #include "model/dorvadoc.h"
 #include "pages/dataexchange.h"
+#include "pages/scalingmodel.h"
 
 using namespace AMathMuxControl;
 
@@ -11,37 +12,10 @@ const QStringList kOperatorTexts{QStringLiteral("+"), QStringLiteral("-"), QStri
                                  QStringLiteral("/")};
 const QStringList kPriorityTexts{QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("H")};
 
-// The En radio pair: a stored value of neither button checks none and is kept.
-void ExchangeEnOffOutput(CDataExchange& dx, int& nValue) {
-    if (dx.Failed()) return;
-    dx.PrepareControl(kEnOffZero);
-    IDialogControls& c = dx.Controls();
-    if (!dx.IsSaving()) {
-        c.SetCheck(kEnOffZero, nValue == 0 ? 1 : 0);
-        c.SetCheck(kEnOffLast, nValue == 1 ? 1 : 0);
-        return;
-    }
-    if (c.GetCheck(kEnOffZero))
-        nValue = 0;
-    else if (c.GetCheck(kEnOffLast))
-        nValue = 1;
-}
-
 }  // namespace
 
 QString DecimalsSample(int nDecimals) {
-    switch (nDecimals) {
-        case 0:
-            return QStringLiteral("+12345");
-        case 1:
-            return QStringLiteral("+1234.5");
-        case 2:
-            return QStringLiteral("+123.45");
-        case 3:
-            return QStringLiteral("+12.345");
-        default:
-            return QString();
-    }
+    return QString::fromStdString(ScalingModel::DecimalsExample(nDecimals));
 }
 
 CAMathMuxData::CAMathMuxData() : CParamFrameData(kDialogId) { m_refs.resize(kValueCount); }
@@ -59,7 +33,7 @@ void CAMathMuxData::DoDataExchange(CDataExchange& dx) {
         DDX_Text(dx, kEdits[k], m_nValue[k]);
         DDV_MinMaxInt(dx, m_nValue[k], kValueMin, kValueMax);
     }
-    ExchangeEnOffOutput(dx, m_nEnOffOutput);
+    DDX_Radio(dx, {kEnOffZero, kEnOffLast}, m_nEnOffOutput);
     for (int j = 0; j < kOperatorCount; ++j) {
         DDX_CBIndex(dx, kOperatorLists[j], m_nOperator[j]);
         DDX_CBIndex(dx, kPriorityLists[j], m_nPriority[j]);

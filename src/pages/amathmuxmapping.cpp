@@ -4,7 +4,6 @@
 #include "model/dorvadoc.h"
 #include "pages/amathmuxdata.h"
 #include "pages/blocksheet.h"
-#include "pages/referencegroupsmapping.h"
 
 namespace {
 

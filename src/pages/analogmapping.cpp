@@ -43,7 +43,7 @@ void FillCommon(const CBlockAnalog& b, Page& page, const CDorvaDoc& doc, int nSl
     page.m_nRunWord1 = b.m_nActual;
     page.m_nRunWord2 = b.m_nEnableValue;
     FillScaling(b, page);
-    for (int k = 0; k < nSlots; ++k) FillReference(b, k + 1, doc, false, 0, page.m_refs[size_t(k)]);
+    FillReferenceGroups(b, doc, page.m_refs, nSlots);
 }
 
 template <class Page>
@@ -52,10 +52,7 @@ void WriteCommon(const Page& page, CBlockAnalog& b, int nSlots) {
     b.m_nPar1 = page.m_nProtection;
     b.m_nActual = page.m_nRunWord1;
     WriteScaling(page, b);
-    for (int k = 0; k < nSlots; ++k) {
-        int nUnused = 0;
-        WriteReference(b, k + 1, page.m_refs[size_t(k)], nUnused);
-    }
+    WriteReferenceGroups(b, page.m_refs, nSlots);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "model/dorvadoc.h"
 #include "pages/arrmxivdata.h"
 #include "pages/blocksheet.h"
-#include "pages/referencegroupsmapping.h"
 
 void CARRMXIVMapping::Fill(const CBlockObj& block, IBlockSheet& sheet, const CDorvaDoc& doc, bool) const {
     auto* pPage = dynamic_cast<CARRMXIVData*>(sheet.TypePage());

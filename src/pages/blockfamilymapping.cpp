@@ -1,5 +1,7 @@
 #include "pages/blockfamilymapping.h"
 
+#include <algorithm>
+
 #include "model/dorvadoc.h"
 #include "pages/amathmuxmapping.h"
 #include "pages/analogmapping.h"
@@ -127,4 +129,23 @@ void WriteReference(CBlockObj& block, int k, const ReferenceGroup& group, int& n
     block.m_bUseRef[i] = group.bOn;
     block.m_pRefBlock[i] = group.pRefBlock;
     nParamWord = group.nParam;
+}
+
+namespace {
+size_t GroupCount(const std::vector<ReferenceGroup>& refs, int nGroups) {
+    return nGroups < 0 ? refs.size() : std::min(refs.size(), size_t(nGroups));
+}
+}  // namespace
+
+void FillReferenceGroups(const CBlockObj& block, const CDorvaDoc& doc, std::vector<ReferenceGroup>& refs,
+                         int nGroups) {
+    for (size_t k = 0; k < GroupCount(refs, nGroups); ++k)
+        FillReference(block, int(k) + 1, doc, false, 0, refs[k]);
+}
+
+void WriteReferenceGroups(CBlockObj& block, const std::vector<ReferenceGroup>& refs, int nGroups) {
+    for (size_t k = 0; k < GroupCount(refs, nGroups); ++k) {
+        int nUnused = 0;
+        WriteReference(block, int(k) + 1, refs[k], nUnused);
+    }
 }

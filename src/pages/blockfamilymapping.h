@@ -71,3 +71,10 @@ CBlockFamilyTable BuildFamilyTable();
 void FillReference(const CBlockObj& block, int k, const CDorvaDoc& doc, bool bOnFromUseFlag, int nParamWord,
                    ReferenceGroup& group);
 void WriteReference(CBlockObj& block, int k, const ReferenceGroup& group, int& nParamWord);
+// References 1 .. n of a block (n: the first nGroups groups, all when -1)
+// into a page's reference groups, each on when its block is there; back
+// after OK into the use flags and referenced blocks (the groups carry no
+// parameter index).
+void FillReferenceGroups(const CBlockObj& block, const CDorvaDoc& doc, std::vector<ReferenceGroup>& refs,
+                         int nGroups = -1);
+void WriteReferenceGroups(CBlockObj& block, const std::vector<ReferenceGroup>& refs, int nGroups = -1);

@@ -11,6 +11,8 @@
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
+#include "pages/amplification.h"
+#include "toolkit/numericedit.h"
 #include "toolkit/tippopupwnd.h"
 
 namespace {
@@ -63,6 +65,29 @@ CBuddySpin* CParamFramePage::AddSpin(int nId, int nBuddy, const QRect& rc) {
     AddControl(nId, p);
     connect(p, &CBuddySpin::stepped, this, [this] { Data().SetModified(); });
     return p;
+}
+
+CNumericEdit* CParamFramePage::AddAmplification(int nId, int nSpin, const QRect& rcEdit) {
+    auto* pEdit = new CNumericEdit(Amplification::kWholeDigits, Amplification::kDecimals, this);
+    pEdit->AllowNegative(true);
+    pEdit->ModifyFlags(numflag::AddDecimalAfterMaxWhole, 0);
+    pEdit->setObjectName(QString::number(nId));
+    pEdit->setGeometry(rcEdit);
+    AddControl(nId, pEdit);
+    connect(pEdit, &QLineEdit::textEdited, this, [this] { Data().SetModified(); });
+    connect(pEdit, &QLineEdit::textChanged, this,
+            [this, nId, pEdit] { Amplification::ClampEdit(*this, nId, pEdit->hasFocus()); });
+    // The arrows are no buddy of the edit: each step moves the value by a hundredth.
+    auto* pSpin = new CBuddySpin(pEdit, this, kSpinButtonHeight);
+    pSpin->SetWritesBuddy(false);
+    pSpin->setObjectName(QString::number(nSpin));
+    pSpin->setGeometry(rcEdit.right() + 1, rcEdit.top(), 16, rcEdit.height());
+    AddControl(nSpin, pSpin);
+    connect(pSpin, &CBuddySpin::stepped, this, [this, nId](int nDelta) {
+        Amplification::StepEdit(*this, nId, nDelta);
+        Data().SetModified();
+    });
+    return pEdit;
 }
 
 QComboBox* CParamFramePage::AddDropList(int nId, const QRect& rc) {

@@ -9,6 +9,7 @@
 #include "toolkit/buddyspin.h"
 
 class QCheckBox;
+class CNumericEdit;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -44,6 +45,9 @@ protected:
     QGroupBox* AddGroup(int nId, const QString& strText, const QRect& rc);
     QLineEdit* AddNumberEdit(int nId, const QRect& rc);
     CBuddySpin* AddSpin(int nId, int nBuddy, const QRect& rc);
+    // The amplification edit with its arrows just right of it: clamped to
+    // ±10000 while typed, stepped by hundredths.
+    CNumericEdit* AddAmplification(int nId, int nSpin, const QRect& rcEdit);
     QComboBox* AddDropList(int nId, const QRect& rc);
     QCheckBox* AddCheck(int nId, const QString& strText, const QRect& rc);
     QPushButton* AddButton(int nId, const QString& strText, const QRect& rc);

@@ -4,35 +4,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <QLineEdit>
 
 #include "toolkit/numericedit.h"
-
-namespace {
-
-constexpr int kSpinHeight = 11;
-
-// The amplification's arrows: no buddy, each click a step of one up or down.
-QWidget* MakeStepArrows(QWidget* pParent, const std::function<void(int)>& pfnStep) {
-    auto* pArrows = new QWidget(pParent);
-    auto* pLayout = new QVBoxLayout(pArrows);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(0);
-    for (const int nDelta : {1, -1}) {
-        auto* pButton = new QToolButton(pArrows);
-        pButton->setArrowType(nDelta > 0 ? Qt::UpArrow : Qt::DownArrow);
-        pButton->setAutoRepeat(true);
-        pButton->setFocusPolicy(Qt::NoFocus);
-        pButton->setFixedHeight(kSpinHeight);
-        pButton->setObjectName(QLatin1String(nDelta > 0 ? "up" : "down"));
-        pLayout->addWidget(pButton);
-        QObject::connect(pButton, &QToolButton::clicked, pArrows, [pfnStep, nDelta] { pfnStep(nDelta); });
-    }
-    return pArrows;
-}
-
-}  // namespace
 
 CQUAD::CQUAD(PageServices services, QWidget* pParent)
     : CParamFramePage(std::make_unique<CQuadData>(), std::move(services), pParent) {
@@ -68,20 +42,8 @@ CQUAD::CQUAD(PageServices services, QWidget* pParent)
     connect(pDirection, &QComboBox::activated, this, [this] { Data().SetModified(); });
 
     AddStatic(kAmplificationLabel, QStringLiteral("Amplification"), QRect(150, 94, 90, 22));
-    m_pAmplification =
-        new CNumericEdit(CQuadData::kAmplificationWholeDigits, CQuadData::kAmplificationDecimals, this);
-    m_pAmplification->AllowNegative(true);
-    m_pAmplification->ModifyFlags(numflag::AddDecimalAfterMaxWhole, 0);
-    m_pAmplification->setObjectName(QString::number(kAmplification));
-    m_pAmplification->setGeometry(244, 94, 80, 22);
-    m_pAmplification->setAlignment(Qt::AlignRight);
-    AddControl(kAmplification, m_pAmplification);
-    connect(m_pAmplification, &QLineEdit::textEdited, this, [this] { Data().SetModified(); });
-    connect(m_pAmplification, &QLineEdit::textChanged, this, [this] { ClampAmplificationEdit(); });
-    QWidget* pArrows = MakeStepArrows(this, [this](int nDelta) { OnAmplificationSpin(nDelta); });
-    pArrows->setObjectName(QString::number(kAmplificationSpin));
-    pArrows->setGeometry(324, 94, 16, 22);
-    AddControl(kAmplificationSpin, pArrows);
+    AddAmplification(kAmplification, kAmplificationSpin, QRect(244, 94, 80, 22))
+        ->setAlignment(Qt::AlignRight);
 
     frame(QRect(10, 138, 400, 120));
     const std::pair<int, const char*> kFormulas[] = {
@@ -99,16 +61,4 @@ CQUAD::CQUAD(PageServices services, QWidget* pParent)
         AddCheck(PageControl::kProtectionAlt, QStringLiteral("Protection Active"), QRect(12, 266, 200, 22));
     connect(pProtection, &QCheckBox::clicked, this, [this] { Data().SetModified(); });
     Page().FillTemplateLists(*this);
-}
-
-void CQUAD::ClampAmplificationEdit() {
-    const std::optional<double> dLimit =
-        CQuadData::ClampAmplification(m_pAmplification->text(), m_pAmplification->hasFocus());
-    if (dLimit) m_pAmplification->SetText(CQuadData::AmplificationText(*dLimit));
-}
-
-void CQUAD::OnAmplificationSpin(int nDelta) {
-    m_pAmplification->SetText(
-        CQuadData::AmplificationText(CQuadData::StepAmplification(m_pAmplification->text(), nDelta)));
-    Data().SetModified();
 }

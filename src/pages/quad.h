@@ -3,8 +3,6 @@
 #include "pages/paramframepage.h"
 #include "pages/quaddata.h"
 
-class CNumericEdit;
-
 // The page of the quadratic equation block: A, B and C with their spins,
 // the direction, the amplification (two decimals, its spin moving by
 // hundredths), the formula texts and the protection box.
@@ -13,12 +11,4 @@ class CQUAD : public CParamFramePage {
 public:
     explicit CQUAD(PageServices services, QWidget* pParent = nullptr);
     CQuadData& Page() const { return static_cast<CQuadData&>(Data()); }
-
-    // An update of the amplification edit: the limits while it has the focus.
-    void ClampAmplificationEdit();
-    // The amplification spin's step.
-    void OnAmplificationSpin(int nDelta);
-
-private:
-    CNumericEdit* m_pAmplification = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "pages/amplification.h"
 #include "pages/dataexchange.h"
 #include "pages/pagetexts.h"
 
@@ -10,12 +11,6 @@ namespace {
 constexpr int kCoefficients[] = {QuadControl::kA, QuadControl::kB, QuadControl::kC};
 constexpr int kCoefficientSpins[] = {QuadControl::kASpin, QuadControl::kBSpin, QuadControl::kCSpin};
 
-// The number of an edit's text as the page reads it: 0 for no number.
-double ReadNumber(const QString& strText) {
-    bool bOk = false;
-    const double d = strText.trimmed().toDouble(&bOk);
-    return bOk && std::isfinite(d) ? d : 0.0;
-}
 }  // namespace
 
 void CQuadData::FillTemplateLists(IDialogControls& c) const {
@@ -43,7 +38,7 @@ void CQuadData::DoDataExchange(CDataExchange& dx) {
 void CQuadData::InitControls(IDialogControls& c, const PageTexts&) {
     // This page gives a name whatever the number of named blocks.
     c.EnableControl(PageControl::kName, true);
-    const int nLimit = static_cast<int>(kAmplificationLimit);
+    const int nLimit = static_cast<int>(Amplification::kLimit);
     c.SetSpinRange(QuadControl::kAmplificationSpin, -nLimit, nLimit);
     for (int nSpin : kCoefficientSpins) c.SetSpinRange(nSpin, -kCoefficientLimit, kCoefficientLimit);
 }
@@ -56,26 +51,5 @@ std::vector<PageTip> CQuadData::Tips() const {
 
 QString CQuadData::RequestedTipText(int nControl, const IDialogControls&, const PageTexts& texts) const {
     if (nControl != QuadControl::kAmplification) return QString();
-    return DecimalTipText(texts, -kAmplificationLimit, kAmplificationLimit);
-}
-
-std::optional<double> CQuadData::ClampAmplification(const QString& strText, bool bFocused) {
-    if (!bFocused) return std::nullopt;
-    const double d = ReadNumber(strText);
-    if (d > kAmplificationLimit) return kAmplificationLimit;
-    if (d < -kAmplificationLimit) return -kAmplificationLimit;
-    return std::nullopt;
-}
-
-double CQuadData::StepAmplification(const QString& strText, int nDelta) {
-    // Rounded to hundredths: 1.5 and one step give exactly 1.51.
-    return std::round((ReadNumber(strText) + nDelta * kAmplificationStep) * 100.0) / 100.0;
-}
-
-QString CQuadData::AmplificationText(double dValue) {
-    QString strText = QString::number(dValue, 'f', kAmplificationDecimals);
-    while (strText.contains(QLatin1Char('.')) && strText.endsWith(QLatin1Char('0'))) strText.chop(1);
-    if (strText.endsWith(QLatin1Char('.'))) strText.chop(1);
-    if (strText == QLatin1String("-0")) strText = QStringLiteral("0");
-    return strText;
+    return DecimalTipText(texts, -Amplification::kLimit, Amplification::kLimit);
 }

@@ -28,12 +28,6 @@ class CQuadData : public CParamFrameData {
 public:
     static constexpr int kDialogId = 4592;
     static constexpr int kCoefficientLimit = 32767;
-    static constexpr double kAmplificationLimit = 10000.0;
-    // Typing limits of the amplification edit.
-    static constexpr int kAmplificationWholeDigits = 5;
-    static constexpr int kAmplificationDecimals = 2;
-    // The amplification spin moves by hundredths.
-    static constexpr double kAmplificationStep = 0.01;
     // String 641, refused coefficient A.
     static constexpr int kZeroAStringId = 641;
 
@@ -48,14 +42,6 @@ public:
     void InitControls(IDialogControls& c, const PageTexts& texts) override;
     std::vector<PageTip> Tips() const override;
     QString RequestedTipText(int nControl, const IDialogControls& c, const PageTexts& texts) const override;
-
-    // An update of the amplification edit while it has the focus: a value
-    // beyond ±10000 becomes the limit. None when the text stays.
-    static std::optional<double> ClampAmplification(const QString& strText, bool bFocused);
-    // The spin's step: the edit's value plus delta hundredths.
-    static double StepAmplification(const QString& strText, int nDelta);
-    // The amplification as the edit shows it: trailing zeros removed.
-    static QString AmplificationText(double dValue);
 
     int m_nA = 1;
     int m_nB = 0;

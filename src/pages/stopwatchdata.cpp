@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/dorvadoc.h"
+#include "pages/amplification.h"
 #include "pages/dataexchange.h"
 
 using namespace StopWatchControl;
@@ -72,8 +73,8 @@ void CStopWatchData::InitControls(IDialogControls& c, const PageTexts&) {
     for (int nId : {kAmplificationLabel, kAmplification, kAmplificationSpin})
         c.ShowControl(nId, layout.bAmplification);
     if (layout.bAmplification) {
-        c.SetSpinRange(kAmplificationSpin, -int(kAmplificationLimit), int(kAmplificationLimit));
-        c.SetText(kAmplification, FormatAmplification(m_dAmplification));
+        c.SetSpinRange(kAmplificationSpin, -int(Amplification::kLimit), int(Amplification::kLimit));
+        c.SetText(kAmplification, Amplification::Text(m_dAmplification));
     }
     c.ShowControl(PageControl::kRetentivityAlt, layout.bRetentivity);
     if (!layout.bRetentivity)
@@ -101,7 +102,7 @@ std::vector<PageTip> CStopWatchData::Tips() const {
 }
 
 QString CStopWatchData::RequestedTipText(int nControl, const IDialogControls&, const PageTexts& texts) const {
-    return nControl == kAmplification ? DecimalTipText(texts, -kAmplificationLimit, kAmplificationLimit)
+    return nControl == kAmplification ? DecimalTipText(texts, -Amplification::kLimit, Amplification::kLimit)
                                       : QString();
 }
 
@@ -115,28 +116,4 @@ void CStopWatchData::OnOK(IDialogControls&) {
     }
     ref.nIndex = -1;
     ref.bOn = 0;
-}
-
-QString CStopWatchData::FormatAmplification(double dValue) {
-    QString strText = QString::number(dValue, 'f', 2);
-    while (strText.endsWith(QLatin1Char('0'))) strText.chop(1);
-    if (strText.endsWith(QLatin1Char('.'))) strText.chop(1);
-    return strText == QLatin1String("-0") ? QStringLiteral("0") : strText;
-}
-
-void CStopWatchData::OnAmplificationUpdate(IDialogControls& c, bool bFocused) {
-    if (!bFocused) return;
-    bool bOk = false;
-    const double dValue = c.GetText(kAmplification).toDouble(&bOk);
-    if (!bOk) return;
-    if (dValue > kAmplificationLimit || dValue < -kAmplificationLimit)
-        c.SetText(kAmplification,
-                  FormatAmplification(std::clamp(dValue, -kAmplificationLimit, kAmplificationLimit)));
-}
-
-void CStopWatchData::OnAmplificationSpin(IDialogControls& c, int nDelta) {
-    bool bOk = false;
-    const double dValue = c.GetText(kAmplification).toDouble(&bOk);
-    c.SetText(kAmplification, FormatAmplification((bOk ? dValue : 0.0) + nDelta * 0.01));
-    SetModified();
 }

@@ -21,7 +21,6 @@ constexpr int kRefList = 104;
 class CStopWatchData : public CParamFrameData {
 public:
     static constexpr int kDialogId = 4582;
-    static constexpr double kAmplificationLimit = 10000.0;
 
     CStopWatchData();
     const char* ClassName() const override { return "CStopWatch"; }
@@ -49,14 +48,6 @@ public:
     using CParamFrameData::OnOK;
     // A referenced base stores amplification 0 and the base the block expects.
     void OnOK(IDialogControls& c) override;
-
-    // Typing into the amplification while it has the focus: a value beyond
-    // ±10000 becomes the limit.
-    void OnAmplificationUpdate(IDialogControls& c, bool bFocused);
-    // A step of the spin: the value moves by nDelta hundredths.
-    void OnAmplificationSpin(IDialogControls& c, int nDelta);
-    // A value as the edit shows it: two decimals at most, trailing zeros trimmed.
-    static QString FormatAmplification(double dValue);
 
     int m_nSelection = 2;
     double m_dAmplification = 0.0;

@@ -1,6 +1,7 @@
 // The pages of the up/down counter, hours counter, threshold trigger, the
 // stopwatch family, the relays and converters and the softkey without their
 // widgets: controls by type and series, limits, reference slots and OK.
+#include "pages/amplification.h"
 #include "pages/hourscounterdata.h"
 #include "pages/miscrelaydata.h"
 #include "pages/softkeydata.h"
@@ -358,9 +359,9 @@ TEST_F(CounterPagesTest, AmplificationIsClampedWhileFocusedAndSpinsByHundredths)
     page.m_dAmplification = 1.5;
     Open(page);
     EXPECT_EQ(c.GetText(1289), QStringLiteral("1.5"));
-    page.OnAmplificationSpin(c, 1);
+    Amplification::StepEdit(c, 1289, 1);
     EXPECT_EQ(c.GetText(1289), QStringLiteral("1.51"));
-    page.OnAmplificationSpin(c, -2);
+    Amplification::StepEdit(c, 1289, -2);
     EXPECT_EQ(c.GetText(1289), QStringLiteral("1.49"));
     struct Row {
         const char* pszTyped;
@@ -373,14 +374,14 @@ TEST_F(CounterPagesTest, AmplificationIsClampedWhileFocusedAndSpinsByHundredths)
                         {"12345", false, "12345"}};
     for (const Row& r : rows) {
         c.SetText(1289, QString::fromLatin1(r.pszTyped));
-        page.OnAmplificationUpdate(c, r.bFocused);
+        Amplification::ClampEdit(c, 1289, r.bFocused);
         EXPECT_EQ(c.GetText(1289), QString::fromLatin1(r.pszShown)) << r.pszTyped;
     }
     c.SetText(1289, QStringLiteral("abc"));
     EXPECT_FALSE(Ok(page));
     EXPECT_EQ(LastMessage(), QStringLiteral("Please enter a number."));
-    EXPECT_EQ(CStopWatchData::FormatAmplification(2.0), QStringLiteral("2"));
-    EXPECT_EQ(CStopWatchData::FormatAmplification(-0.001), QStringLiteral("0"));
+    EXPECT_EQ(Amplification::Text(2.0), QStringLiteral("2"));
+    EXPECT_EQ(Amplification::Text(-0.001), QStringLiteral("0"));
 }
 
 // ---- Relays and converters

@@ -8,6 +8,7 @@
 #include "model/blockfactory.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
+#include "pages/amplification.h"
 #include "pages/bitmaskdlgdata.h"
 #include "pages/dataexchange.h"
 #include "pages/maskdata.h"
@@ -176,14 +177,12 @@ TEST(QuadraticPage, AmplificationClampsWhileFocusedAndStepsByHundredths) {
         {"12345", true, 10000.0},         {"-20000", true, -10000.0},     {"10000", true, std::nullopt},
         {"-9999.99", true, std::nullopt}, {"12345", false, std::nullopt}, {"", true, std::nullopt}};
     for (const auto& [pszText, bFocused, expected] : rows)
-        EXPECT_EQ(CQuadData::ClampAmplification(QString::fromLatin1(pszText), bFocused), expected) << pszText;
-    EXPECT_EQ(CQuadData::AmplificationText(CQuadData::StepAmplification(QStringLiteral("1.5"), 1)),
-              QStringLiteral("1.51"));
-    EXPECT_EQ(CQuadData::AmplificationText(CQuadData::StepAmplification(QStringLiteral("0"), -1)),
-              QStringLiteral("-0.01"));
-    EXPECT_EQ(CQuadData::AmplificationText(CQuadData::StepAmplification(QStringLiteral("0.01"), -1)),
-              QStringLiteral("0"));
-    EXPECT_EQ(CQuadData::AmplificationText(10000.0), QStringLiteral("10000"));
+        EXPECT_EQ(Amplification::ClampWhileFocused(QString::fromLatin1(pszText), bFocused), expected)
+            << pszText;
+    EXPECT_EQ(Amplification::Text(Amplification::Step(QStringLiteral("1.5"), 1)), QStringLiteral("1.51"));
+    EXPECT_EQ(Amplification::Text(Amplification::Step(QStringLiteral("0"), -1)), QStringLiteral("-0.01"));
+    EXPECT_EQ(Amplification::Text(Amplification::Step(QStringLiteral("0.01"), -1)), QStringLiteral("0"));
+    EXPECT_EQ(Amplification::Text(10000.0), QStringLiteral("10000"));
 }
 
 TEST_F(WordMathPageTest, QuadraticTips) {

@@ -184,8 +184,10 @@ TEST_F(WordMathSheetTest, TheAmplificationIsClampedWhileTypedAndStepsByHundredth
         EXPECT_EQ(pEdit->text(), QString::fromLatin1(pszShown)) << pszTyped;
     }
     pEdit->SetText(QStringLiteral("1.5"));
-    auto& page = dynamic_cast<CQUAD&>(*pSheet->TypePageWidget());
-    page.OnAmplificationSpin(1);
+    pSheet->TypePageWidget()
+        ->findChild<QWidget*>(QStringLiteral("1290"))
+        ->findChild<QToolButton*>(QStringLiteral("up"))
+        ->click();
     EXPECT_EQ(pEdit->text(), QStringLiteral("1.51"));
     pSheet->TypePageWidget()
         ->findChild<QWidget*>(QStringLiteral("1290"))
