@@ -30,3 +30,12 @@ tamso_install_missing() {
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# The compiler cache serves every build folder of every checkout: paths under
+# the checkout are hashed relative to it, and the precompiled headers' defines
+# and time stamps do not keep their users out of the cache.
+tamso_use_ccache() {
+    export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+    export CCACHE_BASEDIR="$root"
+    export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+}
