@@ -31,8 +31,8 @@ namespace {
 
 // Control ids; texts without a control of their own take 10 x the id of the
 // control they name plus a digit.
-constexpr int kIdAddress = 1170, kIdDelay = 1171, kIdRefresh = 1250, kIdPorts = 1231, kIdBauds = 1211,
-              kIdFormats = 1210, kIdDeviceTime = 1432, kIdConnect = 1224, kIdClose = 1, kIdHelp = 9;
+constexpr int kIdAddress = 1170, kIdDelay = 1171, kIdRefresh = 1250, kIdConnect = 1224, kIdClose = 1,
+              kIdHelp = 9;
 constexpr int kIdRadioIo = 1431, kIdRadioFlags = 1433, kIdRadioAnalogFlags = 1436;
 
 constexpr uint32_t kDefaultCellBack = IoRgb(255, 255, 224);
