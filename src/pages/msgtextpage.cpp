@@ -198,9 +198,9 @@ bool CMsgTextPage::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pEvent->type() == QEvent::MouseButtonPress) OnPagePress();
     if (pEvent->type() == QEvent::KeyPress) {
         auto* pKey = static_cast<QKeyEvent*>(pEvent);
-        if ((pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) &&
-            pKey->modifiers() == Qt::NoModifier) {
-            // Enter moves on as Tab does (in the grid to the next cell) and never closes the sheet.
+        if (pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) {
+            // Either Enter key, with any modifier (the keypad's comes with one), moves on as Tab
+            // does (in the grid to the next cell) and never reaches the sheet's default button.
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
             QApplication::sendEvent(pWatched, &tab);
             return true;

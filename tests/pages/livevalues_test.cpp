@@ -77,6 +77,21 @@ TEST_F(LiveValuesTest, TheFormatsOfTheBlockTypes) {
     EXPECT_EQ(LiveValues::Text(834, *pBcd, ctx), QStringLiteral("74565 "));
 
     EXPECT_FALSE(LiveValues::Text(300, *Add(300), ctx)) << "a type without a value text";
+
+    CBlockObj* pQuad = Add(879);
+    pQuad->m_dCurrent = -17.8;
+    EXPECT_EQ(LiveValues::Text(879, *pQuad, ctx), QStringLiteral("-17"));
+}
+
+TEST_F(LiveValuesTest, SingleOperandMathFunctionsShowNoValueOnTheirPage) {
+    for (int nType : {864, 865, 869, 870, 871, 872, 873, 874, 875, 876, 877, 878}) {
+        CBlockObj* pMath = Add(nType);
+        pMath->m_dCurrent = 42;
+        EXPECT_FALSE(LiveValues::Text(nType, *pMath, ctx)) << nType;
+        FakeValueSheet sheet(nType, pMath->m_nNumber);
+        LiveValues::Refresh({&sheet}, *pMath, ctx);
+        EXPECT_TRUE(sheet.shown.empty()) << nType;
+    }
 }
 
 TEST_F(LiveValuesTest, TheWalkStopsAtAComment_pageAndAtTheFirstSheetOfTheBlock) {

@@ -1,5 +1,5 @@
 // The message-text pages as windows in their sheet: the page of each series,
-// Enter moving on in the grid, the special characters popup, and the message
+// Enter moving on in the grid and the name edit, the special characters popup, and the message
 // text settings dialog with its line time and spin.
 #include <QApplication>
 #include <QLineEdit>
@@ -88,6 +88,30 @@ TEST_F(MsgTextSheetTest, EnterMovesToTheNextCellAndKeepsTheSheetOpen) {
     EXPECT_EQ(pGrid->GetFocusCell(), (CCellID{1, 2}));
     EXPECT_TRUE(pSheet->isVisible());
     EXPECT_EQ(pSheet->result(), 0);
+}
+
+TEST_F(MsgTextSheetTest, EveryEnterInTheNameEditMovesOnAndKeepsTheSheetOpen) {
+    CBlockMSGTEXT* pText = AddText();
+    auto pSheet = Open(*pText);
+    pSheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pSheet.get()));
+    auto* pPage = dynamic_cast<CMessageTexts_New*>(pSheet->TypePageWidget());
+    QWidget* pName = pPage->Control(PageControl::kName);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Return, Qt::ShiftModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier},
+    };
+    for (const auto& [key, modifiers] : keys) {
+        SCOPED_TRACE(testing::Message() << "key " << int(key) << ", modifiers " << modifiers.toInt());
+        pName->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), pName);
+        QTest::keyClick(pName, key, modifiers);
+        EXPECT_NE(QApplication::focusWidget(), pName) << "moved on as Tab does";
+        EXPECT_TRUE(pSheet->isVisible());
+        EXPECT_EQ(pSheet->result(), 0);
+    }
 }
 
 TEST_F(MsgTextSheetTest, ThePopupPutsASymbolAndNeverOpensTwice) {
