@@ -230,6 +230,8 @@ void CMainFrame::CreateActions() {
         {cmd::EditClear, QKeySequence(Qt::Key_Delete)},
         {cmd::EditSelectAll, QKeySequence(Qt::CTRL | Qt::Key_A)},
         {cmd::GoToBlock, QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {cmd::Download, QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {cmd::Upload, QKeySequence(Qt::CTRL | Qt::Key_U)},
     };
     for (const auto& [nId, keys] : kKeys) {
         m_actions[nId]->setShortcut(keys);
@@ -628,6 +630,9 @@ bool CMainFrame::FrameCommandState(int nId, bool& bEnabled, bool& bChecked) cons
         case cmd::FileClose:
         case cmd::SaveAllFiles:
             bEnabled = bProject;
+            return true;
+        case cmd::Properties:
+            bEnabled = ActiveView() != nullptr;
             return true;
         case cmd::ConvertToFbd:
             bEnabled = m_pfnConvertLadToFbd && m_app.ActiveDocument() && m_app.ActiveDocument()->IsLadder();
@@ -1034,6 +1039,12 @@ bool CMainFrame::IsRoutedKey(const QKeyEvent* pKey) {
     }
 }
 
+bool CMainFrame::IsTransferKey(const QKeyEvent* pKey) {
+    const Qt::KeyboardModifiers mods =
+        pKey->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    return mods == Qt::ControlModifier && (pKey->key() == Qt::Key_D || pKey->key() == Qt::Key_U);
+}
+
 bool CMainFrame::IsInFrame(QObject* pObject) const {
     // Key events reach the focus window first and its widgets next; only the widgets count.
     auto* pWidget = qobject_cast<QWidget*>(pObject);
@@ -1078,6 +1089,12 @@ bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent) {
         type != QEvent::MouseButtonRelease)
         return QMainWindow::eventFilter(pWatched, pEvent);
     if (!IsInFrame(pWatched)) return QMainWindow::eventFilter(pWatched, pEvent);
+    if (type == QEvent::ShortcutOverride && IsTransferKey(static_cast<QKeyEvent*>(pEvent))) {
+        // PC->Device and Device->PC are the frame's accelerators wherever the
+        // focus is: no control of the frame keeps their keys for itself.
+        pEvent->ignore();
+        return true;
+    }
     QWidget* pView = ActiveViewWidget();
     if (!pView) return QMainWindow::eventFilter(pWatched, pEvent);
     auto* pTarget = static_cast<QWidget*>(pWatched);

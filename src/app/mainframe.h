@@ -200,6 +200,8 @@ private:
     bool FrameCommandState(int nId, bool& bEnabled, bool& bChecked) const;
     // Whether a key goes to the active view before shortcuts.
     static bool IsRoutedKey(const QKeyEvent* pKey);
+    // Ctrl+D and Ctrl+U, the keys of PC->Device and Device->PC.
+    static bool IsTransferKey(const QKeyEvent* pKey);
     bool IsInFrame(QObject* pObject) const;
 
     CDorvaApp& m_app;
