@@ -1151,7 +1151,8 @@ bool CMainFrame::event(QEvent* pEvent) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent) {
-    if (!m_app.SaveAllModified()) {
+    // A running transfer holds the port and a project: the frame stays until it has ended.
+    if ((m_pfnCommRunning && m_pfnCommRunning()) || !m_app.SaveAllModified()) {
         pEvent->ignore();
         return;
     }
