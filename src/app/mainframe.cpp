@@ -99,6 +99,9 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::Create() {
     m_pMdiArea = new QMdiArea(this);
     m_pMdiArea->setObjectName(QStringLiteral("MdiArea"));
+    // When a project window closes, the one active before it becomes active
+    // again (the project a temporary diagram was made for, for instance).
+    m_pMdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_pMdiArea);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this] {
         UpdateTitle();

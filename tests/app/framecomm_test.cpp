@@ -13,11 +13,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
 
+#include "app/appglobals.h"
 #include "app/apptestsupport.h"
 #include "app/dorvaapp.h"
 #include "app/infowndbar.h"
@@ -40,6 +42,8 @@
 #include "model/viewcontext.h"
 #include "platform/commandids.h"
 #include "view/dorvaview.h"
+#include "view/ladconvertview.h"
+#include "view/laddertestsupport.h"
 
 class FrameCommTest : public ::testing::Test {
 protected:
@@ -60,6 +64,7 @@ protected:
     void TearDown() override {
         m_comm.reset();
         m_app.reset();
+        g_bPropertiesOnNew = true;
     }
 
     CMainFrame* Frame() const { return m_app->MainFrame(); }
@@ -270,6 +275,45 @@ TEST_F(FrameTransferTest, DownloadConvertsTheProjectsLogoFile) {
     ASSERT_FALSE(m_ui.messages.empty());
     EXPECT_TRUE(m_ui.messages.front().strText.contains(QStringLiteral("[Company logo]")))
         << m_ui.messages.front().strText.toStdString();
+}
+
+// PC->Device of a ladder project: the temporary function block diagram that
+// carried the download closes, and the ladder's window is the active one
+// again, not the project opened before it.
+TEST_F(FrameTransferTest, LadderWindowIsActiveAgainAfterItsDownload) {
+    NewProgram().SetModifiedFlag(false);
+    Frame()->m_pfnConvertLadToFbd = [this](CDorvaDoc& ladder, CDorvaDoc& fbd) {
+        CProjectWindow* pWindow = m_app->ActiveProjectWindow();
+        ASSERT_TRUE(pWindow && &pWindow->Document() == &fbd);
+        QString strError;
+        ASSERT_TRUE(ConvertLadderInView(pWindow->ViewWidget(), ladder, &strError)) << strError.toStdString();
+    };
+    g_bPropertiesOnNew = false;
+    m_app->OnFileNewLad();
+    CProjectWindow* pLadderWindow = m_app->ActiveProjectWindow();
+    ASSERT_TRUE(pLadderWindow && pLadderWindow->Document().IsLadder());
+    LadderBuilder rung;  // rail -> I1 -> Q1
+    rung.Element(700, 12000, 100), rung.Element(703, 21000, 600);
+    rung.Line(kRail, 12000), rung.Line(12000, 21000);
+    CDorvaDoc& ladder = pLadderWindow->Document();
+    ladder.LoadFileBytes(rung.doc.StoreFileBytes(), false);
+    ladder.m_nDiagramKind = DIAGRAM_LAD;
+    ladder.SetModifiedFlag(false);
+    Frame()->show();
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    // The frame is the active window again once the progress window has gone.
+    m_comm->Dispatcher().m_pfnDelayMs = [this](int) {
+        Frame()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    };
+
+    Frame()->OnCommand(cmd::Download);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Log().contains(QStringLiteral("DownLoad Succeeds"))) << Log().toStdString();
+    EXPECT_EQ(m_app->ProjectWindows().size(), 2u) << "the temporary diagram has closed";
+    EXPECT_EQ(Frame()->MdiArea()->activeSubWindow(), pLadderWindow);
+    EXPECT_EQ(m_app->ActiveProjectWindow(), pLadderWindow);
 }
 
 TEST_F(FrameTransferTest, RequestOfAWindowClosedBeforeItRanDoesNothing) {
