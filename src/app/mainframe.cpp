@@ -264,12 +264,12 @@ void CMainFrame::CreateMenus() {
                 pMenu->addAction(m_actions.at(nId));
         }
     };
-    auto newMenu = [this, add](QWidget* pParent) {
+    auto newMenu = [add](QWidget* pParent) {
         auto* pNew = new QMenu(QStringLiteral("New"), pParent);
         add(pNew, {cmd::FileNew, cmd::FileNewLad});
         return pNew;
     };
-    auto transferMenu = [this, add](QWidget* pParent, bool bDocument) {
+    auto transferMenu = [add](QWidget* pParent, bool bDocument) {
         auto* pTransfer = new QMenu(QStringLiteral("Transfer"), pParent);
         if (bDocument) add(pTransfer, {cmd::Download});
         add(pTransfer, {cmd::Upload, 0, cmd::ClockSetting, cmd::SummerWinter, cmd::ClearProgram,

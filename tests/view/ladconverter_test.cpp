@@ -335,9 +335,11 @@ TEST(LadConvert, GeneratedLadderGivesADownloadableDiagram) {
     EXPECT_EQ(Expr(fbd.doc, *pFirst, 0), "AND(OR(100,101),102,!103)");
     // Every input with a source is drawn.
     for (const auto& p : fbd.doc.m_listObjects)
-        for (int i = 0; i < p->m_nInputCount && i < 10; ++i)
-            if (p->m_nSource[i] < SLOT_OPEN || p->m_nSource[i] > 75)
+        for (int i = 0; i < p->m_nInputCount && i < 10; ++i) {
+            if (p->m_nSource[i] < SLOT_OPEN || p->m_nSource[i] > 75) {
                 EXPECT_EQ(fbd.ops.CountLinesAtPin(p.get(), i), 1) << p->m_nNumber << " input " << i;
+            }
+        }
     // The pages grow until every block lies on them.
     int nBottom = 0;
     for (const auto& p : fbd.doc.m_listObjects) nBottom = std::max(nBottom, p->m_ptPos.y() + 40);
