@@ -40,6 +40,6 @@ CMiscRelay::CMiscRelay(PageServices services, QWidget* pParent)
 }
 
 ValueGroupGeometry CMiscRelay::ValueGroupLayout(int) const {
-    const LiveGroupLayout l = CMiscRelayData::LiveGroupOf(size());
+    const LiveGroupLayout l = CMiscRelayData::LiveGroupOf(ControlsSize());
     return {l.rcGroup, l.rcText};
 }
