@@ -8,17 +8,21 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QToolButton>
+#include <set>
 
 #include "app/appglobals.h"
 #include "app/apptestsupport.h"
 #include "app/chineseui.h"
 #include "app/propertiescopy.h"
 #include "app/propertiespropsh.h"
+#include "app/selecthardware.h"
 #include "app/stringtable.h"
 #include "blocks/blockio.h"
 #include "blocks/blockregistration.h"
@@ -234,6 +238,34 @@ TEST_P(ControlWidths, ProjectPropertiesPages) {
         }
         EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QLatin1Char('\n')));
     }
+}
+
+// The Resources box of the Hardware page: every number after its tabs shows
+// inside the box, the numbers in one column; a list of blocks begins inside it.
+TEST_P(ControlWidths, HardwareResourcesShowTheirValues) {
+    CPropertiesPropSh sheet(Services());
+    CopyPropertiesIn(doc, sheet.Pages());
+    sheet.show();
+    sheet.SetActivePage(CPropertiesPropSh::kHardware);
+    QCoreApplication::processEvents();
+    auto* pEdit = sheet.Hardware().findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(pEdit);
+    ASSERT_FALSE(pEdit->toPlainText().isEmpty());
+    const int nRight = pEdit->viewport()->width();
+    std::set<int> columns;
+    for (QTextBlock block = pEdit->document()->begin(); block.isValid(); block = block.next()) {
+        const QString strLine = block.text();
+        const int nValue = int(strLine.lastIndexOf(QLatin1Char('\t'))) + 1;
+        if (nValue == 0 || nValue == strLine.size()) continue;
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + nValue);
+        EXPECT_LT(pEdit->cursorRect(cursor).left(), nRight) << qPrintable(strLine.left(40));
+        if (strLine.mid(nValue).contains(QLatin1Char(','))) continue;
+        columns.insert(pEdit->cursorRect(cursor).left());
+        cursor.setPosition(block.position() + int(strLine.size()));
+        EXPECT_LE(pEdit->cursorRect(cursor).left(), nRight) << qPrintable(strLine);
+    }
+    EXPECT_EQ(columns.size(), 1u) << "the numbers line up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ControlWidths, ::testing::Values(false, true),
