@@ -33,9 +33,11 @@ TEST(SheetCoverage, EveryBlockTypeHasItsPageAndMapping) {
         ASSERT_NE(pRow, nullptr) << nType;
         if (pRow->kind == CBlockFamilyTable::kLadderSheet) continue;  // the ladder element sheet's own pages
         EXPECT_NE(pRow->pMapping, nullptr) << nType;
-        for (const bool bNewer : {false, true})
-            if (const char* pszClass = SheetTable::TypePageClass(nType, bNewer))
+        for (const bool bNewer : {false, true}) {
+            if (const char* pszClass = SheetTable::TypePageClass(nType, bNewer)) {
                 EXPECT_TRUE(factory.Has(pszClass)) << nType << " " << pszClass;
+            }
+        }
     }
     EXPECT_GT(nTypes, 100);
 }
