@@ -107,7 +107,8 @@ void CMsgTextPage::BuildCommon(QBoxLayout& top, QBoxLayout& lists, int nColumns)
     AddControl(kInsertParameter, pInsert);
     pParamLayout->addWidget(pInsert);
     lists.addWidget(pParameter);
-    connect(pBlocks, &QListWidget::currentRowChanged, this, [this] { MsgData().OnSelectBlock(); });
+    // A click makes the entry current before it selects it: the list is read once the entry is selected.
+    connect(pBlocks, &QListWidget::itemSelectionChanged, this, [this] { MsgData().OnSelectBlock(); });
     connect(pInsert, &QPushButton::clicked, this, [this] { OnInsertParameter(); });
 
     m_pSizeGrip = new QSizeGrip(this);

@@ -1,6 +1,7 @@
 // The message-text pages as windows in their sheet: the page of each series,
-// Enter moving on in the grid, the special characters popup, and the message
-// text settings dialog with its line time and spin.
+// Enter moving on in the grid, the special characters popup, the block and
+// parameter lists, and the message text settings dialog with its line time
+// and spin.
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 
 #include "blocks/msgtextblock.h"
 #include "grid/gridctrl.h"
+#include "model/nametables.h"
 #include "pages/allpropertysheet.h"
 #include "pages/blockfamilymapping.h"
 #include "pages/messagetexts.h"
@@ -179,6 +181,41 @@ TEST_F(MsgTextSheetTest, TheSettingsDialogFollowsTheCharacterTime) {
     EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
     EXPECT_EQ(data.m_settings.nCharTime, 400);
     EXPECT_EQ(data.m_settings.nLineTime, 4000);
+}
+
+TEST_F(MsgTextSheetTest, ChoosingABlockListsItsParameters) {
+    CBlockMSGTEXT* pText = AddText();
+    CBlockObj* pTimer = doc.AddObject(CreateBlockByType(400, nullptr));
+    CBlockObj* pTrigger = doc.AddObject(CreateBlockByType(802, nullptr));
+    auto pSheet = Open(*pText);
+    auto& page = dynamic_cast<CMsgTextPage&>(*pSheet->TypePageWidget());
+    QListWidget* pBlocks = page.ListBox(kBlockList);
+    ASSERT_EQ(pBlocks->count(), 2);
+    EXPECT_EQ(ReferenceList::EntryBlockNumber(pBlocks->item(0)->text()), pTimer->m_nNumber);
+    const auto names = [](std::initializer_list<int> indexes) {
+        QStringList list;
+        for (int n : indexes) list << g_arrParameterNames.value(n);
+        return list;
+    };
+
+    QTest::mouseClick(pBlocks->viewport(), Qt::LeftButton, {},
+                      pBlocks->visualItemRect(pBlocks->item(0)).center());
+    EXPECT_EQ(page.GetEntries(kParameterList), names({0, 4, 50}));
+    EXPECT_EQ(page.MsgData().m_pChosenBlock, pTimer);
+
+    pBlocks->setFocus();
+    QTest::keyClick(pBlocks, Qt::Key_Down);
+    EXPECT_EQ(page.GetEntries(kParameterList), names({22, 37, 38, 23}));
+    EXPECT_EQ(page.MsgData().m_pChosenBlock, pTrigger);
+
+    // The parameter chosen from the list goes into the grid at the focus cell.
+    QListWidget* pParameters = page.ListBox(kParameterList);
+    page.Grid()->MoveFocusTo(1, 1);
+    const QPoint ptFirst = pParameters->visualItemRect(pParameters->item(0)).center();
+    QTest::mouseClick(pParameters->viewport(), Qt::LeftButton, {}, ptFirst);
+    QTest::mouseDClick(pParameters->viewport(), Qt::LeftButton, {}, ptFirst);
+    ASSERT_EQ(page.Grid()->LineWidgets()[0].size(), 1u);
+    EXPECT_EQ(page.Grid()->LineWidgets()[0][0]->m_nParamIndex, 22);
 }
 
 }  // namespace
