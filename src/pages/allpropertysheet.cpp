@@ -45,6 +45,8 @@ CAllPropertySheet::CAllPropertySheet(int nType, const QString& strCaption, Block
     m_pTabs = new QTabWidget(this);
     pLayout->addWidget(m_pTabs);
     AddPages();
+    if (m_pTypePage && m_pTypePage->FollowsSheetSize())
+        pLayout->setSizeConstraint(QLayout::SetDefaultConstraint);
 
     auto* pButtons = new QHBoxLayout;
     pButtons->setObjectName(QStringLiteral("buttonRow"));

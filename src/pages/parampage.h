@@ -54,6 +54,8 @@ public:
     bool OnKillActive() { return UpdateData(true); }
     // The framework's page OK after a successful exchange.
     virtual void OnOK() { m_pData->OnOK(); }
+    // Whether the page lays its controls out for any size, so that the sheet may be resized.
+    virtual bool FollowsSheetSize() const { return false; }
 
     // "Current Parameter Value" (group 109) below the page's controls, in the
     // band that the sheet adds; controls that would reach into the group
