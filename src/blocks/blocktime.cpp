@@ -65,13 +65,17 @@ void CBlockTime::Serialize(CArchive& ar) {
     for (int& v : m_nCamOffUnset) exchange(v);
 }
 
-void CBlockTime::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
+void CBlockTime::SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) {
     CBlockObj::SimulateAndDraw(view, pDc);
-    if (pDc && m_nType != 410) DrawValueText(view, *pDc);
     if (view.pServices) view.pServices->RefreshLiveValues(*this);
 }
 
-void CBlockTime::DrawValueText(const ViewContext& view, QPainter& dc) {
+void CBlockTime::DrawScanState(const ViewContext& view, DeviceContext& dc) {
+    CBlockObj::DrawScanState(view, dc);
+    if (m_nType != 410) DrawValueText(view, dc);
+}
+
+void CBlockTime::DrawValueText(const ViewContext& view, DeviceContext& dc) {
     QString strTime;
     FormatTimeParam(view, strTime);
     DrawValueBox(dc, *this, m_nType == 411 ? 6 : 3, {strTime});
