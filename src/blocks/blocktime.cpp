@@ -2,6 +2,7 @@
 #include "blocks/blocktime.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "blocks/blocksupport.h"
 #include "blocks/valuebox.h"
@@ -67,6 +68,9 @@ void CBlockTime::Serialize(CArchive& ar) {
 
 void CBlockTime::SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) {
     CBlockObj::SimulateAndDraw(view, pDc);
+    // The open sheet shows the text beside the symbol, also while the block
+    // is not drawn.
+    if (m_nType != 410) UpdateValueText(view);
     if (view.pServices) view.pServices->RefreshLiveValues(*this);
 }
 
@@ -76,9 +80,16 @@ void CBlockTime::DrawScanState(const ViewContext& view, DeviceContext& dc) {
 }
 
 void CBlockTime::DrawValueText(const ViewContext& view, DeviceContext& dc) {
+    UpdateValueText(view);
+    DrawValueBox(dc, *this, m_nType == 411 ? 6 : 3, {m_strValueText});
+}
+
+void CBlockTime::UpdateValueText(const ViewContext& view) {
+    // Kept as it is while it reads the same, so that the block's fields stay
+    // alike from scan to scan.
     QString strTime;
     FormatTimeParam(view, strTime);
-    DrawValueBox(dc, *this, m_nType == 411 ? 6 : 3, {strTime});
+    if (strTime != m_strValueText) m_strValueText = std::move(strTime);
 }
 
 double CBlockTime::TimeParamMs(int nParam) const {
