@@ -21,7 +21,11 @@ struct CRuntimeClass {
     size_t m_nObjectSize = 0;
 
     std::unique_ptr<CObject> CreateObject() const;
-    bool IsDerivedFrom(const CRuntimeClass* base) const;
+    bool IsDerivedFrom(const CRuntimeClass* base) const {
+        for (const CRuntimeClass* c = this; c; c = c->m_pBaseClass)
+            if (c == base) return true;
+        return false;
+    }
 };
 
 // Registry of the classes that an archive can recreate by name. It is filled
