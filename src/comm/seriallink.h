@@ -56,10 +56,15 @@ public:
     // its window painting while it waits).
     std::function<void()> m_pfnWhileWaiting;
 
+    // The line the link talks on: this machine's serial port, unless a device
+    // emulated in memory is put in its place (null: the port again).
+    void UseLine(ISerialLine* pLine) { m_pLine = pLine ? pLine : &m_port; }
+
     static constexpr int kReadSliceMs = 100;
 
 private:
     IUiServices& m_ui;
     ISerialLinkHost& m_host;
     SerialPort m_port;
+    ISerialLine* m_pLine = &m_port;
 };
