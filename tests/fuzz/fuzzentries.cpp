@@ -17,6 +17,11 @@ Entry EntryByName(std::string_view name) {
         {"imagereader", ImageReader},
         {"imageuse", ImageUse},
         {"modbus", ModbusReply},
+        {"devicerecords", DeviceRecords},
+        {"devicedialogs", DeviceDialogs},
+        {"iostatus", IoStatus},
+        {"upload", Upload},
+        {"uploadrebuild", UploadRebuild},
         {"settings", SettingsFile},
         {"places", PlacesFile},
     };

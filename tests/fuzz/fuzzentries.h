@@ -53,9 +53,28 @@ void ImageReader(Bytes data);
 // again and compiles.
 void ImageUse(Bytes data);
 
-// ---- Device replies
+// ---- Device replies (a device emulated in memory, scripted by the input)
 // Every reply check of the Modbus frame layer.
 void ModbusReply(Bytes data);
+// The settings reads of the device dialogs (clock, calibration,
+// summer/winter time, WiFi, remote WiFi) as the request dispatcher runs
+// them, then what the dialogs make of the fields read.
+void DeviceRecords(Bytes data);
+// The dialogs show the fields read: the clock dialog open during the reads
+// (its Write and calibration set after them), the others opened after them,
+// each then OK'd.
+void DeviceDialogs(Bytes data);
+// A poll of the I/O status overview in one of its three views, shown in
+// the view's table.
+void IoStatus(Bytes data);
+// The upload from its first reply: identification, sizes and password
+// state, the password, the frame assembly of the program reads and the end
+// frame, up to the image that the rebuild would get. The input is an image
+// as ImageReader takes it, optionally preceded by a script of the device's
+// lies (fuzzcomm.cpp), so that every image input is also an honest upload.
+void Upload(Bytes data);
+// The whole upload, rebuild included, as the program runs it.
+void UploadRebuild(Bytes data);
 
 // ---- Files of the user
 // The settings file and the places file.
