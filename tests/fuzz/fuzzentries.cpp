@@ -22,8 +22,11 @@ Entry EntryByName(std::string_view name) {
         {"iostatus", IoStatus},
         {"upload", Upload},
         {"uploadrebuild", UploadRebuild},
+        {"griddrop", GridDrop},
+        {"validedit", ValidEdit},
         {"settings", SettingsFile},
         {"places", PlacesFile},
+        {"profile", Profile},
     };
     for (const Named& e : kEntries)
         if (e.name == name) return e.entry;

@@ -76,10 +76,18 @@ void Upload(Bytes data);
 // The whole upload, rebuild included, as the program runs it.
 void UploadRebuild(Bytes data);
 
+// ---- Editing input
+// "Widget" blocks and texts dropped on a message-text grid, and text pasted into it.
+void GridDrop(Bytes data);
+// Text pasted, dropped, set and typed into the validating edits and a
+// block-name field.
+void ValidEdit(Bytes data);
+
 // ---- Files of the user
-// The settings file and the places file.
+// The settings file, the places file and the user's profile.
 void SettingsFile(Bytes data);
 void PlacesFile(Bytes data);
+void Profile(Bytes data);
 
 // The entry of a name of entries.txt; null when none.
 Entry EntryByName(std::string_view name);
