@@ -27,6 +27,7 @@ Entry EntryByName(std::string_view name) {
         {"settings", SettingsFile},
         {"places", PlacesFile},
         {"profile", Profile},
+        {"profilewrite", ProfileWrite},
     };
     for (const Named& e : kEntries)
         if (e.name == name) return e.entry;

@@ -88,6 +88,9 @@ void ValidEdit(Bytes data);
 void SettingsFile(Bytes data);
 void PlacesFile(Bytes data);
 void Profile(Bytes data);
+// A text written into the profile as the program writes it reads back the
+// same (the text: a length byte and UTF-16 units).
+void ProfileWrite(Bytes data);
 
 // The entry of a name of entries.txt; null when none.
 Entry EntryByName(std::string_view name);

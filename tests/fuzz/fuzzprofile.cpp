@@ -32,10 +32,8 @@ void PlacesFile(Bytes data) {
 
 // The profile as the program reads it at start: the recent files (shown in
 // the File menus), the Open dialog's folder and the device dialogs' defaults.
-// Then a text of the input, written into a profile as the program writes,
-// reads back the same.
 void Profile(Bytes data) {
-    const Process& process = TheProcess();
+    TheProcess();
     const ProfileTexts profile = ProfileTexts::FromBytes(QByteArrayView(data.data(), qsizetype(data.size())));
     const QStringList files = ReadRecentFiles(profile);
     Require(files.size() <= kMaxRecentFiles, "at most four recent files");
@@ -44,7 +42,11 @@ void Profile(Bytes data) {
     DeviceSettings settings;
     ApplyDeviceDefaults(LoadDeviceDefaults(&profile), settings);
     UseDeviceSettings(settings);
+}
 
+// A text of the input, written into a profile as the program writes, reads back the same.
+void ProfileWrite(Bytes data) {
+    const Process& process = TheProcess();
     FuzzInput input(data);
     const QString strText = input.ShortText();
     // A lone surrogate has no UTF-8 form: QSettings writes something else for it.
