@@ -53,14 +53,15 @@ public:
     bool CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength, CommResult& error, int timeoutMs);
 
     // Runs between the slices of a read's wait when set (a caller that keeps
-    // its window painting while it waits).
+    // its windows painting while it waits).
     std::function<void()> m_pfnWhileWaiting;
 
     // The line the link talks on: this machine's serial port, unless a device
     // emulated in memory is put in its place (null: the port again).
     void UseLine(ISerialLine* pLine) { m_pLine = pLine ? pLine : &m_port; }
 
-    static constexpr int kReadSliceMs = 100;
+    // Short enough for the windows to repaint smoothly while a reply is awaited.
+    static constexpr int kReadSliceMs = 25;
 
 private:
     IUiServices& m_ui;

@@ -39,7 +39,7 @@ SliderSetup SetupFor(const CDorvaDoc& doc, const CBlockObj& block) {
     }
     s.strMinimum = Label(s.nMinimum);
     s.strMaximum = Label(s.nMaximum);
-    // The stored range of a damaged project may span more than an int holds.
+    // In 64 bits: the stored bounds of a damaged project may span more than an int.
     s.nPageStep = int((int64_t{s.nMaximum} - s.nMinimum) / 10);
     return s;
 }

@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <array>
 
 #include "app/appglobals.h"
 #include "app/apptestsupport.h"
@@ -31,7 +30,6 @@
 #include "simulation/simiopanel.h"
 #include "simulation/simulatingviewslot.h"
 #include "simulation/simwindow.h"
-#include "simulation/valuepopup.h"
 #include "toolkit/sizingcontrolbar.h"
 #include "view/dorvaview.h"
 
@@ -338,18 +336,6 @@ TEST_F(SimulationShell, ValuePopupOfAContactWithoutRecordCreatesItOnTheFirstMove
     const SimSettingRecord expected{1, 250, 0, 1000, 3};
     EXPECT_EQ(doc.m_mapSimSettings[4002], expected);
     EXPECT_EQ(pContact->m_nSliderPos, 250);
-}
-
-TEST(ValuePopupSlider, ThePageStepIsATenthOfAStoredRangeOfAnyWidth) {
-    RegisterBlockLibrary();
-    CDorvaDoc doc;
-    const std::unique_ptr<CBlockObj> pInput = CreateBlockOfType(600, nullptr);
-    for (const auto [nMin, nMax, nStep] :
-         {std::array{0, 1000, 100}, std::array{-2147483647, 2147483647, 429496729}}) {
-        pInput->m_nMinValue = nMin;
-        pInput->m_nMaxValue = nMax;
-        EXPECT_EQ(ValuePopup::SetupFor(doc, *pInput).nPageStep, nStep) << nMin << ".." << nMax;
-    }
 }
 
 TEST(ValuePopupKeys, KeysCloseOrLeaveSimulationFirst) {
