@@ -40,7 +40,6 @@ namespace {
 CDorvaApp* g_pTheApp = nullptr;
 
 const char* const kProfileCompany = "Local AppWizard-Generated Applications";
-const char* const kRecentGroup = "Recent File List";
 
 QString ProgramName() { return LoadEnglishString(128); }
 }  // namespace
@@ -51,6 +50,8 @@ std::unique_ptr<QSettings> OpenProfile() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QString::fromLatin1(kProfileCompany), ProgramName());
 }
+
+ProfileTexts ReadProfileTexts() { return ProfileTexts::ReadFile(OpenProfile()->fileName()); }
 
 bool IsSimulationPowerOn() {
     CDorvaApp* pApp = TheApp();
@@ -451,47 +452,13 @@ void CDorvaApp::OnIdle() {
 
 // ---- Recent files and the Open dialog's folder
 
-namespace {
-const char* const kFileDialogGroup = "File Dialogs";
-const char* const kOpenFolderKey = "OpenFolder";
-}  // namespace
+QString CDorvaApp::LastOpenFolder() const { return ReadOpenFolder(ReadProfileTexts()); }
 
-QString CDorvaApp::LastOpenFolder() const {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kProfileCompany),
-                       ProgramName());
-    settings.beginGroup(QString::fromLatin1(kFileDialogGroup));
-    return settings.value(QString::fromLatin1(kOpenFolderKey)).toString();
-}
+void CDorvaApp::SetLastOpenFolder(const QString& strFolder) { WriteOpenFolder(*OpenProfile(), strFolder); }
 
-void CDorvaApp::SetLastOpenFolder(const QString& strFolder) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kProfileCompany),
-                       ProgramName());
-    settings.beginGroup(QString::fromLatin1(kFileDialogGroup));
-    settings.setValue(QString::fromLatin1(kOpenFolderKey), strFolder);
-}
+void CDorvaApp::LoadRecentFiles() { m_recentFiles = ReadRecentFiles(ReadProfileTexts()); }
 
-void CDorvaApp::LoadRecentFiles() {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kProfileCompany),
-                       ProgramName());
-    settings.beginGroup(QString::fromLatin1(kRecentGroup));
-    m_recentFiles.clear();
-    for (int i = 1; i <= kMaxRecentFiles; ++i) {
-        const QString strPath = settings.value(QStringLiteral("File%1").arg(i)).toString();
-        if (!strPath.isEmpty()) m_recentFiles << strPath;
-    }
-}
-
-void CDorvaApp::SaveRecentFiles() const {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kProfileCompany),
-                       ProgramName());
-    settings.beginGroup(QString::fromLatin1(kRecentGroup));
-    for (int i = 1; i <= kMaxRecentFiles; ++i) {
-        if (i <= m_recentFiles.size())
-            settings.setValue(QStringLiteral("File%1").arg(i), m_recentFiles[i - 1]);
-        else
-            settings.remove(QStringLiteral("File%1").arg(i));
-    }
-}
+void CDorvaApp::SaveRecentFiles() const { WriteRecentFiles(*OpenProfile(), m_recentFiles); }
 
 void CDorvaApp::AddToRecentFileList(const QString& strPath) {
     const QString strFull = QFileInfo(strPath).absoluteFilePath();

@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/userprofile.h"
 #include "model/shellservices.h"
+#include "platform/profiletexts.h"
 #include "view/printservices.h"
 
 class CCloseAllDlg;
@@ -18,9 +20,6 @@ class IUiServices;
 class QPrinter;
 class QWidget;
 enum class MsgAnswer;
-
-// Entries of the recent-file list (commands cmd::FileMru1 and the three after it).
-constexpr int kMaxRecentFiles = 4;
 
 // A document template: the strings of one project file type.
 struct DocTemplate {
@@ -188,5 +187,7 @@ CDorvaApp* TheApp();
 bool IsSimulationPowerOn();
 
 // The program's registry profile ("Local AppWizard-Generated Applications"),
-// where recent files and other per-user values live.
+// where recent files and other per-user values live: written through
+// QSettings, read as texts alone.
 std::unique_ptr<QSettings> OpenProfile();
+ProfileTexts ReadProfileTexts();

@@ -51,7 +51,8 @@ CFrameComm::CFrameComm(CDorvaApp& app, CMainFrame& frame)
                        [this](int nOperation, int nParam) { m_dispatcher.OnCommRequest(nOperation, nParam); },
                        [] { return QDateTime::currentDateTime(); }},
                       &frame) {
-    ApplyDeviceDefaults(LoadDeviceDefaults(OpenProfile().get()), m_settings);
+    const ProfileTexts profile = ReadProfileTexts();
+    ApplyDeviceDefaults(LoadDeviceDefaults(&profile), m_settings);
     m_exchange.SetClockRefresh(&m_deviceDialogs);
     m_dispatcher.SetSettingsExchange(&m_exchange);
     m_transfer.SetUploadTarget(&m_uploadTarget);

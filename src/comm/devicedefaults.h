@@ -4,7 +4,7 @@
 
 #include "comm/devicesettings.h"
 
-class QSettings;
+class ProfileTexts;
 
 // The network passwords and the key code the device dialogs start with. They
 // live in settings, not in code: the program's built-in settings file, which a
@@ -15,7 +15,7 @@ struct DeviceDefaults {
     QString strRemoteWifiKeyCode;
 };
 
-// The built-in values, each replaced by the profile's when `pProfile` has it.
-DeviceDefaults LoadDeviceDefaults(const QSettings* pProfile = nullptr);
+// The built-in values, each replaced by the profile's text when `pProfile` has one.
+DeviceDefaults LoadDeviceDefaults(const ProfileTexts* pProfile = nullptr);
 // Puts the defaults into fresh dialog fields.
 void ApplyDeviceDefaults(const DeviceDefaults& defaults, DeviceSettings& settings);

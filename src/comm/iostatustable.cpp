@@ -121,7 +121,9 @@ std::vector<IoStatusCell> DecodeIoStatusArea(const IoStatusArea& area, std::span
                          NumberText(nValue), nValue != 0 ? kIoValueOnColor : kIoValueOffColor, std::nullopt});
     };
     const size_t nBytes = std::min(data.size(), size_t(area.nDataBytes));
-    if (area.byFunction == 1 || area.byFunction == 2) {
+    const bool bBits = area.byFunction == 1 || area.byFunction == 2;
+    cells.reserve(bBits ? 8 * nBytes : nBytes / 2);
+    if (bBits) {
         for (size_t i = 0; i < nBytes * 8; ++i) place(int(i), (data[i / 8] >> (i % 8)) & 1);
     } else {
         for (size_t i = 0; 2 * i + 1 < nBytes; ++i) place(int(i), (int(data[2 * i]) << 8) | data[2 * i + 1]);

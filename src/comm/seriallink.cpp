@@ -19,40 +19,40 @@ QString CSerialLink::PortPath() const {
 }
 
 bool CSerialLink::CommOpen(int baudRate, int byteSize, int parityCode, int stopBitsCode) {
-    if (m_bPortOpen || m_port.IsOpen()) {
+    if (m_bPortOpen || m_pLine->IsOpen()) {
         CommClose();
         m_bPortOpen = false;
     }
-    if (!m_port.Open(PortPath())) {
-        m_ui.Stop(QStringLiteral("This Port is not ready!, Error Code=[%1]").arg(m_port.LastError()));
+    if (!m_pLine->Open(PortPath())) {
+        m_ui.Stop(QStringLiteral("This Port is not ready!, Error Code=[%1]").arg(m_pLine->LastError()));
         return false;
     }
-    m_port.Purge();
+    m_pLine->Purge();
     // Only the line settings change; flow control stays as the port has it.
-    if (!m_port.Configure(baudRate, byteSize, parityCode, stopBitsCode)) {
+    if (!m_pLine->Configure(baudRate, byteSize, parityCode, stopBitsCode)) {
         m_ui.Stop(QStringLiteral("Communication Port Connection Error, Pease Check!"));
         CommClose();
         return false;
     }
-    m_port.SetDtr(true);
+    m_pLine->SetDtr(true);
     m_bPortOpen = true;
     return true;
 }
 
 void CSerialLink::CommClose() {
-    if (!m_port.IsOpen()) return;
+    if (!m_pLine->IsOpen()) return;
     m_bPortOpen = false;
-    m_port.SetDtr(false);
-    m_port.Purge();
-    m_port.Close();
+    m_pLine->SetDtr(false);
+    m_pLine->Purge();
+    m_pLine->Close();
 }
 
 bool CSerialLink::CommWrite(std::span<const uint8_t> frame, CommResult& error) {
-    m_port.ClearError();
+    m_pLine->ClearError();
     // Nothing left over from an earlier exchange may be read as this frame's reply.
-    m_port.Purge();
-    if (!m_port.Write(frame.data(), static_cast<int>(frame.size()), kWriteTimeoutMs)) {
-        error = PortErrorResult(m_port.LastError());
+    m_pLine->Purge();
+    if (!m_pLine->Write(frame.data(), static_cast<int>(frame.size()), kWriteTimeoutMs)) {
+        error = PortErrorResult(m_pLine->LastError());
         return false;
     }
     return true;
@@ -60,16 +60,16 @@ bool CSerialLink::CommWrite(std::span<const uint8_t> frame, CommResult& error) {
 
 bool CSerialLink::CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength, CommResult& error,
                            int timeoutMs) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    using Clock = ISerialLine::Clock;
+    const Clock::time_point start = m_pLine->Now();
     reply.assign(expectedLength, 0);
     size_t total = 0;
     for (;;) {
         const int n =
-            m_port.Read(reply.data() + total, static_cast<int>(expectedLength - total), kReadSliceMs);
+            m_pLine->Read(reply.data() + total, static_cast<int>(expectedLength - total), kReadSliceMs);
         if (n < 0) {
-            error = PortErrorResult(m_port.LastError());
-            m_port.ClearError();
+            error = PortErrorResult(m_pLine->LastError());
+            m_pLine->ClearError();
             reply.resize(total);
             return false;
         }
@@ -85,7 +85,7 @@ bool CSerialLink::CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength
         }
         if (m_pfnWhileWaiting) m_pfnWhileWaiting();
         const auto elapsed =
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(m_pLine->Now() - start).count();
         if (timeoutMs >= kProgressWaitMs)
             m_host.ReportProgress(2, static_cast<int>(elapsed * 100 / timeoutMs));
         if (elapsed >= timeoutMs) {
@@ -94,7 +94,7 @@ bool CSerialLink::CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength
                 error = COMM_EXCEPTION_REPLY;
                 return false;
             }
-            m_port.ClearError();
+            m_pLine->ClearError();
             m_host.AppendTransferLog(
                 QStringLiteral("Time Out! Can't Read Data in %1 Seconds, Please check!\n")
                     .arg(timeoutMs / 1000));

@@ -56,6 +56,10 @@ public:
     // its windows painting while it waits).
     std::function<void()> m_pfnWhileWaiting;
 
+    // The line the link talks on: this machine's serial port, unless a device
+    // emulated in memory is put in its place (null: the port again).
+    void UseLine(ISerialLine* pLine) { m_pLine = pLine ? pLine : &m_port; }
+
     // Short enough for the windows to repaint smoothly while a reply is awaited.
     static constexpr int kReadSliceMs = 25;
 
@@ -63,4 +67,5 @@ private:
     IUiServices& m_ui;
     ISerialLinkHost& m_host;
     SerialPort m_port;
+    ISerialLine* m_pLine = &m_port;
 };

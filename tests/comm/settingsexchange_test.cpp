@@ -13,6 +13,7 @@
 #include "comm/exchangeflags.h"
 #include "dispatcherfakes.h"
 #include "emulateddevice.h"
+#include "platform/profiletexts.h"
 
 namespace {
 
@@ -449,8 +450,10 @@ TEST(DeviceDefaults, BuiltInValuesAndTheProfileOverride) {
     EXPECT_EQ(builtIn.strRemoteWifiKeyCode, QStringLiteral("415263"));
 
     QTemporaryDir dir;
-    QSettings profile(dir.filePath(QStringLiteral("profile.ini")), QSettings::IniFormat);
-    profile.setValue(QStringLiteral("DeviceDefaults/RemoteWifiKeyCode"), QStringLiteral("123456"));
+    const QString strPath = dir.filePath(QStringLiteral("profile.ini"));
+    QSettings(strPath, QSettings::IniFormat)
+        .setValue(QStringLiteral("DeviceDefaults/RemoteWifiKeyCode"), QStringLiteral("123456"));
+    const ProfileTexts profile = ProfileTexts::ReadFile(strPath);
     const DeviceDefaults overridden = LoadDeviceDefaults(&profile);
     EXPECT_EQ(overridden.strRemoteWifiKeyCode, QStringLiteral("123456"));
     EXPECT_EQ(overridden.strWifiPassword, QStringLiteral("47205813"));

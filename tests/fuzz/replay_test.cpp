@@ -1,17 +1,27 @@
 // The seed corpus (corpus/<entry>/) and every reproducer of a damaged input
-// found by fuzzing (repro/<entry>/) through the fuzz entries, under the
-// sanitizers of the test build: each returns in bounded time and memory. A
-// hang or a runaway allocation shows as the time or the peak resident size
-// of one input; undefined behaviour and bad indices stop the test.
+// found by fuzzing (repro/<entry>/) through the fuzz entries, a follow-on
+// entry taking those of the entries it follows on from too (entries.txt),
+// under the sanitizers of the test build: each returns in bounded time and
+// memory. A hang or a runaway allocation shows as the time or the peak
+// resident size of one input; undefined behaviour and bad indices stop the
+// test.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 
+#include "fuzzclipboard.h"
 #include "fuzzentries.h"
 #include "image/integrationdiagrams.h"
+#include "model/dorvadoc.h"
+#include "quietservices.h"
+#include "view/vieweditops.h"
+#include "view/vieweditor.h"
 
 namespace {
 
@@ -26,41 +36,61 @@ long PeakResidentKiB() {
     return usage.ru_maxrss;
 }
 
-struct Input {
-    std::string entry;
-    QString strPath;
+// An entry of entries.txt and the folders whose inputs it takes: its own,
+// then those of the entries it follows on from.
+struct EntryLine {
+    std::string name;
+    QStringList folders;
 };
 
-std::vector<Input> InputsOf(const char* pszFolder) {
-    std::vector<Input> inputs;
+std::vector<EntryLine> EntryLines() {
+    std::vector<EntryLine> lines;
+    QFile file(QStringLiteral(TAMSO_TEST_SOURCE_DIR "/entries.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return lines;
+    while (!file.atEnd()) {
+        const QString strLine = QString::fromUtf8(file.readLine()).trimmed();
+        if (strLine.isEmpty() || strLine.startsWith(QLatin1Char('#'))) continue;
+        const QStringList words = strLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        lines.push_back({words.front().toStdString(), words});
+    }
+    return lines;
+}
+
+// Every input of <base>/<folder>/<entry folder> through every entry that
+// takes that entry folder; every entry folder names an entry.
+void Replay(const char* pszFolder) {
+    const std::vector<EntryLine> lines = EntryLines();
+    ASSERT_FALSE(lines.empty());
     // TAMSO_FUZZ_DIR replays the folders of another place (new finds of a fuzz run).
     const QString strBase = qEnvironmentVariable("TAMSO_FUZZ_DIR", QStringLiteral(TAMSO_TEST_SOURCE_DIR));
     const QDir root(strBase + QLatin1Char('/') + QLatin1String(pszFolder));
-    for (const QString& entry : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QDir dir(root.filePath(entry));
-        for (const QString& file : dir.entryList(QDir::Files, QDir::Name))
-            inputs.push_back({entry.toStdString(), dir.filePath(file)});
+    for (const QString& strFolder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        EXPECT_TRUE(
+            std::ranges::any_of(lines, [&](const EntryLine& l) { return l.name == strFolder.toStdString(); }))
+            << "no entry named " << strFolder.toStdString();
+    int nInputs = 0;
+    for (const EntryLine& line : lines) {
+        const fuzz::Entry entry = fuzz::EntryByName(line.name);
+        ASSERT_NE(entry, nullptr) << "no entry named " << line.name;
+        for (const QString& strFolder : line.folders) {
+            const QDir dir(root.filePath(strFolder));
+            for (const QString& strFile : dir.entryList(QDir::Files, QDir::Name)) {
+                const QString strPath = dir.filePath(strFile);
+                SCOPED_TRACE(line.name + " <- " + strPath.toStdString());
+                QFile file(strPath);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                const QByteArray bytes = file.readAll();
+                const long nPeakBefore = PeakResidentKiB();
+                const auto start = std::chrono::steady_clock::now();
+                entry(fuzz::Bytes(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
+                const auto elapsed = std::chrono::steady_clock::now() - start;
+                EXPECT_LT(elapsed, kMaxTimePerInput);
+                EXPECT_LT(PeakResidentKiB() - nPeakBefore, kMaxGrowthKiB);
+                ++nInputs;
+            }
+        }
     }
-    return inputs;
-}
-
-void Replay(const char* pszFolder) {
-    const std::vector<Input> inputs = InputsOf(pszFolder);
-    ASSERT_FALSE(inputs.empty());
-    for (const Input& input : inputs) {
-        SCOPED_TRACE(input.strPath.toStdString());
-        const fuzz::Entry entry = fuzz::EntryByName(input.entry);
-        ASSERT_NE(entry, nullptr) << "no entry named " << input.entry;
-        QFile file(input.strPath);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        const long nPeakBefore = PeakResidentKiB();
-        const auto start = std::chrono::steady_clock::now();
-        entry(fuzz::Bytes(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(elapsed, kMaxTimePerInput);
-        EXPECT_LT(PeakResidentKiB() - nPeakBefore, kMaxGrowthKiB);
-    }
+    EXPECT_GT(nInputs, 0);
 }
 
 TEST(FuzzReplay, SeedCorpus) { Replay("corpus"); }
@@ -118,6 +148,47 @@ TEST(FuzzReplay, SavedProjectsKeepTheirBytes) {
         const std::vector<uint8_t>& wire = image.MessageTextWire();
         write(strCorpus + QStringLiteral("messagetext/records.bin"),
               QByteArray(reinterpret_cast<const char*>(wire.data()), qsizetype(wire.size())));
+    }
+}
+
+// A copy of a whole diagram reads back as the clipboard entry reads it. With
+// TAMSO_FUZZ_WRITE_SEEDS set the copies are written into corpus/clipboard.
+TEST(FuzzReplay, CopiedDiagramsReadBackFromTheClipboard) {
+    using namespace integration;
+    RegisterEverything();
+    struct Seed {
+        const char* pszName;
+        std::unique_ptr<integration::Project> pProject;
+    };
+    Seed seeds[] = {{"fbd-wifi-series.bin", MakeFullFbd(kWifiSeries)},
+                    {"lad-newer-series.bin", MakeFullLad(kNewerSeries)}};
+    for (Seed& seed : seeds) {
+        SCOPED_TRACE(seed.pszName);
+        CDorvaDoc& doc = seed.pProject->doc;
+        QuietHost host;
+        QuietUi ui;
+        CViewEditor editor(doc, host);
+        CViewEditOps ops(editor, host, ui);
+        editor.SetOperations(&ops);
+        fuzz::MemoryClipboard clipboard;
+        ops.SetDiagramClipboard(&clipboard);
+        for (const auto& p : doc.m_listObjects) editor.SelectBlock(*p);
+        for (const auto& p : doc.m_listLines) editor.SelectLine(*p);
+        for (const auto& p : doc.m_listComments) editor.SelectComment(*p);
+        ops.OnEditCopy();
+        ASSERT_TRUE(clipboard.HasDiagram());
+        const DiagramClipData clip = *clipboard.GetDiagram();
+        CViewEditOps::PastedLists pasted;
+        QString strError;
+        ASSERT_TRUE(CViewEditOps::ReadClipboardLists(clip, pasted, strError)) << strError.toStdString();
+        EXPECT_FALSE(pasted.blocks.empty());
+        EXPECT_FALSE(pasted.lines.empty());
+        if (qEnvironmentVariableIsSet("TAMSO_FUZZ_WRITE_SEEDS")) {
+            QFile file(QStringLiteral(TAMSO_TEST_SOURCE_DIR "/corpus/clipboard/") +
+                       QLatin1String(seed.pszName));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(fuzz::MemoryClipboard::InputOf(clip));
+        }
     }
 }
 
