@@ -1,12 +1,15 @@
 // Ladder-to-FBD conversion: small rungs and the function block diagram each must give.
 #include "view/ladconverter.h"
 
+#include <QCryptographicHash>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "blocks/msgtextblock.h"
 #include "connecttestsupport.h"
 #include "image/downloadimage.h"
+#include "image/integrationdiagrams.h"
 #include "laddertestsupport.h"
 #include "messagetext/widget.h"
 
@@ -334,8 +337,9 @@ TEST(LadConvert, GeneratedLadderGivesADownloadableDiagram) {
     // Every input with a source is drawn.
     for (const auto& p : fbd.doc.m_listObjects)
         for (int i = 0; i < p->m_nInputCount && i < 10; ++i)
-            if (p->m_nSource[i] < SLOT_OPEN || p->m_nSource[i] > 75)
+            if (p->m_nSource[i] < SLOT_OPEN || p->m_nSource[i] > 75) {
                 EXPECT_EQ(fbd.ops.CountLinesAtPin(p.get(), i), 1) << p->m_nNumber << " input " << i;
+            }
     // The pages grow until every block lies on them.
     int nBottom = 0;
     for (const auto& p : fbd.doc.m_listObjects) nBottom = std::max(nBottom, p->m_ptPos.y() + 40);
@@ -387,6 +391,54 @@ TEST(LadConvert, MessageTextFieldsFindTheNewElements) {
     EXPECT_NE(field(0)->m_pBlock, nullptr);
     EXPECT_EQ(field(1)->m_nKind, WIDGET_GRAPH);
     EXPECT_EQ(field(2)->m_pBlock, pCopy);  // no pointer into the ladder document
+}
+
+}  // namespace
+
+namespace {
+
+// The saved bytes of converted ladders against the SHA-256 of what the
+// conversion gave when these ladders were first recorded: gates, elements,
+// layout, lines and connector pairs stay as they were, byte for byte. A
+// change that is meant to alter them records the new digests.
+TEST(LadConvert, SavedBytesStayAsRecorded) {
+    const auto converted = [](const CDorvaDoc& ladder) {
+        ConnectFixture fbd;
+        EXPECT_TRUE(ConvertLadToFbd(fbd.ops, ladder, nullptr));
+        return fbd.doc.StoreFileBytes();
+    };
+    const auto generated = [&](int nRungs) {
+        LadderBuilder ladder;
+        BuildGeneratedLadder(ladder, nRungs);
+        return converted(ladder.doc);
+    };
+    struct Case {
+        const char* pszName;
+        std::function<QByteArray()> convert;
+        const char* pszDigest;
+    } const kCases[] = {
+        {"every rung case",
+         [&] {
+             QByteArray all;
+             for (const RungCase& rung : kRungs) {
+                 LadderBuilder ladder;
+                 rung.build(ladder);
+                 all += converted(ladder.doc);
+             }
+             return all;
+         },
+         "9f0aeb1cfaa6b69b0615cbfce8cdd138dffeedf42908d6332f632de4b02a1880"},
+        {"every ladder element", [&] { return converted(integration::MakeFullLad(0x5188)->doc); },
+         "7c33fa07b814da23635f9dae5340e296d5e25afdbaae1903e7d2f38c96f40b63"},
+        {"40 generated rungs", [&] { return generated(40); },
+         "911768476d55fcba68cacfe71766c7eebd37b162a0815d1e2b6069387ea8de57"},
+        {"160 generated rungs", [&] { return generated(160); },
+         "9ef65e4a3c25eaf967b5c18e24c5634d2a978bbe015c9d7ab5da4b72e83e6939"},
+    };
+    for (const Case& c : kCases) {
+        const QByteArray digest = QCryptographicHash::hash(c.convert(), QCryptographicHash::Sha256).toHex();
+        EXPECT_EQ(digest.toStdString(), c.pszDigest) << c.pszName;
+    }
 }
 
 }  // namespace
