@@ -9,11 +9,12 @@ TAMSO_PACKAGES=(
 )
 
 tamso_install_missing() {
-    local missing=()
+    local missing=() pkg installed
+    # One dpkg-query for the whole list; a package it has never heard of is
+    # left out of its answer.
+    installed=" $(dpkg-query -W -f='${Package}:${db:Status-Status} ' "${TAMSO_PACKAGES[@]}" 2>/dev/null || true)"
     for pkg in "${TAMSO_PACKAGES[@]}"; do
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$pkg")
-        fi
+        [[ "$installed" == *" $pkg:installed "* ]] || missing+=("$pkg")
     done
     if [ ${#missing[@]} -eq 0 ]; then
         return 0
@@ -31,11 +32,22 @@ tamso_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The compiler cache serves every build folder of every checkout: paths under
-# the checkout are hashed relative to it, and the precompiled headers' defines
-# and time stamps do not keep their users out of the cache.
+# The compiler cache: the precompiled headers' defines and time stamps do not
+# keep their users out of it, paths under the checkout are hashed relative to
+# it, and a miss takes its dependencies from the compiler's own depfile rather
+# than from a second run of the preprocessor.
 tamso_use_ccache() {
     export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
     export CCACHE_BASEDIR="$root"
     export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+    export CCACHE_DEPEND=1
+}
+
+# True when the build folder was configured after the last change of the
+# calling script and of this file: the packages were present then, and the
+# configure options are the ones the script names.
+tamso_configured() {
+    local build="$1" script="$2"
+    [ -f "$build/build.ninja" ] && [ "$build/build.ninja" -nt "$script" ] &&
+        [ "$build/build.ninja" -nt "$root/scripts/deps.sh" ]
 }

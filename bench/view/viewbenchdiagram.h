@@ -22,7 +22,9 @@ namespace viewbench {
 
 class NullHost : public QuietHost {
 public:
-    void ShowBalloonTip(const QString& strText, QPoint) override { benchmark::DoNotOptimize(strText.size()); }
+    void ShowBalloonTip(const QString& strText, QPoint, const CBlockObj*) override {
+        benchmark::DoNotOptimize(strText.size());
+    }
 };
 
 inline QPoint PinCentre(const CDorvaDoc& doc, const CBlockObj* p, int nPin) {

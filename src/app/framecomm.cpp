@@ -72,6 +72,7 @@ CFrameComm::CFrameComm(CDorvaApp& app, CMainFrame& frame)
     m_frame.SetCommRequestHandler(
         [this](int nOperation, int nParam) { m_dispatcher.OnCommRequest(nOperation, nParam); });
     m_frame.m_pfnCloseTransferPort = [this] { m_dispatcher.CloseTransferPort(); };
+    m_frame.m_pfnCommRunning = [this] { return m_dispatcher.IsBusy(); };
     m_frame.SetCommandHandler(cmd::ComConfiguration, [this] { m_dispatcher.OnComConfiguration(); });
 }
 
@@ -81,6 +82,7 @@ CFrameComm::~CFrameComm() {
     m_dispatcher.SetIoStatusDialog(nullptr);
     m_frame.SetCommandHandler(cmd::ComConfiguration, {});
     m_frame.m_pfnCloseTransferPort = {};
+    m_frame.m_pfnCommRunning = {};
     m_frame.SetCommRequestHandler({});
     m_dispatcher.CloseTransferPort();
 }

@@ -99,6 +99,9 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::Create() {
     m_pMdiArea = new QMdiArea(this);
     m_pMdiArea->setObjectName(QStringLiteral("MdiArea"));
+    // When a project window closes, the one active before it becomes active
+    // again (the project a temporary diagram was made for, for instance).
+    m_pMdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_pMdiArea);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this] {
         UpdateTitle();
@@ -230,6 +233,8 @@ void CMainFrame::CreateActions() {
         {cmd::EditClear, QKeySequence(Qt::Key_Delete)},
         {cmd::EditSelectAll, QKeySequence(Qt::CTRL | Qt::Key_A)},
         {cmd::GoToBlock, QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {cmd::Download, QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {cmd::Upload, QKeySequence(Qt::CTRL | Qt::Key_U)},
     };
     for (const auto& [nId, keys] : kKeys) {
         m_actions[nId]->setShortcut(keys);
@@ -259,12 +264,12 @@ void CMainFrame::CreateMenus() {
                 pMenu->addAction(m_actions.at(nId));
         }
     };
-    auto newMenu = [this, add](QWidget* pParent) {
+    auto newMenu = [add](QWidget* pParent) {
         auto* pNew = new QMenu(QStringLiteral("New"), pParent);
         add(pNew, {cmd::FileNew, cmd::FileNewLad});
         return pNew;
     };
-    auto transferMenu = [this, add](QWidget* pParent, bool bDocument) {
+    auto transferMenu = [add](QWidget* pParent, bool bDocument) {
         auto* pTransfer = new QMenu(QStringLiteral("Transfer"), pParent);
         if (bDocument) add(pTransfer, {cmd::Download});
         add(pTransfer, {cmd::Upload, 0, cmd::ClockSetting, cmd::SummerWinter, cmd::ClearProgram,
@@ -628,6 +633,9 @@ bool CMainFrame::FrameCommandState(int nId, bool& bEnabled, bool& bChecked) cons
         case cmd::FileClose:
         case cmd::SaveAllFiles:
             bEnabled = bProject;
+            return true;
+        case cmd::Properties:
+            bEnabled = ActiveView() != nullptr;
             return true;
         case cmd::ConvertToFbd:
             bEnabled = m_pfnConvertLadToFbd && m_app.ActiveDocument() && m_app.ActiveDocument()->IsLadder();
@@ -1034,6 +1042,12 @@ bool CMainFrame::IsRoutedKey(const QKeyEvent* pKey) {
     }
 }
 
+bool CMainFrame::IsTransferKey(const QKeyEvent* pKey) {
+    const Qt::KeyboardModifiers mods =
+        pKey->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    return mods == Qt::ControlModifier && (pKey->key() == Qt::Key_D || pKey->key() == Qt::Key_U);
+}
+
 bool CMainFrame::IsInFrame(QObject* pObject) const {
     // Key events reach the focus window first and its widgets next; only the widgets count.
     auto* pWidget = qobject_cast<QWidget*>(pObject);
@@ -1078,6 +1092,12 @@ bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent) {
         type != QEvent::MouseButtonRelease)
         return QMainWindow::eventFilter(pWatched, pEvent);
     if (!IsInFrame(pWatched)) return QMainWindow::eventFilter(pWatched, pEvent);
+    if (type == QEvent::ShortcutOverride && IsTransferKey(static_cast<QKeyEvent*>(pEvent))) {
+        // PC->Device and Device->PC are the frame's accelerators wherever the
+        // focus is: no control of the frame keeps their keys for itself.
+        pEvent->ignore();
+        return true;
+    }
     QWidget* pView = ActiveViewWidget();
     if (!pView) return QMainWindow::eventFilter(pWatched, pEvent);
     auto* pTarget = static_cast<QWidget*>(pWatched);
@@ -1134,7 +1154,8 @@ bool CMainFrame::event(QEvent* pEvent) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent) {
-    if (!m_app.SaveAllModified()) {
+    // A running transfer holds the port and a project: the frame stays until it has ended.
+    if ((m_pfnCommRunning && m_pfnCommRunning()) || !m_app.SaveAllModified()) {
         pEvent->ignore();
         return;
     }

@@ -112,6 +112,8 @@ public:
     bool HasCommRequestHandler() const { return static_cast<bool>(m_pfnCommRequest); }
     // Runs when the frame closes: the communication part closes its port.
     std::function<void()> m_pfnCloseTransferPort;
+    // Whether a device request is running now; the frame does not close meanwhile.
+    std::function<bool()> m_pfnCommRunning;
 
     // The transfer log: appends the text to the Information Window.
     void AppendTransferLog(const QString& strText);
@@ -200,6 +202,8 @@ private:
     bool FrameCommandState(int nId, bool& bEnabled, bool& bChecked) const;
     // Whether a key goes to the active view before shortcuts.
     static bool IsRoutedKey(const QKeyEvent* pKey);
+    // Ctrl+D and Ctrl+U, the keys of PC->Device and Device->PC.
+    static bool IsTransferKey(const QKeyEvent* pKey);
     bool IsInFrame(QObject* pObject) const;
 
     CDorvaApp& m_app;

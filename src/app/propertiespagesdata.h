@@ -86,6 +86,7 @@ public:
     void DoDataExchange(CDataExchange& dx) override;
     // The sheet's OK: keep-last-values flag, the resulting password, the new
     // password edits emptied.
+    using CParamPageData::OnOK;
     void OnOK(IDialogControls& controls);
 
     // Cuts a password text before its first character outside A-Z; true when

@@ -67,14 +67,25 @@ void CBlockTime::Serialize(CArchive& ar) {
 
 void CBlockTime::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
     CBlockObj::SimulateAndDraw(view, pDc);
-    if (pDc && m_nType != 410) DrawValueText(view, *pDc);
+    if (m_nType != 410) {
+        // The open sheet shows the text beside the symbol, also while the
+        // block lies outside the painted area.
+        if (pDc)
+            DrawValueText(view, *pDc);
+        else
+            UpdateValueText(view);
+    }
     if (view.pServices) view.pServices->RefreshLiveValues(*this);
 }
 
 void CBlockTime::DrawValueText(const ViewContext& view, QPainter& dc) {
-    QString strTime;
-    FormatTimeParam(view, strTime);
-    DrawValueBox(dc, *this, m_nType == 411 ? 6 : 3, {strTime});
+    UpdateValueText(view);
+    DrawValueBox(dc, *this, m_nType == 411 ? 6 : 3, {m_strValueText});
+}
+
+void CBlockTime::UpdateValueText(const ViewContext& view) {
+    m_strValueText.clear();
+    FormatTimeParam(view, m_strValueText);
 }
 
 double CBlockTime::TimeParamMs(int nParam) const {

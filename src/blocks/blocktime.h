@@ -28,7 +28,8 @@ public:
     // The evaluation and drawing of the base, then the value box and the live
     // values of the block's open sheet.
     void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
-    // The elapsed (or shown) time in the active parameter's time base.
+    // The elapsed (or shown) time in the active parameter's time base, kept
+    // as the block's value text.
     void DrawValueText(const ViewContext& view, QPainter& dc) override;
 
     // Measures timing 1 and compares it with time parameter 1 (nWhich = 1) or
@@ -75,5 +76,7 @@ protected:
 
 private:
     void InitTimeDefaults();
+    // The value text: the time that the block shows beside its symbol.
+    void UpdateValueText(const ViewContext& view);
     QString TimeFieldText(const ViewContext& view, int nParamIndex, int nKind, bool bParamForm);
 };

@@ -151,14 +151,12 @@ bool CBlockPLR::Simulate(const ViewContext& view) {
             m_nTimerRunning = 1;
             StartTiming(*this, view);
         }
-        if (m_nTimerRunning == 1) {
-            if (UpdateElapsed(view, 1)) {
-                SetOutput(*this, view, 1);
-                m_nTimerRunning = 0;
-            }
-        } else if (OutputValue() == 1) {
-            LoadTimeParam(1);
+        if (m_nTimerRunning == 1 && UpdateElapsed(view, 1)) {
+            SetOutput(*this, view, 1);
+            m_nTimerRunning = 0;
         }
+        // Also in the scan in which the time ran out: the shown value is the threshold at once.
+        if (m_nTimerRunning == 0 && OutputValue() == 1) LoadTimeParam(1);
     }
     NotifyLinkedContacts(*this, view);
     return true;

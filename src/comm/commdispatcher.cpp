@@ -3,10 +3,10 @@
 #include "comm/commframe.h"
 #include "comm/devicedialogs.h"
 #include "comm/exchangeflags.h"
+#include "comm/paintingwait.h"
 #include "comm/transfersequences.h"
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
-#include "platform/datetime.h"
 #include "platform/uiservices.h"
 
 namespace {
@@ -87,7 +87,7 @@ bool ShowsProgress(int nKind, int nValue) {
 }  // namespace
 
 CCommDispatcher::CCommDispatcher(IUiServices& ui, ICommFrame& frame, IDeviceDialogs& dialogs)
-    : m_pfnDelayMs(DelayMs), m_ui(ui), m_frame(frame), m_dialogs(dialogs), m_link(ui, *this) {}
+    : m_pfnDelayMs(PaintingPause), m_ui(ui), m_frame(frame), m_dialogs(dialogs), m_link(ui, *this) {}
 
 void CCommDispatcher::SetChosenPort(const CommPort& port) {
     m_link.m_nComPort = port.nNumber > 0 ? port.nNumber : 0;
@@ -101,11 +101,19 @@ void CCommDispatcher::OnCommRequest(int nOperation, int nParam) {
         m_pending.emplace_back(nOperation, nParam);
         return;
     }
+    // While the operation runs, every wait for the device keeps the program painting.
     struct BusyScope {
-        bool& bBusy;
-        explicit BusyScope(bool& b) : bBusy(b) { bBusy = true; }
-        ~BusyScope() { bBusy = false; }
-    } busy(m_bBusy);
+        CCommDispatcher& comm;
+        std::function<void()> pfnSavedWait;
+        explicit BusyScope(CCommDispatcher& c)
+            : comm(c), pfnSavedWait(std::exchange(c.m_link.m_pfnWhileWaiting, KeepPainting)) {
+            comm.m_bBusy = true;
+        }
+        ~BusyScope() {
+            comm.m_bBusy = false;
+            comm.m_link.m_pfnWhileWaiting = std::move(pfnSavedWait);
+        }
+    } busy(*this);
     Dispatch(nOperation, nParam);
     while (!m_pending.empty()) {
         const auto [nNext, nNextParam] = m_pending.front();

@@ -30,9 +30,10 @@ enum class ProbeResult { answered, silent, notOpened };
 // transfer port, the progress reporter, the transfer log, the device-dialog
 // launcher and the device identification.
 //
-// One operation runs at a time: a request that arrives while one runs (the
-// progress dialog keeps the UI painting, so queued calls are delivered) waits
-// and runs after it, in arrival order.
+// While an operation runs, its waits for the device and its pauses keep the
+// program painting (user input waits), so queued calls are delivered. One
+// operation runs at a time: a request that arrives while one runs waits and
+// runs after it, in arrival order.
 class CCommDispatcher : public ISerialLinkHost {
 public:
     static constexpr int kTransferBaudRate = 115200;
@@ -48,6 +49,7 @@ public:
 
     // A device request: the operation code and its parameter.
     void OnCommRequest(int nOperation, int nParam);
+    // An operation is running.
     bool IsBusy() const { return m_bBusy; }
 
     // Opens the chosen port with the given line settings (parity code 0 none,
@@ -91,7 +93,7 @@ public:
     CModBus m_modbus;
     // The operation last recorded; the progress reporter chooses phases by it.
     int m_nCommOp = 0;
-    // The busy wait between steps (DelayMs); tests replace it.
+    // The wait between steps, painting meanwhile (PaintingPause); tests replace it.
     std::function<void(int nMs)> m_pfnDelayMs;
 
 private:

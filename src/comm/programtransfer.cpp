@@ -1,14 +1,12 @@
 #include "comm/programtransfer.h"
 
-#include <QCoreApplication>
 #include <algorithm>
-#include <chrono>
 #include <exception>
-#include <thread>
 
 #include "comm/commdispatcher.h"
 #include "comm/commframe.h"
 #include "comm/downloadcheck.h"
+#include "comm/paintingwait.h"
 #include "image/dorvacorerule.h"
 #include "image/imageregions.h"
 #include "model/dorvadoc.h"
@@ -37,18 +35,6 @@ constexpr int kTextNotConnected = 607;
 constexpr int kTextDownloadFailed = 594;
 constexpr int kTextClearFailed = 597;
 constexpr int kTextClearQuestion = 633;
-
-// A pause that keeps the progress dialog painting: queued calls are
-// delivered, user input waits.
-void PaintingPause(int nMs) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(nMs);
-    for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-        std::this_thread::sleep_for(std::min<Clock::duration>(end - now, std::chrono::milliseconds(10)));
-    }
-}
 
 int Percent(int nCounter, int nTotal) {
     return nTotal > 0 ? static_cast<int>(int64_t{nCounter} * 100 / nTotal) : 0;

@@ -116,9 +116,11 @@ TransferEnd CProgramTransfer::ReadProgramFromDevice(CDorvaCoreRule& builder) {
     bool bGood = nStart != 0;
     if (nStart == 2) bGood = SendProgramPassword(e);
     if (bGood) {
-        const int nProgramBytes = m_nProgramBytes & 0xFFFF;
+        // The size is judged as the device announced it (twice its word count, up to
+        // 17 bits): cut to 16 bits, a size beyond the largest program would pass.
+        const int nProgramBytes = m_nProgramBytes;
         const int nMsgBytes = builder.m_nMsgTextBytes;
-        if (nProgramBytes == 0 || nProgramBytes == 0xFFFF) {
+        if (nProgramBytes == 0 || nProgramBytes == 2 * 0xFFFF) {
             builder.m_nCodeSize = kNoProgram;
         } else if (!IsAcceptedUploadSize(nProgramBytes, nMsgBytes)) {
             // Nothing is allocated for sizes the device cannot hold.

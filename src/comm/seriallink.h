@@ -53,10 +53,11 @@ public:
     bool CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength, CommResult& error, int timeoutMs);
 
     // Runs between the slices of a read's wait when set (a caller that keeps
-    // its window painting while it waits).
+    // its windows painting while it waits).
     std::function<void()> m_pfnWhileWaiting;
 
-    static constexpr int kReadSliceMs = 100;
+    // Short enough for the windows to repaint smoothly while a reply is awaited.
+    static constexpr int kReadSliceMs = 25;
 
 private:
     IUiServices& m_ui;

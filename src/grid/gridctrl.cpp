@@ -140,6 +140,7 @@ void CGridCtrl::resizeEvent(QResizeEvent* pEvent) {
     m_bInResize = true;
     EndCellEdit();
     ResetScrollBars();
+    if (Host()) Host()->OnGridSized();
     m_bInResize = false;
 }
 

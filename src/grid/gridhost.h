@@ -61,4 +61,6 @@ public:
     virtual std::unique_ptr<IGridParamEditor> OpenParamEditor(CGridCore& grid) { return nullptr; }
     // A click ended in the grid (posted after the button went up).
     virtual void OnGridCommand() {}
+    // The grid window got a new size; its scroll bars are set up for it.
+    virtual void OnGridSized() {}
 };

@@ -327,6 +327,10 @@ void CIOSNData::SelectKind(int nKind) {
         if (m_pField && m_pField->m_pBlock == &o) strFieldEntry = strEntry;
         if (nKind == 5 || !m_entries.contains(strEntry)) m_entries << strEntry;
     }
+    // The list is a sorted one: alphabetical, capitals and small letters alike.
+    std::stable_sort(m_entries.begin(), m_entries.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     const qsizetype nField = strFieldEntry.isEmpty() ? -1 : m_entries.indexOf(strFieldEntry);
     m_nEntrySel = nField >= 0 ? int(nField) : (m_entries.isEmpty() ? -1 : 0);
 }

@@ -8,6 +8,7 @@
 #include <QRegularExpressionValidator>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QValidator>
 #include <algorithm>
 
 #include "grid/gridcore.h"
@@ -15,13 +16,24 @@
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
-#include "toolkit/hexedit.h"
 #include "toolkit/integeredit.h"
 
 namespace {
 
 using Ctl = ParamEditControl;  // one control of the popup's layout
 using namespace ParamEditId;
+
+// Turns the letters of every text that reaches the edit (typed, pasted,
+// dropped) into capitals and refuses nothing: what is no number is left for
+// Apply to refuse with its message.
+class CUppercaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& strInput, int&) const override {
+        strInput = strInput.toUpper();
+        return Acceptable;
+    }
+};
 
 QLineEdit* MakeEdit(const Ctl& ctl, QWidget* pParent) {
     QLineEdit* pEdit = nullptr;
@@ -45,8 +57,10 @@ QLineEdit* MakeEdit(const Ctl& ctl, QWidget* pParent) {
             pEdit = p;
             break;
         }
-        case Ctl::Entry::hex:
-            pEdit = new CHexEdit(std::max(1, ctl.nTextLimit), pParent);
+        case Ctl::Entry::uppercase:
+            pEdit = new QLineEdit(pParent);
+            pEdit->setValidator(new CUppercaseValidator(pEdit));
+            pEdit->setMaxLength(std::max(1, ctl.nTextLimit));
             break;
     }
     pEdit->setAlignment(Qt::AlignRight);

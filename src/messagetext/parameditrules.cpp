@@ -326,7 +326,7 @@ ParamEditLayout BuildParamEditLayout(const CBlockObj& block, int nParam, int nFi
             break;
         }
         case ParamEditKind::hexMask:
-            out.push_back(Edit(kFirstEdit, g.AllButLast(), Control::Entry::hex,
+            out.push_back(Edit(kFirstEdit, g.AllButLast(), Control::Entry::uppercase,
                                int(QString::number(uint32_t(b.m_nMaxValue) & 0xFFFF, 16).size()),
                                QString::number(uint32_t(b.m_nPar9) & 0xFFFF, 16).toUpper(), true));
             break;

@@ -43,8 +43,9 @@ ParamEditKind ParamEditKindOf(int nType, int nParam);
 // One control of the popup.
 struct ParamEditControl {
     enum class Type { edit, spin, list, check, label };
-    // What an edit takes: digits only, a signed integer, a decimal number, hexadecimal digits.
-    enum class Entry { digits, integer, decimal, hex };
+    // What an edit takes: digits only, a signed integer, a decimal number, or any
+    // character with letters turned into capitals (the check comes on Apply).
+    enum class Entry { digits, integer, decimal, uppercase };
 
     int nId = 0;
     Type type = Type::edit;

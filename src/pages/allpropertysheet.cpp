@@ -45,6 +45,8 @@ CAllPropertySheet::CAllPropertySheet(int nType, const QString& strCaption, Block
     m_pTabs = new QTabWidget(this);
     pLayout->addWidget(m_pTabs);
     AddPages();
+    if (m_pTypePage && m_pTypePage->FollowsSheetSize())
+        pLayout->setSizeConstraint(QLayout::SetDefaultConstraint);
 
     auto* pButtons = new QHBoxLayout;
     pButtons->setObjectName(QStringLiteral("buttonRow"));
@@ -206,9 +208,15 @@ void CAllPropertySheet::RestoreButtonRow() {
 }
 
 void CAllPropertySheet::GrowForValueGroup(int nHeight) {
-    if (!m_context.bSimulating || !m_pTypePage || SheetTable::ValueGroupHeight(m_nType) == 0) return;
-    // The tabs and the sheet follow the type page's height through the layout.
-    m_pTypePage->setFixedHeight(m_pTypePage->height() + nHeight);
+    if (!m_context.bSimulating || !m_pTypePage) return;
+    // The table leaves out some types whose page shows the group all the
+    // same (the relay page's value blocks): they get the band as well.
+    if (SheetTable::ValueGroupHeight(m_nType) == 0 && !m_pTypePage->ValueGroup()) return;
+    // Every page that shows the group gets the band: the weekly timer's cam
+    // pages too, which make their group when first shown. The tabs and the
+    // sheet follow the pages' heights through the layout.
+    for (CParamPage* pPage : {m_pTypePage, m_camPages[0], m_camPages[1], m_camPages[2]})
+        if (pPage) pPage->AddValueBand(nHeight);
 }
 
 void CAllPropertySheet::TranslateControls() {

@@ -68,7 +68,8 @@ public:
     void OnInitDialog();
     // Shows and enables OK, Cancel, Apply and Help (simulation only).
     void RestoreButtonRow();
-    // Makes the sheet, its tabs and the type page taller for the value group (simulation only).
+    // Makes the pages that show the value group, and with them the tabs and
+    // the sheet, taller by its band (simulation only).
     void GrowForValueGroup(int nHeight);
 
     // Help (9): the block help topic of the type code.

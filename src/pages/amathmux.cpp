@@ -27,10 +27,10 @@ CAMathMux::CAMathMux(PageServices services, QWidget* pParent)
     for (int j = 0; j < kOperatorCount; ++j) AddOperatorRow(j, kFirstRow + j * kRowPitch + 28);
 
     const int y = kFirstRow + kValueCount * kRowPitch + 4;
-    (new QLabel(QStringLiteral("Decimals in the Message text"), this))->setGeometry(12, y, 170, kRowHeight);
-    QLineEdit* pDecimals = AddNumberEdit(kDecimals, QRect(184, y, 30, kRowHeight));
-    CBuddySpin* pDecimalsSpin = AddSpin(kDecimalsSpin, kDecimals, QRect(214, y, 16, kRowHeight));
-    AddStatic(kDecimalsSample, QString(), QRect(240, y, 80, kRowHeight))->setFrameShape(QFrame::Panel);
+    (new QLabel(QStringLiteral("Decimals in the Message text"), this))->setGeometry(12, y, 200, kRowHeight);
+    QLineEdit* pDecimals = AddNumberEdit(kDecimals, QRect(214, y, 30, kRowHeight));
+    CBuddySpin* pDecimalsSpin = AddSpin(kDecimalsSpin, kDecimals, QRect(244, y, 16, kRowHeight));
+    AddStatic(kDecimalsSample, QString(), QRect(270, y, 80, kRowHeight))->setFrameShape(QFrame::Panel);
     connect(pDecimals, &QLineEdit::textEdited, this, [this] { Page().OnDecimalsChange(*this); });
     connect(pDecimalsSpin, &CBuddySpin::stepped, this, [this] { Page().OnDecimalsChange(*this); });
 

@@ -49,7 +49,7 @@ CDataLog::CDataLog(PageServices services, QWidget* pParent)
     });
 
     m_pAdd = new QPushButton(QStringLiteral("Add"), this);
-    m_pAdd->setGeometry(120, 344, 80, 26);
+    m_pAdd->setGeometry(150, 344, 80, 26);
     m_pAdd->setAutoDefault(false);
     AddControl(kAdd, m_pAdd);
     connect(m_pAdd, &QPushButton::clicked, this, &CDataLog::OnAdd);
@@ -60,7 +60,7 @@ CDataLog::CDataLog(PageServices services, QWidget* pParent)
     connect(pRemove, &QPushButton::clicked, this, &CDataLog::OnRemove);
 
     auto* pProtection = new QCheckBox(QStringLiteral("Protection Active"), this);
-    pProtection->setGeometry(12, 348, 100, 22);
+    pProtection->setGeometry(12, 348, 134, 22);
     AddControl(PageControl::kProtection, pProtection);
     connect(pProtection, &QCheckBox::clicked, this, [this] { Data().SetModified(); });
 }

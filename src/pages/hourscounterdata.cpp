@@ -80,12 +80,17 @@ void CHoursCounterData::OnReference(IDialogControls& c, int k) {
 }
 
 std::vector<int> CHoursCounterData::TabChain(const IDialogControls&) const {
+    // Built by push_back: g++ 12 misreads vector::insert of a braced list at -O2
+    // as an out-of-bounds copy.
     std::vector<int> chain{PageControl::kName};
-    if (m_refs[0].bOn)
+    if (m_refs[0].bOn) {
         chain.push_back(kRefList);
-    else
-        chain.insert(chain.end(), {kMiHours, kMiMinutes});
-    chain.insert(chain.end(), {kReference, kOtHours, kOtMinutes, kOutput, PageControl::kProtection});
+    } else {
+        chain.push_back(kMiHours);
+        chain.push_back(kMiMinutes);
+    }
+    for (const int nId : {kReference, kOtHours, kOtMinutes, kOutput, PageControl::kProtection})
+        chain.push_back(nId);
     return chain;
 }
 

@@ -60,7 +60,8 @@ std::optional<QString> Text(int t, CBlockObj& block, const ViewContext& view) {
     if (t == 853) return QString::asprintf("0x%02lX", x & 0xFF);
     if (In(t, 866, 868)) return QString::asprintf("%6ld", x);
     if (In(t, 834, 843) || t == 846 || t == 862 || t == 863) return QString::asprintf("%-6ld", x);
-    if (t == 844 || t == 845 || t == 864 || t == 865 || In(t, 869, 879)) return QString::asprintf("%ld", x);
+    // The single-operand math functions (864, 865, 869..878) show no value on their page.
+    if (t == 844 || t == 845 || t == 879) return QString::asprintf("%ld", x);
     return std::nullopt;
 }
 

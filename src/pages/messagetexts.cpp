@@ -20,4 +20,5 @@ void CMessageTexts::OnInitPage() {
     AttachServices();
     Page().OnInitDialog();
     AddCommonTips();
+    TakeLaidOutSize();
 }

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -32,32 +33,40 @@ CMessageTexts_New::CMessageTexts_New(PageServices services, QWidget* pParent)
         return p;
     };
 
+    // The set selection and the ticker side by side, each two rows high.
     auto* pSets = new QGroupBox(QStringLiteral("Current character set selection"), this);
-    auto* pSetsLayout = new QHBoxLayout(pSets);
+    auto* pSetsLayout = new QGridLayout(pSets);
     for (int nSet = 0; nSet < 2; ++nSet) {
         QRadioButton* pRadio =
             radio(nSet ? kSet2 : kSet1,
                   nSet ? QStringLiteral("Character set2:") : QStringLiteral("Character set1:"), pSets);
         QCheckBox* pEnable = check(nSet ? kEnable2 : kEnable1, QStringLiteral("Enable"), pSets);
-        pSetsLayout->addWidget(pRadio);
-        pSetsLayout->addWidget(pEnable);
+        pSetsLayout->addWidget(pRadio, nSet, 0);
+        pSetsLayout->addWidget(pEnable, nSet, 1);
         connect(pRadio, &QRadioButton::clicked, this, [this, nSet] { Page().OnSelectCharacterSet(nSet); });
         connect(pEnable, &QCheckBox::clicked, this, [this, nSet] { Page().OnEnableCharacterSet(nSet); });
     }
-    pTop->insertWidget(1, pSets);
-
     auto* pTicker = new QGroupBox(QStringLiteral("Ticker setting"), this);
     auto* pTickerLayout = new QHBoxLayout(pTicker);
     auto* pModes = new QWidget(pTicker);
     auto* pModesLayout = new QVBoxLayout(pModes);
+    pModesLayout->setContentsMargins(0, 0, 0, 0);
     pModesLayout->addWidget(radio(kCharByChar, QStringLiteral("Character by character"), pModes));
     pModesLayout->addWidget(radio(kLineByLine, QStringLiteral("Line by line"), pModes));
     pTickerLayout->addWidget(pModes);
+    auto* pLinesLayout = new QGridLayout;
+    int nLine = 0;
     for (const auto& [nId, pszText] : {std::pair{kLine1, "Line1"}, std::pair{kLine2, "Line2"},
-                                       std::pair{kLine3, "Line3"}, std::pair{kLine4, "Line4"}})
-        pTickerLayout->addWidget(check(nId, QString::fromLatin1(pszText), pTicker));
-    pTop->insertWidget(2, pTicker);
-    pTop->insertWidget(3, check(kDetails, QStringLiteral("Show message information in details"), this));
+                                       std::pair{kLine3, "Line3"}, std::pair{kLine4, "Line4"}}) {
+        pLinesLayout->addWidget(check(nId, QString::fromLatin1(pszText), pTicker), nLine / 2, nLine % 2);
+        ++nLine;
+    }
+    pTickerLayout->addLayout(pLinesLayout);
+    auto* pSetsRow = new QHBoxLayout;
+    pSetsRow->addWidget(pSets);
+    pSetsRow->addWidget(pTicker);
+    pTop->insertLayout(1, pSetsRow);
+    pTop->insertWidget(2, check(kDetails, QStringLiteral("Show message information in details"), this));
     for (int nId : {kCharByChar, kLineByLine, kLine1, kLine2, kLine3, kLine4, kDetails})
         connect(static_cast<QAbstractButton*>(Control(nId)), &QAbstractButton::clicked, this,
                 [this] { MarkChanged(); });
@@ -90,7 +99,7 @@ CMessageTexts_New::CMessageTexts_New(PageServices services, QWidget* pParent)
     // A mouse click first closes an open popup at the press (the page's filter), then opens one here.
     connect(pSpecial, &QPushButton::clicked, this, [this] { OnSpecialCharacters(); });
     pInserts->addStretch();
-    pTop->insertLayout(5, pInserts);
+    pTop->insertLayout(4, pInserts);
     pTop->addLayout(pLists);
 }
 
@@ -109,6 +118,7 @@ void CMessageTexts_New::OnInitPage() {
     AddTip(kScope, QStringLiteral("Insert a Scope into the message"));
     AddTip(kPointer, QStringLiteral("Insert a Pointer into the message"));
     AddTip(kGraph, QStringLiteral("Insert a Graph into the message"));
+    TakeLaidOutSize();
 }
 
 void CMessageTexts_New::OnOK() {

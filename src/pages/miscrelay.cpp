@@ -20,7 +20,7 @@ CMiscRelay::CMiscRelay(PageServices services, QWidget* pParent)
     for (const auto& r : radios) {
         auto* pRadio = new QRadioButton(QString::fromLatin1(r.pszText), this);
         pRadio->setObjectName(QString::number(r.nId));
-        pRadio->setGeometry(12, r.y, 240, 22);
+        pRadio->setGeometry(12, r.y, 246, 22);
         AddControl(r.nId, pRadio);
         connect(pRadio, &QRadioButton::clicked, this, [this, n = r.nPriority] { Page().OnPriority(n); });
     }
@@ -29,7 +29,7 @@ CMiscRelay::CMiscRelay(PageServices services, QWidget* pParent)
     QComboBox* pRegister = AddDropList(kRegister, QRect(260, 47, 90, 24));
     connect(pRegister, &QComboBox::activated, this, [this] { Page().SetModified(); });
     AddStatic(kOutputBitLabel, QStringLiteral("Shift register bit at the output connector"),
-              QRect(12, 74, 240, 22))
+              QRect(12, 74, 246, 22))
         ->hide();
     AddStatic(kRegisterLabel, QStringLiteral("Shift register index"), QRect(12, 48, 240, 22))->hide();
     pRegister->hide();
@@ -40,6 +40,6 @@ CMiscRelay::CMiscRelay(PageServices services, QWidget* pParent)
 }
 
 ValueGroupGeometry CMiscRelay::ValueGroupLayout(int) const {
-    const LiveGroupLayout l = CMiscRelayData::LiveGroupOf(size());
+    const LiveGroupLayout l = CMiscRelayData::LiveGroupOf(ControlsSize());
     return {l.rcGroup, l.rcText};
 }

@@ -57,8 +57,8 @@ CModbusPropPage::CModbusPropPage(PageServices services, QWidget* pParent)
 
     AddHexEdit(kValue2, QRect(110, 224, 60, 22));
     AddHexEdit(kValue1, QRect(176, 224, 60, 22));
-    AddStatic(kHexLabel, QStringLiteral("(Hex)"), QRect(242, 224, 40, 22));
-    QPushButton* pConfig = AddButton(kConfig, QStringLiteral("Config"), QRect(290, 222, 80, 26));
+    AddStatic(kHexLabel, QStringLiteral("(Hex)"), QRect(242, 224, 60, 22));
+    QPushButton* pConfig = AddButton(kConfig, QStringLiteral("Config"), QRect(306, 222, 80, 26));
     connect(pConfig, &QPushButton::clicked, this, [this] { Page().OnConfig(*this); });
 
     Page().m_pfnRunCoilDialog = [](CCoilStateDlgData& dlg) {

@@ -21,6 +21,11 @@
 
 using namespace MsgTextControl;
 
+namespace {
+// Lines the block and parameter lists show without scrolling.
+constexpr int kListLines = 5;
+}  // namespace
+
 CMsgTextPage::CMsgTextPage(std::unique_ptr<CMsgTextPageData> pData, PageServices services, QWidget* pParent)
     : CParamPage(std::move(pData), std::move(services), pParent) {
     setWindowTitle(QStringLiteral("Parameter"));
@@ -75,25 +80,33 @@ void CMsgTextPage::BuildCommon(QBoxLayout& top, QBoxLayout& lists, int nColumns)
     auto* pText = new QGroupBox(QStringLiteral("Message Text"), this);
     auto* pTextLayout = new QVBoxLayout(pText);
     m_pGrid->setParent(pText);
+    // The page opens with the grid at its minimum height; a taller window goes to the grid.
+    m_pGrid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     pTextLayout->addWidget(m_pGrid, 1);
     top.addWidget(pText, 1);
 
+    // The lists keep a few lines' height and share the width of the rows above them: the grid takes
+    // what the window has to spare.
+    const auto makeList = [this](int nId, QWidget* pParentBox) {
+        auto* pList = new QListWidget(pParentBox);
+        pList->setObjectName(QString::number(nId));
+        pList->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        pList->setFixedHeight(pList->fontMetrics().lineSpacing() * kListLines + 2 * pList->frameWidth() + 4);
+        AddControl(nId, pList);
+        return pList;
+    };
     auto* pBlock = new QGroupBox(QStringLiteral("Block"), this);
     auto* pBlockLayout = new QVBoxLayout(pBlock);
-    auto* pBlocks = new QListWidget(pBlock);
-    pBlocks->setObjectName(QString::number(kBlockList));
-    AddControl(kBlockList, pBlocks);
+    QListWidget* pBlocks = makeList(kBlockList, pBlock);
     pBlockLayout->addWidget(pBlocks);
-    lists.addWidget(pBlock);
+    lists.addWidget(pBlock, 1);
     auto* pParameter = new QGroupBox(QStringLiteral("Parameter"), this);
     // The sheet translates the group by its id on each series' template.
     AddControl(nColumns == CBlockMSGTEXT::kOlderGridColumns ? 1084 : 1423, pParameter);
-    auto* pParamLayout = new QVBoxLayout(pParameter);
+    auto* pParamLayout = new QHBoxLayout(pParameter);
     for (int nId : {kParameterList, kOwnValues}) {
-        auto* pList = new QListWidget(pParameter);
-        pList->setObjectName(QString::number(nId));
-        AddControl(nId, pList);
-        pParamLayout->addWidget(pList);
+        QListWidget* pList = makeList(nId, pParameter);
+        pParamLayout->addWidget(pList, 1);
         connect(pList, &QListWidget::currentRowChanged, this, [this, nId](int nRow) {
             if (nRow >= 0) MsgData().OnSelectParameter(nId);
         });
@@ -105,9 +118,10 @@ void CMsgTextPage::BuildCommon(QBoxLayout& top, QBoxLayout& lists, int nColumns)
                         pParameter);
     pInsert->setObjectName(QString::number(kInsertParameter));
     AddControl(kInsertParameter, pInsert);
-    pParamLayout->addWidget(pInsert);
-    lists.addWidget(pParameter);
-    connect(pBlocks, &QListWidget::currentRowChanged, this, [this] { MsgData().OnSelectBlock(); });
+    pParamLayout->addWidget(pInsert, 0, Qt::AlignBottom);
+    lists.addWidget(pParameter, 2);
+    // A click makes the entry current before it selects it: the list is read once the entry is selected.
+    connect(pBlocks, &QListWidget::itemSelectionChanged, this, [this] { MsgData().OnSelectBlock(); });
     connect(pInsert, &QPushButton::clicked, this, [this] { OnInsertParameter(); });
 
     m_pSizeGrip = new QSizeGrip(this);
@@ -198,9 +212,9 @@ bool CMsgTextPage::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pEvent->type() == QEvent::MouseButtonPress) OnPagePress();
     if (pEvent->type() == QEvent::KeyPress) {
         auto* pKey = static_cast<QKeyEvent*>(pEvent);
-        if ((pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) &&
-            pKey->modifiers() == Qt::NoModifier) {
-            // Enter moves on as Tab does (in the grid to the next cell) and never closes the sheet.
+        if (pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) {
+            // Either Enter key, with any modifier (the keypad's comes with one), moves on as Tab
+            // does (in the grid to the next cell) and never reaches the sheet's default button.
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
             QApplication::sendEvent(pWatched, &tab);
             return true;

@@ -44,6 +44,10 @@ public:
     CDorvaDoc* Document() const override;
     IUiServices* Ui() const override { return Services().pUi; }
     IFieldDialogs* FieldDialogs() const override;
+    void OnGridSized() override { MsgData().FitGridToWindow(); }
+
+    // The sheet may be resized: the grid takes the change.
+    bool FollowsSheetSize() const override { return true; }
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -64,6 +68,9 @@ protected:
     void WatchChildren();
     // At the page's initialisation: the insert dialogs over the page's document, the child filters.
     void AttachServices();
+    // At the end of the initialisation: the page takes the size its captions need, which the sheet
+    // gives its other pages.
+    void TakeLaidOutSize() { adjustSize(); }
 
     CGridCtrl* m_pGrid = nullptr;
     QSizeGrip* m_pSizeGrip = nullptr;

@@ -180,6 +180,19 @@ void CMsgTextPageData::SetUpGrid(int nColumns, const std::function<QString(int n
     grid.StretchToWindow(false);
 }
 
+void CMsgTextPageData::FitGridToWindow() {
+    if (!m_pGrid || m_pGrid->GetRowCount() == 0) return;
+    // Every line and column starts equal, so that repeated stretching never lets them drift apart.
+    for (int row = 1; row < m_pGrid->GetRowCount(); ++row) m_pGrid->ResizeRow(row, 1);
+    for (int col = 1; col < m_pGrid->GetColumnCount(); ++col) m_pGrid->ResizeColumn(col, 1);
+    m_pGrid->StretchToWindow(false);
+    for (FieldGroup* pGroup : {&m_pGrid->LineWidgets(), &m_pGrid->SetOneWidgets(), &m_pGrid->SetTwoWidgets()})
+        for (const FieldGroup::value_type& list : *pGroup)
+            for (const std::unique_ptr<CWidget>& pField : list)
+                MsgTextFieldPlacement::FitFieldRect(*m_pGrid, *pField);
+    m_pGrid->RefreshGrid();
+}
+
 void CMsgTextPageData::MarkWideCharacters() {
     CGridCore& grid = *m_pGrid;
     for (int row = 0; row < grid.GetRowCount(); ++row)

@@ -87,6 +87,12 @@ public:
     };
     std::optional<ParameterChoice> ChosenParameter() const;
 
+    // Spreads the display lines and character columns over the grid's window
+    // (the header row and column stay hidden) and fits every field of the
+    // grid's three groups to the new cells. The grid window gets its size
+    // after the set-up and again whenever the sheet is resized.
+    void FitGridToWindow();
+
     int m_nPriority = 0;
     int m_nAcknowledge = 0;
     CBlockObj* m_pChosenBlock = nullptr;

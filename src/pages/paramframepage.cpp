@@ -178,7 +178,7 @@ void CParamFramePage::OnInitPage() {
 }
 
 ValueGroupGeometry CParamFramePage::ValueGroupLayout(int) const {
-    const LiveGroupLayout l = ComputeLiveGroup(size(), Frame().LiveGroup());
+    const LiveGroupLayout l = ComputeLiveGroup(ControlsSize(), Frame().LiveGroup());
     return {l.rcGroup, l.rcText};
 }
 

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "model/dorvadoc.h"
 #include "pages/paramframedata.h"
@@ -12,6 +13,8 @@
 namespace {
 constexpr int kStandardValueGroup = 30;
 constexpr int kNameEditHeight = 22;
+// Room between the lowest control and the value group's top edge.
+constexpr int kValueGroupGap = 4;
 }  // namespace
 
 CParamPage::CParamPage(std::unique_ptr<CParamPageData> pData, PageServices services, QWidget* pParent)
@@ -63,6 +66,9 @@ bool CParamPage::UpdateData(bool bSaveAndValidate) {
 
 void CParamPage::AddCurrentValueGroup(int nHeight) {
     if (m_pValueGroup) return;
+    if (const int nInto = ControlsBottom() + kValueGroupGap - ValueGroupLayout(nHeight).rcGroup.top();
+        nInto > 0)
+        setFixedHeight(height() + nInto);
     const ValueGroupGeometry g = ValueGroupLayout(nHeight);
     m_pValueGroup = new QGroupBox(QStringLiteral("Current Parameter Value"), this);
     m_pValueGroup->setObjectName(QString::number(PageControl::kValueGroup));
@@ -75,8 +81,21 @@ void CParamPage::AddCurrentValueGroup(int nHeight) {
     m_pValueLabel->raise();
 }
 
+void CParamPage::AddValueBand(int nHeight) {
+    m_nValueBand += nHeight;
+    setFixedHeight(height() + nHeight);
+}
+
+int CParamPage::ControlsBottom() const {
+    int nBottom = 0;
+    for (const QWidget* p : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (p != m_pValueGroup && p != m_pValueLabel && p->isVisibleTo(this))
+            nBottom = std::max(nBottom, p->geometry().bottom() + 1);
+    return nBottom;
+}
+
 ValueGroupGeometry CParamPage::ValueGroupLayout(int nHeight) const {
-    return ComputeValueGroup(rect(), nHeight);
+    return ComputeValueGroup(QRect(QPoint(0, 0), ControlsSize()), nHeight);
 }
 
 void CParamPage::PlaceValueLabel(QLabel& label, const QRect& rcValue) const {

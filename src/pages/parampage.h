@@ -54,9 +54,15 @@ public:
     bool OnKillActive() { return UpdateData(true); }
     // The framework's page OK after a successful exchange.
     virtual void OnOK() { m_pData->OnOK(); }
+    // Whether the page lays its controls out for any size, so that the sheet may be resized.
+    virtual bool FollowsSheetSize() const { return false; }
 
-    // "Current Parameter Value" (group 109) below the page's bottom edge.
+    // "Current Parameter Value" (group 109) below the page's controls, in the
+    // band that the sheet adds; controls that would reach into the group
+    // first make the page taller by what they take of it.
     void AddCurrentValueGroup(int nHeight);
+    // The sheet makes the page taller by a band below its controls for the group.
+    void AddValueBand(int nHeight);
     // Shows a value in the group, replacing the previous one.
     void ShowCurrentValue(const QString& strText);
     QGroupBox* ValueGroup() const { return m_pValueGroup; }
@@ -74,15 +80,21 @@ protected:
     // value label's place in its rectangle; pages of another layout override them.
     virtual ValueGroupGeometry ValueGroupLayout(int nHeight) const;
     virtual void PlaceValueLabel(QLabel& label, const QRect& rcValue) const;
+    // The page's size without the value band: the area of its controls.
+    QSize ControlsSize() const { return size() - QSize(0, m_nValueBand); }
     // The block name edit (1266) with its filter; pages that show a name call it.
     void AddNameEdit(int x, int y, int nWidth);
 
 private:
+    // The bottom edge of the lowest control the page shows.
+    int ControlsBottom() const;
+
     std::unique_ptr<CParamPageData> m_pData;
     CParamPageData& m_data;
     PageServices m_services;
     std::unique_ptr<CTipPopupWnd> m_pTips;
     QGroupBox* m_pValueGroup = nullptr;
     QLabel* m_pValueLabel = nullptr;
+    int m_nValueBand = 0;
     bool m_bInitialised = false;
 };

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Left edge of the value controls right of the labels of the controller's settings.
+constexpr int kValueX = 180;
+
 // Up and down arrows without a buddy: each click reports its step.
 QWidget* MakeDeltaSpin(QWidget* pParent, const std::function<void(int)>& onStep) {
     auto* pSpin = new QWidget(pParent);
@@ -48,35 +51,35 @@ CPI::CPI(PageServices services, QWidget* pParent)
     AddValueRow(1, 250, QString(), 250, 360, true);
 
     AddStatic(kParameterSetLabel, QStringLiteral("Parameter set"), QRect(12, 294, 160, 22));
-    QComboBox* pSets = AddDropList(kParameterSet, QRect(175, 293, 160, 24));
+    QComboBox* pSets = AddDropList(kParameterSet, QRect(kValueX, 293, 160, 24));
     connect(pSets, &QComboBox::activated, this, [this] { Page().OnParameterSetChange(*this); });
 
-    AddStatic(kKcLabel, QStringLiteral("Controller amplification(KC)"), QRect(12, 322, 160, 22));
+    AddStatic(kKcLabel, QStringLiteral("Controller amplification(KC)"), QRect(12, 322, kValueX - 14, 22));
     auto* pKc = new CNumericEdit(-2, 2, this);
     pKc->setObjectName(QString::number(kKc));
-    pKc->setGeometry(175, 322, 70, 22);
+    pKc->setGeometry(kValueX, 322, 70, 22);
     pKc->ModifyFlags(numflag::AddDecimalAfterMaxWhole, 0);
     pKc->setAlignment(Qt::AlignRight);
     AddControl(kKc, pKc);
     connect(pKc, &QLineEdit::textEdited, this, [this] { Page().OnEditChange(*this, kKc); });
     QWidget* pKcSpin = MakeDeltaSpin(this, [this](int nDelta) { Page().OnKcSpin(*this, nDelta); });
     pKcSpin->setObjectName(QString::number(kKcSpin));
-    pKcSpin->setGeometry(246, 322, 16, 22);
+    pKcSpin->setGeometry(kValueX + 71, 322, 16, 22);
     AddControl(kKcSpin, pKcSpin);
 
     QCheckBox* pIntegration =
         AddCheck(kIntegration, QStringLiteral("Intergration time(TI)"), QRect(12, 350, 160, 22));
     connect(pIntegration, &QCheckBox::clicked, this, [this] { Page().OnIntegralTimeClick(*this); });
-    AddNumberEdit(kMinutes, QRect(175, 350, 30, 22));
-    AddSpin(kMinutesSpin, kMinutes, QRect(205, 350, 16, 22));
-    AddStatic(kSeparator, QStringLiteral(":"), QRect(225, 350, 8, 22));
-    AddNumberEdit(kSeconds, QRect(235, 350, 30, 22));
-    AddSpin(kSecondsSpin, kSeconds, QRect(265, 350, 16, 22));
-    AddStatic(kTimeUnit, QStringLiteral("Minutes(m:s)"), QRect(290, 350, 120, 22));
+    AddNumberEdit(kMinutes, QRect(kValueX, 350, 30, 22));
+    AddSpin(kMinutesSpin, kMinutes, QRect(kValueX + 30, 350, 16, 22));
+    AddStatic(kSeparator, QStringLiteral(":"), QRect(kValueX + 50, 350, 8, 22));
+    AddNumberEdit(kSeconds, QRect(kValueX + 60, 350, 30, 22));
+    AddSpin(kSecondsSpin, kSeconds, QRect(kValueX + 90, 350, 16, 22));
+    AddStatic(kTimeUnit, QStringLiteral("Minutes(m:s)"), QRect(kValueX + 115, 350, 120, 22));
 
     AddStatic(kDirectionLabel, QStringLiteral("Direction(Dir)"), QRect(12, 378, 160, 22));
     auto* pDirections = new QButtonGroup(this);
-    int x = 175;
+    int x = kValueX;
     for (const auto& [nId, pszText] :
          {std::pair{kUpwards, "Upwords(+)"}, std::pair{kDownwards, "Downwords(-)"}}) {
         auto* p = new QRadioButton(QString::fromLatin1(pszText), this);

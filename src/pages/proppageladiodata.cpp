@@ -30,7 +30,6 @@ constexpr Area kAnalogFlags{4288, 4799};
 constexpr int kHigh = 2900;
 constexpr int kLow = 1870;
 constexpr int kFirstCoilElement = 21000;
-constexpr int kFirstAnalogOutputElement = 22000;
 constexpr int kModules = 8;
 
 QString NameOf(int nType) {

@@ -123,9 +123,6 @@ public:
     Reaction ClampDecimalsEdit();
     Reaction ClampGainEdit();
 
-    // The fields into the members, as the page's saving exchange does.
-    void MembersFromFields();
-
     const Fields& Field() const { return m_fields; }
     bool NegativeGain() const { return m_bNegativeGain; }
     Gain GainMinimum() const { return m_bNegativeGain ? -10 * kGainUnit : 0; }

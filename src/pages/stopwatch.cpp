@@ -12,7 +12,7 @@ CStopWatch::CStopWatch(PageServices services, QWidget* pParent)
     setFixedSize(370, 170);
     AddNameRow();
     AddStatic(kListLabel, QStringLiteral("Time Base"), QRect(12, 48, 120, 22));
-    QComboBox* pList = AddDropList(kList, QRect(134, 47, 120, 24));
+    QComboBox* pList = AddDropList(kList, QRect(134, 47, 128, 24));
     connect(pList, &QComboBox::activated, this, [this] { Page().SetModified(); });
     QPushButton* pButton = AddButton(kReference, QStringLiteral("Reference"), QRect(270, 47, 80, 24));
     connect(pButton, &QPushButton::clicked, this, [this] { Page().OnReference(*this, 0); });

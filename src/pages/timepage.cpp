@@ -11,8 +11,9 @@ constexpr int kEditWidth = 30;
 constexpr int kRowHeight = 22;
 constexpr int kListHeight = 24;
 constexpr int kListOffset = 116;
-constexpr int kListWidth = 130;
-constexpr int kButtonOffset = 254;
+constexpr int kListWidth = 142;
+constexpr int kButtonOffset = 262;
+constexpr int kButtonWidth = 70;
 
 QRect BaseListRect(int y) { return QRect(kLeft + kListOffset, y, kListWidth, kListHeight); }
 }  // namespace
@@ -36,7 +37,7 @@ void CTimePage::AddTimeRow(int k, int y, int nUnitLabel) {
         AddStatic(nUnitLabel, QString(), BaseListRect(y));
     }
     QPushButton* pButton = AddButton(t.nButton, QStringLiteral("Reference"),
-                                     QRect(kLeft + kButtonOffset, y - 1, 72, kListHeight + 2));
+                                     QRect(kLeft + kButtonOffset, y - 1, kButtonWidth, kListHeight + 2));
     connect(pButton, &QPushButton::clicked, this, [this, k] { Times().OnReference(*this, k); });
 }
 

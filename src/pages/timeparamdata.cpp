@@ -14,7 +14,6 @@ struct TextRow {
 constexpr TextRow kBaseTexts[] = {{"Hours(h:m)", 1245}, {"Minutes(m:s)", 171}, {"Seconds(s:1/100s)", 172}};
 constexpr TextRow kUnitTexts[] = {{"Minutes", 173}, {"Seconds", 174}, {"MilliSeconds", 1212}};
 constexpr int kTextCount = 3;
-constexpr int kSecondsHundredths = 2;
 
 QString TextOf(const TextRow (&rows)[kTextCount], const PageTexts& texts, int nIndex) {
     if (nIndex < 0 || nIndex >= kTextCount) return QString();
@@ -231,7 +230,10 @@ std::vector<int> CTimePageData::TimeChain(const IDialogControls& c, int k) const
         chain.push_back(t.nRefList);
         if (t.nUnitList) chain.push_back(t.nUnitList);
     } else {
-        chain.insert(chain.end(), {t.nFirst, t.nSecond});
+        // push_back: g++ 12 misreads vector::insert of a braced list at -O2 as
+        // an out-of-bounds copy.
+        chain.push_back(t.nFirst);
+        chain.push_back(t.nSecond);
         if (t.nBaseList) chain.push_back(t.nBaseList);
     }
     if (c.IsControlVisible(t.nButton)) chain.push_back(t.nButton);

@@ -19,11 +19,11 @@ CUpDownCounter::CUpDownCounter(PageServices services, QWidget* pParent)
     } slotRows[] = {{1344, kOnThreshold, kOnSpin, kOnReference, 10, 0, "On Threshold"},
                     {1345, kOffThreshold, kOffSpin, kOffReference, 190, 1, "Off Threshold"}};
     for (const auto& s : slotRows) {
-        AddGroup(s.nGroup, QString::fromLatin1(s.pszTitle), QRect(s.x, 44, 170, 60));
+        AddGroup(s.nGroup, QString::fromLatin1(s.pszTitle), QRect(s.x, 44, 176, 60));
         AddNumberEdit(s.nEdit, QRect(s.x + 10, 68, 70, 22));
         AddSpin(s.nSpin, s.nEdit, QRect(s.x + 80, 68, 16, 22));
         QPushButton* pButton =
-            AddButton(s.nButton, QStringLiteral("Reference"), QRect(s.x + 100, 67, 64, 24));
+            AddButton(s.nButton, QStringLiteral("Reference"), QRect(s.x + 100, 67, 72, 24));
         connect(pButton, &QPushButton::clicked, this, [this, k = s.k] { Page().OnReference(*this, k); });
     }
     AddStatic(kStartLabel, QStringLiteral("Start Value:"), QRect(12, 114, 80, 22));

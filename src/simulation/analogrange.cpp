@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 #include <utility>
 
@@ -130,6 +131,10 @@ std::pair<int, int> AnalogRangeOf(const CBlockObj& b, const std::vector<CBlockAn
     return {std::max(uLo, cLo), std::min(uHi, cHi)};
 }
 
+// The distance from a to b. Stored bounds may span more than an int holds
+// (a damaged project), so the difference is taken in 64 bits.
+double Span(int a, int b) { return double(int64_t{b} - int64_t{a}); }
+
 // The slider position of an analog input; a range of one value gives 0.
 int SliderPositionOf(const CBlockObj& b, const std::vector<CBlockAnalog*>& consumers) {
     double x = 0.0;
@@ -137,11 +142,11 @@ int SliderPositionOf(const CBlockObj& b, const std::vector<CBlockAnalog*>& consu
         const CBlockAnalog& c = *consumers.front();
         const auto [cLo, cHi] = ConsumerRange(c);
         if (cHi == cLo) return 0;
-        const double f = double(b.m_nSimValue - cLo) / double(cHi - cLo);
+        const double f = Span(cLo, b.m_nSimValue) / Span(cLo, cHi);
         x = c.m_nSensor == kSensor4To20mA ? 200.0 + 800.0 * f : 1000.0 * f;
     } else {
         if (b.m_nMaxValue == b.m_nMinValue) return 0;
-        x = double(b.m_nSimValue - b.m_nMinValue) * 1000.0 / double(b.m_nMaxValue - b.m_nMinValue);
+        x = Span(b.m_nMinValue, b.m_nSimValue) * 1000.0 / Span(b.m_nMinValue, b.m_nMaxValue);
     }
     return RoundSliderPosition(x);
 }

@@ -36,9 +36,10 @@ CSizingControlBar* CSimBars::MakeBar(int nBar, QWidget* pPanel) {
                       QDockWidget::DockWidgetFloatable);
     pBar->SetSizingStyle(SCBS_SIZECHILD);
     if (!pPanel) pPanel = new QWidget;
+    // The template's size, or more where the panel's texts need it.
     pPanel->setMinimumSize(pPanel->minimumSize().expandedTo(info.sizePanel));
     pBar->SetClientWidget(pPanel);
-    const QSize size = info.sizePanel + QSize(8, 28);
+    const QSize size = pPanel->minimumSize() + QSize(8, 28);
     pBar->SetInitialSize(size);
     pBar->SetMinSizes(size, size, size);
     return pBar;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/simclock.h"
 #include "simulation/simclockdlg.h"
@@ -27,6 +28,26 @@ QRect DluRect(int x, int w) { return QRect(X(x), Y(4), X(w), Y(14)); }
 
 constexpr int kCountX = 84;
 constexpr int kCountWidth = 27;
+constexpr int kUnitWidth = 34;
+constexpr int kDateTimeWidth = 41;
+constexpr int kButtonWidth = 15;
+constexpr int kPanelWidth = 235;
+
+// The widest texts of the countdown (cycles, or a step time with its unit)
+// and of the time of day.
+constexpr const char* kWidestCountdowns[] = {"8888", "88:88s", "88:88m", "88:88h"};
+constexpr const char* kWidestTimes[] = {"88:88:88 AM", "88:88:88 PM"};
+
+// The width a label needs for the widest of its texts.
+template <size_t N>
+int LabelWidth(const QLabel& label, const char* const (&texts)[N]) {
+    const QFontMetrics metrics = label.fontMetrics();
+    int nWidth = 0;
+    for (const char* pszText : texts)
+        nWidth = std::max(nWidth, metrics.size(0, QString::fromLatin1(pszText)).width());
+    const QMargins margins = label.contentsMargins();
+    return nWidth + margins.left() + margins.right();
+}
 
 }  // namespace
 
@@ -87,6 +108,11 @@ CSimControlBarDlg::CSimControlBarDlg(CSimControlBar& bar, CSimClock& clock, IVie
     });
     connect(m_pClock, &QToolButton::clicked, this, &CSimControlBarDlg::OnSetDateTime);
 
+    // The dialog-unit widths are the least; the font may need more for the texts.
+    m_nCountWidth = std::max(X(kCountWidth), LabelWidth(*m_pCountdown, kWidestCountdowns));
+    m_nUnitWidth = std::max(X(kUnitWidth), m_pUnit->sizeHint().width());
+    m_nDateTimeWidth = std::max(X(kDateTimeWidth), LabelWidth(*m_pDateTime, kWidestTimes));
+
     m_bar.ShowSimDateTime();
     Refresh();
 }
@@ -117,14 +143,22 @@ void CSimControlBarDlg::Run(void (CSimControlBar::*pfnCommand)()) {
 void CSimControlBarDlg::PlaceControls() {
     // The countdown sits where the edits sit; while it shows, the edits, the
     // unit list, the time text and the clock button move right by the width
-    // of the count edit (the time edit too, so that it stays usable).
-    const int nShift = m_bar.m_bCountdownShown ? kCountWidth : 0;
-    m_pCountdown->setGeometry(DluRect(kCountX, kCountWidth));
-    m_pTime->setGeometry(DluRect(kCountX + nShift, kCountWidth));
-    m_pCount->setGeometry(DluRect(kCountX + nShift, kCountWidth));
-    m_pUnit->setGeometry(DluRect(112 + nShift, 34));
-    m_pDateTime->setGeometry(DluRect(147 + nShift, 41));
-    m_pClock->setGeometry(DluRect(190 + nShift, 15));
+    // of the count edit (the time edit too, so that it stays usable). Each
+    // control follows the one before it with the template's gap.
+    const int nShift = m_bar.m_bCountdownShown ? m_nCountWidth : 0;
+    const auto place = [](QWidget* p, int x, int nWidth) {
+        p->setGeometry(x, Y(4), nWidth, Y(14));
+        return x + nWidth;
+    };
+    const int xCount = X(kCountX);
+    place(m_pCountdown, xCount, m_nCountWidth);
+    place(m_pTime, xCount + nShift, m_nCountWidth);
+    const int xUnit = place(m_pCount, xCount + nShift, m_nCountWidth) + X(1);
+    const int xDateTime = place(m_pUnit, xUnit, m_nUnitWidth) + X(1);
+    const int xClock = place(m_pDateTime, xDateTime, m_nDateTimeWidth) + X(2);
+    const int nRight = place(m_pClock, xClock, X(kButtonWidth));
+    // Room for the shift right of the clock button, as in the template.
+    setMinimumWidth(std::max(X(kPanelWidth), nRight - nShift + m_nCountWidth + X(3)));
 }
 
 void CSimControlBarDlg::Refresh() {

@@ -70,6 +70,11 @@ private:
     QComboBox* m_pUnit = nullptr;
     QLabel* m_pDateTime = nullptr;
     QPointer<CSimClockDlg> m_pClockDlg;
+    // Widths of the count edits and countdown, the unit list and the time of
+    // day: the template's, or what their longest texts need.
+    int m_nCountWidth = 0;
+    int m_nUnitWidth = 0;
+    int m_nDateTimeWidth = 0;
     // Icons shown now, so that only a change reaches a button.
     int m_nShownSuspendIcon = 0;
     int m_nShownStepIcon = 0;

@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
@@ -22,6 +24,15 @@ constexpr int kIconOn = 204;
 constexpr int kIconOff = 209;
 constexpr char kEntryProperty[] = "simPanelEntry";
 constexpr char kLampProperty[] = "lampOn";
+
+// A push button's width for its text: the text with the style's margin and
+// frame (the style's least width of a text button would crowd the panel).
+int TextButtonWidth(const QPushButton& button) {
+    const QStyle* pStyle = button.style();
+    return button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() +
+           pStyle->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+           2 * pStyle->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+}
 
 }  // namespace
 
@@ -88,12 +99,18 @@ QLineEdit* CSimIoPanel::AddValue(const SimPanelEntry& entry, int nWidth) {
 // and kept at its bottom edge; a value's edit above its label.
 void CSimIoPanel::PlaceControls() {
     const int nHeight = height();
-    m_pBackButton->setGeometry(0, 0, kBackButtonWidth, nHeight);
-    int x = kBackButtonWidth;
+    // The template's widths, or what the captions need; the buttons all as
+    // wide as the widest caption needs.
+    const int nBackWidth = std::max(kBackButtonWidth, TextButtonWidth(*m_pBackButton));
+    int nButtonWidth = kButtonWidth;
+    for (const Control& c : m_controls)
+        if (c.pButton) nButtonWidth = std::max(nButtonWidth, c.pButton->sizeHint().width());
+    m_pBackButton->setGeometry(0, 0, nBackWidth, nHeight);
+    int x = nBackWidth;
     for (const Control& c : m_controls) {
         if (c.pButton) {
-            c.pButton->setGeometry(x, 0, kButtonWidth, nHeight);
-            x += kButtonWidth;
+            c.pButton->setGeometry(x, 0, nButtonWidth, nHeight);
+            x += nButtonWidth;
         } else if (c.pEdit && c.pLabel) {
             const int nWidth = c.pEdit->maximumWidth();
             c.pEdit->setGeometry(x, 0, nWidth, nHeight / 2);

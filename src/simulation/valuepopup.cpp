@@ -2,6 +2,7 @@
 
 #include <Qt>
 #include <algorithm>
+#include <cstdint>
 
 #include "blocks/blockio.h"
 #include "model/dorvadoc.h"
@@ -38,7 +39,8 @@ SliderSetup SetupFor(const CDorvaDoc& doc, const CBlockObj& block) {
     }
     s.strMinimum = Label(s.nMinimum);
     s.strMaximum = Label(s.nMaximum);
-    s.nPageStep = (s.nMaximum - s.nMinimum) / 10;
+    // In 64 bits: the stored bounds of a damaged project may span more than an int.
+    s.nPageStep = int((int64_t{s.nMaximum} - s.nMinimum) / 10);
     return s;
 }
 

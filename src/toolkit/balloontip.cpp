@@ -81,6 +81,11 @@ void CBalloonTip::Show(const QString& strText, QPoint ptScreen) {
     m_nTimer = kShowTimer;
 }
 
+void CBalloonTip::Dismiss() {
+    KillTimer();
+    hide();
+}
+
 void CBalloonTip::SetIcon(const QPixmap& icon) {
     m_icon = icon;
     if (icon.isNull()) {

@@ -51,6 +51,8 @@ public:
     // The icon drawn left of the text; a null pixmap removes it.
     void SetIcon(const QPixmap& icon);
     void SetFont(const QFont& font);
+    // Closes the tip at once: the pending one and the one shown.
+    void Dismiss();
     // The owner's mouse events: a move away from the anchor or a button press hides the tip.
     void RelayEvent(QEvent::Type type);
     // The timers' handler (kShowTimer, kWatchTimer).

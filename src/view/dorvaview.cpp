@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
+#include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "platform/appcursors.h"
 #include "platform/uiservices.h"
@@ -197,7 +199,28 @@ QImage CDorvaView::RenderNow() {
     return m_backBuffer;
 }
 
-void CDorvaView::InvalidateView() { viewport()->update(); }
+void CDorvaView::InvalidateView() {
+    // Every edit ends here: a tip about an object it removed goes with it.
+    CloseTipOfRemovedObject();
+    viewport()->update();
+}
+
+void CDorvaView::CloseTipOfRemovedObject() {
+    if (m_tipSubject.nAddress == 0) return;
+    if (!m_pBalloon->isVisible() && m_pBalloon->RunningTimer() != CBalloonTip::kShowTimer) {
+        m_tipSubject = {};  // the tip has gone by itself
+        return;
+    }
+    const auto isSubject = [this](const std::unique_ptr<CBlockObj>& p) {
+        return reinterpret_cast<quintptr>(p.get()) == m_tipSubject.nAddress &&
+               p->m_nType == m_tipSubject.nType;
+    };
+    if (std::any_of(m_doc.m_listObjects.begin(), m_doc.m_listObjects.end(), isSubject) ||
+        std::any_of(m_doc.m_listPowerRail.begin(), m_doc.m_listPowerRail.end(), isSubject))
+        return;
+    m_tipSubject = {};
+    m_pBalloon->Dismiss();
+}
 
 // ---- Activation
 
@@ -234,6 +257,8 @@ void CDorvaView::OnActivateView() {
 bool CDorvaView::OnCommand(int nId) {
     // A pending tip does not appear over a property sheet.
     if (nId == cmd::BlockProperties) m_pBalloon->Show(QString());
+    // Undo and redo rebuild every object of the diagram: no tip names one of them.
+    if (nId == cmd::EditUndo || nId == cmd::EditRedo) m_pBalloon->Dismiss();
     switch (nId) {
         case cmd::ToolChanged: {
             const auto pick = m_pfnPalettePick ? m_pfnPalettePick() : std::pair<int, int>(0, 0);
@@ -380,7 +405,10 @@ void CDorvaView::ToggleSimulation() {
     }
 }
 
-void CDorvaView::ShowBalloonTip(const QString& strText, QPoint ptDevice) {
+void CDorvaView::ShowBalloonTip(const QString& strText, QPoint ptDevice, const CBlockObj* pAbout) {
+    m_tipSubject = strText.isEmpty() || !pAbout
+                       ? TipSubject{}
+                       : TipSubject{reinterpret_cast<quintptr>(pAbout), pAbout->m_nType};
     m_pBalloon->Show(strText, viewport()->mapToGlobal(ptDevice - ScrollPosition()));
 }
 

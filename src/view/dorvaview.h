@@ -157,7 +157,7 @@ public:
     void PostViewCommand(int nId) override;
     void PostFrameCommand(int nId) override;
     void ToggleSimulation() override;
-    void ShowBalloonTip(const QString& strText, QPoint ptDevice) override;
+    void ShowBalloonTip(const QString& strText, QPoint ptDevice, const CBlockObj* pAbout) override;
     // Also the frame's request (IShellView).
     void CloseValuePopup() override;
     void ShowAnalogValuePopup(CBlockObj& block) override;
@@ -187,6 +187,8 @@ private:
     void WatchProjectWindow();
     QPoint ScrollPoint(QPoint ptViewport) const { return ptViewport + ScrollPosition(); }
     MouseKeys KeysOf(const QMouseEvent& event) const;
+    // Closes the balloon tip once the object it describes has left the document.
+    void CloseTipOfRemovedObject();
     // Shows an error that a mouse move raised; the view goes on.
     void ReportMouseMoveError(const QString& strMessage);
 
@@ -221,6 +223,12 @@ private:
     QtDiagramClipboard m_clipboard;
     std::unique_ptr<CViewEditOps> m_pEditOps;
     std::unique_ptr<CBalloonTip> m_pBalloon;
+    // The object the balloon tip describes, known by its address (compared,
+    // never followed: the object may be gone) and its type.
+    struct TipSubject {
+        quintptr nAddress = 0;
+        int nType = 0;
+    } m_tipSubject;
     QImage m_backBuffer;
     QSize m_sizeExtent;
     bool m_bInitialised = false;

@@ -62,7 +62,7 @@ void CViewEditOps::UpdateHoverTip(QPoint ptDoc, QPoint ptDevice) {
     } else if (nPin != -1) {
         strText = ed.Labels().Label(nKind, nPin);
     }
-    if (!strText.isEmpty()) Host().ShowBalloonTip(strText, ptDevice);
+    if (!strText.isEmpty()) Host().ShowBalloonTip(strText, ptDevice, pBlock);
 }
 
 int CViewEditOps::ConnectingVerdict(const CBlockObj& block, int nPin) {

@@ -941,9 +941,11 @@ void CLadConverter::LayoutConvertedDiagram() {
         p->m_nLayoutRow = m_nRows++;
         p->m_nLayoutColumn = 1;
     }
+    // The first row lies one row down, as the first column lies one column to
+    // the right: the labels above the blocks stay on the drawing base.
     for (const auto& p : m_doc.m_listObjects) {
-        p->m_ptPos =
-            QPoint((m_nMaxColumn - p->m_nLayoutColumn + 1) * kColumnWidth, p->m_nLayoutRow * kRowHeight);
+        p->m_ptPos = QPoint((m_nMaxColumn - p->m_nLayoutColumn + 1) * kColumnWidth,
+                            (p->m_nLayoutRow + 1) * kRowHeight);
         p->m_ptOrigPos = p->m_ptPos;
     }
     GrowPages();
@@ -971,7 +973,7 @@ void CLadConverter::GrowPages() {
     const int nPageWidth = m_doc.m_sizePage.width();
     const int nPageHeight = m_doc.m_sizePage.height();
     int nRight = m_nMaxColumn * kColumnWidth;
-    int nBottom = m_nRows * kRowHeight;
+    int nBottom = (m_nRows + 1) * kRowHeight;
     for (const auto& p : m_doc.m_listObjects) {
         nRight = std::max(nRight, p->m_ptPos.x() + 25);
         nBottom = std::max(nBottom, p->m_ptPos.y() + (p->m_nInputCount == 4 ? 40 : 36));

@@ -8,15 +8,15 @@
 
 void CViewEditOps::OnBlockProperties() {
     CViewEditor& editor = Editor();
-    Host().ShowBalloonTip(QString(), QPoint());
+    Host().ShowBalloonTip(QString(), QPoint(), nullptr);
     if (editor.m_pCurComment) OpenCommentProperties(*editor.m_pCurComment);
     if (editor.m_pCurBlock) OpenBlockProperties(*editor.m_pCurBlock);
 }
 
 void CViewEditOps::OpenBlockProperties(CBlockObj& block) {
-    Host().ShowBalloonTip(QString(), QPoint());
+    Host().ShowBalloonTip(QString(), QPoint(), nullptr);
     if (m_pfnOpenBlockSheet && !m_pfnOpenBlockSheet(block)) return;
-    Host().ShowBalloonTip(QString(), QPoint());
+    Host().ShowBalloonTip(QString(), QPoint(), nullptr);
     Host().InvalidateView();
 }
 

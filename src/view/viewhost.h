@@ -44,8 +44,10 @@ public:
     // Enters or leaves simulation (command 32802); leaving sets the mode to 0.
     virtual void ToggleSimulation() = 0;
     // Shows a text in the balloon tip at a point in scroll coordinates, after
-    // the tip's delay; an empty text cancels a pending one.
-    virtual void ShowBalloonTip(const QString& strText, QPoint ptDevice) {}
+    // the tip's delay; an empty text cancels a pending one. `pAbout` is the
+    // object the text describes (null for none): the tip closes when it leaves
+    // the document.
+    virtual void ShowBalloonTip(const QString& strText, QPoint ptDevice, const CBlockObj* pAbout) {}
     // Closes the analog value popup when it is open.
     virtual void CloseValuePopup() {}
     // Sets the scroll sizes from the document's extent after it changed.

@@ -13,7 +13,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
 
+#include "app/appglobals.h"
 #include "app/apptestsupport.h"
 #include "app/dorvaapp.h"
 #include "app/infowndbar.h"
@@ -23,6 +29,7 @@
 #include "app/scripteduiservices.h"
 #include "blocks/blockregistration.h"
 #include "comm/dialogs/commconfigdlg.h"
+#include "comm/dialogs/commdialogs.h"
 #include "comm/dialogs/iostatus.h"
 #include "comm/dialogs/setclockdlg.h"
 #include "comm/dialogs/summerwinterdlg.h"
@@ -35,6 +42,8 @@
 #include "model/viewcontext.h"
 #include "platform/commandids.h"
 #include "view/dorvaview.h"
+#include "view/ladconvertview.h"
+#include "view/laddertestsupport.h"
 
 class FrameCommTest : public ::testing::Test {
 protected:
@@ -55,6 +64,7 @@ protected:
     void TearDown() override {
         m_comm.reset();
         m_app.reset();
+        g_bPropertiesOnNew = true;
     }
 
     CMainFrame* Frame() const { return m_app->MainFrame(); }
@@ -267,6 +277,45 @@ TEST_F(FrameTransferTest, DownloadConvertsTheProjectsLogoFile) {
         << m_ui.messages.front().strText.toStdString();
 }
 
+// PC->Device of a ladder project: the temporary function block diagram that
+// carried the download closes, and the ladder's window is the active one
+// again, not the project opened before it.
+TEST_F(FrameTransferTest, LadderWindowIsActiveAgainAfterItsDownload) {
+    NewProgram().SetModifiedFlag(false);
+    Frame()->m_pfnConvertLadToFbd = [this](CDorvaDoc& ladder, CDorvaDoc& fbd) {
+        CProjectWindow* pWindow = m_app->ActiveProjectWindow();
+        ASSERT_TRUE(pWindow && &pWindow->Document() == &fbd);
+        QString strError;
+        ASSERT_TRUE(ConvertLadderInView(pWindow->ViewWidget(), ladder, &strError)) << strError.toStdString();
+    };
+    g_bPropertiesOnNew = false;
+    m_app->OnFileNewLad();
+    CProjectWindow* pLadderWindow = m_app->ActiveProjectWindow();
+    ASSERT_TRUE(pLadderWindow && pLadderWindow->Document().IsLadder());
+    LadderBuilder rung;  // rail -> I1 -> Q1
+    rung.Element(700, 12000, 100), rung.Element(703, 21000, 600);
+    rung.Line(kRail, 12000), rung.Line(12000, 21000);
+    CDorvaDoc& ladder = pLadderWindow->Document();
+    ladder.LoadFileBytes(rung.doc.StoreFileBytes(), false);
+    ladder.m_nDiagramKind = DIAGRAM_LAD;
+    ladder.SetModifiedFlag(false);
+    Frame()->show();
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    // The frame is the active window again once the progress window has gone.
+    m_comm->Dispatcher().m_pfnDelayMs = [this](int) {
+        Frame()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    };
+
+    Frame()->OnCommand(cmd::Download);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Log().contains(QStringLiteral("DownLoad Succeeds"))) << Log().toStdString();
+    EXPECT_EQ(m_app->ProjectWindows().size(), 2u) << "the temporary diagram has closed";
+    EXPECT_EQ(Frame()->MdiArea()->activeSubWindow(), pLadderWindow);
+    EXPECT_EQ(m_app->ActiveProjectWindow(), pLadderWindow);
+}
+
 TEST_F(FrameTransferTest, RequestOfAWindowClosedBeforeItRanDoesNothing) {
     CDorvaDoc& doc = NewProgram();
     doc.SetModifiedFlag(false);
@@ -274,6 +323,116 @@ TEST_F(FrameTransferTest, RequestOfAWindowClosedBeforeItRanDoesNothing) {
     delete m_app->ActiveProjectWindow();
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_device.Requests().empty());
+}
+
+// Paint events of the progress window and of the main frame, counted from
+// the moment a test arms it.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget& frame, CProgressWindow& progress) : m_frame(frame), m_progress(progress) {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+
+    std::atomic<bool> m_bArmed{false};
+    std::atomic<bool> m_bProgressPainted{false};
+    std::atomic<bool> m_bFramePainted{false};
+    std::atomic<int> m_nBarPainted{-1};  // the bar's position at the progress window's last paint
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        auto* pWidget = qobject_cast<QWidget*>(pWatched);
+        if (!m_bArmed || pEvent->type() != QEvent::Paint || !pWidget) return false;
+        CTransferProgressDlg* pDialog = m_progress.Dialog();
+        if (pDialog && pWidget->window() == pDialog) {
+            m_nBarPainted = pDialog->Bar()->value();
+            m_bProgressPainted = true;
+        } else if (pWidget->window() == &m_frame) {
+            m_bFramePainted = true;
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_frame;
+    CProgressWindow& m_progress;
+};
+
+// While the device takes its time to answer, the program goes on painting:
+// the device here holds its reply to a write frame until the progress window
+// and the main frame have repainted.
+TEST_F(FrameTransferTest, ProgressWindowAndFramePaintWhileTheDeviceIsAnswering) {
+    CDorvaDoc& doc = NewProgram();
+    doc.SetModifiedFlag(false);
+    Frame()->resize(800, 600);
+    Frame()->show();
+    PaintWatch watch(*Frame(), m_comm->Dialogs().ProgressWindow());
+    std::atomic<int> nWrites{0};
+    std::atomic<bool> bPaintedWhileWaiting{false};
+    m_device.SetBeforeReply([&](const std::vector<uint8_t>& request) {
+        if (request[1] != 16 || ++nWrites != 10) return;
+        watch.m_bArmed = true;
+        QMetaObject::invokeMethod(
+            Frame(),
+            [this] {
+                Frame()->update();
+                if (CTransferProgressDlg* pDialog = m_comm->Dialogs().ProgressWindow().Dialog())
+                    pDialog->update();
+            },
+            Qt::QueuedConnection);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!(watch.m_bProgressPainted && watch.m_bFramePainted) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        bPaintedWhileWaiting = watch.m_bProgressPainted && watch.m_bFramePainted;
+        watch.m_bArmed = false;
+    });
+    Frame()->OnCommand(cmd::Download);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Log().contains(QStringLiteral("DownLoad Succeeds"))) << Log().toStdString();
+    EXPECT_TRUE(bPaintedWhileWaiting);
+    EXPECT_GT(watch.m_nBarPainted, 0);
+    EXPECT_LT(watch.m_nBarPainted, 100);
+}
+
+// A close of the main window and a second request that arrive while a
+// download runs: the frame stays, and the second request starts only after
+// the first has ended, so the port and the project stay whole.
+TEST_F(FrameTransferTest, CloseIsRefusedAndASecondRequestWaitsDuringATransfer) {
+    CDorvaDoc& doc = NewProgram();
+    doc.SetModifiedFlag(false);
+    Frame()->show();
+    const size_t nWindows = m_app->ProjectWindows().size();
+    std::atomic<int> nWrites{0};
+    std::optional<bool> bClosed;
+    m_device.SetBeforeReply([&](const std::vector<uint8_t>& request) {
+        if (request[1] != 16 || ++nWrites != 10) return;
+        QMetaObject::invokeMethod(
+            Frame(),
+            [&] {
+                bClosed = Frame()->close();
+                Frame()->OnCommand(cmd::Upload);
+            },
+            Qt::QueuedConnection);
+    });
+    Frame()->OnCommand(cmd::Download);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(bClosed.has_value()) << "the close came while the download ran";
+    EXPECT_FALSE(*bClosed);
+    EXPECT_TRUE(Frame()->isVisible());
+    EXPECT_TRUE(Log().contains(QStringLiteral("DownLoad Succeeds"))) << Log().toStdString();
+    EXPECT_TRUE(Log().contains(QStringLiteral("UpLoad Succeeds"))) << Log().toStdString();
+    EXPECT_EQ(m_app->ProjectWindows().size(), nWindows + 1) << "the project stays; the upload adds one";
+    EXPECT_FALSE(m_comm->Dispatcher().Link().m_bPortOpen);
+    // The upload's start frame follows the download's end frame.
+    const auto requests = m_device.Requests();
+    const auto end =
+        std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r[1] == 101; });
+    const auto upload =
+        std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r[1] == 102; });
+    ASSERT_NE(upload, requests.end());
+    EXPECT_LT(end, upload);
+    // With the transfer over, the frame closes again.
+    EXPECT_TRUE(Frame()->close());
 }
 
 TEST_F(FrameCommTest, IoStatusRunsTheOverviewWithTheSeriesOfTheActiveProject) {

@@ -19,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "app/appglobals.h"
@@ -587,6 +588,49 @@ TEST_F(Shell, PropertiesOpenOnNewAndFromTheSeriesPane) {
     views.back()->nMode = 100;                      // simulating: the pane does nothing
     Frame()->OnCommand(cmd::PaneButton);
     EXPECT_EQ(nRuns, 2);
+}
+
+TEST_F(Shell, PropertiesFollowsTheActiveDiagramView) {
+    Start(false, {QStringLiteral("tamsoeditor")}, true);
+    g_bPropertiesOnNew = false;
+    QAction* pProperties = Frame()->Action(cmd::Properties);
+    auto* pButton = qobject_cast<QToolButton*>(Frame()->ToolBar()->widgetForAction(pProperties));
+    ASSERT_NE(pButton, nullptr);
+    Frame()->UpdateCommandUi();
+    EXPECT_FALSE(pProperties->isEnabled()) << "no project";
+    app->OnFileNew();
+    Frame()->UpdateCommandUi();
+    EXPECT_TRUE(pProperties->isEnabled());
+    EXPECT_TRUE(pButton->isEnabled());
+    pButton->click();
+    EXPECT_EQ(nPropertiesRuns, 1);
+    CloseActive();
+    Frame()->UpdateCommandUi();
+    EXPECT_FALSE(pProperties->isEnabled());
+}
+
+// Ctrl+D and Ctrl+U post PC->Device and Device->PC as their toolbar buttons
+// do, with the focus in the diagram view or anywhere else in the frame.
+TEST_F(Shell, TransferKeysPostTheirRequestsWhereverTheFocusIs) {
+    Start(false, {QStringLiteral("tamsoeditor")}, true);
+    std::vector<std::pair<int, int>> requests;
+    Frame()->SetCommRequestHandler([&](int nOp, int nParam) { requests.push_back({nOp, nParam}); });
+    app->OnFileNew();
+    FakeView* pView = views.back();
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    QWidget* pLog = Frame()->InfoBar()->Edit();
+    ASSERT_TRUE(pLog->isVisible());
+
+    for (QWidget* pFocus : {static_cast<QWidget*>(pView), pLog}) {
+        pFocus->setFocus();
+        QTest::keyClick(pFocus, Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(pFocus, Qt::Key_U, Qt::ControlModifier);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests, (std::vector<std::pair<int, int>>{{5, 0}, {6, 0}, {5, 0}, {6, 0}}));
+    for (const auto& [nKey, mods] : pView->keys)
+        EXPECT_TRUE(nKey != Qt::Key_D && nKey != Qt::Key_U) << "the keys are the frame's commands";
 }
 
 TEST_F(Shell, LanguageCommandWritesTheSettingsFile) {

@@ -606,7 +606,7 @@ TEST_F(PropertiesSheet, PortsLogoAndOlderSeriesThroughTheSheet) {
 
 TEST_F(PropertiesSheet, CancelLeavesTheDocumentUnchanged) {
     const QByteArray before = Doc()->StoreFileBytes();
-    pfnScript = [this](CPropertiesPropSh& sheet) {
+    pfnScript = [](CPropertiesPropSh& sheet) {
         Edit(sheet.General(), GeneralControl::kCreator)->setText(QStringLiteral("someone"));
         sheet.SetActivePage(CPropertiesPropSh::kParameter);
         Edit(sheet.Parameter(), ParameterControl::kProgramName)->setText(QStringLiteral("NEWNAME"));
@@ -623,7 +623,7 @@ TEST_F(PropertiesSheet, CancelLeavesTheDocumentUnchanged) {
 }
 
 TEST_F(PropertiesSheet, OkStoresAndMarksModified) {
-    pfnScript = [this](CPropertiesPropSh& sheet) {
+    pfnScript = [](CPropertiesPropSh& sheet) {
         Edit(sheet.General(), GeneralControl::kCreator)->setText(QStringLiteral("someone"));
         sheet.SetActivePage(CPropertiesPropSh::kParameter);
         QLineEdit* pName = Edit(sheet.Parameter(), ParameterControl::kProgramName);
@@ -643,7 +643,7 @@ TEST_F(PropertiesSheet, OkStoresAndMarksModified) {
 }
 
 TEST_F(PropertiesSheet, FailedCheckKeepsThePageActive) {
-    pfnScript = [this](CPropertiesPropSh& sheet) {
+    pfnScript = [](CPropertiesPropSh& sheet) {
         sheet.SetActivePage(CPropertiesPropSh::kProtect);
         Edit(sheet.Protect(), ProtectControl::kHigh)->setText(QStringLiteral("40000"));
         EXPECT_EQ(Edit(sheet.Protect(), ProtectControl::kHigh)->text(), QStringLiteral("32767"));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "blocks/blockcounters.h"
 #include "blockscanfixture.h"
@@ -226,6 +227,9 @@ TEST_F(Timers, RetentiveOnDelayStartsOnALevelAndHoldsUntilReset) {
     EXPECT_EQ(timer.OutputValue(), 0);
     Tick();
     EXPECT_EQ(timer.OutputValue(), 1);
+    // The shown value holds the time parameter (1.00 s) from the switching scan on.
+    EXPECT_EQ(std::tuple(timer.m_nWork1, timer.m_nWork2, timer.m_nWork3), std::tuple(1, 0, 2));
+    EXPECT_DOUBLE_EQ(timer.m_dWork, 1000.0);
     Tick(100);
     EXPECT_EQ(timer.OutputValue(), 1);
     Set(*reset, 1);

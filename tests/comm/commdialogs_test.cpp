@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "comm/dialogs/commconfigdlg.h"
 #include "comm/dialogs/transferprogressdlg.h"
@@ -67,6 +68,13 @@ TEST_F(ProgressDialogTest, WindowShowsItsPhases) {
     EXPECT_EQ(Status(), QStringLiteral("Data is transferring..."));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(Dialog()->pos(), QPoint(screen.width() / 2 - 150, screen.height() / 2 - 60));
+    // A caption without system menu: no minimise, maximise or close button.
+    const Qt::WindowFlags flags = Dialog()->windowHandle()->flags();
+    EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint));
+    for (Qt::WindowType hint :
+         {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+          Qt::WindowCloseButtonHint, Qt::WindowContextHelpButtonHint})
+        EXPECT_FALSE(flags.testFlag(hint)) << hint;
 
     // Phase 0: the waiting time in whole seconds; the bar stands at the share of 30 s, clamped.
     m_window.SendProgress(45000, PHASE_WAITING);

@@ -154,6 +154,11 @@ void EmulatedDevice::InjectFault(const FaultScript& fault) {
     m_faults.push_back(fault);
 }
 
+void EmulatedDevice::SetBeforeReply(std::function<void(const std::vector<uint8_t>&)> hook) {
+    std::lock_guard lock(m_mutex);
+    m_beforeReply = std::move(hook);
+}
+
 std::vector<uint16_t>& EmulatedDevice::Store(Space space) {
     return space == Space::Holding ? m_holding : space == Space::Input ? m_input : m_messageText;
 }
@@ -282,6 +287,7 @@ void EmulatedDevice::HandleFrame(const std::vector<uint8_t>& frame) {
     const Clock::time_point received = Clock::now();
     std::vector<uint8_t> reply;
     int delayMs = 0, chunkBytes = 0, gapMs = 0, baud = 0;
+    std::function<void(const std::vector<uint8_t>&)> beforeReply;
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back(frame);
@@ -332,11 +338,13 @@ void EmulatedDevice::HandleFrame(const std::vector<uint8_t>& frame) {
         chunkBytes = m_nChunkBytes;
         gapMs = m_nChunkGapMs;
         baud = m_nBaudRate;
+        beforeReply = m_beforeReply;
     }
     // The request arrived whole at once on the pseudo-terminal; on a line it
     // would have taken its time, and so does the reply.
     if (baud > 0) std::this_thread::sleep_until(received + WireTime(frame.size() + reply.size(), baud));
     if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    if (beforeReply) beforeReply(frame);
     const size_t piece = chunkBytes > 0 ? size_t(chunkBytes) : reply.size();
     for (size_t at = 0; at < reply.size(); at += piece) {
         if (at > 0) std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));

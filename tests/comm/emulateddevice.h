@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <span>
@@ -79,6 +80,9 @@ public:
     // The line time of `bytes` bytes at the paced speed.
     static std::chrono::nanoseconds WireTime(size_t bytes, int baud);
     void InjectFault(const FaultScript& fault);
+    // Runs on the device's thread with every request that gets a reply, before
+    // the reply leaves: a test acts there while the program waits for it.
+    void SetBeforeReply(std::function<void(const std::vector<uint8_t>& request)> hook);
 
     // Storage. Holding registers serve functions 3, 6 and 16; message-text
     // registers 120 and 121; input registers 4; coils 1; discrete inputs 2.
@@ -142,6 +146,7 @@ private:
     int m_nChunkGapMs = 0;
     int m_nBaudRate = 0;
     std::deque<FaultScript> m_faults;
+    std::function<void(const std::vector<uint8_t>&)> m_beforeReply;
 
     std::vector<uint16_t> m_holding, m_input, m_messageText;
     std::vector<bool> m_coils, m_discreteInputs;

@@ -312,7 +312,7 @@ TEST_F(IoStatusDlgTest, APollIsNeverReenteredAndAnEndWaitsForIt) {
 
 TEST_F(IoStatusDlgTest, ResizingGrowsTheGridAndMovesTheRest) {
     Open();
-    QTest::qWaitForWindowExposed(&m_dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dlg));
     const QRect grid = m_dlg.Grid()->geometry();
     const QPoint panel = m_dlg.SettingsPanel()->pos();
     const QPoint grip = m_dlg.SizeGrip()->pos();

@@ -190,7 +190,11 @@ INSTANTIATE_TEST_SUITE_P(Refused, UploadSizes,
                          testing::Values(SizeCase{"BelowTheSettingsArea", 5120 - 64, 0},
                                          SizeCase{"BeyondTheCodeArea", 5120 + 0x3000 + 64, 0},
                                          SizeCase{"PartOfAMessageText", 5120 + 64, 100},
-                                         SizeCase{"SeventeenMessageTexts", 5120 + 64, 17 * 640}),
+                                         SizeCase{"SeventeenMessageTexts", 5120 + 64, 17 * 640},
+                                         // Twice the word count passes 16 bits: cut to them, these
+                                         // would read as 10368 bytes and as no program at all.
+                                         SizeCase{"BeyondSixteenBitsOfBytes", 0x9440, 0},
+                                         SizeCase{"ExactlySixteenBitsOfBytes", 0x8000, 0}),
                          [](const testing::TestParamInfo<SizeCase>& info) { return info.param.pszName; });
 
 TEST_F(UploadTest, TimeOutWhileReadingMakesNoDocument) {

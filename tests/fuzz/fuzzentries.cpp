@@ -27,6 +27,7 @@
 #include "platform/datetime.h"
 #include "platform/uiservices.h"
 #include "quietservices.h"
+#include "simulation/analogrange.h"
 #include "view/diagrampainter.h"
 #include "view/dorvaview.h"
 #include "view/vieweditops.h"
@@ -100,13 +101,18 @@ QByteArray SaveOrBreak(CDorvaDoc& doc) {
 }
 
 // A few scans of the simulation, the last one drawn into a small picture.
+// Entering sets up the analog inputs' ranges and slider positions from the
+// stored ranges of the blocks they feed, as the Inputs panel does.
 void Scan(Project& p) {
     ViewContext& view = p.view;
     view.nEditMode = MODE_SIMULATION;
     view.sim.nRunState = SIM_RUNNING;
     view.stSimNow = {2026, 3, 0, 1, 8, 0, 0, 0};
     auto& objects = p.doc.m_listObjects;
-    for (auto& pObj : objects) EnterSimulation(*pObj, view);
+    for (auto& pObj : objects) {
+        if (pObj->IsKindOfClass("CBlockAnalogIn")) AnalogRange::UpdateAnalogRange(p.doc, *pObj, true);
+        EnterSimulation(*pObj, view);
+    }
     QImage image(320, 240, QImage::Format_RGB32);
     image.fill(Qt::white);
     for (int t = 0; t < 3; ++t) {

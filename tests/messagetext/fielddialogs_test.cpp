@@ -278,8 +278,8 @@ TEST_F(FieldDialogsTest, IoStatusNameEntriesParseBackToOperandNumbers) {
     EXPECT_EQ(CIOSNData::KindOfLetter(QStringLiteral("S1.1")), 4);
 }
 
-TEST_F(FieldDialogsTest, IoStatusNameListsEachInputOnceAndEveryShiftBit) {
-    for (int n : {101, 101, 105}) Add(600).m_nNumber = n;
+TEST_F(FieldDialogsTest, IoStatusNameListsEachInputOnceAndEveryShiftBitSorted) {
+    for (int n : {105, 101, 101}) Add(600).m_nNumber = n;
     for (int n : {1028, 1017}) Add(602).m_nNumber = n;
     CIOSNData data(doc);
     data.Open();
@@ -287,7 +287,9 @@ TEST_F(FieldDialogsTest, IoStatusNameListsEachInputOnceAndEveryShiftBit) {
     EXPECT_EQ(data.m_entries, (QStringList{QStringLiteral("I001"), QStringLiteral("I005")}));
     EXPECT_EQ(data.m_nEntrySel, 0);
     data.SelectKind(4);
-    EXPECT_EQ(data.m_entries, (QStringList{QStringLiteral("S1.12"), QStringLiteral("S1.1")}));
+    EXPECT_EQ(data.m_entries, (QStringList{QStringLiteral("S1.1"), QStringLiteral("S1.12")}))
+        << "alphabetical, whatever the order of the object list";
+    EXPECT_EQ(data.m_nEntrySel, 0);
     data.SelectKind(3);
     EXPECT_TRUE(data.m_entries.isEmpty());
     EXPECT_EQ(data.m_nEntrySel, -1);
@@ -296,6 +298,20 @@ TEST_F(FieldDialogsTest, IoStatusNameListsEachInputOnceAndEveryShiftBit) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].strText, QStringLiteral("Invalid setting. Check I/O type and block number."));
     EXPECT_EQ(ui.messages[0].icon, MsgIcon::stop);
+}
+
+TEST_F(FieldDialogsTest, IoStatusNameSelectsTheFieldsBlockInTheSortedList) {
+    CBlockObj& later = Add(410);
+    later.m_nNumber = 9010;
+    Add(410).m_nNumber = 9002;
+    auto field = FieldOf(WIDGET_IO_STATUS_NAME, &later);
+    CIOSNData data(doc);
+    data.m_pField = field.get();
+    data.Open();
+    EXPECT_EQ(data.m_nKind, 5);
+    ASSERT_EQ(data.m_entries.size(), 2);
+    EXPECT_EQ(data.m_entries[0], CIOSNData::EntryText(5, 9002, 410));
+    EXPECT_EQ(data.m_nEntrySel, 1);
 }
 
 TEST_F(FieldDialogsTest, IoStatusNameDialogOkAndCancel) {

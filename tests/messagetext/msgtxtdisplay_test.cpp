@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -415,6 +416,34 @@ TEST_F(MsgTxtDisplayTest, PopupControlsOfTheOtherKinds) {
     EXPECT_EQ(pHex->text(), "1A2B");
     QTest::keyClick(pHex, Qt::Key_Return);
     EXPECT_EQ(pMask->m_nPar9, 0x1A2B);
+}
+
+// The mask edit keeps every character, in capitals, and Enter refuses a
+// text that is no hexadecimal number instead of storing part of it.
+TEST_F(MsgTxtDisplayTest, MaskEditShowsCapitalsAndEnterRefusesNonHexadecimal) {
+    auto* pMask = doc.AddObject(CreateBlockByType(838, nullptr));
+    pMask->m_nPar9 = 0x00FF;
+    auto* pText = static_cast<CBlockMSGTEXT*>(doc.AddObject(CreateBlockByType(810, nullptr)));
+    AddField(*pText, 0, pMask, 120, 0);
+    CMsgTxtDisplay& page = *OpenSheet().Page(0);
+    doc.SetModifiedFlag(false);
+
+    CParamEditPopup* pPopup = DoubleClick(page, 0);
+    ASSERT_NE(pPopup, nullptr);
+    QLineEdit* pHex = Edit(*pPopup, ParamEditId::kFirstEdit);
+    EXPECT_EQ(pHex->text(), "FF");
+    pHex->clear();
+    QTest::keyClicks(pHex, "1g");
+    EXPECT_EQ(pHex->text(), "1G") << "typed letters stay, as capitals";
+    pHex->clear();
+    QApplication::clipboard()->setText(QStringLiteral("b2x"));
+    pHex->paste();
+    EXPECT_EQ(pHex->text(), "B2X") << "pasted letters stay, as capitals";
+    QTest::keyClick(pHex, Qt::Key_Return);
+    EXPECT_EQ(ui.messages,
+              QStringList{QStringLiteral("Please enter an Hexadecimal number  between 0x0000 and 0xFFFF")});
+    EXPECT_EQ(pMask->m_nPar9, 0x00FF) << "the block is unchanged";
+    EXPECT_FALSE(doc.IsModified()) << "the document is unchanged";
 }
 
 TEST_F(MsgTxtDisplayTest, SlotOpensOnceAndForgetsAClosedWindow) {

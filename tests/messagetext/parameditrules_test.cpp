@@ -153,7 +153,7 @@ TEST_F(ParamEditTest, MaskShowsCapitalHexWithoutLeadingZeros) {
     const ParamEditLayout layout = BuildParamEditLayout(b, 120, 0, QRect(0, 0, 100, 30), 5);
     EXPECT_EQ(Ids(layout), (std::vector<int>{kFirstEdit}));
     EXPECT_EQ(Find(layout, kFirstEdit)->strText, "A2B");
-    EXPECT_EQ(Find(layout, kFirstEdit)->entry, ParamEditControl::Entry::hex);
+    EXPECT_EQ(Find(layout, kFirstEdit)->entry, ParamEditControl::Entry::uppercase);
 }
 
 TEST_F(ParamEditTest, ChoiceAndDecimalOfTheLogarithm) {

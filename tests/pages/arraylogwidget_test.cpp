@@ -158,7 +158,9 @@ TEST_F(ArrayLogSheetTest, TheDataLogListsAddAndRemove) {
 
 TEST_F(ArrayLogSheetTest, TheStopValuesShowAndKeepTheirRange) {
     doc.m_arrFV[5] = 2.5;
-    CAQFixedValueDlg dlg(doc, PageServices{{}, &ui});
+    PageServices services;
+    services.pUi = &ui;
+    CAQFixedValueDlg dlg(doc, services);
     EXPECT_EQ(dlg.Edit(0)->text(), QStringLiteral("0.00"));
     EXPECT_EQ(dlg.Edit(5)->text(), QStringLiteral("2.50"));
     EXPECT_EQ(dlg.Edit(31)->objectName(), QStringLiteral("1266"));

@@ -3,6 +3,7 @@
 
 #include "blocks/blockcounters.h"
 #include "blocks/msgtextblock.h"
+#include "blocks/simlifecycle.h"
 #include "pages/messagetextsdisplay.h"
 #include "pagesfixture.h"
 
@@ -77,6 +78,71 @@ TEST_F(LiveValuesTest, TheFormatsOfTheBlockTypes) {
     EXPECT_EQ(LiveValues::Text(834, *pBcd, ctx), QStringLiteral("74565 "));
 
     EXPECT_FALSE(LiveValues::Text(300, *Add(300), ctx)) << "a type without a value text";
+
+    CBlockObj* pQuad = Add(879);
+    pQuad->m_dCurrent = -17.8;
+    EXPECT_EQ(LiveValues::Text(879, *pQuad, ctx), QStringLiteral("-17"));
+}
+
+TEST_F(LiveValuesTest, SingleOperandMathFunctionsShowNoValueOnTheirPage) {
+    for (int nType : {864, 865, 869, 870, 871, 872, 873, 874, 875, 876, 877, 878}) {
+        CBlockObj* pMath = Add(nType);
+        pMath->m_dCurrent = 42;
+        EXPECT_FALSE(LiveValues::Text(nType, *pMath, ctx)) << nType;
+        FakeValueSheet sheet(nType, pMath->m_nNumber);
+        LiveValues::Refresh({&sheet}, *pMath, ctx);
+        EXPECT_TRUE(sheet.shown.empty()) << nType;
+    }
+}
+
+// The running blocks hand their values to the open sheets as the view does.
+class SheetServices : public ISimServices {
+public:
+    explicit SheetServices(ILiveValueSheet& sheet, const ViewContext& ctx) : m_sheet(sheet), m_ctx(ctx) {}
+    void RefreshLiveValues(CBlockObj& block) override { LiveValues::Refresh({&m_sheet}, block, m_ctx); }
+    void ShowMessageTextsDisplay() override {}
+    void UpdateInputControl(CBlockObj&) override {}
+    void UpdateOutputControl(CBlockObj&) override {}
+
+private:
+    ILiveValueSheet& m_sheet;
+    const ViewContext& m_ctx;
+};
+
+TEST_F(LiveValuesTest, ARunningTimersSheetShowsTheTimeItDrawsBesideItself) {
+    // Trg rises (falls for the off-delay) and stays; one scan per 250 ms, the
+    // blocks outside the painted area.
+    for (const int nType : {400, 401, 402, 403, 404}) {
+        SCOPED_TRACE(nType);
+        doc.m_listObjects.clear();
+        CBlockObj* pTrg = Add(600);
+        CBlockObj* pTimer = Add(nType);
+        pTimer->m_nSource[0] = pTrg->m_nNumber;
+        pTimer->m_nPar9 = 9;  // 9 s in seconds:hundredths, both times
+        pTimer->m_nPar10 = 2;
+        pTimer->m_nPar14 = 9;
+        pTimer->m_nPar15 = 2;
+        FakeValueSheet sheet(nType, pTimer->m_nNumber);
+        SheetServices services(sheet, ctx);
+        ctx.pServices = &services;
+        ctx.stSimNow = {2026, 3, 0, 1, 8, 0, 0, 0};
+        for (auto& pObj : doc.m_listObjects) EnterSimulation(*pObj, ctx);
+        const bool bFalling = nType == 401;
+        for (int nScan = 0; nScan < 8; ++nScan) {
+            const int nTrg = nScan == 0 ? (bFalling ? 1 : 0) : (bFalling ? (nScan == 1 ? 1 : 0) : 1);
+            if (pTrg->m_nValue[10] != nTrg) pTrg->m_bChanged[10] = 1;
+            pTrg->m_nValue[10] = nTrg;
+            for (auto& pObj : doc.m_listObjects) pObj->SimulateAndDraw(ctx, nullptr);
+            AddMsToSystemTime(ctx.stSimNow, 250, ctx.stSimNow);
+        }
+        ASSERT_FALSE(sheet.shown.empty());
+        QString strDrawn;
+        pTimer->FormatTimeParam(ctx, strDrawn);
+        EXPECT_EQ(sheet.shown.back(), strDrawn);
+        EXPECT_NE(sheet.shown.back(), QStringLiteral("00:00s")) << "the time counts";
+        EXPECT_NE(sheet.shown.back(), sheet.shown.front()) << "each scan shows the time anew";
+        ctx.pServices = nullptr;
+    }
 }
 
 TEST_F(LiveValuesTest, TheWalkStopsAtAComment_pageAndAtTheFirstSheetOfTheBlock) {

@@ -1,6 +1,7 @@
 // The message-text pages as windows in their sheet: the page of each series,
-// Enter moving on in the grid, the special characters popup, and the message
-// text settings dialog with its line time and spin.
+// Enter moving on in the grid and the name edit, the special characters popup,
+// the grid spread over its window, the sheet on a small screen, the block and
+// parameter lists, and the message text settings dialog with its line time and spin.
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,10 +11,13 @@
 
 #include "blocks/msgtextblock.h"
 #include "grid/gridctrl.h"
+#include "messagetext/widget.h"
+#include "model/nametables.h"
 #include "pages/allpropertysheet.h"
 #include "pages/blockfamilymapping.h"
 #include "pages/messagetexts.h"
 #include "pages/messagetexts_new.h"
+#include "pages/msgtextfieldplacement.h"
 #include "pages/msgtextsettingdlg.h"
 #include "pages/pagefactory.h"
 #include "pages/symbolchardlg.h"
@@ -88,6 +92,30 @@ TEST_F(MsgTextSheetTest, EnterMovesToTheNextCellAndKeepsTheSheetOpen) {
     EXPECT_EQ(pGrid->GetFocusCell(), (CCellID{1, 2}));
     EXPECT_TRUE(pSheet->isVisible());
     EXPECT_EQ(pSheet->result(), 0);
+}
+
+TEST_F(MsgTextSheetTest, EveryEnterInTheNameEditMovesOnAndKeepsTheSheetOpen) {
+    CBlockMSGTEXT* pText = AddText();
+    auto pSheet = Open(*pText);
+    pSheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pSheet.get()));
+    auto* pPage = dynamic_cast<CMessageTexts_New*>(pSheet->TypePageWidget());
+    QWidget* pName = pPage->Control(PageControl::kName);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Return, Qt::ShiftModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier},
+    };
+    for (const auto& [key, modifiers] : keys) {
+        SCOPED_TRACE(testing::Message() << "key " << int(key) << ", modifiers " << modifiers.toInt());
+        pName->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), pName);
+        QTest::keyClick(pName, key, modifiers);
+        EXPECT_NE(QApplication::focusWidget(), pName) << "moved on as Tab does";
+        EXPECT_TRUE(pSheet->isVisible());
+        EXPECT_EQ(pSheet->result(), 0);
+    }
 }
 
 TEST_F(MsgTextSheetTest, ThePopupPutsASymbolAndNeverOpensTwice) {
@@ -179,6 +207,132 @@ TEST_F(MsgTextSheetTest, TheSettingsDialogFollowsTheCharacterTime) {
     EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
     EXPECT_EQ(data.m_settings.nCharTime, 400);
     EXPECT_EQ(data.m_settings.nLineTime, 4000);
+}
+
+// Every display line and character column of the grid takes an equal share
+// of the grid's window (one pixel more for the first ones); the header row
+// and column stay hidden.
+void ExpectSpreadOverWindow(CGridCtrl& grid) {
+    const QSize client = grid.viewport()->size();
+    const int nColumns = grid.GetColumnCount() - 1;
+    const int nLines = grid.GetRowCount() - 1;
+    EXPECT_EQ(grid.ColumnWidthAt(0), 0);
+    EXPECT_EQ(grid.RowHeightAt(0), 0);
+    for (int col = 1; col <= nColumns; ++col)
+        EXPECT_NEAR(grid.ColumnWidthAt(col), client.width() / nColumns, 1) << "column " << col;
+    for (int row = 1; row <= nLines; ++row)
+        EXPECT_NEAR(grid.RowHeightAt(row), client.height() / nLines, 1) << "line " << row;
+    EXPECT_EQ(grid.TotalColumnWidth(), client.width());
+    EXPECT_EQ(grid.TotalRowHeight(), client.height());
+}
+
+TEST_F(MsgTextSheetTest, TheGridSpreadsOverItsWindowAndFollowsTheSheet) {
+    CBlockMSGTEXT* pText = AddText();
+    auto pField = std::make_unique<CWidget>();
+    pField->m_nLine = 2;
+    pField->m_nColumn = 5;
+    pField->m_nWidth = 8;
+    pText->AddField(1, std::move(pField));
+    auto pSheet = Open(*pText);
+    QApplication::processEvents();
+    CGridCtrl& grid = *dynamic_cast<CMsgTextPage&>(*pSheet->TypePageWidget()).Grid();
+    ASSERT_GE(grid.viewport()->width(), 24 * 15);
+    ExpectSpreadOverWindow(grid);
+    const auto fieldOnItsCells = [&grid] {
+        ASSERT_EQ(grid.LineWidgets()[1].size(), 1u);
+        EXPECT_EQ(grid.LineWidgets()[1][0]->m_rect, MsgTextFieldPlacement::RangeRect(grid, 2, 5, 1, 8));
+        ASSERT_EQ(grid.SetOneWidgets()[1].size(), 1u);
+        EXPECT_EQ(grid.SetOneWidgets()[1][0]->m_rect, MsgTextFieldPlacement::RangeRect(grid, 2, 5, 1, 8));
+    };
+    fieldOnItsCells();
+
+    const QSize before = grid.viewport()->size();
+    pSheet->resize(pSheet->size() + QSize(120, 90));
+    QApplication::processEvents();
+    EXPECT_GT(grid.viewport()->width(), before.width());
+    EXPECT_GT(grid.viewport()->height(), before.height());
+    ExpectSpreadOverWindow(grid);
+    fieldOnItsCells();
+
+    doc.m_hardware.wHardwareType = 0x4188;
+    auto pOlder = Open(*pText);
+    QApplication::processEvents();
+    CGridCtrl& older = *dynamic_cast<CMsgTextPage&>(*pOlder->TypePageWidget()).Grid();
+    ASSERT_EQ(older.GetColumnCount(), 13);
+    ExpectSpreadOverWindow(older);
+}
+
+TEST_F(MsgTextSheetTest, TheSheetFitsASmallScreen) {
+    // A 1366 x 768 screen with a panel of 40 pixels; the frame adds a title bar and borders.
+    const QSize available(1366, 768 - 40);
+    const QSize frame(16, 40);
+    CBlockMSGTEXT* pText = AddText();
+    doc.m_nCharSet1 = 2;  // the longest caption of the set radios
+    doc.m_nCharSet2 = 2;
+    for (bool bChinese : {false, true}) {
+        factory = BuildPageFactory();
+        for (uint16_t wHardware : {uint16_t(0x5188), uint16_t(0x4188)}) {
+            doc.m_hardware.wHardwareType = wHardware;
+            BlockSheetContext context;
+            context.pDoc = &doc;
+            context.pFactory = &factory;
+            context.services.pUi = &ui;
+            context.services.texts.bChinese = bChinese;
+            context.services.texts.pfnChineseText = [](int nKey) {
+                return QStringLiteral("中文%1").arg(nKey);
+            };
+            CAllPropertySheet sheet(810, QStringLiteral("B1"), context);
+            sheet.SetBlockNumber(pText->m_nNumber);
+            families.Find(*pText)->pMapping->Fill(*pText, sheet, doc, false);
+            sheet.OnInitDialog();
+            sheet.show();
+            QApplication::processEvents();
+            SCOPED_TRACE(testing::Message()
+                         << "Chinese " << bChinese << ", series " << std::hex << wHardware);
+            EXPECT_LE(sheet.width() + frame.width(), available.width());
+            EXPECT_LE(sheet.height() + frame.height(), available.height());
+            EXPECT_LE(sheet.sizeHint().height() + frame.height(), available.height());
+            // The window may be made larger; the grid takes the room.
+            EXPECT_GT(sheet.maximumHeight(), sheet.height());
+            EXPECT_GT(sheet.maximumWidth(), sheet.width());
+            EXPECT_TRUE(sheet.Button(SheetButton::kOk)->isVisible());
+        }
+    }
+}
+
+TEST_F(MsgTextSheetTest, ChoosingABlockListsItsParameters) {
+    CBlockMSGTEXT* pText = AddText();
+    CBlockObj* pTimer = doc.AddObject(CreateBlockByType(400, nullptr));
+    CBlockObj* pTrigger = doc.AddObject(CreateBlockByType(802, nullptr));
+    auto pSheet = Open(*pText);
+    auto& page = dynamic_cast<CMsgTextPage&>(*pSheet->TypePageWidget());
+    QListWidget* pBlocks = page.ListBox(kBlockList);
+    ASSERT_EQ(pBlocks->count(), 2);
+    EXPECT_EQ(ReferenceList::EntryBlockNumber(pBlocks->item(0)->text()), pTimer->m_nNumber);
+    const auto names = [](std::initializer_list<int> indexes) {
+        QStringList list;
+        for (int n : indexes) list << g_arrParameterNames.value(n);
+        return list;
+    };
+
+    QTest::mouseClick(pBlocks->viewport(), Qt::LeftButton, {},
+                      pBlocks->visualItemRect(pBlocks->item(0)).center());
+    EXPECT_EQ(page.GetEntries(kParameterList), names({0, 4, 50}));
+    EXPECT_EQ(page.MsgData().m_pChosenBlock, pTimer);
+
+    pBlocks->setFocus();
+    QTest::keyClick(pBlocks, Qt::Key_Down);
+    EXPECT_EQ(page.GetEntries(kParameterList), names({22, 37, 38, 23}));
+    EXPECT_EQ(page.MsgData().m_pChosenBlock, pTrigger);
+
+    // The parameter chosen from the list goes into the grid at the focus cell.
+    QListWidget* pParameters = page.ListBox(kParameterList);
+    page.Grid()->MoveFocusTo(1, 1);
+    const QPoint ptFirst = pParameters->visualItemRect(pParameters->item(0)).center();
+    QTest::mouseClick(pParameters->viewport(), Qt::LeftButton, {}, ptFirst);
+    QTest::mouseDClick(pParameters->viewport(), Qt::LeftButton, {}, ptFirst);
+    ASSERT_EQ(page.Grid()->LineWidgets()[0].size(), 1u);
+    EXPECT_EQ(page.Grid()->LineWidgets()[0][0]->m_nParamIndex, 22);
 }
 
 }  // namespace

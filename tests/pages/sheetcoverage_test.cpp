@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
 #include "app/scripteduiservices.h"
 #include "blocks/blockregistration.h"
 #include "model/blockfactory.h"
@@ -29,9 +33,11 @@ TEST(SheetCoverage, EveryBlockTypeHasItsPageAndMapping) {
         ASSERT_NE(pRow, nullptr) << nType;
         if (pRow->kind == CBlockFamilyTable::kLadderSheet) continue;  // the ladder element sheet's own pages
         EXPECT_NE(pRow->pMapping, nullptr) << nType;
-        for (const bool bNewer : {false, true})
-            if (const char* pszClass = SheetTable::TypePageClass(nType, bNewer))
+        for (const bool bNewer : {false, true}) {
+            if (const char* pszClass = SheetTable::TypePageClass(nType, bNewer)) {
                 EXPECT_TRUE(factory.Has(pszClass)) << nType << " " << pszClass;
+            }
+        }
     }
     EXPECT_GT(nTypes, 100);
 }
@@ -82,6 +88,21 @@ protected:
         return bSent;
     }
 
+    // Calls fn(block, row, hardware) for a new block of every type that opens
+    // a block sheet, on both series.
+    template <class Fn>
+    void ForEachSheetBlock(Fn fn) {
+        for (const int nHardware : {0x5188, 0x2188}) {
+            doc.m_hardware.wHardwareType = static_cast<uint16_t>(nHardware);
+            for (int nType = 0; nType < 10000; ++nType) {
+                if (!CreateRegisteredBlock(nType, nullptr)) continue;
+                CBlockObj* pBlock = Add(nType);
+                const CBlockFamilyTable::Row* pRow = families.Find(*pBlock);
+                if (pRow && pRow->kind == CBlockFamilyTable::kBlockSheet) fn(*pBlock, *pRow, nHardware);
+            }
+        }
+    }
+
     ScriptedUiServices ui;
     QuietPropertiesHost host{doc};
     QuietApplyHost applyHost{doc};
@@ -96,22 +117,41 @@ protected:
 // a default, such as a ramp's speed of 0 or a Modbus block's data words); so
 // does Apply of the same pages in simulation.
 TEST_F(EveryTypeSheetTest, ANewBlockPassesItsSheetUnchanged) {
-    for (const int nHardware : {0x5188, 0x2188}) {
-        doc.m_hardware.wHardwareType = static_cast<uint16_t>(nHardware);
-        for (int nType = 0; nType < 10000; ++nType) {
-            if (!CreateRegisteredBlock(nType, nullptr)) continue;
-            CBlockObj* pBlock = Add(nType);
-            const CBlockFamilyTable::Row* pRow = families.Find(*pBlock);
-            if (!pRow || pRow->kind != CBlockFamilyTable::kBlockSheet) continue;
-            SCOPED_TRACE(testing::Message() << "type " << nType << " hardware " << std::hex << nHardware);
-            ui.messages.clear();
-            ASSERT_TRUE(OkUnchanged(*pBlock, *pRow)) << ui.messages.front().strText.toStdString();
-            const QByteArray normalised = doc.StoreFileBytes();
-            ASSERT_TRUE(OkUnchanged(*pBlock, *pRow)) << ui.messages.front().strText.toStdString();
-            EXPECT_TRUE(doc.StoreFileBytes() == normalised) << "second OK";
-            ASSERT_TRUE(ApplyUnchanged(*pBlock, *pRow))
-                << (ui.messages.empty() ? std::string() : ui.messages.front().strText.toStdString());
-            EXPECT_TRUE(doc.StoreFileBytes() == normalised) << "Apply in simulation";
+    ForEachSheetBlock([this](CBlockObj& block, const CBlockFamilyTable::Row& row, int nHardware) {
+        SCOPED_TRACE(testing::Message() << "type " << block.m_nType << " hardware " << std::hex << nHardware);
+        ui.messages.clear();
+        ASSERT_TRUE(OkUnchanged(block, row)) << ui.messages.front().strText.toStdString();
+        const QByteArray normalised = doc.StoreFileBytes();
+        ASSERT_TRUE(OkUnchanged(block, row)) << ui.messages.front().strText.toStdString();
+        EXPECT_TRUE(doc.StoreFileBytes() == normalised) << "second OK";
+        ASSERT_TRUE(ApplyUnchanged(block, row))
+            << (ui.messages.empty() ? std::string() : ui.messages.front().strText.toStdString());
+        EXPECT_TRUE(doc.StoreFileBytes() == normalised) << "Apply in simulation";
+    });
+}
+
+// In simulation every page that shows the "Current Parameter Value" group
+// shows it whole, below all of its controls, on both series.
+TEST_F(EveryTypeSheetTest, TheValueGroupLiesBelowThePagesControlsInsideThePage) {
+    ForEachSheetBlock([this](CBlockObj& block, const CBlockFamilyTable::Row&, int nHardware) {
+        const std::unique_ptr<CAllPropertySheet> pSheet = Open(block, true, &ui);
+        const int nTallest = pSheet->Tabs()->sizeHint().height();
+        for (int nTab = 0; nTab < pSheet->Tabs()->count(); ++nTab) {
+            pSheet->Tabs()->setCurrentIndex(nTab);
+            auto* pPage = qobject_cast<CParamPage*>(pSheet->Tabs()->widget(nTab));
+            if (!pPage || !pPage->ValueGroup()) continue;
+            SCOPED_TRACE(testing::Message() << "type " << block.m_nType << " hardware " << std::hex
+                                            << nHardware << " tab " << nTab);
+            const QRect rcGroup = pPage->ValueGroup()->geometry();
+            EXPECT_TRUE(pPage->rect().contains(rcGroup)) << "the group is cut off at the page's edge";
+            for (QWidget* pControl : pPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (pControl == pPage->ValueGroup() || pControl == static_cast<QWidget*>(pPage->ValueLabel()))
+                    continue;
+                if (!pControl->isVisibleTo(pPage)) continue;
+                EXPECT_LT(pControl->geometry().bottom(), rcGroup.top())
+                    << "control " << pControl->objectName().toStdString() << " reaches into the group";
+            }
         }
-    }
+        EXPECT_EQ(pSheet->Tabs()->sizeHint().height(), nTallest) << "the sheet keeps its size";
+    });
 }

@@ -3,9 +3,12 @@
 // backward walk from an analog function block.
 #include "simulation/analogrange.h"
 
+#include <limits>
+
 #include "blocks/analogblocks.h"
 #include "model/connectlineobj.h"
 #include "simfixture.h"
+#include "simulation/valuepopup.h"
 
 using namespace AnalogRange;
 
@@ -126,6 +129,22 @@ TEST_F(AnalogRangeTest, SliderPositionWithoutConsumerUsesTheInputsRange) {
     ai.m_nSimValue = 0;
     UpdateAnalogRange(doc, ai, true);
     EXPECT_EQ(ai.m_nSliderPos, 0) << "a single-value range divides by nothing";
+}
+
+// A damaged project may store bounds that span more than an int holds.
+TEST_F(AnalogRangeTest, RangesWiderThanAnIntGiveTheirPositionAndPageStep) {
+    constexpr int kLow = std::numeric_limits<int>::min();
+    constexpr int kHigh = std::numeric_limits<int>::max();
+    CBlockObj& ai = Input(false, kLow, kHigh, 0);
+    UpdateAnalogRange(doc, ai, true);
+    EXPECT_EQ(ai.m_nSliderPos, 500) << "without consumer";
+    EXPECT_EQ(ValuePopup::SetupFor(doc, ai).nPageStep, 429496729);
+
+    CBlockAnalog& c = Consumer(9000, kHigh, kLow, 2);
+    Link(ai, c, 0);
+    ai.m_nSimMode = 1;
+    UpdateAnalogRange(doc, ai, true);
+    EXPECT_EQ(ai.m_nSliderPos, 600) << "one 4..20 mA consumer";
 }
 
 TEST_F(AnalogRangeTest, WalkCountsAComparatorFedTwiceOnceAndEndsLoops) {

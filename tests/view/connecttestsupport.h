@@ -25,7 +25,7 @@
 // A window that also records the balloon texts.
 class TipRecordingHost : public FakeViewHost {
 public:
-    void ShowBalloonTip(const QString& strText, QPoint ptDevice) override {
+    void ShowBalloonTip(const QString& strText, QPoint ptDevice, const CBlockObj*) override {
         tips.push_back(strText);
         ptLastTip = ptDevice;
     }

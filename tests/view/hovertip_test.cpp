@@ -199,4 +199,47 @@ TEST(HoverBalloon, HoveringAPinShowsItsLabelAfterTheDelayAndAPressHidesIt) {
     EXPECT_FALSE(tip.isVisible());
 }
 
+// The tip names a block; deleting another block leaves it, deleting that
+// block (with the mouse still resting over where it was) closes it.
+TEST(HoverBalloon, TheTipClosesWhenItsBlockIsDeleted) {
+    TestApplication();
+    RegisterBlockLibrary();
+    CDorvaDoc doc;
+    doc.m_rcExtent = {0, 0, 800, 600};
+    doc.m_sizePage = QSize(800, 600);
+    QuietUi ui;
+    CDorvaView view(doc);
+    view.SetUiServices(&ui);
+    view.resize(600, 400);
+    view.show();
+    auto place = [&doc](int nType, QPoint pt) {
+        auto pBlock = CreateBlockByType(nType, nullptr);
+        pBlock->m_ptPos = pt;
+        return doc.AddObject(std::move(pBlock));
+    };
+    CBlockObj* pCounter = place(800, QPoint(100, 100));
+    CBlockObj* pOther = place(800, QPoint(300, 100));
+    const QPoint ptBody = pCounter->m_ptPos + QPoint(pCounter->m_nWidth / 2, pCounter->m_nHeight / 2);
+    const QPoint ptGlobal = view.viewport()->mapToGlobal(ptBody);
+    CBalloonTip& tip = view.BalloonTip();
+    tip.m_pfnCursorPos = [ptGlobal] { return ptGlobal; };
+    QMouseEvent move(QEvent::MouseMove, QPointF(ptBody), QPointF(ptGlobal), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &move);
+    ASSERT_FALSE(tip.Text().isEmpty());
+    tip.OnTimer(CBalloonTip::kShowTimer);
+    ASSERT_TRUE(tip.isVisible());
+
+    view.Editor().SelectBlock(*pOther);
+    view.OnCommand(cmd::EditClear);
+    ASSERT_EQ(doc.m_listObjects.size(), 1u);
+    EXPECT_TRUE(tip.isVisible()) << "the block it names is still there";
+
+    view.Editor().SelectBlock(*pCounter);
+    view.OnCommand(cmd::EditClear);
+    ASSERT_TRUE(doc.m_listObjects.empty());
+    EXPECT_FALSE(tip.isVisible());
+    EXPECT_EQ(tip.RunningTimer(), 0);
+}
+
 }  // namespace

@@ -173,10 +173,12 @@ TEST_P(LadConvertTest, GivesTheGates) {
     ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << strError.toStdString();
     EXPECT_EQ(Outputs(fbd.doc), GetParam().expected);
     EXPECT_EQ(ladder.doc.StoreFileBytes(), before) << "the ladder document is only read";
-    // Every real input is drawn as one line, and no block lies off the drawing.
+    // Every real input is drawn as one line, and no block nor the title drawn
+    // above it (16 units up) lies off the drawing base.
+    constexpr int kTitleAbove = 16;
     for (const auto& p : fbd.doc.m_listObjects) {
         EXPECT_GE(p->m_ptPos.x(), 0);
-        EXPECT_GE(p->m_ptPos.y(), 0);
+        EXPECT_GE(p->m_ptPos.y() - kTitleAbove, 0) << p->m_nNumber;
     }
     EXPECT_FALSE(fbd.doc.m_listLines.empty());
 }
@@ -211,11 +213,11 @@ TEST(LadConvert, LaysOutTwoSinksAndSeparatesACrossingLine) {
     ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, nullptr));
     EXPECT_EQ(Outputs(fbd.doc), "600=AND(100,101) 601=100");
     auto pos = [&](int nNumber) { return fbd.doc.FindObjectByNumber(nNumber)->m_ptPos; };
-    EXPECT_EQ(pos(600), QPoint(225, 0));
-    EXPECT_EQ(pos(9000), QPoint(150, 0));  // the AND
-    EXPECT_EQ(pos(100), QPoint(75, 0));    // beside the first input of the gate
-    EXPECT_EQ(pos(101), QPoint(75, 55));   // the next input on the next row
-    EXPECT_EQ(pos(601), QPoint(225, 110));
+    EXPECT_EQ(pos(600), QPoint(225, 55));   // the first row one row down
+    EXPECT_EQ(pos(9000), QPoint(150, 55));  // the AND
+    EXPECT_EQ(pos(100), QPoint(75, 55));    // beside the first input of the gate
+    EXPECT_EQ(pos(101), QPoint(75, 110));   // the next input on the next row
+    EXPECT_EQ(pos(601), QPoint(225, 165));
     int nMale = 0, nFemale = 0;
     for (const auto& p : fbd.doc.m_listObjects) {
         nMale += p->m_nType == kTypeConnectorMale;
@@ -336,10 +338,11 @@ TEST(LadConvert, GeneratedLadderGivesADownloadableDiagram) {
     EXPECT_EQ(Expr(fbd.doc, *pFirst, 0), "AND(OR(100,101),102,!103)");
     // Every input with a source is drawn.
     for (const auto& p : fbd.doc.m_listObjects)
-        for (int i = 0; i < p->m_nInputCount && i < 10; ++i)
+        for (int i = 0; i < p->m_nInputCount && i < 10; ++i) {
             if (p->m_nSource[i] < SLOT_OPEN || p->m_nSource[i] > 75) {
                 EXPECT_EQ(fbd.ops.CountLinesAtPin(p.get(), i), 1) << p->m_nNumber << " input " << i;
             }
+        }
     // The pages grow until every block lies on them.
     int nBottom = 0;
     for (const auto& p : fbd.doc.m_listObjects) nBottom = std::max(nBottom, p->m_ptPos.y() + 40);

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,12 +16,12 @@
 #include <QSizeGrip>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <chrono>
-#include <thread>
+#include <utility>
 
 #include "comm/commdispatcher.h"
 #include "comm/commframe.h"
 #include "comm/dialogs/portlist.h"
+#include "comm/paintingwait.h"
 #include "grid/gridctrl.h"
 #include "platform/uiservices.h"
 #include "toolkit/tippopupwnd.h"
@@ -31,8 +30,8 @@ namespace {
 
 // Control ids; texts without a control of their own take 10 x the id of the
 // control they name plus a digit.
-constexpr int kIdAddress = 1170, kIdDelay = 1171, kIdRefresh = 1250, kIdPorts = 1231, kIdBauds = 1211,
-              kIdFormats = 1210, kIdDeviceTime = 1432, kIdConnect = 1224, kIdClose = 1, kIdHelp = 9;
+constexpr int kIdAddress = 1170, kIdDelay = 1171, kIdRefresh = 1250, kIdConnect = 1224, kIdClose = 1,
+              kIdHelp = 9;
 constexpr int kIdRadioIo = 1431, kIdRadioFlags = 1433, kIdRadioAnalogFlags = 1436;
 
 constexpr uint32_t kDefaultCellBack = IoRgb(255, 255, 224);
@@ -40,8 +39,6 @@ constexpr int kAddressDigits = 3;
 constexpr int kDelayDigits = 5;
 constexpr int kMargin = 8;
 constexpr int kInitialGridWidth = 560;
-// Waits are cut into slices this long so that the window paints in between.
-constexpr int kPaintSliceMs = 10;
 
 QLineEdit* MakeDigitsEdit(int nDigits, QWidget* pParent) {
     auto* pEdit = new QLineEdit(pParent);
@@ -62,7 +59,7 @@ CIOStatus::CIOStatus(IUiServices& ui, DialogStringLoader loadString, CCommDispat
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_pfnListPorts(ListOpenablePorts),
       m_pfnRandom([] { return QRandomGenerator::global()->generate(); }),
-      m_pfnDelayMs([this](int nMs) { WaitPainting(nMs); }),
+      m_pfnDelayMs(PaintingPause),
       m_ui(ui),
       m_loadString(std::move(loadString)),
       m_comm(comm),
@@ -344,10 +341,11 @@ void CIOStatus::OnTimer() {
     if (m_bPolling) return;
     m_bPolling = true;
     m_poll.m_pfnDelayMs = m_pfnDelayMs;
-    m_comm.Link().m_pfnWhileWaiting = [this] { KeepPainting(); };
+    // The poll's waits keep the window painting; user input waits.
+    auto pfnSavedWait = std::exchange(m_comm.Link().m_pfnWhileWaiting, KeepPainting);
     const IoPollSettings settings{EditNumber(m_pAddress), EditNumber(m_pDelay), m_view};
     const bool bOk = m_poll.PollOnce(settings, *this);
-    m_comm.Link().m_pfnWhileWaiting = {};
+    m_comm.Link().m_pfnWhileWaiting = std::move(pfnSavedWait);
     m_bPolling = false;
     if (bOk) {
         m_pGrid->viewport()->update();
@@ -372,19 +370,6 @@ void CIOStatus::ShowCells(std::span<const IoStatusCell> cells) {
         m_pGrid->SetCellTextColor(cell.nRow, cell.nCol, cell.crText);
     }
 }
-
-void CIOStatus::WaitPainting(int nMs) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(nMs);
-    for (;;) {
-        KeepPainting();
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-        if (left <= 0) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min<long long>(left, kPaintSliceMs)));
-    }
-}
-
-void CIOStatus::KeepPainting() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 void CIOStatus::EnableSettings(bool bEnable) {
     for (QWidget* pControl : std::initializer_list<QWidget*>{m_pAddress, m_pDelay, m_pRefresh, m_pRefreshSpin,

@@ -119,9 +119,6 @@ private:
     void EnableSettings(bool bEnable);
     void ShowConnectText(bool bDisconnect);
     void ShowCheckCable();
-    // The waits of a poll: events are handled, user input is not.
-    void WaitPainting(int nMs);
-    void KeepPainting();
     int EditNumber(const QLineEdit* pEdit) const;
     void ApplyClamp(QLineEdit* pEdit, const std::optional<QString>& clamped);
 

@@ -1,0 +1,276 @@
+// Every label, button, check box, group box and list of the simulation
+// panels and of the block and project pages is wide enough for its text, in
+// the English and in the Chinese interface, at the default font.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QToolButton>
+#include <set>
+
+#include "app/appglobals.h"
+#include "app/apptestsupport.h"
+#include "app/chineseui.h"
+#include "app/propertiescopy.h"
+#include "app/propertiespropsh.h"
+#include "app/selecthardware.h"
+#include "app/stringtable.h"
+#include "blocks/blockio.h"
+#include "blocks/blockregistration.h"
+#include "model/blockfactory.h"
+#include "model/dorvadoc.h"
+#include "pages/allpropertysheet.h"
+#include "pages/blockfamilymapping.h"
+#include "pages/pagefactory.h"
+#include "pages/propshladio.h"
+#include "pages/sheettable.h"
+#include "platform/commandids.h"
+#include "simulation/simcontrolbar.h"
+#include "simulation/simcontrolbardlg.h"
+#include "simulation/simulatingviewslot.h"
+#include "simulation/simwindow.h"
+#include "view/dorvaview.h"
+
+namespace {
+
+// The width the control's text needs; 0 for a control that shows no text of its own.
+int NeededWidth(QWidget& w) {
+    const QFontMetrics metrics = w.fontMetrics();
+    const QStyle* pStyle = w.style();
+    if (auto* p = qobject_cast<QLabel*>(&w))
+        return p->text().isEmpty() || p->wordWrap() ? 0 : p->sizeHint().width();
+    if (auto* p = qobject_cast<QCheckBox*>(&w)) return p->text().isEmpty() ? 0 : p->sizeHint().width();
+    if (auto* p = qobject_cast<QRadioButton*>(&w)) return p->text().isEmpty() ? 0 : p->sizeHint().width();
+    if (auto* p = qobject_cast<QPushButton*>(&w)) {
+        // The text with the button's frame and margins, not the least width
+        // that the style gives every text button.
+        if (p->text().isEmpty()) return 0;
+        return metrics.size(Qt::TextShowMnemonic, p->text()).width() +
+               pStyle->pixelMetric(QStyle::PM_ButtonMargin, nullptr, p) +
+               2 * pStyle->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, p);
+    }
+    if (auto* p = qobject_cast<QToolButton*>(&w))
+        return p->text().isEmpty() || p->toolButtonStyle() == Qt::ToolButtonIconOnly ? 0
+                                                                                     : p->sizeHint().width();
+    if (auto* p = qobject_cast<QGroupBox*>(&w))
+        return p->title().isEmpty() ? 0 : p->minimumSizeHint().width();
+    if (auto* p = qobject_cast<QComboBox*>(&w)) {
+        int nText = 0;
+        for (int i = 0; i < p->count(); ++i)
+            nText = std::max(nText, metrics.horizontalAdvance(p->itemText(i)));
+        if (nText == 0) return 0;
+        QStyleOptionComboBox option;
+        option.initFrom(p);
+        option.editable = p->isEditable();
+        return pStyle->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(nText, metrics.height()), p)
+            .width();
+    }
+    return 0;
+}
+
+QString TextOf(QWidget& w) {
+    if (auto* p = qobject_cast<QLabel*>(&w)) return p->text();
+    if (auto* p = qobject_cast<QAbstractButton*>(&w)) return p->text();
+    if (auto* p = qobject_cast<QGroupBox*>(&w)) return p->title();
+    if (auto* p = qobject_cast<QComboBox*>(&w)) return p->itemText(0) + QStringLiteral("...");
+    return {};
+}
+
+// The controls of a window that cut their text, one line each; hidden ones
+// too, with the texts they would show.
+QStringList CutTexts(QWidget& window, const QString& strWhere) {
+    QStringList cut;
+    for (QWidget* p : window.findChildren<QWidget*>()) {
+        const int nNeeded = NeededWidth(*p);
+        if (nNeeded > p->width())
+            cut << QStringLiteral("%1: %2 %3 \"%4\" is %5 wide, needs %6")
+                       .arg(strWhere, QString::fromLatin1(p->metaObject()->className()), p->objectName(),
+                            TextOf(*p))
+                       .arg(p->width())
+                       .arg(nNeeded);
+    }
+    return cut;
+}
+
+class ControlWidths : public ::testing::TestWithParam<bool> {
+protected:
+    static void SetUpTestSuite() {
+        TestApplication();
+        RegisterBlockLibrary();
+        BuildChineseUiTables();
+    }
+    void SetUp() override {
+        g_bChineseUi = GetParam();
+        doc.m_hardware.wHardwareType = 0x5188;
+    }
+    void TearDown() override { g_bChineseUi = false; }
+
+    PageServices Services() const {
+        PageServices services;
+        services.texts = {&LoadStringRes, &ChineseText, g_bChineseUi};
+        return services;
+    }
+    CBlockObj& Add(int nType, int nNumber = -1) {
+        CBlockObj* p = doc.AddObject(CreateBlockByType(nType, nullptr));
+        if (nNumber >= 0) p->m_nNumber = nNumber;
+        return *p;
+    }
+    // Shows the sheet with each of its pages in front once (the layouts of
+    // the pages place their controls) and collects the cut texts of each.
+    static void WalkTabs(QWidget& sheet, QTabWidget& tabs, const QString& strWhere, QStringList& cut) {
+        sheet.show();
+        for (int i = 0; i < tabs.count(); ++i) {
+            tabs.setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            cut << CutTexts(*tabs.widget(i), strWhere + QStringLiteral(" page ") + tabs.tabText(i));
+        }
+    }
+
+    CDorvaDoc doc{nullptr};
+};
+
+TEST_P(ControlWidths, SimulationPanels) {
+    for (int n = 0; n < 16; ++n) Add(600, 100 + n);
+    for (int n = 0; n < 4; ++n) Add(611, 1300 + n);
+    for (int n = 0; n < 8; ++n) Add(608, 4000 + n);
+    for (int n = 0; n < 8; ++n) Add(605, 600 + n);
+    for (int n = 0; n < 4; ++n) Add(609, 4230 + n);
+    doc.m_listObjects.front()->m_nPar25 = SIM_INPUT_FREQUENCY;
+    CSimulatingViewSlot slot;
+    QMainWindow host;
+    auto* pView = new CDorvaView(doc);
+    host.setCentralWidget(pView);
+    CSimWindow* pSim = CSimWindow::Attach(*pView, host, slot, [](int nId) { return LoadStringRes(nId); });
+    host.resize(1600, 600);
+    host.show();
+    pView->OnCommand(cmd::Simulation);
+    ASSERT_TRUE(pSim->Bars().Exists());
+    CSimControlBarDlg* pPanel = pSim->Bars().ControlPanel();
+
+    QStringList cut;
+    cut << CutTexts(*pSim->InputBar(), QStringLiteral("Inputs"));
+    cut << CutTexts(*pSim->OutputBar(), QStringLiteral("Outputs"));
+    // The widest times of day, and the step countdown in each unit.
+    for (const SYSTEMTIME& st :
+         {SYSTEMTIME{2026, 12, 2, 8, 12, 58, 58, 0}, SYSTEMTIME{2026, 12, 2, 8, 22, 58, 58, 0},
+          SYSTEMTIME{2026, 12, 2, 8, 10, 58, 58, 0}}) {
+        pSim->Frame().Clock().m_stSimTime = st;
+        pSim->Frame().ControlBar()->ShowSimDateTime();
+        pPanel->Refresh();
+        cut << CutTexts(*pPanel, QStringLiteral("Simulation Control"));
+    }
+    CSimControlBar& bar = *pSim->Frame().ControlBar();
+    bar.OnStop();
+    bar.m_strCount = QStringLiteral("9999");
+    for (int nUnit = 0; nUnit < 4; ++nUnit) {
+        bar.m_strStepTime = QStringLiteral("99:59");
+        bar.OnStepUnitChange(nUnit);
+        bar.OnStep();
+        pPanel->Refresh();
+        cut << CutTexts(*pPanel, QStringLiteral("Simulation Control counting down"));
+        bar.OnStep();
+    }
+    pView->OnCommand(cmd::Simulation);
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QLatin1Char('\n')));
+}
+
+TEST_P(ControlWidths, BlockSheetsEditingAndSimulating) {
+    const CPageFactory factory = BuildPageFactory();
+    const CBlockFamilyTable families = BuildFamilyTable();
+    Add(800);  // a block to refer to
+    QStringList cut;
+    for (int nType = 0; nType < 1000; ++nType) {
+        std::unique_ptr<CBlockObj> pMade = CreateRegisteredBlock(nType, nullptr);
+        if (!pMade) continue;
+        CBlockObj& block = *doc.AddObject(std::move(pMade));
+        const CBlockFamilyTable::Row* pRow = families.Find(block);
+        for (const bool bSimulating : {false, true}) {
+            const QString strWhere =
+                QStringLiteral("type %1%2").arg(nType).arg(bSimulating ? " simulating" : "");
+            if (pRow && pRow->kind == CBlockFamilyTable::kLadderSheet) {
+                LadderSheetContext context;
+                context.pDoc = &doc;
+                context.bSimulating = bSimulating;
+                context.services = Services();
+                CPropShLadIO sheet(block, QStringLiteral("E1"), context);
+                sheet.OnInitDialog();
+                WalkTabs(sheet, *sheet.findChild<QTabWidget*>(), strWhere, cut);
+                continue;
+            }
+            BlockSheetContext context;
+            context.pDoc = &doc;
+            context.bSimulating = bSimulating;
+            context.pFactory = &factory;
+            context.services = Services();
+            context.simTexts = [](int nId) { return LoadStringRes(nId); };
+            CAllPropertySheet sheet(nType, QStringLiteral("B1"), context);
+            sheet.SetBlockNumber(block.m_nNumber);
+            if (pRow && pRow->pMapping) pRow->pMapping->Fill(block, sheet, doc, bSimulating);
+            sheet.OnInitDialog();
+            WalkTabs(sheet, *sheet.Tabs(), strWhere, cut);
+        }
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut\n" << qPrintable(cut.join(QLatin1Char('\n')));
+}
+
+TEST_P(ControlWidths, ProjectPropertiesPages) {
+    for (const uint16_t wHardware : {uint16_t(0x5188), uint16_t(0x2188)}) {
+        doc.m_hardware.wHardwareType = wHardware;
+        CPropertiesPropSh sheet(Services());
+        CopyPropertiesIn(doc, sheet.Pages());
+        QStringList cut;
+        sheet.show();
+        for (int nPage = 0; nPage < CPropertiesPropSh::kPageCount; ++nPage) {
+            sheet.SetActivePage(nPage);
+            QCoreApplication::processEvents();
+            cut << CutTexts(
+                *sheet.Tabs()->widget(nPage),
+                QStringLiteral("series %1 page %2").arg(wHardware, 0, 16).arg(sheet.Tabs()->tabText(nPage)));
+        }
+        EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QLatin1Char('\n')));
+    }
+}
+
+// The Resources box of the Hardware page: every number after its tabs shows
+// inside the box, the numbers in one column; a list of blocks begins inside it.
+TEST_P(ControlWidths, HardwareResourcesShowTheirValues) {
+    CPropertiesPropSh sheet(Services());
+    CopyPropertiesIn(doc, sheet.Pages());
+    sheet.show();
+    sheet.SetActivePage(CPropertiesPropSh::kHardware);
+    QCoreApplication::processEvents();
+    auto* pEdit = sheet.Hardware().findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(pEdit);
+    ASSERT_FALSE(pEdit->toPlainText().isEmpty());
+    const int nRight = pEdit->viewport()->width();
+    std::set<int> columns;
+    for (QTextBlock block = pEdit->document()->begin(); block.isValid(); block = block.next()) {
+        const QString strLine = block.text();
+        const int nValue = int(strLine.lastIndexOf(QLatin1Char('\t'))) + 1;
+        if (nValue == 0 || nValue == strLine.size()) continue;
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + nValue);
+        EXPECT_LT(pEdit->cursorRect(cursor).left(), nRight) << qPrintable(strLine.left(40));
+        if (strLine.mid(nValue).contains(QLatin1Char(','))) continue;
+        columns.insert(pEdit->cursorRect(cursor).left());
+        cursor.setPosition(block.position() + int(strLine.size()));
+        EXPECT_LE(pEdit->cursorRect(cursor).left(), nRight) << qPrintable(strLine);
+    }
+    EXPECT_EQ(columns.size(), 1u) << "the numbers line up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ControlWidths, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Chinese" : "English";
+                         });
+
+}  // namespace
