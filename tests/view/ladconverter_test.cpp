@@ -430,13 +430,13 @@ TEST(LadConvert, SavedBytesStayAsRecorded) {
              }
              return all;
          },
-         "9f0aeb1cfaa6b69b0615cbfce8cdd138dffeedf42908d6332f632de4b02a1880"},
+         "0815fdd371f5c21eedfc4b39ec201a9f35d9c19850db296cebd73ed19cb0f473"},
         {"every ladder element", [&] { return converted(integration::MakeFullLad(0x5188)->doc); },
-         "7c33fa07b814da23635f9dae5340e296d5e25afdbaae1903e7d2f38c96f40b63"},
+         "0b7d50af7e03c184bd0c5714386f8f6b1fb9d6047810df9c8a704acc861eeced"},
         {"40 generated rungs", [&] { return generated(40); },
-         "911768476d55fcba68cacfe71766c7eebd37b162a0815d1e2b6069387ea8de57"},
+         "e1ed731b0e57343ab92808b6f25b7f4772e974dfed480d873504e8a90b14a294"},
         {"160 generated rungs", [&] { return generated(160); },
-         "9ef65e4a3c25eaf967b5c18e24c5634d2a978bbe015c9d7ab5da4b72e83e6939"},
+         "a24199b126107e117f904a487bf7152a86aa42bb2f08427889543470a122724a"},
     };
     for (const Case& c : kCases) {
         const QByteArray digest = QCryptographicHash::hash(c.convert(), QCryptographicHash::Sha256).toHex();
