@@ -15,6 +15,7 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/linedrawing.h"
+#include "platform/dc.h"
 
 namespace {
 
@@ -70,17 +71,18 @@ struct Diagram {
     void Frame(bool bSimulating, QImage& target) {
         target.fill(Qt::white);
         QPainter painter(&target);
+        DeviceContext dc(painter);
         view.nEditMode = bSimulating ? MODE_SIMULATION : MODE_SELECT;
         for (const auto& pLine : doc.m_listLines) {
             const QColor colour =
                 bSimulating && pLine->m_pSrc->OutputValue() ? QColor(255, 0, 0) : QColor(Qt::black);
-            DrawConnectLine(*pLine, painter, colour);
+            DrawConnectLine(*pLine, dc, colour);
         }
         for (const auto& pObj : doc.m_listObjects) {
             if (bSimulating)
-                pObj->SimulateAndDraw(view, &painter);
+                pObj->SimulateAndDraw(view, &dc);
             else
-                pObj->Draw(view, painter, 1, Qt::black);
+                pObj->Draw(view, dc, 1, Qt::black);
         }
     }
 };

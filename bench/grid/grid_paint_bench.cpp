@@ -1,8 +1,10 @@
 // Full paints of the two grids the program shows: the two-set message-text
 // editor (5 x 25, every cell filled, a double-width character and a field on
-// every line) and the I/O status table (1000 x 61) scrolled to its middle.
-// A paint is what the window's double-buffered paint does: the whole client
-// area drawn by the grid into an off-screen image.
+// every line, each showing a time parameter of an on-delay block of the
+// document, drawn by the fields' own painter) and the I/O status table
+// (1000 x 61) scrolled to its middle. A paint is what the window's
+// double-buffered paint does: the whole client area drawn by the grid into
+// an off-screen image.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,8 +12,11 @@
 #include <QPainter>
 #include <cstdlib>
 
+#include "blocks/blockregistration.h"
 #include "grid/gridctrl.h"
 #include "messagetext/widget.h"
+#include "model/blockfactory.h"
+#include "model/dorvadoc.h"
 
 namespace {
 
@@ -26,22 +31,21 @@ QApplication& App() {
     return *pApp;
 }
 
+// The editor page of a document: its fields show the document's blocks.
 class EditorHost : public IGridHost {
 public:
+    explicit EditorHost(CDorvaDoc& doc) { m_view.pDoc = &doc; }
     GridHostKind HostKind() const override { return GridHostKind::twoSetEditor; }
+    const ViewContext* FieldView() const override { return &m_view; }
+
+private:
+    ViewContext m_view;
 };
 
 class IoStatusHost : public IGridHost {
 public:
     GridHostKind HostKind() const override { return GridHostKind::ioStatus; }
 };
-
-// Fields are filled with their colour and framed, as the editor look starts.
-void PaintField(CWidget& field, const ViewContext*, DeviceContext& dc, int, bool bWithFrame) {
-    const QRect rc = field.m_rect.ToQRect();
-    dc.Painter().fillRect(rc, ColorFromRef(field.m_crFill));
-    if (bWithFrame) dc.Painter().fillRect(rc.left(), rc.top(), rc.width(), 1, Qt::black);
-}
 
 void PaintOnce(CGridCore& grid, QImage& image) {
     QPainter painter(&image);
@@ -51,7 +55,9 @@ void PaintOnce(CGridCore& grid, QImage& image) {
 
 void BM_EditorGridFullPaint(benchmark::State& state) {
     App();
-    EditorHost host;
+    RegisterBlockLibrary();
+    CDorvaDoc doc;
+    EditorHost host(doc);
     CGridCtrl grid;
     grid.SetHost(&host);
     grid.resize(620, 180);
@@ -77,7 +83,6 @@ void BM_EditorGridFullPaint(benchmark::State& state) {
     grid.ResizeColumn(0, 0);
     grid.ResizeRow(0, 0);
     grid.StretchToWindow();
-    grid.SetFieldPainter(PaintField);
     for (int row = 1; row < 5; ++row) {
         GridRect first, last;
         grid.CellRect(row, 14, first);
@@ -88,6 +93,12 @@ void BM_EditorGridFullPaint(benchmark::State& state) {
         field->m_nColumn = 14;
         field->m_nWidth = 6;
         field->m_bSelected = row == 2;
+        // The on-delay's time parameter (index 0, kind 0).
+        CBlockObj* pBlock = doc.AddObject(CreateBlockByType(400, nullptr));
+        field->m_pBlock = pBlock;
+        field->m_nNumber = pBlock->m_nNumber;
+        field->m_nParamIndex = 0;
+        field->m_nKind = 0;
         grid.LineWidgets()[size_t(row - 1)].push_back(std::move(field));
     }
     QImage image(grid.ClientSize(), QImage::Format_RGB32);

@@ -45,10 +45,18 @@ std::unique_ptr<CDorvaDoc> MakeLargeDiagram() {
     return doc;
 }
 
+// The part of a snapshot that the UI thread waits for; the store's own thread
+// writes the file meanwhile (waited for outside the measurement).
 void BM_UndoSnapshot(benchmark::State& state) {
     auto doc = MakeLargeDiagram();
     for (int i = 0; i < 31; ++i) doc->TakeUndoSnapshot();  // steady state: every snapshot rolls over
-    for (auto _ : state) doc->TakeUndoSnapshot();
+    doc->UndoStore().WaitForWrites();
+    for (auto _ : state) {
+        doc->TakeUndoSnapshot();
+        state.PauseTiming();
+        doc->UndoStore().WaitForWrites();
+        state.ResumeTiming();
+    }
     state.counters["bytes"] = double(Store(*doc).size());
 }
 BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMillisecond);

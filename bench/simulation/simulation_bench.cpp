@@ -1,106 +1,61 @@
-// The simulation's scan on a 1024-block diagram, alone and with the repaint
-// of a simulating view at 100 % zoom, and the regularity of the 25 ms tick.
+// The simulation on the hard scene at 64, 256 and 1024 function blocks: the
+// scan alone, and one tick of the 25 ms clock (the clock advances and the
+// simulating view paints, which scans and repaints) on a 1920 x 1080 view at
+// 100 % and at 25 % zoom, with the longest tick seen; and the regularity of
+// the 25 ms timer itself.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
-#include "blocks/blockregistration.h"
-#include "model/blockfactory.h"
-#include "model/connectlineobj.h"
-#include "model/dorvadoc.h"
 #include "platform/simclock.h"
+#include "sceneview.h"
 #include "simulation/simframe.h"
 #include "simulation/simulatingviewslot.h"
-#include "view/dorvaview.h"
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char arg0[] = "bench_simulation";
-    static char* argv[] = {arg0, nullptr};
-    static QApplication* pApp = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        RegisterBlockLibrary();
-        return new QApplication(argc, argv);
-    }();
-    return *pApp;
-}
-
-// 32 x 32 blocks of mixed kinds (inputs, gates, timers, counters, analog and
-// word blocks), each wired to its right neighbour; the first of a row reads
-// a switched-on input.
-void BuildDiagram(CDorvaDoc& doc) {
-    doc.m_rcExtent = {0, 0, 32 * 90 + 60, 32 * 70 + 60};
-    static const int types[] = {300, 301, 305, 400, 401, 403, 800, 803, 809, 830};
-    for (int row = 0; row < 32; ++row) {
-        CBlockObj* pLeft = nullptr;
-        for (int col = 0; col < 32; ++col) {
-            const int nType = col == 0 ? 600 : types[(row * 32 + col) % 10];
-            std::unique_ptr<CBlockObj> p = CreateBlockByType(nType, nullptr);
-            p->m_ptPos = QPoint(40 + col * 90, 40 + row * 70);
-            CBlockObj* pBlock = doc.AddObject(std::move(p));
-            if (col == 0) pBlock->m_nValue[kFirstOutputSlot] = 1;
-            if (pLeft) {
-                pBlock->m_nSource[0] = pLeft->m_nNumber;
-                auto pLine = std::make_unique<CConnectLineObj>();
-                const QPoint a(pLeft->m_ptPos.x() + 27, pLeft->m_ptPos.y() + 20);
-                const QPoint b(pBlock->m_ptPos.x() - 4, pBlock->m_ptPos.y() + 8);
-                pLine->m_ptStart = a;
-                pLine->m_ptEnd = b;
-                pLine->m_route = {a, QPoint((a.x() + b.x()) / 2, a.y()), QPoint((a.x() + b.x()) / 2, b.y()),
-                                  b};
-                pLine->m_pSrc = pLeft;
-                pLine->m_pDst = pBlock;
-                pLine->m_nSrcPin = 10;
-                pLine->m_nDstPin = 0;
-                doc.AddLine(std::move(pLine));
-            }
-            pLeft = pBlock;
-        }
-    }
-}
+using benchscene::BenchApp;
 
 void BM_Scan(benchmark::State& state) {
-    App();
-    CDorvaDoc doc(nullptr);
-    BuildDiagram(doc);
-    CDorvaView view(doc);
+    BenchApp();
+    benchscene::HeadlessScene scene(int(state.range(0)));
     CSimulatingViewSlot slot;
-    CSimFrame frame(view.Editor(), view, slot);
+    CSimFrame frame(scene.editor, scene.host, slot);
     frame.ToggleSimulation();
     for (auto _ : state) {
         frame.Clock().AdvanceTick();
-        frame.Scan().Scan(view.Editor(), view.Editor().MakeContext());
+        frame.Scan().Scan(scene.editor, scene.editor.MakeContext());
     }
-    state.counters["blocks"] = static_cast<double>(doc.m_listObjects.size());
+    state.counters["objects"] = double(scene.doc.m_listObjects.size());
     frame.ToggleSimulation();
 }
 
-void BM_ScanAndRepaintAtFullZoom(benchmark::State& state) {
-    App();
-    CDorvaDoc doc(nullptr);
-    BuildDiagram(doc);
-    doc.m_fZoom = 1.0f;
-    CDorvaView view(doc);
-    view.resize(1280, 800);
-    view.UpdateScrollSizes();
-    view.ScrollTo({600, 400});
+// range(0): function blocks; range(1): zoom in percent.
+void BM_Tick(benchmark::State& state) {
+    benchscene::SceneView scene(int(state.range(0)), double(state.range(1)) / 100.0);
     CSimulatingViewSlot slot;
-    CSimFrame frame(view.Editor(), view, slot);
-    view.SetScan(&frame.Scan());
+    CSimFrame frame(scene.view.Editor(), scene.view, slot);
+    scene.view.SetScan(&frame.Scan());
     frame.ToggleSimulation();
+    // The first paint of a simulation draws the whole picture.
+    scene.view.RenderNow();
+    double dLongestMs = 0.0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         frame.Clock().AdvanceTick();
-        benchmark::DoNotOptimize(view.RenderNow());
+        benchmark::DoNotOptimize(scene.view.RenderNow());
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        dLongestMs = std::max(dLongestMs, took.count());
     }
+    state.counters["longest_ms"] = dLongestMs;
+    state.counters["width"] = scene.Area().width();
+    state.counters["height"] = scene.Area().height();
     // Leaving before the frame goes: the view holds its scan while it simulates.
     frame.ToggleSimulation();
 }
@@ -109,7 +64,7 @@ void BM_ScanAndRepaintAtFullZoom(benchmark::State& state) {
 // from the one before (mean and largest deviation from 25 ms), and how far
 // the 400th tick lies from its due time.
 void BM_TickDriftOverTenSeconds(benchmark::State& state) {
-    App();
+    BenchApp();
     for (auto _ : state) {
         QTimer timer;
         timer.setTimerType(Qt::PreciseTimer);
@@ -138,8 +93,16 @@ void BM_TickDriftOverTenSeconds(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Scan)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ScanAndRepaintAtFullZoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scan)
+    ->ArgName("blocks")
+    ->Arg(benchscene::kSmall)
+    ->Arg(benchscene::kMedium)
+    ->Arg(benchscene::kLarge)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick)
+    ->ArgNames({"blocks", "zoom"})
+    ->ArgsProduct({{benchscene::kSmall, benchscene::kMedium, benchscene::kLarge}, {100, 25}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TickDriftOverTenSeconds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,81 +1,55 @@
-// Repainting a 1024-block diagram after a one-block change.
+// Repainting the hard scene at 64, 256 and 1024 function blocks on a
+// 1920 x 1080 view at 100 % and at 25 % zoom, after one edit: the block
+// nearest the middle of the window moves one unit sideways with its lines,
+// as an arrow key moves the selection. The edit itself is not timed.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
+#include <QtGlobal>
+#include <limits>
 
-#include "model/connectlineobj.h"
-#include "model/dorvadoc.h"
-#include "view/dorvaview.h"
+#include "model/blockobj.h"
+#include "sceneview.h"
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char arg0[] = "bench_view";
-    static char* argv[] = {arg0, nullptr};
-    static QApplication* pApp = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);
-    }();
-    return *pApp;
-}
-
-// 32 x 32 blocks of mixed kinds (gates, timers, counters, analog blocks),
-// each wired to its right neighbour.
-void BuildDiagram(CDorvaDoc& doc) {
-    doc.m_rcExtent = {0, 0, 32 * 90 + 60, 32 * 70 + 60};
-    CBlockObj* pLeft = nullptr;
-    for (int row = 0; row < 32; ++row) {
-        pLeft = nullptr;
-        for (int col = 0; col < 32; ++col) {
-            static const int types[] = {300, 301, 305, 400, 401, 403, 800, 803, 809, 830};
-            auto p = std::make_unique<CBlockObj>(types[(row * 32 + col) % 10], 4);
-            p->m_ptPos = QPoint(40 + col * 90, 40 + row * 70);
-            p->m_nWidth = 25;
-            p->m_nHeight = 40;
-            CBlockObj* pBlock = doc.AddObject(std::move(p));
-            if (pLeft) {
-                auto pLine = std::make_unique<CConnectLineObj>();
-                const QPoint a(pLeft->m_ptPos.x() + 27, pLeft->m_ptPos.y() + 20);
-                const QPoint b(pBlock->m_ptPos.x() - 4, pBlock->m_ptPos.y() + 8);
-                pLine->m_ptStart = a;
-                pLine->m_ptEnd = b;
-                pLine->m_route = {a, QPoint((a.x() + b.x()) / 2, a.y()), QPoint((a.x() + b.x()) / 2, b.y()),
-                                  b};
-                pLine->m_pSrc = pLeft;
-                pLine->m_pDst = pBlock;
-                pLine->m_nSrcPin = 10;
-                pLine->m_nDstPin = 0;
-                doc.AddLine(std::move(pLine));
-            }
-            pLeft = pBlock;
+// The block whose body lies nearest the document point.
+CBlockObj* NearestBlock(const std::vector<CBlockObj*>& blocks, QPoint pt) {
+    CBlockObj* pNearest = nullptr;
+    qint64 nBest = std::numeric_limits<qint64>::max();
+    for (CBlockObj* p : blocks) {
+        const QPoint d = p->m_ptPos - pt;
+        const qint64 n = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+        if (n < nBest) {
+            nBest = n;
+            pNearest = p;
         }
     }
+    return pNearest;
 }
 
-void Repaint(benchmark::State& state, float fZoom) {
-    App();
-    CDorvaDoc doc(nullptr);
-    BuildDiagram(doc);
-    doc.m_fZoom = fZoom;
-    CDorvaView view(doc);
-    view.resize(1280, 800);
-    view.UpdateScrollSizes();
-    view.ScrollTo({600, 400});
-    CBlockObj& block = *doc.m_listObjects[200];
+// range(0): function blocks; range(1): zoom in percent.
+void BM_RepaintAfterOneEdit(benchmark::State& state) {
+    benchscene::SceneView scene(int(state.range(0)), double(state.range(1)) / 100.0);
+    CViewEditor& editor = scene.view.Editor();
+    const QSize area = scene.Area();
+    const QPoint ptMiddle = scene.view.DeviceToDocument(QPoint(area.width() / 2, area.height() / 2));
+    editor.SelectBlock(*NearestBlock(scene.objects.blocks, ptMiddle));
+    scene.view.RenderNow();
     int n = 0;
     for (auto _ : state) {
-        block.m_ptPos.rx() += (++n & 1) ? 1 : -1;
-        benchmark::DoNotOptimize(view.RenderNow());
+        state.PauseTiming();
+        editor.MoveSelection((++n & 1) ? 1 : -1, 0, 0);
+        scene.view.InvalidateView();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(scene.view.RenderNow());
     }
+    state.counters["width"] = area.width();
+    state.counters["height"] = area.height();
 }
 
-void BM_RepaintAfterOneBlockChange(benchmark::State& state) { Repaint(state, 1.0f); }
-// The whole diagram in the window: every block and line is drawn.
-void BM_RepaintWholeDiagramAtQuarterZoom(benchmark::State& state) { Repaint(state, 0.25f); }
-
-BENCHMARK(BM_RepaintAfterOneBlockChange)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RepaintWholeDiagramAtQuarterZoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintAfterOneEdit)
+    ->ArgNames({"blocks", "zoom"})
+    ->ArgsProduct({{benchscene::kSmall, benchscene::kMedium, benchscene::kLarge}, {100, 25}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -126,16 +126,16 @@ void CBlockAnalog::CompareOnOff(const ViewContext& view, int nOn, int nOff) {
 
 int CBlockAnalog::ActualOfDrivingAnalog(const ViewContext& view) const {
     const CDorvaDoc& doc = *view.pDoc;
-    const CBlockObj* s = doc.FindObjectByNumber(m_nSource[0]);
+    const CBlockObj* s = view.FindObject(m_nSource[0]);
     // Each step moves to another driver; more steps than objects means the walk has no analog block.
     for (size_t nSteps = 0; s && nSteps <= doc.m_listObjects.size(); ++nSteps) {
         if (const auto* pAnalog = dynamic_cast<const CBlockAnalog*>(s)) return pAnalog->m_nActual;
         if (s->IsKindOfClass("CBlockFemale")) {
             const int64_t nMale = int64_t(s->m_nNumber) - 2000;
-            const CBlockObj* pMale = nMale >= INT32_MIN ? doc.FindObjectByNumber(int(nMale)) : nullptr;
-            s = pMale ? doc.FindObjectByNumber(pMale->m_nSource[0]) : nullptr;
+            const CBlockObj* pMale = nMale >= INT32_MIN ? view.FindObject(int(nMale)) : nullptr;
+            s = pMale ? view.FindObject(pMale->m_nSource[0]) : nullptr;
         } else {
-            s = doc.FindObjectByNumber(s->m_nSource[0]);
+            s = view.FindObject(s->m_nSource[0]);
         }
     }
     return 0;
@@ -273,19 +273,20 @@ void CBlockAnalog::OnEnterSimulation(const ViewContext& view) {
 
 // ---- Drawing
 
-void CBlockAnalog::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
-    Simulate(view);
-    if (pDc) {
-        const bool bBitOutput = m_nType == 803 || m_nType == 804 || m_nType == 806 || m_nType == 807;
-        QColor colour(Qt::black);
-        if (bBitOutput) colour = OutputValue() == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255);
-        Draw(view, *pDc, 1, colour);
-        DrawValueText(view, *pDc);
-    }
+void CBlockAnalog::SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) {
+    CBlockObj::SimulateAndDraw(view, pDc);
     if (view.pServices) view.pServices->RefreshLiveValues(*this);
 }
 
-void CBlockAnalog::DrawValueText(const ViewContext& view, QPainter& dc) {
+void CBlockAnalog::DrawScanState(const ViewContext& view, DeviceContext& dc) {
+    const bool bBitOutput = m_nType == 803 || m_nType == 804 || m_nType == 806 || m_nType == 807;
+    QColor colour(Qt::black);
+    if (bBitOutput) colour = OutputValue() == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255);
+    Draw(view, dc, 1, colour);
+    DrawValueText(view, dc);
+}
+
+void CBlockAnalog::DrawValueText(const ViewContext& view, DeviceContext& dc) {
     if (view.nEditMode != MODE_SIMULATION) return;
     QStringList lines{QString::asprintf("%-6ld", long(m_nActual))};
     if (m_nType == 807) lines.append(QString::asprintf("%-6d", int(int64_t(m_nThreshold1) + m_nThreshold2)));

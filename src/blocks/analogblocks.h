@@ -26,8 +26,10 @@ public:
     void Serialize(CArchive& ar) override;
     bool Simulate(const ViewContext& view) override;
     void CopyParamsTo(CBlockObj* pDest, bool bWithGeometry, uint16_t wHardwareType) override;
-    void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
-    void DrawValueText(const ViewContext& view, QPainter& dc) override;
+    void SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) override;
+    // Bit-output blocks in the colour of their output, the others in black; then the values.
+    void DrawScanState(const ViewContext& view, DeviceContext& dc) override;
+    void DrawValueText(const ViewContext& view, DeviceContext& dc) override;
     bool GetActualValue(int& nValue) const override {
         nValue = m_nActual;
         return true;

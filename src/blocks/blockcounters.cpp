@@ -11,6 +11,7 @@
 #include "blocks/blocksupport.h"
 #include "blocks/valuebox.h"
 #include "model/dorvadoc.h"
+#include "model/scanlinks.h"
 #include "model/wordbits.h"
 
 using namespace BlockSupport;
@@ -103,13 +104,17 @@ bool CBlockCOUNTER::Simulate(const ViewContext& view) {
     return true;
 }
 
-void CBlockCOUNTER::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
+void CBlockCOUNTER::SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) {
     CBlockObj::SimulateAndDraw(view, pDc);
-    if (pDc) DrawValueText(view, *pDc);
     RefreshLiveValues(*this, view);
 }
 
-void CBlockCOUNTER::DrawValueText(const ViewContext&, QPainter& dc) {
+void CBlockCOUNTER::DrawScanState(const ViewContext& view, DeviceContext& dc) {
+    CBlockObj::DrawScanState(view, dc);
+    DrawValueText(view, dc);
+}
+
+void CBlockCOUNTER::DrawValueText(const ViewContext&, DeviceContext& dc) {
     DrawValueBox(dc, *this, 3, {QString::asprintf("%6ld", static_cast<long>(TruncToInt(m_dCurrent)))});
 }
 
@@ -199,13 +204,17 @@ bool CBlockHCOUNTER::Simulate(const ViewContext& view) {
     return true;
 }
 
-void CBlockHCOUNTER::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
+void CBlockHCOUNTER::SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) {
     CBlockObj::SimulateAndDraw(view, pDc);
-    if (pDc) DrawValueText(view, *pDc);
     RefreshLiveValues(*this, view);
 }
 
-void CBlockHCOUNTER::DrawValueText(const ViewContext&, QPainter& dc) {
+void CBlockHCOUNTER::DrawScanState(const ViewContext& view, DeviceContext& dc) {
+    CBlockObj::DrawScanState(view, dc);
+    DrawValueText(view, dc);
+}
+
+void CBlockHCOUNTER::DrawValueText(const ViewContext&, DeviceContext& dc) {
     QString strMi;
     if (m_pRefBlock[0])
         strMi = QStringLiteral("MI=") +
@@ -268,7 +277,7 @@ bool CBlockTHTRG::Simulate(const ViewContext& view) {
     if (!m_nGateStarted || GateTimePassed(view)) {
         if (m_nGateStarted && view.pDoc) {
             // A frequency input delivers its simulated frequency over the gate.
-            const CBlockObj* pSource = view.pDoc->FindObjectByNumber(m_nSource[kFre]);
+            const CBlockObj* pSource = view.FindObject(m_nSource[kFre]);
             if (pSource && pSource->IsKindOfClass("CBlockIn") && pSource->m_nPar25 == SIM_INPUT_FREQUENCY)
                 m_nPulseCounter = TruncToInt(GateMs() * pSource->m_nSimValue * 0.001);
         }
@@ -286,13 +295,17 @@ bool CBlockTHTRG::Simulate(const ViewContext& view) {
     return true;
 }
 
-void CBlockTHTRG::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
+void CBlockTHTRG::SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) {
     CBlockObj::SimulateAndDraw(view, pDc);
-    if (pDc) DrawValueText(view, *pDc);
     RefreshLiveValues(*this, view);
 }
 
-void CBlockTHTRG::DrawValueText(const ViewContext&, QPainter& dc) {
+void CBlockTHTRG::DrawScanState(const ViewContext& view, DeviceContext& dc) {
+    CBlockObj::DrawScanState(view, dc);
+    DrawValueText(view, dc);
+}
+
+void CBlockTHTRG::DrawValueText(const ViewContext&, DeviceContext& dc) {
     const int nHundredths = TruncToInt(m_dCurrent / 10);
     DrawValueBox(dc, *this, 3,
                  {QString::asprintf("%6ld", long(m_nLastCount)),
@@ -395,13 +408,15 @@ bool CBlockSREG::Simulate(const ViewContext& view) {
             m_wShiftWord = static_cast<uint16_t>((m_wShiftWord >> 1) | (nIn << 15));
     }
     SetOutput(*this, view, GetWordBit(m_wShiftWord, m_nPar22));
-    if (view.pDoc) {
+    auto showBit = [this](CBlockObj& bit) {
+        bit.m_nValue[kFirstOutputSlot] =
+            bit.m_nNumber < kFirstShiftBit ? 0 : GetWordBit(m_wShiftWord, bit.m_nNumber - kFirstShiftBit);
+    };
+    if (view.pLinks) {
+        for (CBlockObj* pObj : view.pLinks->OfClass("CBlockShift")) showBit(*pObj);
+    } else if (view.pDoc) {
         for (const auto& pObj : view.pDoc->m_listObjects)
-            if (pObj->IsKindOfClass("CBlockShift"))
-                pObj->m_nValue[kFirstOutputSlot] =
-                    pObj->m_nNumber < kFirstShiftBit
-                        ? 0
-                        : GetWordBit(m_wShiftWord, pObj->m_nNumber - kFirstShiftBit);
+            if (pObj->IsKindOfClass("CBlockShift")) showBit(*pObj);
     }
     NotifyLinkedContacts(*this, view);
     return true;

@@ -19,8 +19,9 @@ public:
     explicit CBlockCOUNTER(int nType, const ViewContext* pView = nullptr);
 
     bool Simulate(const ViewContext& view) override;
-    void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
-    void DrawValueText(const ViewContext& view, QPainter& dc) override;
+    void SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) override;
+    void DrawScanState(const ViewContext& view, DeviceContext& dc) override;
+    void DrawValueText(const ViewContext& view, DeviceContext& dc) override;
     void OnEnterSimulation(const ViewContext& view) override;
     // Texts of the message-text fields that show the block (counterwidgettexts.cpp).
     void FormatWidgetParam(const ViewContext& view, QString& strOut, int nParamIndex, int nKind) override;
@@ -43,8 +44,9 @@ public:
     explicit CBlockHCOUNTER(int nType, const ViewContext* pView = nullptr);
 
     bool Simulate(const ViewContext& view) override;
-    void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
-    void DrawValueText(const ViewContext& view, QPainter& dc) override;
+    void SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) override;
+    void DrawScanState(const ViewContext& view, DeviceContext& dc) override;
+    void DrawValueText(const ViewContext& view, DeviceContext& dc) override;
     void OnEnterSimulation(const ViewContext& view) override;
     void OnControlStart(const ViewContext& view) override;
     // Texts of the message-text fields that show the block (counterwidgettexts.cpp).
@@ -72,8 +74,9 @@ public:
     explicit CBlockTHTRG(int nType, const ViewContext* pView = nullptr);
 
     bool Simulate(const ViewContext& view) override;
-    void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
-    void DrawValueText(const ViewContext& view, QPainter& dc) override;
+    void SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) override;
+    void DrawScanState(const ViewContext& view, DeviceContext& dc) override;
+    void DrawValueText(const ViewContext& view, DeviceContext& dc) override;
     // The measured count of the last gate.
     bool GetActualValue(int& nValue) const override;
     void OnEnterSimulation(const ViewContext& view) override;

@@ -59,14 +59,14 @@ void TakeSourceOutputs(CBlockObj& block, const ViewContext& view) {
 // The state text beside the output pin, drawn after the block itself: red
 // "ON" or black "OFF", with the input voltage for the numbers of the device's
 // own inputs.
-void DrawInputStateText(CBlockObj& block, const ViewContext& view, QPainter& painter, bool bWithVoltage,
+void DrawInputStateText(CBlockObj& block, const ViewContext& view, DeviceContext& dc, bool bWithVoltage,
                         float fVoltage) {
-    block.Draw(view, painter, 1, QColor(Qt::black));
+    block.Draw(view, dc, 1, QColor(Qt::black));
     if (block.m_nPinKind[kFirstOutputSlot] == PIN_NONE || block.m_nOutputCount < 1) return;
     const bool bOn = block.OutputValue() == 1;
     QString strText = bOn ? QStringLiteral("ON") : QStringLiteral("OFF");
     if (bWithVoltage) strText += QString::asprintf("---%.1f v", double(fVoltage));
-    DeviceContext dc(painter);
+    const DeviceContext::FreshState fresh(dc);
     dc.SelectFont(DcFont::FixedPitch(12, 6, QString(), 0));
     dc.SetTransparent(true);
     dc.SetTextColor(bOn ? QColor(255, 0, 0) : QColor(Qt::black));
@@ -106,7 +106,7 @@ bool CBlockIn::Simulate(const ViewContext& view) {
     return true;
 }
 
-void CBlockIn::DrawStateText(const ViewContext& view, QPainter& dc) {
+void CBlockIn::DrawStateText(const ViewContext& view, DeviceContext& dc) {
     DrawInputStateText(*this, view, dc, m_nNumber >= 100 && m_nNumber <= 355, m_fInputVoltage);
 }
 
@@ -135,7 +135,7 @@ CBlockShift::CBlockShift(int nType, const ViewContext* pView) : CBlockObj(nType,
     ApplyTypeConstants(*this);
 }
 
-void CBlockShift::DrawStateText(const ViewContext& view, QPainter& dc) {
+void CBlockShift::DrawStateText(const ViewContext& view, DeviceContext& dc) {
     Draw(view, dc, 1, QColor(Qt::black));
 }
 
@@ -145,7 +145,9 @@ CBlockLow::CBlockLow(int nType, const ViewContext* pView) : CBlockObj(nType, Inp
     ApplyTypeConstants(*this);
 }
 
-void CBlockLow::DrawStateText(const ViewContext& view, QPainter& dc) { Draw(view, dc, 1, QColor(Qt::black)); }
+void CBlockLow::DrawStateText(const ViewContext& view, DeviceContext& dc) {
+    Draw(view, dc, 1, QColor(Qt::black));
+}
 
 CBlockHigh::CBlockHigh() = default;
 
@@ -225,16 +227,16 @@ bool CBlockAnalogIn::Simulate(const ViewContext& view) {
     return true;
 }
 
-void CBlockAnalogIn::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
-    CBlockObj::SimulateAndDraw(view, pDc);
-    if (pDc) DrawValueText(view, *pDc);
+void CBlockAnalogIn::DrawScanState(const ViewContext& view, DeviceContext& dc) {
+    CBlockObj::DrawScanState(view, dc);
+    DrawValueText(view, dc);
 }
 
-void CBlockAnalogIn::DrawStateText(const ViewContext& view, QPainter& dc) {
+void CBlockAnalogIn::DrawStateText(const ViewContext& view, DeviceContext& dc) {
     DrawInputStateText(*this, view, dc, m_nNumber >= 4000 && m_nNumber <= 4127, m_fInputVoltage);
 }
 
-void CBlockAnalogIn::DrawValueText(const ViewContext&, QPainter& dc) {
+void CBlockAnalogIn::DrawValueText(const ViewContext&, DeviceContext& dc) {
     QStringList lines{QString::asprintf("%-6d", m_nSimValue)};
     if (m_nWordValue >= 0) lines.append(QString::asprintf("%-6d", m_nWordValue));
     DrawValueBox(dc, *this, 3, lines);

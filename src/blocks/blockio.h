@@ -30,7 +30,7 @@ public:
     // Pushes a changed state (or frequency) to the Inputs panel.
     bool Simulate(const ViewContext& view) override;
     // "ON"/"OFF", for the device's inputs I0-I255 with the input voltage.
-    void DrawStateText(const ViewContext& view, QPainter& dc) override;
+    void DrawStateText(const ViewContext& view, DeviceContext& dc) override;
     void ClearInputSetting() override { m_nInputSetting = 0; }
 
     void OnEnterSimulation(const ViewContext& view) override;
@@ -65,7 +65,7 @@ public:
     explicit CBlockShift(int nType, const ViewContext* pView = nullptr);
 
     // The block is drawn without a state text.
-    void DrawStateText(const ViewContext& view, QPainter& dc) override;
+    void DrawStateText(const ViewContext& view, DeviceContext& dc) override;
 };
 
 // 603: constant level 0.
@@ -78,7 +78,7 @@ public:
     explicit CBlockLow(int nType, const ViewContext* pView = nullptr);
 
     // The block is drawn without a state text.
-    void DrawStateText(const ViewContext& view, QPainter& dc) override;
+    void DrawStateText(const ViewContext& view, DeviceContext& dc) override;
 };
 
 // 604: constant level 1.
@@ -141,12 +141,12 @@ public:
     explicit CBlockAnalogIn(int nType, const ViewContext* pView = nullptr);
 
     bool Simulate(const ViewContext& view) override;
-    // The evaluation and drawing of the base, then the value box.
-    void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
+    // The drawing of the base, then the value box.
+    void DrawScanState(const ViewContext& view, DeviceContext& dc) override;
     // As the input's, with the voltage for AI0-AI127.
-    void DrawStateText(const ViewContext& view, QPainter& dc) override;
+    void DrawStateText(const ViewContext& view, DeviceContext& dc) override;
     // The simulated value and, when not negative, the word under the block.
-    void DrawValueText(const ViewContext& view, QPainter& dc) override;
+    void DrawValueText(const ViewContext& view, DeviceContext& dc) override;
     void OnEnterSimulation(const ViewContext& view) override;
     void OnLeaveSimulation(const ViewContext& view) override;
     // The analog value as the text of a message-text field (analogwidgettexts.cpp).

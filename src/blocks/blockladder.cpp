@@ -151,33 +151,24 @@ bool CBlockAOutLAD::Simulate(const ViewContext& view) {
 
 // ---- Operand names
 
-void DropOperandNameIfUnused(CDorvaDoc& doc, const CBlockObj& element) {
+bool HasNameableOperand(const CBlockObj& element) {
     const int nOperand = element.m_nOperand;
-    bool bNamedArea = false;
     switch (element.m_nType) {
         case kMake:
         case kBreak:
-            bNamedArea = InRange(nOperand, kInputs) || InRange(nOperand, kShiftBits) ||
-                         InRange(nOperand, kLow) || InRange(nOperand, kHigh);
-            break;
+            return InRange(nOperand, kInputs) || InRange(nOperand, kShiftBits) || InRange(nOperand, kLow) ||
+                   InRange(nOperand, kHigh);
         case kAContact:
-            bNamedArea = InRange(nOperand, kAnalogInputs);
-            break;
+            return InRange(nOperand, kAnalogInputs);
         case kRelayCoil:
         case kInvOut:
-            bNamedArea = InRange(nOperand, kOutputs) || InRange(nOperand, kFlags) ||
-                         InRange(nOperand, kOpenConnectors);
-            break;
+            return InRange(nOperand, kOutputs) || InRange(nOperand, kFlags) ||
+                   InRange(nOperand, kOpenConnectors);
         case kAOutLAD:
-            bNamedArea = InRange(nOperand, kAnalogOutputs) || InRange(nOperand, kAnalogFlags);
-            break;
+            return InRange(nOperand, kAnalogOutputs) || InRange(nOperand, kAnalogFlags);
         default:
-            break;
+            return false;
     }
-    if (!bNamedArea) return;
-    for (const auto& pObj : doc.m_listObjects)
-        if (pObj.get() != &element && pObj->m_nOperand == nOperand) return;
-    doc.m_mapOperandNames.erase(nOperand);
 }
 
 void RegisterLadderBlocks() {

@@ -75,12 +75,10 @@ public:
     void OnEnterSimulation(const ViewContext& view) override { m_nWordValue = 0; }
 };
 
-// Removing a ladder element from a document: when its operand lies in the
-// operand areas of its class (contacts I, S, Low, High; analog contacts AI;
-// coils Q, M, X; analog outputs AQ, AM) and no other object of the document
-// names that operand, the operand's symbol name is dropped from the
-// document's m_mapOperandNames. The view's delete and cut commands call it for
-// each element they take out of the document; `element` itself is not counted.
-void DropOperandNameIfUnused(CDorvaDoc& doc, const CBlockObj& element);
+// The element's operand lies in the operand areas of its class whose
+// operands a ladder diagram names in m_mapOperandNames (contacts I, S, Low,
+// High; analog contacts AI; coils Q, M, X; analog outputs AQ, AM). Deleting
+// the last element that names such an operand drops its name.
+bool HasNameableOperand(const CBlockObj& element);
 
 void RegisterLadderBlocks();

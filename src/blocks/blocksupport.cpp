@@ -27,7 +27,7 @@ void ApplyTypeConstants(CBlockObj& block) {
 int SourceOutput(const ViewContext& view, const CBlockObj& block, int nSlot) {
     const int nSource = block.m_nSource[nSlot];
     if (nSource == SLOT_OPEN || !view.pDoc) return 0;
-    const CBlockObj* pSource = view.pDoc->FindObjectByNumber(nSource);
+    const CBlockObj* pSource = view.FindObject(nSource);
     return pSource ? pSource->OutputValue() : 0;
 }
 

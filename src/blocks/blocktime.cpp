@@ -2,6 +2,7 @@
 #include "blocks/blocktime.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "blocks/blocksupport.h"
 #include "blocks/valuebox.h"
@@ -65,27 +66,30 @@ void CBlockTime::Serialize(CArchive& ar) {
     for (int& v : m_nCamOffUnset) exchange(v);
 }
 
-void CBlockTime::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
+void CBlockTime::SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) {
     CBlockObj::SimulateAndDraw(view, pDc);
-    if (m_nType != 410) {
-        // The open sheet shows the text beside the symbol, also while the
-        // block lies outside the painted area.
-        if (pDc)
-            DrawValueText(view, *pDc);
-        else
-            UpdateValueText(view);
-    }
+    // The open sheet shows the text beside the symbol, also while the block
+    // is not drawn.
+    if (m_nType != 410) UpdateValueText(view);
     if (view.pServices) view.pServices->RefreshLiveValues(*this);
 }
 
-void CBlockTime::DrawValueText(const ViewContext& view, QPainter& dc) {
+void CBlockTime::DrawScanState(const ViewContext& view, DeviceContext& dc) {
+    CBlockObj::DrawScanState(view, dc);
+    if (m_nType != 410) DrawValueText(view, dc);
+}
+
+void CBlockTime::DrawValueText(const ViewContext& view, DeviceContext& dc) {
     UpdateValueText(view);
     DrawValueBox(dc, *this, m_nType == 411 ? 6 : 3, {m_strValueText});
 }
 
 void CBlockTime::UpdateValueText(const ViewContext& view) {
-    m_strValueText.clear();
-    FormatTimeParam(view, m_strValueText);
+    // Kept as it is while it reads the same, so that the block's fields stay
+    // alike from scan to scan.
+    QString strTime;
+    FormatTimeParam(view, strTime);
+    if (strTime != m_strValueText) m_strValueText = std::move(strTime);
 }
 
 double CBlockTime::TimeParamMs(int nParam) const {

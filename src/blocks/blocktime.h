@@ -25,12 +25,14 @@ public:
 
     // The block record, then the 39 words of the week cams.
     void Serialize(CArchive& ar) override;
-    // The evaluation and drawing of the base, then the value box and the live
-    // values of the block's open sheet.
-    void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
+    // The evaluation and drawing of the base, then the value text and the
+    // live values of the block's open sheet.
+    void SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) override;
+    // The drawing of the base, then the value box (not for the weekly timer).
+    void DrawScanState(const ViewContext& view, DeviceContext& dc) override;
     // The elapsed (or shown) time in the active parameter's time base, kept
     // as the block's value text.
-    void DrawValueText(const ViewContext& view, QPainter& dc) override;
+    void DrawValueText(const ViewContext& view, DeviceContext& dc) override;
 
     // Measures timing 1 and compares it with time parameter 1 (nWhich = 1) or
     // 2 (nWhich = 0); 1 once the elapsed time exceeds the threshold.

@@ -174,20 +174,21 @@ bool CMathBlock::Simulate(const ViewContext& view) {
     return SimulateFunction(view);
 }
 
-void CMathBlock::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
-    if (IsParity(m_nType)) {
-        CBlockObj::SimulateAndDraw(view, pDc);
-        return;
-    }
-    Simulate(view);
-    if (pDc) {
-        Draw(view, *pDc, 1, QColor(Qt::black));
-        DrawValueText(view, *pDc);
-    }
-    if (view.pServices) view.pServices->RefreshLiveValues(*this);
+void CMathBlock::SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) {
+    CBlockObj::SimulateAndDraw(view, pDc);
+    if (!IsParity(m_nType) && view.pServices) view.pServices->RefreshLiveValues(*this);
 }
 
-void CMathBlock::DrawValueText(const ViewContext&, QPainter& dc) {
+void CMathBlock::DrawScanState(const ViewContext& view, DeviceContext& dc) {
+    if (IsParity(m_nType)) {
+        CBlockObj::DrawScanState(view, dc);
+        return;
+    }
+    Draw(view, dc, 1, QColor(Qt::black));
+    DrawValueText(view, dc);
+}
+
+void CMathBlock::DrawValueText(const ViewContext&, DeviceContext& dc) {
     if (IsParity(m_nType)) return;
     const int nValue = int(BlockArithmetic::Truncate(m_dCurrent));
     const char* pszFormat = "%d";

@@ -14,8 +14,11 @@ public:
     CMathBlock(int nType, const ViewContext* pView);
 
     bool Simulate(const ViewContext& view) override;
-    void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
-    void DrawValueText(const ViewContext& view, QPainter& dc) override;
+    // The evaluation, the drawing and (but for the parity blocks) the live values of the open sheet.
+    void SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) override;
+    // Parity blocks as every block; the others in black with their result below.
+    void DrawScanState(const ViewContext& view, DeviceContext& dc) override;
+    void DrawValueText(const ViewContext& view, DeviceContext& dc) override;
     // Entering simulation clears the result, as for every block without a preparation of its own.
     void OnEnterSimulation(const ViewContext&) override { m_dCurrent = 0.0; }
     // Texts of the message-text fields that show the block (wordmathwidgettexts.cpp).

@@ -22,7 +22,7 @@ constexpr int kSegmentPatterns[16] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 
                                       0x7F, 0x67, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71};
 
 int OutputOf(const ViewContext& view, int nNumber) {
-    const CBlockObj* p = view.pDoc ? view.pDoc->FindObjectByNumber(nNumber) : nullptr;
+    const CBlockObj* p = view.FindObject(nNumber);
     return p ? p->OutputValue() : 0;
 }
 
@@ -146,13 +146,17 @@ bool CBlockENCODER::Simulate(const ViewContext& view) {
     return true;
 }
 
-void CBlockENCODER::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
+void CBlockENCODER::SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) {
     CBlockObj::SimulateAndDraw(view, pDc);
-    if (pDc) DrawValueText(view, *pDc);
     if (view.pServices) view.pServices->RefreshLiveValues(*this);
 }
 
-void CBlockENCODER::DrawValueText(const ViewContext&, QPainter& dc) {
+void CBlockENCODER::DrawScanState(const ViewContext& view, DeviceContext& dc) {
+    CBlockObj::DrawScanState(view, dc);
+    DrawValueText(view, dc);
+}
+
+void CBlockENCODER::DrawValueText(const ViewContext&, DeviceContext& dc) {
     DrawValueBox(dc, *this, 4, {QString::asprintf("%-7ld", static_cast<long>(std::trunc(m_dCurrent)))});
 }
 
@@ -205,16 +209,17 @@ bool CBlockSEG::Simulate(const ViewContext& view) {
     return true;
 }
 
-void CBlockSEG::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
-    Simulate(view);
-    if (pDc) {
-        Draw(view, *pDc, 1, QColor(Qt::black));
-        DrawValueText(view, *pDc);
-    }
+void CBlockSEG::SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) {
+    CBlockObj::SimulateAndDraw(view, pDc);
     if (view.pServices) view.pServices->RefreshLiveValues(*this);
 }
 
-void CBlockSEG::DrawValueText(const ViewContext&, QPainter& dc) {
+void CBlockSEG::DrawScanState(const ViewContext& view, DeviceContext& dc) {
+    Draw(view, dc, 1, QColor(Qt::black));
+    DrawValueText(view, dc);
+}
+
+void CBlockSEG::DrawValueText(const ViewContext&, DeviceContext& dc) {
     DrawValueBox(dc, *this, 5, {QString::asprintf("0x%02X", static_cast<int>(std::trunc(m_dCurrent)) & 255)});
 }
 

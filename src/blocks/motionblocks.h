@@ -41,8 +41,9 @@ class CBlockMEM : public CMotionBlock {
 class CBlockENCODER : public CMotionBlock, public ISimLifecycle {
     TAMSO_MOTION_MEMBERS(CBlockENCODER, 848)
     bool Simulate(const ViewContext& view) override;
-    void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
-    void DrawValueText(const ViewContext& view, QPainter& dc) override;
+    void SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) override;
+    void DrawScanState(const ViewContext& view, DeviceContext& dc) override;
+    void DrawValueText(const ViewContext& view, DeviceContext& dc) override;
     // Entering simulation loads the count with Start (m_nPar7).
     void OnEnterSimulation(const ViewContext& view) override;
 };
@@ -80,8 +81,9 @@ class CBlockPTOE : public CMotionBlock, public ISimLifecycle {
 class CBlockSEG : public CMotionBlock {
     TAMSO_MOTION_MEMBERS(CBlockSEG, 853)
     bool Simulate(const ViewContext& view) override;
-    void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
-    void DrawValueText(const ViewContext& view, QPainter& dc) override;
+    void SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) override;
+    void DrawScanState(const ViewContext& view, DeviceContext& dc) override;
+    void DrawValueText(const ViewContext& view, DeviceContext& dc) override;
 };
 
 // 854: one bit of the input word; the step answers its change flag.

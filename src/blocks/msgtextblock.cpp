@@ -132,12 +132,12 @@ bool CBlockMSGTEXT::Simulate(const ViewContext& view) {
     return true;
 }
 
-void CBlockMSGTEXT::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
+void CBlockMSGTEXT::SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) {
     if (view.pServices)
         view.pServices->ShowMessageTextsDisplay();
     else
         Simulate(view);
-    if (pDc) Draw(view, *pDc, 1, OutputValue() == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    if (pDc) DrawScanState(view, *pDc);
 }
 
 void CBlockMSGTEXT::CopyParamsTo(CBlockObj* pDest, bool bWithGeometry, uint16_t wHardwareType) {

@@ -46,7 +46,7 @@ public:
     void CopyParamsTo(CBlockObj* pDest, bool bWithGeometry, uint16_t wHardwareType) override;
     // Runs the message display (which simulates every message-text block);
     // without display services only this block is simulated.
-    void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
+    void SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) override;
 
     void OnEnterSimulation(const ViewContext& view) override;
     // Leaving simulation clears the outstanding acknowledgement (m_nPar0).

@@ -9,6 +9,7 @@
 #include "blocks/blocksupport.h"
 #include "blocks/valuebox.h"
 #include "model/dorvadoc.h"
+#include "model/scanlinks.h"
 #include "platform/crc16.h"
 #include "platform/datetime.h"
 
@@ -30,17 +31,26 @@ constexpr OperandArea kAreas[3] = {
 
 // The word values of the area's elements numbered nFirst .. nFirst + nCount - 1,
 // in object-list order; places without an element stay 0.
-std::vector<int16_t> CollectAreaWords(const CDorvaDoc* pDoc, const OperandArea& area, int64_t nFirst,
+std::vector<int16_t> CollectAreaWords(const ViewContext& view, const OperandArea& area, int64_t nFirst,
                                       int64_t nCount) {
     std::vector<int16_t> values(size_t(std::max<int64_t>(nCount, 0)), 0);
-    if (!pDoc) return values;
+    if (!view.pDoc) return values;
     size_t nNext = 0;
     const int64_t nLast = nFirst + nCount - 1;
-    for (const auto& pObj : pDoc->m_listObjects) {
+    auto collect = [&](const CBlockObj& obj) {
+        if (obj.m_nNumber >= nFirst && obj.m_nNumber <= nLast)
+            values[nNext++] = static_cast<int16_t>(ToWord(obj.m_nWordValue));
+    };
+    if (view.pLinks) {
+        for (const CBlockObj* pObj : view.pLinks->OfClass(area.pszClass)) {
+            if (nNext >= values.size()) break;
+            collect(*pObj);
+        }
+        return values;
+    }
+    for (const auto& pObj : view.pDoc->m_listObjects) {
         if (nNext >= values.size()) break;
-        if (pObj->m_nNumber < nFirst || pObj->m_nNumber > nLast || !pObj->IsKindOfClass(area.pszClass))
-            continue;
-        values[nNext++] = static_cast<int16_t>(ToWord(pObj->m_nWordValue));
+        if (pObj->IsKindOfClass(area.pszClass)) collect(*pObj);
     }
     return values;
 }
@@ -138,8 +148,7 @@ bool CWordBitBlock::SimulateArrayStatistic(const ViewContext& view) {
         return true;
     }
     nCount = int(nCut);
-    const std::vector<int16_t> values =
-        CollectAreaWords(view.pDoc, area, int64_t(area.nBase) + m_nPar13, nCount);
+    const std::vector<int16_t> values = CollectAreaWords(view, area, int64_t(area.nBase) + m_nPar13, nCount);
     int nResult = values.front();
     switch (nMode) {
         case 0:
@@ -183,7 +192,7 @@ bool CWordBitBlock::SimulateCrc(const ViewContext& view) {
     const OperandArea& am = kAreas[0];
     // The CRC never covers more than the AM area, nor a negative count.
     const int64_t nCount = std::max<int64_t>(CountWithinArea(m_nPar13, m_nPar14, am.nSize), 0);
-    const std::vector<int16_t> words = CollectAreaWords(view.pDoc, am, int64_t(am.nBase) + m_nPar13, nCount);
+    const std::vector<int16_t> words = CollectAreaWords(view, am, int64_t(am.nBase) + m_nPar13, nCount);
     std::vector<uint8_t> bytes;
     bytes.reserve(words.size() * 2);
     for (int16_t w : words) {
@@ -291,18 +300,19 @@ bool CWordBitBlock::Simulate(const ViewContext& view) {
     }
 }
 
-void CWordBitBlock::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
-    Simulate(view);
-    if (pDc) {
-        QColor colour(Qt::black);
-        if (m_nType == 831) colour = OutputValue() == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255);
-        Draw(view, *pDc, 1, colour);
-        DrawValueText(view, *pDc);
-    }
+void CWordBitBlock::SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) {
+    CBlockObj::SimulateAndDraw(view, pDc);
     if (view.pServices) view.pServices->RefreshLiveValues(*this);
 }
 
-void CWordBitBlock::DrawValueText(const ViewContext& view, QPainter& dc) {
+void CWordBitBlock::DrawScanState(const ViewContext& view, DeviceContext& dc) {
+    QColor colour(Qt::black);
+    if (m_nType == 831) colour = OutputValue() == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255);
+    Draw(view, dc, 1, colour);
+    DrawValueText(view, dc);
+}
+
+void CWordBitBlock::DrawValueText(const ViewContext& view, DeviceContext& dc) {
     if (view.nEditMode != MODE_SIMULATION) return;
     const int nValue = int(BlockArithmetic::Truncate(m_dCurrent));
     QString strText;

@@ -13,8 +13,10 @@ public:
     CWordBitBlock(int nType, const ViewContext* pView);
 
     bool Simulate(const ViewContext& view) override;
-    void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
-    void DrawValueText(const ViewContext& view, QPainter& dc) override;
+    void SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) override;
+    // The trigger date-time block in the colour of its output, the others in black; then the result.
+    void DrawScanState(const ViewContext& view, DeviceContext& dc) override;
+    void DrawValueText(const ViewContext& view, DeviceContext& dc) override;
     // Entering simulation clears the result, as for every block without a preparation of its own.
     void OnEnterSimulation(const ViewContext&) override { m_dCurrent = 0.0; }
     // Texts of the message-text fields that show the block (wordmathwidgettexts.cpp).

@@ -212,8 +212,9 @@ std::optional<FieldRefusal> AcceptWifiControls(const WifiControls& c, WifiSettin
     if (auto r = ReadUIntField(c.strRemotePort, 1, 65535, kWifiRemotePort, read.m_nRemotePort, load))
         return r;
     if (auto r = ReadUIntField(c.strDeviceId, 1, 0, kWifiDeviceId, read.m_nDeviceId, load)) return r;
-    if (auto r = ReadTextField(c.strPassword, 64, kWifiPassword, read.m_strPassword, load)) return r;
-    if (auto r = ReadTextField(c.strSsid, 32, kWifiSsid, read.m_strSsid, load)) return r;
+    if (auto r = ReadTextField(c.strPassword, kWifiPasswordLimit, kWifiPassword, read.m_strPassword, load))
+        return r;
+    if (auto r = ReadTextField(c.strSsid, kWifiSsidLimit, kWifiSsid, read.m_strSsid, load)) return r;
     read.m_bEncryption = c.bEncryption;
     read.m_nDeviceMode = c.nDeviceMode;
     read.m_nIpMode = c.nIpMode;
@@ -237,8 +238,9 @@ std::optional<FieldRefusal> AcceptWifiControls(const WifiControls& c, WifiSettin
 std::optional<FieldRefusal> AcceptRemoteWifiControls(const RemoteWifiControls& c, RemoteWifiSettings& remote,
                                                      const DialogStringLoader& load) {
     RemoteWifiSettings read = remote;
-    if (auto r = ReadTextField(c.strSsid, 32, kWifiSsid, read.m_strSsid, load)) return r;
-    if (auto r = ReadTextField(c.strPassword, 64, kWifiPassword, read.m_strPassword, load)) return r;
+    if (auto r = ReadTextField(c.strSsid, kWifiSsidLimit, kWifiSsid, read.m_strSsid, load)) return r;
+    if (auto r = ReadTextField(c.strPassword, kWifiPasswordLimit, kWifiPassword, read.m_strPassword, load))
+        return r;
     if (auto r = ReadIntField(c.strDeviceId, 1, 7, kWifiDeviceId, read.m_nDeviceId, load)) return r;
     read.m_nTxPower = c.nTxPower;
     read.m_nMode = c.nMode;

@@ -60,6 +60,10 @@ std::optional<QString> ClampMinutesText(const QString& strText);
 
 // ---- Character filters
 
+// The typing limits of a WiFi network name and password.
+constexpr int kWifiSsidLimit = 32;
+constexpr int kWifiPasswordLimit = 64;
+
 // The index of the first character that is not A-Z, a-z or 0-9 (-1: none).
 int FirstNonAlphanumeric(const QString& strText);
 // The index of the first character that is not a digit 1 to 6 (-1: none).

@@ -170,7 +170,7 @@ void WriteAnalogRecord(RecordEmitter& out) {
         WriteMathErrorRecord(out);
         return;
     }
-    const auto* pAnalog = dynamic_cast<const Analog*>(&out.m_block);
+    const auto* pAnalog = RuntimeCast<Analog>(&out.m_block);
     if (!pAnalog) return;
     const Analog& a = *pAnalog;
     switch (a.m_nType) {

@@ -1,7 +1,6 @@
 // Record writers of the logic, time, clock, counter, relay and communication
 // blocks, and the dispatch by block class.
 #include <algorithm>
-#include <typeinfo>
 
 #include "blocks/blocktime.h"
 #include "blocks/commblocks.h"
@@ -12,7 +11,7 @@
 void WriteBlockRecord(RecordEmitter& out) {
     const CBlockObj& block = out.m_block;
     // A plain block object (a type without a class) gets bytes 0 and 1 only.
-    if (typeid(block) == typeid(CBlockObj)) return;
+    if (block.GetRuntimeClass() == &CBlockObj::classInfo()) return;
     const int nType = block.m_nType;
     if ((nType >= 300 && nType <= 307) || (nType >= 830 && nType <= 833) || nType == 853 || nType == 860 ||
         nType == 861)
@@ -87,7 +86,7 @@ void WriteTimeFunctionRecord(RecordEmitter& out) {
 namespace {
 
 void WriteWeeklyTimer(RecordEmitter& out) {
-    const auto* pTime = dynamic_cast<const CBlockTime*>(&out.m_block);
+    const auto* pTime = RuntimeCast<CBlockTime>(&out.m_block);
     if (!pTime) return;
     constexpr int kUnset = 0xFFFF;
     for (int c = 0; c < CBlockTime::kCams; ++c) {
@@ -204,7 +203,7 @@ void WriteCounterRecord(RecordEmitter& out) {
 namespace {
 
 void WriteModbusRecord(RecordEmitter& out) {
-    const auto* pModbus = dynamic_cast<const CBlockMR*>(&out.m_block);
+    const auto* pModbus = RuntimeCast<CBlockMR>(&out.m_block);
     if (!pModbus) return;
     const CBlockMR& m = *pModbus;
     const bool bWrite = m.m_nType == 814;
@@ -227,7 +226,7 @@ void WriteModbusRecord(RecordEmitter& out) {
 }
 
 void WriteWifiRecord(RecordEmitter& out) {
-    const auto* pWifi = dynamic_cast<const CBlockWIFI*>(&out.m_block);
+    const auto* pWifi = RuntimeCast<CBlockWIFI>(&out.m_block);
     if (!pWifi) return;
     const CBlockWIFI& w = *pWifi;
     // All inputs but the last are operands; the last input and the further

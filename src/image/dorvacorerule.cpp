@@ -12,6 +12,7 @@
 #include "image/msgtextrecord.h"
 #include "image/operandmaps.h"
 #include "image/recordemitter.h"
+#include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
@@ -143,7 +144,7 @@ int CDorvaCoreRule::CompileBlock(CBlockObj& block, CDorvaDoc& doc) {
     if (!block.m_strName.isEmpty() && !WriteBlockName(block, bNewer))
         return Fail(ImageFailure::TooManyNamedBlocks, 0);
 
-    if (auto* pText = dynamic_cast<CBlockMSGTEXT*>(&block)) {
+    if (auto* pText = RuntimeCast<CBlockMSGTEXT>(&block)) {
         if (bNewer)
             WriteMessageTexts(*pText);
         else
@@ -237,7 +238,7 @@ int CDorvaCoreRule::WriteOutputSource(CBlockObj& element, CDorvaDoc& doc) {
 }
 
 int CDorvaCoreRule::CompileInputElement(CBlockObj& element) {
-    const auto* pInput = dynamic_cast<const CBlockIn*>(&element);
+    const auto* pInput = RuntimeCast<CBlockIn>(&element);
     if (!pInput) return 1;
     constexpr int kInputBase = 100;
     constexpr int kInputCount = 256;
@@ -280,7 +281,7 @@ uint16_t CDorvaCoreRule::GetBlockOpcode(uint16_t& wOut, const CBlockObj& obj) {
     return wOut;
 }
 
-uint16_t CDorvaCoreRule::InputOperandWord(const CBlockObj& block, int nSlot, CDorvaDoc& doc) const {
+uint16_t CDorvaCoreRule::InputOperandWord(const CBlockObj& block, int nSlot, CDorvaDoc& doc) {
     const bool bInverted = block.m_bInvert[size_t(nSlot)] != 0;
     const int nSource = block.m_nSource[size_t(nSlot)];
     const CBlockObj* pSource = nSource == SLOT_OPEN ? nullptr : ResolveSource(nSource, doc);
@@ -289,8 +290,8 @@ uint16_t CDorvaCoreRule::InputOperandWord(const CBlockObj& block, int nSlot, CDo
     return EncodeOperand(wOperand, pSource, bInverted);
 }
 
-CBlockObj* CDorvaCoreRule::ResolveSource(int nNumber, CDorvaDoc& doc) const {
-    CBlockObj* pSource = FindObject(nNumber, doc);
+CBlockObj* CDorvaCoreRule::ResolveSource(int nNumber, CDorvaDoc& doc) {
+    CBlockObj* pSource = doc.FindObjectByNumber(nNumber);
     if (!pSource) return nullptr;
     int nPartner = 0;
     if (pSource->m_nType == kConnectorMale)
@@ -300,26 +301,24 @@ CBlockObj* CDorvaCoreRule::ResolveSource(int nNumber, CDorvaDoc& doc) const {
     else
         return pSource;
     // A connector stands for the object that feeds the line into its partner.
-    const CConnectLineObj* pLine = doc.FindLineIntoConnector(FindObject(nPartner, doc));
+    const CConnectLineObj* pLine = LineIntoConnector(doc.FindObjectByNumber(nPartner), doc);
     if (!pLine) return nullptr;
-    return pLine->m_pSrc ? pLine->m_pSrc : FindObject(pLine->m_nSrcNumber, doc);
+    return pLine->m_pSrc ? pLine->m_pSrc : doc.FindObjectByNumber(pLine->m_nSrcNumber);
 }
 
-void CDorvaCoreRule::IndexDocument(const CDorvaDoc& doc) {
-    m_mapNumberIndex.clear();
-    m_mapNumberIndex.reserve(doc.m_listObjects.size());
-    // First object in list order wins, as CDorvaDoc::FindObjectByNumber answers.
-    for (const auto& pObj : doc.m_listObjects) m_mapNumberIndex.try_emplace(pObj->m_nNumber, pObj.get());
-    m_pIndexedDoc = doc.IsLadder() ? nullptr : &doc;  // a ladder rail answers first there
-}
-
-void CDorvaCoreRule::ForgetDocumentIndex() {
-    m_mapNumberIndex.clear();
-    m_pIndexedDoc = nullptr;
-}
-
-CBlockObj* CDorvaCoreRule::FindObject(int nNumber, CDorvaDoc& doc) const {
-    if (m_pIndexedDoc != &doc) return doc.FindObjectByNumber(nNumber);
-    const auto it = m_mapNumberIndex.find(nNumber);
-    return it == m_mapNumberIndex.end() ? nullptr : it->second;
+const CConnectLineObj* CDorvaCoreRule::LineIntoConnector(const CBlockObj* pConnector, const CDorvaDoc& doc) {
+    if (!pConnector) return nullptr;
+    if (m_pConnectorLinesDoc != &doc) {
+        // As CDorvaDoc::FindLineIntoConnector answers: the first line of the list.
+        m_mapLineIntoConnector.clear();
+        for (const auto& pLine : doc.m_listLines) {
+            const CBlockObj* pDst = pLine->m_pDst;
+            if (pDst &&
+                (pDst->IsKindOf(&CBlockMale::classInfo()) || pDst->IsKindOf(&CBlockFemale::classInfo())))
+                m_mapLineIntoConnector.try_emplace(pDst, pLine.get());
+        }
+        m_pConnectorLinesDoc = &doc;
+    }
+    const auto it = m_mapLineIntoConnector.find(pConnector);
+    return it == m_mapLineIntoConnector.end() ? nullptr : it->second;
 }

@@ -112,15 +112,10 @@ public:
     static uint16_t GetBlockOpcode(uint16_t& wOut, const CBlockObj& obj);
     // The operand word of input slot nSlot of the block, connectors resolved;
     // FF FF or 00 F4 for an open input.
-    uint16_t InputOperandWord(const CBlockObj& block, int nSlot, CDorvaDoc& doc) const;
+    uint16_t InputOperandWord(const CBlockObj& block, int nSlot, CDorvaDoc& doc);
     // The object that really feeds a source number: a connector is replaced
     // by the object that feeds its partner. Null for an open source.
-    CBlockObj* ResolveSource(int nNumber, CDorvaDoc& doc) const;
-
-    // Builds a number index of the document's objects, so that a build looks
-    // sources up in constant time; ForgetDocumentIndex drops it.
-    void IndexDocument(const CDorvaDoc& doc);
-    void ForgetDocumentIndex();
+    CBlockObj* ResolveSource(int nNumber, CDorvaDoc& doc);
 
     // ---- Reading an uploaded image (upload mode, after BuildOperandMaps).
     // Objects keep the numbers the image gives them and are appended to the
@@ -221,8 +216,10 @@ public:
 
 private:
     int m_nMode = 0;
-    const CDorvaDoc* m_pIndexedDoc = nullptr;
-    std::unordered_map<int, CBlockObj*> m_mapNumberIndex;
+    // Download: the first line into each connector of the document being
+    // compiled, gathered when a connector first feeds an input.
+    const CDorvaDoc* m_pConnectorLinesDoc = nullptr;
+    std::unordered_map<const CBlockObj*, const CConnectLineObj*> m_mapLineIntoConnector;
     // Upload: the objects of the rebuilt document by number (first wins), and
     // the inputs the wiring has entered.
     std::unordered_map<int, CBlockObj*> m_mapRebuilt;
@@ -231,7 +228,8 @@ private:
     // The missing source element of a sink: made, numbered and listed.
     void MakeSourceElement(IImageReaderView& view, CBlockObj& sink, int nNumber, int nType);
 
-    CBlockObj* FindObject(int nNumber, CDorvaDoc& doc) const;
+    // The first line of the document's list into the connector (a Male or a Female); null when none.
+    const CConnectLineObj* LineIntoConnector(const CBlockObj* pConnector, const CDorvaDoc& doc);
     // Record of the running message-text index; null when none was allocated for it.
     uint8_t* MessageTextRecord();
     bool WriteBlockName(const CBlockObj& block, bool bNewer);

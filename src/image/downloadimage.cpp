@@ -1,7 +1,6 @@
 #include "image/downloadimage.h"
 
 #include <algorithm>
-#include <typeinfo>
 #include <vector>
 
 #include "blocks/blockio.h"
@@ -41,7 +40,7 @@ bool CompileList(CDorvaCoreRule& builder, CDorvaDoc& doc, const ObjectList& list
 // block objects of types without a class (601, 811) are not compiled.
 bool IsCompiledFunctionBlock(const CBlockObj& obj) {
     return CDorvaDoc::ClassifyTypeCode(obj.m_nType) == TYPE_FUNCTION_BLOCK &&
-           typeid(obj) != typeid(CBlockObj);
+           obj.GetRuntimeClass() != &CBlockObj::classInfo();
 }
 
 void PutLogo(CDorvaCoreRule& builder, const CDorvaDoc& doc, const DownloadImageRequest& request) {
@@ -92,22 +91,26 @@ QString InternalErrorMessage() { return QStringLiteral("Internal error,Please no
 
 bool BuildProgramImage(CDorvaCoreRule& builder, CDorvaDoc& doc) {
     ObjectList blocks, outputs, flags, openConnectors, analogOutputs, analogFlags, inputs;
+    // The element lists by class, in the order the classes are tested.
+    const std::pair<const CRuntimeClass*, ObjectList*> elementLists[] = {
+        {&CBlockOut::classInfo(), &outputs},
+        {&CBlockFlag::classInfo(), &flags},
+        {&CBlockOpenX::classInfo(), &openConnectors},
+        {&CBlockAnalogOut::classInfo(), &analogOutputs},
+        {&CBlockAnalogFlag::classInfo(), &analogFlags},
+        {&CBlockIn::classInfo(), &inputs},
+    };
     for (const auto& pObj : doc.m_listObjects) {
         CBlockObj* p = pObj.get();
-        if (IsCompiledFunctionBlock(*p))
+        if (IsCompiledFunctionBlock(*p)) {
             blocks.push_back(p);
-        else if (dynamic_cast<CBlockOut*>(p))
-            outputs.push_back(p);
-        else if (dynamic_cast<CBlockFlag*>(p))
-            flags.push_back(p);
-        else if (dynamic_cast<CBlockOpenX*>(p))
-            openConnectors.push_back(p);
-        else if (dynamic_cast<CBlockAnalogOut*>(p))
-            analogOutputs.push_back(p);
-        else if (dynamic_cast<CBlockAnalogFlag*>(p))
-            analogFlags.push_back(p);
-        else if (dynamic_cast<CBlockIn*>(p))
-            inputs.push_back(p);
+            continue;
+        }
+        for (const auto& [pClass, pList] : elementLists)
+            if (p->IsKindOf(pClass)) {
+                pList->push_back(p);
+                break;
+            }
     }
     for (ObjectList* pList :
          {&blocks, &outputs, &flags, &openConnectors, &analogOutputs, &analogFlags, &inputs})
@@ -115,7 +118,6 @@ bool BuildProgramImage(CDorvaCoreRule& builder, CDorvaDoc& doc) {
     analogOutputs.insert(analogOutputs.end(), analogFlags.begin(), analogFlags.end());
 
     BuildOperandMaps();
-    builder.IndexDocument(doc);
     bool bOk = CompileList(builder, doc, blocks) && CompileList(builder, doc, outputs) &&
                CompileList(builder, doc, flags);
     if (bOk) {
@@ -124,7 +126,6 @@ bool BuildProgramImage(CDorvaCoreRule& builder, CDorvaDoc& doc) {
         if (bOk) bOk = CompileList(builder, doc, inputs);
         builder.WriteSettingsRegions();
     }
-    builder.ForgetDocumentIndex();
     return bOk;
 }
 
@@ -137,7 +138,7 @@ DownloadImage BuildDownloadImage(CDorvaDoc& doc, const DownloadImageRequest& req
     std::array<int, 3> nCapabilityCount{};
     int nMsgTexts = 0;
     for (const auto& pObj : doc.m_listObjects) {
-        if (const auto* pModbus = dynamic_cast<const CBlockMR*>(pObj.get())) {
+        if (const auto* pModbus = RuntimeCast<CBlockMR>(pObj.get())) {
             const int nPort = pModbus->m_nPort;
             if (nPort < 0 || nPort >= int(doc.m_ports.size()) ||
                 doc.m_ports[size_t(nPort)].nMode != kMasterMode) {
@@ -151,7 +152,7 @@ DownloadImage BuildDownloadImage(CDorvaDoc& doc, const DownloadImageRequest& req
             nCapabilityCount[1] += (pObj->m_byCapability >> 1) & 1;
             nCapabilityCount[2] += pObj->m_byCapability & 1;
         }
-        if (doc.IsNewerSeries() && dynamic_cast<const CBlockMSGTEXT*>(pObj.get())) ++nMsgTexts;
+        if (doc.IsNewerSeries() && pObj->IsKindOf(&CBlockMSGTEXT::classInfo())) ++nMsgTexts;
     }
     doc.FixupCodeSizes();
     // Refused before anything is built: records that cannot all fit into the

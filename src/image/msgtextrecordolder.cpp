@@ -113,7 +113,7 @@ void WriteOlderLine(const CBlockMSGTEXT& block, int nLine, uint8_t* pLine) {
             pLine[3] = uint8_t(nIndex >> 8);
             pLine[4] = uint8_t(wOpcode >> 8);
             // The random generator's value index is stored one higher.
-            pLine[5] = uint8_t(pField->m_nKind + (dynamic_cast<const CBlockRG*>(&shown) ? 1 : 0));
+            pLine[5] = uint8_t(pField->m_nKind + (RuntimeCast<CBlockRG>(&shown) ? 1 : 0));
             CopyCodes(outside.data(), nOutside, pLine + 7);
             break;
         }

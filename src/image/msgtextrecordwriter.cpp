@@ -111,10 +111,10 @@ FieldPlan PlanOf(const CWidget& field, const CBlockMSGTEXT& block) {
     if (pBlock == &block && nKind != WIDGET_IO_STATUS_NAME) return {FieldRule::OwnBlock, 1, 1};
     const bool bOperandKind = nKind > WIDGET_BAR_GRAPH || nKind < WIDGET_GRAPH;
     // An analog operand that no block carries is known by its number.
-    if (dynamic_cast<const CBlockAnalogIn*>(pBlock) ||
+    if (RuntimeCast<CBlockAnalogIn>(pBlock) ||
         (!pBlock && bOperandKind && IsOperandOfArea(field.m_nNumber, AREA_ANALOG_IN)))
         return {FieldRule::AnalogIn, 1, 4};
-    if (dynamic_cast<const CBlockAnalogFlag*>(pBlock) ||
+    if (RuntimeCast<CBlockAnalogFlag>(pBlock) ||
         (!pBlock && bOperandKind && IsOperandOfArea(field.m_nNumber, AREA_ANALOG_FLAG)))
         return {FieldRule::AnalogFlag, 1, 3};
     switch (nKind) {

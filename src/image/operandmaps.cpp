@@ -1,7 +1,6 @@
 #include "image/operandmaps.h"
 
 #include <array>
-#include <mutex>
 #include <unordered_map>
 
 namespace {
@@ -33,18 +32,12 @@ struct OperandMaps {
     std::unordered_map<uint16_t, int> reverse;
 };
 
-OperandMaps& Maps() {
-    static OperandMaps maps;
-    return maps;
-}
-
-std::once_flag s_builtOnce;
-
 void SetOpcode(OperandMaps& maps, int nType, int nValue) {
     maps.nOpcode[size_t(nType - kFirstType)] = nValue;
 }
 
-void Fill(OperandMaps& maps) {
+OperandMaps MakeMaps() {
+    OperandMaps maps;
     maps.nOpcode.fill(kNoEntry);
     static constexpr std::pair<int, int> kListed[] = {
         {300, 0x0100}, {301, 0x0700}, {302, 0x0400}, {303, 0x0800}, {304, 0x0200}, {305, 0x0500},
@@ -69,11 +62,12 @@ void Fill(OperandMaps& maps) {
     for (int nType = kFirstType; nType <= kLastType; ++nType)
         if (IsFunctionBlockType(nType))
             maps.reverse[uint16_t(maps.nOpcode[size_t(nType - kFirstType)])] = nType;
+    return maps;
 }
 
 const OperandMaps& BuiltMaps() {
-    std::call_once(s_builtOnce, [] { Fill(Maps()); });
-    return Maps();
+    static const OperandMaps maps = MakeMaps();
+    return maps;
 }
 
 const ElementRange* FindElement(int nType) {

@@ -126,8 +126,8 @@ void CDorvaCoreRule::WriteSettingsRegions() {
     pRV[17] = uint8_t(doc.m_nSetting6);  // value range type of AI1
 
     for (const auto& pObj : doc.m_listObjects)
-        if (const auto* pLog = dynamic_cast<const CBlockDataLog*>(pObj.get())) {
-            WriteDataLogRegion(*pLog, doc, GetRegion(u"DL"));
+        if (pObj->IsKindOf(&CBlockDataLog::classInfo())) {
+            WriteDataLogRegion(static_cast<const CBlockDataLog&>(*pObj), doc, GetRegion(u"DL"));
             break;
         }
 }
@@ -144,7 +144,7 @@ void CDorvaCoreRule::WriteDataLogRegion(const CBlockDataLog& block, CDorvaDoc& d
     uint8_t* pItem = p + 4 + 10;
     for (int i = 0; i < nItems; ++i, pItem += 4) {
         const DataLogItem& item = block.m_arrItems[size_t(i)];
-        const CBlockObj* pBlock = item.pBlock ? item.pBlock : FindObject(item.nOperand, doc);
+        const CBlockObj* pBlock = item.pBlock ? item.pBlock : doc.FindObjectByNumber(item.nOperand);
         if (pBlock && CDorvaDoc::ClassifyTypeCode(pBlock->m_nType) == TYPE_FUNCTION_BLOCK) {
             uint16_t wOpcode = 0;
             GetBlockOpcode(wOpcode, *pBlock);

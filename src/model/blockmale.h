@@ -20,5 +20,6 @@ public:
     void Serialize(CArchive& ar) override;
     // Each real input takes the first output of the block that drives it.
     bool Simulate(const ViewContext& view) override;
-    void SimulateAndDraw(const ViewContext& view, QPainter* pDc) override;
+    // The pair's first half in the colour of the signal it takes.
+    void DrawScanState(const ViewContext& view, DeviceContext& dc) override;
 };

@@ -16,7 +16,6 @@
 
 class CArchive;
 class CDorvaDoc;
-class QPainter;
 class DeviceContext;
 
 // True when the object's class is the named class or derives from it. The
@@ -53,9 +52,9 @@ namespace CapabilityMask {
 constexpr uint8_t kReference = 0x01;    // may serve as a parameter reference
 constexpr uint8_t kImageCount2 = 0x02;  // counted into the device image with 0x01 and 0x04
 constexpr uint8_t kImageCount4 = 0x04;
-constexpr uint8_t kValueSource = 0x08;   // memory and data-log source
-constexpr uint8_t kActualValue = 0x10;   // actual value for message-text graphics
-constexpr uint8_t kWordOutput = 0x20;    // the output is a word
+constexpr uint8_t kValueSource = 0x08;  // memory and data-log source
+constexpr uint8_t kActualValue = 0x10;  // actual value for message-text graphics
+constexpr uint8_t kWordOutput = 0x20;   // the output is a word
 constexpr uint8_t kDefault = 0x0F;
 }  // namespace CapabilityMask
 
@@ -125,16 +124,22 @@ public:
     // hardware code of the active document, which decides the newer fields.
     virtual void CopyParamsTo(CBlockObj* pDest, bool bWithGeometry, uint16_t wHardwareType);
 
-    // Drawing (the block drawing code fills these in).
-    virtual void Draw(const ViewContext& view, QPainter& dc, int nUnused, QColor colour);
-    virtual void DrawSelected(const ViewContext& view, QPainter& dc);
-    // One scan of this block: the evaluation, then the drawing in the state
-    // colour. With a null painter only the evaluation runs (headless scans).
-    virtual void SimulateAndDraw(const ViewContext& view, QPainter* pDc);
-    virtual void DrawStateText(const ViewContext& view, QPainter& dc);
-    virtual void DrawValueText(const ViewContext& view, QPainter& dc);
+    // Drawing (the block drawing code fills these in), through the device
+    // context of the paint.
+    virtual void Draw(const ViewContext& view, DeviceContext& dc, int nUnused, QColor colour);
+    virtual void DrawSelected(const ViewContext& view, DeviceContext& dc);
+    // One scan of this block: the evaluation, then DrawScanState. Without a
+    // device context only the evaluation runs (headless scans, and scans that
+    // draw the block apart, right after it).
+    virtual void SimulateAndDraw(const ViewContext& view, DeviceContext* pDc);
+    // What a scan draws after the block's evaluation: the block in the colour
+    // of its state, and its values. Default: Draw in red for an output of 1,
+    // else in blue.
+    virtual void DrawScanState(const ViewContext& view, DeviceContext& dc);
+    virtual void DrawStateText(const ViewContext& view, DeviceContext& dc);
+    virtual void DrawValueText(const ViewContext& view, DeviceContext& dc);
     virtual void FormatTimeParam(const ViewContext& view, QString& strOut);
-    virtual void DrawBody(QPainter& dc, QColor colour, bool bOutline);
+    virtual void DrawBody(DeviceContext& dc, QColor colour, bool bOutline);
 
     // ---- Parts of the block drawing (blockdrawing.cpp, blocklegends.cpp, blocksymbols.cpp).
     // The family painter of the block's symbol.
@@ -147,8 +152,8 @@ public:
     void GetHandleRects(std::array<DiagramRect, 4>& rects) const;
     void DrawSelectionHandles(DeviceContext& dc);
     // The legend of one parameter pin: its stub and the block's settings beside it.
-    void DrawParameterText(DeviceContext& dc, const ViewContext& view, int nSlot, int nSpacing, int nCharWidth,
-                           int nCharHeight);
+    void DrawParameterText(DeviceContext& dc, const ViewContext& view, int nSlot, int nSpacing,
+                           int nCharWidth, int nCharHeight);
 
     // The numeric value that the referenced block pRef offers (unchanged when
     // pRef offers none or is null).
@@ -221,18 +226,18 @@ public:
     int m_nWork3 = 0;
     double m_dWork = 0.0;
 
-    int m_nType = 0;        // block type code
-    QPoint m_ptPos;         // top-left of the body, diagram units
-    QPoint m_ptOrigPos;     // copy of the position taken whenever the block is placed
+    int m_nType = 0;     // block type code
+    QPoint m_ptPos;      // top-left of the body, diagram units
+    QPoint m_ptOrigPos;  // copy of the position taken whenever the block is placed
     int m_nWidth = 0;
-    int m_nHeight = 0;      // for the power rail: y of its lower end
-    int m_nNumber = 0;      // BlockNumber
+    int m_nHeight = 0;  // for the power rail: y of its lower end
+    int m_nNumber = 0;  // BlockNumber
 
-    std::array<int, kPinSlots> m_nSource{};   // driving block number, SLOT_OPEN or a SlotCode
-    std::array<int, kPinSlots> m_nPinKind{};  // PinKind per slot
-    std::array<int, kPinSlots> m_nValue{};    // current value per slot; slot 10 is the first output
-    std::array<double, kPinSlots> m_dValue{}; // analog value per slot (simulation panels)
-    std::array<int, kPinSlots> m_bChanged{};  // input changed in the last ReadInputs
+    std::array<int, kPinSlots> m_nSource{};    // driving block number, SLOT_OPEN or a SlotCode
+    std::array<int, kPinSlots> m_nPinKind{};   // PinKind per slot
+    std::array<int, kPinSlots> m_nValue{};     // current value per slot; slot 10 is the first output
+    std::array<double, kPinSlots> m_dValue{};  // analog value per slot (simulation panels)
+    std::array<int, kPinSlots> m_bChanged{};   // input changed in the last ReadInputs
 
     QString m_strLabel;
     int m_nOperand = 0;
@@ -312,7 +317,7 @@ public:
     SYSTEMTIME m_stPause{};  // year, month and day 0: not paused
     int m_bRestart1 = 0;     // set m_stStart1 to the clock at the end of the scan
     int m_bRestart2 = 0;
-    int m_nSchema = 0;       // schema of the loaded record
+    int m_nSchema = 0;  // schema of the loaded record
 
     QString m_strExtra;     // record tail string
     double m_dExtra = 0.0;  // record tail value

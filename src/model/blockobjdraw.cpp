@@ -4,8 +4,6 @@
 // The connectors and the power rail have drawings of their own
 // (connectordrawing.cpp), and so have the make and break contacts
 // (contactdrawing.cpp); Draw hands them over by their class.
-#include <QPainter>
-
 #include "model/blockdrawclass.h"
 #include "model/blockdrawfields.h"
 #include "model/blockobj.h"
@@ -130,22 +128,22 @@ QString CommentText(const CBlockObj& b, const ViewContext& view) {
 
 }  // namespace
 
-void CBlockObj::Draw(const ViewContext& view, QPainter& painter, int nUnused, QColor colour) {
+void CBlockObj::Draw(const ViewContext& view, DeviceContext& dc, int nUnused, QColor colour) {
     const BlockDrawClass& cls = DrawClassOf(*this);
     if (cls.bMale || cls.bFemale) {
-        DrawConnector(*this, view, painter, colour);
+        DrawConnector(*this, view, dc, colour);
         return;
     }
     if (cls.bPowerRail) {
-        DrawPowerRail(*this, painter, colour);
+        DrawPowerRail(*this, dc, colour);
         return;
     }
     if (cls.bMake) {
-        DrawMakeContact(*this, view, painter, colour);
+        DrawMakeContact(*this, view, dc, colour);
         return;
     }
 
-    DeviceContext dc(painter);
+    const DeviceContext::FreshState fresh(dc);
     const QPen pen = DeviceContext::SolidPen(colour);
     dc.SelectPen(pen);
     dc.SelectFont(LabelFont());
@@ -198,26 +196,26 @@ void CBlockObj::Draw(const ViewContext& view, QPainter& painter, int nUnused, QC
 
     if (m_nType == 606 || m_nType == 608 || m_nType == 609 || m_nType == 610) colour = kBlack;
     const bool bOutline = !(m_nType >= 700 && m_nType <= 705) || view.nEditMode == MODE_SIMULATION;
-    DrawBody(painter, colour, bOutline);
+    DrawBody(dc, colour, bOutline);
     DrawSymbol(dc, view);
 
     DrawLabelAbove(dc, *this, (4 * 12) / 3, BlockLabel(*this, view));
     DrawCommentText(dc, view, 12);
 }
 
-void CBlockObj::DrawSelected(const ViewContext& view, QPainter& painter) {
+void CBlockObj::DrawSelected(const ViewContext& view, DeviceContext& dc) {
     QColor colour(Qt::black);
     if (view.nEditMode == MODE_SIMULATION) colour = m_nValue[kFirstOutputSlot] == 1 ? kRed : kBlue;
-    Draw(view, painter, 1, colour);
-    DeviceContext dc(painter);
+    Draw(view, dc, 1, colour);
+    const DeviceContext::FreshState fresh(dc);
     DrawSelectionHandles(dc);
 }
 
-void CBlockObj::DrawStateText(const ViewContext& view, QPainter& painter) {
-    Draw(view, painter, 1, kBlack);
+void CBlockObj::DrawStateText(const ViewContext& view, DeviceContext& dc) {
+    Draw(view, dc, 1, kBlack);
     if (m_nPinKind[kFirstOutputSlot] == PIN_NONE || m_nOutputCount < 1) return;
     if (DrawClassOf(*this).bNoStateText) return;
-    DeviceContext dc(painter);
+    const DeviceContext::FreshState fresh(dc);
     dc.SelectFont(DcFont::FixedPitch(12, 6, QString(), 0));
     dc.SetTransparent(true);
     const bool bOn = m_nValue[kFirstOutputSlot] == 1;
@@ -227,7 +225,7 @@ void CBlockObj::DrawStateText(const ViewContext& view, QPainter& painter) {
     dc.TextOut(rc.left + 3, rc.bottom + 3, bOn ? QStringLiteral("ON") : QStringLiteral("OFF"));
 }
 
-void CBlockObj::DrawValueText(const ViewContext&, QPainter&) {}
+void CBlockObj::DrawValueText(const ViewContext&, DeviceContext&) {}
 
 void CBlockObj::FormatTimeParam(const ViewContext& view, QString& strOut) {
     const BlockDrawClass& cls = DrawClassOf(*this);
@@ -281,8 +279,8 @@ void CBlockObj::FormatTimeParam(const ViewContext& view, QString& strOut) {
     strOut = QString::asprintf("%02d:%02d%s", nHigh, nLow, pszUnit);
 }
 
-void CBlockObj::DrawBody(QPainter& painter, QColor colour, bool bOutline) {
-    DeviceContext dc(painter);
+void CBlockObj::DrawBody(DeviceContext& dc, QColor colour, bool bOutline) {
+    const DeviceContext::FreshState fresh(dc);
     dc.SelectPen(bOutline ? DeviceContext::SolidPen(colour) : DeviceContext::NullPen());
     dc.SelectBrush(kBodyFill);
     const int x = m_ptPos.x();

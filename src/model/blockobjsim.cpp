@@ -7,6 +7,7 @@
 #include "model/blockdrawfields.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
+#include "model/scanlinks.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ bool CBlockObj::ElapsedWithin(const ViewContext& view, int nLimit) {
 void CBlockObj::ReadInputs(const ViewContext& view) {
     for (int i = 0; i < m_nInputCount && i < kFirstOutputSlot && m_nPinKind[i] == PIN_BIT; ++i) {
         const int nOld = m_nValue[i];
-        const CBlockObj* pSource =
-            m_nSource[i] != SLOT_OPEN && view.pDoc ? view.pDoc->FindObjectByNumber(m_nSource[i]) : nullptr;
+        const CBlockObj* pSource = m_nSource[i] != SLOT_OPEN ? view.FindObject(m_nSource[i]) : nullptr;
         SetInput(i, pSource ? pSource->OutputValue() : SLOT_OPEN);
         m_bChanged[i] = m_nValue[i] != nOld ? 1 : 0;
     }
@@ -94,11 +94,11 @@ void CBlockObj::CheckRecursion(const ViewContext& view, CBlockObj* pBlock, int n
     if (nSlot < 0 || nSlot >= kFirstOutputSlot) return;
     const CDorvaDoc& doc = *view.pDoc;
     // A source that names no block ends this path: there is no loop through it.
-    CBlockObj* pSource = doc.FindObjectByNumber(pBlock->m_nSource[nSlot]);
+    CBlockObj* pSource = view.FindObject(pBlock->m_nSource[nSlot]);
     if (!pSource) return;
     if (pSource->IsKindOfClass("CBlockFemale")) {
         ++nDepth;
-        pSource = doc.FindObjectByNumber(pSource->m_nNumber - 2000);
+        pSource = view.FindObject(pSource->m_nNumber - 2000);
         if (!pSource) return;
     }
     if (pSource == m_pLoopTarget) {
@@ -193,9 +193,13 @@ void CBlockObj::CopyParamsTo(CBlockObj* pDest, bool bWithGeometry, uint16_t wHar
     }
 }
 
-void CBlockObj::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
+void CBlockObj::SimulateAndDraw(const ViewContext& view, DeviceContext* pDc) {
     Simulate(view);
-    if (pDc) Draw(view, *pDc, 1, OutputValue() == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    if (pDc) DrawScanState(view, *pDc);
+}
+
+void CBlockObj::DrawScanState(const ViewContext& view, DeviceContext& dc) {
+    Draw(view, dc, 1, OutputValue() == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255));
 }
 
 void CBlockObj::GetReferenceValue(const CBlockObj* pRef, double& dValue) const {
@@ -225,9 +229,7 @@ void CBlockObj::GetReferenceValue(const CBlockObj* pRef, double& dValue) const {
 void CBlockObj::UpdateLinkedContacts(const ViewContext& view) {
     if (!view.pDoc) return;
     const int nOutput = OutputValue();
-    for (const auto& pObj : view.pDoc->m_listObjects) {
-        CBlockObj& o = *pObj;
-        if (o.m_nOperand != m_nNumber) continue;
+    auto update = [nOutput](CBlockObj& o) {
         if (o.IsKindOfClass("CBlockBreak")) {
             const int nState = nOutput == 0 ? 1 : 0;
             o.m_nLadderState = nState;
@@ -236,13 +238,18 @@ void CBlockObj::UpdateLinkedContacts(const ViewContext& view) {
             o.m_nLadderState = nOutput != 0 ? 1 : 0;
             if (o.m_nValue[0] != 0) o.m_nValue[kFirstOutputSlot] = nOutput;
         }
+    };
+    if (view.pLinks) {
+        for (CBlockObj* p : view.pLinks->WithOperand(m_nNumber)) update(*p);
+        return;
     }
+    for (const auto& pObj : view.pDoc->m_listObjects)
+        if (pObj->m_nOperand == m_nNumber) update(*pObj);
 }
 
 int16_t CBlockObj::GetWordInput(const ViewContext& view, int nSlot) const {
     if (!view.pDoc || nSlot < 0 || nSlot >= kPinSlots) return 0;
-    const CDorvaDoc& doc = *view.pDoc;
-    const CBlockObj* s = doc.FindObjectByNumber(m_nSource[nSlot]);
+    const CBlockObj* s = view.FindObject(m_nSource[nSlot]);
     if (!s) return 0;
     if (s->IsKindOfClass("CBlockAnalog")) return static_cast<int16_t>(ActualValueOf(*s));
     if (s->IsKindOfAnyClass({"CBlockAnalogIn", "CBlockAnalogOut", "CBlockAnalogFlag"}))
@@ -250,7 +257,7 @@ int16_t CBlockObj::GetWordInput(const ViewContext& view, int nSlot) const {
     if (s->IsKindOfClass("CBlockAContact")) {
         if (s->m_nOperand >= 4000 && s->m_nOperand <= 4127) return static_cast<int16_t>(s->m_nWordValue);
         // The element the contact names; a contact naming nothing delivers 0.
-        const CBlockObj* pNamed = doc.FindObjectByNumber(s->m_nOperand);
+        const CBlockObj* pNamed = view.FindObject(s->m_nOperand);
         if (!pNamed) return 0;
         if (pNamed->IsKindOfClass("CBlockAOutLAD")) return static_cast<int16_t>(pNamed->m_nWordValue);
         if (pNamed->IsKindOfClass("CBlockAnalog")) return static_cast<int16_t>(ActualValueOf(*pNamed));

@@ -1,6 +1,5 @@
 #include "model/commentdrawing.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cstdint>
 
@@ -37,9 +36,9 @@ uint32_t ColorRefFromColor(const QColor& colour) {
     return uint32_t(colour.red()) | uint32_t(colour.green()) << 8 | uint32_t(colour.blue()) << 16;
 }
 
-void DrawComment(const CBlockComment& comment, QPainter& painter) {
+void DrawComment(const CBlockComment& comment, DeviceContext& dc) {
     if (comment.m_nLineCount == 0) return;
-    DeviceContext dc(painter);
+    const DeviceContext::FreshState fresh(dc);
     dc.SelectFont(CommentFont(comment.m_logFont));
     dc.SetBkColor(QColor(180, 180, 180));
     dc.SetTextColor(ColorFromColorRef(comment.m_crText));
@@ -53,8 +52,8 @@ void DrawComment(const CBlockComment& comment, QPainter& painter) {
         if (!lines[j].isEmpty()) dc.TextOut(x, int(y + int64_t(j) * h / comment.m_nLineCount), lines[j]);
 }
 
-void DrawCommentSelected(const CBlockComment& comment, QPainter& painter) {
-    DrawComment(comment, painter);
-    DeviceContext dc(painter);
+void DrawCommentSelected(const CBlockComment& comment, DeviceContext& dc) {
+    DrawComment(comment, dc);
+    const DeviceContext::FreshState fresh(dc);
     DrawHandleSquares(dc, comment.GetHandleRects());
 }

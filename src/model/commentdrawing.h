@@ -6,7 +6,6 @@
 #include "platform/dc.h"
 
 class CBlockComment;
-class QPainter;
 struct LogFontRecord;
 
 // The font a comment's stored font description asks for; text measured in it
@@ -19,6 +18,6 @@ uint32_t ColorRefFromColor(const QColor& colour);
 
 // A comment's text in its own font and colour on a grey background, one line
 // per share of the box height.
-void DrawComment(const CBlockComment& comment, QPainter& painter);
+void DrawComment(const CBlockComment& comment, DeviceContext& dc);
 // The comment and its four corner handles (red squares, black outline).
-void DrawCommentSelected(const CBlockComment& comment, QPainter& painter);
+void DrawCommentSelected(const CBlockComment& comment, DeviceContext& dc);

@@ -19,13 +19,14 @@ void WritePoints(CArchive& ar, const std::vector<QPoint>& points) {
     }
 }
 
-std::vector<QPoint> ReadPoints(CArchive& ar) {
-    std::vector<QPoint> points(ar.ReadCountOf(8));  // two 32-bit coordinates each
+// Into the vector as it is: a list of the size it already has (the six
+// junction marks) needs no new memory.
+void ReadPoints(CArchive& ar, std::vector<QPoint>& points) {
+    points.resize(ar.ReadCountOf(8));  // two 32-bit coordinates each
     for (QPoint& p : points) {
         p.rx() = ar.ReadInt32();
         p.ry() = ar.ReadInt32();
     }
-    return points;
 }
 
 }  // namespace
@@ -63,9 +64,9 @@ void CConnectLineObj::Serialize(CArchive& ar) {
     m_bFlagB = ar.ReadInt32();
     m_nFlagC = ar.ReadInt32();
     m_bFromSource = ar.ReadInt32();
-    m_route = ReadPoints(ar);
-    m_junctions = ReadPoints(ar);
-    if (auto* doc = dynamic_cast<CDorvaDoc*>(ar.m_pDocument)) doc->ResolveLineEnds(*this);
+    ReadPoints(ar, m_route);
+    ReadPoints(ar, m_junctions);
+    if (auto* doc = RuntimeCast<CDorvaDoc>(ar.m_pDocument)) doc->ResolveLineEnds(*this);
 }
 
 void CConnectLineObj::CopyFrom(const CConnectLineObj* other) {

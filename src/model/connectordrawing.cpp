@@ -1,7 +1,5 @@
 #include "model/connectordrawing.h"
 
-#include <QPainter>
-
 #include "model/blockdrawclass.h"
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
@@ -50,8 +48,8 @@ void DrawConnectorMark(const CBlockObj& c, DeviceContext& dc) {
     dc.SelectBrush(oldBrush);
 }
 
-void DrawConnector(const CBlockObj& c, const ViewContext& view, QPainter& painter, QColor colour) {
-    DeviceContext dc(painter);
+void DrawConnector(const CBlockObj& c, const ViewContext& view, DeviceContext& dc, QColor colour) {
+    const DeviceContext::FreshState fresh(dc);
     const bool bMale = DrawClassOf(c).bMale;
     const int x = c.m_ptPos.x();
     const int y = c.m_ptPos.y();
@@ -70,8 +68,8 @@ void DrawConnector(const CBlockObj& c, const ViewContext& view, QPainter& painte
     DrawLabelAbove(dc, c, 12, ConnectorLabel(c, bMale, view));
 }
 
-void DrawPowerRail(const CBlockObj& rail, QPainter& painter, QColor colour) {
-    DeviceContext dc(painter);
+void DrawPowerRail(const CBlockObj& rail, DeviceContext& dc, QColor colour) {
+    const DeviceContext::FreshState fresh(dc);
     dc.SelectPen(DeviceContext::SolidPen(colour, 4));
     dc.Line(rail.m_ptPos.x(), rail.m_ptPos.y(), rail.m_ptPos.x(), rail.m_nHeight);
 }

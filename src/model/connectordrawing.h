@@ -4,7 +4,6 @@
 
 class CBlockObj;
 class DeviceContext;
-class QPainter;
 struct ViewContext;
 
 // Drawing of the wire-break connector pair and of the ladder power rail,
@@ -13,9 +12,9 @@ struct ViewContext;
 
 // A CBlockMale or CBlockFemale: its mark, its pin stub (a male's in the given
 // colour, a female's black) and the label naming the far end of the pair.
-void DrawConnector(const CBlockObj& connector, const ViewContext& view, QPainter& painter, QColor colour);
+void DrawConnector(const CBlockObj& connector, const ViewContext& view, DeviceContext& dc, QColor colour);
 // The connector's mark: an arrow (male) or a notched box (female), black
 // outline, green fill.
 void DrawConnectorMark(const CBlockObj& connector, DeviceContext& dc);
 // The power rail: a line 4 wide from its position down to m_nHeight.
-void DrawPowerRail(const CBlockObj& rail, QPainter& painter, QColor colour);
+void DrawPowerRail(const CBlockObj& rail, DeviceContext& dc, QColor colour);

@@ -20,16 +20,14 @@ void CBlockMale::Serialize(CArchive& ar) { CBlockObj::Serialize(ar); }
 
 bool CBlockMale::Simulate(const ViewContext& view) {
     for (int i = 0; i < m_nInputCount; ++i) {
-        const CBlockObj* driver =
-            m_nSource[i] != SLOT_OPEN && view.pDoc ? view.pDoc->FindObjectByNumber(m_nSource[i]) : nullptr;
+        const CBlockObj* driver = m_nSource[i] != SLOT_OPEN ? view.FindObject(m_nSource[i]) : nullptr;
         m_nValue[i] = driver ? driver->OutputValue() : 0;
     }
     return true;
 }
 
-void CBlockMale::SimulateAndDraw(const ViewContext& view, QPainter* pDc) {
-    Simulate(view);
-    if (pDc) Draw(view, *pDc, 0, m_nValue[0] == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+void CBlockMale::DrawScanState(const ViewContext& view, DeviceContext& dc) {
+    Draw(view, dc, 0, m_nValue[0] == 1 ? QColor(255, 0, 0) : QColor(0, 0, 255));
 }
 
 CBlockFemale::CBlockFemale(int nType, const ViewContext* pView) : CBlockObj(nType, 0, pView) {
@@ -41,11 +39,9 @@ void CBlockFemale::Serialize(CArchive& ar) { CBlockObj::Serialize(ar); }
 bool CBlockFemale::Simulate(const ViewContext& view) {
     // The signal that feeds the pair: the first end of the wire into the partner male.
     int fed = 0;
-    if (view.pDoc) {
-        const CBlockObj* male = view.pDoc->FindObjectByNumber(m_nNumber - kConnectorPartnerOffset);
-        const CConnectLineObj* line = male ? view.pDoc->FindLineIntoConnector(male) : nullptr;
-        if (line && line->m_pSrc) fed = line->m_pSrc->OutputValue();
-    }
+    const CBlockObj* male = view.FindObject(m_nNumber - kConnectorPartnerOffset);
+    const CConnectLineObj* line = male ? view.FindLineIntoConnector(male) : nullptr;
+    if (line && line->m_pSrc) fed = line->m_pSrc->OutputValue();
     for (int i = kFirstOutputSlot; i < kFirstOutputSlot + m_nOutputCount; ++i)
         m_nValue[i] = m_nSource[i] != 0 ? fed : 0;
     return true;

@@ -1,7 +1,5 @@
 #include "model/contactdrawing.h"
 
-#include <QPainter>
-
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
@@ -17,10 +15,10 @@ QString LadderElementLabel(const CBlockObj& b, const ViewContext& view) {
     return view.pDoc ? view.pDoc->FormatOperandName(&b) : QString();
 }
 
-void DrawMakeContact(CBlockObj& c, const ViewContext& view, QPainter& painter, QColor colour) {
+void DrawMakeContact(CBlockObj& c, const ViewContext& view, DeviceContext& dc, QColor colour) {
     const QColor red(255, 0, 0);
     const QColor blue(0, 0, 255);
-    DeviceContext dc(painter);
+    const DeviceContext::FreshState fresh(dc);
     const QPen pen = DeviceContext::SolidPen(colour);
     dc.SelectPen(pen);
     dc.SelectFont(DcFont::Swiss(12, 6));
@@ -55,7 +53,7 @@ void DrawMakeContact(CBlockObj& c, const ViewContext& view, QPainter& painter, Q
     }
     const bool bSimulating = view.nEditMode == MODE_SIMULATION;
     const QColor body = bSimulating ? (c.m_nLadderState != 0 ? red : blue) : colour;
-    c.DrawBody(painter, body, bSimulating);
+    c.DrawBody(dc, body, bSimulating);
     c.DrawSymbol(dc, view);
     DrawLabelAbove(dc, c, 12, LadderElementLabel(c, view));
     c.DrawCommentText(dc, view, 12);

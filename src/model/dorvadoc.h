@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/blocklist.h"
 #include "model/blockobj.h"
 #include "model/diagramrect.h"
 #include "model/shellservices.h"
@@ -171,7 +172,13 @@ public:
     // The block can serve as a parameter reference of another block (the
     // blocks that CountReferableBlocks counts and FillBlockRefCombo lists).
     bool IsReferableBlock(const CBlockObj& block) const;
-    static int ClassifyTypeCode(int nType);
+    static int ClassifyTypeCode(int nType) {
+        if (nType >= 600 && nType <= 799) return TYPE_ELEMENT;
+        if ((nType >= 300 && nType <= 413) || (nType >= 800 && nType <= 899)) return TYPE_FUNCTION_BLOCK;
+        if (nType == 900 || nType == 901) return TYPE_CONNECTOR;
+        if (nType == 911) return TYPE_DATA_LOG;
+        return TYPE_OTHER;
+    }
     // Sum of the device code sizes of the function blocks.
     int GetCodeSize() const;
     // Sizes of 411, 812 and 814 for the document's hardware.
@@ -208,8 +215,9 @@ public:
     // target; false with a message (the old file untouched) when it fails.
     bool WriteProjectFile(const QString& strPath, QString* pError);
     // The bytes of the project file of this document (undo snapshots hold the
-    // same); throws what the archive throws.
-    QByteArray StoreFileBytes();
+    // same); throws what the archive throws. Room for nExpectedBytes is made
+    // at once.
+    QByteArray StoreFileBytes(qsizetype nExpectedBytes = 0);
     // Reads the bytes of a project file into a staging document and swaps its
     // contents in only when all of it was read: a throw (what the archive
     // throws) leaves this document as it was. bKeepConditionalSettings starts
@@ -223,9 +231,6 @@ public:
     // ladder diagram a missing first end, or failing that a missing second
     // end, becomes the power rail.
     void ResolveLineEnds(CConnectLineObj& line);
-    // After loading: looks a block's parameter references up again by
-    // number (per class and series), resolves a data log's items.
-    void ResolveLoadedReferences(CBlockObj& block);
     // Exchanges everything the project file holds (settings, header, lists)
     // with another document; lines are re-pointed at their new document.
     void SwapFileContents(CDorvaDoc& other);
@@ -254,7 +259,7 @@ public:
     QSize m_sizePage;  // display resolution, read once when the document is made
     int m_bSimulating = 0;
 
-    std::vector<std::unique_ptr<CBlockObj>> m_listObjects;
+    CBlockList m_listObjects;  // with its index by block number
     std::vector<std::unique_ptr<CConnectLineObj>> m_listLines;
     std::vector<std::unique_ptr<CBlockComment>> m_listComments;
 

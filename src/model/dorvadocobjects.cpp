@@ -136,14 +136,6 @@ int AnalogOutPoolOf(int nOperand) { return nOperand < kPoolAM ? 0 : 1; }
 
 }  // namespace
 
-int CDorvaDoc::ClassifyTypeCode(int nType) {
-    if (nType >= 600 && nType <= 799) return TYPE_ELEMENT;
-    if ((nType >= 300 && nType <= 413) || (nType >= 800 && nType <= 899)) return TYPE_FUNCTION_BLOCK;
-    if (nType == 900 || nType == 901) return TYPE_CONNECTOR;
-    if (nType == 911) return TYPE_DATA_LOG;
-    return TYPE_OTHER;
-}
-
 namespace {
 
 // Gives an element its number within its type's range and its default
@@ -246,9 +238,7 @@ CBlockObj* CDorvaDoc::FindObjectByNumber(int nNumber) const {
     if (m_nDiagramKind == DIAGRAM_LAD && !m_listPowerRail.empty() &&
         m_listPowerRail.front()->m_nNumber == nNumber)
         return m_listPowerRail.front().get();
-    for (const auto& pObj : m_listObjects)
-        if (pObj->m_nNumber == nNumber) return pObj.get();
-    return nullptr;
+    return m_listObjects.FindByNumber(nNumber);
 }
 
 CBlockObj* CDorvaDoc::FindObjectByOperand(int nOperand, int nType) const {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "model/blockcomment.h"
@@ -25,21 +27,63 @@ constexpr qint64 kMaxProjectFileBytes = qint64(256) << 20;
 
 // Block classes whose parameter references are looked up again by number
 // after loading, and the exceptions among them. The block library defines the
-// classes; the model tests them by name.
-constexpr std::initializer_list<const char*> kReResolvedClassesNewer = {
+// classes; the model knows them by name.
+constexpr std::string_view kReResolvedClassesNewer[] = {
     "CBlockTime",    "CBlockAnalog",   "CBlockCOUNTER", "CBlockHCOUNTER", "CBlockTHTRG",   "CBlockMATHERR",
     "CBlockROL",     "CBlockROR",      "CBlockSHL",     "CBlockSHR",      "CBlockANDM",    "CBlockORM",
     "CBlockNOTM",    "CBlockNANDM",    "CBlockNORM",    "CBlockXORM",     "CBlockARRMXIV", "CBlockACMXIV",
     "CBlockRAND",    "CBlockMOD",      "CBlockREM",     "CBlockLOG",      "CBlockFIX",     "CBlockROUND",
     "CBlockENCODER", "CBlockWORD2BIT", "CBlockSMC",     "CBlockSMCE",     "CBlockPTO",     "CBlockPTOE",
     "CBlockMEM"};
-constexpr std::initializer_list<const char*> kNotReResolvedClassesNewer = {"CBlockAAMP", "CBlockADTRG",
-                                                                           "CBlockAFILTER", "CBlockAVGVAL"};
+constexpr std::string_view kNotReResolvedClassesNewer[] = {"CBlockAAMP", "CBlockADTRG", "CBlockAFILTER",
+                                                           "CBlockAVGVAL"};
 constexpr int kNotReResolvedTypesNewer[2] = {410, 413};  // type codes 410..413
 // Older series: the first reference of these classes, both first references of the counter.
-constexpr std::initializer_list<const char*> kReResolvedRef1ClassesOlder = {"CBlockDPR", "CBlockDDR",
-                                                                            "CBlockPLR"};
-constexpr const char* kReResolvedRef12ClassOlder = "CBlockCOUNTER";
+constexpr std::string_view kReResolvedRef1ClassesOlder[] = {"CBlockDPR", "CBlockDDR", "CBlockPLR"};
+constexpr std::string_view kReResolvedRef12ClassOlder = "CBlockCOUNTER";
+
+// What the document does with an object of one class after (or while) it is
+// stored or loaded, from the class names above: worked out once per class
+// for one stored or loaded document, not once per object.
+class ClassRules {
+public:
+    enum : uint8_t {
+        kMessageText = 0x01,
+        kDataLog = 0x02,
+        kReResolvedNewer = 0x04,  // a class whose references are looked up again (newer series)
+        kNotReResolvedNewer = 0x08,
+        kRef1Older = 0x10,  // its first reference is looked up again (older series)
+        kRef12Older = 0x20,
+    };
+
+    // The rules of the object's class and of the classes it derives from.
+    uint8_t Of(const CObject& obj) {
+        const CRuntimeClass* pClass = obj.GetRuntimeClass();
+        const auto [it, bNew] = m_byClass.try_emplace(pClass, 0);
+        if (bNew)
+            for (const CRuntimeClass* c = pClass; c; c = c->m_pBaseClass)
+                it->second |= RulesOfName(c->m_strClassName);
+        return it->second;
+    }
+
+private:
+    static uint8_t RulesOfName(std::string_view name) {
+        const auto named = [&](const auto& names) {
+            return std::any_of(std::begin(names), std::end(names),
+                               [&](std::string_view other) { return name == other; });
+        };
+        uint8_t rules = 0;
+        if (name == "CBlockMSGTEXT") rules |= kMessageText;
+        if (name == "CBlockDataLog") rules |= kDataLog;
+        if (named(kReResolvedClassesNewer)) rules |= kReResolvedNewer;
+        if (named(kNotReResolvedClassesNewer)) rules |= kNotReResolvedNewer;
+        if (named(kReResolvedRef1ClassesOlder)) rules |= kRef1Older;
+        if (name == kReResolvedRef12ClassOlder) rules |= kRef12Older;
+        return rules;
+    }
+
+    std::unordered_map<const CRuntimeClass*, uint8_t> m_byClass;
+};
 
 [[noreturn]] void BadFile(const char* what) { throw CArchiveException(CArchiveException::badIndex, what); }
 
@@ -68,6 +112,12 @@ void ReadOwnedList(CArchive& ar, std::vector<std::unique_ptr<T>>& list) {
     for (const auto& p : read)
         if (!p) BadFile("empty entry in an object list");
     list = std::move(read);
+}
+
+void ReadOwnedList(CArchive& ar, CBlockList& list) {
+    std::vector<std::unique_ptr<CBlockObj>> read;
+    ReadOwnedList(ar, read);
+    list.Assign(std::move(read));
 }
 
 // One array of message-text fields: a count, then CWidget objects or empty
@@ -109,6 +159,46 @@ void ReadOlderFieldArrays(CArchive& ar, IMessageTextFieldArrays& block) {
         block.FieldArray(i).clear();
         if (size_t(i) < fields.size() && fields[i]) block.FieldArray(i).push_back(std::move(fields[i]));
     }
+}
+
+// After loading: looks a block's parameter references up again by number
+// (per class and series), resolves a data log's items.
+void ResolveLoadedReferences(const CDorvaDoc& doc, CBlockObj& block, uint8_t classRules) {
+    auto reResolve = [&](int k) {
+        if (block.m_nRefNumber[k] >= kFirstFunctionBlock) {
+            block.m_pRefBlock[k] = doc.FindObjectByNumber(block.m_nRefNumber[k]);
+        } else {
+            block.m_pRefBlock[k] = nullptr;
+            block.m_bUseRef[k] = 0;
+        }
+    };
+
+    if (!doc.IsNewerSeries()) {
+        if (classRules & ClassRules::kRef1Older) reResolve(0);
+        if (classRules & ClassRules::kRef12Older) {
+            reResolve(0);
+            reResolve(1);
+        }
+        return;
+    }
+
+    if (classRules & ClassRules::kDataLog) {
+        if (auto* log = dynamic_cast<IDataLogItems*>(&block)) {
+            if (block.m_nPar9 < 0 || block.m_nPar9 > IDataLogItems::kMaxItems)
+                BadFile("data log with an impossible number of items");
+            log->ResizeItems(block.m_nPar9);
+            for (int i = 0; i < log->ItemCount(); ++i)
+                log->SetItemBlock(i, log->ItemName(i).startsWith(QLatin1Char('B'))
+                                         ? doc.FindObjectByNumber(log->ItemOperand(i))
+                                         : nullptr);
+        }
+    }
+
+    const bool excludedType =
+        block.m_nType >= kNotReResolvedTypesNewer[0] && block.m_nType <= kNotReResolvedTypesNewer[1];
+    if ((classRules & ClassRules::kReResolvedNewer) && !excludedType &&
+        !(classRules & ClassRules::kNotReResolvedNewer))
+        for (int k = 0; k < 4; ++k) reResolve(k);
 }
 
 }  // namespace
@@ -279,8 +369,10 @@ void CDorvaDoc::Serialize(CArchive& ar) {
 
     // Item 26: message-text fields, then the fix-ups of the loaded blocks.
     const bool currentFieldForm = storing || IsNewerSeries() || m_byHeader[0] == kHeaderMark;
+    ClassRules rules;
     for (auto& obj : m_listObjects) {
-        if (obj->IsKindOfClass("CBlockMSGTEXT")) {
+        const uint8_t objectRules = rules.Of(*obj);
+        if (objectRules & ClassRules::kMessageText) {
             // Without its fields the rest of the stream would be misread or missing.
             auto* msg = dynamic_cast<IMessageTextFieldArrays*>(obj.get());
             if (!msg)
@@ -291,46 +383,8 @@ void CDorvaDoc::Serialize(CArchive& ar) {
             else
                 ReadOlderFieldArrays(ar, *msg);
         }
-        if (!storing) ResolveLoadedReferences(*obj);
+        if (!storing) ResolveLoadedReferences(*this, *obj, objectRules);
     }
-}
-
-void CDorvaDoc::ResolveLoadedReferences(CBlockObj& block) {
-    auto reResolve = [&](int k) {
-        if (block.m_nRefNumber[k] >= kFirstFunctionBlock) {
-            block.m_pRefBlock[k] = FindObjectByNumber(block.m_nRefNumber[k]);
-        } else {
-            block.m_pRefBlock[k] = nullptr;
-            block.m_bUseRef[k] = 0;
-        }
-    };
-
-    if (!IsNewerSeries()) {
-        if (block.IsKindOfAnyClass(kReResolvedRef1ClassesOlder)) reResolve(0);
-        if (block.IsKindOfClass(kReResolvedRef12ClassOlder)) {
-            reResolve(0);
-            reResolve(1);
-        }
-        return;
-    }
-
-    if (block.IsKindOfClass("CBlockDataLog")) {
-        if (auto* log = dynamic_cast<IDataLogItems*>(&block)) {
-            if (block.m_nPar9 < 0 || block.m_nPar9 > IDataLogItems::kMaxItems)
-                BadFile("data log with an impossible number of items");
-            log->ResizeItems(block.m_nPar9);
-            for (int i = 0; i < log->ItemCount(); ++i)
-                log->SetItemBlock(i, log->ItemName(i).startsWith(QLatin1Char('B'))
-                                         ? FindObjectByNumber(log->ItemOperand(i))
-                                         : nullptr);
-        }
-    }
-
-    const bool excludedType =
-        block.m_nType >= kNotReResolvedTypesNewer[0] && block.m_nType <= kNotReResolvedTypesNewer[1];
-    if (block.IsKindOfAnyClass(kReResolvedClassesNewer) && !excludedType &&
-        !block.IsKindOfAnyClass(kNotReResolvedClassesNewer))
-        for (int k = 0; k < 4; ++k) reResolve(k);
 }
 
 void CDorvaDoc::SwapFileContents(CDorvaDoc& other) {
@@ -415,8 +469,9 @@ void CDorvaDoc::ClearDiagramForUndo() {
     m_listComments.clear();
 }
 
-QByteArray CDorvaDoc::StoreFileBytes() {
+QByteArray CDorvaDoc::StoreFileBytes(qsizetype nExpectedBytes) {
     CArchive ar;
+    ar.Reserve(nExpectedBytes);
     ar.m_pDocument = this;
     Serialize(ar);
     return ar.Buffer();

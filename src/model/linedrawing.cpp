@@ -1,6 +1,5 @@
 #include "model/linedrawing.h"
 
-#include <QPainter>
 #include <algorithm>
 
 #include "model/blockobj.h"
@@ -28,8 +27,8 @@ void DrawRoute(const CConnectLineObj& line, DeviceContext& dc) {
 
 }  // namespace
 
-void DrawConnectLine(const CConnectLineObj& line, QPainter& painter, QColor colour) {
-    DeviceContext dc(painter);
+void DrawConnectLine(const CConnectLineObj& line, DeviceContext& dc, QColor colour) {
+    const DeviceContext::FreshState fresh(dc);
     dc.SelectPen(DeviceContext::SolidPen(colour, WireWidth(line)));
     DrawRoute(line, dc);
     dc.SelectPen(DeviceContext::SolidPen(Qt::black, 8));
@@ -39,16 +38,16 @@ void DrawConnectLine(const CConnectLineObj& line, QPainter& painter, QColor colo
             dc.Line(line.m_route[i].x(), line.m_route[i].y(), line.m_route[i].x(), line.m_route[i].y());
 }
 
-void DrawConnectLineSelected(const CConnectLineObj& line, QPainter& painter, QColor colour) {
-    DrawConnectLine(line, painter, colour);
-    DeviceContext dc(painter);
+void DrawConnectLineSelected(const CConnectLineObj& line, DeviceContext& dc, QColor colour) {
+    DrawConnectLine(line, dc, colour);
+    const DeviceContext::FreshState fresh(dc);
     dc.SelectPen(DeviceContext::SolidPen(colour));
     DrawRoute(line, dc);
     const size_t n = line.m_route.size();
     for (size_t i = 0; i < n; ++i) {
         const QPoint pt = line.m_route[i];
         const QColor handle = (i == 0 || i + 1 == n) ? QColor(0, 0, 255) : QColor(255, 0, 0);
-        painter.fillRect(QRect(pt.x() - 3, pt.y() - 3, 8, 8), handle);
+        dc.FillSolidRect(QRect(pt.x() - 3, pt.y() - 3, 8, 8), handle);
         dc.SelectPen(DeviceContext::SolidPen(Qt::black));
         dc.SelectBrush(handle);
         dc.Polygon({QPoint(pt.x() - 4, pt.y() - 4), QPoint(pt.x() - 4, pt.y() + 4),

@@ -1,19 +1,22 @@
 #include "model/undostore.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <cstdio>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "model/dorvadoc.h"
 #include "model/frameworkmessages.h"
 #include "platform/archive.h"
+#include "platform/backgroundqueue.h"
 #include "platform/privatefolder.h"
 
 CUndoStore::CUndoStore() { MakeFolderSuffix(); }
 
-CUndoStore::~CUndoStore() = default;  // the private folder removes itself and its files
+CUndoStore::~CUndoStore() {
+    // Writes not yet made are dropped; the private folder then removes itself and its files.
+    m_pWriter.reset();
+}
 
 void CUndoStore::MakeFolderSuffix() {
     const QDateTime now = QDateTime::currentDateTime();
@@ -51,37 +54,74 @@ bool CUndoStore::EnsureFolder() {
 
 bool CUndoStore::SaveSnapshot(CDorvaDoc& doc) {
     m_pDoc = &doc;
+    ReportWriteFailure();
     if (!EnsureFolder())
         return Fail(FileErrorText(FileFailure::ioError, QStringLiteral("SulenTemp") + m_strSuffix, true));
 
     QByteArray bytes;
     try {
-        bytes = doc.StoreFileBytes();
+        // A little room beyond the last snapshot: an edit seldom adds more.
+        bytes = doc.StoreFileBytes(m_nLastBytes + m_nLastBytes / 8 + 4096);
     } catch (const CArchiveException& e) {
         return Fail(
             ArchiveErrorText(e, m_pFolder->FilePath(SnapshotName(std::min(m_nCurrent + 1, kMaxNumber)))));
     } catch (const std::bad_alloc&) {
         return Fail(FileErrorText(FileFailure::outOfMemory, QString(), true));
     }
+    m_nLastBytes = bytes.size();
 
     // Only a store already at the top drops its oldest snapshot: after an undo
     // from the top, the next edit overwrites the abandoned top state instead.
     const bool rollOver = m_nCurrent == kMaxNumber;
-    if (rollOver) {
-        m_pFolder->RemoveFile(SnapshotName(0));
-        for (int a = 0; a < kMaxNumber; ++a)
-            if (std::rename(QFile::encodeName(m_pFolder->FilePath(SnapshotName(a + 1))).constData(),
-                            QFile::encodeName(m_pFolder->FilePath(SnapshotName(a))).constData()) != 0)
-                break;
-        m_bRolledOver = true;
-    }
+    if (rollOver) m_bRolledOver = true;
     const int number = rollOver ? kMaxNumber : m_nCurrent + 1;
-    if (!m_pFolder->WriteFile(SnapshotName(number), bytes))
-        return Fail(FileErrorText(FileFailure::ioError, m_pFolder->FilePath(SnapshotName(number)), true));
+    if (!m_pWriter) m_pWriter = std::make_unique<CBackgroundQueue>();
+    // Snapshots are made faster than a slow disk takes them: the UI waits
+    // rather than holding many documents' worth of bytes.
+    constexpr size_t kMaxPendingWrites = 4;
+    if (m_pWriter->Pending() >= kMaxPendingWrites) m_pWriter->WaitUntilIdle();
+    m_pWriter->Post([this, rollOver, number, bytes = std::move(bytes)] {
+        if (rollOver) ShiftSnapshots();
+        WriteSnapshot(number, bytes);
+    });
     m_nCurrent = number;
     m_nHighest = number;  // a new edit after an undo ends the redo chain
     m_strLastError.clear();
     return true;
+}
+
+void CUndoStore::ShiftSnapshots() {
+    m_pFolder->RemoveFile(SnapshotName(0));
+    for (int a = 0; a < kMaxNumber; ++a) {
+        if (m_pFolder->RenameFile(SnapshotName(a + 1), SnapshotName(a))) continue;
+        // The snapshots not moved would stand one number too high: they go.
+        for (int b = a + 1; b <= kMaxNumber; ++b) m_pFolder->RemoveFile(SnapshotName(b));
+        break;
+    }
+}
+
+void CUndoStore::WriteSnapshot(int nNumber, const QByteArray& bytes) {
+    // The old file of the number goes first, so that a failed write leaves no
+    // abandoned state under it.
+    const QString name = SnapshotName(nNumber);
+    m_pFolder->RemoveFile(name);
+    if (m_pFolder->WriteFile(name, bytes)) return;
+    std::lock_guard lock(m_failureMutex);
+    m_strFailedPath = m_pFolder->FilePath(name);
+}
+
+void CUndoStore::ReportWriteFailure() {
+    QString path;
+    {
+        std::lock_guard lock(m_failureMutex);
+        path = std::exchange(m_strFailedPath, QString());
+    }
+    if (!path.isEmpty()) Fail(FileErrorText(FileFailure::ioError, path, true));
+}
+
+void CUndoStore::WaitForWrites() {
+    if (m_pWriter) m_pWriter->WaitUntilIdle();
+    ReportWriteFailure();
 }
 
 bool CUndoStore::Reload(int nNumber) {
@@ -122,6 +162,7 @@ void CUndoStore::RefreshView(IUndoViewRefresh* pView) const {
 
 bool CUndoStore::Undo(IUndoViewRefresh* pView) {
     if (!m_pDoc || m_nCurrent <= 0) return false;
+    WaitForWrites();
     if (!Reload(m_nCurrent - 1)) return false;
     --m_nCurrent;
     m_strLastError.clear();
@@ -131,6 +172,7 @@ bool CUndoStore::Undo(IUndoViewRefresh* pView) {
 
 bool CUndoStore::Redo(IUndoViewRefresh* pView) {
     if (!m_pDoc || !CanRedo()) return false;
+    WaitForWrites();
     if (!Reload(m_nCurrent + 1)) return false;
     ++m_nCurrent;
     m_strLastError.clear();

@@ -9,6 +9,7 @@
 class CBlockObj;
 class CConnectLineObj;
 class CDorvaDoc;
+class CScanLinks;
 
 // Modes of the diagram view; blocks read them while drawing.
 enum EditMode : int {
@@ -71,6 +72,9 @@ struct ViewContext {
     SimRunState sim;
     // Panels and sheets; null when nothing listens (headless runs).
     ISimServices* pServices = nullptr;
+    // The document's numbers resolved for a scan (set by the scan); without
+    // them the lookups below search the document.
+    const CScanLinks* pLinks = nullptr;
 
     // Drawing state of the view.
     int nEditMode = MODE_SELECT;
@@ -81,4 +85,8 @@ struct ViewContext {
     int DiagramKind() const;
     // Hardware code of the document; the application's default without a document.
     uint16_t HardwareType() const;
+    // CDorvaDoc::FindObjectByNumber of the document; null without one.
+    CBlockObj* FindObject(int nNumber) const;
+    // CDorvaDoc::FindLineIntoConnector of the document; null without one.
+    CConnectLineObj* FindLineIntoConnector(const CBlockObj* pConnector) const;
 };

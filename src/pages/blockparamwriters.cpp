@@ -1,5 +1,8 @@
 #include "pages/blockparamwriters.h"
 
+#include <array>
+#include <initializer_list>
+
 #include "blocks/analogblocks.h"
 #include "blocks/blocktime.h"
 #include "blocks/commblocks.h"
@@ -19,22 +22,33 @@ void SetReference(CBlockObj& b, int k, const Ref& ref) {
     b.m_pRefBlock[size_t(k - 1)] = ref.pBlock;
 }
 
-// ---- GeneralBlockParams
+// The general words Pk (k = 1 .. 22) as the block and the record hold them:
+// the block keeps Pk in m_nPar(k-1); P12 and P13 travel in the reference
+// groups, so the record has no field for them.
+constexpr std::array<int CBlockObj::*, 22> kBlockWords = {
+    &CBlockObj::m_nPar0,  &CBlockObj::m_nPar1,  &CBlockObj::m_nPar2,  &CBlockObj::m_nPar3,
+    &CBlockObj::m_nPar4,  &CBlockObj::m_nPar5,  &CBlockObj::m_nPar6,  &CBlockObj::m_nPar7,
+    &CBlockObj::m_nPar8,  &CBlockObj::m_nPar9,  &CBlockObj::m_nPar10, &CBlockObj::m_nPar11,
+    &CBlockObj::m_nPar12, &CBlockObj::m_nPar13, &CBlockObj::m_nPar14, &CBlockObj::m_nPar15,
+    &CBlockObj::m_nPar16, &CBlockObj::m_nPar17, &CBlockObj::m_nPar18, &CBlockObj::m_nPar19,
+    &CBlockObj::m_nPar20, &CBlockObj::m_nPar21};
+using G = GeneralBlockParams;
+constexpr std::array<int G::*, 22> kRecordWords = {&G::nP1,  &G::nP2,  &G::nP3,  &G::nP4,  &G::nP5,  &G::nP6,
+                                                   &G::nP7,  &G::nP8,  &G::nP9,  &G::nP10, &G::nP11, nullptr,
+                                                   nullptr,  &G::nP14, &G::nP15, &G::nP16, &G::nP17, &G::nP18,
+                                                   &G::nP19, &G::nP20, &G::nP21, &G::nP22};
 
-// P18 to P22 of the stairway and multiple function switches.
-
-void ApplyPreWarningWords(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_nPar17 = r.nP18;
-    b.m_nPar18 = r.nP19;
-    b.m_nPar19 = r.nP20;
-    b.m_nPar20 = r.nP21;
-    b.m_nPar21 = r.nP22;
+// Name, comment and the listed words Pk of a family's record.
+void ApplyWords(CBlockObj& b, const GeneralBlockParams& r, std::initializer_list<int> words) {
+    b.m_strName = r.strName;
+    b.m_strComment = r.strComment;
+    for (int k : words) b.*kBlockWords[size_t(k - 1)] = r.*kRecordWords[size_t(k - 1)];
 }
 
+// ---- GeneralBlockParams
+
 // "Use standard values for the pre-warning" is switched on when the user's
-
 // times are the standard ones of the switch's time base.
-
 void PreWarningRuleA(CBlockObj& b) {
     if (b.m_nPar17 != 0 || b.m_pRefBlock[2] || b.m_pRefBlock[3]) return;
     const int nBase = b.m_pRefBlock[0] ? b.m_nPar11 : b.m_nPar10;
@@ -51,9 +65,7 @@ void PreWarningRuleB(CBlockObj& b) {
 }
 
 // The encoder's source inputs follow its new source: the blocks 100 and 101
-
 // (source 0) or 102 and 103 both on.
-
 void RefreshEncoderInput(const CDorvaDoc& doc, CBlockObj& b, int nNewSource) {
     const auto bothOn = [&doc](int nFirst) {
         const CBlockObj* p1 = doc.FindObjectByNumber(nFirst);
@@ -90,29 +102,15 @@ void ApplyScaling(CBlockAnalog& a, const AnalogBlockParams& r) {
 namespace BlockParamWriters {
 
 void ApplyTimer(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strComment = r.strComment;
-    SetReference(b, 1, r.refs[0]);
-    b.m_nPar1 = r.nP2;
-    b.m_nPar0 = r.nP1;
-    b.m_nPar8 = r.nP9;
-    b.m_nPar9 = r.nP10;
-    b.m_nPar10 = r.nP11;
+    ApplyWords(b, r, {1, 2, 9, 10, 11});
     b.m_nPar11 = r.refs[0].nParamIndex;
-    b.m_strName = r.strName;
+    SetReference(b, 1, r.refs[0]);
 }
 
 void ApplyTwoTimeTimer(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strComment = r.strComment;
-    b.m_nPar1 = r.nP2;
+    ApplyWords(b, r, {2, 9, 10, 11, 14, 15, 16});
     if (!b.IsKindOfClass("CBlockRG")) b.m_nPar0 = r.nP1;
-    b.m_nPar8 = r.nP9;
-    b.m_nPar9 = r.nP10;
-    b.m_nPar10 = r.nP11;
-    b.m_nPar13 = r.nP14;
-    b.m_nPar14 = r.nP15;
-    b.m_nPar15 = r.nP16;
     if (b.IsKindOfClass("CBlockRPR")) b.m_nPar16 = r.nP17;
-    b.m_strName = r.strName;
     b.m_nPar11 = r.refs[0].nParamIndex;
     SetReference(b, 1, r.refs[0]);
     b.m_nPar12 = r.refs[1].nParamIndex;
@@ -120,31 +118,14 @@ void ApplyTwoTimeTimer(CBlockObj& b, const GeneralBlockParams& r) {
 }
 
 void ApplyStairway(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strName = r.strName;
-    b.m_nPar13 = r.nP14;
-    b.m_nPar14 = r.nP15;
-    b.m_nPar15 = r.nP16;
-    ApplyPreWarningWords(b, r);
-    b.m_nPar0 = r.nP1;
-    b.m_nPar1 = r.nP2;
-    b.m_strComment = r.strComment;
+    ApplyWords(b, r, {1, 2, 14, 15, 16, 18, 19, 20, 21, 22});
     b.m_nPar12 = r.refs[1].nParamIndex;
     for (int k = 2; k <= 4; ++k) SetReference(b, k, r.refs[size_t(k - 1)]);
     PreWarningRuleA(b);
 }
 
 void ApplyMultiFunctionSwitch(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strName = r.strName;
-    b.m_nPar8 = r.nP9;
-    b.m_nPar9 = r.nP10;
-    b.m_nPar10 = r.nP11;
-    b.m_nPar13 = r.nP14;
-    b.m_nPar14 = r.nP15;
-    b.m_nPar15 = r.nP16;
-    ApplyPreWarningWords(b, r);
-    b.m_nPar0 = r.nP1;
-    b.m_nPar1 = r.nP2;
-    b.m_strComment = r.strComment;
+    ApplyWords(b, r, {1, 2, 9, 10, 11, 14, 15, 16, 18, 19, 20, 21, 22});
     b.m_nPar11 = r.refs[0].nParamIndex;
     b.m_nPar12 = r.refs[1].nParamIndex;
     for (int k = 1; k <= 4; ++k) SetReference(b, k, r.refs[size_t(k - 1)]);
@@ -169,160 +150,68 @@ void ApplyWeeklyTimer(CBlockObj& b, const WeeklyTimerParams& r) {
 }
 
 void ApplyYearlyTimer(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strName = r.strName;
-    b.m_nPar9 = r.nP10;
-    b.m_nPar8 = r.nP9;
-    b.m_nPar14 = r.nP15;
-    b.m_nPar13 = r.nP14;
-    b.m_nPar2 = r.nP3;
-    b.m_nPar1 = r.nP2;
-    b.m_strComment = r.strComment;
-    b.m_nPar6 = r.nP7;
-    b.m_nPar5 = r.nP6;
-    b.m_nPar4 = r.nP5;
-    b.m_nPar3 = r.nP4;
+    ApplyWords(b, r, {2, 3, 4, 5, 6, 7, 9, 10, 14, 15});
 }
 
 void ApplyAstroClock(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strName = r.strName;
-    b.m_nPar10 = r.nP11;
+    ApplyWords(b, r, {2, 9, 10, 11, 14, 15, 16, 19, 20, 21, 22});
     b.m_strExtra = r.strLocation;
-    b.m_nPar9 = r.nP10;
-    b.m_nPar14 = r.nP15;
-    b.m_nPar19 = r.nP20;
-    b.m_nPar21 = r.nP22;
-    b.m_nPar8 = r.nP9;
-    b.m_nPar13 = r.nP14;
-    b.m_nPar18 = r.nP19;
-    b.m_nPar20 = r.nP21;
-    b.m_nPar15 = r.nP16;
-    b.m_nPar1 = r.nP2;
-    b.m_strComment = r.strComment;
 }
 
 void ApplyStopwatch(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strName = r.strName;
-    b.m_nPar10 = r.nP11;
-    b.m_nPar0 = r.nP1;
-    b.m_nPar1 = r.nP2;
+    ApplyWords(b, r, {1, 2, 11});
     b.m_dExtra = r.dAmplification;
     SetReference(b, 1, r.refs[0]);
-    b.m_strComment = r.strComment;
 }
 
 void ApplyQuadratic(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strName = r.strName;
-    b.m_nPar9 = r.nP10;
-    b.m_nPar14 = r.nP15;
-    b.m_nPar19 = r.nP20;
-    b.m_nPar10 = r.nP11;
-    b.m_nPar1 = r.nP2;
+    ApplyWords(b, r, {2, 10, 11, 15, 20});
     b.m_dExtra = r.dAmplification;
-    b.m_strComment = r.strComment;
 }
 
 void ApplyCounter(const CDorvaDoc& doc, CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strName = r.strName;
-    b.m_nPar9 = r.nP10;
-    b.m_nPar14 = r.nP15;
-    b.m_nPar7 = r.nP8;
+    // The encoder compares the new source (P20) with the one it had.
     if (b.IsKindOfClass("CBlockENCODER") && r.nP20 != b.m_nPar19) RefreshEncoderInput(doc, b, r.nP20);
-    b.m_nPar19 = r.nP20;
+    ApplyWords(b, r, {1, 2, 8, 10, 15, 20});
     SetReference(b, 1, r.refs[0]);
     SetReference(b, 2, r.refs[1]);
-    b.m_nPar0 = r.nP1;
-    b.m_nPar1 = r.nP2;
-    b.m_strComment = r.strComment;
 }
 
 void ApplyThresholdTrigger(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strName = r.strName;
-    b.m_nPar9 = r.nP10;
-    b.m_nPar8 = r.nP9;
-    b.m_nPar14 = r.nP15;
-    b.m_nPar13 = r.nP14;
-    b.m_nPar1 = r.nP2;
+    ApplyWords(b, r, {2, 9, 10, 14, 15});
     SetReference(b, 1, r.refs[0]);
-    b.m_strComment = r.strComment;
 }
 
-void ApplyAverage(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strName = r.strName;
-    b.m_nPar9 = r.nP10;
-    b.m_nPar10 = r.nP11;
-    b.m_nPar8 = r.nP9;
-    b.m_nPar0 = r.nP1;
-    b.m_nPar1 = r.nP2;
-    b.m_strComment = r.strComment;
-}
+void ApplyAverage(CBlockObj& b, const GeneralBlockParams& r) { ApplyWords(b, r, {1, 2, 9, 10, 11}); }
 
 bool IsMask(const CBlockObj& b) {
     return Is(b, "CBlockANDM", "CBlockORM", "CBlockNOTM", "CBlockNANDM", "CBlockNORM", "CBlockXORM");
 }
 
 void ApplyWordFunction(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strName = r.strName;
-    b.m_nPar9 = r.nP10;
-    b.m_nPar17 = r.nP18;
+    ApplyWords(b, r, {2, 10, 18});
     if (!IsMask(b)) b.m_nPar0 = r.nP1;
-    b.m_nPar1 = r.nP2;
     SetReference(b, 1, r.refs[0]);
-    b.m_strComment = r.strComment;
 }
 
 void ApplyMathError(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strName = r.strName;
-    b.m_nPar9 = r.nP10;
-    b.m_nPar8 = r.nP9;
-    b.m_nPar17 = r.nP18;
-    b.m_nPar0 = r.nP1;
-    b.m_nPar1 = r.nP2;
+    ApplyWords(b, r, {1, 2, 9, 10, 18});
     SetReference(b, 1, r.refs[0]);
-    b.m_strComment = r.strComment;
 }
 
 void ApplyMemory(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strName = r.strName;
-    b.m_nPar9 = r.nP10;
-    b.m_nPar8 = r.nP9;
-    b.m_nPar0 = r.nP1;
+    ApplyWords(b, r, {1, 9, 10});
     SetReference(b, 1, r.refs[0]);
-    b.m_strComment = r.strComment;
 }
 
 void ApplyDataArray(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strName = r.strName;
-    b.m_nPar9 = r.nP10;
-    b.m_nPar8 = r.nP9;
-    b.m_nPar13 = r.nP14;
-    b.m_nPar14 = r.nP15;
-    b.m_nPar19 = r.nP20;
-    SetReference(b, 2, r.refs[1]);
+    ApplyWords(b, r, {2, 9, 10, 14, 15, 20});
     SetReference(b, 1, r.refs[0]);
-    b.m_nPar1 = r.nP2;
-    b.m_strComment = r.strComment;
+    SetReference(b, 2, r.refs[1]);
 }
 
 void ApplyUdc(CBlockObj& b, const GeneralBlockParams& r) {
-    b.m_strName = r.strName;
-    b.m_nPar10 = r.nP11;
-    b.m_nPar15 = r.nP16;
-    b.m_nPar4 = r.nP5;
-    b.m_nPar2 = r.nP3;
-    b.m_nPar9 = r.nP10;
-    b.m_nPar14 = r.nP15;
-    b.m_nPar19 = r.nP20;
-    b.m_nPar5 = r.nP6;
-    b.m_nPar21 = r.nP22;
-    b.m_nPar17 = r.nP18;
-    b.m_nPar3 = r.nP4;
-    b.m_nPar8 = r.nP9;
-    b.m_nPar13 = r.nP14;
-    b.m_nPar18 = r.nP19;
-    b.m_nPar6 = r.nP7;
-    b.m_nPar20 = r.nP21;
-    b.m_nPar1 = r.nP2;
-    b.m_strComment = r.strComment;
+    ApplyWords(b, r, {2, 3, 4, 5, 6, 7, 9, 10, 11, 14, 15, 16, 18, 19, 20, 21, 22});
 }
 
 void ApplyDataLog(CBlockObj& b, const GeneralBlockParams& r) {

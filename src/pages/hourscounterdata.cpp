@@ -10,12 +10,9 @@ constexpr int kHoursKey = 169;
 constexpr int kHoursMinutesKey = 1245;
 }  // namespace
 
-CHoursCounterData::CHoursCounterData() : CParamFrameData(kDialogId) {
-    m_refs.resize(1);
-    m_nRetentivity = 1;
-}
+CHoursCounterData::CHoursCounterData() : CReferencedPairData(kDialogId, kMiUnit) { m_nRetentivity = 1; }
 
-QString CHoursCounterData::UnitText(const PageTexts& texts, bool bReferenced) {
+QString CHoursCounterData::UnitLabel(const PageTexts& texts, bool bReferenced) const {
     return bReferenced ? texts.Label(kHoursKey, QStringLiteral("Hours"))
                        : texts.Label(kHoursMinutesKey, QStringLiteral("Hours(h:m)"));
 }
@@ -41,7 +38,7 @@ ReferenceSlotControls CHoursCounterData::SlotControls(int) const {
 }
 
 void CHoursCounterData::InitControls(IDialogControls& c, const PageTexts& texts) {
-    m_texts = texts;
+    KeepTexts(texts);
     c.SetSpinRange(kMiHoursSpin, 0, kMiMaximum);
     c.SetSpinRange(kOtHoursSpin, 0, kOtMaximum);
     c.SetSpinRange(kMiMinutesSpin, 0, kMinuteMaximum);
@@ -61,7 +58,7 @@ void CHoursCounterData::InitControls(IDialogControls& c, const PageTexts& texts)
     } else {
         c.ShowControl(kReference, true);
         ShowReferenceSlot(c, 0, MiRef().bOn != 0);
-        c.SetText(kMiUnit, UnitText(texts, MiRef().bOn != 0));
+        ShowUnitLabel(c, MiRef().bOn != 0);
         c.LimitText(kMiMinutes, 2);
         c.LimitText(kOtMinutes, 2);
         for (int nId : {kOtSeparator, kOtMinutes, kOtMinutesSpin, kOtUnit}) c.ShowControl(nId, true);
@@ -72,11 +69,6 @@ void CHoursCounterData::InitControls(IDialogControls& c, const PageTexts& texts)
 void CHoursCounterData::FillReferenceLists(IDialogControls& c) {
     c.SetEntries(kRefList, {});
     if (m_context.IsNewerSeries()) FillReferenceSlot(c, 0);
-}
-
-void CHoursCounterData::OnReference(IDialogControls& c, int k) {
-    CParamFrameData::OnReference(c, k);
-    c.SetText(kMiUnit, UnitText(m_texts, MiRef().bOn != 0));
 }
 
 std::vector<int> CHoursCounterData::TabChain(const IDialogControls&) const {
@@ -101,11 +93,7 @@ std::vector<PageTip> CHoursCounterData::Tips() const {
             {kOtMinutes, 0, kMinuteMaximum}};
 }
 
-void CHoursCounterData::OnOK(IDialogControls&) {
-    if (MiRef().bOn) {
-        m_nMiHours = 0;
-        m_nMiMinutes = 0;
-        return;
-    }
-    ClearInactiveReferences();
+void CHoursCounterData::ClearConstant() {
+    m_nMiHours = 0;
+    m_nMiMinutes = 0;
 }

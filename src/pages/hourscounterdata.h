@@ -1,7 +1,6 @@
 #pragma once
 
-#include "pages/pagetexts.h"
-#include "pages/paramframedata.h"
+#include "pages/referencedpairdata.h"
 
 // Control ids of the hours counter page.
 namespace HoursCounterControl {
@@ -27,7 +26,7 @@ constexpr int kRefList = 104;
 // operating time OT, and "Output is not 0,If En=0". The older series knows
 // whole hours only and no reference. Retentivity is always on and not the
 // block's to change.
-class CHoursCounterData : public CParamFrameData {
+class CHoursCounterData : public CReferencedPairData {
 public:
     static constexpr int kDialogId = 4559;
     static constexpr int kMiMaximum = 9999;
@@ -42,15 +41,8 @@ public:
     void InitControls(IDialogControls& c, const PageTexts& texts) override;
     void FillReferenceLists(IDialogControls& c) override;
     ReferenceSlotControls SlotControls(int k) const override;
-    void OnReference(IDialogControls& c, int k) override;
     std::vector<int> TabChain(const IDialogControls& c) const override;
     std::vector<PageTip> Tips() const override;
-    using CParamFrameData::OnOK;
-    // A referenced interval stores 0 h 0 min as its constant.
-    void OnOK(IDialogControls& c) override;
-
-    // The MI unit label: "Hours" for a referenced value, else "Hours(h:m)".
-    static QString UnitText(const PageTexts& texts, bool bReferenced);
 
     int m_nMiHours = 0;
     int m_nMiMinutes = 0;
@@ -61,5 +53,8 @@ public:
     ReferenceGroup& MiRef() { return m_refs[0]; }
 
 private:
-    PageTexts m_texts;
+    // The MI unit label: "Hours" for a referenced value, else "Hours(h:m)".
+    QString UnitLabel(const PageTexts& texts, bool bReferenced) const override;
+    // A referenced interval stores 0 h 0 min as its constant.
+    void ClearConstant() override;
 };

@@ -10,9 +10,9 @@ constexpr int kMillisecondsKey = 1212;
 constexpr int kSecondsKey = 172;
 }  // namespace
 
-CThresholdTriggerData::CThresholdTriggerData() : CParamFrameData(kDialogId) { m_refs.resize(1); }
+CThresholdTriggerData::CThresholdTriggerData() : CReferencedPairData(kDialogId, kUnit) {}
 
-QString CThresholdTriggerData::UnitText(const PageTexts& texts, bool bReferenced) {
+QString CThresholdTriggerData::UnitLabel(const PageTexts& texts, bool bReferenced) const {
     return bReferenced ? texts.Label(kMillisecondsKey, QStringLiteral("Milliseconds"))
                        : texts.Label(kSecondsKey, QStringLiteral("Seconds (s:1/100s)"));
 }
@@ -35,7 +35,7 @@ ReferenceSlotControls CThresholdTriggerData::SlotControls(int) const {
 }
 
 void CThresholdTriggerData::InitControls(IDialogControls& c, const PageTexts& texts) {
-    m_texts = texts;
+    KeepTexts(texts);
     c.SetSpinRange(kOnSpin, 0, kThresholdMaximum);
     c.SetSpinRange(kOffSpin, 0, kThresholdMaximum);
     c.SetSpinRange(kSecondsSpin, 0, kSecondsMaximum);
@@ -45,21 +45,16 @@ void CThresholdTriggerData::InitControls(IDialogControls& c, const PageTexts& te
     if (!m_context.IsNewerSeries()) {
         c.ShowControl(kReference, false);
         ShowReferenceSlot(c, 0, false);
-        c.SetText(kUnit, UnitText(texts, false));
+        ShowUnitLabel(c, false);
         return;
     }
     c.ShowControl(kReference, true);
     c.EnableControl(kReference, GateRef().bAvailable != 0);
     ShowReferenceSlot(c, 0, GateRef().bOn != 0);
-    c.SetText(kUnit, UnitText(texts, GateRef().bOn != 0));
+    ShowUnitLabel(c, GateRef().bOn != 0);
 }
 
 void CThresholdTriggerData::FillReferenceLists(IDialogControls& c) { FillReferenceSlot(c, 0); }
-
-void CThresholdTriggerData::OnReference(IDialogControls& c, int k) {
-    CParamFrameData::OnReference(c, k);
-    c.SetText(kUnit, UnitText(m_texts, GateRef().bOn != 0));
-}
 
 std::vector<int> CThresholdTriggerData::TabChain(const IDialogControls&) const {
     std::vector<int> chain{PageControl::kName, kOn, kOff};
@@ -78,11 +73,7 @@ std::vector<PageTip> CThresholdTriggerData::Tips() const {
             {kHundredths, 0, kSecondsMaximum}};
 }
 
-void CThresholdTriggerData::OnOK(IDialogControls&) {
-    if (GateRef().bOn) {
-        m_nSeconds = 0;
-        m_nHundredths = 0;
-        return;
-    }
-    ClearInactiveReferences();
+void CThresholdTriggerData::ClearConstant() {
+    m_nSeconds = 0;
+    m_nHundredths = 0;
 }

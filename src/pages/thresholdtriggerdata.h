@@ -1,7 +1,6 @@
 #pragma once
 
-#include "pages/pagetexts.h"
-#include "pages/paramframedata.h"
+#include "pages/referencedpairdata.h"
 
 // Control ids of the threshold trigger page.
 namespace ThresholdTriggerControl {
@@ -22,7 +21,7 @@ constexpr int kRefList = 125;
 // What the threshold trigger's page (802) edits: the on and off thresholds
 // and the gate time in seconds and hundredths, or another block's value in
 // milliseconds (newer series).
-class CThresholdTriggerData : public CParamFrameData {
+class CThresholdTriggerData : public CReferencedPairData {
 public:
     static constexpr int kDialogId = 4560;
     static constexpr int kThresholdMaximum = 9999;
@@ -36,15 +35,8 @@ public:
     void InitControls(IDialogControls& c, const PageTexts& texts) override;
     void FillReferenceLists(IDialogControls& c) override;
     ReferenceSlotControls SlotControls(int k) const override;
-    void OnReference(IDialogControls& c, int k) override;
     std::vector<int> TabChain(const IDialogControls& c) const override;
     std::vector<PageTip> Tips() const override;
-    using CParamFrameData::OnOK;
-    // A referenced gate time stores 0 s 0 hundredths as its constant.
-    void OnOK(IDialogControls& c) override;
-
-    // The gate time's unit label: "Milliseconds" for a referenced value, else "Seconds (s:1/100s)".
-    static QString UnitText(const PageTexts& texts, bool bReferenced);
 
     int m_nOff = 0;
     int m_nOn = 0;
@@ -54,5 +46,8 @@ public:
     ReferenceGroup& GateRef() { return m_refs[0]; }
 
 private:
-    PageTexts m_texts;
+    // The gate time's unit label: "Milliseconds" for a referenced value, else "Seconds (s:1/100s)".
+    QString UnitLabel(const PageTexts& texts, bool bReferenced) const override;
+    // A referenced gate time stores 0 s 0 hundredths as its constant.
+    void ClearConstant() override;
 };

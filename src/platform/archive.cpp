@@ -1,7 +1,9 @@
 #include "platform/archive.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -29,18 +31,6 @@ constexpr uint32_t kNoSchema = 0xFFFFFFFF;
     throw CArchiveException(cause, what);
 }
 
-template <class U>
-void StoreLittleEndian(U v, uint8_t* out) {
-    for (size_t i = 0; i < sizeof(U); ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-template <class U>
-U LoadLittleEndian(const uint8_t* in) {
-    U v = 0;
-    for (size_t i = 0; i < sizeof(U); ++i) v |= static_cast<U>(static_cast<U>(in[i]) << (8 * i));
-    return v;
-}
-
 // Sets the nesting depth back when an object's load ends, normally or not.
 class DepthGuard {
 public:
@@ -58,52 +48,49 @@ private:
     int& m_depth;
 };
 
-// An object loaded earlier in this archive; a null entry is one whose load failed.
-CObject* LoadedObject(const std::map<uint32_t, CObject*>& loaded, uint32_t index) {
-    auto it = loaded.find(index);
-    if (it == loaded.end() || !it->second) Fail(CArchiveException::badIndex, "bad object index in archive");
-    return it->second;
-}
-
 }  // namespace
 
 CArchive::CArchive() : m_mode(store) {}
 
-CArchive::CArchive(QByteArray bytes) : m_mode(load), m_buffer(std::move(bytes)) {}
+CArchive::CArchive(QByteArray bytes) : m_mode(load), m_buffer(std::move(bytes)) {
+    m_pRead = reinterpret_cast<const uint8_t*>(m_buffer.constData());
+    m_pReadEnd = m_pRead + m_buffer.size();
+    // A stored object takes a few hundred bytes: room for the indices of a
+    // typical archive, grown when it holds more.
+    m_loaded.reserve(static_cast<size_t>(m_buffer.size() / 256 + 16));
+}
+
+const QByteArray& CArchive::Buffer() {
+    if (m_mode == store && m_buffer.size() != m_nSize) {
+        m_buffer.resize(m_nSize);
+        // The caller may keep a copy that shares these bytes: the next write
+        // goes through Grow, which gives the archive bytes of its own.
+        m_nRoom = m_nSize;
+    }
+    return m_buffer;
+}
+
+void CArchive::Reserve(qsizetype nBytes) {
+    if (m_mode == store && nBytes > m_nRoom) Grow(static_cast<size_t>(nBytes - m_nSize));
+}
 
 void CArchive::Need(size_t n) const {
     if (m_mode != load) Fail(CArchiveException::generic, "reading from a storing archive");
     if (n > static_cast<size_t>(Remaining())) Fail(CArchiveException::endOfFile, "unexpected end of archive");
 }
 
-void CArchive::Append(const void* data, size_t n) {
+void CArchive::Grow(size_t n) {
     if (m_mode != store) Fail(CArchiveException::generic, "writing to a loading archive");
-    // Values arrive a few bytes at a time: grow the buffer geometrically and
-    // copy directly, which is several times faster than QByteArray::append.
-    const qsizetype nOld = m_buffer.size();
-    const qsizetype nNew = nOld + static_cast<qsizetype>(n);
-    if (nNew > m_buffer.capacity()) m_buffer.reserve(std::max<qsizetype>(nNew, 2 * nOld + 256));
-    m_buffer.resize(nNew);
-    std::memcpy(m_buffer.data() + nOld, data, n);
+    // Values arrive a few bytes at a time: the buffer grows geometrically
+    // and they are stored straight into it.
+    const qsizetype nNeeded = m_nSize + static_cast<qsizetype>(n);
+    const qsizetype nRoom = std::max<qsizetype>(nNeeded, std::max<qsizetype>(2 * m_nRoom, 4096));
+    m_buffer.resize(nRoom);
+    m_pWrite = reinterpret_cast<uint8_t*>(m_buffer.data());
+    m_nRoom = nRoom;
 }
 
 // ---- plain values ----------------------------------------------------------
-
-void CArchive::WriteUInt32(uint32_t v) {
-    uint8_t b[4];
-    StoreLittleEndian(v, b);
-    Append(b, sizeof b);
-}
-
-void CArchive::WriteUInt16(uint16_t v) {
-    uint8_t b[2];
-    StoreLittleEndian(v, b);
-    Append(b, sizeof b);
-}
-
-void CArchive::WriteInt32(int32_t v) { WriteUInt32(static_cast<uint32_t>(v)); }
-void CArchive::WriteInt16(int16_t v) { WriteUInt16(static_cast<uint16_t>(v)); }
-void CArchive::WriteByte(uint8_t v) { Append(&v, 1); }
 
 void CArchive::WriteFloat(float v) {
     uint32_t bits;
@@ -114,36 +101,21 @@ void CArchive::WriteFloat(float v) {
 void CArchive::WriteDouble(double v) {
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
-    uint8_t b[8];
-    StoreLittleEndian(bits, b);
-    Append(b, sizeof b);
+    StoreLittleEndian(bits, Room(8));
 }
 
 void CArchive::WriteBytes(const void* data, size_t n) {
-    if (n) Append(data, n);
+    if (n) std::memcpy(Room(n), data, n);
 }
 
-uint32_t CArchive::ReadUInt32() {
-    Need(4);
-    const auto v = LoadLittleEndian<uint32_t>(reinterpret_cast<const uint8_t*>(m_buffer.constData() + m_pos));
-    m_pos += 4;
-    return v;
+void CArchive::WriteInt32s(const int32_t* values, size_t n) {
+    uint8_t* out = Room(4 * n);
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n) std::memcpy(out, values, 4 * n);
+    } else {
+        for (size_t i = 0; i < n; ++i) StoreLittleEndian(static_cast<uint32_t>(values[i]), out + 4 * i);
+    }
 }
-
-uint16_t CArchive::ReadUInt16() {
-    Need(2);
-    const auto v = LoadLittleEndian<uint16_t>(reinterpret_cast<const uint8_t*>(m_buffer.constData() + m_pos));
-    m_pos += 2;
-    return v;
-}
-
-uint8_t CArchive::ReadByte() {
-    Need(1);
-    return static_cast<uint8_t>(m_buffer[m_pos++]);
-}
-
-int32_t CArchive::ReadInt32() { return static_cast<int32_t>(ReadUInt32()); }
-int16_t CArchive::ReadInt16() { return static_cast<int16_t>(ReadUInt16()); }
 
 float CArchive::ReadFloat() {
     const uint32_t bits = ReadUInt32();
@@ -153,26 +125,30 @@ float CArchive::ReadFloat() {
 }
 
 double CArchive::ReadDouble() {
-    Need(8);
-    const auto bits =
-        LoadLittleEndian<uint64_t>(reinterpret_cast<const uint8_t*>(m_buffer.constData() + m_pos));
-    m_pos += 8;
+    const auto bits = LoadLittleEndian<uint64_t>(Take(8));
     double v;
     std::memcpy(&v, &bits, sizeof v);
     return v;
 }
 
 void CArchive::ReadBytes(void* data, size_t n) {
-    Need(n);
-    if (n) std::memcpy(data, m_buffer.constData() + m_pos, n);
-    m_pos += static_cast<qsizetype>(n);
+    const uint8_t* in = Take(n);
+    if (n) std::memcpy(data, in, n);
 }
 
 QByteArray CArchive::ReadBytes(size_t n) {
-    Need(n);
-    QByteArray out = m_buffer.mid(m_pos, static_cast<qsizetype>(n));
-    m_pos += static_cast<qsizetype>(n);
-    return out;
+    const uint8_t* in = Take(n);
+    return QByteArray(reinterpret_cast<const char*>(in), static_cast<qsizetype>(n));
+}
+
+void CArchive::ReadInt32s(int32_t* values, size_t n) {
+    const uint8_t* in = Take(4 * n);
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n) std::memcpy(values, in, 4 * n);
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            values[i] = static_cast<int32_t>(LoadLittleEndian<uint32_t>(in + 4 * i));
+    }
 }
 
 // ---- strings ---------------------------------------------------------------
@@ -194,11 +170,10 @@ void CArchive::WriteString(const QString& s) {
             WriteUInt32(static_cast<uint32_t>(n));
         }
     }
-    QByteArray units(n * 2, Qt::Uninitialized);
-    auto* out = reinterpret_cast<uint8_t*>(units.data());
-    const ushort* in = s.utf16();
+    if (n == 0) return;
+    uint8_t* out = Room(static_cast<size_t>(n) * 2);
+    const char16_t* in = s.constData() ? reinterpret_cast<const char16_t*>(s.constData()) : u"";
     for (qsizetype i = 0; i < n; ++i) StoreLittleEndian(static_cast<uint16_t>(in[i]), out + 2 * i);
-    Append(units.constData(), static_cast<size_t>(units.size()));
 }
 
 // Reads either form. The length prefix is a byte, or 0xFF and a uint16, or
@@ -222,18 +197,25 @@ QString CArchive::ReadString() {
     }
 
     if (!wide) {
-        Need(length);
-        QString s = QString::fromLatin1(m_buffer.constData() + m_pos, static_cast<qsizetype>(length));
-        m_pos += length;
-        return s;
+        const uint8_t* in = Take(length);
+        return QString::fromLatin1(reinterpret_cast<const char*>(in), static_cast<qsizetype>(length));
     }
-    const size_t bytes = static_cast<size_t>(length) * 2;
-    Need(bytes);
+    const uint8_t* in = Take(static_cast<size_t>(length) * 2);
+    // Most stored strings are empty: they need no allocation. Strings of one
+    // character (the cells of message-text grids, hundreds of them) share one
+    // copy per character.
+    if (length == 0) return QString();
+    if (length == 1) {
+        const char16_t ch = LoadLittleEndian<uint16_t>(in);
+        if (ch < m_oneCharacterStrings.size()) {
+            QString& shared = m_oneCharacterStrings[ch];
+            if (shared.isNull()) shared = QString(QChar(ch));
+            return shared;
+        }
+    }
     QString s(static_cast<qsizetype>(length), Qt::Uninitialized);
-    const auto* in = reinterpret_cast<const uint8_t*>(m_buffer.constData() + m_pos);
     char16_t* out = reinterpret_cast<char16_t*>(s.data());
     for (uint32_t i = 0; i < length; ++i) out[i] = LoadLittleEndian<uint16_t>(in + 2 * i);
-    m_pos += static_cast<qsizetype>(bytes);
     return s;
 }
 
@@ -264,7 +246,43 @@ uint32_t CArchive::ReadCountOf(size_t nBytesEach) {
 
 uint32_t CArchive::TakeIndex() {
     if (m_nextIndex > kMaxIndex) Fail(CArchiveException::generic, "too many objects in one archive");
+    if (m_mode == load) m_loaded.resize(m_nextIndex + 1);
     return m_nextIndex++;
+}
+
+CObject* CArchive::LoadedObject(uint32_t index) const {
+    if (index >= m_loaded.size() || !m_loaded[index].obj)
+        Fail(CArchiveException::badIndex, "bad object index in archive");
+    return m_loaded[index].obj;
+}
+
+size_t CArchive::PointerIndex::SlotOf(const void* p) const {
+    // Objects lie at least 16 bytes apart: the low bits carry nothing.
+    const auto key = reinterpret_cast<uintptr_t>(p) >> 4;
+    return static_cast<size_t>(key * 0x9E3779B97F4A7C15ull) & (m_slots.size() - 1);
+}
+
+uint32_t CArchive::PointerIndex::Find(const void* p) const {
+    if (m_slots.empty()) return 0;
+    for (size_t i = SlotOf(p);; i = (i + 1) & (m_slots.size() - 1)) {
+        if (m_slots[i].p == p) return m_slots[i].index;
+        if (!m_slots[i].p) return 0;
+    }
+}
+
+void CArchive::PointerIndex::Add(const void* p, uint32_t index) {
+    // At most half full, so that a search soon meets a free slot.
+    if (2 * (m_nUsed + 1) > m_slots.size()) {
+        std::vector<Slot> old =
+            std::exchange(m_slots, std::vector<Slot>(std::max<size_t>(64, 2 * m_slots.size())));
+        m_nUsed = 0;
+        for (const Slot& slot : old)
+            if (slot.p) Add(slot.p, slot.index);
+    }
+    size_t i = SlotOf(p);
+    while (m_slots[i].p) i = (i + 1) & (m_slots.size() - 1);
+    m_slots[i] = {p, index};
+    ++m_nUsed;
 }
 
 // A reference to an index given out before: the tag alone when it fits,
@@ -279,8 +297,8 @@ void CArchive::WriteIndexTag(uint32_t index, bool isClass) {
 }
 
 void CArchive::WriteClass(const CRuntimeClass* cls) {
-    if (auto it = m_storedClasses.find(cls); it != m_storedClasses.end()) {
-        WriteIndexTag(it->second, true);
+    if (const uint32_t index = m_storedClasses.Find(cls)) {
+        WriteIndexTag(index, true);
         return;
     }
     const std::string& name = cls->m_strClassName;
@@ -290,7 +308,7 @@ void CArchive::WriteClass(const CRuntimeClass* cls) {
     WriteUInt16(cls->m_wSchema);
     WriteUInt16(static_cast<uint16_t>(name.size()));
     WriteBytes(name.data(), name.size());
-    m_storedClasses.emplace(cls, TakeIndex());
+    m_storedClasses.Add(cls, TakeIndex());
 }
 
 void CArchive::WriteObject(const CObject* obj) {
@@ -298,14 +316,14 @@ void CArchive::WriteObject(const CObject* obj) {
         WriteUInt16(kNullTag);
         return;
     }
-    if (auto it = m_storedObjects.find(obj); it != m_storedObjects.end()) {
-        WriteIndexTag(it->second, false);
+    if (const uint32_t index = m_storedObjects.Find(obj)) {
+        WriteIndexTag(index, false);
         return;
     }
     const CRuntimeClass* cls = obj->GetRuntimeClass();
     if (!cls) Fail(CArchiveException::badClass, "object without a class");
     WriteClass(cls);
-    m_storedObjects.emplace(obj, TakeIndex());
+    m_storedObjects.Add(obj, TakeIndex());
     // Serialize is shared by storing and loading, so it is not const.
     const_cast<CObject*>(obj)->Serialize(*this);
 }
@@ -313,10 +331,10 @@ void CArchive::WriteObject(const CObject* obj) {
 const CRuntimeClass* CArchive::ReadClass(uint32_t tag, uint16_t* storedSchema) {
     if (tag != kNewClassTag) {
         const uint32_t index = tag & ~kBigClassFlag;
-        auto it = m_loadedClasses.find(index);
-        if (it == m_loadedClasses.end()) Fail(CArchiveException::badIndex, "bad class index in archive");
-        *storedSchema = it->second.schema;
-        return it->second.cls;
+        if (index >= m_loaded.size() || !m_loaded[index].cls)
+            Fail(CArchiveException::badIndex, "bad class index in archive");
+        *storedSchema = m_loaded[index].schema;
+        return m_loaded[index].cls;
     }
 
     const uint16_t schema = ReadUInt16();
@@ -329,7 +347,8 @@ const CRuntimeClass* CArchive::ReadClass(uint32_t tag, uint16_t* storedSchema) {
                                                cls->m_strClassName + " is not " +
                                                std::to_string(cls->m_wSchema));
     const uint32_t index = TakeIndex();
-    m_loadedClasses.emplace(index, LoadedClass{cls, schema});
+    m_loaded[index].cls = cls;
+    m_loaded[index].schema = schema;
     *storedSchema = schema;
     return cls;
 }
@@ -342,13 +361,13 @@ CArchive::ObjectRef CArchive::ReadObjectRef() {
     if (tag == kBigObjectTag) {
         tag = ReadUInt32();
         if (!(tag & kBigClassFlag)) {
-            ref.ptr = LoadedObject(m_loadedObjects, tag);
+            ref.ptr = LoadedObject(tag);
             return ref;
         }
     } else if (tag & kClassTag) {
         if (tag != kNewClassTag) tag = kBigClassFlag | (tag & ~uint32_t{kClassTag});
     } else {
-        ref.ptr = LoadedObject(m_loadedObjects, tag);
+        ref.ptr = LoadedObject(tag);
         return ref;
     }
 
@@ -360,13 +379,13 @@ CArchive::ObjectRef CArchive::ReadObjectRef() {
     ref.ptr = ref.owned.get();
 
     const uint32_t index = TakeIndex();
-    m_loadedObjects[index] = ref.ptr;
+    m_loaded[index].obj = ref.ptr;
     m_nObjectSchema = schema;
     try {
         ref.ptr->Serialize(*this);
     } catch (...) {
         // The object dies with the exception; no later reference may reach it.
-        m_loadedObjects[index] = nullptr;
+        m_loaded[index].obj = nullptr;
         m_nObjectSchema = kNoSchema;
         throw;
     }

@@ -1,6 +1,7 @@
 #include "platform/dc.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +17,9 @@
 #include <numbers>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
+
+#include "platform/dcdisplaylist.h"
 
 namespace {
 
@@ -255,21 +259,185 @@ DeviceContext::~DeviceContext() {
     if (m_bSavedAntialias) m_painter.setRenderHint(QPainter::Antialiasing, true);
 }
 
+DeviceContext::FreshState::FreshState(DeviceContext& dc)
+    : m_dc(dc),
+      m_pen(dc.m_pen),
+      m_brush(dc.m_brush),
+      m_font(dc.m_font),
+      m_pFontEntry(dc.m_pFontEntry),
+      m_textColour(dc.m_textColour),
+      m_bkColour(dc.m_bkColour),
+      m_bTransparent(dc.m_bTransparent),
+      m_ptCurrent(dc.m_ptCurrent) {
+    dc.SelectPen(StartPen());
+    dc.SelectBrush(StartBrush());
+    dc.m_font = DcFont();
+    dc.m_pFontEntry = nullptr;
+    dc.m_bPainterHasFont = false;
+    dc.m_textColour = QColor(0, 0, 0);
+    dc.m_bkColour = QColor(255, 255, 255);
+    dc.m_bTransparent = false;
+    dc.m_ptCurrent = QPoint();
+}
+
+DeviceContext::FreshState::~FreshState() {
+    m_dc.SelectPen(m_pen);
+    m_dc.SelectBrush(m_brush);
+    m_dc.m_font = m_font;
+    m_dc.m_pFontEntry = m_pFontEntry;
+    m_dc.m_bPainterHasFont = false;
+    m_dc.m_textColour = m_textColour;
+    m_dc.m_bkColour = m_bkColour;
+    m_dc.m_bTransparent = m_bTransparent;
+    m_dc.m_ptCurrent = m_ptCurrent;
+}
+
+void DeviceContext::StartRecording(DcDisplayList& list) { m_pRecording = &list; }
+
+void DeviceContext::SetDeviceClip(const QRect& rc) {
+    const QTransform transform = m_painter.worldTransform();
+    m_painter.setWorldTransform(QTransform());
+    m_painter.setClipRect(rc);
+    m_painter.setWorldTransform(transform);
+    FindDirectTarget();
+}
+
+QRect DeviceContext::PenExtent(const QPoint* pPoints, int nCount) const {
+    QRect rc;
+    for (int i = 0; i < nCount; ++i) rc |= QRect(BoundedPoint(pPoints[i]), QSize(1, 1));
+    // Wide pens reach half their width beyond the points, dots a whole radius;
+    // a unit more covers the rounding of zoomed painting.
+    const int nReach = m_pen.style() == Qt::NoPen ? 1 : m_pen.width() / 2 + 2;
+    return rc.adjusted(-nReach, -nReach, nReach, nReach);
+}
+
+void DeviceContext::RecordSegments(const QPoint* pPoints, int nCount) {
+    for (int i = 1; i < nCount; ++i) m_pRecording->Extend(PenExtent(pPoints + i - 1, 2));
+}
+
+void DeviceContext::RecordText(int x, int y, const QString& strText, const QRect* pClip) {
+    const QString strShown = Printable(strText);
+    if (strShown.isEmpty()) return;
+    QtFont();
+    DcDisplayList& list = *m_pRecording;
+    const QPoint pt(BoundedCoordinate(x), BoundedCoordinate(y));
+    DcDisplayList::Call& call =
+        list.Add(pClip ? DcDisplayList::Kind::ClippedText : DcDisplayList::Kind::Text, &pt, 1);
+    call.nFont = list.FontIndex(m_font);
+    call.nText = uint32_t(list.m_texts.size());
+    list.m_texts.push_back(strText);
+    call.colour = m_textColour.rgba();
+    call.bkColour = m_bkColour.rgba();
+    call.bFlag = m_bTransparent;
+    // Glyphs may reach out of their cell: by the glyph image's margin
+    // unscaled, by up to half a cell when the painter sets them zoomed.
+    const int nCell = m_pFontEntry->nCellHeight;
+    const int m = std::max(FontEntry::kImageMargin, nCell / 2) + 1;
+    QRect rc = BoundedRect(int64_t(pt.x()) - m, int64_t(pt.y()) - m,
+                           int64_t(m_pFontEntry->Width(strShown)) + 2 * m, int64_t(nCell) + 2 * m);
+    if (pClip) {
+        call.rect = *pClip;
+        rc &= *pClip;
+    }
+    list.Extend(rc);
+}
+
+void DeviceContext::Replay(const DcDisplayList& list, const QRect& rcVisible) {
+    using Kind = DcDisplayList::Kind;
+    // The list's pen and brush in the context, by index: selecting a pen costs more than most calls.
+    int nPen = -1;
+    int nBrush = -1;
+    auto pen = [&](uint16_t n) {
+        if (n == nPen) return;
+        SelectPen(list.m_pens[n]);
+        nPen = n;
+    };
+    auto brush = [&](uint16_t n) {
+        if (n == nBrush) return;
+        SelectBrush(list.m_brushes[n]);
+        nBrush = n;
+    };
+    for (const DcDisplayList::Call& call : list.m_calls) {
+        if (call.kind != Kind::Xor && !rcVisible.isEmpty() && !rcVisible.intersects(call.extent)) continue;
+        const QPoint* pPoints = list.m_points.data() + call.nFirst;
+        const int nCount = int(call.nCount);
+        switch (call.kind) {
+            case Kind::Line:
+                pen(call.nPen);
+                MoveTo(pPoints[0]);
+                LineTo(pPoints[1]);
+                break;
+            case Kind::Polyline:
+                pen(call.nPen);
+                Polyline(pPoints, nCount);
+                break;
+            case Kind::Polygon:
+                pen(call.nPen);
+                brush(call.nBrush);
+                Polygon(pPoints, nCount);
+                break;
+            case Kind::Ellipse:
+                pen(call.nPen);
+                brush(call.nBrush);
+                Ellipse(call.rect.left(), call.rect.top(), call.rect.right(), call.rect.bottom());
+                break;
+            case Kind::Arc:
+                pen(call.nPen);
+                MoveTo(pPoints[0]);
+                ArcTo(call.rect.left(), call.rect.top(), call.rect.right(), call.rect.bottom(), pPoints[1],
+                      pPoints[2], call.bFlag);
+                break;
+            case Kind::Text:
+            case Kind::ClippedText:
+                SelectFont(list.m_fonts[call.nFont]);
+                SetTextColor(QColor::fromRgba(call.colour));
+                SetBkColor(QColor::fromRgba(call.bkColour));
+                SetTransparent(call.bFlag);
+                if (call.kind == Kind::Text)
+                    TextOut(pPoints[0].x(), pPoints[0].y(), list.m_texts[call.nText]);
+                else
+                    TextOutClipped(pPoints[0].x(), pPoints[0].y(), list.m_texts[call.nText], call.rect);
+                break;
+            case Kind::Fill:
+                FillSolidRect(call.rect, QColor::fromRgba(call.colour));
+                break;
+            case Kind::Xor:
+                SetXorMode(call.bFlag);
+                break;
+        }
+    }
+}
+
+void DeviceContext::FillSolidRect(const QRect& rc, QColor colour) {
+    if (m_pRecording) {
+        DcDisplayList::Call& call = m_pRecording->Add(DcDisplayList::Kind::Fill, nullptr, 0);
+        call.rect = rc;
+        call.colour = colour.rgba();
+        m_pRecording->Extend(rc);
+        return;
+    }
+    FillUnits(rc, colour);
+}
+
 void DeviceContext::FindDirectTarget() {
     // Whole units can be written straight into an image that the painter
     // draws on unscaled and unclipped; everything else goes through the painter.
     m_direct = DirectTarget{};
+    m_scaled = ScaledTarget{};
     QPaintDevice* pDevice = m_painter.device();
     if (!pDevice || pDevice->devType() != QInternal::Image) return;
     if (m_painter.compositionMode() != QPainter::CompositionMode_SourceOver || m_painter.opacity() != 1.0)
         return;
     const QTransform& t = m_painter.transform();
-    if (!MovesByWholeUnits(t)) return;
     auto* pImage = static_cast<QImage*>(pDevice);
     const QImage::Format format = pImage->format();
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
         format != QImage::Format_ARGB32_Premultiplied)
         return;
+    if (!MovesByWholeUnits(t)) {
+        FindScaledTarget(*pImage);
+        return;
+    }
     // The painter holds the image detached while it paints; its pixels are written in place.
     m_direct.pBits = reinterpret_cast<uint32_t*>(const_cast<uchar*>(pImage->constBits()));
     m_direct.nStride = pImage->bytesPerLine() / 4;
@@ -288,8 +456,45 @@ void DeviceContext::FindDirectTarget() {
     }
 }
 
+void DeviceContext::FindScaledTarget(QImage& image) {
+    const QTransform& t = m_painter.transform();
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0 || t.dx() != std::floor(t.dx()) ||
+        t.dy() != std::floor(t.dy()))
+        return;
+    QRect clip = image.rect();
+    if (m_painter.hasClipping()) {
+        // One rectangle, set in pixels: it comes back from the painter in units.
+        if (m_painter.clipRegion().rectCount() != 1) return;
+        const QRectF rc = t.mapRect(m_painter.clipBoundingRect());
+        clip &= QRect(QPoint(int(std::lround(rc.left())), int(std::lround(rc.top()))),
+                      QPoint(int(std::lround(rc.right())) - 1, int(std::lround(rc.bottom())) - 1));
+    }
+    m_scaled.pBits = reinterpret_cast<uint32_t*>(const_cast<uchar*>(image.constBits()));
+    m_scaled.nStride = image.bytesPerLine() / 4;
+    m_scaled.clip = clip;
+    m_scaled.transform = t;
+}
+
+void DeviceContext::FillScaled(const QRect& rc, uint32_t argb) {
+    // The painter fills an aliased rectangle under a scale from its mapped
+    // edges, each rounded to the nearest pixel edge (halves up).
+    const QRectF mapped = m_scaled.transform.mapRect(QRectF(rc));
+    const auto edge = [](double d) { return int(std::floor(std::clamp(d, -1e9, 1e9) + 0.5)); };
+    const QRect& clip = m_scaled.clip;
+    const int left = std::max(edge(mapped.left()), clip.left());
+    const int right = std::min(edge(mapped.right()), clip.right() + 1);
+    const int top = std::max(edge(mapped.top()), clip.top());
+    const int bottom = std::min(edge(mapped.bottom()), clip.bottom() + 1);
+    for (int y = top; y < bottom; ++y)
+        std::fill_n(m_scaled.pBits + qsizetype(y) * m_scaled.nStride + left, std::max(right - left, 0), argb);
+}
+
 void DeviceContext::FillUnits(const QRect& rc, QColor colour) {
     if (rc.isEmpty()) return;
+    if (m_scaled.pBits && colour.alpha() == 255) {
+        FillScaled(rc, colour.rgba());
+        return;
+    }
     if (!m_direct.pBits || colour.alpha() != 255) {
         m_painter.fillRect(rc, colour);
         return;
@@ -408,6 +613,10 @@ QColor DeviceContext::SetBkColor(QColor colour) {
 }
 
 void DeviceContext::SetXorMode(bool bXor) {
+    if (m_pRecording) {
+        m_pRecording->Add(DcDisplayList::Kind::Xor, nullptr, 0).bFlag = bXor;
+        return;
+    }
     m_painter.setCompositionMode(bXor ? QPainter::RasterOp_SourceXorDestination
                                       : QPainter::CompositionMode_SourceOver);
     FindDirectTarget();
@@ -415,6 +624,15 @@ void DeviceContext::SetXorMode(bool bXor) {
 
 void DeviceContext::LineTo(int x, int y) {
     const QPoint ptEnd(x, y);
+    if (m_pRecording) {
+        if (m_pen.style() != Qt::NoPen) {
+            const QPoint points[2] = {m_ptCurrent, ptEnd};
+            m_pRecording->Add(DcDisplayList::Kind::Line, points, 2).nPen = m_pRecording->PenIndex(m_pen);
+            m_pRecording->Extend(PenExtent(points, 2));
+        }
+        m_ptCurrent = ptEnd;
+        return;
+    }
     if (m_pen.style() != Qt::NoPen) {
         if (ptEnd == m_ptCurrent) {
             if (m_pen.width() > 1) DrawDot(x, y, m_pen.width(), m_pen.color());
@@ -426,11 +644,19 @@ void DeviceContext::LineTo(int x, int y) {
     m_ptCurrent = ptEnd;
 }
 
-void DeviceContext::DrawDot(int x, int y, int nDiameter, QColor colour) {
-    x = BoundedCoordinate(x);
-    y = BoundedCoordinate(y);
-    // A disc of whole units: units d / 2 left of and above the point up to
-    // d - 1 further, each taken when its centre lies within d / 2 of the disc's centre.
+namespace {
+
+// One row of units of a disc, relative to the disc's point.
+struct DiscRow {
+    int dy;
+    int nLeft;
+    int nCount;
+};
+
+// A disc of whole units: units d / 2 left of and above the point up to
+// d - 1 further, each taken when its centre lies within d / 2 of the disc's centre.
+std::vector<DiscRow> MakeDisc(int nDiameter) {
+    std::vector<DiscRow> rows;
     const int nFirst = -nDiameter / 2;
     const double dCentre = nFirst + (nDiameter - 1) / 2.0;
     const double dR2 = nDiameter * nDiameter / 4.0;
@@ -445,8 +671,34 @@ void DeviceContext::DrawDot(int x, int y, int nDiameter, QColor colour) {
                 ++nCount;
             }
         }
-        if (nCount > 0) FillUnits(QRect(x + nLeft, y + dy, nCount, 1), colour);
+        if (nCount > 0) rows.push_back({dy, nLeft, nCount});
     }
+    return rows;
+}
+
+// The discs of the pen widths drawings use, made once; wider ones each time.
+constexpr int kKeptDiscs = 16;
+const std::vector<DiscRow>& KeptDisc(int nDiameter) {
+    static const std::array<std::vector<DiscRow>, kKeptDiscs + 1> discs = [] {
+        std::array<std::vector<DiscRow>, kKeptDiscs + 1> made;
+        for (int d = 0; d <= kKeptDiscs; ++d) made[size_t(d)] = MakeDisc(d);
+        return made;
+    }();
+    return discs[size_t(nDiameter)];
+}
+
+}  // namespace
+
+void DeviceContext::DrawDot(int x, int y, int nDiameter, QColor colour) {
+    x = BoundedCoordinate(x);
+    y = BoundedCoordinate(y);
+    auto fill = [&](const std::vector<DiscRow>& rows) {
+        for (const DiscRow& row : rows) FillUnits(QRect(x + row.nLeft, y + row.dy, row.nCount, 1), colour);
+    };
+    if (nDiameter >= 0 && nDiameter <= kKeptDiscs)
+        fill(KeptDisc(nDiameter));
+    else
+        fill(MakeDisc(nDiameter));
 }
 
 void DeviceContext::Polyline(std::initializer_list<QPoint> points) {
@@ -455,6 +707,12 @@ void DeviceContext::Polyline(std::initializer_list<QPoint> points) {
 
 void DeviceContext::Polyline(const QPoint* pPoints, int nCount) {
     if (nCount < 2 || m_pen.style() == Qt::NoPen) return;
+    if (m_pRecording) {
+        m_pRecording->Add(DcDisplayList::Kind::Polyline, pPoints, nCount).nPen =
+            m_pRecording->PenIndex(m_pen);
+        RecordSegments(pPoints, nCount);
+        return;
+    }
     if (m_pen.width() <= kMaxFilledWidth && m_pen.style() == Qt::SolidLine) {
         // One-unit lines of any slant, and wider ones that are all upright, are set unit by unit.
         bool bSettable = true;
@@ -535,6 +793,13 @@ void DeviceContext::Polygon(std::initializer_list<QPoint> points) {
 
 void DeviceContext::Polygon(const QPoint* pPoints, int nCount) {
     if (nCount < 2) return;
+    if (m_pRecording) {
+        DcDisplayList::Call& call = m_pRecording->Add(DcDisplayList::Kind::Polygon, pPoints, nCount);
+        call.nPen = m_pRecording->PenIndex(m_pen);
+        call.nBrush = m_pRecording->BrushIndex(m_brush);
+        m_pRecording->Extend(PenExtent(pPoints, nCount));
+        return;
+    }
     if (FillRectangle(pPoints, nCount)) return;
     ApplyPenAndBrush();
     m_painter.drawPolygon(pPoints, nCount, Qt::OddEvenFill);
@@ -570,14 +835,45 @@ bool DeviceContext::FillRectangle(const QPoint* p, int nCount) {
 }
 
 void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
+    if (m_pRecording) {
+        const QPoint corners[2] = {QPoint(left, top), QPoint(right, bottom)};
+        DcDisplayList::Call& call = m_pRecording->Add(DcDisplayList::Kind::Ellipse, nullptr, 0);
+        call.rect = QRect(QPoint(left, top), QPoint(right, bottom));
+        call.nPen = m_pRecording->PenIndex(m_pen);
+        call.nBrush = m_pRecording->BrushIndex(m_brush);
+        m_pRecording->Extend(PenExtent(corners, 2));
+        return;
+    }
     ApplyPenAndBrush();
     // The figure keeps inside the rectangle, its right and bottom edges
     // excluded; the painter's outline of a w x h rectangle covers w + 1 units.
     m_painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
+QPoint DeviceContext::ArcEnd(int left, int top, int right, int bottom, QPoint ptEnd) {
+    const double rx = (right - left) / 2.0;
+    const double ry = (bottom - top) / 2.0;
+    const double cx = left + rx;
+    const double cy = top + ry;
+    // The angle in degrees and back, as the arc is drawn.
+    const double dEnd = std::atan2((cy - ptEnd.y()) * rx, (ptEnd.x() - cx) * ry) * 180.0 / std::numbers::pi;
+    const double t = dEnd * std::numbers::pi / 180.0;
+    return QPoint(int(std::lround(cx + rx * std::cos(t))), int(std::lround(cy - ry * std::sin(t))));
+}
+
 void DeviceContext::ArcTo(int left, int top, int right, int bottom, QPoint ptStart, QPoint ptEnd,
                           bool bClockwise) {
+    if (m_pRecording) {
+        const QPoint points[3] = {m_ptCurrent, ptStart, ptEnd};
+        DcDisplayList::Call& call = m_pRecording->Add(DcDisplayList::Kind::Arc, points, 3);
+        call.rect = QRect(QPoint(left, top), QPoint(right, bottom));
+        call.bFlag = bClockwise;
+        call.nPen = m_pRecording->PenIndex(m_pen);
+        const QPoint corners[3] = {QPoint(left, top), QPoint(right, bottom), m_ptCurrent};
+        m_pRecording->Extend(PenExtent(corners, 3));
+        m_ptCurrent = ArcEnd(left, top, right, bottom, ptEnd);
+        return;
+    }
     const double rx = (right - left) / 2.0;
     const double ry = (bottom - top) / 2.0;
     const double cx = left + rx;
@@ -594,11 +890,14 @@ void DeviceContext::ArcTo(int left, int top, int right, int bottom, QPoint ptSta
     QPainterPath path(m_ptCurrent);
     path.arcTo(QRectF(left, top, right - left, bottom - top), dStart, dSweep);
     m_painter.strokePath(path, m_pen);
-    const double t = dEnd * std::numbers::pi / 180.0;
-    m_ptCurrent = QPoint(int(std::lround(cx + rx * std::cos(t))), int(std::lround(cy - ry * std::sin(t))));
+    m_ptCurrent = ArcEnd(left, top, right, bottom, ptEnd);
 }
 
 void DeviceContext::TextOut(int x, int y, const QString& strText) {
+    if (m_pRecording) {
+        RecordText(x, y, strText, nullptr);
+        return;
+    }
     if (t_pTextLog) t_pTextLog->entries.push_back({x, y, strText, m_font, m_textColour});
     const QString strShown = Printable(strText);
     if (strShown.isEmpty()) return;
@@ -689,6 +988,10 @@ void DeviceContext::DrawText(const QString& strText, const QRect& rc, uint32_t n
 }
 
 void DeviceContext::TextOutClipped(int x, int y, const QString& strText, const QRect& rcClip) {
+    if (m_pRecording) {
+        RecordText(x, y, strText, &rcClip);
+        return;
+    }
     if (m_direct.pBits) {
         const QRect saved = m_direct.clip;
         m_direct.clip &= rcClip.translated(m_direct.dx, m_direct.dy);
@@ -699,7 +1002,10 @@ void DeviceContext::TextOutClipped(int x, int y, const QString& strText, const Q
     const bool bHadClip = m_painter.hasClipping();
     const QRegion oldClip = bHadClip ? m_painter.clipRegion() : QRegion();
     m_painter.setClipRect(rcClip, bHadClip ? Qt::IntersectClip : Qt::ReplaceClip);
+    // The text's background is filled by the painter then, within this clip.
+    const ScaledTarget scaled = std::exchange(m_scaled, ScaledTarget{});
     TextOut(x, y, strText);
+    m_scaled = scaled;
     if (bHadClip)
         m_painter.setClipRegion(oldClip);
     else

@@ -7,12 +7,15 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <vector>
 
+class QImage;
 class QPainter;
+class DcDisplayList;
 
 // Format flags of DeviceContext::DrawText, with the values of the Windows
 // DrawText flags that cell formats are stored with.
@@ -88,7 +91,12 @@ struct DcFont {
 // into a 32-bit QImage, upright lines, rectangles, dots and text are written
 // straight into the image's pixels, which gives the same result as the
 // painter at a fraction of its cost; anything else goes through the painter.
+// One context serves a whole paint: drawing code that wants the state of a
+// new context opens a FreshState. While the context records, its drawing
+// calls go into a display list instead of onto the page.
 class DeviceContext {
+    struct FontEntry;
+
 public:
     explicit DeviceContext(QPainter& painter);
     ~DeviceContext();
@@ -97,6 +105,41 @@ public:
     DeviceContext& operator=(const DeviceContext&) = delete;
 
     QPainter& Painter() { return m_painter; }
+
+    // While it lives the context draws in the state of a new context (pen,
+    // brush, font, text colours, background mode, current position); at its
+    // end the state from before is back.
+    class FreshState {
+    public:
+        explicit FreshState(DeviceContext& dc);
+        ~FreshState();
+        FreshState(const FreshState&) = delete;
+        FreshState& operator=(const FreshState&) = delete;
+
+    private:
+        DeviceContext& m_dc;
+        QPen m_pen;
+        QBrush m_brush;
+        DcFont m_font;
+        FontEntry* m_pFontEntry;
+        QColor m_textColour;
+        QColor m_bkColour;
+        bool m_bTransparent;
+        QPoint m_ptCurrent;
+    };
+
+    // Clips the painter and this context to a rectangle of device pixels
+    // (the painter's transform stays).
+    void SetDeviceClip(const QRect& rc);
+
+    // ---- Display lists.
+    // From now on the drawing calls are appended to the list (with the state
+    // they draw in) and set no pixels; measuring text still works.
+    void StartRecording(DcDisplayList& list);
+    void StopRecording() { m_pRecording = nullptr; }
+    // Draws the recorded calls, as the context that recorded them would have;
+    // with a visible rectangle (drawing units) only the calls that reach it.
+    void Replay(const DcDisplayList& list, const QRect& rcVisible = QRect());
 
     // ---- Selection of drawing objects; each returns the object it replaced.
     QPen SelectPen(const QPen& pen);
@@ -117,6 +160,8 @@ public:
     void SetXorMode(bool bXor);
 
     // ---- Lines and shapes.
+    // Fills the units of the rectangle (right and bottom edges excluded) with the colour.
+    void FillSolidRect(const QRect& rc, QColor colour);
     void MoveTo(int x, int y) { m_ptCurrent = QPoint(x, y); }
     void MoveTo(QPoint pt) { m_ptCurrent = pt; }
     // A line from the current position; the current position moves to the end.
@@ -177,6 +222,13 @@ public:
     };
 
 private:
+    // The extent of a call drawn with the current pen around the points, in drawing units.
+    QRect PenExtent(const QPoint* pPoints, int nCount) const;
+    // Records the extent of a line through the points, segment by segment.
+    void RecordSegments(const QPoint* pPoints, int nCount);
+    void RecordText(int x, int y, const QString& strText, const QRect* pClip);
+    // Where ArcTo leaves the current position.
+    static QPoint ArcEnd(int left, int top, int right, int bottom, QPoint ptEnd);
     void ApplyPenAndBrush();
     // Widest pen whose horizontal and vertical lines are filled as bands.
     static constexpr int kMaxFilledWidth = 3;
@@ -191,6 +243,7 @@ private:
     // Fills whole units (right and bottom edges excluded) with an opaque colour.
     void FillUnits(const QRect& rc, QColor colour);
     void FindDirectTarget();
+    void FindScaledTarget(QImage& image);
     void TextOutClipped(int x, int y, const QString& strText, const QRect& rcClip);
     // One horizontal run of n units from (x, y), straight into the image.
     void WriteRun(int x, int y, int n, uint32_t argb);
@@ -206,6 +259,18 @@ private:
         int dy = 0;
     };
     DirectTarget m_direct;
+    // Under a zoom (scale and a move by whole pixels) rectangles of units are
+    // filled straight into the image as well, with the pixels the painter sets
+    // for them: the edges mapped by the transform and rounded.
+    struct ScaledTarget {
+        uint32_t* pBits = nullptr;
+        qsizetype nStride = 0;  // in pixels
+        QRect clip;             // writable pixels (device)
+        QTransform transform;
+    };
+    ScaledTarget m_scaled;
+    // Fills the image pixels of a rectangle of units under the zoom.
+    void FillScaled(const QRect& rc, uint32_t argb);
     // The painter maps units to whole pixels one to one (at most moved).
     bool m_bWholeUnits = false;
     QPen m_pen;
@@ -226,7 +291,7 @@ private:
     QColor m_bkColour{255, 255, 255};
     bool m_bTransparent = false;
     QPoint m_ptCurrent;
-    struct FontEntry;
     static FontEntry* RealiseFont(const DcFont& font);
     FontEntry* m_pFontEntry = nullptr;
+    DcDisplayList* m_pRecording = nullptr;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/runtimeclass.h"
+
 class CArchive;
-struct CRuntimeClass;
 
 // Base of every object that the object archive can store by class name.
 class CObject {
@@ -15,5 +16,20 @@ public:
     virtual void Serialize(CArchive& ar) {}
 
     // True when this object's class is `cls` or derives from it.
-    bool IsKindOf(const CRuntimeClass* cls) const;
+    bool IsKindOf(const CRuntimeClass* cls) const {
+        const CRuntimeClass* own = GetRuntimeClass();
+        return own && own->IsDerivedFrom(cls);
+    }
 };
+
+// The object as a T when its class is T's or derives from it, else null: a
+// walk up the run-time class records, much cheaper than dynamic_cast.
+template <class T>
+T* RuntimeCast(CObject* pObj) {
+    return pObj && pObj->IsKindOf(&T::classInfo()) ? static_cast<T*>(pObj) : nullptr;
+}
+
+template <class T>
+const T* RuntimeCast(const CObject* pObj) {
+    return pObj && pObj->IsKindOf(&T::classInfo()) ? static_cast<const T*>(pObj) : nullptr;
+}

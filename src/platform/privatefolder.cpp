@@ -184,3 +184,9 @@ bool CPrivateFolder::RemoveFile(const QString& name) {
     if (m_dirFd < 0 || !IsPlainName(name)) return false;
     return unlinkat(m_dirFd, QFile::encodeName(name).constData(), 0) == 0;
 }
+
+bool CPrivateFolder::RenameFile(const QString& from, const QString& to) {
+    if (m_dirFd < 0 || !IsPlainName(from) || !IsPlainName(to)) return false;
+    return renameat(m_dirFd, QFile::encodeName(from).constData(), m_dirFd,
+                    QFile::encodeName(to).constData()) == 0;
+}

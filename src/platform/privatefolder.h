@@ -10,7 +10,8 @@
 //
 // Every file operation works relative to the folder's own descriptor and
 // never follows a symbolic link found inside, so a link planted there cannot
-// redirect a write, a read or the clean-up to a file elsewhere.
+// redirect a write, a read or the clean-up to a file elsewhere. One thread at
+// a time may work on the files of a folder.
 class CPrivateFolder {
 public:
     // Creates "<temp>/<prefix>XXXXXX". Throws std::system_error when the folder
@@ -42,6 +43,10 @@ public:
     // Removes the entry `name` (a link is removed as a link). False when it
     // fails.
     bool RemoveFile(const QString& name);
+
+    // Gives the entry `from` the name `to`, replacing an entry of that name
+    // (links are renamed as links, never followed). False when it fails.
+    bool RenameFile(const QString& from, const QString& to);
 
 private:
     void RemoveFolder();

@@ -8,12 +8,6 @@ std::unique_ptr<CObject> CRuntimeClass::CreateObject() const {
     return m_pfnCreateObject ? m_pfnCreateObject() : nullptr;
 }
 
-bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
-    for (const CRuntimeClass* c = this; c; c = c->m_pBaseClass)
-        if (c == base) return true;
-    return false;
-}
-
 namespace {
 std::unordered_map<std::string, const CRuntimeClass*>& Classes() {
     static std::unordered_map<std::string, const CRuntimeClass*> classes;

@@ -33,7 +33,7 @@ void BuildScanOrder(CDorvaDoc& doc) {
     };
     std::vector<Entry> entries;
     entries.reserve(doc.m_listObjects.size());
-    for (auto& pObj : doc.m_listObjects) {
+    for (auto& pObj : doc.m_listObjects.TakeAll()) {
         const int nGroup = ScanOrder::GroupOf(*pObj);
         // Ungrouped objects keep their previous order: they all compare equal.
         const int nNumber = nGroup == ScanOrder::kUngrouped ? 0 : pObj->m_nNumber;
@@ -42,6 +42,8 @@ void BuildScanOrder(CDorvaDoc& doc) {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.nGroup != b.nGroup ? a.nGroup < b.nGroup : a.nNumber < b.nNumber;
     });
-    doc.m_listObjects.clear();
-    for (Entry& e : entries) doc.m_listObjects.push_back(std::move(e.pObj));
+    std::vector<std::unique_ptr<CBlockObj>> objects;
+    objects.reserve(entries.size());
+    for (Entry& e : entries) objects.push_back(std::move(e.pObj));
+    doc.m_listObjects.Assign(std::move(objects));
 }

@@ -1,8 +1,7 @@
 #include "simulation/simulationscan.h"
 
-#include <QPainter>
-
 #include "model/blockcomment.h"
+#include "model/blockdrawclass.h"
 #include "model/blockobj.h"
 #include "model/commentdrawing.h"
 #include "model/connectlineobj.h"
@@ -11,6 +10,7 @@
 #include "platform/simclock.h"
 #include "simulation/simcontrolbar.h"
 #include "simulation/simtime.h"
+#include "view/diagramcanvas.h"
 #include "view/vieweditor.h"
 
 namespace {
@@ -27,6 +27,21 @@ int SourceValue(const CConnectLineObj& line) {
     return 0;
 }
 
+// What a stopped scan draws depends on its colour; the key tells it from a running scan's.
+constexpr uint64_t kStoppedKey = uint64_t(1) << 40;
+
+// The yearly and weekly timers show the simulated date and time.
+bool ShowsClock(const CBlockObj& b) {
+    const BlockDrawClass::TimeText text = DrawClassOf(b).timeText;
+    return text == BlockDrawClass::kYearly || text == BlockDrawClass::kWeekly;
+}
+
+uint64_t ClockKey(const SYSTEMTIME& st) {
+    return uint64_t(st.wYear) << 48 ^ uint64_t(st.wMonth) << 40 ^ uint64_t(st.wDay) << 32 ^
+           uint64_t(st.wDayOfWeek) << 28 ^ uint64_t(st.wHour) << 20 ^ uint64_t(st.wMinute) << 12 ^
+           uint64_t(st.wSecond) << 4 ^ 1;
+}
+
 // Moves both start stamps of a block forward by nMs (a clock set years away included).
 void ShiftStamps(CBlockObj& b, int64_t nMs) {
     AddLongMsToSystemTime(b.m_stStart1, nMs);
@@ -39,8 +54,13 @@ CSimulationScan::CSimulationScan(CSimClock& clock, std::function<CSimControlBar*
                                  ISimServices* pServices)
     : m_clock(clock), m_pfnControlBar(std::move(pfnControlBar)), m_pServices(pServices) {}
 
-void CSimulationScan::ScanAndDraw(QPainter& painter, CViewEditor& editor, const ViewContext& ctx) {
-    Run(&painter, editor, ctx);
+void CSimulationScan::ScanAndDraw(IDiagramCanvas& canvas, CViewEditor& editor, const ViewContext& ctx) {
+    Run(canvas, editor, ctx);
+}
+
+void CSimulationScan::Scan(CViewEditor& editor, const ViewContext& ctx) {
+    CNullCanvas canvas;
+    Run(canvas, editor, ctx);
 }
 
 void CSimulationScan::OnViewResized() {
@@ -51,7 +71,7 @@ void CSimulationScan::OnViewClosed() {
     if (m_pfnViewClosed) m_pfnViewClosed();
 }
 
-void CSimulationScan::Run(QPainter* pPainter, CViewEditor& editor, const ViewContext& ctxView) {
+void CSimulationScan::Run(IDiagramCanvas& canvas, CViewEditor& editor, const ViewContext& ctxView) {
     SimRunState state;
     state.nRunState = SIM_RUNNING;
     bool bRunActive = true;
@@ -63,38 +83,35 @@ void CSimulationScan::Run(QPainter* pPainter, CViewEditor& editor, const ViewCon
         bRunActive = pBar->m_bRunActive != 0;
         bPowerHeld = pBar->IsPowerButtonHeld();
     }
+    CDorvaDoc& doc = editor.Doc();
+    m_links.Update(doc);
     ViewContext ctx = ctxView;
     ctx.sim = state;
     ctx.stSimNow = m_clock.GetSimTime();
     ctx.pServices = m_pServices;
+    ctx.pLinks = &m_links;
     const SYSTEMTIME now = ctx.stSimNow;
     const int64_t nNowMs = SystemTimeToMs(now);
     const int64_t nClockChangeMs = m_clock.m_bTimeSet ? nNowMs - SystemTimeToMs(m_clock.GetPrevSimTime()) : 0;
-
-    CDorvaDoc& doc = editor.Doc();
-    // Only blocks that reach into the painted area are drawn; all are evaluated.
-    const QRectF rcPaint = pPainter && pPainter->hasClipping() ? pPainter->clipBoundingRect() : QRectF();
-    auto painterFor = [&](const CBlockObj& b) -> QPainter* {
-        if (!pPainter) return nullptr;
-        if (rcPaint.isNull()) return pPainter;
-        const QRectF rcReach(b.m_ptPos.x() - 300, b.m_ptPos.y() - 200, b.m_nWidth + 900, b.m_nHeight + 400);
-        return rcPaint.intersects(rcReach) ? pPainter : nullptr;
-    };
+    const uint64_t nClockKey = ClockKey(now);
 
     // Objects may change the list's pointers only through the document, which
     // does not happen during a scan; index access keeps it safe all the same.
+    // Each object is drawn right after its evaluation, as it stands at that
+    // point of the scan.
     for (size_t i = 0; i < doc.m_listObjects.size(); ++i) {
         CBlockObj& b = *doc.m_listObjects[i];
-        QPainter* pDc = painterFor(b);
         switch (state.nRunState) {
-            case SIM_STOPPED:
+            case SIM_STOPPED: {
                 b.m_stStart1 = b.m_stStart2 = now;
                 b.m_stPause = SYSTEMTIME{};
-                if (pDc) b.Draw(ctx, *pDc, 1, !bRunActive && bPowerHeld ? kSignalOff : QColor(Qt::black));
-                break;
+                const QColor colour = !bRunActive && bPowerHeld ? kSignalOff : QColor(Qt::black);
+                canvas.Block(b, kStoppedKey | colour.rgba(),
+                             [&](DeviceContext& dc) { b.Draw(ctx, dc, 1, colour); });
+                continue;
+            }
             case SIM_SUSPENDED:
                 if (!b.IsPaused()) b.m_stPause = now;
-                b.SimulateAndDraw(ctx, pDc);
                 break;
             default:
                 if (CDorvaDoc::ClassifyTypeCode(b.m_nType) == 2) {
@@ -107,18 +124,25 @@ void CSimulationScan::Run(QPainter* pPainter, CViewEditor& editor, const ViewCon
                         ShiftStamps(b, nClockChangeMs);
                     }
                 }
-                b.SimulateAndDraw(ctx, pDc);
                 break;
         }
+        b.SimulateAndDraw(ctx, nullptr);
+        canvas.Block(b, ShowsClock(b) ? nClockKey : 0, [&](DeviceContext& dc) { b.DrawScanState(ctx, dc); });
     }
     m_clock.m_bTimeSet = 0;
 
-    if (pPainter) {
-        for (const auto& pLine : doc.m_listLines)
-            DrawConnectLine(*pLine, *pPainter, SourceValue(*pLine) == 1 ? kSignalOn : kSignalOff);
-        for (const auto& pComment : doc.m_listComments) DrawComment(*pComment, *pPainter);
-        if (doc.IsLadder() && !doc.m_listPowerRail.empty())
-            doc.m_listPowerRail.front()->Draw(ctx, *pPainter, 0, kSignalOn);
+    for (const auto& pLine : doc.m_listLines) {
+        const CConnectLineObj& line = *pLine;
+        const QColor colour = SourceValue(line) == 1 ? kSignalOn : kSignalOff;
+        canvas.Line(line, colour.rgba(), [&](DeviceContext& dc) { DrawConnectLine(line, dc, colour); });
+    }
+    for (const auto& pComment : doc.m_listComments) {
+        const CBlockComment& comment = *pComment;
+        canvas.Comment(comment, [&](DeviceContext& dc) { DrawComment(comment, dc); });
+    }
+    if (doc.IsLadder() && !doc.m_listPowerRail.empty()) {
+        CBlockObj& rail = *doc.m_listPowerRail.front();
+        canvas.Block(rail, kSignalOn.rgba(), [&](DeviceContext& dc) { rail.Draw(ctx, dc, 0, kSignalOn); });
     }
 
     if (state.nRunState == SIM_STOPPED) return;

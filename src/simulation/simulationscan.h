@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "model/scanlinks.h"
 #include "view/diagrampainter.h"
 
 class CSimClock;
@@ -18,9 +19,9 @@ public:
     CSimulationScan(CSimClock& clock, std::function<CSimControlBar*()> pfnControlBar,
                     ISimServices* pServices = nullptr);
 
-    void ScanAndDraw(QPainter& painter, CViewEditor& editor, const ViewContext& ctx) override;
+    void ScanAndDraw(IDiagramCanvas& canvas, CViewEditor& editor, const ViewContext& ctx) override;
     // Headless scan: the evaluation without drawing.
-    void Scan(CViewEditor& editor, const ViewContext& ctx) { Run(nullptr, editor, ctx); }
+    void Scan(CViewEditor& editor, const ViewContext& ctx);
     // The panels and sheets the blocks update while they run (may be null).
     void SetServices(ISimServices* pServices) { m_pServices = pServices; }
     void OnViewResized() override;
@@ -31,9 +32,11 @@ public:
     std::function<void()> m_pfnViewClosed;
 
 private:
-    void Run(QPainter* pPainter, CViewEditor& editor, const ViewContext& ctxView);
+    void Run(IDiagramCanvas& canvas, CViewEditor& editor, const ViewContext& ctxView);
 
     CSimClock& m_clock;
     std::function<CSimControlBar*()> m_pfnControlBar;
     ISimServices* m_pServices;
+    // The document's numbers as the blocks read them, kept from scan to scan.
+    CScanLinks m_links;
 };

@@ -9,9 +9,11 @@
 #include "model/commentdrawing.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/drawingparts.h"
 #include "model/linedrawing.h"
 #include "model/powerbusobj.h"
 #include "platform/dc.h"
+#include "view/diagramcanvas.h"
 #include "view/vieweditor.h"
 
 namespace {
@@ -22,42 +24,6 @@ const QColor kPageLines(0, 196, 98);
 const QColor kBand(128, 0, 0);
 // A line whose dragged end went back to its pin.
 const QColor kSnapBackColour(255, 0, 255);
-
-// How far the drawing of a block may reach beyond its body: pin stubs and
-// inversion marks, parameter legends left of it, the label, name and comment
-// lines above it (up to 14 units a character, so that wide characters fit),
-// state and value texts below it. Blocks whose reach misses the clip box are
-// not drawn; the margins are generous, since a block that is drawn needlessly
-// only costs time.
-// Positions and sizes come from the file: the reaches are computed in 64 bits
-// and bounded.
-QRect BlockReach(const CBlockObj& b) {
-    const QString& strComment = b.m_strComment;
-    const int64_t nLines = 1 + strComment.count(QLatin1Char('\n'));
-    const int64_t nLongest = std::max(strComment.size(), b.m_strName.size() + 8);
-    const int64_t nLeft = 300;
-    const int64_t nRight = 300 + 14 * nLongest;
-    const int64_t nTop = 80 + 14 * nLines;
-    return BoundedRect(b.m_ptPos.x() - nLeft, b.m_ptPos.y() - nTop, nLeft + b.m_nWidth + nRight,
-                       nTop + b.m_nHeight + 120);
-}
-
-QRect LineReach(const CConnectLineObj& line) {
-    if (line.m_route.empty()) return QRect();
-    int64_t l = line.m_route.front().x(), r = l, t = line.m_route.front().y(), btm = t;
-    for (const QPoint& q : line.m_route) {
-        l = std::min<int64_t>(l, q.x());
-        r = std::max<int64_t>(r, q.x());
-        t = std::min<int64_t>(t, q.y());
-        btm = std::max<int64_t>(btm, q.y());
-    }
-    return BoundedRect(l - 8, t - 8, r - l + 17, btm - t + 17);
-}
-
-QRect CommentReach(const CBlockComment& c) {
-    return BoundedRect(int64_t(c.m_ptPos.x()) - 8, int64_t(c.m_ptPos.y()) - 8,
-                       int64_t(c.m_sizeBox.width()) + 400, int64_t(c.m_sizeBox.height()) + 40);
-}
 
 // The document units the painter's device shows (within its clip): page
 // lines outside it are not drawn, so that page counts and sizes from a
@@ -80,29 +46,16 @@ void EveryStep(int64_t first, int64_t step, int64_t nCount, int64_t low, int64_t
     for (int64_t k = kFrom; k <= kTo; ++k) drawAt(int(first + k * step));
 }
 
-bool Visible(const QRect& rcClip, const QRect& rcReach) {
-    return rcClip.isEmpty() || rcClip.intersects(rcReach);
-}
-
-void DrawLines(QPainter& painter, CViewEditor& editor, const QRect& rcClip) {
-    for (const auto& p : editor.Doc().m_listLines) {
-        if (!Visible(rcClip, LineReach(*p))) continue;
-        if (editor.IsLineSelected(p.get()))
-            DrawConnectLineSelected(*p, painter,
-                                    p.get() == editor.m_pSnappedBackLine ? kSnapBackColour : editor.m_crWire);
-        else
-            DrawConnectLine(*p, painter, editor.m_crWire);
-    }
-}
-
-void DrawComments(QPainter& painter, CViewEditor& editor, const QRect& rcClip) {
-    for (const auto& p : editor.Doc().m_listComments) {
-        if (!Visible(rcClip, CommentReach(*p))) continue;
-        if (p->m_bSelected)
-            DrawCommentSelected(*p, painter);
-        else
-            DrawComment(*p, painter);
-    }
+// What a block's drawing takes from the pointer: in the modes that mark the
+// pin under it, where the pointer is when it lies near the block's pins.
+uint64_t PinPointerKey(const CBlockObj& b, const ViewContext& ctx) {
+    if (!ctx.ptCursor || !HighlightsPins(ctx)) return 0;
+    const QPoint pt = *ctx.ptCursor;
+    const QRect rcPins = BoundedRect(int64_t(b.m_ptPos.x()) - 12, int64_t(b.m_ptPos.y()) - 6,
+                                     int64_t(b.m_nWidth) + 24, int64_t(b.m_nHeight) + 12);
+    if (!rcPins.contains(pt)) return 0;
+    return uint64_t(1) << 63 | uint64_t(uint32_t(pt.x()) & 0x7FFFFFFF) << 31 |
+           (uint32_t(pt.y()) & 0x7FFFFFFF);
 }
 
 }  // namespace
@@ -111,9 +64,13 @@ namespace DiagramPainter {
 
 void Draw(QPainter& painter, CViewEditor& editor, QSize extent, const QRect& rcClip, bool bPrinting,
           IDiagramScan* pScan) {
+    DrawBackground(painter, editor, extent, rcClip);
+    DrawDiagram(painter, editor, rcClip, bPrinting, pScan);
+}
+
+void DrawBackground(QPainter& painter, CViewEditor& editor, QSize extent, const QRect& rcClip) {
     painter.fillRect(rcClip, kClipGrey);
     DrawPages(painter, editor, extent);
-    DrawDiagram(painter, editor, rcClip, bPrinting, pScan);
 }
 
 void DrawPages(QPainter& painter, CViewEditor& editor, QSize extent) {
@@ -157,7 +114,7 @@ void DrawPages(QPainter& painter, CViewEditor& editor, QSize extent) {
     DrawPowerRail(painter, editor, extent);
 }
 
-void DrawPowerRail(QPainter& painter, CViewEditor& editor, QSize extent) {
+void PreparePowerRail(CViewEditor& editor, QSize extent) {
     // A ladder diagram's power rail runs down the whole scrollable height.
     CDorvaDoc& doc = editor.Doc();
     if (!doc.IsLadder()) return;
@@ -168,46 +125,97 @@ void DrawPowerRail(QPainter& painter, CViewEditor& editor, QSize extent) {
     CBlockObj& rail = *doc.m_listPowerRail.front();
     rail.m_nWidth = 4;
     rail.m_nHeight = extent.height() - 4;
-    rail.Draw(editor.MakeContext(), painter, 0, QColor(Qt::black));
 }
 
-void DrawDiagram(QPainter& painter, CViewEditor& editor, const QRect& rcClip, bool bPrinting,
-                 IDiagramScan* pScan) {
+void DrawPowerRail(QPainter& painter, CViewEditor& editor, QSize extent) {
+    PreparePowerRail(editor, extent);
+    CDorvaDoc& doc = editor.Doc();
+    if (!doc.IsLadder()) return;
+    DeviceContext dc(painter);
+    doc.m_listPowerRail.front()->Draw(editor.MakeContext(), dc, 0, QColor(Qt::black));
+}
+
+void DrawContent(IDiagramCanvas& canvas, CViewEditor& editor, bool bPrinting, IDiagramScan* pScan) {
     const ViewContext ctx = editor.MakeContext();
     if (editor.m_nEditMode == MODE_SIMULATION && pScan) {
-        pScan->ScanAndDraw(painter, editor, ctx);
+        pScan->ScanAndDraw(canvas, editor, ctx);
         return;
     }
     CDorvaDoc& doc = editor.Doc();
     for (const auto& p : doc.m_listObjects) {
-        if (!Visible(rcClip, BlockReach(*p))) continue;
-        if (p->m_bSelected && !bPrinting)
-            p->DrawSelected(ctx, painter);
+        CBlockObj& b = *p;
+        if (b.m_bSelected && !bPrinting)
+            canvas.Block(b, PinPointerKey(b, ctx), [&](DeviceContext& dc) { b.DrawSelected(ctx, dc); });
         else
-            p->Draw(ctx, painter, 0, QColor(Qt::black));
+            canvas.Block(b, PinPointerKey(b, ctx),
+                         [&](DeviceContext& dc) { b.Draw(ctx, dc, 0, QColor(Qt::black)); });
     }
     // Printing shows no selection, the current block's handles included.
-    if (editor.m_pCurBlock && !bPrinting) editor.m_pCurBlock->DrawSelected(ctx, painter);
-    DrawLines(painter, editor, rcClip);
-    DrawComments(painter, editor, rcClip);
+    if (CBlockObj* pCurrent = editor.m_pCurBlock; pCurrent && !bPrinting)
+        canvas.Block(*pCurrent, PinPointerKey(*pCurrent, ctx),
+                     [&](DeviceContext& dc) { pCurrent->DrawSelected(ctx, dc); });
+    for (const auto& p : doc.m_listLines) {
+        const CConnectLineObj& line = *p;
+        const bool bSelected = editor.IsLineSelected(&line);
+        const QColor colour =
+            bSelected && &line == editor.m_pSnappedBackLine ? kSnapBackColour : editor.m_crWire;
+        canvas.Line(line, uint64_t(colour.rgba()) | (bSelected ? uint64_t(1) << 32 : 0),
+                    [&](DeviceContext& dc) {
+                        if (bSelected)
+                            DrawConnectLineSelected(line, dc, colour);
+                        else
+                            DrawConnectLine(line, dc, colour);
+                    });
+    }
+    for (const auto& p : doc.m_listComments) {
+        const CBlockComment& comment = *p;
+        canvas.Comment(comment, [&](DeviceContext& dc) {
+            if (comment.m_bSelected)
+                DrawCommentSelected(comment, dc);
+            else
+                DrawComment(comment, dc);
+        });
+    }
+}
 
+void DrawMarks(QPainter& painter, CViewEditor& editor) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (editor.m_nEditMode == MODE_RUBBER_BAND) {
-        const DiagramRect rc = editor.m_rcBand.Normalized();
-        const int w = rc.right - rc.left;
-        const int h = rc.bottom - rc.top;
-        if (w > 0 && h > 0) {
-            painter.fillRect(rc.left, rc.top, w, 1, kBand);
-            painter.fillRect(rc.left, rc.bottom - 1, w, 1, kBand);
-            painter.fillRect(rc.left, rc.top, 1, h, kBand);
-            painter.fillRect(rc.right - 1, rc.top, 1, h, kBand);
-        }
+        for (const QRect& rc : MarkAreas(editor)) painter.fillRect(rc, kBand);
     } else if ((editor.m_nEditMode == MODE_CONNECT || editor.m_bPinDrag) && editor.m_nConnectStep > 0) {
         painter.setPen(QPen(Qt::black, 1));
         painter.drawLine(editor.m_lineInProgress.m_ptStart, editor.m_lineInProgress.m_ptEnd);
     }
     painter.restore();
+}
+
+std::vector<QRect> MarkAreas(const CViewEditor& editor) {
+    if (editor.m_nEditMode == MODE_RUBBER_BAND) {
+        const DiagramRect rc = editor.m_rcBand.Normalized();
+        const int w = rc.right - rc.left;
+        const int h = rc.bottom - rc.top;
+        if (w <= 0 || h <= 0) return {};
+        return {QRect(rc.left, rc.top, w, 1), QRect(rc.left, rc.bottom - 1, w, 1),
+                QRect(rc.left, rc.top, 1, h), QRect(rc.right - 1, rc.top, 1, h)};
+    }
+    if ((editor.m_nEditMode == MODE_CONNECT || editor.m_bPinDrag) && editor.m_nConnectStep > 0) {
+        const QPoint a = BoundedPoint(editor.m_lineInProgress.m_ptStart);
+        const QPoint b = BoundedPoint(editor.m_lineInProgress.m_ptEnd);
+        // The square cap of the pen reaches half a unit beyond the ends.
+        return {QRect(a, b).normalized().adjusted(-1, -1, 1, 1)};
+    }
+    return {};
+}
+
+void DrawDiagram(QPainter& painter, CViewEditor& editor, const QRect& rcClip, bool bPrinting,
+                 IDiagramScan* pScan) {
+    {
+        DeviceContext dc(painter);
+        CDirectCanvas canvas(dc, rcClip);
+        DrawContent(canvas, editor, bPrinting, pScan);
+    }
+    if (editor.m_nEditMode != MODE_SIMULATION || !pScan) DrawMarks(painter, editor);
 }
 
 }  // namespace DiagramPainter

@@ -2,20 +2,22 @@
 
 #include <QRect>
 #include <QSize>
+#include <vector>
 
 #include "model/viewcontext.h"
 
 class CViewEditor;
+class IDiagramCanvas;
 class QPainter;
 
 // The simulation scan that runs inside the paint while the view simulates:
-// one evaluation of every object in scan order, drawn in its state colours.
-// The simulation installs it; without one a simulating view draws as outside
-// simulation.
+// one evaluation of every object in scan order, drawn in its state colours
+// onto the canvas. The simulation installs it; without one a simulating view
+// draws as outside simulation.
 class IDiagramScan {
 public:
     virtual ~IDiagramScan() = default;
-    virtual void ScanAndDraw(QPainter& painter, CViewEditor& editor, const ViewContext& ctx) = 0;
+    virtual void ScanAndDraw(IDiagramCanvas& canvas, CViewEditor& editor, const ViewContext& ctx) = 0;
     // The simulating view changed its size: the simulation panels redraw on the next tick.
     virtual void OnViewResized() {}
     // The simulating view is being destroyed: the simulation ends with it.
@@ -28,19 +30,32 @@ public:
 // scroll offset and the zoom scale.
 namespace DiagramPainter {
 
-// Fills rcClip (document units) grey, then DrawPages and DrawDiagram.
-// extent is the scrollable size in device units.
+// The whole picture at once: DrawBackground, DrawContent through one device
+// context onto a canvas that draws every object reaching rcClip, then the
+// marks. extent is the scrollable size in device units.
 void Draw(QPainter& painter, CViewEditor& editor, QSize extent, const QRect& rcClip, bool bPrinting,
           IDiagramScan* pScan = nullptr);
+// Fills rcClip (document units) grey, then DrawPages.
+void DrawBackground(QPainter& painter, CViewEditor& editor, QSize extent, const QRect& rcClip);
 // Page grid, drawing base with its frame and page lines, and the ladder power
 // rail (made on first use).
 void DrawPages(QPainter& painter, CViewEditor& editor, QSize extent);
-// The ladder power rail (made on first use), 4 wide and as high as the extent
-// less 4; nothing for a function block diagram.
+// A ladder diagram's power rail, made when it has none, 4 wide and as high as
+// the extent less 4; nothing for a function block diagram.
+void PreparePowerRail(CViewEditor& editor, QSize extent);
+// PreparePowerRail, then the rail in black.
 void DrawPowerRail(QPainter& painter, CViewEditor& editor, QSize extent);
-// Objects, lines, comments, and the rubber band or the line in progress.
-// Objects wholly outside rcClip are skipped; an empty rectangle draws all.
-// bPrinting draws nothing selected.
+// Objects, the current block, lines and comments onto the canvas, in paint
+// order; in simulation with a scan the scan draws them. bPrinting draws
+// nothing selected.
+void DrawContent(IDiagramCanvas& canvas, CViewEditor& editor, bool bPrinting, IDiagramScan* pScan = nullptr);
+// The rubber band or the line in progress (outside simulation).
+void DrawMarks(QPainter& painter, CViewEditor& editor);
+// The areas (document units) that DrawMarks paints: the four edges of the
+// rubber band, the span of the line in progress.
+std::vector<QRect> MarkAreas(const CViewEditor& editor);
+// DrawContent on a canvas that draws every object reaching rcClip (document
+// units; an empty rectangle draws all), then the marks.
 void DrawDiagram(QPainter& painter, CViewEditor& editor, const QRect& rcClip, bool bPrinting,
                  IDiagramScan* pScan = nullptr);
 

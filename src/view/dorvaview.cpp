@@ -168,34 +168,26 @@ void CDorvaView::ResizeBackBuffer() {
 
 // ---- Painting
 
-void CDorvaView::PaintBackBuffer(const QRect& rcClip) {
+void CDorvaView::PaintBackBuffer() {
     // Every view paints, the active one and the others beside it (tiled or
-    // cascaded project windows), so that none shows a blank buffer.
-    QPainter painter(&m_backBuffer);
-    painter.setClipRect(rcClip);
-    const QPoint ptScroll = ScrollPosition();
-    painter.translate(-ptScroll);
-    const double scale = ViewZoom::PaintScale(m_doc.m_fZoom);
-    painter.scale(scale, scale);
-    // The clip box in document units, one unit wider for the truncation.
-    const QPoint tl = DeviceToDocument(rcClip.topLeft());
-    const QPoint br = DeviceToDocument(rcClip.bottomRight());
-    const QRect rcDoc(tl - QPoint(1, 1), br + QPoint(1, 1));
-    DiagramPainter::Draw(painter, m_editor, m_sizeExtent, rcDoc, false, m_pScan);
+    // cascaded project windows), so that none shows a blank buffer. Every
+    // paint brings the whole buffer up to date (in simulation it is the
+    // scan); only what changed since the last paint is painted again.
+    m_picture.Paint(m_backBuffer, m_editor, {ScrollPosition(), m_doc.m_fZoom, m_sizeExtent}, m_pScan);
 }
 
 void CDorvaView::paintEvent(QPaintEvent* pEvent) {
     const QRect rcClip = pEvent->rect();
     if (rcClip.isEmpty()) return;
     ResizeBackBuffer();
-    PaintBackBuffer(rcClip);
+    PaintBackBuffer();
     QPainter painter(viewport());
     painter.drawImage(rcClip, m_backBuffer, rcClip);
 }
 
 QImage CDorvaView::RenderNow() {
     ResizeBackBuffer();
-    PaintBackBuffer(QRect(QPoint(0, 0), m_backBuffer.size()));
+    PaintBackBuffer();
     return m_backBuffer;
 }
 

@@ -13,6 +13,7 @@
 #include "view/capbitmap.h"
 #include "view/diagrampainter.h"
 #include "view/qtdiagramclipboard.h"
+#include "view/retainedpicture.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewhost.h"
@@ -31,7 +32,9 @@ class IUiServices;
 class QMdiSubWindow;
 
 // The scrolling window that shows one project's diagram inside its project
-// window. It paints through a client-sized back buffer, maps device points
+// window. It paints through a client-sized back buffer, which keeps the
+// picture from paint to paint and has only what changed painted again (see
+// CRetainedPicture), maps device points
 // to document points through the zoom and the scroll position, and hands
 // every mouse and key event to its CViewEditor. What belongs to the frame
 // (the palette pick, commands for the frame, simulation, context menu) is
@@ -181,8 +184,8 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
-    // Draws the clip rectangle (viewport pixels) into the back buffer.
-    void PaintBackBuffer(const QRect& rcClip);
+    // Brings the back buffer up to date with the diagram.
+    void PaintBackBuffer();
     void ResizeBackBuffer();
     void WatchProjectWindow();
     QPoint ScrollPoint(QPoint ptViewport) const { return ptViewport + ScrollPosition(); }
@@ -230,6 +233,7 @@ private:
         int nType = 0;
     } m_tipSubject;
     QImage m_backBuffer;
+    CRetainedPicture m_picture;
     QSize m_sizeExtent;
     bool m_bInitialised = false;
     int m_nCursorId = ViewCursor::kArrow;

@@ -722,7 +722,7 @@ void CViewEditOps::OnEditPaste() {
     const int64_t nDown = std::max<int64_t>(doc.m_nPageLayout[1], ptFar.y() / nPageHeight + 1);
     if ((ptFar.x() > nPageWidth || ptFar.y() > nPageHeight) && nAcross * nDown > kMaxPages) {
         editor.DeselectAll();
-        doc.m_listObjects.resize(nObjects);
+        doc.m_listObjects.Truncate(nObjects);
         doc.m_listLines.resize(nLines);
         doc.m_listComments.resize(nComments);
         for (CBlockObj* p : selBlocks) editor.SelectBlock(*p);

@@ -253,15 +253,23 @@ public:
     void RenumberBlocks();
     // Rewrites the end numbers and pin links of every line from its end blocks.
     void UpdateAllLineLinks();
-    // Drops every reference of the document to the block about to be deleted.
-    void ClearReferencesTo(const CBlockObj& block);
-    // Another line than pLine has an end at (pBlock, nPin).
-    static bool PinHasOtherLine(const CDorvaDoc& doc, const CBlockObj* pBlock, const CConnectLineObj* pLine,
-                                int nPin);
-    // Message-text fields: those of other message texts showing the block,
-    // those without a block showing the operand, and the block numbers of
-    // those whose block is still in the document.
+    // Blocks about to be deleted, and the function blocks among them.
+    struct DeletedBlocks {
+        std::unordered_set<const CBlockObj*> all;
+        std::unordered_set<const CBlockObj*> functionBlocks;
+    };
+    // Drops every reference that the other objects of the document hold to
+    // the blocks about to be deleted: the references the series' rules
+    // examine give back their value, the others just let go; data logs lose
+    // the entries of those blocks.
+    void ClearReferencesTo(const DeletedBlocks& deleted);
+    // Message-text fields: those of other message texts showing the block
+    // (or one of the blocks), those without a block showing the operand (or
+    // one of the operands), and the block numbers of those whose block is
+    // still in the document.
     void RemoveBlockWidgets(const CBlockObj& block);
+    void RemoveBlockWidgets(const std::unordered_set<const CBlockObj*>& blocks,
+                            const std::unordered_set<int>& operands);
     void RemoveOperandWidgets(int nOperand);
     void RefreshWidgetNumbers();
 

@@ -353,7 +353,10 @@ TEST_F(AnalogBlocks, ValueBoxShowsTheActualValueAndTheSecondLine) {
     editImage.fill(Qt::white);
     {
         QPainter painter(&editImage);
-        block.DrawValueText(view, painter);
+        {
+            DeviceContext dc(painter);
+            block.DrawValueText(view, dc);
+        }
     }
     EXPECT_EQ(editImage.pixelColor(10 + 38, 10 + 36 + 25), QColor(Qt::white));
 }

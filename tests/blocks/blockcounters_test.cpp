@@ -337,7 +337,9 @@ TEST_F(Relays, BooleanFunctionReadsItsTruthTable) {
         Wire(boolean, i, *in[i]);
     }
     // Move the function block behind its inputs.
-    std::rotate(doc.m_listObjects.begin(), doc.m_listObjects.begin() + 1, doc.m_listObjects.end());
+    auto objects = doc.m_listObjects.TakeAll();
+    std::rotate(objects.begin(), objects.begin() + 1, objects.end());
+    doc.m_listObjects.Assign(std::move(objects));
     boolean.m_nPar23 = 1 << 9;
     const int pattern[] = {1, 0, 0, 1};
     for (int i = 0; i < 4; ++i) Set(*in[i], pattern[i]);

@@ -78,7 +78,10 @@ protected:
         QImage image(160, 160, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        block.SimulateAndDraw(view, &painter);
+        {
+            DeviceContext dc(painter);
+            block.SimulateAndDraw(view, &dc);
+        }
         return image;
     }
 

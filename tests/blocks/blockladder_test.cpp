@@ -1,12 +1,12 @@
 // Ladder elements: contacts following a coil, the inverted coil, the open
 // connector coil, the analog elements and the operand names.
 #include "blocks/blockladder.h"
-#include "blocks/blockio.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "blocks/blockio.h"
 #include "blockscanfixture.h"
 #include "model/powerbusobj.h"
 
@@ -166,30 +166,20 @@ TEST_F(Ladder, AnalogOutputKeeps16BitsAndAnalogContactReadsWhenConnected) {
     EXPECT_EQ(analog.m_nValue[0], 1);
 }
 
-TEST_F(Ladder, OperandNameGoesWithTheLastElementThatNamesIt) {
-    // Deleting an element: out of the list, then the name rule.
-    auto remove = [this](CBlockObj& element) {
-        auto it = std::find_if(doc.m_listObjects.begin(), doc.m_listObjects.end(),
-                               [&](const auto& p) { return p.get() == &element; });
-        std::unique_ptr<CBlockObj> pTaken = std::move(*it);
-        doc.m_listObjects.erase(it);
-        DropOperandNameIfUnused(doc, *pTaken);
-    };
-    CBlockObj& first = Contact(700, 20000, 101);
-    CBlockObj& second = Contact(701, 20001, 101);
+TEST_F(Ladder, OperandsNamedInTheAreasOfTheElementsClass) {
+    EXPECT_TRUE(HasNameableOperand(Contact(700, 20000, 101)));
+    EXPECT_TRUE(HasNameableOperand(Contact(701, 20001, 1870)));
+    EXPECT_FALSE(HasNameableOperand(Contact(700, 20005, 21000))) << "a coil element is not a contact's area";
     CBlockObj& coil = Add(703, 21000);
     coil.m_nOperand = 601;
-    CBlockObj& onCoil = Contact(700, 20005, 21000);
-    doc.m_mapOperandNames = {{101, "Start"}, {601, "Motor"}, {21000, "Coil"}};
-
-    remove(first);
-    EXPECT_EQ(doc.m_mapOperandNames.count(101), 1u) << "another contact still names I101";
-    remove(second);
-    EXPECT_EQ(doc.m_mapOperandNames.count(101), 0u);
-    remove(onCoil);
-    EXPECT_EQ(doc.m_mapOperandNames.count(21000), 1u) << "a coil element is not a contact's area";
-    remove(coil);
-    EXPECT_EQ(doc.m_mapOperandNames.count(601), 0u);
+    EXPECT_TRUE(HasNameableOperand(coil));
+    coil.m_nOperand = 4800;
+    EXPECT_TRUE(HasNameableOperand(coil)) << "open connector X";
+    CBlockObj& aout = Add(705, 22000);
+    aout.m_nOperand = 4288;
+    EXPECT_TRUE(HasNameableOperand(aout));
+    aout.m_nOperand = 100;
+    EXPECT_FALSE(HasNameableOperand(aout));
 }
 
 }  // namespace

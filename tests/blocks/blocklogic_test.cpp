@@ -63,7 +63,9 @@ TEST_F(LogicGates, EveryGateWithOpenConnectedAndInvertedInputs) {
             Wire(gate, int(i), in);
         }
         // The gate is evaluated after its inputs.
-        std::rotate(doc.m_listObjects.begin(), doc.m_listObjects.begin() + 1, doc.m_listObjects.end());
+        auto objects = doc.m_listObjects.TakeAll();
+        std::rotate(objects.begin(), objects.begin() + 1, objects.end());
+        doc.m_listObjects.Assign(std::move(objects));
         Scan();
         EXPECT_EQ(gate.OutputValue(), c.nExpected);
     }

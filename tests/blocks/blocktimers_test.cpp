@@ -179,7 +179,9 @@ TEST_F(Timers, OffDelayReleasedInALadderDocumentUpdatesContactsInTheSameScan) {
     EXPECT_EQ(contact.m_nLadderState, 0);
     Set(*reset, 0);
     // The contact is evaluated before the timer: the timer pushes the state.
-    std::rotate(doc.m_listObjects.begin(), doc.m_listObjects.begin() + 3, doc.m_listObjects.end());
+    auto objects = doc.m_listObjects.TakeAll();
+    std::rotate(objects.begin(), objects.begin() + 3, objects.end());
+    doc.m_listObjects.Assign(std::move(objects));
     ASSERT_EQ(doc.m_listObjects.back().get(), &timer);
     Scan();
     EXPECT_EQ(timer.OutputValue(), 1);

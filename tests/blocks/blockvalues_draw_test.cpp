@@ -34,7 +34,10 @@ protected:
         QImage image(200, 160, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        block.SimulateAndDraw(view, &painter);
+        {
+            DeviceContext dc(painter);
+            block.SimulateAndDraw(view, &dc);
+        }
         return image;
     }
     static void ExpectText(const DeviceContext::TextLog& log, const QString& strText, QPoint pt) {
@@ -130,7 +133,10 @@ TEST_F(BlockValuesDraw, StateTextsOfInputsAndConstants) {
     auto paintState = [this](CBlockObj& block) {
         QImage image(200, 160, QImage::Format_RGB32);
         QPainter painter(&image);
-        block.DrawStateText(view, painter);
+        {
+            DeviceContext dc(painter);
+            block.DrawStateText(view, dc);
+        }
     };
     auto& in = static_cast<CBlockIn&>(Placed(600, 100));
     in.m_fInputVoltage = 3.7f;

@@ -4,6 +4,7 @@
 #include "blocks/blocktimers.h"
 #include "blocks/pulsetimers.h"
 #include "drawfixture.h"
+#include "platform/dc.h"
 
 namespace {
 
@@ -152,7 +153,10 @@ TEST_F(DrawBlocks, StateTextBesideTheOutputExceptForFlags) {
     {
         QPainter painter(&image);
         DeviceContext::TextLog log;
-        output.DrawStateText(view, painter);
+        {
+            DeviceContext dc(painter);
+            output.DrawStateText(view, dc);
+        }
         const auto* pOn = log.Find(QStringLiteral("ON"));
         ASSERT_NE(pOn, nullptr);
         DiagramRect rc;
@@ -166,11 +170,17 @@ TEST_F(DrawBlocks, StateTextBesideTheOutputExceptForFlags) {
     flag.m_nValue[kFirstOutputSlot] = 1;
     QPainter painter(&image);
     DeviceContext::TextLog log;
-    output.DrawStateText(view, painter);
+    {
+        DeviceContext dc(painter);
+        output.DrawStateText(view, dc);
+    }
     ASSERT_NE(log.Find(QStringLiteral("OFF")), nullptr);
     EXPECT_EQ(log.Find(QStringLiteral("OFF"))->colour, kBlack);
     log.entries.clear();
-    flag.DrawStateText(view, painter);
+    {
+        DeviceContext dc(painter);
+        flag.DrawStateText(view, dc);
+    }
     EXPECT_EQ(log.Find(QStringLiteral("ON")), nullptr);
     EXPECT_EQ(log.Find(QStringLiteral("OFF")), nullptr);
 }
@@ -179,7 +189,10 @@ TEST_F(DrawBlocks, SelectedBlockShowsFourRedHandles) {
     CBlockObj& gate = Place(300, kX, kY);
     QImage image = Blank();
     QPainter painter(&image);
-    gate.DrawSelected(view, painter);
+    {
+        DeviceContext dc(painter);
+        gate.DrawSelected(view, dc);
+    }
     painter.end();
     for (QPoint corner :
          {QPoint(kX, kY), QPoint(kX, kY + 40), QPoint(kX + 25, kY + 40), QPoint(kX + 25, kY)}) {
@@ -195,7 +208,10 @@ TEST_F(DrawBlocks, SelectedBlockInSimulationTakesItsOutputColour) {
     view.nEditMode = MODE_SIMULATION;
     QImage image = Blank();
     QPainter painter(&image);
-    gate.DrawSelected(view, painter);
+    {
+        DeviceContext dc(painter);
+        gate.DrawSelected(view, dc);
+    }
     painter.end();
     EXPECT_EQ(At(image, kX, kY + 20), kRed);
 }
@@ -225,7 +241,10 @@ TEST_F(DrawBlocks, ValueBoxOfAWordBlockIsFilledPaleYellow) {
     QImage image = Blank();
     {
         QPainter painter(&image);
-        abs.SimulateAndDraw(view, &painter);
+        {
+            DeviceContext dc(painter);
+            abs.SimulateAndDraw(view, &dc);
+        }
     }
     const int b = kY + abs.m_nHeight;
     EXPECT_EQ(At(image, kX + 30, b + 8), kValueBoxFill);
@@ -268,7 +287,10 @@ TEST_F(DrawBlocks, DirectAndPainterPathsGiveTheSamePixels) {
             const QRegion clip = QRegion(0, 0, 100, 160) + QRegion(100, 1, 100, 159);
             ASSERT_GT(clip.rectCount(), 1);
             painter.setClipRegion(clip);
-            block.Draw(view, painter, 1, Qt::black);
+            {
+                DeviceContext dc(painter);
+                block.Draw(view, dc, 1, Qt::black);
+            }
         }
         int nDiffering = 0;
         for (int y = 0; y < direct.height(); ++y)
@@ -289,7 +311,10 @@ TEST_F(DrawBlocks, ZoomScalesTheDrawing) {
     {
         QPainter painter(&image);
         painter.scale(2, 2);
-        gate.Draw(view, painter, 1, Qt::black);
+        {
+            DeviceContext dc(painter);
+            gate.Draw(view, dc, 1, Qt::black);
+        }
     }
     EXPECT_EQ(At(image, 100, 70), kBlack) << "left frame edge at twice its units";
     EXPECT_EQ(At(image, 104, 64), kBodyFill);

@@ -7,6 +7,7 @@
 #include "model/connectlineobj.h"
 #include "model/linedrawing.h"
 #include "model/powerbusobj.h"
+#include "platform/dc.h"
 
 namespace {
 
@@ -184,8 +185,14 @@ TEST_F(DrawDiagram, ConnectorPairMarksAndLabels) {
     DeviceContext::TextLog log;
     {
         QPainter painter(&image);
-        m.Draw(view, painter, 0, kRed);
-        f.Draw(view, painter, 0, Qt::black);
+        {
+            DeviceContext dc(painter);
+            m.Draw(view, dc, 0, kRed);
+        }
+        {
+            DeviceContext dc(painter);
+            f.Draw(view, dc, 0, Qt::black);
+        }
     }
     const QColor green(64, 192, 64);
     EXPECT_EQ(At(image, 123, 105), green) << "male arrow filled";
@@ -203,7 +210,10 @@ TEST_F(DrawDiagram, ConnectorPairMarksAndLabels) {
     doc.m_listLines.clear();
     DeviceContext::TextLog empty;
     QPainter painter(&image);
-    m.Draw(view, painter, 0, Qt::black);
+    {
+        DeviceContext dc(painter);
+        m.Draw(view, dc, 0, Qt::black);
+    }
     EXPECT_EQ(empty.Find(QStringLiteral("B1/1")), nullptr);
 }
 
@@ -225,8 +235,14 @@ TEST_F(DrawDiagram, LineWidthFollowsThePinKindsAndJunctionsAreDots) {
     QImage image = Blank(300, 200);
     {
         QPainter painter(&image);
-        DrawConnectLine(bit, painter, Qt::black);
-        DrawConnectLine(word, painter, kRed);
+        {
+            DeviceContext dc(painter);
+            DrawConnectLine(bit, dc, Qt::black);
+        }
+        {
+            DeviceContext dc(painter);
+            DrawConnectLine(word, dc, kRed);
+        }
     }
     EXPECT_EQ(At(image, 90, 60), kBlack);
     EXPECT_EQ(At(image, 90, 59), kWhite);
@@ -246,7 +262,10 @@ TEST_F(DrawDiagram, LineWidthFollowsThePinKindsAndJunctionsAreDots) {
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            DrawConnectLine(bit, painter, Qt::black);
+            {
+                DeviceContext dc(painter);
+                DrawConnectLine(bit, dc, Qt::black);
+            }
         }
         EXPECT_EQ(At(image, 90, 60), kBlack) << nKind;
         EXPECT_EQ(At(image, 90, 59), kWhite) << nKind;
@@ -260,7 +279,10 @@ TEST_F(DrawDiagram, SelectedLineHandles) {
     QImage image = Blank(120, 100);
     {
         QPainter painter(&image);
-        DrawConnectLineSelected(line, painter, Qt::black);
+        {
+            DeviceContext dc(painter);
+            DrawConnectLineSelected(line, dc, Qt::black);
+        }
     }
     EXPECT_EQ(At(image, 21, 21), kBlue) << "end point handle";
     EXPECT_EQ(At(image, 81, 21), kRed) << "bend handle";
@@ -278,7 +300,10 @@ TEST_F(DrawDiagram, CommentShowsItsLinesOnGrey) {
     DeviceContext::TextLog log;
     {
         QPainter painter(&image);
-        DrawComment(comment, painter);
+        {
+            DeviceContext dc(painter);
+            DrawComment(comment, dc);
+        }
     }
     ASSERT_EQ(log.entries.size(), 2u);
     EXPECT_EQ(log.entries[0].y, 20);
@@ -293,7 +318,10 @@ TEST_F(DrawDiagram, CommentShowsItsLinesOnGrey) {
     DeviceContext::TextLog none;
     {
         QPainter painter(&plain);
-        DrawCommentSelected(comment, painter);
+        {
+            DeviceContext dc(painter);
+            DrawCommentSelected(comment, dc);
+        }
     }
     EXPECT_TRUE(none.entries.empty());
     EXPECT_EQ(At(plain, 22, 22), kRed) << "handle at the top-left corner";
@@ -318,7 +346,10 @@ TEST_F(DrawDiagram, CommentFontSizesFromTheFileAreBounded) {
         DeviceContext::TextLog log;
         {
             QPainter painter(&image);
-            DrawComment(comment, painter);
+            {
+                DeviceContext dc(painter);
+                DrawComment(comment, dc);
+            }
         }
         ASSERT_EQ(log.entries.size(), 1u) << c.lfHeight;
         EXPECT_EQ(log.entries[0].font.nHeight, c.nHeight) << c.lfHeight;
@@ -338,7 +369,10 @@ TEST_F(DrawDiagram, CommentLinesOfAnyBoxHeightAndLineCount) {
         DeviceContext::TextLog log;
         {
             QPainter painter(&image);
-            DrawComment(comment, painter);
+            {
+                DeviceContext dc(painter);
+                DrawComment(comment, dc);
+            }
         }
         ASSERT_EQ(log.entries.size(), 3u) << nHeight;
         EXPECT_EQ(log.entries[0].y, 20) << nHeight;
@@ -352,7 +386,10 @@ TEST_F(DrawDiagram, PowerRailIsFourWide) {
     QImage image = Blank(100, 200);
     {
         QPainter painter(&image);
-        rail.Draw(view, painter, 0, Qt::black);
+        {
+            DeviceContext dc(painter);
+            rail.Draw(view, dc, 0, Qt::black);
+        }
     }
     EXPECT_EQ(At(image, 24, 100), kBlack);
     EXPECT_EQ(At(image, 23, 100), kBlack);

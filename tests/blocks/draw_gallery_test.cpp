@@ -4,6 +4,7 @@
 
 #include "blocks/blocktypetable.h"
 #include "drawfixture.h"
+#include "platform/dc.h"
 
 namespace {
 
@@ -32,10 +33,15 @@ TEST_F(DrawGallery, WritesEveryBlockTypeNormalAndSimulated) {
     }
     view.nEditMode = MODE_SELECT;
     for (const auto& pObj : doc.m_listObjects)
-        if (std::find(blocks.begin(), blocks.end(), pObj.get()) == blocks.end())
-            pObj->Draw(view, painter, 1, Qt::black);
+        if (std::find(blocks.begin(), blocks.end(), pObj.get()) == blocks.end()) {
+            DeviceContext dc(painter);
+            pObj->Draw(view, dc, 1, Qt::black);
+        }
     view.nEditMode = MODE_SIMULATION;
-    for (CBlockObj* pBlock : blocks) pBlock->SimulateAndDraw(view, &painter);
+    for (CBlockObj* pBlock : blocks) {
+        DeviceContext dc(painter);
+        pBlock->SimulateAndDraw(view, &dc);
+    }
     painter.end();
     const QString path =
         QDir(QStringLiteral(TAMSO_TEST_BINARY_DIR)).filePath(QStringLiteral("block_gallery.png"));

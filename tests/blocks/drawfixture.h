@@ -45,7 +45,10 @@ protected:
     QImage DrawOne(CBlockObj& block, QColor colour = Qt::black, int w = 200, int h = 160) {
         QImage image = Blank(w, h);
         QPainter painter(&image);
-        block.Draw(view, painter, 1, colour);
+        {
+            DeviceContext dc(painter);
+            block.Draw(view, dc, 1, colour);
+        }
         return image;
     }
 

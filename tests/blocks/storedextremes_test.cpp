@@ -13,6 +13,7 @@
 #include "blocks/blocktime.h"
 #include "blocks/blocktypetable.h"
 #include "blocks3fixture.h"
+#include "platform/dc.h"
 
 namespace {
 
@@ -81,7 +82,10 @@ TEST_P(StoredExtremes, EveryTypeSimulatesWithStoredWordsAtTheEndsOfTheirRange) {
         AddMsToSystemTime(view.stSimNow, 90000, view.stSimNow);
         Scan();
     }
-    for (auto& pObj : doc.m_listObjects) pObj->DrawValueText(view, painter);
+    for (auto& pObj : doc.m_listObjects) {
+        DeviceContext dc(painter);
+        pObj->DrawValueText(view, dc);
+    }
     for (auto& pObj : doc.m_listObjects) ResetBlockState(*pObj, view);
     for (auto& pObj : doc.m_listObjects) LeaveSimulation(*pObj, view);
     EXPECT_EQ(shiftBit.OutputValue(), 0);

@@ -25,6 +25,7 @@
 #include "model/viewcontext.h"
 #include "platform/archive.h"
 #include "platform/datetime.h"
+#include "platform/dc.h"
 #include "platform/uiservices.h"
 #include "quietservices.h"
 #include "simulation/analogrange.h"
@@ -118,7 +119,8 @@ void Scan(Project& p) {
     for (int t = 0; t < 3; ++t) {
         AddMsToSystemTime(view.stSimNow, 25, view.stSimNow);
         std::unique_ptr<QPainter> pPainter = t == 2 ? std::make_unique<QPainter>(&image) : nullptr;
-        for (auto& pObj : objects) pObj->SimulateAndDraw(view, pPainter.get());
+        std::unique_ptr<DeviceContext> pDc = pPainter ? std::make_unique<DeviceContext>(*pPainter) : nullptr;
+        for (auto& pObj : objects) pObj->SimulateAndDraw(view, pDc.get());
         for (auto& pObj : objects) {
             if (pObj->m_bRestart1) pObj->m_stStart1 = view.stSimNow;
             if (pObj->m_bRestart2) pObj->m_stStart2 = view.stSimNow;

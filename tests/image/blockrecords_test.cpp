@@ -393,7 +393,9 @@ TEST_F(BlockRecords, AnalogFiltersAreNumberedInBlockNumberOrder) {
     first.m_nPar10 = 1;
     second.m_nPar10 = 2;
     // The list is compiled in block number order whatever the document order.
-    std::swap(doc.m_listObjects[0], doc.m_listObjects[1]);
+    auto objects = doc.m_listObjects.TakeAll();
+    std::swap(objects[0], objects[1]);
+    doc.m_listObjects.Assign(std::move(objects));
     auto pBuilder = Compile();
     EXPECT_EQ(CodeBytes(*pBuilder, 4, 2), Hex("0400"));
     EXPECT_EQ(CodeBytes(*pBuilder, 12, 2), Hex("0501"));

@@ -64,7 +64,8 @@ TEST_F(UndoStoreTest, ThirtyOneEditsThenUndoToTheLimit) {
     for (int i = 1; i <= 31; ++i) Edit(QStringLiteral("E%1").arg(i));
     EXPECT_EQ(store().CurrentNumber(), 30);
     EXPECT_EQ(store().HighestNumber(), 30);
-    // Files 000..030 hold the 31 newest states.
+    // Files 000..030 hold the 31 newest states, once the store's thread has written them.
+    store().WaitForWrites();
     for (int n = 0; n <= 30; ++n)
         EXPECT_TRUE(QFileInfo::exists(QDir(store().FolderPath()).filePath(store().SnapshotName(n)))) << n;
 
@@ -124,6 +125,7 @@ TEST_F(UndoStoreTest, FailedReadLeavesTheDiagramAndThePosition) {
     Edit("E1");
     Edit("E2");
     Edit("E3");
+    store().WaitForWrites();
     const QString file = QDir(store().FolderPath()).filePath(store().SnapshotName(2));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -155,6 +157,58 @@ TEST_F(UndoStoreTest, FailedSnapshotKeepsThePosition) {
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_EQ(store().LastError(), QStringLiteral("An unknown error occurred while accessing %1.").arg(file));
     EXPECT_EQ(shell.errors, QStringList{store().LastError()});
+}
+
+// Makes the next write of snapshot n fail: a folder with a file in it stands
+// where the snapshot is written before it takes its name.
+void BlockWriteOf(CUndoStore& store, int n) {
+    const QDir folder(store.FolderPath());
+    const QString part = QLatin1Char('.') + store.SnapshotName(n) + QStringLiteral(".part");
+    ASSERT_TRUE(folder.mkdir(part));
+    QFile inside(folder.filePath(part + QStringLiteral("/x")));
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+}
+
+TEST_F(UndoStoreTest, FailedWriteLeavesNoStateThatIsNotItsOwn) {
+    Edit("E1");
+    Edit("E2");
+    Edit("E3");
+    ASSERT_TRUE(store().Undo());
+    ASSERT_TRUE(store().Undo());
+    store().WaitForWrites();
+    BlockWriteOf(store(), 2);
+    // The edit after the undos writes number 2 again, where E2 stood.
+    Edit("N");
+    store().WaitForWrites();
+    const QString file = QDir(store().FolderPath()).filePath(store().SnapshotName(2));
+    EXPECT_EQ(shell.errors,
+              QStringList{QStringLiteral("An unexpected error occurred while writing %1.").arg(file)});
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(store().CurrentNumber(), 2);
+
+    ASSERT_TRUE(store().Undo());
+    EXPECT_EQ(State(), EditState(1));
+    // The abandoned E2 is not brought back as the state of the edit.
+    EXPECT_FALSE(store().Redo());
+    EXPECT_EQ(State(), EditState(1));
+    EXPECT_EQ(store().CurrentNumber(), 1);
+}
+
+TEST_F(UndoStoreTest, LostSnapshotStopsTheRollOverWithoutMisnumberingTheRest) {
+    for (int i = 1; i <= 30; ++i) Edit(QStringLiteral("E%1").arg(i));
+    store().WaitForWrites();
+    const QDir folder(store().FolderPath());
+    ASSERT_TRUE(QFile::remove(folder.filePath(store().SnapshotName(10))));
+    Edit("E31");
+    store().WaitForWrites();
+    for (int n = 0; n <= 8; ++n)
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(store().SnapshotName(n)))) << n;
+    for (int n = 9; n <= 29; ++n)
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(store().SnapshotName(n)))) << n;
+    // Undo finds no state one step back rather than a wrong one.
+    EXPECT_FALSE(store().Undo());
+    EXPECT_EQ(State(), EditState(31));
+    EXPECT_EQ(store().CurrentNumber(), 30);
 }
 
 TEST_F(UndoStoreTest, FolderThatCannotBeMadeIsReported) {
@@ -239,6 +293,7 @@ TEST_F(UndoStoreTest, UndoAndRedoRefreshTheViewsSizeAndMessagePriorities) {
 
 TEST_F(UndoStoreTest, SnapshotsLiveInAPrivateFolderRemovedWithTheStore) {
     Edit("E1");
+    store().WaitForWrites();
     const QString folder = store().FolderPath();
     struct stat st {};
     ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &st), 0);

@@ -143,9 +143,10 @@ TEST_F(TimerPageTest, TheReferencedBlockIsSelectedByItsWholeNumber) {
     CBlockObj* pTimer = Add(400);
     ASSERT_EQ(pB1->m_nNumber, 9001);
     // Move B1 to the end of the list: B10 and B11 come before it.
-    auto it = std::find_if(doc.m_listObjects.begin(), doc.m_listObjects.end(),
-                           [&](const auto& p) { return p.get() == pB1; });
-    std::rotate(it, std::next(it), doc.m_listObjects.end());
+    auto objects = doc.m_listObjects.TakeAll();
+    auto it = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == pB1; });
+    std::rotate(it, std::next(it), objects.end());
+    doc.m_listObjects.Assign(std::move(objects));
     CSpecialFunParData page;
     page.m_refs[0] = {0, 1, 1, pB1};
     page.T().nRefUnit = 2;

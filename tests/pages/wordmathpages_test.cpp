@@ -34,9 +34,11 @@ protected:
     CBlockObj* Add(int nType) { return doc.AddObject(CreateBlockByType(nType, nullptr)); }
     // Puts the block at the end of the object list.
     void MoveToEnd(CBlockObj* pBlock) {
-        auto it = std::find_if(doc.m_listObjects.begin(), doc.m_listObjects.end(),
-                               [&](const auto& p) { return p.get() == pBlock; });
-        std::rotate(it, std::next(it), doc.m_listObjects.end());
+        auto objects = doc.m_listObjects.TakeAll();
+        auto it =
+            std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == pBlock; });
+        std::rotate(it, std::next(it), objects.end());
+        doc.m_listObjects.Assign(std::move(objects));
     }
     // Blocks up to B12 so that B10 to B12 exist.
     void AddCounters(int nCount) {

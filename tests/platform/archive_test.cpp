@@ -143,6 +143,19 @@ TEST_F(ArchiveTest, PlainValuesAreLittleEndianAndRoundTrip) {
     EXPECT_EQ(CauseOf([&] { in.ReadByte(); }), CArchiveException::endOfFile);
 }
 
+// The bytes handed out while storing stay as they were when the archive
+// writes on into the room it made beforehand.
+TEST_F(ArchiveTest, BytesTakenWhileStoringKeepTheirValue) {
+    CArchive ar;
+    ar.Reserve(1 << 16);
+    ar.WriteInt32(1);
+    const QByteArray first = ar.Buffer();
+    ar.WriteInt32(2);
+    ar.WriteString(QStringLiteral("x"));
+    EXPECT_EQ(first, Bytes({1, 0, 0, 0}));
+    EXPECT_EQ(ar.Buffer(), Bytes({1, 0, 0, 0, 2, 0, 0, 0, 0xFF, 0xFE, 0xFF, 1, 'x', 0}));
+}
+
 TEST_F(ArchiveTest, ReadBytesIntoBuffer) {
     CArchive in(Bytes({1, 2, 3}));
     uint8_t buf[2] = {};

@@ -175,7 +175,7 @@ TEST(ConnectorPairTest, RefusedJoinLeavesTheDocumentUnchanged) {
 TEST(ConnectorPairTest, JoinOfAConnectorWithoutPartnerDoesNothing) {
     ConnectFixture f;
     CBlockObj* pMale = f.PlacePair(0, {200, 100}, {400, 100}).first;
-    std::erase_if(f.doc.m_listObjects, [](const auto& p) { return p->m_nType == kTypeConnectorFemale; });
+    f.doc.m_listObjects.EraseIf([](const auto& p) { return p->m_nType == kTypeConnectorFemale; });
     f.editor.m_pCurBlock = pMale;
     f.ops.OnCommand(cmd::Join);
     f.ops.OnCommand(cmd::GoToPartner);

@@ -140,7 +140,7 @@ TEST(DeletionTest, LineIntoMaleTakesThePairAndTheLineBeyond) {
 TEST(DeletionTest, ConnectorWithoutPartnerOrLinesIsDeletedAlone) {
     DeletionFixture f;
     CBlockObj* pMale = f.PlacePair(3, {300, 100}, {500, 100}).first;
-    std::erase_if(f.doc.m_listObjects, [](const auto& p) { return p->m_nType == kTypeConnectorFemale; });
+    f.doc.m_listObjects.EraseIf([](const auto& p) { return p->m_nType == kTypeConnectorFemale; });
     f.Delete({pMale});
     EXPECT_TRUE(f.doc.m_listObjects.empty());
 }

@@ -174,7 +174,7 @@ TEST_F(DorvaViewTest, MouseClicksReachTheEditor) {
 
 TEST_F(DorvaViewTest, SimulatingViewPaintsThroughTheScan) {
     struct CountingScan : IDiagramScan {
-        void ScanAndDraw(QPainter&, CViewEditor&, const ViewContext& ctx) override {
+        void ScanAndDraw(IDiagramCanvas&, CViewEditor&, const ViewContext& ctx) override {
             ++nScans;
             nMode = ctx.nEditMode;
         }

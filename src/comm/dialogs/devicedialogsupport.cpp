@@ -1,9 +1,11 @@
 #include "comm/dialogs/devicedialogsupport.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,6 +38,46 @@ void RestoreTypingLimit(QLineEdit* pEdit, int nLimit) {
 void ReplaceEditText(QLineEdit* pEdit, const QString& strText) {
     pEdit->setText(strText);
     pEdit->setCursorPosition(strText.size());
+}
+
+void CutAtRefusedCharacter(QLineEdit* pEdit, int nFirstRefused, int nLimit, IUiServices& ui,
+                           const QString& strMessage) {
+    if (nFirstRefused < 0) {
+        RestoreTypingLimit(pEdit, nLimit);
+        return;
+    }
+    ReplaceEditText(pEdit, pEdit->text().left(nFirstRefused));
+    ui.MessageBox(strMessage, QString(), MsgIcon::information, MsgButtons::ok);
+    pEdit->setFocus();
+}
+
+WifiCredentialEdits MakeWifiCredentialEdits(QWidget* pDialog, const QString& strShow) {
+    WifiCredentialEdits edits;
+    edits.pSsid = new QLineEdit(pDialog);
+    edits.pSsid->setObjectName(QStringLiteral("ssid"));
+    edits.pSsid->setMaxLength(kWifiSsidLimit);
+    edits.pPassword = new QLineEdit(pDialog);
+    edits.pPassword->setObjectName(QStringLiteral("password"));
+    edits.pPassword->setMaxLength(kWifiPasswordLimit);
+    edits.pPassword->setEchoMode(QLineEdit::Password);
+    edits.pShowPassword = new QCheckBox(strShow, pDialog);
+    edits.pShowPassword->setObjectName(QStringLiteral("showPassword"));
+    QLineEdit* pPassword = edits.pPassword;
+    QObject::connect(edits.pShowPassword, &QCheckBox::toggled, pPassword, [pPassword](bool bShow) {
+        pPassword->setEchoMode(bShow ? QLineEdit::Normal : QLineEdit::Password);
+    });
+    return edits;
+}
+
+DeviceDialogButtons MakeDeviceDialogButtons(QWidget* pDialog, const DialogStringLoader& load, int nDialog) {
+    const auto make = [&](int nControl, const char* pszEnglish) {
+        auto* pButton = new QPushButton(DialogText(load, nDialog, nControl, pszEnglish), pDialog);
+        pButton->setAutoDefault(false);
+        return pButton;
+    };
+    DeviceDialogButtons buttons{make(1, "OK"), make(2, "Cancel"), make(9, "Help")};
+    buttons.pOk->setObjectName(QStringLiteral("ok"));
+    return buttons;
 }
 
 CSpinButtons::CSpinButtons(QLineEdit* pBuddy, int nMin, int nMax, QWidget* pParent)

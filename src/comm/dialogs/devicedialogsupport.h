@@ -10,8 +10,10 @@
 #include "comm/devicedialogrules.h"
 
 class IUiServices;
+class QCheckBox;
 class QKeyEvent;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 
 // What every device dialog needs of the frame: the message boxes, the string
@@ -41,6 +43,29 @@ void RestoreTypingLimit(QLineEdit* pEdit, int nLimit);
 
 // Replaces an edit's text after a clamp and keeps the caret at the end.
 void ReplaceEditText(QLineEdit* pEdit, const QString& strText);
+// After typing in an edit whose characters follow a rule: with no refused
+// character (nFirstRefused < 0) typing is limited to nLimit again; else the
+// text is cut before the refused character, the message is shown and the
+// edit keeps the focus.
+void CutAtRefusedCharacter(QLineEdit* pEdit, int nFirstRefused, int nLimit, IUiServices& ui,
+                           const QString& strMessage);
+
+// The network name and password edits of the WiFi dialogs with their typing
+// limits; the password is masked, and its "Show" check unmasks it.
+struct WifiCredentialEdits {
+    QLineEdit* pSsid = nullptr;
+    QLineEdit* pPassword = nullptr;
+    QCheckBox* pShowPassword = nullptr;
+};
+WifiCredentialEdits MakeWifiCredentialEdits(QWidget* pDialog, const QString& strShow);
+
+// The OK, Cancel and Help buttons of a device dialog; Enter presses none.
+struct DeviceDialogButtons {
+    QPushButton* pOk = nullptr;
+    QPushButton* pCancel = nullptr;
+    QPushButton* pHelp = nullptr;
+};
+DeviceDialogButtons MakeDeviceDialogButtons(QWidget* pDialog, const DialogStringLoader& load, int nDialog);
 
 // The up/down buttons of a numeric edit: each click steps the edit's number by
 // one within nMin..nMax (a value outside is brought to the nearer bound) and

@@ -17,8 +17,6 @@
 #include "toolkit/tippopupwnd.h"
 
 namespace {
-constexpr int kSsidLimit = 32;
-constexpr int kPasswordLimit = 64;
 constexpr int kKeyCodeLimit = 6;
 constexpr int kNumberLimit = 4;  // the length of "9999"
 const char* const kSleepModes[] = {"Disable", "30s", "1min", "2min", "5min", "10min"};
@@ -47,11 +45,10 @@ CRemoteWifiSetupDlg::CRemoteWifiSetupDlg(RemoteWifiSettings& remote, DeviceDialo
         pList->setObjectName(QString::fromLatin1(pszName));
         return pList;
     };
-    m_pSsid = makeEdit("ssid", kSsidLimit);
-    m_pPassword = makeEdit("password", kPasswordLimit);
-    m_pPassword->setEchoMode(QLineEdit::Password);
-    m_pShowPassword = new QCheckBox(text(11620, "Show"), this);
-    m_pShowPassword->setObjectName(QStringLiteral("showPassword"));
+    const WifiCredentialEdits credentials = MakeWifiCredentialEdits(this, text(11620, "Show"));
+    m_pSsid = credentials.pSsid;
+    m_pPassword = credentials.pPassword;
+    m_pShowPassword = credentials.pShowPassword;
     m_pPower = makeList("power");
     for (int i = 1; i <= 12; ++i) m_pPower->addItem(QString::number(i));
     m_pMode = makeList("mode");
@@ -79,13 +76,8 @@ CRemoteWifiSetupDlg::CRemoteWifiSetupDlg(RemoteWifiSettings& remote, DeviceDialo
     pLedGrid->addWidget(new QLabel(text(1166, "Off Time(ms)"), pLedGroup), 1, 0);
     pLedGrid->addWidget(m_pLedOff, 1, 1);
 
-    m_pOk = new QPushButton(text(1, "OK"), this);
-    m_pOk->setObjectName(QStringLiteral("ok"));
-    m_pOk->setAutoDefault(false);
-    auto* pCancel = new QPushButton(text(2, "Cancel"), this);
-    pCancel->setAutoDefault(false);
-    auto* pHelp = new QPushButton(text(9, "Help"), this);
-    pHelp->setAutoDefault(false);
+    const DeviceDialogButtons buttons = MakeDeviceDialogButtons(this, m_context.loadString, kDialogId);
+    m_pOk = buttons.pOk;
     m_pReset = new QPushButton(text(10, "Factory Reset"), this);
     m_pReset->setObjectName(QStringLiteral("factoryReset"));
     m_pReset->setAutoDefault(false);
@@ -106,7 +98,8 @@ CRemoteWifiSetupDlg::CRemoteWifiSetupDlg(RemoteWifiSettings& remote, DeviceDialo
     addRow(1211, "Sleep Mode", m_pSleep);
     addRow(1167, "WIFI Key Password", m_pKeyCode);
     auto* pButtons = new QHBoxLayout;
-    for (QPushButton* pButton : {m_pReset, m_pOk, pCancel, pHelp}) pButtons->addWidget(pButton);
+    for (QPushButton* pButton : {m_pReset, buttons.pOk, buttons.pCancel, buttons.pHelp})
+        pButtons->addWidget(pButton);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pGrid);
     pLayout->addWidget(pLedGroup);
@@ -121,11 +114,8 @@ CRemoteWifiSetupDlg::CRemoteWifiSetupDlg(RemoteWifiSettings& remote, DeviceDialo
 
     for (QLineEdit* pEdit : {m_pSsid, m_pPassword, m_pKeyCode})
         connect(pEdit, &QLineEdit::textEdited, this, [this, pEdit] { OnTextChange(pEdit); });
-    connect(m_pShowPassword, &QCheckBox::toggled, this, [this](bool bShow) {
-        m_pPassword->setEchoMode(bShow ? QLineEdit::Normal : QLineEdit::Password);
-    });
     connect(m_pOk, &QPushButton::clicked, this, &CRemoteWifiSetupDlg::accept);
-    connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.pCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pReset, &QPushButton::clicked, this, [this] { OnFactoryReset(); });
 }
 
@@ -144,8 +134,8 @@ QString CRemoteWifiSetupDlg::TipOf(const QWidget* pControl) const {
 
 void CRemoteWifiSetupDlg::OnInitDialog() {
     setWindowTitle(DialogText(m_context.loadString, kDialogId, 0, "Remote Control WIFI(0xHest) Setup"));
-    SetTextKeepingLimit(m_pSsid, m_remote.m_strSsid, kSsidLimit);
-    SetTextKeepingLimit(m_pPassword, m_remote.m_strPassword, kPasswordLimit);
+    SetTextKeepingLimit(m_pSsid, m_remote.m_strSsid, kWifiSsidLimit);
+    SetTextKeepingLimit(m_pPassword, m_remote.m_strPassword, kWifiPasswordLimit);
     SetTextKeepingLimit(m_pDeviceId, QString::number(m_remote.m_nDeviceId), kNumberLimit);
     SetTextKeepingLimit(m_pLedOn, QString::number(m_remote.m_nLedOnTime), kNumberLimit);
     SetTextKeepingLimit(m_pLedOff, QString::number(m_remote.m_nLedOffTime), kNumberLimit);
@@ -171,16 +161,12 @@ void CRemoteWifiSetupDlg::OnInitDialog() {
 void CRemoteWifiSetupDlg::OnTextChange(QLineEdit* pEdit) {
     const bool bKeyCode = pEdit == m_pKeyCode;
     const QString strText = pEdit->text();
-    const int nBad = bKeyCode ? FirstNonKeyDigit(strText) : FirstNonAlphanumeric(strText);
-    if (nBad < 0) {
-        RestoreTypingLimit(pEdit, bKeyCode ? kKeyCodeLimit : pEdit == m_pSsid ? kSsidLimit : kPasswordLimit);
-        return;
-    }
-    ReplaceEditText(pEdit, strText.left(nBad));
-    m_context.pUi->MessageBox(
-        DeviceDialogText(m_context.loadString, bKeyCode ? MSG_KEY_DIGITS : MSG_ALPHANUMERIC), QString(),
-        MsgIcon::information, MsgButtons::ok);
-    pEdit->setFocus();
+    CutAtRefusedCharacter(
+        pEdit, bKeyCode ? FirstNonKeyDigit(strText) : FirstNonAlphanumeric(strText),
+        bKeyCode           ? kKeyCodeLimit
+        : pEdit == m_pSsid ? kWifiSsidLimit
+                           : kWifiPasswordLimit,
+        *m_context.pUi, DeviceDialogText(m_context.loadString, bKeyCode ? MSG_KEY_DIGITS : MSG_ALPHANUMERIC));
 }
 
 void CRemoteWifiSetupDlg::accept() {

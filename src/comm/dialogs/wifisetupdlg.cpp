@@ -18,8 +18,6 @@
 #include "toolkit/tippopupwnd.h"
 
 namespace {
-constexpr int kSsidLimit = 32;
-constexpr int kPasswordLimit = 64;
 const char* const kModes[] = {"Server", "Station", "Groups", "Remote", "Slave"};
 }  // namespace
 
@@ -42,13 +40,10 @@ CWifiSetupDlg::CWifiSetupDlg(WifiSettings& wifi, DeviceDialogContext context, QW
     m_pMode->setObjectName(QStringLiteral("mode"));
     m_pEncryption = new QCheckBox(text(1232, "Encryption(WPA2) Enable"), this);
     m_pEncryption->setObjectName(QStringLiteral("encryption"));
-    m_pSsid = makeEdit("ssid");
-    m_pSsid->setMaxLength(kSsidLimit);
-    m_pPassword = makeEdit("password");
-    m_pPassword->setMaxLength(kPasswordLimit);
-    m_pPassword->setEchoMode(QLineEdit::Password);
-    m_pShowPassword = new QCheckBox(text(1162 * 10, "Show"), this);
-    m_pShowPassword->setObjectName(QStringLiteral("showPassword"));
+    const WifiCredentialEdits credentials = MakeWifiCredentialEdits(this, text(1162 * 10, "Show"));
+    m_pSsid = credentials.pSsid;
+    m_pPassword = credentials.pPassword;
+    m_pShowPassword = credentials.pShowPassword;
     m_pPower = new QComboBox(this);
     m_pPower->setObjectName(QStringLiteral("power"));
     m_pChannel = new QComboBox(this);
@@ -87,13 +82,8 @@ CWifiSetupDlg::CWifiSetupDlg(WifiSettings& wifi, DeviceDialogContext context, QW
     pPortGrid->addWidget(m_pRemotePort, 1, 1);
     m_addressControls = {pAddressGroup, pPortGroup};
 
-    m_pOk = new QPushButton(text(1, "OK"), this);
-    m_pOk->setObjectName(QStringLiteral("ok"));
-    m_pOk->setAutoDefault(false);
-    auto* pCancel = new QPushButton(text(2, "Cancel"), this);
-    pCancel->setAutoDefault(false);
-    auto* pHelp = new QPushButton(text(9, "Help"), this);
-    pHelp->setAutoDefault(false);
+    const DeviceDialogButtons buttons = MakeDeviceDialogButtons(this, m_context.loadString, kDialogId);
+    m_pOk = buttons.pOk;
 
     auto* pGrid = new QGridLayout;
     int nRow = 0;
@@ -115,7 +105,7 @@ CWifiSetupDlg::CWifiSetupDlg(WifiSettings& wifi, DeviceDialogContext context, QW
     addRow(m_pDeviceIdLabel, m_pDeviceId);
     auto* pButtons = new QHBoxLayout;
     pButtons->addStretch();
-    for (QPushButton* pButton : {m_pOk, pCancel, pHelp}) pButtons->addWidget(pButton);
+    for (QPushButton* pButton : {buttons.pOk, buttons.pCancel, buttons.pHelp}) pButtons->addWidget(pButton);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pGrid);
     pLayout->addWidget(pAddressGroup);
@@ -133,13 +123,10 @@ CWifiSetupDlg::CWifiSetupDlg(WifiSettings& wifi, DeviceDialogContext context, QW
     connect(m_pMode, &QComboBox::activated, this, [this] { OnDeviceModeChange(); });
     connect(m_pSsid, &QLineEdit::textEdited, this, [this] { OnNameOrPasswordChange(m_pSsid); });
     connect(m_pPassword, &QLineEdit::textEdited, this, [this] { OnNameOrPasswordChange(m_pPassword); });
-    connect(m_pShowPassword, &QCheckBox::toggled, this, [this](bool bShow) {
-        m_pPassword->setEchoMode(bShow ? QLineEdit::Normal : QLineEdit::Password);
-    });
     connect(m_pDhcp, &QRadioButton::clicked, this, [this] { OnDhcp(); });
     connect(m_pFixedIp, &QRadioButton::clicked, this, [this] { OnFixedIp(); });
     connect(m_pOk, &QPushButton::clicked, this, &CWifiSetupDlg::accept);
-    connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.pCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 CWifiSetupDlg::~CWifiSetupDlg() = default;
@@ -159,8 +146,8 @@ bool CWifiSetupDlg::AddressControlsShown() const { return !m_addressControls.fro
 void CWifiSetupDlg::OnInitDialog() {
     setWindowTitle(DialogText(m_context.loadString, kDialogId, 0, "WiFi Setup"));
     m_pEncryption->setChecked(m_wifi.m_bEncryption);
-    SetTextKeepingLimit(m_pSsid, m_wifi.m_strSsid, kSsidLimit);
-    SetTextKeepingLimit(m_pPassword, m_wifi.m_strPassword, kPasswordLimit);
+    SetTextKeepingLimit(m_pSsid, m_wifi.m_strSsid, kWifiSsidLimit);
+    SetTextKeepingLimit(m_pPassword, m_wifi.m_strPassword, kWifiPasswordLimit);
     m_pMac->setText(m_wifi.m_strMacAddress);
     m_pDeviceId->setText(QString::number(m_wifi.m_nDeviceId));
     m_pLocalPort->setText(QString::number(m_wifi.m_nLocalPort));
@@ -206,16 +193,9 @@ void CWifiSetupDlg::OnDeviceModeChange() {
 }
 
 void CWifiSetupDlg::OnNameOrPasswordChange(QLineEdit* pEdit) {
-    const QString strText = pEdit->text();
-    const int nBad = FirstNonAlphanumeric(strText);
-    if (nBad < 0) {
-        RestoreTypingLimit(pEdit, pEdit == m_pSsid ? kSsidLimit : kPasswordLimit);
-        return;
-    }
-    ReplaceEditText(pEdit, strText.left(nBad));
-    m_context.pUi->MessageBox(DeviceDialogText(m_context.loadString, MSG_ALPHANUMERIC), QString(),
-                              MsgIcon::information, MsgButtons::ok);
-    pEdit->setFocus();
+    CutAtRefusedCharacter(pEdit, FirstNonAlphanumeric(pEdit->text()),
+                          pEdit == m_pSsid ? kWifiSsidLimit : kWifiPasswordLimit, *m_context.pUi,
+                          DeviceDialogText(m_context.loadString, MSG_ALPHANUMERIC));
 }
 
 void CWifiSetupDlg::OnDhcp() {

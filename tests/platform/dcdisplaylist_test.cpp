@@ -1,0 +1,288 @@
+// Display lists of the device context: calls recorded and drawn again set the
+// pixels the calls set when drawn directly, under any zoom, move and clip;
+// every pixel they set lies within the list's parts; the same calls compare
+// equal. Rectangles filled under a zoom take the painter's pixels, and a
+// fresh state draws as a new context would.
+#include "platform/dcdisplaylist.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTransform>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "platform/dc.h"
+
+namespace {
+
+// Where a drawing lands on the image: a clip (device pixels, empty: none),
+// a move and a zoom.
+struct Placement {
+    QRect clip;
+    QPoint move;
+    double dZoom;
+};
+
+class DisplayListTest : public testing::Test {
+protected:
+    DisplayListTest() {
+        static int argc = 1;
+        static char arg0[] = "dcdisplaylist_test";
+        static char* argv[] = {arg0, nullptr};
+        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    }
+
+    static QImage Blank() {
+        QImage image(160, 120, QImage::Format_RGB32);
+        image.fill(QColor(1, 2, 3));
+        return image;
+    }
+
+    static void Place(QPainter& painter, const Placement& at) {
+        if (!at.clip.isEmpty()) painter.setClipRect(at.clip);
+        painter.translate(at.move);
+        painter.scale(at.dZoom, at.dZoom);
+    }
+
+    static QImage Direct(const std::function<void(DeviceContext&)>& draw, const Placement& at) {
+        QImage image = Blank();
+        QPainter painter(&image);
+        Place(painter, at);
+        DeviceContext dc(painter);
+        draw(dc);
+        return image;
+    }
+
+    static DcDisplayList Record(const std::function<void(DeviceContext&)>& draw) {
+        QImage unused(1, 1, QImage::Format_RGB32);
+        QPainter painter(&unused);
+        DeviceContext dc(painter);
+        DcDisplayList list;
+        dc.StartRecording(list);
+        draw(dc);
+        dc.StopRecording();
+        return list;
+    }
+
+    static QImage Replayed(const DcDisplayList& list, const Placement& at) {
+        QImage image = Blank();
+        QPainter painter(&image);
+        Place(painter, at);
+        DeviceContext dc(painter);
+        dc.Replay(list);
+        return image;
+    }
+};
+
+// What the diagram code draws, one kind of call each.
+const std::vector<std::pair<const char*, std::function<void(DeviceContext&)>>>& Drawings() {
+    static const std::vector<std::pair<const char*, std::function<void(DeviceContext&)>>> drawings = {
+        {"one-unit lines, upright and slanted",
+         [](DeviceContext& dc) {
+             dc.Line(10, 10, 60, 10);
+             dc.Line(10, 20, 60, 45);
+             dc.SelectPen(DeviceContext::SolidPen(QColor(255, 0, 0)));
+             dc.MoveTo(70, 70);
+             dc.LineTo(20, 90);
+         }},
+        {"wide lines and dots",
+         [](DeviceContext& dc) {
+             dc.SelectPen(DeviceContext::SolidPen(QColor(0, 0, 255), 2));
+             dc.Line(5, 50, 90, 50);
+             dc.SelectPen(DeviceContext::SolidPen(Qt::black, 8));
+             dc.Line(40, 30, 40, 30);
+             dc.SelectPen(DeviceContext::SolidPen(QColor(255, 0, 0), 5));
+             dc.Line(70, 60, 70, 60);
+         }},
+        {"route and dotted pen",
+         [](DeviceContext& dc) {
+             dc.Polyline({QPoint(5, 5), QPoint(50, 5), QPoint(50, 80), QPoint(100, 80)});
+             dc.SelectPen(DeviceContext::DottedPen(QColor(0, 128, 0)));
+             dc.Polyline({QPoint(5, 90), QPoint(60, 100), QPoint(110, 60)});
+         }},
+        {"bodies, handles and a triangle",
+         [](DeviceContext& dc) {
+             dc.SelectBrush(QColor(255, 222, 140));
+             dc.Polygon({QPoint(20, 20), QPoint(20, 60), QPoint(45, 60), QPoint(45, 20)});
+             dc.SelectPen(DeviceContext::NullPen());
+             dc.Polygon({QPoint(60, 20), QPoint(60, 60), QPoint(85, 60), QPoint(85, 20)});
+             dc.SelectPen(DeviceContext::SolidPen(QColor(0, 0, 255)));
+             dc.SelectBrush(QColor(64, 192, 64));
+             dc.Polygon({QPoint(90, 10), QPoint(120, 40), QPoint(95, 70)});
+         }},
+        {"ellipse and arc",
+         [](DeviceContext& dc) {
+             dc.SelectBrush(QColor(200, 0, 200));
+             dc.Ellipse(10, 10, 50, 40);
+             dc.MoveTo(60, 60);
+             dc.ArcTo(60, 50, 100, 90, QPoint(100, 70), QPoint(60, 70), false);
+             dc.LineTo(110, 100);
+         }},
+        {"texts, opaque, transparent and cut to a rectangle",
+         [](DeviceContext& dc) {
+             dc.SelectFont(DcFont::FixedPitch(12, 6, QStringLiteral("Arial")));
+             dc.SetBkColor(QColor(255, 255, 204));
+             dc.TextOut(5, 5, QStringLiteral("B12 Pump"));
+             dc.SetTransparent(true);
+             dc.SetTextColor(QColor(255, 0, 0));
+             dc.TextOut(5, 25, QStringLiteral("T=00:05s"));
+             dc.SelectFont(DcFont::Swiss(14, 0));
+             dc.DrawText(QStringLiteral("A comment far too long"), QRect(5, 50, 70, 20),
+                         DT_SINGLELINE | DT_END_ELLIPSIS);
+         }},
+        {"filled rectangles and XOR",
+         [](DeviceContext& dc) {
+             dc.FillSolidRect(QRect(10, 10, 30, 12), QColor(255, 255, 204));
+             dc.SetXorMode(true);
+             dc.SelectPen(DeviceContext::SolidPen(Qt::white));
+             dc.Line(0, 15, 100, 15);
+             dc.SetXorMode(false);
+             dc.FillSolidRect(QRect(50, 40, 9, 3), QColor(0, 0, 255));
+         }},
+    };
+    return drawings;
+}
+
+const std::vector<Placement>& Placements() {
+    static const std::vector<Placement> placements = {
+        {QRect(), QPoint(0, 0), 1.0},
+        {QRect(), QPoint(-7, 5), 1.0},
+        {QRect(13, 9, 61, 47), QPoint(3, -2), 1.0},
+        {QRect(), QPoint(-3, 2), 0.25},
+        {QRect(), QPoint(1, 1), 0.5},
+        {QRect(20, 10, 50, 70), QPoint(-11, -6), 0.75},
+        {QRect(), QPoint(-40, -30), 1.5},
+        {QRect(5, 5, 90, 90), QPoint(-60, -20), 2.5},
+    };
+    return placements;
+}
+
+TEST_F(DisplayListTest, ReplayedCallsSetThePixelsOfTheCallsThemselves) {
+    for (const auto& [pszName, draw] : Drawings()) {
+        const DcDisplayList list = Record(draw);
+        ASSERT_FALSE(list.IsEmpty()) << pszName;
+        for (const Placement& at : Placements())
+            EXPECT_EQ(Replayed(list, at), Direct(draw, at))
+                << pszName << " zoom " << at.dZoom << " moved " << at.move.x() << "," << at.move.y();
+    }
+}
+
+TEST_F(DisplayListTest, EveryPixelSetLiesInAPartOfTheList) {
+    for (const auto& [pszName, draw] : Drawings()) {
+        const DcDisplayList list = Record(draw);
+        for (const Placement& at : Placements()) {
+            const QImage image = Direct(draw, {QRect(), at.move, at.dZoom});
+            QTransform t;
+            t.translate(at.move.x(), at.move.y());
+            t.scale(at.dZoom, at.dZoom);
+            std::vector<QRect> parts;
+            for (const QRect& rc : list.Parts()) parts.push_back(t.mapRect(QRectF(rc)).toAlignedRect());
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) == Blank().pixel(0, 0)) continue;
+                    const bool bCovered = std::any_of(parts.begin(), parts.end(),
+                                                      [&](const QRect& rc) { return rc.contains(x, y); });
+                    ASSERT_TRUE(bCovered) << pszName << " zoom " << at.dZoom << " pixel " << x << "," << y;
+                }
+        }
+    }
+}
+
+TEST_F(DisplayListTest, ReplayWithinAVisibleAreaDrawsThatAreaAlike) {
+    const Placement at{QRect(30, 20, 40, 50), QPoint(0, 0), 1.0};
+    for (const auto& [pszName, draw] : Drawings()) {
+        const DcDisplayList list = Record(draw);
+        QImage image = Blank();
+        {
+            QPainter painter(&image);
+            Place(painter, at);
+            DeviceContext dc(painter);
+            dc.Replay(list, at.clip.adjusted(-1, -1, 1, 1));
+        }
+        EXPECT_EQ(image, Direct(draw, at)) << pszName;
+    }
+}
+
+TEST_F(DisplayListTest, TheSameCallsCompareEqualAndAChangedCallDoesNot) {
+    auto body = [](QColor pen, QString strLabel) {
+        return [=](DeviceContext& dc) {
+            dc.SelectPen(DeviceContext::SolidPen(pen));
+            dc.SelectBrush(QColor(255, 222, 140));
+            dc.Polygon({QPoint(20, 20), QPoint(20, 60), QPoint(45, 60), QPoint(45, 20)});
+            dc.SelectFont(DcFont::FixedPitch(12, 6));
+            dc.TextOut(20, 4, strLabel);
+        };
+    };
+    const DcDisplayList red = Record(body(QColor(255, 0, 0), QStringLiteral("B1")));
+    EXPECT_TRUE(red == Record(body(QColor(255, 0, 0), QStringLiteral("B1"))));
+    EXPECT_FALSE(red == Record(body(QColor(0, 0, 255), QStringLiteral("B1"))));
+    EXPECT_FALSE(red == Record(body(QColor(255, 0, 0), QStringLiteral("B2"))));
+    DcDisplayList cleared = red;
+    cleared.Clear();
+    EXPECT_TRUE(cleared.IsEmpty());
+    EXPECT_TRUE(cleared.Extent().isEmpty());
+}
+
+TEST_F(DisplayListTest, ZoomedRectanglesTakeThePaintersPixels) {
+    QRandomGenerator random(56);
+    for (double dZoom : {0.25, 0.3, 0.5, 0.75, 1.5, 2.0, 2.5, 3.5, 4.0}) {
+        for (int n = 0; n < 200; ++n) {
+            const QRect rc(random.bounded(-40, 200), random.bounded(-40, 200), random.bounded(0, 30),
+                           random.bounded(0, 30));
+            const Placement at{n % 2 ? QRect(random.bounded(60), random.bounded(60), 70, 50) : QRect(),
+                               QPoint(-random.bounded(80), -random.bounded(80)), dZoom};
+            QImage painted = Blank();
+            {
+                QPainter painter(&painted);
+                Place(painter, at);
+                painter.fillRect(rc, QColor(0, 0, 255));
+            }
+            EXPECT_EQ(Direct([&](DeviceContext& dc) { dc.FillSolidRect(rc, QColor(0, 0, 255)); }, at),
+                      painted)
+                << "zoom " << dZoom << " rectangle " << rc.x() << "," << rc.y() << " " << rc.width() << "x"
+                << rc.height();
+        }
+    }
+}
+
+TEST_F(DisplayListTest, AFreshStateDrawsAsANewContextAndPutsTheOldOneBack) {
+    auto lines = [](DeviceContext& dc) {
+        dc.Line(10, 10, 50, 10);
+        dc.SelectFont(DcFont::FixedPitch(12, 6));
+        dc.TextOut(10, 20, QStringLiteral("ON"));
+        dc.SelectBrush(QColor(200, 200, 0));
+        dc.Polygon({QPoint(10, 40), QPoint(10, 60), QPoint(40, 60), QPoint(40, 40)});
+    };
+    const Placement at{QRect(), QPoint(0, 0), 1.0};
+    QImage image = Blank();
+    {
+        QPainter painter(&image);
+        DeviceContext dc(painter);
+        dc.SelectPen(DeviceContext::SolidPen(QColor(255, 0, 0), 3));
+        dc.SelectBrush(QColor(0, 0, 255));
+        dc.SetTextColor(QColor(0, 255, 0));
+        dc.SetTransparent(true);
+        dc.MoveTo(99, 99);
+        {
+            const DeviceContext::FreshState fresh(dc);
+            lines(dc);
+        }
+        EXPECT_EQ(dc.TextColor(), QColor(0, 255, 0));
+        dc.LineTo(99, 119);
+    }
+    QImage expected = Direct(lines, at);
+    {
+        QPainter painter(&expected);
+        DeviceContext dc(painter);
+        dc.SelectPen(DeviceContext::SolidPen(QColor(255, 0, 0), 3));
+        dc.Line(99, 99, 99, 119);
+    }
+    EXPECT_EQ(image, expected);
+}
+
+}  // namespace

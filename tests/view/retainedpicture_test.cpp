@@ -1,0 +1,185 @@
+// The view's retained picture: after every kind of edit, a paint that draws
+// only what changed leaves exactly the pixels of a paint of the whole
+// picture, at every zoom; a paint with nothing changed paints nothing.
+#include "view/retainedpicture.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+#include "app/scripteduiservices.h"
+#include "blocks/blockregistration.h"
+#include "model/blockcomment.h"
+#include "model/blockobj.h"
+#include "model/connectlineobj.h"
+#include "model/dorvadoc.h"
+#include "view/diagrampainter.h"
+#include "view/vieweditops.h"
+#include "view/vieweditor.h"
+#include "view/viewzoom.h"
+#include "viewtestsupport.h"
+
+namespace {
+
+class RetainedPictureTest : public testing::TestWithParam<float> {
+protected:
+    RetainedPictureTest() : editor(doc, host), ops(editor, host, ui) {
+        TestApplication();
+        RegisterBlockLibrary();
+        doc.m_sizePage = QSize(1000, 800);
+        doc.m_rcExtent = {0, 0, 2000, 1600};
+        doc.m_nPageLayout[0] = 2;
+        doc.m_nPageLayout[1] = 2;
+        editor.SetOperations(&ops);
+        ops.m_bUndoOnConnect = 0;
+    }
+
+    CBlockObj* Place(int nType, QPoint pt) { return doc.AddObject(ops.PlaceBlock(nType, pt)); }
+
+    void Connect(CBlockObj* pFrom, CBlockObj* pTo, int nPin) {
+        DiagramRect rcOut, rcIn;
+        doc.GetObjectPinRect(rcOut, pFrom, kFirstOutputSlot);
+        doc.GetObjectPinRect(rcIn, pTo, nPin);
+        ops.ConnectStep(QPoint((rcOut.left + rcOut.right) / 2, (rcOut.top + rcOut.bottom) / 2), pFrom,
+                        kFirstOutputSlot, true);
+        ops.ConnectStep(QPoint((rcIn.left + rcIn.right) / 2, (rcIn.top + rcIn.bottom) / 2), pTo, nPin, true);
+    }
+
+    // Blocks of several families with their legends, wired, and a comment.
+    void BuildDiagram() {
+        inputs = {Place(600, {120, 100}), Place(600, {120, 200}), Place(608, {120, 300})};
+        gate = Place(300, {320, 120});
+        timer = Place(400, {520, 140});
+        counter = Place(800, {320, 320});
+        analog = Place(803, {520, 320});
+        Connect(inputs[0], gate, 0);
+        Connect(inputs[1], gate, 1);
+        Connect(gate, timer, 0);
+        Connect(inputs[0], counter, 1);
+        Connect(inputs[2], analog, 0);
+        Connect(inputs[2], analog, 1);
+        auto pComment = ops.CreateComment({700, 60});
+        pComment->m_strText = QStringLiteral("Pumps");
+        doc.AddComment(std::move(pComment));
+    }
+
+    CRetainedPicture::Mapping Mapping() const {
+        const float fZoom = GetParam();
+        const QSize extent = ViewZoom::Extent(doc.m_rcExtent, fZoom);
+        return {fZoom < 1.0f ? QPoint(0, 0) : QPoint(150, 40), fZoom, extent};
+    }
+
+    // The whole picture painted at once, as the reference.
+    QImage WholePaint() {
+        const CRetainedPicture::Mapping m = Mapping();
+        QImage image(kSize, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setClipRect(image.rect());
+        painter.translate(-m.ptScroll);
+        const double dScale = ViewZoom::PaintScale(m.fZoom);
+        painter.scale(dScale, dScale);
+        const QPoint tl = ViewZoom::DeviceToDocument(QPoint(0, 0), m.ptScroll, m.fZoom);
+        const QPoint br = ViewZoom::DeviceToDocument(image.rect().bottomRight(), m.ptScroll, m.fZoom);
+        DiagramPainter::Draw(painter, editor, m.extent, QRect(tl - QPoint(1, 1), br + QPoint(1, 1)), false);
+        return image;
+    }
+
+    // Paints the retained picture and checks it against a whole paint.
+    void ExpectSameAsWholePaint(const char* pszAfter) {
+        picture.Paint(image, editor, Mapping(), nullptr);
+        EXPECT_EQ(image, WholePaint()) << "after " << pszAfter << " at zoom " << GetParam();
+    }
+
+    static constexpr QSize kSize{480, 360};
+    CDorvaDoc doc{nullptr};
+    FakeViewHost host;
+    ScriptedUiServices ui;
+    CViewEditor editor;
+    CViewEditOps ops;
+    CRetainedPicture picture;
+    QImage image{kSize, QImage::Format_RGB32};
+    std::vector<CBlockObj*> inputs;
+    CBlockObj* gate = nullptr;
+    CBlockObj* timer = nullptr;
+    CBlockObj* counter = nullptr;
+    CBlockObj* analog = nullptr;
+};
+
+TEST_P(RetainedPictureTest, EveryEditLeavesThePixelsOfAWholePaint) {
+    BuildDiagram();
+    image.fill(Qt::magenta);
+    ExpectSameAsWholePaint("the first paint");
+    EXPECT_TRUE(picture.Paint(image, editor, Mapping(), nullptr).empty()) << "nothing changed";
+
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"selecting a block", [&] { editor.SelectBlock(*timer); }},
+        {"moving the selection", [&] { editor.MoveSelection(7, 3, 0); }},
+        {"moving it back", [&] { editor.MoveSelection(-7, -3, 0); }},
+        {"making it the current block", [&] { editor.m_pCurBlock = timer; }},
+        {"a new time parameter", [&] { timer->m_nPar9 = 1234; }},
+        {"naming a block", [&] { gate->m_strName = QStringLiteral("Pump"); }},
+        {"a block comment", [&] { counter->m_strComment = QStringLiteral("Level\r\nlow"); }},
+        {"an inverted input", [&] { gate->m_bInvert[1] = 1; }},
+        {"selecting a line", [&] { editor.SelectLine(*doc.m_listLines.front()); }},
+        {"deselecting everything",
+         [&] {
+             editor.DeselectAll();
+             editor.m_pCurBlock = nullptr;
+         }},
+        {"a new block",
+         [&] {
+             Place(307, {700, 300});
+         }},
+        {"a new line", [&] { Connect(counter, doc.m_listObjects.back().get(), 0); }},
+        {"a changed comment", [&] { doc.m_listComments.front()->m_strText = QStringLiteral("Valves"); }},
+        {"deleting a block with its lines",
+         [&] {
+             editor.SelectBlock(*gate);
+             ops.DeleteSelection();
+         }},
+        {"a rubber band",
+         [&] {
+             editor.m_nEditMode = MODE_RUBBER_BAND;
+             editor.m_rcBand = {100, 80, 400, 260};
+         }},
+        {"a larger rubber band",
+         [&] {
+             editor.m_rcBand = {100, 80, 460, 300};
+         }},
+        {"the pointer over a pin while connecting",
+         [&] {
+             editor.m_nEditMode = MODE_CONNECT;
+             DiagramRect rc;
+             doc.GetObjectPinRect(rc, timer, 0);
+             doc.SetMousePos(rc.left + 1, rc.top + 1);
+         }},
+        {"the pointer moved on", [&] { doc.SetMousePos(10, 10); }},
+        {"the selection mode again", [&] { editor.m_nEditMode = MODE_SELECT; }},
+        {"another background colour", [&] { editor.m_crBackground = QColor(200, 220, 200); }},
+    };
+    for (const auto& [pszAfter, edit] : edits) {
+        edit();
+        ExpectSameAsWholePaint(pszAfter);
+    }
+}
+
+TEST_P(RetainedPictureTest, AMovedBlockPaintsOnlyAroundItAndItsLines) {
+    BuildDiagram();
+    picture.Paint(image, editor, Mapping(), nullptr);
+    // The first input shows at every zoom and scroll of the table.
+    editor.SelectBlock(*inputs[0]);
+    picture.Paint(image, editor, Mapping(), nullptr);
+    editor.MoveSelection(4, 0, 0);
+    int nArea = 0;
+    for (const QRect& rc : picture.Paint(image, editor, Mapping(), nullptr))
+        nArea += rc.width() * rc.height();
+    EXPECT_GT(nArea, 0);
+    EXPECT_LT(nArea, kSize.width() * kSize.height() / 4);
+    EXPECT_EQ(image, WholePaint());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, RetainedPictureTest, testing::Values(1.0f, 0.25f, 0.5f, 1.5f, 4.0f));
+
+}  // namespace
