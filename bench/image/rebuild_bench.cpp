@@ -1,18 +1,22 @@
-// Rebuilding the document of an uploaded image of 1024 function blocks with
-// about 1500 connections: the records, the layout, every line drawn through
-// the view's connect steps and the connector pairs of crossing lines.
+// Rebuilding the document of an uploaded image of 64, 256 and 1024 function
+// blocks (about 1.5 connections each): the records, the layout, every line
+// drawn through the view's connect steps and the connector pairs of crossing
+// lines; a full flag region fed by one input, whose lines nearly all become
+// connector pairs; and the image reader's damaged-input reproducers.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <algorithm>
 #include <memory>
 
 #include "blocks/blockregistration.h"
 #include "image/downloadimage.h"
 #include "image/imagechecksum.h"
-#include "model/blockfactory.h"
+#include "image/uploaddiagrams.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
-#include "model/viewcontext.h"
 #include "platform/uiservices.h"
 #include "quietservices.h"
 #include "view/vieweditops.h"
@@ -22,29 +26,7 @@
 
 namespace {
 
-// 1024 gates, each fed by one of 16 inputs and every other one also by the
-// gate before it; every sixteenth feeds an output or a flag.
-std::unique_ptr<CDorvaDoc> MakeDiagram() {
-    auto pDoc = std::make_unique<CDorvaDoc>();
-    ViewContext view;
-    view.pDoc = pDoc.get();
-    std::vector<CBlockObj*> inputs;
-    for (int i = 0; i < 16; ++i) inputs.push_back(pDoc->AddObject(CreateBlockByType(600, &view)));
-    CBlockObj* pPrevious = nullptr;
-    for (int n = 0; n < 1024; ++n) {
-        CBlockObj* pBlock = pDoc->AddObject(CreateBlockByType(n % 3 ? 300 : 304, &view));
-        pBlock->m_nSource[0] = inputs[size_t(n % 16)]->m_nNumber;
-        if (pPrevious && n % 2) pBlock->m_nSource[1] = pPrevious->m_nNumber;
-        pPrevious = pBlock;
-    }
-    for (int i = 0; i < 64; ++i) {
-        CBlockObj* pOut = pDoc->AddObject(CreateBlockByType(i % 2 ? 605 : 607, &view));
-        pOut->m_nSource[0] = 9000 + 16 * i + 15;
-    }
-    return pDoc;
-}
-
-void BM_RebuildUpload1024(benchmark::State& state) {
+void StartApplication() {
     static int argc = 1;
     static char arg0[] = "bench_image";
     static char* argv[] = {arg0, nullptr};
@@ -52,47 +34,123 @@ void BM_RebuildUpload1024(benchmark::State& state) {
     static QGuiApplication app(argc, argv);
     RegisterBlockLibrary();
     BuildParameterNameTable();
-    auto pSource = MakeDiagram();
-    DownloadImageRequest request;
-    request.timeStamp = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
-    const DownloadImage sent = BuildDownloadImage(*pSource, request);
-    if (!sent.IsBuilt()) {
-        state.SkipWithError("the diagram was refused");
-        return;
+}
+
+// The new document of an upload and its view's editing logic.
+struct Target {
+    Target() : editor(doc, host), ops(editor, host, ui) {
+        editor.SetOperations(&ops);
+        doc.m_sizePage = QSize(1100, 800);
+        doc.m_rcExtent = {0, 0, 1100, 800};
     }
-    // The new document of an upload and its view's editing logic.
-    struct Target {
-        Target() : editor(doc, host), ops(editor, host, ui) {
-            editor.SetOperations(&ops);
-            doc.m_sizePage = QSize(1100, 800);
-            doc.m_rcExtent = {0, 0, 1100, 800};
-        }
-        CDorvaDoc doc;
-        QuietHost host;
-        QuietUi ui;
-        CViewEditor editor;
-        CViewEditOps ops;
-    };
+    CDorvaDoc doc;
+    QuietHost host;
+    QuietUi ui;
+    CViewEditor editor;
+    CViewEditOps ops;
+};
+
+// An image as the upload leaves it in the builder: sections in working byte order.
+struct UploadedImage {
+    int nCodeSize = 0;
+    std::vector<uint8_t> settings;
+    std::vector<uint8_t> code;
+};
+
+// Times the rebuild of the image; partial rebuilds are timed too when bAnyOutcome is set.
+void TimeRebuild(benchmark::State& state, const UploadedImage& image, bool bAnyOutcome) {
     size_t nLines = 0;
+    size_t nObjects = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto pTarget = std::make_unique<Target>();
         auto pUpload = std::make_unique<CDorvaCoreRule>();
-        pUpload->m_nCodeSize = sent.pBuilder->m_nCodeSize;
+        pUpload->m_nCodeSize = image.nCodeSize;
         pUpload->AllocBuffers(CDorvaCoreRule::ALLOC_UPLOAD, 0);
-        MakeWireCopy(sent.SettingsWire(), pUpload->m_pSection[0]);
-        MakeWireCopy(sent.CodeWire(), pUpload->m_pSection[1]);
+        std::copy_n(image.settings.begin(), std::min(image.settings.size(), pUpload->m_pSection[0].size()),
+                    pUpload->m_pSection[0].begin());
+        std::copy_n(image.code.begin(), std::min(image.code.size(), pUpload->m_pSection[1].size()),
+                    pUpload->m_pSection[1].begin());
         state.ResumeTiming();
         const ImageRebuildOutcome outcome = RebuildUploadedDocument(*pUpload, pTarget->ops);
         state.PauseTiming();
-        if (!outcome.IsComplete()) state.SkipWithError(outcome.Describe().toStdString().c_str());
+        if (!bAnyOutcome && !outcome.IsComplete())
+            state.SkipWithError(outcome.Describe().toStdString().c_str());
         nLines = pTarget->doc.m_listLines.size();
+        nObjects = pTarget->doc.m_listObjects.size();
         pUpload.reset();
         pTarget.reset();
         state.ResumeTiming();
     }
+    state.counters["objects"] = double(nObjects);
     state.counters["lines"] = double(nLines);
 }
-BENCHMARK(BM_RebuildUpload1024)->Unit(benchmark::kMillisecond);
+
+// Times the upload of the diagram's image.
+void TimeUploadOf(benchmark::State& state, CDorvaDoc& source) {
+    DownloadImageRequest request;
+    request.timeStamp = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+    const DownloadImage sent = BuildDownloadImage(source, request);
+    if (!sent.IsBuilt()) {
+        state.SkipWithError("the diagram was refused");
+        return;
+    }
+    UploadedImage image;
+    image.nCodeSize = sent.pBuilder->m_nCodeSize;
+    image.settings.resize(sent.SettingsWire().size());
+    image.code.resize(sent.CodeWire().size());
+    MakeWireCopy(sent.SettingsWire(), image.settings);
+    MakeWireCopy(sent.CodeWire(), image.code);
+    TimeRebuild(state, image, false);
+}
+
+void BM_RebuildUpload(benchmark::State& state) {
+    StartApplication();
+    TimeUploadOf(state, *upload::MakeGateDiagram(int(state.range(0))));
+}
+BENCHMARK(BM_RebuildUpload)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+// Every flag fed by one input: a connector pair for nearly every line.
+void BM_RebuildFlagFanOut(benchmark::State& state) {
+    StartApplication();
+    TimeUploadOf(state, *upload::MakeFlagFanOut(int(state.range(0))));
+}
+BENCHMARK(BM_RebuildFlagFanOut)->Arg(64)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
+
+// A reproducer holds the settings area (0x2800 bytes), the code size (two
+// bytes, low first, at most 0x6000) and the code, in working byte order.
+UploadedImage ReadReproducer(const QByteArray& bytes) {
+    constexpr qsizetype kSettingsBytes = 0x2800;
+    UploadedImage image;
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.constData());
+    const qsizetype nSettings = std::min(bytes.size(), kSettingsBytes);
+    image.settings.assign(p, p + nSettings);
+    qsizetype nAt = nSettings;
+    if (bytes.size() >= nAt + 2) {
+        image.nCodeSize = std::min(p[nAt] | p[nAt + 1] << 8, 0x6000);
+        nAt += 2;
+    }
+    image.nCodeSize = int(std::min<qsizetype>(image.nCodeSize, bytes.size() - nAt));
+    image.code.assign(p + nAt, p + nAt + image.nCodeSize);
+    return image;
+}
+
+// Every damaged-input reproducer of the image reader, one benchmark each.
+void RegisterReproducers() {
+    const QDir dir(QStringLiteral(TAMSO_IMAGE_REPRODUCERS));
+    for (const QString& strName : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(strName));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const UploadedImage image = ReadReproducer(file.readAll());
+        benchmark::RegisterBenchmark(("BM_RebuildReproducer/" + strName).toStdString().c_str(),
+                                     [image](benchmark::State& state) {
+                                         StartApplication();
+                                         TimeRebuild(state, image, true);
+                                     })
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+const int kReproducersRegistered = (RegisterReproducers(), 0);
 
 }  // namespace

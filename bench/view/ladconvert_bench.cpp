@@ -1,7 +1,9 @@
-// Converting a ladder diagram of 500 rungs (2000 contacts with parallel
-// branches, 500 coils) into a function block diagram, as every download of
-// a ladder diagram does first.
+// Converting a ladder diagram of 32 to 512 rungs (four contacts with a
+// parallel branch and a coil each) into a function block diagram, as every
+// download of a ladder diagram does first.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include "platform/uiservices.h"
 #include "quietservices.h"
@@ -29,21 +31,33 @@ struct TargetView {
 
 void ConvertLadder(benchmark::State& state) {
     LadderBuilder ladder;
-    BuildGeneratedLadder(ladder, 500);
+    BuildGeneratedLadder(ladder, int(state.range(0)));
+    // One conversion first, untimed: the memory the documents take is then
+    // the allocator's already, as in a running editor.
+    {
+        TargetView warmUp;
+        ConvertLadToFbd(warmUp.ops, ladder.doc, nullptr);
+    }
     size_t nBlocks = 0;
+    size_t nConnectors = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto pTarget = std::make_unique<TargetView>();
         state.ResumeTiming();
         if (!ConvertLadToFbd(pTarget->ops, ladder.doc, nullptr)) state.SkipWithError("refused");
         state.PauseTiming();
-        nBlocks = pTarget->doc.m_listObjects.size();
+        const auto& objects = pTarget->doc.m_listObjects;
+        nConnectors = size_t(std::count_if(objects.begin(), objects.end(), [](const auto& p) {
+            return p->m_nType == kTypeConnectorMale || p->m_nType == kTypeConnectorFemale;
+        }));
+        nBlocks = objects.size() - nConnectors;
         pTarget.reset();
         state.ResumeTiming();
     }
     state.counters["blocks"] = static_cast<double>(nBlocks);
+    state.counters["connectors"] = static_cast<double>(nConnectors);
 }
 
 }  // namespace
 
-BENCHMARK(ConvertLadder)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ConvertLadder)->Arg(32)->Arg(128)->Arg(500)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -19,6 +19,7 @@
 #include "view/segmentrect.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
+#include "view/wiringpass.h"
 
 namespace {
 
@@ -39,13 +40,13 @@ bool EndsLoopSearch(const CBlockObj* p) {
 }
 
 // The lines at the inputs of a block, one per driving block.
-std::vector<CConnectLineObj*> InputLinesIn(const CDorvaDoc& doc, const CLineIndex& index,
-                                           const CBlockObj* pBlock) {
+std::vector<CConnectLineObj*> InputLinesIn(const CDorvaDoc& doc, const CLineEnds& index,
+                                           const CBlockObj* pBlock, CWiringPass* pPass) {
     std::vector<CConnectLineObj*> lines;
     std::vector<const CBlockObj*> drivers;
-    for (const CLineIndex::End& e : index.EndsAt(pBlock)) {
+    for (const CLineEnds::End& e : index.EndsAt(pBlock)) {
         if (!IsInputPin(e.Pin())) continue;
-        const CBlockObj* pDriver = BlockBeyondPair(doc, e.OtherBlock());
+        const CBlockObj* pDriver = BlockBeyondPair(doc, e.OtherBlock(), nullptr, pPass);
         if (std::find(drivers.begin(), drivers.end(), pDriver) != drivers.end()) continue;
         drivers.push_back(pDriver);
         lines.push_back(e.pLine);
@@ -221,12 +222,17 @@ private:
 // ---- Lines at pins
 
 int CViewEditOps::CountLinesAtPin(const CBlockObj* pBlock, int nPin) const {
+    if (m_pPass) return static_cast<int>(m_pPass->LinesOfPin(pBlock, nPin).size());
     const auto& list = Doc().m_listLines;
     return static_cast<int>(
         std::count_if(list.begin(), list.end(), [&](const auto& p) { return IsAtPin(*p, pBlock, nPin); }));
 }
 
 int CViewEditOps::LinesOfPin(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock, int nPin) const {
+    if (m_pPass) {
+        lines = m_pPass->LinesOfPin(pBlock, nPin);
+        return static_cast<int>(lines.size());
+    }
     lines.clear();
     for (const auto& p : Doc().m_listLines)
         if (IsAtPin(*p, pBlock, nPin)) lines.push_back(p.get());
@@ -234,7 +240,8 @@ int CViewEditOps::LinesOfPin(std::vector<CConnectLineObj*>& lines, const CBlockO
 }
 
 int CViewEditOps::InputLinesOfBlock(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock) const {
-    lines = InputLinesIn(Doc(), CLineIndex(Doc()), pBlock);
+    lines = m_pPass ? InputLinesIn(Doc(), m_pPass->Lines(), pBlock, m_pPass.get())
+                    : InputLinesIn(Doc(), CLineIndex(Doc()), pBlock, nullptr);
     return static_cast<int>(lines.size());
 }
 
@@ -522,7 +529,7 @@ int CViewEditOps::CheckFeedbackRule(const CConnectLineObj& line, const CBlockObj
             pStart = line.m_pDst;
             nStartPin = line.m_nDstPin;
         }
-        pStart = BlockBeyondPair(Doc(), pStart, &nStartPin);
+        pStart = BlockBeyondPair(Doc(), pStart, &nStartPin, m_pPass.get());
     }
     if (!pStart || !pEnd) return 0;
     bool bLoop = pStart == pEnd;
@@ -542,10 +549,11 @@ namespace {
 // paste or forced steps can bring) ends the search instead of recursing.
 class ConnectorPathSearch {
 public:
-    ConnectorPathSearch(const CDorvaDoc& doc, const CBlockObj* pTarget, int nTargetPin,
-                        const CBlockObj* pStart, int nStartPin)
+    ConnectorPathSearch(const CDorvaDoc& doc, const CLineEnds& index, CWiringPass* pPass,
+                        const CBlockObj* pTarget, int nTargetPin, const CBlockObj* pStart, int nStartPin)
         : m_doc(doc),
-          m_index(doc),
+          m_index(index),
+          m_pPass(pPass),
           m_pTarget(pTarget),
           m_nTargetPin(nTargetPin),
           m_pStart(pStart),
@@ -554,14 +562,14 @@ public:
     bool Search(const CBlockObj* pCurrent, int nCurrentPin) {
         if (!pCurrent || !m_visited.insert(pCurrent).second) return false;
         const int nDirection = m_nTargetPin - m_nStartPin;
-        for (CConnectLineObj* pLine : InputLinesIn(m_doc, m_index, pCurrent)) {
+        for (CConnectLineObj* pLine : InputLinesIn(m_doc, m_index, pCurrent, m_pPass)) {
             if (IsAtPin(*pLine, pCurrent, nCurrentPin)) continue;
             if (EndsOnStartSide(*pLine)) continue;
             if (EndsLoopSearch(pLine->m_pSrc) || EndsLoopSearch(pLine->m_pDst)) continue;
             // Through a pair, the line that leaves the target is the pair's other line.
             const CConnectLineObj* pExamined = pLine;
             if (pLine->m_pDst && IsConnectorBlock(*pLine->m_pDst)) {
-                const CConnectLineObj* pPairLine = PairLineBeyond(m_doc, pLine->m_pDst);
+                const CConnectLineObj* pPairLine = PairLineBeyond(m_doc, pLine->m_pDst, m_pPass);
                 if (pPairLine && pPairLine->m_pSrc == m_pTarget) pExamined = pPairLine;
             }
             if (pExamined->m_pDst == m_pTarget) {
@@ -575,7 +583,7 @@ public:
             const bool bCurrentFirst = pLine->m_pSrc == pCurrent;
             int nNextPin = bCurrentFirst ? pLine->m_nDstPin : pLine->m_nSrcPin;
             const CBlockObj* pNext =
-                BlockBeyondPair(m_doc, bCurrentFirst ? pLine->m_pDst : pLine->m_pSrc, &nNextPin);
+                BlockBeyondPair(m_doc, bCurrentFirst ? pLine->m_pDst : pLine->m_pSrc, &nNextPin, m_pPass);
             if (Search(pNext, nNextPin)) return true;
         }
         return false;
@@ -590,7 +598,8 @@ private:
     }
 
     const CDorvaDoc& m_doc;
-    const CLineIndex m_index;
+    const CLineEnds& m_index;
+    CWiringPass* m_pPass;
     const CBlockObj* m_pTarget;
     int m_nTargetPin;
     const CBlockObj* m_pStart;
@@ -602,7 +611,14 @@ private:
 
 bool CViewEditOps::FindConnectorPath(const CBlockObj* pTarget, int nTargetPin, const CBlockObj* pStart,
                                      int nStartPin, const CBlockObj* pCurrent, int nCurrentPin) const {
-    ConnectorPathSearch search(Doc(), pTarget, nTargetPin, pStart, nStartPin);
+    // Inside a wiring pass its index serves every step; otherwise one is made for this search.
+    if (m_pPass) {
+        ConnectorPathSearch search(Doc(), m_pPass->Lines(), m_pPass.get(), pTarget, nTargetPin, pStart,
+                                   nStartPin);
+        return search.Search(pCurrent, nCurrentPin);
+    }
+    const CLineIndex index(Doc());
+    ConnectorPathSearch search(Doc(), index, nullptr, pTarget, nTargetPin, pStart, nStartPin);
     return search.Search(pCurrent, nCurrentPin);
 }
 
@@ -623,6 +639,9 @@ int CViewEditOps::FindRecursion(const CConnectLineObj& line) const {
 
 int CViewEditOps::SeparateCrossingLines() {
     CDorvaDoc& doc = Doc();
+    // Every separation runs connect steps and looks up connectors and lines.
+    const WiringPass pass(*this);
+    m_bBlocksDeselected = false;
     std::vector<CConnectLineObj*> lines;
     for (const auto& p : doc.m_listLines) lines.push_back(p.get());
     // A whole diagram may have thousands of lines to test and connectors to
@@ -641,16 +660,22 @@ int CViewEditOps::SeparateCrossingLines() {
         // separation leaves it.
         m_pCrossingIndex->RemoveLine(pLine);
         SeparateConnection(*pLine);
-        if (std::any_of(doc.m_listLines.begin(), doc.m_listLines.end(),
-                        [pLine](const auto& p) { return p.get() == pLine; }))
-            m_pCrossingIndex->AddLine(pLine);
+        if (m_pPass->HoldsLine(pLine)) m_pCrossingIndex->AddLine(pLine);
         m_pCrossingIndex->Sync();
     }
     // The dots of the lines that lost a neighbour at a pin, on the lines still there.
+    const auto deferredAtEnd = [&](const CConnectLineObj& line, bool bFirst) {
+        const auto it =
+            m_deferredPins.find(bFirst ? std::pair<const CBlockObj*, int>(line.m_pSrc, line.m_nSrcPin)
+                                       : std::pair<const CBlockObj*, int>(line.m_pDst, line.m_nDstPin));
+        return it != m_deferredPins.end() && m_pPass->LineAddedAs(&line) < it->second;
+    };
     std::vector<CConnectLineObj*> pruned;
     for (const auto& p : doc.m_listLines)
-        if (m_deferredPrune.count(p.get())) pruned.push_back(p.get());
+        if (m_deferredPrune.count(p.get()) || deferredAtEnd(*p, true) || deferredAtEnd(*p, false))
+            pruned.push_back(p.get());
     m_deferredPrune.clear();
+    m_deferredPins.clear();
     {
         RestoreOnExit pruning(m_bPruningNow);
         m_bPruningNow = true;

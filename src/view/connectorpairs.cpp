@@ -1,6 +1,8 @@
 // Connector pairs: cutting a connection into a Male and a Female, joining a
 // pair back into one connection, and the jump between partners.
 #include <algorithm>
+#include <array>
+#include <unordered_set>
 
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
@@ -8,10 +10,12 @@
 #include "platform/uiservices.h"
 #include "view/crossingindex.h"
 #include "view/pairresolution.h"
+#include "view/restoreonexit.h"
 #include "view/segmentrect.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewplacelimits.h"
+#include "view/wiringpass.h"
 
 namespace {
 
@@ -38,6 +42,12 @@ DiagramRect BodyRect(const CBlockObj& block) {
     DiagramRect rc;
     block.GetBodyRect(rc);
     return rc;
+}
+
+// A pin without lines is open again: an output drives nothing, an input reads 52.
+void ReopenPin(CBlockObj* pBlock, int nPin) {
+    if (!pBlock || nPin < 0 || nPin >= kPinSlots) return;
+    pBlock->m_nSource[size_t(nPin)] = nPin >= kFirstOutputSlot ? 0 : SLOT_OPEN;
 }
 
 }  // namespace
@@ -107,11 +117,17 @@ std::unique_ptr<CBlockObj> CViewEditOps::MakeConnector(int nType, const CConnect
 }
 
 QPoint CViewEditOps::NextSpotOffset(const CBlockObj& connector, int nTry) {
-    const bool bLeftwards = connector.m_nType == kTypeConnectorFemale;
-    for (int row = 0; row < 17; ++row)
-        for (int col = 0; col < 8; ++col)
-            if (kTryOrder[row][col] == nTry) return {bLeftwards ? -col : col, row - kRowsAbove};
-    return {};
+    // The cell of each try number, looked up once.
+    static const std::array<QPoint, kLastTry + 1> kCellOfTry = [] {
+        std::array<QPoint, kLastTry + 1> cells{};
+        for (int row = 0; row < 17; ++row)
+            for (int col = 0; col < 8; ++col)
+                cells[size_t(kTryOrder[row][col])] = QPoint(col, row - kRowsAbove);
+        return cells;
+    }();
+    if (nTry < 0 || nTry > kLastTry) return {};
+    const QPoint cell = kCellOfTry[size_t(nTry)];
+    return connector.m_nType == kTypeConnectorFemale ? QPoint(-cell.x(), cell.y()) : cell;
 }
 
 bool CViewEditOps::IsSpotBlocked(const CBlockObj& connector, QPoint offset) const {
@@ -165,8 +181,10 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
     std::unique_ptr<CBlockObj> pFemale = MakeConnector(kTypeConnectorFemale, line, ptDriven);
     std::unique_ptr<CBlockObj> pMale = MakeConnector(kTypeConnectorMale, line, ptDriving);
     // Both connectors must fit before the line goes.
-    if (!doc.CanAddElement(kTypeConnectorFemale, nullptr) ||
-        !doc.CanAddElement(kTypeConnectorMale, nullptr)) {
+    const auto fits = [&](int nType) {
+        return m_pPass ? m_pPass->CanAddConnector(nType) : doc.CanAddElement(nType, nullptr);
+    };
+    if (!fits(kTypeConnectorFemale) || !fits(kTypeConnectorMale)) {
         editor.m_nEditMode = MODE_SELECT;
         Host().ReleaseCapture();
         Host().ReleaseCursorClip();
@@ -174,9 +192,19 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
             LoadText(PlaceLimits::kStrNoResources, PlaceLimits::EnglishText(PlaceLimits::kStrNoResources)));
         return;
     }
-    editor.DeselectAll();
-    editor.SelectLine(line);
-    DeleteSelection();
+    if (m_pPass && line.m_pSrc && line.m_pDst && !IsConnectorBlock(*line.m_pSrc) &&
+        !IsConnectorBlock(*line.m_pDst)) {
+        // What deleting the one selected line does, without a search of the whole document.
+        DeselectForSeparation();
+        RemoveSeparatedLine(line);
+        DeselectForSeparation();
+        editor.ForgetDocumentObjects();
+        Host().InvalidateView();
+    } else {
+        editor.DeselectAll();
+        editor.SelectLine(line);
+        DeleteSelection();
+    }
     PlaceConnector(*pFemale);
     CBlockObj* pF = doc.AddObject(std::move(pFemale));
     PlaceConnector(*pMale);
@@ -186,12 +214,65 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
     // lines (the upload's wiring) has the switch off and takes its own.
     const int bUndo = m_bUndoOnConnect;
     m_bUndoOnConnect = 0;
-    ConnectStep(ptDriven);
-    ConnectStep(QPoint(pF->m_ptPos.x() + pF->m_nWidth, pF->m_ptPos.y() + pF->m_nHeight / 2));
-    ConnectStep(ptDriving);
-    ConnectStep(QPoint(pM->m_ptPos.x(), pM->m_ptPos.y() + pM->m_nHeight / 2));
+    {
+        RestoreOnExit pairGuard(m_bConnectingPair);
+        m_bConnectingPair = true;
+        ConnectStep(ptDriven);
+        ConnectStep(QPoint(pF->m_ptPos.x() + pF->m_nWidth, pF->m_ptPos.y() + pF->m_nHeight / 2));
+        ConnectStep(ptDriving);
+        ConnectStep(QPoint(pM->m_ptPos.x(), pM->m_ptPos.y() + pM->m_nHeight / 2));
+    }
     m_bUndoOnConnect = bUndo;
     if (bUndo) doc.TakeUndoSnapshot();
+}
+
+void CViewEditOps::RemoveSeparatedLine(CConnectLineObj& line) {
+    CDorvaDoc& doc = Doc();
+    // The lines that stay at each end's pin; a pin left without any reopens.
+    const auto othersAt = [&](const CBlockObj* pBlock, int nPin) {
+        std::vector<CConnectLineObj*> others = m_pPass->LinesOfPin(pBlock, nPin);
+        std::erase(others, &line);
+        return others;
+    };
+    const std::vector<CConnectLineObj*> atFirst = othersAt(line.m_pSrc, line.m_nSrcPin);
+    const std::vector<CConnectLineObj*> atSecond = othersAt(line.m_pDst, line.m_nDstPin);
+    if (atFirst.empty()) ReopenPin(line.m_pSrc, line.m_nSrcPin);
+    if (atSecond.empty()) ReopenPin(line.m_pDst, line.m_nDstPin);
+    const std::pair<const CBlockObj*, int> pins[] = {{line.m_pSrc, line.m_nSrcPin},
+                                                     {line.m_pDst, line.m_nDstPin}};
+    m_pPass->ForgetLine(&line);
+    m_deferredPrune.erase(&line);
+    doc.RemoveLine(&line);
+    doc.SetModifiedFlag();
+    // Their junction dots are looked at again, as after any deletion; a
+    // separation pass does so when it ends, for every line then at these
+    // pins that was there now.
+    if (atFirst.empty() && atSecond.empty()) return;
+    if (m_pCrossingIndex && !m_bPruningNow) {
+        for (const auto& [pBlock, nPin] : pins) DeferPruneAtPin(pBlock, nPin);
+        return;
+    }
+    std::vector<CConnectLineObj*> remaining = atFirst;
+    const std::unordered_set<const CConnectLineObj*> inFirst(atFirst.begin(), atFirst.end());
+    for (CConnectLineObj* p : atSecond)
+        if (!inFirst.count(p)) remaining.push_back(p);
+    PruneJunctions(remaining);
+}
+
+void CViewEditOps::DeferPruneAtPin(const CBlockObj* pBlock, int nPin) {
+    m_deferredPins[{pBlock, nPin}] = m_pPass->NextLineAddition();
+}
+
+void CViewEditOps::DeselectForSeparation() {
+    CViewEditor& editor = Editor();
+    if (!m_bBlocksDeselected) {
+        editor.DeselectAll();
+        m_bBlocksDeselected = true;
+        return;
+    }
+    for (CBlockObj* p : std::vector<CBlockObj*>(editor.SelectedBlocks())) editor.UnselectBlock(*p);
+    editor.DeselectAll(1);
+    editor.DeselectAll(3);
 }
 
 void CViewEditOps::JoinConnectorPair(CBlockObj& connector) {

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QPoint>
-#include <cstdint>
-#include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
 #include "model/diagramrect.h"
+#include "view/rectgrid.h"
 
 class CBlockObj;
 class CConnectLineObj;
@@ -41,37 +39,12 @@ public:
     int CountLinesAt(QPoint pt) const;
 
 private:
-    // Rectangles by grid cell; an entry stays in its cells once removed, marked dead.
-    class RectGrid {
-    public:
-        void Add(const DiagramRect& rc, const void* pOwner);
-        void Remove(const void* pOwner);
-        void Clear();
-        // Whether a live entry other than pExcept's meets the rectangle.
-        bool AnyMeets(const DiagramRect& rc, const void* pExcept) const;
-        // The owners of the live entries in the cells the rectangle covers (each once).
-        std::vector<const void*> OwnersNear(const DiagramRect& rc) const;
-
-    private:
-        struct Entry {
-            DiagramRect rc;
-            const void* pOwner;
-            bool bLive;
-        };
-        template <class Fn>
-        static bool ForEachCell(const DiagramRect& rc, Fn fn);
-        std::vector<Entry> m_entries;
-        std::unordered_map<int64_t, std::vector<uint32_t>> m_cells;
-        std::vector<uint32_t> m_large;  // rectangles over too many cells: tested every time
-        std::unordered_map<const void*, std::vector<uint32_t>> m_byOwner;
-    };
-
     void AddBlock(const CBlockObj* pBlock);
 
     const CDorvaDoc& m_doc;
-    RectGrid m_crossBlocks;
-    RectGrid m_spotBlocks;
-    RectGrid m_segments;
+    CRectGrid m_crossBlocks;
+    CRectGrid m_spotBlocks;
+    CRectGrid m_segments;
     std::unordered_set<const CBlockObj*> m_blocks;
     std::unordered_set<const CConnectLineObj*> m_lines;
 };

@@ -109,6 +109,9 @@ private:
     void JoinConnectorPairs();
     void FlattenNets();
     void FlattenNet(CBlockObj& block, int nPin);
+    bool NetHasOnlyDirectDrivers(const CBlockObj& block, int nPin);
+    const std::vector<const CBlockObj*>& DriversBeside(const CBlockObj& driver);
+    CBlockObj* BeyondFemale(CBlockObj* pDriver) const;
     void CollectNet(std::vector<CBlockObj*>& drivers, std::vector<CBlockObj*>& consumers);
     void ConnectDirect(CBlockObj& driver, CBlockObj& block, int nPin);
     void DropAnalogContacts();
@@ -180,6 +183,8 @@ private:
     std::set<std::pair<const CBlockObj*, int>> m_converting;
     // Blocks whose visited flag or input marks the current net search set.
     std::vector<CBlockObj*> m_touched;
+    // Per driver, the drivers of the inputs its output feeds, while no line is added to the nets.
+    std::unordered_map<const CBlockObj*, std::vector<const CBlockObj*>> m_driversBeside;
     int m_nRows = 0;
     int m_nMaxColumn = 1;
     QString m_strError;
@@ -353,9 +358,14 @@ void CLadConverter::FlattenNets() {
     for (CBlockObj* p : blocks)
         for (int i = 0; i < InputCount(*p); ++i)
             if (IsRealSource(*p, i)) FlattenNet(*p, i);
+    m_driversBeside.clear();
 }
 
 void CLadConverter::FlattenNet(CBlockObj& block, int nPin) {
+    // Most inputs (every one on the power rail among them) already carry a
+    // line from each driver of their net; the search below would then find
+    // nothing to add, and it costs the whole net, for each of its inputs.
+    if (NetHasOnlyDirectDrivers(block, nPin)) return;
     block.m_bChanged[nPin] = 1;
     block.m_bMarked = 1;
     m_touched.push_back(&block);
@@ -384,6 +394,47 @@ void CLadConverter::FlattenNet(CBlockObj& block, int nPin) {
     ClearScratchMarks();
 }
 
+// Whether the net search from the input would find no driver beyond those
+// with a line at the input: each input that these drivers feed (raw, as the
+// search marks them) has no driver (Females seen through, as the search
+// sees them) outside them. The search then adds no line and leaves no mark.
+bool CLadConverter::NetHasOnlyDirectDrivers(const CBlockObj& block, int nPin) {
+    std::vector<const CBlockObj*> direct;
+    for (CConnectLineObj* pLine : LinesOfPin(&block, nPin))
+        if (const CBlockObj* pDriver = FarEnd(*pLine, &block, nPin)) direct.push_back(pDriver);
+    const auto isDirect = [&](const CBlockObj* p) {
+        return std::find(direct.begin(), direct.end(), p) != direct.end();
+    };
+    for (const CBlockObj* pDriver : direct)
+        for (const CBlockObj* pBeside : DriversBeside(*pDriver))
+            if (!isDirect(pBeside)) return false;
+    return true;
+}
+
+const std::vector<const CBlockObj*>& CLadConverter::DriversBeside(const CBlockObj& driver) {
+    const auto [it, bNew] = m_driversBeside.try_emplace(&driver);
+    if (!bNew) return it->second;
+    std::unordered_set<const CBlockObj*> seen;
+    for (CConnectLineObj* pOut : LinesOfPin(&driver, kOutputPin)) {
+        int nFarPin = -1;
+        CBlockObj* pConsumer = FarEnd(*pOut, &driver, kOutputPin, &nFarPin);
+        if (!pConsumer || !InRange(nFarPin, 0, kFirstOutputSlot - 1) || !IsRealSource(*pConsumer, nFarPin))
+            continue;
+        for (CConnectLineObj* pLine : LinesOfPin(pConsumer, nFarPin))
+            if (const CBlockObj* pOther = BeyondFemale(FarEnd(*pLine, pConsumer, nFarPin)))
+                if (seen.insert(pOther).second) it->second.push_back(pOther);
+    }
+    return it->second;
+}
+
+// A Female stands for the source of the line into its Male.
+CBlockObj* CLadConverter::BeyondFemale(CBlockObj* pDriver) const {
+    if (!pDriver || !pDriver->IsKindOfClass("CBlockFemale")) return pDriver;
+    CBlockObj* pMale = Find(pDriver->m_nNumber - 2000);
+    const CConnectLineObj* pInto = LineIntoConnector(pMale);
+    return pInto ? FarEnd(*pInto, pMale, pInto->m_nDstPin) : nullptr;
+}
+
 void CLadConverter::CollectNet(std::vector<CBlockObj*>& drivers, std::vector<CBlockObj*>& consumers) {
     std::unordered_set<const CBlockObj*> known(drivers.begin(), drivers.end());
     for (size_t k = 0; k < consumers.size(); ++k) {
@@ -392,13 +443,7 @@ void CLadConverter::CollectNet(std::vector<CBlockObj*>& drivers, std::vector<CBl
         for (int j = 0; j < InputCount(consumer); ++j) {
             if (!consumer.m_bChanged[j] || !IsRealSource(consumer, j)) continue;
             for (CConnectLineObj* pLine : LinesOfPin(&consumer, j)) {
-                CBlockObj* pDriver = FarEnd(*pLine, &consumer, j);
-                // A Female stands for the source of the line into its Male.
-                if (pDriver && pDriver->IsKindOfClass("CBlockFemale")) {
-                    CBlockObj* pMale = Find(pDriver->m_nNumber - 2000);
-                    const CConnectLineObj* pInto = LineIntoConnector(pMale);
-                    pDriver = pInto ? FarEnd(*pInto, pMale, pInto->m_nDstPin) : nullptr;
-                }
+                CBlockObj* pDriver = BeyondFemale(FarEnd(*pLine, &consumer, j));
                 if (!pDriver || !known.insert(pDriver).second) continue;
                 drivers.push_back(pDriver);
                 for (CConnectLineObj* pOut : LinesOfPin(pDriver, kOutputPin)) {
@@ -428,6 +473,8 @@ void CLadConverter::CollectNet(std::vector<CBlockObj*>& drivers, std::vector<CBl
 // one: from the power rail at the input's height while the document counts
 // as a ladder diagram, otherwise from the driver's output pin.
 void CLadConverter::ConnectDirect(CBlockObj& driver, CBlockObj& block, int nPin) {
+    // The nets change: what their drivers feed is looked at afresh.
+    m_driversBeside.clear();
     const size_t nLines = m_doc.m_listLines.size();
     m_editor.m_nVerdict = 0;
     const QPoint ptInput = PinCentre(&block, nPin);
@@ -936,6 +983,8 @@ void CLadConverter::GrowPages() {
 }
 
 void CLadConverter::RebuildLinesFromPins() {
+    // Thousands of lines are drawn and separated: the view indexes them once.
+    const CViewEditOps::WiringPass pass(m_ops);
     std::vector<CBlockObj*> blocks;
     for (const auto& p : m_doc.m_listObjects) blocks.push_back(p.get());
     for (CBlockObj* p : blocks) {

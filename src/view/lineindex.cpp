@@ -48,7 +48,7 @@ std::span<const CLineIndex::End> CLineIndex::EndsAt(const CBlockObj* pBlock) con
                                                 static_cast<size_t>(last - first));
 }
 
-std::vector<CLineIndex::End> CLineIndex::EndsAtPin(const CBlockObj* pBlock, int nPin) const {
+std::vector<CLineEnds::End> CLineEnds::EndsAtPin(const CBlockObj* pBlock, int nPin) const {
     std::vector<End> out;
     for (const End& e : EndsAt(pBlock))
         if (e.Pin() == nPin) out.push_back(e);

@@ -8,11 +8,10 @@
 class CBlockObj;
 class CDorvaDoc;
 
-// The lines of a diagram by the blocks at their ends, built once for a
-// search that asks for the lines at many pins: a walk over a whole diagram
-// then costs the lines it meets instead of a pass over every line per pin.
-// It may hold one more line that is not (yet) in the document's list.
-class CLineIndex {
+// The ends of a diagram's lines by the blocks they lie at, for the searches
+// that walk the line network: a walk then costs the lines it meets instead
+// of a pass over every line per pin.
+class CLineEnds {
 public:
     // One end of a line: the line and whether it is its first end.
     struct End {
@@ -24,13 +23,25 @@ public:
         int OtherPin() const { return bFirst ? pLine->m_nDstPin : pLine->m_nSrcPin; }
     };
 
+    // The ends at the block, in the order of the document's line list (the
+    // first end of a line before its second).
+    virtual std::span<const End> EndsAt(const CBlockObj* pBlock) const = 0;
+    // The ends at one pin of the block.
+    std::vector<End> EndsAtPin(const CBlockObj* pBlock, int nPin) const;
+
+protected:
+    ~CLineEnds() = default;
+};
+
+// The line ends of a document built once, for a search or a drag step that
+// asks for the lines at many pins. It may hold one more line that is not
+// (yet) in the document's list.
+class CLineIndex final : public CLineEnds {
+public:
     // The document's lines, and pExtra when it is not among them.
     explicit CLineIndex(const CDorvaDoc& doc, const CConnectLineObj* pExtra = nullptr);
 
-    // The ends at the block, in the order of the document's line list.
-    std::span<const End> EndsAt(const CBlockObj* pBlock) const;
-    // The ends at one pin of the block.
-    std::vector<End> EndsAtPin(const CBlockObj* pBlock, int nPin) const;
+    std::span<const End> EndsAt(const CBlockObj* pBlock) const override;
 
 private:
     // Every line end once, grouped by block and in line-list order within a

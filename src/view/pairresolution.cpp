@@ -3,6 +3,7 @@
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "view/wiringpass.h"
 
 bool IsConnectorBlock(const CBlockObj& block) {
     return block.IsKindOfAnyClass({"CBlockMale", "CBlockFemale"});
@@ -19,20 +20,22 @@ CBlockObj* ConnectorPartner(const CDorvaDoc& doc, const CBlockObj* pConnector) {
     return pPartner && pPartner->IsKindOfClass(bFemale ? "CBlockMale" : "CBlockFemale") ? pPartner : nullptr;
 }
 
-const CConnectLineObj* PairLineBeyond(const CDorvaDoc& doc, const CBlockObj* pConnector) {
+const CConnectLineObj* PairLineBeyond(const CDorvaDoc& doc, const CBlockObj* pConnector, CWiringPass* pPass) {
     const CBlockObj* pPartner = ConnectorPartner(doc, pConnector);
     if (!pPartner) return nullptr;
-    const CConnectLineObj* pLine = doc.FindLineIntoConnector(pPartner);
+    const CConnectLineObj* pLine =
+        pPass ? pPass->FindLineIntoConnector(pPartner) : doc.FindLineIntoConnector(pPartner);
     return pLine && pLine->m_pSrc ? pLine : nullptr;
 }
 
-CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, CBlockObj* pBlock, int* pPin) {
-    const CConnectLineObj* pLine = PairLineBeyond(doc, pBlock);
+CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, CBlockObj* pBlock, int* pPin, CWiringPass* pPass) {
+    const CConnectLineObj* pLine = PairLineBeyond(doc, pBlock, pPass);
     if (!pLine) return pBlock;
     if (pPin) *pPin = pLine->m_nSrcPin;
     return pLine->m_pSrc;
 }
 
-const CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, const CBlockObj* pBlock, int* pPin) {
-    return BlockBeyondPair(doc, const_cast<CBlockObj*>(pBlock), pPin);
+const CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, const CBlockObj* pBlock, int* pPin,
+                                 CWiringPass* pPass) {
+    return BlockBeyondPair(doc, const_cast<CBlockObj*>(pBlock), pPin, pPass);
 }

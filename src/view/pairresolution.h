@@ -3,6 +3,7 @@
 class CBlockObj;
 class CConnectLineObj;
 class CDorvaDoc;
+class CWiringPass;
 
 // How the connection rules see through a connector pair: a CBlockMale and a
 // CBlockFemale numbered 2000 apart stand for one wire, from the block that
@@ -16,11 +17,15 @@ CBlockObj* ConnectorPartner(const CDorvaDoc& doc, const CBlockObj* pConnector);
 
 // The line into the partner of a connector (the pair's other line), or null
 // for any other block and for a connector without partner or partner's line.
-const CConnectLineObj* PairLineBeyond(const CDorvaDoc& doc, const CBlockObj* pConnector);
+// A wiring pass, when one is given, finds that line in its index.
+const CConnectLineObj* PairLineBeyond(const CDorvaDoc& doc, const CBlockObj* pConnector,
+                                      CWiringPass* pPass = nullptr);
 
 // The block beyond a connector's pair: the first block of the pair's other
 // line (from a Female the driver, from a Male the driven block); *pPin then
 // becomes that line's first pin. Any other block, and a connector without
 // that line, stands for itself (the pin unchanged).
-const CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, const CBlockObj* pBlock, int* pPin = nullptr);
-CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, CBlockObj* pBlock, int* pPin = nullptr);
+const CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, const CBlockObj* pBlock, int* pPin = nullptr,
+                                 CWiringPass* pPass = nullptr);
+CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, CBlockObj* pBlock, int* pPin = nullptr,
+                           CWiringPass* pPass = nullptr);

@@ -9,6 +9,7 @@
 #include "view/pairresolution.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
+#include "view/wiringpass.h"
 
 namespace {
 
@@ -94,19 +95,20 @@ int CViewEditOps::CheckPinCompatibility(const CBlockObj* pSrc, const CBlockObj* 
     if (!pSrc || !pDst) return 0;
     const CDorvaDoc& doc = Doc();
     // Connectors stand for the blocks beyond their pairs.
+    CWiringPass* pPass = m_pPass.get();
     if (pSrc->IsKindOfClass("CBlockFemale")) {
-        pSrc = BlockBeyondPair(doc, pSrc);
+        pSrc = BlockBeyondPair(doc, pSrc, nullptr, pPass);
     } else if (pSrc->IsKindOfClass("CBlockMale")) {
         int nPin = nDstPin;
-        pSrc = BlockBeyondPair(doc, pSrc, &nPin);
+        pSrc = BlockBeyondPair(doc, pSrc, &nPin, pPass);
         if (TakesPinBeyondPair(*pSrc)) nDstPin = nPin;
     }
     if (pDst->IsKindOfClass("CBlockMale")) {
         int nPin = nDstPin;
-        pDst = BlockBeyondPair(doc, pDst, &nPin);
+        pDst = BlockBeyondPair(doc, pDst, &nPin, pPass);
         if (TakesPinBeyondPair(*pDst)) nDstPin = nPin;
     } else if (pDst->IsKindOfClass("CBlockFemale")) {
-        pDst = BlockBeyondPair(doc, pDst);
+        pDst = BlockBeyondPair(doc, pDst, nullptr, pPass);
     }
     return IsCompatible(SourceKind(pSrc->m_nType), DestinationColumn(pDst->m_nType, nDstPin)) ? 1 : 0;
 }
@@ -123,6 +125,7 @@ void CViewEditOps::LinkLinePins(const CConnectLineObj& line) {
 bool CViewEditOps::IsLiveBlock(const CBlockObj* pBlock) const {
     if (!pBlock) return false;
     if (pBlock == m_editor.PowerRail()) return true;
+    if (m_pPass) return m_pPass->IsListed(pBlock);
     const auto& list = Doc().m_listObjects;
     return std::any_of(list.begin(), list.end(), [pBlock](const auto& p) { return p.get() == pBlock; });
 }
@@ -209,7 +212,7 @@ void CViewEditOps::FirstConnectStep(QPoint pt, CBlockObj* pBlock, int nPin, bool
             return;
         }
     }
-    if (!pBlock) pBlock = Doc().HitTestPinArea(pt.x(), pt.y());
+    if (!pBlock) pBlock = HitTestPinArea(pt);
     if (pBlock && nPin < 0) nPin = ed.PinUnderPoint(*pBlock, pt);
     QPoint ptStart;
     if (!pBlock || nPin < 0 || nPin >= kPinSlots || !PinCentre(Doc(), pBlock, nPin, ptStart)) {
@@ -244,7 +247,7 @@ void CViewEditOps::FirstConnectStep(QPoint pt, CBlockObj* pBlock, int nPin, bool
 void CViewEditOps::LastConnectStep(QPoint pt, CBlockObj* pBlock, int nPin, bool bForced) {
     CViewEditor& ed = m_editor;
     CConnectLineObj& drawn = ed.m_lineInProgress;
-    if (!pBlock) pBlock = Doc().HitTestPinArea(pt.x(), pt.y());
+    if (!pBlock) pBlock = HitTestPinArea(pt);
     if (!pBlock || !IsLiveBlock(drawn.m_pSrc)) {
         ed.CancelConnect();
         if (Doc().m_listObjects.empty()) {
@@ -269,7 +272,7 @@ void CViewEditOps::LastConnectStep(QPoint pt, CBlockObj* pBlock, int nPin, bool 
                                              : CheckPinCompatibility(pBlock, pFirst, nFirstPin);
     if (!nCompatible) ed.m_nVerdict = 1;
     if (!bForced) {
-        if (ed.m_nVerdict == 1 || CheckFeedbackRule(drawn, pBlock, nPin) != 0) {
+        if (ed.m_nVerdict == 1 || (!m_bConnectingPair && CheckFeedbackRule(drawn, pBlock, nPin) != 0)) {
             ed.CancelConnect();
             return;
         }
@@ -319,7 +322,7 @@ void CViewEditOps::LastLadderStep(QPoint pt, CBlockObj* pBlock, int nPin, bool b
         drawn.m_nDstNumber = pRail->m_nNumber;
         drawn.m_route = {drawn.m_ptStart, drawn.m_ptEnd};
     } else {
-        if (!pBlock) pBlock = Doc().HitTestPinArea(pt.x(), pt.y());
+        if (!pBlock) pBlock = HitTestPinArea(pt);
         if (!pBlock) {
             ed.CancelConnect();
             return;

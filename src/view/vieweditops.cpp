@@ -4,6 +4,7 @@
 #include "platform/uiservices.h"
 #include "view/crossingindex.h"
 #include "view/vieweditor.h"
+#include "view/wiringpass.h"
 
 CViewEditOps::CViewEditOps(CViewEditor& editor, IViewHost& host, IUiServices& ui)
     : m_editor(editor), m_host(host), m_ui(ui) {}

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -26,6 +27,7 @@ class CDorvaDoc;
 class CInsCommentsData;
 class CPageLayoutData;
 class CViewEditor;
+class CWiringPass;
 class IUiServices;
 class IViewHost;
 struct ElementQuota;
@@ -113,6 +115,26 @@ public:
                                            CBlockObj* pBlock2, int nPin2);
     // Commands that make several connections clear it to take one snapshot at their end.
     int m_bUndoOnConnect = 1;
+
+    // ---- Wiring passes
+    // While it lives, the connect steps, the line network and the connector
+    // pairs look the document's lines, objects and pin areas up in indexes
+    // made once (a CWiringPass) instead of searching the whole document at
+    // every step; for commands that wire a whole diagram. A pass inside an
+    // open one changes nothing.
+    class WiringPass {
+    public:
+        explicit WiringPass(CViewEditOps& ops);
+        ~WiringPass();
+        WiringPass(const WiringPass&) = delete;
+        WiringPass& operator=(const WiringPass&) = delete;
+
+    private:
+        CViewEditOps& m_ops;
+        bool m_bOpened;
+    };
+    // The lines with an end at the block, in list order.
+    std::vector<CConnectLineObj*> LinesOfBlock(const CBlockObj* pBlock) const;
 
     // ---- Connection network
     int CountLinesAtPin(const CBlockObj* pBlock, int nPin) const;
@@ -392,6 +414,24 @@ private:
     void RerouteLineEnds(CConnectLineObj& line);
     // The block is in the document's object list, or is the power rail.
     bool IsLiveBlock(const CBlockObj* pBlock) const;
+    // The block whose pin area holds the point (CDorvaDoc::HitTestPinArea).
+    CBlockObj* HitTestPinArea(QPoint pt) const;
+    // The indexes of the open wiring pass; null outside a pass.
+    std::unique_ptr<CWiringPass> m_pPass;
+    // Set while a separation connects a line's own connector pair: those two
+    // connections cannot close a loop (each ends at a connector that has no
+    // other line yet), so the feedback rule is not asked.
+    bool m_bConnectingPair = false;
+
+    // ---- Connector pairs
+    // Inside a wiring pass: the line of a separation leaves the document as
+    // the deletion of that one selected line would remove it.
+    void RemoveSeparatedLine(CConnectLineObj& line);
+    // Inside a wiring pass: the view's selection is emptied. Once every block
+    // was deselected, nothing of a separation selects a block again, so only
+    // the selection lists need clearing.
+    void DeselectForSeparation();
+    bool m_bBlocksDeselected = false;
 
     // ---- Connection network
     // A route segment of the line meets a block's rectangle.
@@ -400,6 +440,16 @@ private:
     std::unique_ptr<CCrossingIndex> m_pCrossingIndex;
     // The lines whose junction dots the pass looks at again when it ends.
     std::unordered_set<const CConnectLineObj*> m_deferredPrune;
+    // The same for the lines at a pin, given as the pin and the number that
+    // the next line added to the document got when the look was asked: the
+    // lines at the pin that came before it.
+    struct PinHash {
+        size_t operator()(const std::pair<const CBlockObj*, int>& pin) const {
+            return std::hash<const void*>()(pin.first) ^ static_cast<size_t>(pin.second);
+        }
+    };
+    std::unordered_map<std::pair<const CBlockObj*, int>, uint64_t, PinHash> m_deferredPins;
+    void DeferPruneAtPin(const CBlockObj* pBlock, int nPin);
     bool m_bPruningNow = false;
 
     // ---- Moving

@@ -2,7 +2,6 @@
 
 #include "image/operandmaps.h"
 #include "model/dorvadoc.h"
-#include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewhost.h"
 
@@ -10,17 +9,29 @@ std::unique_ptr<CBlockObj> CViewImageReader::CreateBlockByType(int nType) {
     return m_ops.CreateBlockByType(nType);
 }
 
-void CViewImageReader::ConnectStep(QPoint pt) { m_ops.ConnectStep(pt); }
+CViewImageReader::CViewImageReader(CViewEditOps& ops) : m_ops(ops) {}
+
+CViewImageReader::~CViewImageReader() = default;
+
+void CViewImageReader::ConnectStep(QPoint pt) {
+    if (!m_pWiring) m_pWiring = std::make_unique<CViewEditOps::WiringPass>(m_ops);
+    m_ops.ConnectStep(pt);
+}
 
 void CViewImageReader::CancelConnection() {
     if (m_ops.Editor().m_nConnectStep != 0) m_ops.Editor().CancelConnect();
 }
 
 int CViewImageReader::LinesOfBlock(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock) const {
-    return m_ops.Editor().LinesOfBlock(lines, pBlock);
+    lines = m_ops.LinesOfBlock(pBlock);
+    return static_cast<int>(lines.size());
 }
 
-int CViewImageReader::SeparateCrossingLines() { return m_ops.SeparateCrossingLines(); }
+int CViewImageReader::SeparateCrossingLines() {
+    const int nResult = m_ops.SeparateCrossingLines();
+    m_pWiring.reset();
+    return nResult;
+}
 
 int CViewImageReader::UndoOnConnect() const { return m_ops.m_bUndoOnConnect; }
 

@@ -2,14 +2,16 @@
 
 #include "image/dorvacorerule.h"
 #include "image/imagereaderview.h"
-
-class CViewEditOps;
+#include "view/vieweditops.h"
 
 // The upload reader's view of a new document: the view's own factory,
-// connect steps, connector pairs and scroll sizes.
+// connect steps, connector pairs and scroll sizes. The reader wires the
+// diagram after it has laid it out, from the first connect step to the
+// separation of crossing lines: a wiring pass of the view spans that stretch.
 class CViewImageReader : public IImageReaderView {
 public:
-    explicit CViewImageReader(CViewEditOps& ops) : m_ops(ops) {}
+    explicit CViewImageReader(CViewEditOps& ops);
+    ~CViewImageReader() override;
 
     std::unique_ptr<CBlockObj> CreateBlockByType(int nType) override;
     void ConnectStep(QPoint pt) override;
@@ -22,6 +24,7 @@ public:
 
 private:
     CViewEditOps& m_ops;
+    std::unique_ptr<CViewEditOps::WiringPass> m_pWiring;
 };
 
 // Rebuilds the view's (new, empty) document from an uploaded image that lies

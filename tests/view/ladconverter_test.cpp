@@ -1,12 +1,15 @@
 // Ladder-to-FBD conversion: small rungs and the function block diagram each must give.
 #include "view/ladconverter.h"
 
+#include <QCryptographicHash>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "blocks/msgtextblock.h"
 #include "connecttestsupport.h"
 #include "image/downloadimage.h"
+#include "image/integrationdiagrams.h"
 #include "laddertestsupport.h"
 #include "messagetext/widget.h"
 
@@ -391,6 +394,54 @@ TEST(LadConvert, MessageTextFieldsFindTheNewElements) {
     EXPECT_NE(field(0)->m_pBlock, nullptr);
     EXPECT_EQ(field(1)->m_nKind, WIDGET_GRAPH);
     EXPECT_EQ(field(2)->m_pBlock, pCopy);  // no pointer into the ladder document
+}
+
+}  // namespace
+
+namespace {
+
+// The saved bytes of converted ladders against the SHA-256 of what the
+// conversion gave when these ladders were first recorded: gates, elements,
+// layout, lines and connector pairs stay as they were, byte for byte. A
+// change that is meant to alter them records the new digests.
+TEST(LadConvert, SavedBytesStayAsRecorded) {
+    const auto converted = [](const CDorvaDoc& ladder) {
+        ConnectFixture fbd;
+        EXPECT_TRUE(ConvertLadToFbd(fbd.ops, ladder, nullptr));
+        return fbd.doc.StoreFileBytes();
+    };
+    const auto generated = [&](int nRungs) {
+        LadderBuilder ladder;
+        BuildGeneratedLadder(ladder, nRungs);
+        return converted(ladder.doc);
+    };
+    struct Case {
+        const char* pszName;
+        std::function<QByteArray()> convert;
+        const char* pszDigest;
+    } const kCases[] = {
+        {"every rung case",
+         [&] {
+             QByteArray all;
+             for (const RungCase& rung : kRungs) {
+                 LadderBuilder ladder;
+                 rung.build(ladder);
+                 all += converted(ladder.doc);
+             }
+             return all;
+         },
+         "0815fdd371f5c21eedfc4b39ec201a9f35d9c19850db296cebd73ed19cb0f473"},
+        {"every ladder element", [&] { return converted(integration::MakeFullLad(0x5188)->doc); },
+         "0b7d50af7e03c184bd0c5714386f8f6b1fb9d6047810df9c8a704acc861eeced"},
+        {"40 generated rungs", [&] { return generated(40); },
+         "e1ed731b0e57343ab92808b6f25b7f4772e974dfed480d873504e8a90b14a294"},
+        {"160 generated rungs", [&] { return generated(160); },
+         "a24199b126107e117f904a487bf7152a86aa42bb2f08427889543470a122724a"},
+    };
+    for (const Case& c : kCases) {
+        const QByteArray digest = QCryptographicHash::hash(c.convert(), QCryptographicHash::Sha256).toHex();
+        EXPECT_EQ(digest.toStdString(), c.pszDigest) << c.pszName;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "view/lineindex.h"
+
+// The line ends of a document kept up to date while a pass of many connect
+// steps adds and removes lines, so that no step indexes the whole diagram
+// again. Lines are appended to the document's list, so the order in which
+// they are added here is the list's order; each line keeps the number of
+// its addition, which only grows.
+class CLiveLineIndex final : public CLineEnds {
+public:
+    // A line appended to the document (a line already held is left alone).
+    void Add(CConnectLineObj* pLine);
+    // Forgets a line before it leaves the document; its end blocks have not changed since Add.
+    void Remove(const CConnectLineObj* pLine);
+    bool Contains(const CConnectLineObj* pLine) const { return m_lines.count(pLine) != 0; }
+    size_t LineCount() const { return m_lines.size(); }
+    // Holds exactly these lines: those held already keep their numbers.
+    void Reset(const std::vector<CConnectLineObj*>& lines);
+    // The number of the line's addition; the next addition's number.
+    uint64_t AddedAs(const CConnectLineObj* pLine) const { return m_lines.at(pLine); }
+    uint64_t NextAddition() const { return m_nNextAddition; }
+
+    std::span<const End> EndsAt(const CBlockObj* pBlock) const override;
+
+private:
+    void Erase(const CBlockObj* pBlock, const CConnectLineObj* pLine);
+
+    void Index(CConnectLineObj* pLine, uint64_t nAddition);
+
+    std::unordered_map<const CBlockObj*, std::vector<End>> m_byBlock;
+    std::unordered_map<const CConnectLineObj*, uint64_t> m_lines;
+    uint64_t m_nNextAddition = 0;
+};

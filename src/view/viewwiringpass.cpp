@@ -1,0 +1,27 @@
+// Wiring passes: the indexes that the connect steps of a command wiring a
+// whole diagram share, and the lookups that use them while one is open.
+#include "model/dorvadoc.h"
+#include "view/vieweditops.h"
+#include "view/vieweditor.h"
+#include "view/wiringpass.h"
+
+CViewEditOps::WiringPass::WiringPass(CViewEditOps& ops) : m_ops(ops), m_bOpened(!ops.m_pPass) {
+    if (!m_bOpened) return;
+    m_ops.m_pPass = std::make_unique<CWiringPass>(m_ops.Doc());
+    m_ops.m_bBlocksDeselected = false;
+}
+
+CViewEditOps::WiringPass::~WiringPass() {
+    if (m_bOpened) m_ops.m_pPass.reset();
+}
+
+std::vector<CConnectLineObj*> CViewEditOps::LinesOfBlock(const CBlockObj* pBlock) const {
+    if (m_pPass) return m_pPass->LinesOfBlock(pBlock);
+    std::vector<CConnectLineObj*> lines;
+    m_editor.LinesOfBlock(lines, pBlock);
+    return lines;
+}
+
+CBlockObj* CViewEditOps::HitTestPinArea(QPoint pt) const {
+    return m_pPass ? m_pPass->HitTestPinArea(pt) : Doc().HitTestPinArea(pt.x(), pt.y());
+}

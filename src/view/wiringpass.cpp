@@ -1,0 +1,157 @@
+#include "view/wiringpass.h"
+
+#include "model/blockmale.h"
+#include "model/blockobj.h"
+#include "model/connectlineobj.h"
+#include "model/dorvadoc.h"
+
+namespace {
+
+constexpr int kPinAreaWiden = 9;
+
+// The rectangle whose points CDorvaDoc::HitTestPinArea finds the block at.
+DiagramRect PinAreaOf(const CBlockObj& block) {
+    DiagramRect rc;
+    block.GetBodyRect(rc);
+    rc.left -= kPinAreaWiden;
+    rc.right += kPinAreaWiden;
+    return rc;
+}
+
+bool IsAtPin(const CConnectLineObj& line, const CBlockObj* pBlock, int nPin) {
+    return (line.m_pSrc == pBlock && line.m_nSrcPin == nPin) ||
+           (line.m_pDst == pBlock && line.m_nDstPin == nPin);
+}
+
+}  // namespace
+
+CWiringPass::CWiringPass(const CDorvaDoc& doc) : m_doc(doc) { Reindex(); }
+
+CWiringPass::~CWiringPass() = default;
+
+void CWiringPass::Reindex() {
+    std::vector<CConnectLineObj*> lines;
+    for (const auto& p : m_doc.m_listLines) lines.push_back(p.get());
+    m_lines.Reset(lines);
+    m_objects.clear();
+    m_nMaleRoom = m_nFemaleRoom = -1;
+    if (m_pPinAreas) m_pPinAreas = std::make_unique<CRectGrid>();
+    for (const auto& p : m_doc.m_listObjects) TakeObject(p.get());
+}
+
+void CWiringPass::TakeObject(const CBlockObj* pBlock) {
+    if (!m_objects.try_emplace(pBlock, m_objects.size()).second) return;
+    if (m_pPinAreas) AddPinArea(pBlock);
+    if (m_nMaleRoom > 0 && pBlock->IsKindOfClass("CBlockMale")) --m_nMaleRoom;
+    if (m_nFemaleRoom > 0 && pBlock->IsKindOfClass("CBlockFemale")) --m_nFemaleRoom;
+}
+
+void CWiringPass::AddPinArea(const CBlockObj* pBlock) { m_pPinAreas->Add(PinAreaOf(*pBlock), pBlock); }
+
+void CWiringPass::Sync() {
+    const auto& objects = m_doc.m_listObjects;
+    const auto& lines = m_doc.m_listLines;
+    // Appended objects and lines are at the ends of the lists.
+    size_t nObject = objects.size();
+    while (nObject > 0 && !m_objects.count(objects[nObject - 1].get())) --nObject;
+    for (size_t i = nObject; i < objects.size(); ++i) TakeObject(objects[i].get());
+    size_t nLine = lines.size();
+    while (nLine > 0 && !m_lines.Contains(lines[nLine - 1].get())) --nLine;
+    for (size_t i = nLine; i < lines.size(); ++i) m_lines.Add(lines[i].get());
+    if (m_objects.size() != objects.size() || m_lines.LineCount() != lines.size()) Reindex();
+}
+
+const CLineEnds& CWiringPass::Lines() {
+    Sync();
+    return m_lines;
+}
+
+bool CWiringPass::HoldsLine(const CConnectLineObj* pLine) {
+    Sync();
+    return m_lines.Contains(pLine);
+}
+
+std::vector<CConnectLineObj*> CWiringPass::LinesOfBlock(const CBlockObj* pBlock) {
+    std::vector<CConnectLineObj*> out;
+    for (const CLineEnds::End& e : Lines().EndsAt(pBlock))
+        if (out.empty() || out.back() != e.pLine) out.push_back(e.pLine);
+    return out;
+}
+
+std::vector<CConnectLineObj*> CWiringPass::LinesOfPin(const CBlockObj* pBlock, int nPin) {
+    std::vector<CConnectLineObj*> out;
+    for (const CLineEnds::End& e : Lines().EndsAt(pBlock))
+        if (IsAtPin(*e.pLine, pBlock, nPin) && (out.empty() || out.back() != e.pLine)) out.push_back(e.pLine);
+    return out;
+}
+
+void CWiringPass::ForgetLine(const CConnectLineObj* pLine) { m_lines.Remove(pLine); }
+
+uint64_t CWiringPass::LineAddedAs(const CConnectLineObj* pLine) {
+    Sync();
+    return m_lines.AddedAs(pLine);
+}
+
+uint64_t CWiringPass::NextLineAddition() {
+    Sync();
+    return m_lines.NextAddition();
+}
+
+bool CWiringPass::IsListed(const CBlockObj* pBlock) {
+    Sync();
+    return m_objects.count(pBlock) != 0;
+}
+
+CConnectLineObj* CWiringPass::FindLineIntoConnector(const CBlockObj* pConnector) {
+    if (!pConnector) return nullptr;
+    for (const CLineEnds::End& e : Lines().EndsAt(pConnector))
+        if (!e.bFirst && pConnector->IsKindOfAnyClass({"CBlockFemale", "CBlockMale"})) return e.pLine;
+    return nullptr;
+}
+
+CBlockObj* CWiringPass::HitTestPinArea(QPoint pt) {
+    Sync();
+    if (!m_pPinAreas) {
+        m_pPinAreas = std::make_unique<CRectGrid>();
+        for (const auto& p : m_doc.m_listObjects) AddPinArea(p.get());
+    }
+    const CBlockObj* pFirst = nullptr;
+    size_t nFirst = 0;
+    for (const void* pOwner : m_pPinAreas->OwnersNear({pt.x(), pt.y(), pt.x(), pt.y()})) {
+        const auto* pBlock = static_cast<const CBlockObj*>(pOwner);
+        const size_t nPlace = m_objects.at(pBlock);
+        if ((!pFirst || nPlace < nFirst) && PinAreaOf(*pBlock).PtInRect(pt)) {
+            pFirst = pBlock;
+            nFirst = nPlace;
+        }
+    }
+    // The document owns the block; the grid only holds it for the search.
+    return const_cast<CBlockObj*>(pFirst);
+}
+
+bool CWiringPass::CanAddConnector(int nType) {
+    Sync();
+    int& nRoom = nType == kTypeConnectorMale ? m_nMaleRoom : m_nFemaleRoom;
+    if (nRoom < 0) nRoom = RoomFor(nType);
+    return nRoom > 0;
+}
+
+// The most connectors of the type that the document accepts at once (as a
+// paste of that many would be judged): doubled while accepted, then halved
+// down to the exact count.
+int CWiringPass::RoomFor(int nType) const {
+    const auto fits = [&](int nCount) {
+        ElementQuota quota{nType, nCount, {}};
+        return m_doc.CanAddElement(nType, &quota);
+    };
+    if (!fits(1)) return 0;
+    int nFits = 1;
+    int nStep = 1;
+    while (fits(nFits + nStep)) {
+        nFits += nStep;
+        nStep *= 2;
+    }
+    for (; nStep > 0; nStep /= 2)
+        if (fits(nFits + nStep)) nFits += nStep;
+    return nFits;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QPoint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "view/livelineindex.h"
+#include "view/rectgrid.h"
+
+class CBlockObj;
+class CConnectLineObj;
+class CDorvaDoc;
+
+// What the connect steps of a command that wires a whole diagram (the lines
+// of an upload, of a converted ladder and their connector pairs) look up
+// again and again, indexed once for the command and kept up to date: the
+// lines at each block, the objects of the document, the blocks by the pin
+// areas they cover and the connector counts. The answers are those of the
+// document's own searches.
+//
+// While a pass lasts, objects and lines are only appended to the document
+// and lines only removed through ForgetLine; objects keep their places and
+// their numbers. Whatever else changes the lists is noticed by their
+// lengths and makes the pass index the document anew.
+class CWiringPass {
+public:
+    explicit CWiringPass(const CDorvaDoc& doc);
+    ~CWiringPass();
+    CWiringPass(const CWiringPass&) = delete;
+    CWiringPass& operator=(const CWiringPass&) = delete;
+
+    // The line ends of the document's lines.
+    const CLineEnds& Lines();
+    // The line is in the document's line list.
+    bool HoldsLine(const CConnectLineObj* pLine);
+    // The lines with an end at the block, or at its pin, in list order, each once.
+    std::vector<CConnectLineObj*> LinesOfBlock(const CBlockObj* pBlock);
+    std::vector<CConnectLineObj*> LinesOfPin(const CBlockObj* pBlock, int nPin);
+    // Call before the line leaves the document.
+    void ForgetLine(const CConnectLineObj* pLine);
+    // The lines in the order they came into the document: the number of a
+    // line's coming, and the number the next line will get.
+    uint64_t LineAddedAs(const CConnectLineObj* pLine);
+    uint64_t NextLineAddition();
+
+    // The block is in the document's object list.
+    bool IsListed(const CBlockObj* pBlock);
+    // As CDorvaDoc::FindLineIntoConnector.
+    CConnectLineObj* FindLineIntoConnector(const CBlockObj* pConnector);
+    // As CDorvaDoc::HitTestPinArea: the first object in list order whose body,
+    // widened by 9 to the left and right, holds the point.
+    CBlockObj* HitTestPinArea(QPoint pt);
+    // As CDorvaDoc::CanAddElement for a Male (900) or a Female (901): the
+    // room left under the document's limit is asked once and then counted
+    // down as connectors are appended.
+    bool CanAddConnector(int nType);
+
+private:
+    void Sync();
+    void Reindex();
+    void TakeObject(const CBlockObj* pBlock);
+    void AddPinArea(const CBlockObj* pBlock);
+    int RoomFor(int nType) const;
+
+    const CDorvaDoc& m_doc;
+    CLiveLineIndex m_lines;
+    // Every object with its place in the list.
+    std::unordered_map<const CBlockObj*, size_t> m_objects;
+    // Made on the first hit test, when every object stands where the wiring finds it.
+    std::unique_ptr<CRectGrid> m_pPinAreas;
+    // Connectors of each kind that still fit; -1 until asked.
+    int m_nMaleRoom = -1;
+    int m_nFemaleRoom = -1;
+};

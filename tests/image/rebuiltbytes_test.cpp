@@ -1,0 +1,51 @@
+// The documents that uploads rebuild, saved, against the SHA-256 of what
+// the rebuild gave when these diagrams were first recorded: the layout, the
+// lines, the connector pairs and their places stay as they were, byte for
+// byte. A change that is meant to move them records the new digests.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <functional>
+
+#include "integrationdiagrams.h"
+#include "rebuildfixture.h"
+#include "uploaddiagrams.h"
+
+namespace {
+
+using namespace integration;
+
+struct RebuildCase {
+    const char* pszName;
+    std::function<DownloadImage()> compile;
+    const char* pszDigest;
+};
+
+TEST(RebuiltBytes, StayAsRecorded) {
+    RegisterEverything();
+    const RebuildCase kCases[] = {
+        {"every block of the newer series", [] { return Compile(MakeFullFbd(kNewerSeries, false)->doc); },
+         "f5bf6b90d62a3bcfa3d1f55f749b72260c7697bae08776dda03f39971a72c3fa"},
+        {"every block of the WiFi series", [] { return Compile(MakeFullFbd(kWifiSeries, false)->doc); },
+         "48097c818da44c1abaed19108bab5d7921710f17363c0a296e92c888dec024de"},
+        {"every block of the older series", [] { return Compile(MakeFullFbd(kOlderSeries, false)->doc); },
+         "91f26be7ef6e178c65941b4486bffbf382f863b3b5a41e312e69ccaa0f12817f"},
+        {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
+         "8cd9512aeb5a5a7b5046d66ccd293ddf2e9125ddb188e8591e4c6b79fe5616d7"},
+        {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },
+         "29f531cce60e028f7e9f24c24ae3af4adcc4aae4dd2c4266c6dad0c746adad52"},
+    };
+    for (const RebuildCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        const DownloadImage sent = c.compile();
+        ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
+        rebuild::UploadTarget target;
+        auto pUpload = rebuild::UploadOf(sent);
+        EXPECT_TRUE(RebuildUploadedDocument(*pUpload, target.ops).IsComplete());
+        const QByteArray digest =
+            QCryptographicHash::hash(target.doc.StoreFileBytes(), QCryptographicHash::Sha256).toHex();
+        EXPECT_EQ(digest.toStdString(), c.pszDigest);
+    }
+}
+
+}  // namespace

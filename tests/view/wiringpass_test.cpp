@@ -1,0 +1,108 @@
+// Wiring passes: the indexes that the connect steps of a command wiring a
+// whole diagram share answer as the document's own searches do, while lines
+// and blocks come and go, and a separation inside a pass leaves the
+// document that one outside leaves.
+#include "view/wiringpass.h"
+
+#include <tuple>
+
+#include "connecttestsupport.h"
+
+namespace {
+
+constexpr int kAnd = 300;
+constexpr int kOr = 304;
+
+// Blocks whose pin areas overlap, a connector pair with its lines, and an
+// output that drives three inputs.
+struct NetworkFixture : ConnectFixture {
+    NetworkFixture() {
+        a = Place(kAnd, {100, 100});
+        b = Place(kOr, {112, 110});  // its pin area overlaps a's
+        c = Place(kAnd, {400, 100});
+        d = Place(kAnd, {400, 300});
+        std::tie(pMale, pFemale) = PlacePair(0, {200, 300}, {330, 300});
+        Connect(a, 10, c, 0);
+        Connect(a, 10, d, 0);
+        Connect(a, 10, c, 1);
+        Connect(b, 10, pMale, 0);
+        Connect(d, 1, pFemale, 10);
+    }
+
+    // Every answer of the pass against the document's own search.
+    void ExpectSameAnswers(CWiringPass& pass) {
+        for (int y = 80; y < 340; y += 3)
+            for (int x = 60; x < 460; x += 3)
+                ASSERT_EQ(pass.HitTestPinArea({x, y}), doc.HitTestPinArea(x, y)) << x << "," << y;
+        for (const auto& p : doc.m_listObjects) {
+            EXPECT_TRUE(pass.IsListed(p.get()));
+            std::vector<CConnectLineObj*> lines;
+            editor.LinesOfBlock(lines, p.get());
+            EXPECT_EQ(pass.LinesOfBlock(p.get()), lines) << p->m_nNumber;
+            for (int nPin = 0; nPin < kPinSlots; ++nPin) {
+                ops.LinesOfPin(lines, p.get(), nPin);
+                EXPECT_EQ(pass.LinesOfPin(p.get(), nPin), lines) << p->m_nNumber << " pin " << nPin;
+            }
+            EXPECT_EQ(pass.FindLineIntoConnector(p.get()), doc.FindLineIntoConnector(p.get()))
+                << p->m_nNumber;
+        }
+    }
+
+    CBlockObj *a, *b, *c, *d, *pMale, *pFemale;
+};
+
+TEST(WiringPass, AnswersAsTheDocumentWhileLinesAndBlocksComeAndGo) {
+    NetworkFixture f;
+    CWiringPass pass(f.doc);
+    f.ExpectSameAnswers(pass);
+
+    // Appended: a block over another one's pin area (the first in the list still wins) and lines.
+    f.Place(kAnd, {395, 105});
+    f.Connect(f.b, 10, f.d, 1);
+    f.ExpectSameAnswers(pass);
+
+    // Removed as a pass removes a line, and behind its back.
+    CConnectLineObj* pLine = f.LineBetween(f.a, 10, f.c, 1);
+    pass.ForgetLine(pLine);
+    f.doc.RemoveLine(pLine);
+    f.ExpectSameAnswers(pass);
+    f.doc.RemoveLine(f.LineBetween(f.a, 10, f.d, 0));
+    f.ExpectSameAnswers(pass);
+    EXPECT_FALSE(pass.IsListed(nullptr));
+}
+
+TEST(WiringPass, ConnectorRoomFollowsTheDocumentsLimit) {
+    ConnectFixture f;
+    for (int i = 0; i < 1898; ++i) f.Place(kTypeConnectorMale, {10, 10});
+    CWiringPass pass(f.doc);
+    EXPECT_TRUE(pass.CanAddConnector(kTypeConnectorMale));
+    EXPECT_TRUE(pass.CanAddConnector(kTypeConnectorFemale));
+    f.Place(kTypeConnectorMale, {10, 10});
+    EXPECT_EQ(pass.CanAddConnector(kTypeConnectorMale), f.doc.CanAddElement(kTypeConnectorMale, nullptr));
+    EXPECT_TRUE(pass.CanAddConnector(kTypeConnectorMale));
+    f.Place(kTypeConnectorMale, {10, 10});
+    EXPECT_EQ(pass.CanAddConnector(kTypeConnectorMale), f.doc.CanAddElement(kTypeConnectorMale, nullptr));
+    EXPECT_FALSE(pass.CanAddConnector(kTypeConnectorMale));
+    EXPECT_TRUE(pass.CanAddConnector(kTypeConnectorFemale));
+}
+
+// The line from an output that drives three inputs, separated alone and
+// inside a pass: the same pins reopen, the same junction dots stay, the
+// same connectors stand in the same places, and the view forgets the same.
+TEST(WiringPass, SeparationInsideAPassLeavesWhatOneOutsideLeaves) {
+    NetworkFixture alone;
+    NetworkFixture inPass;
+    alone.ops.SeparateConnection(*alone.LineBetween(alone.a, 10, alone.d, 0));
+    {
+        const CViewEditOps::WiringPass pass(inPass.ops);
+        inPass.ops.SeparateConnection(*inPass.LineBetween(inPass.a, 10, inPass.d, 0));
+    }
+    EXPECT_EQ(inPass.doc.StoreFileBytes(), alone.doc.StoreFileBytes());
+    EXPECT_EQ(inPass.Snapshots(), alone.Snapshots());
+    EXPECT_TRUE(inPass.editor.SelectedLines().empty());
+    EXPECT_TRUE(inPass.editor.SelectedBlocks().empty());
+    EXPECT_EQ(inPass.editor.m_pCurLine, nullptr);
+    EXPECT_EQ(inPass.editor.m_nConnectStep, 0);
+}
+
+}  // namespace
