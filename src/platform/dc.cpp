@@ -369,7 +369,7 @@ void DeviceContext::Replay(const DcDisplayList& list, const QRect& rcVisible) {
                 break;
             case Kind::Polyline:
                 pen(call.nPen);
-                Polyline(pPoints, nCount);
+                PolylineWithin(pPoints, nCount, rcVisible);
                 break;
             case Kind::Polygon:
                 pen(call.nPen);
@@ -705,7 +705,9 @@ void DeviceContext::Polyline(std::initializer_list<QPoint> points) {
     Polyline(points.begin(), int(points.size()));
 }
 
-void DeviceContext::Polyline(const QPoint* pPoints, int nCount) {
+void DeviceContext::Polyline(const QPoint* pPoints, int nCount) { PolylineWithin(pPoints, nCount, QRect()); }
+
+void DeviceContext::PolylineWithin(const QPoint* pPoints, int nCount, const QRect& rcVisible) {
     if (nCount < 2 || m_pen.style() == Qt::NoPen) return;
     if (m_pRecording) {
         m_pRecording->Add(DcDisplayList::Kind::Polyline, pPoints, nCount).nPen =
@@ -720,7 +722,15 @@ void DeviceContext::Polyline(const QPoint* pPoints, int nCount) {
             bSettable = (m_pen.width() <= 1 && m_bWholeUnits) || pPoints[i].x() == pPoints[i - 1].x() ||
                         pPoints[i].y() == pPoints[i - 1].y();
         if (bSettable) {
+            // Each segment sets its own units: one that reaches no visible unit
+            // (its band and a rounding unit around it) is left out.
+            const int nReach = m_pen.width() + 2;
             for (int i = 1; i < nCount; ++i) {
+                if (!rcVisible.isEmpty() &&
+                    !rcVisible.intersects(QRect(pPoints[i - 1], pPoints[i])
+                                              .normalized()
+                                              .adjusted(-nReach, -nReach, nReach, nReach)))
+                    continue;
                 if (FillOrthogonal(pPoints[i - 1], pPoints[i]) || FillSlanted(pPoints[i - 1], pPoints[i]))
                     continue;
                 ApplyPenAndBrush();

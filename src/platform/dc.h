@@ -236,6 +236,8 @@ private:
     static constexpr int64_t kMaxGlyphImagePixels = int64_t(1) << 22;
     // Longest slanted line set unit by unit.
     static constexpr int64_t kMaxSetUnits = 1 << 16;
+    // Polyline, leaving out the segments that set no unit inside rcVisible (none when it is empty).
+    void PolylineWithin(const QPoint* pPoints, int nCount, const QRect& rcVisible);
     bool FillOrthogonal(QPoint a, QPoint b);
     bool FillSlanted(QPoint a, QPoint b);
     bool FillRectangle(const QPoint* pPoints, int nCount);
