@@ -79,16 +79,22 @@ bool KeepLineFields(std::vector<std::byte>& kept, const CConnectLineObj& line) {
     };
     const int ends[4] = {kindAt(line.m_pSrc, line.m_nSrcPin), kindAt(line.m_pDst, line.m_nDstPin),
                          int(line.m_route.size()), int(line.m_junctions.size())};
-    std::vector<std::byte> fields(sizeof(ends) +
-                                  (line.m_route.size() + line.m_junctions.size()) * sizeof(QPoint));
-    std::byte* p = fields.data();
-    std::memcpy(p, ends, sizeof(ends));
-    p += sizeof(ends);
-    if (!line.m_route.empty()) std::memcpy(p, line.m_route.data(), line.m_route.size() * sizeof(QPoint));
-    p += line.m_route.size() * sizeof(QPoint);
-    if (!line.m_junctions.empty())
-        std::memcpy(p, line.m_junctions.data(), line.m_junctions.size() * sizeof(QPoint));
-    return KeepBytes(kept, fields.data(), fields.size(), {});
+    // Compared in place and copied only when changed: most lines are unchanged on most paints.
+    const size_t nRoute = line.m_route.size() * sizeof(QPoint);
+    const size_t nJunctions = line.m_junctions.size() * sizeof(QPoint);
+    const size_t nSize = sizeof(ends) + nRoute + nJunctions;
+    auto same = [&](size_t nAt, const void* p, size_t n) {
+        return n == 0 || std::memcmp(kept.data() + nAt, p, n) == 0;
+    };
+    if (kept.size() == nSize && same(0, ends, sizeof(ends)) &&
+        same(sizeof(ends), line.m_route.data(), nRoute) &&
+        same(sizeof(ends) + nRoute, line.m_junctions.data(), nJunctions))
+        return true;
+    kept.resize(nSize);
+    std::memcpy(kept.data(), ends, sizeof(ends));
+    if (nRoute) std::memcpy(kept.data() + sizeof(ends), line.m_route.data(), nRoute);
+    if (nJunctions) std::memcpy(kept.data() + sizeof(ends) + nRoute, line.m_junctions.data(), nJunctions);
+    return false;
 }
 
 // What drawings show of other objects: numbers, operands, names, comments

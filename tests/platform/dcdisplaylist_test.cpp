@@ -115,6 +115,18 @@ const std::vector<std::pair<const char*, std::function<void(DeviceContext&)>>>& 
              dc.SelectBrush(QColor(64, 192, 64));
              dc.Polygon({QPoint(90, 10), QPoint(120, 40), QPoint(95, 70)});
          }},
+        {"long routes of narrow and wide pens",
+         [](DeviceContext& dc) {
+             const std::initializer_list<QPoint> route = {QPoint(2, 8),   QPoint(118, 8),  QPoint(118, 19),
+                                                          QPoint(12, 19), QPoint(12, 28),  QPoint(29, 28),
+                                                          QPoint(29, 96), QPoint(71, 96),  QPoint(71, 57),
+                                                          QPoint(96, 57), QPoint(96, 110), QPoint(6, 110)};
+             for (int nWidth : {1, 2, 3}) {
+                 dc.SelectPen(DeviceContext::SolidPen(QColor(40 * nWidth, 0, 255), nWidth));
+                 dc.Polyline(route);
+                 dc.Polyline({QPoint(3 + nWidth, 40), QPoint(19, 67 + nWidth), QPoint(84, 71)});
+             }
+         }},
         {"ellipse and arc",
          [](DeviceContext& dc) {
              dc.SelectBrush(QColor(200, 0, 200));
@@ -194,17 +206,24 @@ TEST_F(DisplayListTest, EveryPixelSetLiesInAPartOfTheList) {
 }
 
 TEST_F(DisplayListTest, ReplayWithinAVisibleAreaDrawsThatAreaAlike) {
-    const Placement at{QRect(30, 20, 40, 50), QPoint(0, 0), 1.0};
-    for (const auto& [pszName, draw] : Drawings()) {
-        const DcDisplayList list = Record(draw);
-        QImage image = Blank();
-        {
-            QPainter painter(&image);
-            Place(painter, at);
-            DeviceContext dc(painter);
-            dc.Replay(list, at.clip.adjusted(-1, -1, 1, 1));
+    // The visible area in drawing units: the clip mapped back, one unit wider for the rounding.
+    for (const Placement& at : Placements()) {
+        if (at.clip.isEmpty()) continue;
+        QTransform t;
+        t.translate(at.move.x(), at.move.y());
+        t.scale(at.dZoom, at.dZoom);
+        const QRect rcVisible = t.inverted().mapRect(QRectF(at.clip)).toAlignedRect().adjusted(-1, -1, 1, 1);
+        for (const auto& [pszName, draw] : Drawings()) {
+            const DcDisplayList list = Record(draw);
+            QImage image = Blank();
+            {
+                QPainter painter(&image);
+                Place(painter, at);
+                DeviceContext dc(painter);
+                dc.Replay(list, rcVisible);
+            }
+            EXPECT_EQ(image, Direct(draw, at)) << pszName << " zoom " << at.dZoom;
         }
-        EXPECT_EQ(image, Direct(draw, at)) << pszName;
     }
 }
 
