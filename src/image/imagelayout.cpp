@@ -3,6 +3,8 @@
 // input the records gave a source gets a line drawn through the view.
 #include <algorithm>
 
+#include "blocks/blockio.h"
+#include "blocks/commblocks.h"
 #include "image/dorvacorerule.h"
 #include "image/imagereaderview.h"
 #include "model/connectlineobj.h"
@@ -15,10 +17,14 @@ constexpr int kColumnWidth = 75;
 constexpr int kRowHeight = 55;
 
 // Sinks that stand in column 1 by themselves, never as another's source:
-// the output-type elements and the WiFi writers.
+// the output-type elements and the WiFi writers. Asked for every source of a
+// diagram of a thousand elements: the class records are compared, not names.
 bool StandsAlone(const CBlockObj& obj) {
-    return obj.IsKindOfAnyClass({"CBlockOut", "CBlockFlag", "CBlockAnalogOut", "CBlockAnalogFlag",
-                                 "CBlockWIFIOut", "CBlockWIFIAOut"});
+    for (const CRuntimeClass* pClass :
+         {&CBlockOut::classInfo(), &CBlockFlag::classInfo(), &CBlockAnalogOut::classInfo(),
+          &CBlockAnalogFlag::classInfo(), &CBlockWIFIOut::classInfo(), &CBlockWIFIAOut::classInfo()})
+        if (obj.IsKindOf(pClass)) return true;
+    return false;
 }
 
 // A source slot that the layout and the wiring follow: a number, not an open

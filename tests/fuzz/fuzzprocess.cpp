@@ -1,8 +1,12 @@
 #include "fuzzprocess.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,17 +24,48 @@ void Broken(const char* pszPromise) {
 
 namespace {
 
-// The folder of the files the readers open: in memory where the system has
-// a memory file system, so that no input waits for the disk.
-QString FolderTemplate() {
+constexpr char kFolderPrefix[] = "tamso-fuzz-";
+
+// Where the folders of the files the readers open lie: in memory where the
+// system has a memory file system, so that no input waits for the disk.
+QString FolderBase() {
     const QFileInfo shm(QStringLiteral("/dev/shm"));
-    const QString strBase = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-    return strBase + QStringLiteral("/tamso-fuzz-XXXXXX");
+    return shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+}
+
+// The folder's name carries the process id, so that a later process can tell
+// the folder of one that ended without cleaning up.
+QString FolderTemplate() {
+    return FolderBase() + QLatin1Char('/') + QLatin1String(kFolderPrefix) + QString::number(getpid()) +
+           QStringLiteral("-XXXXXX");
+}
+
+QString MadeFolder() {
+    RemoveFoldersOfEndedProcesses(FolderBase());
+    return FolderTemplate();
 }
 
 }  // namespace
 
-Process::Process() : m_dir(FolderTemplate()) {
+void RemoveFoldersOfEndedProcesses(const QString& strBase) {
+    const QStringList names = QDir(strBase).entryList({QLatin1String(kFolderPrefix) + QLatin1Char('*')},
+                                                      QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& strName : names) {
+        // tamso-fuzz-<process id>-<random>; a folder named otherwise is left alone.
+        const QStringList parts =
+            strName.mid(qsizetype(std::size(kFolderPrefix) - 1)).split(QLatin1Char('-'));
+        bool bNumber = false;
+        const pid_t pid = parts.size() == 2 ? pid_t(parts[0].toInt(&bNumber)) : 0;
+        if (!bNumber || pid <= 0) continue;
+        if (kill(pid, 0) != 0 && errno == ESRCH)
+            QDir(strBase + QLatin1Char('/') + strName).removeRecursively();
+    }
+}
+
+// libFuzzer ends a process whose input crashed, took too long or allocated
+// too much without running the destructors; the next process removes the
+// folder, as the destructor does on an ordinary exit.
+Process::Process() : m_dir(MadeFolder()) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!QApplication::instance()) {
         // The application lives until the process ends: destroyed at exit,

@@ -31,7 +31,10 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The one Process, made on first use.
+// Removes the folders under strBase that processes made which have ended.
+void RemoveFoldersOfEndedProcesses(const QString& strBase);
+
+// The one Process, made on first use; its folder is removed at the exit.
 Process& TheProcess();
 
 // What the event loop runs after a command: the posted events (timers of 0

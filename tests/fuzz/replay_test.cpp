@@ -7,9 +7,13 @@
 // test.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -17,6 +21,7 @@
 
 #include "fuzzclipboard.h"
 #include "fuzzentries.h"
+#include "fuzzprocess.h"
 #include "image/integrationdiagrams.h"
 #include "model/dorvadoc.h"
 #include "quietservices.h"
@@ -195,3 +200,31 @@ TEST(FuzzReplay, CopiedDiagramsReadBackFromTheClipboard) {
 TEST(FuzzReplay, Reproducers) { Replay("repro"); }
 
 }  // namespace
+
+// A fuzz process that libFuzzer ended leaves its folder; the next one removes
+// it, but not those of running processes nor folders it did not make.
+TEST(FuzzProcess, RemovesTheFoldersOfEndedProcesses) {
+    const pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const struct {
+        QString strName;
+        bool bStays;
+    } cases[] = {
+        {QStringLiteral("tamso-fuzz-%1-a1B2c3").arg(ended), false},
+        {QStringLiteral("tamso-fuzz-%1-a1B2c3").arg(getpid()), true},
+        {QStringLiteral("tamso-fuzz-a1B2c3"), true},
+        {QStringLiteral("other-%1-a1B2c3").arg(ended), true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QDir(base.path()).mkpath(c.strName + QStringLiteral("/inner")));
+        QFile file(base.filePath(c.strName + QStringLiteral("/inner/input.bin")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    fuzz::RemoveFoldersOfEndedProcesses(base.path());
+    for (const auto& c : cases)
+        EXPECT_EQ(QFileInfo::exists(base.filePath(c.strName)), c.bStays) << c.strName.toStdString();
+}
