@@ -17,6 +17,7 @@
 #include "view/diagrampainter.h"
 #include "view/retainedpicture.h"
 #include "view/viewzoom.h"
+#include "view/wholepaint.h"
 
 namespace {
 
@@ -103,13 +104,7 @@ protected:
         const CRetainedPicture::Mapping m = Mapping();
         QImage whole(kSize, QImage::Format_RGB32);
         QPainter painter(&whole);
-        painter.setClipRect(whole.rect());
-        painter.translate(-m.ptScroll);
-        const double dScale = ViewZoom::PaintScale(m.fZoom);
-        painter.scale(dScale, dScale);
-        const QPoint tl = ViewZoom::DeviceToDocument(QPoint(0, 0), m.ptScroll, m.fZoom);
-        const QPoint br = ViewZoom::DeviceToDocument(whole.rect().bottomRight(), m.ptScroll, m.fZoom);
-        const QRect rcDocument(tl - QPoint(1, 1), br + QPoint(1, 1));
+        const QRect rcDocument = SetUpWholePaint(painter, whole, m);
         IDiagramCanvas& kept = picture.BeginPaint(kept_image, editor, m, true);
         DiagramPainter::DrawBackground(painter, editor, m.extent, rcDocument);
         {

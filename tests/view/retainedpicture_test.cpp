@@ -20,6 +20,7 @@
 #include "view/vieweditor.h"
 #include "view/viewzoom.h"
 #include "viewtestsupport.h"
+#include "wholepaint.h"
 
 namespace {
 
@@ -76,13 +77,7 @@ protected:
         const CRetainedPicture::Mapping m = Mapping();
         QImage image(kSize, QImage::Format_RGB32);
         QPainter painter(&image);
-        painter.setClipRect(image.rect());
-        painter.translate(-m.ptScroll);
-        const double dScale = ViewZoom::PaintScale(m.fZoom);
-        painter.scale(dScale, dScale);
-        const QPoint tl = ViewZoom::DeviceToDocument(QPoint(0, 0), m.ptScroll, m.fZoom);
-        const QPoint br = ViewZoom::DeviceToDocument(image.rect().bottomRight(), m.ptScroll, m.fZoom);
-        DiagramPainter::Draw(painter, editor, m.extent, QRect(tl - QPoint(1, 1), br + QPoint(1, 1)), false);
+        DiagramPainter::Draw(painter, editor, m.extent, SetUpWholePaint(painter, image, m), false);
         return image;
     }
 
