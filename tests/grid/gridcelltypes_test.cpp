@@ -244,15 +244,15 @@ TEST(GridURLCellTest, LinksAreDrawnInTheLinkColourAndAClickOpensNothing) {
 
     // A click hands nothing to the desktop, and the text is not edited.
     QTextBrowser receiver;
-    for (const QString& strScheme : {"http", "https", "file", "ftp", "mailto"})
+    const QStringList schemes = {"http", "https", "file", "ftp", "mailto"};
+    for (const QString& strScheme : schemes)
         QDesktopServices::setUrlHandler(strScheme, &receiver, "setSource");
     grid.OnLButtonDown(overLink, false, false);
     grid.OnLButtonUp(overLink);
     grid.OnChar('x', false);
     EXPECT_TRUE(receiver.source().isEmpty());
     EXPECT_EQ(pCell->GetText(), "see www.example.com now");
-    for (const QString& strScheme : {"http", "https", "file", "ftp", "mailto"})
-        QDesktopServices::unsetUrlHandler(strScheme);
+    for (const QString& strScheme : schemes) QDesktopServices::unsetUrlHandler(strScheme);
 }
 
 }  // namespace

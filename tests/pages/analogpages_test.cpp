@@ -100,11 +100,13 @@ TEST_F(AnalogPageTest, ComparatorControlsByTypeAndSeries) {
             EXPECT_EQ(c.IsControlVisible(nId), row.bButtons) << what;
         for (int nId : {kFirstList, kSecondList}) EXPECT_FALSE(c.IsControlVisible(nId)) << what;
         EXPECT_EQ(c.IsControlVisible(PageControl::kRetentivity), row.bRetentivity) << what;
-        if (!row.bRetentivity)
+        if (!row.bRetentivity) {
             EXPECT_EQ(c.ControlRect(PageControl::kProtection), QRect(12, 346, 200, 22))
                 << what << ": protection takes the retentivity's place";
-        if (*row.pszOffLabel)
+        }
+        if (*row.pszOffLabel) {
             EXPECT_EQ(c.GetText(kSecondLabel), QString::fromLatin1(row.pszOffLabel)) << what;
+        }
     }
 }
 

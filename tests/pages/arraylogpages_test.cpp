@@ -214,8 +214,12 @@ TEST_F(ArrayLogPageTest, TheLayoutFollowsTheType) {
         Open(page, t.nType);
         for (int nId : t.shown) EXPECT_TRUE(c.IsControlVisible(nId)) << nId;
         for (int nId : t.hidden) EXPECT_FALSE(c.IsControlVisible(nId)) << nId;
-        if (!t.strAddressLabel.isEmpty()) EXPECT_EQ(c.GetText(kAddressLabel), t.strAddressLabel);
-        if (!t.strCountLabel.isEmpty()) EXPECT_EQ(c.GetText(kCountLabel), t.strCountLabel);
+        if (!t.strAddressLabel.isEmpty()) {
+            EXPECT_EQ(c.GetText(kAddressLabel), t.strAddressLabel);
+        }
+        if (!t.strCountLabel.isEmpty()) {
+            EXPECT_EQ(c.GetText(kCountLabel), t.strCountLabel);
+        }
         EXPECT_EQ(page.HasCurrentValueGroup(), t.nType < 849 || t.nType > 852);
     }
     // The pins of a stepping motor reach to the right edge of the mode list, which grows by a third.
@@ -383,7 +387,9 @@ TEST_F(ArrayLogPageTest, ReferencedModesAndCountsAreSentAsFixedValues) {
         EXPECT_EQ(page.m_nCount, t.nCount);
         EXPECT_EQ(page.m_nMode, t.nMode);
         EXPECT_NE(page.m_refs[1].pRefBlock, nullptr);
-        if (t.nType == 849 || t.nType == 851) EXPECT_EQ(page.m_refs[0].pRefBlock, nullptr);
+        if (t.nType == 849 || t.nType == 851) {
+            EXPECT_EQ(page.m_refs[0].pRefBlock, nullptr);
+        }
     }
 }
 

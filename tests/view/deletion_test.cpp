@@ -227,7 +227,9 @@ TEST_P(ReferenceTest, DeletedReferenceIsDroppedAndItsValueReset) {
     EXPECT_EQ(pUser->m_pRefBlock[size_t(c.k)], nullptr);
     EXPECT_EQ(pUser->m_bUseRef[size_t(c.k)], 0);
     EXPECT_EQ(pUser->*c.pValue, c.nExpected);
-    if (c.pTimeBase) EXPECT_EQ(pUser->*c.pTimeBase, 2);
+    if (c.pTimeBase) {
+        EXPECT_EQ(pUser->*c.pTimeBase, 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
