@@ -41,10 +41,12 @@ function(tamso_add_test name)
     target_precompile_headers(${name} REUSE_FROM tamso_test_support)
     target_compile_definitions(${name} PRIVATE TAMSO_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        # g++ 12 at -O3 reports out-of-bounds copies inside std::string that
-        # the tests' string building inlines (its known false positives);
-        # the program's own code keeps these warnings as errors.
-        target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+        # g++ 12 at -O3 reports out-of-bounds and overlapping copies inside the
+        # std::string building the tests inline (its known false positives),
+        # and GoogleTest's macros trip its stricter checks: in the tests these
+        # stay warnings under g++. The test build (clang) and the program's
+        # own code keep warnings as errors.
+        target_compile_options(${name} PRIVATE -Wno-error)
     endif()
     # One ctest entry per program, all its cases in one process: starting a
     # sanitized Qt program costs about as much as a typical case, so a process
