@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/blockdrawfields.h"
+#include "model/blockfemale.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "model/scanlinks.h"
@@ -96,7 +97,8 @@ void CBlockObj::CheckRecursion(const ViewContext& view, CBlockObj* pBlock, int n
     // A source that names no block ends this path: there is no loop through it.
     CBlockObj* pSource = view.FindObject(pBlock->m_nSource[nSlot]);
     if (!pSource) return;
-    if (pSource->IsKindOfClass("CBlockFemale")) {
+    // By class, not by name: the walk asks this of every block on every path.
+    if (pSource->GetRuntimeClass()->IsDerivedFrom(&CBlockFemale::classInfo())) {
         ++nDepth;
         pSource = view.FindObject(pSource->m_nNumber - 2000);
         if (!pSource) return;
