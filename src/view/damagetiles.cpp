@@ -8,6 +8,7 @@ void CDamageTiles::Reset(QSize size) {
     m_nRows = (size.height() + kTile - 1) / kTile;
     m_nDamaged = 0;
     m_tiles.assign(size_t(m_nColumns) * size_t(m_nRows), 0);
+    m_bSumsValid = false;
 }
 
 void CDamageTiles::Add(const QRect& rcDamage) {
@@ -19,6 +20,7 @@ void CDamageTiles::Add(const QRect& rcDamage) {
             if (!tile) {
                 tile = 1;
                 ++m_nDamaged;
+                m_bSumsValid = false;
             }
         }
 }
@@ -54,4 +56,27 @@ std::vector<QRect> CDamageTiles::Rects() const {
         open = std::move(stillOpen);
     }
     return rects;
+}
+
+bool CDamageTiles::Touches(const QRect& rcAsked) const {
+    if (m_nDamaged == 0) return false;
+    const QRect rc = rcAsked & QRect(QPoint(0, 0), m_size);
+    if (rc.isEmpty()) return false;
+    const size_t nStride = size_t(m_nColumns) + 1;
+    if (!m_bSumsValid) {
+        m_sums.assign(nStride * (size_t(m_nRows) + 1), 0);
+        for (int row = 0; row < m_nRows; ++row)
+            for (int column = 0; column < m_nColumns; ++column)
+                m_sums[(size_t(row) + 1) * nStride + size_t(column) + 1] =
+                    (m_tiles[size_t(row) * size_t(m_nColumns) + size_t(column)] ? 1 : 0) +
+                    m_sums[size_t(row) * nStride + size_t(column) + 1] +
+                    m_sums[(size_t(row) + 1) * nStride + size_t(column)] -
+                    m_sums[size_t(row) * nStride + size_t(column)];
+        m_bSumsValid = true;
+    }
+    const size_t top = size_t(rc.top() / kTile), bottom = size_t(rc.bottom() / kTile) + 1;
+    const size_t left = size_t(rc.left() / kTile), right = size_t(rc.right() / kTile) + 1;
+    return m_sums[bottom * nStride + right] - m_sums[top * nStride + right] -
+               m_sums[bottom * nStride + left] + m_sums[top * nStride + left] >
+           0;
 }

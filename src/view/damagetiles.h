@@ -17,6 +17,9 @@ public:
     bool IsEmpty() const { return m_nDamaged == 0; }
     // Rectangles of whole tiles (cut at the picture's edge) that cover the damage.
     std::vector<QRect> Rects() const;
+    // The rectangle meets a damaged tile; answered in constant time from
+    // sums over the grid, so that a paint can ask it of every kept drawing.
+    bool Touches(const QRect& rc) const;
 
 private:
     QSize m_size;
@@ -24,4 +27,8 @@ private:
     int m_nRows = 0;
     int m_nDamaged = 0;
     std::vector<char> m_tiles;  // row by row, non-zero when damaged
+    // Damaged tiles above and left of each grid corner ((columns + 1) x
+    // (rows + 1)), made when first asked after a change.
+    mutable std::vector<int> m_sums;
+    mutable bool m_bSumsValid = false;
 };

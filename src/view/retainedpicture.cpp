@@ -54,21 +54,30 @@ size_t OffsetIn(const void* pObject, const void* pField) {
 
 // A block as it is drawn: its bytes, but the marks and stamps of the scan
 // (changed inputs, timing starts, pause and restart requests), which change
-// on every scan and are never shown.
-bool KeepBlockFields(std::vector<std::byte>& kept, const CBlockObj& b) {
+// on every scan and are never shown. A text's bytes are the address and
+// length of its characters; the kept copies of the texts share those
+// characters, so that a text cannot change in place (writing to a shared
+// text gives it new characters at another address) and equal bytes mean
+// equal texts.
+bool KeepBlockFields(std::vector<std::byte>& kept, std::vector<QString>& texts, const CBlockObj& b) {
     const auto [pObject, nSize] = ObjectBytes(b, sizeof(CBlockObj));
     const size_t nChanged = OffsetIn(pObject, &b.m_bChanged);
     const size_t nStarts = OffsetIn(pObject, &b.m_stStart1);
     const size_t nPause = OffsetIn(pObject, &b.m_stPause);
-    return KeepBytes(kept, pObject, nSize,
-                     {{nChanged, nChanged + sizeof(b.m_bChanged)},
-                      {nStarts, OffsetIn(pObject, &b.m_stStart2) + sizeof(b.m_stStart2)},
-                      {nPause, OffsetIn(pObject, &b.m_bRestart2) + sizeof(b.m_bRestart2)}});
+    if (KeepBytes(kept, pObject, nSize,
+                  {{nChanged, nChanged + sizeof(b.m_bChanged)},
+                   {nStarts, OffsetIn(pObject, &b.m_stStart2) + sizeof(b.m_stStart2)},
+                   {nPause, OffsetIn(pObject, &b.m_bRestart2) + sizeof(b.m_bRestart2)}}))
+        return true;
+    texts = {b.m_strLabel, b.m_strName, b.m_strComment, b.m_strExtra, b.m_strValueText};
+    return false;
 }
 
-bool KeepCommentFields(std::vector<std::byte>& kept, const CBlockComment& c) {
+bool KeepCommentFields(std::vector<std::byte>& kept, std::vector<QString>& texts, const CBlockComment& c) {
     const auto [pObject, nSize] = ObjectBytes(c, sizeof(CBlockComment));
-    return KeepBytes(kept, pObject, nSize, {});
+    if (KeepBytes(kept, pObject, nSize, {})) return true;
+    texts = {c.m_strText};
+    return false;
 }
 
 // A line as it is drawn: its route, its junctions and the pin kinds of its
@@ -116,14 +125,21 @@ private:
     uint64_t m_nHash = 0xCBF29CE484222325ULL;
 };
 
-uint64_t NumberingOf(const CDorvaDoc& doc) {
+// The texts are hashed by the address of their characters: pHeld, when
+// given, gets copies of them that keep those characters from changing in
+// place while the hash is kept.
+uint64_t NumberingOf(const CDorvaDoc& doc, std::vector<QString>* pHeld = nullptr) {
     NumberingHash h;
+    auto add = [&](const QString& s) {
+        h.Add(s);
+        if (pHeld) pHeld->push_back(s);
+    };
     for (const auto& p : doc.m_listObjects) {
         h.Add(p.get());
         h.Add(uint64_t(uint32_t(p->m_nNumber)) << 32 | uint32_t(p->m_nOperand));
         h.Add(uint64_t(uint32_t(p->m_nType)) << 32 | uint32_t(p->m_bShowComment));
-        h.Add(p->m_strName);
-        h.Add(p->m_strComment);
+        add(p->m_strName);
+        add(p->m_strComment);
     }
     for (const auto& p : doc.m_listLines) {
         h.Add(p.get());
@@ -135,7 +151,7 @@ uint64_t NumberingOf(const CDorvaDoc& doc) {
     for (const auto& p : doc.m_listPowerRail) h.Add(p.get());
     for (const auto& [nOperand, strName] : doc.m_mapOperandNames) {
         h.Add(uint64_t(uint32_t(nOperand)));
-        h.Add(strName);
+        add(strName);
     }
     return h.Value();
 }
@@ -155,21 +171,24 @@ public:
     void Block(const CBlockObj& block, uint64_t nOutside, DrawFn draw) override {
         Entry& e = Next(Kind::kBlock, &block);
         if (!m_rcVisible.intersects(DiagramReach::Block(block))) return Hide(e);
-        const bool bSameFields = KeepBlockFields(e.source, block);
+        const bool bSameFields = KeepBlockFields(e.source, e.texts, block);
         Update(e, nOutside, bSameFields, draw);
     }
 
     void Line(const CConnectLineObj& line, uint64_t nOutside, DrawFn draw) override {
         Entry& e = Next(Kind::kLine, &line);
-        if (!m_rcVisible.intersects(DiagramReach::Line(line))) return Hide(e);
+        // The reach follows the route, which the kept fields hold: it is
+        // measured again only when they changed.
         const bool bSameFields = KeepLineFields(e.source, line);
+        if (!bSameFields) e.rcReach = DiagramReach::Line(line);
+        if (!m_rcVisible.intersects(e.rcReach)) return Hide(e);
         Update(e, nOutside, bSameFields, draw);
     }
 
     void Comment(const CBlockComment& comment, DrawFn draw) override {
         Entry& e = Next(Kind::kComment, &comment);
         if (!m_rcVisible.intersects(DiagramReach::Comment(comment))) return Hide(e);
-        const bool bSameFields = KeepCommentFields(e.source, comment);
+        const bool bSameFields = KeepCommentFields(e.source, e.texts, comment);
         Update(e, 0, bSameFields, draw);
     }
 
@@ -191,6 +210,7 @@ private:
             e.kind = kind;
             e.pObject = pObject;
             e.source.clear();
+            e.texts.clear();
         }
         return e;
     }
@@ -255,6 +275,10 @@ IDiagramCanvas& CRetainedPicture::BeginPaint(QImage& image, CViewEditor& editor,
     m_bWhole = !m_bValid || !(key == m_key);
     const uint64_t nNumbering = NumberingOf(doc);
     const bool bAllChanged = m_bWhole || nNumbering != m_nNumbering;
+    if (nNumbering != m_nNumbering) {
+        m_numberingTexts.clear();
+        NumberingOf(doc, &m_numberingTexts);
+    }
     m_key = key;
     m_nNumbering = nNumbering;
     m_bValid = true;
@@ -314,12 +338,16 @@ void CRetainedPicture::PaintAreas(const std::vector<QRect>& areas) {
     QPainter painter(m_pImage);
     painter.setWorldTransform(toImage);
     {
+        // The kept drawings that reach the damage, in paint order: most reach none of it.
+        std::vector<const Entry*> reaching;
+        for (const Entry& e : m_entries)
+            if (e.bShown && (m_bWhole || m_damage.Touches(e.rcImage))) reaching.push_back(&e);
         DeviceContext dc(painter);
         for (const QRect& rc : areas) {
             dc.SetDeviceClip(rc);
             const QRect rcDocument = DocumentRect(rc);
-            for (const Entry& e : m_entries)
-                if (e.bShown && e.rcImage.intersects(rc)) dc.Replay(e.drawing, rcDocument);
+            for (const Entry* pEntry : reaching)
+                if (pEntry->rcImage.intersects(rc)) dc.Replay(pEntry->drawing, rcDocument);
         }
     }
     if (m_key.bSimulating) return;

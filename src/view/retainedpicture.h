@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -61,8 +62,10 @@ private:
         const void* pObject = nullptr;
         uint64_t nOutside = 0;
         bool bShown = false;            // drawn (not outside the picture)
+        QRect rcReach;                  // a line's reach (document units), kept with its fields
         QRect rcImage;                  // the area of the image the drawing covers
         std::vector<std::byte> source;  // the object's fields, as they were drawn
+        std::vector<QString> texts;     // its texts, shared so that they cannot change in place
         DcDisplayList drawing;
     };
     // What the whole picture is drawn from.
@@ -97,6 +100,8 @@ private:
     // change only with the whole picture.
     QImage m_background;
     uint64_t m_nNumbering = 0;
+    // The texts the numbering was hashed from, shared so that they cannot change in place.
+    std::vector<QString> m_numberingTexts;
     std::vector<Entry> m_entries;
     // The marks of the editing (rubber band, line in progress) on the image.
     std::vector<QRect> m_marks;

@@ -115,6 +115,9 @@ TEST_P(RetainedPictureTest, EveryEditLeavesThePixelsOfAWholePaint) {
         {"making it the current block", [&] { editor.m_pCurBlock = timer; }},
         {"a new time parameter", [&] { timer->m_nPar9 = 1234; }},
         {"naming a block", [&] { gate->m_strName = QStringLiteral("Pump"); }},
+        // Texts of their own (not shared) change in place, at the same address.
+        {"a name of its own", [&] { gate->m_strName = QString::number(7) + QStringLiteral("Pump"); }},
+        {"a name changed in place", [&] { gate->m_strName[1] = QLatin1Char('Q'); }},
         {"a block comment", [&] { counter->m_strComment = QStringLiteral("Level\r\nlow"); }},
         {"an inverted input", [&] { gate->m_bInvert[1] = 1; }},
         {"selecting a line", [&] { editor.SelectLine(*doc.m_listLines.front()); }},
@@ -129,6 +132,10 @@ TEST_P(RetainedPictureTest, EveryEditLeavesThePixelsOfAWholePaint) {
          }},
         {"a new line", [&] { Connect(counter, doc.m_listObjects.back().get(), 0); }},
         {"a changed comment", [&] { doc.m_listComments.front()->m_strText = QStringLiteral("Valves"); }},
+        {"a comment text of its own",
+         [&] { doc.m_listComments.front()->m_strText = QString::fromLatin1("Gates"); }},
+        {"a comment text changed in place",
+         [&] { doc.m_listComments.front()->m_strText[0] = QLatin1Char('M'); }},
         {"deleting a block with its lines",
          [&] {
              editor.SelectBlock(*gate);
