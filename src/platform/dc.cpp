@@ -915,17 +915,21 @@ void DeviceContext::TextOut(int x, int y, const QString& strText) {
     x = BoundedCoordinate(x);
     y = BoundedCoordinate(y);
     QtFont();
+    // Measured once, and only where the width is needed: looking a text up costs more than drawing it.
+    int nWidth = -1;
     if (!m_bTransparent) {
-        const QSize size = GetTextExtent(strShown);
-        FillUnits(BoundedRect(x, y, size.width(), size.height()), m_bkColour);
+        nWidth = m_pFontEntry->Width(strShown);
+        FillUnits(BoundedRect(x, y, nWidth, m_pFontEntry->nCellHeight), m_bkColour);
     }
+    const bool bDirect = m_direct.pBits && m_textColour.alpha() == 255;
+    if (bDirect && nWidth < 0) nWidth = m_pFontEntry->Width(strShown);
     const int m = FontEntry::kImageMargin;
-    const int64_t nBoxWidth = int64_t(m_pFontEntry->Width(strShown)) + 2 * m;
+    const int64_t nBoxWidth = int64_t(nWidth) + 2 * m;
     const int64_t nBoxHeight = int64_t(m_pFontEntry->nCellHeight) + 2 * m;
     // The glyph image of a text of a large font and many characters (a
     // damaged file's comment) would take gigabytes: such a text is left to
     // the painter, which clips it to the device.
-    if (m_direct.pBits && m_textColour.alpha() == 255 && nBoxWidth * nBoxHeight <= kMaxGlyphImagePixels) {
+    if (bDirect && nBoxWidth * nBoxHeight <= kMaxGlyphImagePixels) {
         // Unscaled into an image: the glyph pixels of the text, set once and kept.
         const int x0 = x - m + m_direct.dx;
         const int y0 = y - m + m_direct.dy;
