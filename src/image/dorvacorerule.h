@@ -131,6 +131,11 @@ public:
     // undo snapshot per line). The outcome says whether the program was
     // rebuilt completely.
     ImageRebuildOutcome RebuildDocument(IImageReaderView& view);
+    // The part of RebuildDocument before the layout: every object the image
+    // holds, read into the document with its inputs' sources, names, texts
+    // and references. False when there is no document or settings image, or
+    // when the block code stopped at a bad record (the reason in m_outcome).
+    bool ReadDiagramObjects(IImageReaderView& view);
     // Output region nRegion (4 E, 5 F, 6 G1, 7 G2, 8 H of the region table).
     int ReadOutputRegion(IImageReaderView& view, int nRegion);
     // Region 10 (K, program name) or 11 (L, password).

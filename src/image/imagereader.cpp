@@ -68,25 +68,30 @@ std::optional<int> CDorvaCoreRule::TypeOfRecord(uint8_t byOpcode, uint8_t byModi
 }
 
 ImageRebuildOutcome CDorvaCoreRule::RebuildDocument(IImageReaderView& view) {
-    m_outcome = ImageRebuildOutcome{};
     m_setConnected.clear();
-    if (!m_pDoc || m_pSection[0].size() < size_t(kSettingsImageBytes)) return m_outcome;
-    if (m_mapRebuilt.empty())
-        for (const auto& pObj : m_pDoc->m_listObjects) m_mapRebuilt.try_emplace(pObj->m_nNumber, pObj.get());
-
-    for (int nRegion : kOutputRegions) ReadOutputRegion(view, nRegion);
-    if (m_nCodeSize != 0 && ReadBlockCode(view) == 0) return m_outcome;
-    ReadTextRegion(kProgramNameRegion);
-    ReadTextRegion(kPasswordRegion);
-    ReadInputSettings();
-    LinkMessageTextFields();
-    ResolveParameterReferences();
+    if (!ReadDiagramObjects(view)) return m_outcome;
     LayoutDiagram(view);
     {
         UndoOnConnectOff off(view);
         ConnectDiagram(view);
     }
     return m_outcome;
+}
+
+bool CDorvaCoreRule::ReadDiagramObjects(IImageReaderView& view) {
+    m_outcome = ImageRebuildOutcome{};
+    if (!m_pDoc || m_pSection[0].size() < size_t(kSettingsImageBytes)) return false;
+    if (m_mapRebuilt.empty())
+        for (const auto& pObj : m_pDoc->m_listObjects) m_mapRebuilt.try_emplace(pObj->m_nNumber, pObj.get());
+
+    for (int nRegion : kOutputRegions) ReadOutputRegion(view, nRegion);
+    if (m_nCodeSize != 0 && ReadBlockCode(view) == 0) return false;
+    ReadTextRegion(kProgramNameRegion);
+    ReadTextRegion(kPasswordRegion);
+    ReadInputSettings();
+    LinkMessageTextFields();
+    ResolveParameterReferences();
+    return true;
 }
 
 int CDorvaCoreRule::ReadBlockCode(IImageReaderView& view) {

@@ -44,13 +44,13 @@ void ClipboardPaste(Bytes data);
 
 // ---- Uploaded program images
 // An uploaded program image read into a new document through the view's
-// editing logic, up to the drawing of its connection lines: the settings
-// image (the first 10240 bytes, 0xFF where short), a 16-bit little-endian
-// block code size and that many bytes of block code, then the message-text
-// records; all in working byte order.
+// factory, up to the layout and the wiring: the settings image (the first
+// 10240 bytes, 0xFF where short), a 16-bit little-endian block code size and
+// that many bytes of block code, then the message-text records; all in
+// working byte order.
 void ImageReader(Bytes data);
-// The whole rebuild, lines drawn; the rebuilt document then saves, opens
-// again and compiles.
+// The whole rebuild, laid out and wired; the rebuilt document then saves,
+// opens again and compiles.
 void ImageUse(Bytes data);
 
 // ---- Device replies (a device emulated in memory, scripted by the input)

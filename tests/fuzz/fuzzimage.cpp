@@ -9,7 +9,7 @@ void ImageReader(Bytes data) {
     TheProcess();
     const std::unique_ptr<CDorvaCoreRule> pBuilder = UploadedBuilder(ImageParts::Split(data));
     RebuildTarget target;
-    ReadWithoutLines(*pBuilder, target);
+    ReadImageObjects(*pBuilder, target);
 }
 
 void ImageUse(Bytes data) {

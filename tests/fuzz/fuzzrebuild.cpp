@@ -41,26 +41,14 @@ RebuildTarget::RebuildTarget() : editor(doc, host), ops(editor, host, ui) {
     doc.m_rcExtent = {0, 0, 1100, 800};
 }
 
-namespace {
-
-// The view's reader with the connect clicks left out.
-class NoLinesReader : public CViewImageReader {
-public:
-    using CViewImageReader::CViewImageReader;
-    void ConnectStep(QPoint) override {}
-    void CancelConnection() override {}
-    int SeparateCrossingLines() override { return 0; }
-};
-
-}  // namespace
-
-void ReadWithoutLines(CDorvaCoreRule& builder, RebuildTarget& target) {
+void ReadImageObjects(CDorvaCoreRule& builder, RebuildTarget& target) {
     builder.m_pDoc = &target.doc;
-    NoLinesReader view(target.ops);
+    CViewImageReader view(target.ops);
     BuildOperandMaps();
     builder.ReadSettingsRegions(view);
-    const ImageRebuildOutcome outcome = builder.RebuildDocument(view);
-    Require(outcome.IsComplete() || !outcome.Describe().isEmpty(), "a partial rebuild says why");
+    builder.ReadDiagramObjects(view);
+    const ImageRebuildOutcome& outcome = builder.m_outcome;
+    Require(outcome.IsComplete() || !outcome.Describe().isEmpty(), "a partial read says why");
 }
 
 void Rebuild(CDorvaCoreRule& builder, RebuildTarget& target) {

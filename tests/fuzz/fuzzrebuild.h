@@ -47,11 +47,10 @@ struct RebuildTarget {
 
 // Rebuilds the new document; a partial rebuild must say why.
 void Rebuild(CDorvaCoreRule& builder, RebuildTarget& target);
-// The rebuild without the drawing of the connections: everything the image
-// holds is read into the document (settings, blocks with their inputs'
-// sources, names, texts, references) and laid out, but the view's connect
-// clicks, which draw the lines, do nothing.
-void ReadWithoutLines(CDorvaCoreRule& builder, RebuildTarget& target);
+// The reader's part of the rebuild: everything the image holds is read into
+// the document (settings, blocks with their inputs' sources, names, texts,
+// references), but not laid out or wired.
+void ReadImageObjects(CDorvaCoreRule& builder, RebuildTarget& target);
 // A rebuilt document saves, opens again from what was saved and compiles (or
 // is refused with a message).
 void SaveReopenCompile(CDorvaDoc& doc);
