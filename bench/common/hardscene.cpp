@@ -219,11 +219,6 @@ SceneObjects BuildHardScene(CViewEditOps& ops, int nBlocks) {
     return SceneBuilder(ops, nBlocks).Build();
 }
 
-HeadlessScene::HeadlessScene(int nBlocks) : editor(doc, host), ops(editor, host, ui) {
-    RegisterBlockLibrary();
-    editor.SetOperations(&ops);
-    editor.OnInitialUpdate();
-    objects = BuildHardScene(ops, nBlocks);
-}
+HeadlessScene::HeadlessScene(int nBlocks) { objects = BuildHardScene(ops, nBlocks); }
 
 }  // namespace benchscene

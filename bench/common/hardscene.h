@@ -11,10 +11,8 @@
 
 #include <vector>
 
-#include "model/dorvadoc.h"
-#include "quietservices.h"
+#include "headlesseditor.h"
 #include "view/vieweditops.h"
-#include "view/vieweditor.h"
 
 class CBlockObj;
 
@@ -43,14 +41,9 @@ struct SceneObjects {
 SceneObjects BuildHardScene(CViewEditOps& ops, int nBlocks);
 
 // The scene with a headless editor of its own, for benchmarks that need no widget.
-struct HeadlessScene {
+struct HeadlessScene : HeadlessEditor {
     explicit HeadlessScene(int nBlocks);
 
-    CDorvaDoc doc;
-    QuietHost host;
-    QuietUi ui;
-    CViewEditor editor;
-    CViewEditOps ops;
     SceneObjects objects;
 };
 

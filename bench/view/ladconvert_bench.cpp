@@ -5,28 +5,15 @@
 
 #include <algorithm>
 
-#include "platform/uiservices.h"
-#include "quietservices.h"
+#include "headlesseditor.h"
 #include "view/ladconverter.h"
 #include "view/laddertestsupport.h"
-#include "view/vieweditops.h"
-#include "view/vieweditor.h"
 
 namespace {
 
 // The new, empty function block diagram with its headless view.
-struct TargetView {
-    TargetView() : editor(doc, host), ops(editor, host, ui) {
-        doc.m_nDiagramKind = DIAGRAM_FBD;
-        doc.m_rcExtent = {0, 0, 1200, 900};
-        editor.SetOperations(&ops);
-        editor.OnInitialUpdate();
-    }
-    CDorvaDoc doc;
-    QuietHost host;
-    QuietUi ui;
-    CViewEditor editor;
-    CViewEditOps ops;
+struct TargetView : benchscene::HeadlessEditor {
+    TargetView() : HeadlessEditor(DiagramRect{0, 0, 1200, 900}) {}
 };
 
 void ConvertLadder(benchmark::State& state) {

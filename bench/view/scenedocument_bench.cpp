@@ -42,19 +42,6 @@ HeadlessScene& Scene(int nBlocks) {
 // Waits until the snapshots taken so far are on disk.
 void WaitForSnapshotFiles(CDorvaDoc& doc) { doc.UndoStore().WaitForWrites(); }
 
-// A document with the editing features of a headless view over it.
-struct EditedDocument {
-    EditedDocument() : editor(doc, host), ops(editor, host, ui) {
-        editor.SetOperations(&ops);
-        editor.OnInitialUpdate();
-    }
-    CDorvaDoc doc;
-    QuietHost host;
-    QuietUi ui;
-    CViewEditor editor;
-    CViewEditOps ops;
-};
-
 void BM_SceneLoad(benchmark::State& state) {
     HeadlessScene& scene = Scene(int(state.range(0)));
     QTemporaryDir dir;
@@ -101,7 +88,7 @@ void BM_SceneDeleteAll(benchmark::State& state) {
     const QByteArray bytes = Scene(int(state.range(0))).doc.StoreFileBytes();
     for (auto _ : state) {
         state.PauseTiming();
-        auto pScene = std::make_unique<EditedDocument>();
+        auto pScene = std::make_unique<benchscene::HeadlessEditor>();
         CDorvaDoc& doc = pScene->doc;
         doc.LoadFileBytes(bytes, false);
         for (int i = 0; i < CUndoStore::kMaxNumber + 1; ++i) doc.TakeUndoSnapshot();

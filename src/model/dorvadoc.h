@@ -79,6 +79,19 @@ constexpr int kSimRecordInputKind = 4;
 // Several elements added at once (paste): the count to add, and the pool
 // counts that CanAddElement fills for coils (Q, M, X) and ladder analog
 // outputs (AQ, AM).
+// The numbers of one element type in use, as AddObject finds them: index i
+// stands for the number nBase + i. Empty for a type that AddObject numbers
+// otherwise (no range of its own, or coils and ladder analog outputs, whose
+// numbers go with operand pools).
+struct ElementNumbers {
+    int nBase = 0;
+    std::vector<bool> used;
+    void Mark(int nNumber) {
+        if (nNumber >= nBase && nNumber - nBase < static_cast<int>(used.size()))
+            used[static_cast<size_t>(nNumber - nBase)] = true;
+    }
+};
+
 struct ElementQuota {
     int nType = 0;
     int nCount = 0;
@@ -144,6 +157,11 @@ public:
     // Numbers the object (and gives an element its default operand), appends
     // it, sets the modified flag. Returns the object; null does nothing.
     CBlockObj* AddObject(std::unique_ptr<CBlockObj> pObj);
+    // For a command that appends many elements of one type: the numbers of
+    // the type in use, and AddObject with them kept by the caller (the new
+    // element's number is marked), so that the document is searched once.
+    ElementNumbers ElementNumbersInUse(int nType) const;
+    CBlockObj* AddElement(std::unique_ptr<CBlockObj> pObj, ElementNumbers& numbers);
     // Appends a pasted element, keeping its number when it is free.
     CBlockObj* PasteObject(std::unique_ptr<CBlockObj> pObj);
     // The object with that number (ladder: the power rail is tested first); null when none.

@@ -117,6 +117,7 @@ public:
         if (nIndex >= 0 && nIndex < static_cast<int>(m_used.size()))
             m_used[static_cast<size_t>(nIndex)] = true;
     }
+    bool IsUsed(int nIndex) const { return m_used[static_cast<size_t>(nIndex)]; }
     // Lowest free index below nLimit, or -1.
     int LowestFree(int nLimit) const {
         const int nEnd = std::min(nLimit, static_cast<int>(m_used.size()));
@@ -138,6 +139,41 @@ int AnalogOutPoolOf(int nOperand) { return nOperand < kPoolAM ? 0 : 1; }
 
 namespace {
 
+// Whether AddObject numbers the element from its type's numbers alone:
+// coils and ladder analog outputs also look at the operand pools.
+bool NumberedByType(const CBlockObj& obj) {
+    return !obj.IsKindOfClass("CBlockRelayCoil") && !obj.IsKindOfClass("CBlockAOutLAD");
+}
+
+// The numbers of the element's range that are not to be given: the upper
+// halves of each input and output group, and those of the other elements of
+// its type (the whole coil or analog output family for those).
+UsedTable ReservedNumbers(int nType, const ElementRange& range) {
+    UsedTable used(range.nCount);
+    for (int i = 0; i < range.nCount; ++i) {
+        if ((nType == 600 && i % 32 >= 16) || (nType == 605 && i % 16 >= 8)) used.Mark(i);
+    }
+    return used;
+}
+
+// The number and default operand of an element numbered by its type, given
+// the index of its number in the range (-1: none free, the number stays).
+void GiveTypeNumber(const CDorvaDoc& doc, CBlockObj& obj, const ElementRange& range, int i,
+                    bool bKeepContactOperand) {
+    if (i >= 0) obj.m_nNumber = range.nBase + i;
+    if (doc.m_nDiagramKind == DIAGRAM_LAD) {
+        if (obj.IsKindOfClass("CBlockMake")) {
+            if (!bKeepContactOperand) obj.m_nOperand = 100;
+            return;
+        }
+        if (obj.IsKindOfClass("CBlockAContact")) {
+            if (!bKeepContactOperand) obj.m_nOperand = 4000;
+            return;
+        }
+    }
+    if (i >= 0) obj.m_nOperand = i;
+}
+
 // Gives an element its number within its type's range and its default
 // operand (steps shared by adding and pasting). bKeepContactOperand keeps
 // the operand of a pasted ladder contact. False when the type has no range.
@@ -145,10 +181,7 @@ bool NumberElement(const CDorvaDoc& doc, CBlockObj& obj, bool bKeepContactOperan
     ElementRange range;
     if (!RangeOf(obj.m_nType, doc.SeriesByte(), range)) return false;
 
-    UsedTable used(range.nCount);
-    for (int i = 0; i < range.nCount; ++i) {
-        if ((obj.m_nType == 600 && i % 32 >= 16) || (obj.m_nType == 605 && i % 16 >= 8)) used.Mark(i);
-    }
+    UsedTable used = ReservedNumbers(obj.m_nType, range);
     const bool bCoil = obj.IsKindOfClass("CBlockRelayCoil");
     const bool bAnalogOut = obj.IsKindOfClass("CBlockAOutLAD");
     UsedTable poolQ(kPoolQSize), poolM(kPoolMSize), poolX(kPoolXSize), poolAQ(kPoolAQSize),
@@ -181,30 +214,23 @@ bool NumberElement(const CDorvaDoc& doc, CBlockObj& obj, bool bKeepContactOperan
     // The limits of CanAddElement keep a free number; should none be left the
     // number stays as it is.
     const int i = used.LowestFree(range.nCount);
-    if (i >= 0) obj.m_nNumber = range.nBase + i;
-
-    if (doc.m_nDiagramKind != DIAGRAM_LAD) {
-        if (i >= 0) obj.m_nOperand = i;
+    if (doc.m_nDiagramKind != DIAGRAM_LAD || (!bCoil && !bAnalogOut)) {
+        GiveTypeNumber(doc, obj, range, i, bKeepContactOperand);
         return true;
     }
-    if (obj.IsKindOfClass("CBlockMake")) {
-        if (!bKeepContactOperand) obj.m_nOperand = 100;
-    } else if (obj.IsKindOfClass("CBlockAContact")) {
-        if (!bKeepContactOperand) obj.m_nOperand = 4000;
-    } else if (bCoil) {
+    if (i >= 0) obj.m_nNumber = range.nBase + i;
+    if (bCoil) {
         if (int j = poolQ.LowestFree(kPoolQSize); j >= 0)
             obj.m_nOperand = kPoolQ + j;
         else if (j = poolM.LowestFree(kPoolMSize); j >= 0)
             obj.m_nOperand = kPoolM + j;
         else if (j = poolX.LowestFree(kPoolXSize); j >= 0)
             obj.m_nOperand = kPoolX + j;
-    } else if (bAnalogOut) {
+    } else {
         if (int j = poolAQ.LowestFree(kPoolAQSize); j >= 0)
             obj.m_nOperand = kPoolAQ + j;
         else if (j = poolAM.LowestFree(kPoolAMSize); j >= 0)
             obj.m_nOperand = kPoolAM + j;
-    } else if (i >= 0) {
-        obj.m_nOperand = i;
     }
     return true;
 }
@@ -215,6 +241,33 @@ CBlockObj* CDorvaDoc::AddObject(std::unique_ptr<CBlockObj> pObj) {
     if (!pObj) return nullptr;
     if (!IsElementClass(*pObj) || !NumberElement(*this, *pObj, false))
         pObj->m_nNumber = kFirstFunctionBlock + CountFunctionBlocks();
+    m_listObjects.push_back(std::move(pObj));
+    SetModifiedFlag(true);
+    return m_listObjects.back().get();
+}
+
+ElementNumbers CDorvaDoc::ElementNumbersInUse(int nType) const {
+    ElementRange range;
+    if (!RangeOf(nType, SeriesByte(), range) || nType == 703 || nType == 704 || nType == 705) return {};
+    ElementNumbers numbers{range.nBase, {}};
+    numbers.used.resize(static_cast<size_t>(range.nCount));
+    UsedTable reserved = ReservedNumbers(nType, range);
+    for (int i = 0; i < range.nCount; ++i) numbers.used[static_cast<size_t>(i)] = reserved.IsUsed(i);
+    for (const auto& p : m_listObjects)
+        if (p->m_nType == nType) numbers.Mark(p->m_nNumber);
+    return numbers;
+}
+
+CBlockObj* CDorvaDoc::AddElement(std::unique_ptr<CBlockObj> pObj, ElementNumbers& numbers) {
+    ElementRange range;
+    if (!pObj || numbers.used.empty() || !IsElementClass(*pObj) || !NumberedByType(*pObj) ||
+        !RangeOf(pObj->m_nType, SeriesByte(), range) || range.nBase != numbers.nBase ||
+        range.nCount != static_cast<int>(numbers.used.size()))
+        return AddObject(std::move(pObj));
+    const auto free = std::find(numbers.used.begin(), numbers.used.end(), false);
+    const int i = free == numbers.used.end() ? -1 : static_cast<int>(free - numbers.used.begin());
+    GiveTypeNumber(*this, *pObj, range, i, false);
+    if (i >= 0) numbers.used[static_cast<size_t>(i)] = true;
     m_listObjects.push_back(std::move(pObj));
     SetModifiedFlag(true);
     return m_listObjects.back().get();

@@ -205,10 +205,15 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
         editor.SelectLine(line);
         DeleteSelection();
     }
+    // A pass numbers them from the numbers in use it keeps, as AddObject would.
+    const auto add = [&](std::unique_ptr<CBlockObj> p, int nType) {
+        return m_pPass ? doc.AddElement(std::move(p), m_pPass->ConnectorNumbers(nType))
+                       : doc.AddObject(std::move(p));
+    };
     PlaceConnector(*pFemale);
-    CBlockObj* pF = doc.AddObject(std::move(pFemale));
+    CBlockObj* pF = add(std::move(pFemale), kTypeConnectorFemale);
     PlaceConnector(*pMale);
-    CBlockObj* pM = doc.AddObject(std::move(pMale));
+    CBlockObj* pM = add(std::move(pMale), kTypeConnectorMale);
 
     // One snapshot for the pair; none when a command that separates many
     // lines (the upload's wiring) has the switch off and takes its own.

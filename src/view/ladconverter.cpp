@@ -826,7 +826,11 @@ bool CLadConverter::MakeElements() {
         Renumber(*p, nOperand);
         p->m_nOperand = IndexInRange(nOperand);
     }
-    return ReplaceContacts(contacts) && ReplaceCoils(blocks);
+    // The document finds its objects by number: its index follows the numbers written here.
+    m_doc.m_listObjects.Reindex();
+    const bool bReplaced = ReplaceContacts(contacts) && ReplaceCoils(blocks);
+    m_doc.m_listObjects.Reindex();
+    return bReplaced;
 }
 
 bool CLadConverter::ReplaceContacts(const std::vector<CBlockObj*>& contacts) {

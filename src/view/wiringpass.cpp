@@ -35,6 +35,8 @@ void CWiringPass::Reindex() {
     m_lines.Reset(lines);
     m_objects.clear();
     m_nMaleRoom = m_nFemaleRoom = -1;
+    m_maleNumbers = {};
+    m_femaleNumbers = {};
     if (m_pPinAreas) m_pPinAreas = std::make_unique<CRectGrid>();
     for (const auto& p : m_doc.m_listObjects) TakeObject(p.get());
 }
@@ -44,6 +46,8 @@ void CWiringPass::TakeObject(const CBlockObj* pBlock) {
     if (m_pPinAreas) AddPinArea(pBlock);
     if (m_nMaleRoom > 0 && pBlock->IsKindOfClass("CBlockMale")) --m_nMaleRoom;
     if (m_nFemaleRoom > 0 && pBlock->IsKindOfClass("CBlockFemale")) --m_nFemaleRoom;
+    if (pBlock->m_nType == kTypeConnectorMale) m_maleNumbers.Mark(pBlock->m_nNumber);
+    if (pBlock->m_nType == kTypeConnectorFemale) m_femaleNumbers.Mark(pBlock->m_nNumber);
 }
 
 void CWiringPass::AddPinArea(const CBlockObj* pBlock) { m_pPinAreas->Add(PinAreaOf(*pBlock), pBlock); }
@@ -134,6 +138,13 @@ bool CWiringPass::CanAddConnector(int nType) {
     int& nRoom = nType == kTypeConnectorMale ? m_nMaleRoom : m_nFemaleRoom;
     if (nRoom < 0) nRoom = RoomFor(nType);
     return nRoom > 0;
+}
+
+ElementNumbers& CWiringPass::ConnectorNumbers(int nType) {
+    Sync();
+    ElementNumbers& numbers = nType == kTypeConnectorMale ? m_maleNumbers : m_femaleNumbers;
+    if (numbers.used.empty()) numbers = m_doc.ElementNumbersInUse(nType);
+    return numbers;
 }
 
 // The most connectors of the type that the document accepts at once (as a

@@ -5,12 +5,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/dorvadoc.h"
 #include "view/livelineindex.h"
 #include "view/rectgrid.h"
 
 class CBlockObj;
 class CConnectLineObj;
-class CDorvaDoc;
 
 // What the connect steps of a command that wires a whole diagram (the lines
 // of an upload, of a converted ladder and their connector pairs) look up
@@ -55,6 +55,9 @@ public:
     // room left under the document's limit is asked once and then counted
     // down as connectors are appended.
     bool CanAddConnector(int nType);
+    // The numbers of Males (900) or Females (901) in use, for
+    // CDorvaDoc::AddElement: counted once, then kept as connectors are appended.
+    ElementNumbers& ConnectorNumbers(int nType);
 
 private:
     void Sync();
@@ -72,4 +75,7 @@ private:
     // Connectors of each kind that still fit; -1 until asked.
     int m_nMaleRoom = -1;
     int m_nFemaleRoom = -1;
+    // Empty until asked.
+    ElementNumbers m_maleNumbers;
+    ElementNumbers m_femaleNumbers;
 };

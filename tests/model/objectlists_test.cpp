@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "fakeblocks.h"
 #include "model/blockcomment.h"
@@ -90,6 +91,44 @@ TEST_F(ObjectLists, LadderDefaultOperands) {
     CBlockObj* analogOut = doc.AddObject(Make<fake::CBlockAOutLAD>(705));
     EXPECT_EQ(analogOut->m_nNumber, 22000);
     EXPECT_EQ(analogOut->m_nOperand, 4230);
+}
+
+// A command that appends many elements keeps the numbers in use itself: each
+// element gets the number and operand AddObject gives it, over gaps left by
+// deletions and numbers written directly, in both kinds of diagram (coils
+// and ladder analog outputs, numbered with their operand pools, fall back
+// to AddObject).
+TEST(ElementNumbersKept, NumberAsAddObjectDoes) {
+    const std::vector<std::pair<int, std::function<std::unique_ptr<CBlockObj>()>>> types = {
+        {600, [] { return Make<fake::CBlockIn>(600, 0); }},
+        {605, [] { return Make<fake::CBlockOut>(605); }},
+        {610, [] { return Make<fake::CBlockAnalogFlag>(610); }},
+        {700, [] { return Make<fake::CBlockMake>(700); }},
+        {702, [] { return Make<fake::CBlockAContact>(702); }},
+        {703, [] { return Make<fake::CBlockRelayCoil>(703); }},
+        {705, [] { return Make<fake::CBlockAOutLAD>(705); }},
+        {900, [] { return Make<CBlockMale>(900); }},
+        {901, [] { return Make<CBlockFemale>(901); }},
+    };
+    for (int nKind : {DIAGRAM_FBD, DIAGRAM_LAD}) {
+        for (const auto& [nType, make] : types) {
+            CDorvaDoc byAdd, byKept;
+            for (CDorvaDoc* pDoc : {&byAdd, &byKept}) {
+                pDoc->m_nDiagramKind = nKind;
+                for (int i = 0; i < 12; ++i) pDoc->AddObject(make());
+                pDoc->m_listObjects.erase(pDoc->m_listObjects.begin() + 3);
+                pDoc->m_listObjects[6]->m_nNumber += 40;
+                pDoc->m_listObjects.Reindex();
+            }
+            ElementNumbers numbers = byKept.ElementNumbersInUse(nType);
+            for (int i = 0; i < 20; ++i) {
+                const CBlockObj* pAdded = byAdd.AddObject(make());
+                const CBlockObj* pKept = byKept.AddElement(make(), numbers);
+                ASSERT_EQ(pKept->m_nNumber, pAdded->m_nNumber) << nKind << " " << nType << " " << i;
+                ASSERT_EQ(pKept->m_nOperand, pAdded->m_nOperand) << nKind << " " << nType << " " << i;
+            }
+        }
+    }
 }
 
 TEST_F(ObjectLists, CoilsMoveToFlagsWhenTheOutputsAreUsed) {
