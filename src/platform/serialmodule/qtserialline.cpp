@@ -1,9 +1,14 @@
-#include "platform/serialport.h"
-
+// The serial module: the serial line over QSerialPort, loaded by the program
+// when it first opens or lists a port, so that start-up never loads
+// QtSerialPort and the device libraries under it.
 #include <QSerialPort>
 #include <QSerialPortInfo>
+#include <QStringList>
 #include <algorithm>
 #include <chrono>
+#include <memory>
+
+#include "platform/serialline.h"
 
 namespace {
 
@@ -37,24 +42,30 @@ int RemainingMs(Clock::time_point deadline) {
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
-}  // namespace
+// A serial port opened by device path, exclusively, for reading and writing.
+class QtSerialLine final : public ISerialLine {
+public:
+    ~QtSerialLine() override { Close(); }
 
-SerialPort::SerialPort() = default;
-SerialPort::~SerialPort() { Close(); }
+    bool Open(const QString& devicePath) override;
+    bool IsOpen() const override;
+    void Close() override;
+    bool Configure(int baudRate, int byteSize, int parityCode, int stopBitsCode) override;
+    // A pseudo-terminal has no DTR line: failure is ignored.
+    void SetDtr(bool on) override;
+    void Purge() override;
+    void ClearError() override;
+    int LastError() const override;
+    // Waits until the bytes have left, at most `timeoutMs`.
+    bool Write(const uint8_t* data, int length, int timeoutMs) override;
+    int Read(uint8_t* buffer, int maxLength, int waitMs) override;
 
-QStringList SerialPort::AvailablePorts() {
-    QStringList paths;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) paths.append(info.systemLocation());
-    std::sort(paths.begin(), paths.end(), NaturalLess);
-    return paths;
-}
+private:
+    std::unique_ptr<QSerialPort> m_port;
+    int m_nLocalError = 0;  // a failure the port itself did not record (short write, not open)
+};
 
-QString SerialPort::ComPortPath(int comPort) {
-    const QStringList ports = AvailablePorts();
-    return comPort >= 1 && comPort <= ports.size() ? ports[comPort - 1] : QString();
-}
-
-bool SerialPort::Open(const QString& devicePath) {
+bool QtSerialLine::Open(const QString& devicePath) {
     Close();
     m_port = std::make_unique<QSerialPort>();
     m_port->setPortName(devicePath);
@@ -64,13 +75,13 @@ bool SerialPort::Open(const QString& devicePath) {
     return false;
 }
 
-bool SerialPort::IsOpen() const { return m_port && m_port->isOpen(); }
+bool QtSerialLine::IsOpen() const { return m_port && m_port->isOpen(); }
 
-void SerialPort::Close() {
+void QtSerialLine::Close() {
     if (m_port && m_port->isOpen()) m_port->close();
 }
 
-bool SerialPort::Configure(int baudRate, int byteSize, int parityCode, int stopBitsCode) {
+bool QtSerialLine::Configure(int baudRate, int byteSize, int parityCode, int stopBitsCode) {
     // The codes are the positions in these lists.
     static constexpr QSerialPort::Parity kParities[] = {QSerialPort::NoParity, QSerialPort::OddParity,
                                                         QSerialPort::EvenParity, QSerialPort::MarkParity,
@@ -85,27 +96,27 @@ bool SerialPort::Configure(int baudRate, int byteSize, int parityCode, int stopB
            m_port->setParity(kParities[parityCode]) && m_port->setStopBits(kStopBits[stopBitsCode]);
 }
 
-void SerialPort::SetDtr(bool on) {
+void QtSerialLine::SetDtr(bool on) {
     if (!IsOpen()) return;
     m_port->setDataTerminalReady(on);
     m_port->clearError();
 }
 
-void SerialPort::Purge() {
+void QtSerialLine::Purge() {
     if (IsOpen()) m_port->clear(QSerialPort::AllDirections);
 }
 
-void SerialPort::ClearError() {
+void QtSerialLine::ClearError() {
     m_nLocalError = 0;
     if (m_port) m_port->clearError();
 }
 
-int SerialPort::LastError() const {
+int QtSerialLine::LastError() const {
     const int portError = m_port ? static_cast<int>(m_port->error()) : 0;
     return portError != 0 ? portError : m_nLocalError;
 }
 
-bool SerialPort::Write(const uint8_t* data, int length, int timeoutMs) {
+bool QtSerialLine::Write(const uint8_t* data, int length, int timeoutMs) {
     if (IsOpen() && m_port->write(reinterpret_cast<const char*>(data), length) == length) {
         const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
         while (m_port->bytesToWrite() > 0) {
@@ -119,7 +130,7 @@ bool SerialPort::Write(const uint8_t* data, int length, int timeoutMs) {
     return false;
 }
 
-int SerialPort::Read(uint8_t* buffer, int maxLength, int waitMs) {
+int QtSerialLine::Read(uint8_t* buffer, int maxLength, int waitMs) {
     if (!IsOpen()) {
         m_nLocalError = QSerialPort::NotOpenError;
         return -1;
@@ -144,4 +155,16 @@ int SerialPort::Read(uint8_t* buffer, int maxLength, int waitMs) {
             m_port->clearError();
         }
     }
+}
+
+}  // namespace
+
+// The module's entry points, looked up by name.
+extern "C" Q_DECL_EXPORT ISerialLine* TamsoNewSerialLine() { return new QtSerialLine; }
+
+// The serial ports of this machine by device path, in natural order.
+extern "C" Q_DECL_EXPORT void TamsoListSerialPorts(QStringList* pPaths) {
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        pPaths->append(info.systemLocation());
+    std::sort(pPaths->begin(), pPaths->end(), NaturalLess);
 }
