@@ -8,11 +8,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
-#include <QPageSetupDialog>
 #include <QPalette>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSettings>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -33,6 +30,7 @@
 #include "model/diagramclasses.h"
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
+#include "platform/printmodule.h"
 #include "platform/uiservices.h"
 #include "toolkit/sizingcontrolbarg.h"
 
@@ -342,16 +340,16 @@ void CDorvaApp::ShowError(const QString& strCaption, const QString& strText) {
 
 QPrinter& CDorvaApp::Printer() {
     if (!m_pPrinter) {
-        m_pPrinter = std::make_unique<QPrinter>();
+        // Reached once a printer was found, so the print module is there.
+        m_pPrinter.reset(PrintModule()->NewPrinter());
         m_pPrinter->setPageOrientation(m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
     return *m_pPrinter;
 }
 
 bool CDorvaApp::HasDefaultPrinter() const {
-    // Without a system printer QPrinter prints to a PDF file: that printer is
-    // installed wherever Qt can print at all.
-    return !QPrinterInfo::defaultPrinterName().trimmed().isEmpty() || QPrinter().isValid();
+    IPrintModule* pModule = PrintModule();
+    return pModule && pModule->HasDefaultPrinter();
 }
 
 QString CDorvaApp::GetPrinterFormName() {
@@ -359,7 +357,7 @@ QString CDorvaApp::GetPrinterFormName() {
 }
 
 QString CDorvaApp::GetPrinterDeviceName() {
-    return HasDefaultPrinter() ? Printer().printerName() : QString();
+    return HasDefaultPrinter() ? PrintModule()->PrinterName(Printer()) : QString();
 }
 
 bool CDorvaApp::IsDefaultPrinterLandscape() {
@@ -382,8 +380,7 @@ void CDorvaApp::OnFilePageSetup() {
     if (m_fnRunPageSetup) {
         bOk = m_fnRunPageSetup(printer);
     } else {
-        QPageSetupDialog dialog(&printer, m_pFrame.get());
-        bOk = dialog.exec() == QDialog::Accepted;
+        bOk = PrintModule()->RunPageSetupDialog(printer, m_pFrame.get());
     }
     if (!bOk) return;
     // The documents keep the margins in thousandths of a millimetre, in both
@@ -403,9 +400,7 @@ void CDorvaApp::OnFilePageSetup() {
 
 bool CDorvaApp::RunPrintDialog(QPrinter& printer, int nLastPage) {
     if (m_fnRunPrintDialog) return m_fnRunPrintDialog(printer, nLastPage);
-    QPrintDialog dialog(&printer, m_pFrame.get());
-    dialog.setMinMax(1, nLastPage);
-    return dialog.exec() == QDialog::Accepted;
+    return PrintModule()->RunPrintDialog(printer, m_pFrame.get(), nLastPage);
 }
 
 void CDorvaApp::OnSaveAllFiles() {

@@ -114,13 +114,6 @@ void CMainFrame::Create() {
     CreateMenus();
     CreateToolBar();
 
-    m_pInfoBar = new CInfoWndBar(this);
-    m_pInfoBar->setObjectName(QStringLiteral("InfoWndBar"));
-    m_pInfoBar->SetPowerButtonRelease([this] {
-        if (IShellView* pView = PowerHeldView()) pView->OnPowerButtonUp();
-    });
-    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoBar);
-    m_pInfoBar->hide();
     CreateWorkBox();
 
     setAcceptDrops(true);
@@ -769,9 +762,7 @@ void CMainFrame::SetCommRequestHandler(std::function<void(int, int)> pfnHandler)
     UpdateCommandUi();
 }
 
-void CMainFrame::AppendTransferLog(const QString& strText) {
-    if (m_pInfoBar) m_pInfoBar->AppendLog(strText);
-}
+void CMainFrame::AppendTransferLog(const QString& strText) { InfoBar()->AppendLog(strText); }
 
 // ---- Active project
 
@@ -814,9 +805,24 @@ void CMainFrame::UpdateTitle() {
 
 // ---- Information Window and panes
 
+CInfoWndBar* CMainFrame::InfoBar() {
+    // Made when first shown or written to: most sessions never open it, and
+    // building it at start-up costs the first paint.
+    if (!m_pInfoBar) {
+        m_pInfoBar = new CInfoWndBar(this);
+        m_pInfoBar->setObjectName(QStringLiteral("InfoWndBar"));
+        m_pInfoBar->SetPowerButtonRelease([this] {
+            if (IShellView* pView = PowerHeldView()) pView->OnPowerButtonUp();
+        });
+        addDockWidget(Qt::BottomDockWidgetArea, m_pInfoBar);
+        m_pInfoBar->hide();
+    }
+    return m_pInfoBar;
+}
+
 void CMainFrame::OnViewInfoWindow() {
-    if (!m_pInfoBar) return;
-    m_pInfoBar->setVisible(!m_pInfoBar->isVisible());
+    CInfoWndBar* pBar = InfoBar();
+    pBar->setVisible(!pBar->isVisible());
 }
 
 bool CMainFrame::IsInfoWindowVisible() const { return m_pInfoBar && !m_pInfoBar->isHidden(); }

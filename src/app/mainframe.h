@@ -52,12 +52,13 @@ public:
     explicit CMainFrame(CDorvaApp& app);
     ~CMainFrame() override;
 
-    // Builds the status bar, the toolbar, the menus and the Information Window.
+    // Builds the status bar, the toolbar, the menus and the WorkBox palette.
     void Create();
 
     QMdiArea* MdiArea() const { return m_pMdiArea; }
     CPaneStatusBar* StatusBar() const { return m_pStatusBar; }
-    CInfoWndBar* InfoBar() const { return m_pInfoBar; }
+    // The Information Window, made hidden on first use.
+    CInfoWndBar* InfoBar();
     QToolBar* ToolBar() const { return m_pToolBar; }
     // The tip of a toolbar button; empty when the button shows none.
     QString ToolTipText(int nId) const;

@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QWheelEvent>
 
+#include "platform/printmodule.h"
+
 CGridCtrl::CGridCtrl(QWidget* pParent, int nRows, int nCols, int nFixedRows, int nFixedCols)
     : QAbstractScrollArea(pParent), CGridCore(nRows, nCols, nFixedRows, nFixedCols) {
     setFocusPolicy(Qt::StrongFocus);
@@ -423,7 +425,8 @@ void CGridCtrl::OnEndInPlaceEdit(int nRow, int nCol, const QString& strText, uin
 }
 
 int CGridCtrl::PrintGrid(QPrinter& printer, const QString& strAppTitle) {
-    return PrintGrid(printer, strAppTitle, printer.colorMode() == QPrinter::GrayScale);
+    IPrintModule* pModule = PrintModule();
+    return PrintGrid(printer, strAppTitle, pModule && pModule->IsGrayScale(printer));
 }
 
 int CGridCtrl::PrintGrid(QPagedPaintDevice& device, const QString& strAppTitle, bool bTwoColour) {

@@ -7,13 +7,13 @@
 
 #include "platform/serialline.h"
 
-class QSerialPort;
-
 // A serial port opened by device path, exclusively, for reading and writing.
 // A thin layer over QSerialPort that the communication layer drives with the
 // few operations it needs: line settings, DTR, purge, whole-frame writes and
 // reads bounded by a wait. Error codes are the port's own error numbers
-// (QSerialPort::SerialPortError), 0 when none is pending.
+// (QSerialPort::SerialPortError), 0 when none is pending. The port itself
+// lives in the serial module, loaded on the first Open or port list: until
+// then the port is closed.
 class SerialPort : public ISerialLine {
 public:
     SerialPort();
@@ -53,6 +53,6 @@ public:
     int Read(uint8_t* buffer, int maxLength, int waitMs) override;
 
 private:
-    std::unique_ptr<QSerialPort> m_port;
-    int m_nLocalError = 0;  // a failure the port itself did not record (short write, not open)
+    std::unique_ptr<ISerialLine> m_line;  // the module's port, made by the first Open
+    int m_nLocalError = 0;                // a failure while no port was made (not open, no module)
 };

@@ -1,14 +1,13 @@
 // Printing and print preview of the diagram view: the whole diagram is
 // captured once, and every page prints its tile of the capture.
-#include <QCoreApplication>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <algorithm>
 
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
+#include "platform/printmodule.h"
 #include "view/dorvaview.h"
 #include "view/printcapture.h"
 #include "view/printservices.h"
@@ -31,14 +30,16 @@ PageMargins DocumentMargins(const CDorvaDoc& doc) {
 // margins place the tiles, not those of the printer's settings.
 class FullPageScope {
 public:
-    explicit FullPageScope(QPrinter& printer) : m_printer(printer), m_bWasFullPage(printer.fullPage()) {
-        m_printer.setFullPage(true);
+    FullPageScope(IPrintModule& module, QPrinter& printer)
+        : m_module(module), m_printer(printer), m_bWasFullPage(module.IsFullPage(printer)) {
+        m_module.SetFullPage(m_printer, true);
     }
-    ~FullPageScope() { m_printer.setFullPage(m_bWasFullPage); }
+    ~FullPageScope() { m_module.SetFullPage(m_printer, m_bWasFullPage); }
     FullPageScope(const FullPageScope&) = delete;
     FullPageScope& operator=(const FullPageScope&) = delete;
 
 private:
+    IPrintModule& m_module;
     QPrinter& m_printer;
     bool m_bWasFullPage;
 };
@@ -68,7 +69,8 @@ bool CDorvaView::OnUpdatePrintCommand(int nId, bool& bEnabled) {
 }
 
 bool CDorvaView::CheckPrinter() {
-    if (m_pPrint && m_pPrint->HasDefaultPrinter()) return true;
+    // Without the print module nothing can print either.
+    if (m_pPrint && m_pPrint->HasDefaultPrinter() && PrintModule()) return true;
     ShowMessage(m_pEditOps ? m_pEditOps->Text(950, kNoPrinterText) : kNoPrinterText, MsgIcon::information);
     return false;
 }
@@ -94,26 +96,13 @@ void CDorvaView::OnFilePrintPreview() {
     m_bPrintOptions = false;
     if (!CaptureDiagram()) return;
 
+    IPrintModule& module = *PrintModule();
     QPrinter& printer = m_pPrint->Printer();
-    const FullPageScope fullPage(printer);
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintCapture(*p); });
+    const FullPageScope fullPage(module, printer);
     // The preview's Print button closes the preview and prints as File Print
     // does, without asking for the options again.
-    bool bPrint = false;
-    const QString strPrint = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    for (QAction* pAction : preview.findChildren<QAction*>()) {
-        if (pAction->text() != strPrint) continue;
-        disconnect(pAction, &QAction::triggered, nullptr, nullptr);
-        connect(pAction, &QAction::triggered, &preview, [&bPrint, &preview] {
-            bPrint = true;
-            preview.accept();
-        });
-    }
-    if (m_pfnRunPrintPreview)
-        m_pfnRunPrintPreview(preview);
-    else
-        preview.exec();
+    const bool bPrint = module.RunPrintPreview(
+        printer, this, [this](QPrinter& pagePrinter) { PrintCapture(pagePrinter); }, m_pfnRunPrintPreview);
     if (bPrint) OnFilePrint();
 }
 
@@ -162,7 +151,7 @@ void CDorvaView::PrintLoop(bool bDirect) {
     QPrinter& printer = m_pPrint->Printer();
     const QSize grid = PageGrid();
     if (!bDirect && !m_pPrint->RunPrintDialog(printer, grid.width() * grid.height())) return;
-    const FullPageScope fullPage(printer);
+    const FullPageScope fullPage(*PrintModule(), printer);
     PrintCapture(printer);
 }
 
@@ -173,9 +162,12 @@ int CDorvaView::PrintCapture(QPrinter& printer) {
     const int nLastPage = grid.width() * grid.height();
     int nFrom = 1;
     int nTo = nLastPage;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        nFrom = std::clamp(printer.fromPage(), 1, nLastPage);
-        nTo = std::clamp(printer.toPage() > 0 ? printer.toPage() : nLastPage, nFrom, nLastPage);
+    int nChosenFrom = 0;
+    int nChosenTo = 0;
+    if (IPrintModule* pModule = PrintModule();
+        pModule && pModule->ChosenPages(printer, nChosenFrom, nChosenTo)) {
+        nFrom = std::clamp(nChosenFrom, 1, nLastPage);
+        nTo = std::clamp(nChosenTo > 0 ? nChosenTo : nLastPage, nFrom, nLastPage);
     }
     QPainter painter;
     if (!painter.begin(&printer)) return 0;
