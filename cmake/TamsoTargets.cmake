@@ -4,8 +4,17 @@
 # A library (static, or shared in the test build) whose include root is src/,
 # so that headers are included as "platform/archive.h", "model/dorvadoc.h"
 # and so on.
+# A library links only libraries made before it: the folders are added in the
+# layer order (TAMSO_SUBSYSTEMS), so a library of a higher folder, or one made
+# later in the same folder, is refused.
 function(tamso_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PCH" ${ARGN})
+    foreach(lib IN LISTS ARG_PUBLIC_LIBS)
+        if(lib MATCHES "^tamso_" AND NOT TARGET ${lib})
+            message(FATAL_ERROR "${name} links ${lib}, which is not below it in the layer order "
+                "(TAMSO_SUBSYSTEMS in CMakeLists.txt): libraries link only downward.")
+        endif()
+    endforeach()
     add_library(${name} ${TAMSO_LIBRARY_KIND} ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS})

@@ -14,7 +14,7 @@
 
 #include "blocks/blockregistration.h"
 #include "grid/gridctrl.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/blockfactory.h"
 #include "model/dorvadoc.h"
 

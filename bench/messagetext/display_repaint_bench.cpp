@@ -13,7 +13,7 @@
 #include "blocks/msgtextblock.h"
 #include "grid/gridctrl.h"
 #include "messagetext/msgtxtdisplay.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/blockfactory.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "blocks/blockregistration.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/blockfactory.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/appglobals.h"
-#include "app/astrolocations.h"
+#include "pages/astrolocations.h"
 #include "app/chineseui.h"
 #include "app/comboselectdlg.h"
 #include "app/commandicons.h"

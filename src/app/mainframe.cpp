@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "app/appglobals.h"
-#include "app/astrolocations.h"
+#include "pages/astrolocations.h"
 #include "app/chineseui.h"
 #include "app/comboselectdlg.h"
 #include "app/commandicons.h"
@@ -30,7 +30,7 @@
 #include "app/propertiespropsh.h"
 #include "app/selecthardware.h"
 #include "app/settingsfile.h"
-#include "app/shellview.h"
+#include "view/shellview.h"
 #include "app/stringtable.h"
 #include "app/workboxicons.h"
 #include "app/workspaceview.h"

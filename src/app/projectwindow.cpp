@@ -4,7 +4,7 @@
 #include <QMainWindow>
 
 #include "app/dorvaapp.h"
-#include "app/shellview.h"
+#include "view/shellview.h"
 #include "model/dorvadoc.h"
 
 CProjectWindow::CProjectWindow(CDorvaApp& app, std::unique_ptr<CDorvaDoc> pDoc)

@@ -1,6 +1,6 @@
 #include "app/settingsfile.h"
 
-#include "app/utf16textfile.h"
+#include "platform/utf16textfile.h"
 
 QString LanguageLine(bool bChinese) {
     return QStringLiteral("language=%1\n").arg(bChinese ? QStringLiteral("zh_CN") : QStringLiteral("en_US"));

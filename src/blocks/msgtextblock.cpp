@@ -7,7 +7,7 @@
 #include "blocks/blockregistry.h"
 #include "blocks/blocksupport.h"
 #include "blocks/datalogblock.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/dorvadoc.h"
 #include "platform/archive.h"
 

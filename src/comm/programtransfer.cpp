@@ -7,41 +7,25 @@
 #include "comm/commframe.h"
 #include "comm/downloadcheck.h"
 #include "comm/paintingwait.h"
+#include "comm/programframes.h"
 #include "image/dorvacorerule.h"
 #include "image/imageregions.h"
 #include "model/dorvadoc.h"
 
+using namespace ProgramFrames;
+
 namespace {
 
-constexpr uint16_t kSettingsRegister = 0x8C00;
-constexpr uint16_t kCodeRegister = 0xA000;
-constexpr uint16_t kMessageTextRegister = 0;
-constexpr int kFrameBytes = 128;
-constexpr int kFrameRegisters = kFrameBytes / 2;
-constexpr uint8_t kFnRead = 3;
-constexpr uint8_t kFnWrite = 16;
-constexpr uint8_t kFnWriteTexts = 120;
-constexpr uint8_t kFnReadTexts = 121;
 constexpr int kFirstWriteTimeoutMs = 6000;
-constexpr int kReplyTimeoutMs = 3000;
 constexpr int kWriteReplyBytes = 8;
-constexpr int kReadReplyBytes = 5 + kFrameBytes;
 constexpr int kStartCounter = 25;
 constexpr int kMsgWordsOffset = 0x3F2;
-constexpr uint8_t kNewerSeries = 0x51;
 
 constexpr int kTextNoBlocks = 601;
 constexpr int kTextNotConnected = 607;
 constexpr int kTextDownloadFailed = 594;
 constexpr int kTextClearFailed = 597;
 constexpr int kTextClearQuestion = 633;
-
-int Percent(int nCounter, int nTotal) {
-    return nTotal > 0 ? static_cast<int>(int64_t{nCounter} * 100 / nTotal) : 0;
-}
-
-// The judging of a failed step: codes 1 to 8999 stop at once.
-bool StopsAtOnce(CommResult e) { return e >= 1 && e < COMM_TIMEOUT; }
 
 }  // namespace
 

@@ -3,23 +3,17 @@
 
 #include "comm/commdispatcher.h"
 #include "comm/commframe.h"
+#include "comm/programframes.h"
 #include "comm/programtransfer.h"
 #include "image/dorvacorerule.h"
 #include "image/imagechecksum.h"
 #include "image/imageregions.h"
 #include "model/dorvadoc.h"
 
+using namespace ProgramFrames;
+
 namespace {
 
-constexpr uint16_t kSettingsRegister = 0x8C00;
-constexpr uint16_t kMessageTextRegister = 0;
-constexpr int kFrameBytes = 128;
-constexpr int kFrameRegisters = kFrameBytes / 2;
-constexpr uint8_t kFnRead = 3;
-constexpr uint8_t kFnReadTexts = 121;
-constexpr int kReplyTimeoutMs = 3000;
-constexpr int kReadReplyBytes = 5 + kFrameBytes;
-constexpr uint8_t kNewerSeries = 0x51;
 constexpr int kMaxMessageTexts = 16;
 // Code sizes that mark no program (-1) and a refused size (-2).
 constexpr int kNoProgram = -1;
@@ -30,12 +24,6 @@ constexpr int kTextProgramEmpty = 596;
 constexpr int kTextWrongPassword = 615;
 constexpr int kTextDrawing = 634;
 constexpr int kTextDrawn = 635;
-
-int Percent(int nDone, int nTotal) {
-    return nTotal > 0 ? static_cast<int>(int64_t{nDone} * 100 / nTotal) : 0;
-}
-
-bool StopsAtOnce(CommResult e) { return e >= 1 && e < COMM_TIMEOUT; }
 
 }  // namespace
 

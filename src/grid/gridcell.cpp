@@ -1,6 +1,6 @@
 #include "grid/gridcell.h"
 
-#include "app/charclass.h"
+#include "platform/charclass.h"
 #include "grid/gridcore.h"
 #include "grid/griddefaultcell.h"
 

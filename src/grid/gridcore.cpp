@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <new>
 
-#include "messagetext/widget.h"
+#include "model/widget.h"
 
 GridSystemColors GridSystemColors::FromPalette(const QPalette& palette) {
     GridSystemColors c;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 
-#include "app/charclass.h"
+#include "platform/charclass.h"
 #include "grid/gridcore.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
 #include "platform/uiservices.h"

@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "grid/gridcore.h"
-#include "messagetext/fielddialogs.h"
-#include "messagetext/widget.h"
+#include "grid/fielddialogs.h"
+#include "model/widget.h"
 #include "model/blockobj.h"
 #include "model/nametables.h"
 #include "platform/uiservices.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "grid/gridcore.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 
 void CGridCore::FillBackground(DeviceContext& dc, const QRect& rcClip) {
     if (rcClip.isEmpty()) return;

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "grid/gridcore.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 
 namespace {
 

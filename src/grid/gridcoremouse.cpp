@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "grid/gridcore.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "platform/uiservices.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "image/msgtextrecord.h"
 #include "image/operandmaps.h"
 #include "image/recordreader.h"
-#include "messagetext/paramtables.h"
+#include "model/paramtables.h"
 #include "model/nametables.h"
 #include "model/shellservices.h"
 

@@ -2,8 +2,8 @@
 
 #include "image/msgtextrecordtables.h"
 #include "image/operandmaps.h"
-#include "messagetext/paramtables.h"
-#include "messagetext/widget.h"
+#include "model/paramtables.h"
+#include "model/widget.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"

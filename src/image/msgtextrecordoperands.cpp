@@ -1,7 +1,7 @@
 #include "image/msgtextrecordoperands.h"
 
 #include "image/operandmaps.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 

@@ -14,8 +14,8 @@
 #include "image/msgtextrecordfields.h"
 #include "image/msgtextrecordoperands.h"
 #include "image/operandmaps.h"
-#include "messagetext/paramtables.h"
-#include "messagetext/widget.h"
+#include "model/paramtables.h"
+#include "model/widget.h"
 #include "model/dorvadoc.h"
 #include "platform/codepage.h"
 

@@ -14,7 +14,7 @@
 #include "image/msgtextrecord.h"
 #include "image/msgtextrecordoperands.h"
 #include "image/operandmaps.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/dorvadoc.h"
 #include "platform/codepage.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "messagetext/paramtables.h"
+#include "model/paramtables.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <array>
 
-#include "messagetext/widget.h"
+#include "model/widget.h"
 
 class CBlockObj;
 class CDorvaDoc;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messagetext/fielddialogs.h"
+#include "grid/fielddialogs.h"
 
 class CDorvaDoc;
 class IUiServices;

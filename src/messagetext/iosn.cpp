@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/charclass.h"
+#include "platform/charclass.h"
 #include "grid/gridctrl.h"
 #include "grid/gridhost.h"
 

@@ -5,7 +5,7 @@
 
 #include "messagetext/alldisplaymsgtxts.h"
 #include "messagetext/msgtxtdisplaycontext.h"
-#include "pages/messagetextsdisplay.h"
+#include "messagetext/messagetextsdisplay.h"
 
 class QWidget;
 

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "grid/gridcore.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"

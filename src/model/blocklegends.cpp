@@ -3,6 +3,8 @@
 // modes, references and its retentivity and protection marks. Pure
 // presentation: it reads block fields and the series of the document.
 #include <QPainter>
+#include <QScopeGuard>
+#include <algorithm>
 #include <vector>
 
 #include "model/amptypes.h"
@@ -313,6 +315,44 @@ std::pair<QString, QString> WifiTexts(int t, const BlockDrawFields& f) {
     }
 }
 
+// A legend made of prepared texts only: its column starts a fixed number of
+// characters left of the block, or 20 units before the width of one of its
+// texts, and each line shows one prepared text, some followed by the sign.
+struct PreparedLine {
+    int nLine;
+    QString Prepared::*pText;
+    bool bSign = false;
+};
+struct PreparedLegend {
+    std::vector<int> types;
+    int nColumns;                            // characters left of the block; 0: measured
+    QString Prepared::*pMeasured = nullptr;  // the text whose width sets the column
+    std::vector<PreparedLine> lines;
+};
+
+const PreparedLegend* FindPreparedLegend(int nType) {
+    using P = Prepared;
+    static const std::vector<PreparedLegend> legends = {
+        {{400, 401, 403, 404}, 8, nullptr, {{1, &P::R}, {2, &P::V1, true}}},
+        {{402, 406}, 8, nullptr, {{1, &P::R}, {2, &P::V1, true}, {3, &P::V2}}},
+        {{407}, 8, nullptr, {{1, &P::V1, true}, {2, &P::V2}}},
+        {{408}, 8, nullptr, {{1, &P::R}, {2, &P::V1, true}, {3, &P::V3}, {4, &P::V4}}},
+        {{409}, 8, nullptr, {{1, &P::R}, {2, &P::V1, true}, {3, &P::V2}, {4, &P::V3}, {5, &P::V4}}},
+        {{801}, 12, nullptr, {{1, &P::V1, true}, {2, &P::V2}, {3, &P::R}}},
+        {{803}, 0, &P::G, {{0, &P::A1}, {1, &P::A2}, {2, &P::G, true}, {3, &P::O}, {4, &P::Pt}}},
+        {{804}, 0, &P::G, {{1, &P::G, true}, {2, &P::O}, {3, &P::A1}, {4, &P::A2}, {5, &P::Pt}}},
+        {{805}, 0, &P::G, {{1, &P::G, true}, {2, &P::O}, {3, &P::Pt}}},
+        {{806}, 0, &P::A2, {{1, &P::A1}, {2, &P::A2}, {3, &P::G}, {4, &P::O}, {5, &P::Pt}}},
+        {{807}, 0, &P::G, {{1, &P::G}, {2, &P::O}, {3, &P::A1}, {4, &P::A2}}},
+        {{808}, 8, nullptr, {{1, &P::R}}},
+        {{845}, 10, nullptr, {{3, &P::V1}}},
+        {{846}, 10, nullptr, {{1, &P::V1}}},
+    };
+    for (const PreparedLegend& legend : legends)
+        if (std::find(legend.types.begin(), legend.types.end(), nType) != legend.types.end()) return &legend;
+    return nullptr;
+}
+
 QString BaseLine(const CBlockObj& b, const char* pszName, int nValue) {
     const QString strName = QLatin1String(pszName);
     return b.m_pRefBlock[0] ? strName + F("B%d", Bn(b.m_pRefBlock[0])) : strName + QString::number(nValue);
@@ -332,8 +372,9 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
     dc.SelectPen(oldPen);
     // 2. The weekly timer and the message text show their legend beside slot 2 and later.
     if ((t == 410 || t == 810) && nSlot <= 1) return;
-    // 3. Legend colour for every text.
+    // 3. Legend colour for every text, the previous colour again on every way out.
     const QColor oldText = dc.SetTextColor(kLegendColour);
+    const auto restoreTextColour = qScopeGuard([&] { dc.SetTextColor(oldText); });
 
     const bool bNewer = IsNewerSeries(view);
     // Family fields exist only for the analog, weekly timer, Modbus and WiFi legends.
@@ -354,48 +395,21 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
     auto line = [&](int k, const QString& s) { dc.TextOut(nEdge, P + k * nCharHeight - 3, s); };
     const QString& S = p.S;
 
+    if (const PreparedLegend* pLegend = FindPreparedLegend(t)) {
+        if (pLegend->pMeasured)
+            measured(p.*pLegend->pMeasured, 20);
+        else
+            col(pLegend->nColumns);
+        for (const PreparedLine& l : pLegend->lines) line(l.nLine, l.bSign ? p.*l.pText + S : p.*l.pText);
+        return;
+    }
     switch (t) {
-        case 400:
-        case 401:
-        case 403:
-        case 404:
-            col(8);
-            line(1, p.R);
-            line(2, p.V1 + S);
-            break;
-        case 402:
-        case 406:
-            col(8);
-            line(1, p.R);
-            line(2, p.V1 + S);
-            line(3, p.V2);
-            break;
         case 405:
             col(8);
             line(1, p.R);
             line(2, p.V1 + S);
             line(3, p.V2);
             line(4, F("%d", m_nPar16 + 1));
-            break;
-        case 407:
-            col(8);
-            line(1, p.V1 + S);
-            line(2, p.V2);
-            break;
-        case 408:
-            col(8);
-            line(1, p.R);
-            line(2, p.V1 + S);
-            line(3, p.V3);
-            line(4, p.V4);
-            break;
-        case 409:
-            col(8);
-            line(1, p.R);
-            line(2, p.V1 + S);
-            line(3, p.V2);
-            line(4, p.V3);
-            line(5, p.V4);
             break;
         case 410: {
             col(8);
@@ -456,58 +470,11 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
                 if (t == 848) line(5, F("Source=%s\n", m_nPar19 ? "I2 & I3" : "I0 & I1"));
             }
             break;
-        case 801:
-            col(12);
-            line(1, p.V1 + S);
-            line(2, p.V2);
-            line(3, p.R);
-            break;
         case 802:
             measured(p.R, 5);
             line(1, F("ON=%d", m_nPar9) + S);
             line(2, F("OFF=%d", m_nPar8));
             line(3, p.R);
-            break;
-        case 803:
-            measured(p.G, 20);
-            line(0, p.A1);
-            line(1, p.A2);
-            line(2, p.G + S);
-            line(3, p.O);
-            line(4, p.Pt);
-            break;
-        case 804:
-            measured(p.G, 20);
-            line(1, p.G + S);
-            line(2, p.O);
-            line(3, p.A1);
-            line(4, p.A2);
-            line(5, p.Pt);
-            break;
-        case 805:
-            measured(p.G, 20);
-            line(1, p.G + S);
-            line(2, p.O);
-            line(3, p.Pt);
-            break;
-        case 806:
-            measured(p.A2, 20);
-            line(1, p.A1);
-            line(2, p.A2);
-            line(3, p.G);
-            line(4, p.O);
-            line(5, p.Pt);
-            break;
-        case 807:
-            measured(p.G, 20);
-            line(1, p.G);
-            line(2, p.O);
-            line(3, p.A1);
-            line(4, p.A2);
-            break;
-        case 808:
-            col(8);
-            line(1, p.R);
             break;
         case 809:
             col(8);
@@ -650,14 +617,6 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
             line(3, p.V2);
             break;
         }
-        case 845:
-            col(10);
-            line(3, p.V1);
-            break;
-        case 846:
-            col(10);
-            line(1, p.V1);
-            break;
         case 849:
         case 850:
             col(10);
@@ -712,6 +671,4 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
             }
             break;  // other types: no legend text, only the stub
     }
-    // 5. The previous text colour again.
-    dc.SetTextColor(oldText);
 }

@@ -48,24 +48,7 @@ CAllPropertySheet::CAllPropertySheet(int nType, const QString& strCaption, Block
     if (m_pTypePage && m_pTypePage->FollowsSheetSize())
         pLayout->setSizeConstraint(QLayout::SetDefaultConstraint);
 
-    auto* pButtons = new QHBoxLayout;
-    pButtons->setObjectName(QStringLiteral("buttonRow"));
-    pButtons->addStretch();
-    const std::pair<int, const char*> kButtons[] = {{SheetButton::kOk, "OK"},
-                                                    {SheetButton::kCancel, "Cancel"},
-                                                    {SheetButton::kApply, "Apply"},
-                                                    {SheetButton::kHelp, "Help"}};
-    for (const auto& [nId, pszText] : kButtons) {
-        auto* pButton = new QPushButton(QString::fromLatin1(pszText), this);
-        pButton->setObjectName(QString::number(nId));
-        pButton->setAutoDefault(nId == SheetButton::kOk);
-        pButton->setDefault(nId == SheetButton::kOk);
-        pButtons->addWidget(pButton);
-        connect(pButton, &QPushButton::clicked, this, [this, nId = nId] { OnCommand(nId); });
-    }
-    pLayout->addLayout(pButtons);
-    // A sheet for editing has no Apply button.
-    Button(SheetButton::kApply)->setVisible(m_context.bSimulating);
+    AddButtonRow(*pLayout, m_context.bSimulating);
     Button(SheetButton::kApply)->setEnabled(false);
     SetTitles();
 

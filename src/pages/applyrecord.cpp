@@ -7,7 +7,7 @@
 #include "blocks/commblocks.h"
 #include "blocks/datalogblock.h"
 #include "blocks/msgtextblock.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/dorvadoc.h"
 #include "pages/basicfunpardata.h"
 #include "pages/blockfamilymapping.h"

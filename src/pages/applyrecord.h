@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "model/blockobj.h"
-#include "pages/blockparamrecords.h"
+#include "view/blockparamrecords.h"
 #include "pages/pagetexts.h"
 
 class CDorvaDoc;

@@ -1,6 +1,6 @@
 #include "pages/astroclockdata.h"
 
-#include "app/astrolocations.h"
+#include "pages/astrolocations.h"
 #include "pages/dataexchange.h"
 #include "platform/uiservices.h"
 

@@ -4,7 +4,7 @@
 #include "blocks/blockio.h"
 #include "blocks/msgprioritytable.h"
 #include "blocks/msgtextblock.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/dorvadoc.h"
 #include "pages/blockparamwriters.h"
 #include "pages/iomapping.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/blockparamrecords.h"
+#include "view/blockparamrecords.h"
 
 class CBlockObj;
 class CDorvaDoc;

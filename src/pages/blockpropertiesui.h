@@ -10,7 +10,7 @@
 #include "pages/blockparamapplier.h"
 #include "pages/blockpropertiesbridge.h"
 #include "pages/blockpropertieshost.h"
-#include "pages/messagetextsdisplay.h"
+#include "messagetext/messagetextsdisplay.h"
 #include "pages/pagefactory.h"
 #include "pages/propshladio.h"
 

@@ -1,6 +1,6 @@
 #include "pages/memdata.h"
 
-#include "messagetext/paramtables.h"
+#include "model/paramtables.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
 #include "pages/dataexchange.h"

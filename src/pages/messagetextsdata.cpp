@@ -1,6 +1,6 @@
 #include "pages/messagetextsdata.h"
 
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/dorvadoc.h"
 #include "pages/msgtextfieldplacement.h"
 

@@ -1,7 +1,7 @@
 #include "pages/messagetextsnewdata.h"
 
-#include "messagetext/paramtables.h"
-#include "messagetext/widget.h"
+#include "model/paramtables.h"
+#include "model/widget.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
 #include "pages/msgtextfieldplacement.h"

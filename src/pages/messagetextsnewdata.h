@@ -3,7 +3,7 @@
 #include <array>
 
 #include "blocks/msgtextblock.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "pages/msgtextpagedata.h"
 
 // The rectangle of a set's cells that the page edits (ends exclusive); the

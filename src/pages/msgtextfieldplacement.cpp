@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "grid/gridcore.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 
 namespace MsgTextFieldPlacement {
 

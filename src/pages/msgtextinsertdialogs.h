@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "messagetext/widget.h"
+#include "model/widget.h"
 
 // The dialogs the insert buttons of the message-text page open before a new
 // field is placed, run modally without a parent. Each gives nothing on

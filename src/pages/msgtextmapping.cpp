@@ -1,7 +1,7 @@
 #include "pages/msgtextmapping.h"
 
 #include "blocks/msgtextblock.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "pages/blockparamapplier.h"
 #include "pages/blockpropertieshost.h"
 #include "pages/blocksheet.h"

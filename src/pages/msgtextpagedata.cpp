@@ -1,10 +1,10 @@
 #include "pages/msgtextpagedata.h"
 
-#include "app/charclass.h"
+#include "platform/charclass.h"
 #include "blocks/msgprioritytable.h"
 #include "blocks/msgtextblock.h"
-#include "messagetext/paramtables.h"
-#include "messagetext/widget.h"
+#include "model/paramtables.h"
+#include "model/widget.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
 #include "pages/msgtextfieldplacement.h"

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "grid/gridcore.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "pages/dataexchange.h"
 #include "pages/parampagedata.h"
 

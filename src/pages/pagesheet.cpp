@@ -1,11 +1,33 @@
 #include "pages/pagesheet.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
 QPushButton* CPageSheet::Button(int nId) const { return findChild<QPushButton*>(QString::number(nId)); }
+
+void CPageSheet::AddButtonRow(QBoxLayout& layout, bool bSimulating) {
+    auto* pButtons = new QHBoxLayout;
+    pButtons->setObjectName(QStringLiteral("buttonRow"));
+    pButtons->addStretch();
+    const std::pair<int, const char*> kButtons[] = {{SheetButton::kOk, "OK"},
+                                                    {SheetButton::kCancel, "Cancel"},
+                                                    {SheetButton::kApply, "Apply"},
+                                                    {SheetButton::kHelp, "Help"}};
+    for (const auto& [nId, pszText] : kButtons) {
+        auto* pButton = new QPushButton(QString::fromLatin1(pszText), this);
+        pButton->setObjectName(QString::number(nId));
+        pButton->setAutoDefault(nId == SheetButton::kOk);
+        pButton->setDefault(nId == SheetButton::kOk);
+        pButtons->addWidget(pButton);
+        connect(pButton, &QPushButton::clicked, this, [this, nId = nId] { OnCommand(nId); });
+    }
+    layout.addLayout(pButtons);
+    // A sheet for editing has no Apply button.
+    Button(SheetButton::kApply)->setVisible(bSimulating);
+}
 
 void CPageSheet::OnTabChanged(int nIndex) {
     if (nIndex == m_nCurrentTab) return;

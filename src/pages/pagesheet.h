@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QBoxLayout;
 class QPushButton;
 class QTabWidget;
 
@@ -43,6 +44,9 @@ protected:
     // The modeless sheet's window is going: unlisting and the like.
     virtual void OnDestroy() {}
 
+    // The row of OK, Cancel, Apply and Help below the tabs, each calling
+    // OnCommand; Apply shows only on a sheet of a simulating view.
+    void AddButtonRow(QBoxLayout& layout, bool bSimulating);
     void OnTabChanged(int nIndex);
     void Destroy();
 

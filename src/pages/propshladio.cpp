@@ -1,7 +1,6 @@
 #include "pages/propshladio.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -43,23 +42,7 @@ CPropShLadIO::CPropShLadIO(CBlockObj& element, const QString& strCaption, Ladder
         m_pTabs->addTab(m_pSimulation, m_pSimulation->windowTitle());
     }
 
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addStretch();
-    const std::pair<int, const char*> kButtons[] = {{SheetButton::kOk, "OK"},
-                                                    {SheetButton::kCancel, "Cancel"},
-                                                    {SheetButton::kApply, "Apply"},
-                                                    {SheetButton::kHelp, "Help"}};
-    for (const auto& [nId, pszText] : kButtons) {
-        auto* pButton = new QPushButton(QString::fromLatin1(pszText), this);
-        pButton->setObjectName(QString::number(nId));
-        pButton->setAutoDefault(nId == SheetButton::kOk);
-        pButton->setDefault(nId == SheetButton::kOk);
-        pButtons->addWidget(pButton);
-        connect(pButton, &QPushButton::clicked, this, [this, nId = nId] { OnCommand(nId); });
-    }
-    pLayout->addLayout(pButtons);
-    // A sheet for editing has no Apply button.
-    Button(SheetButton::kApply)->setVisible(m_context.bSimulating);
+    AddButtonRow(*pLayout, m_context.bSimulating);
 }
 
 CPropShLadIO::~CPropShLadIO() = default;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "pages/blockparamrecords.h"
+#include "view/blockparamrecords.h"
 #include "pages/blocksheet.h"
 #include "pages/pagesheet.h"
 #include "pages/parampage.h"

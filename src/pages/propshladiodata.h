@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "pages/blockparamrecords.h"
+#include "view/blockparamrecords.h"
 
 class CBlockObj;
 class CDorvaDoc;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <utility>
 
-#include "app/shellview.h"
-#include "pages/blockparamrecords.h"
+#include "view/shellview.h"
+#include "view/blockparamrecords.h"
 #include "platform/uiservices.h"
 #include "view/capbitmap.h"
 #include "view/diagrampainter.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/blockobj.h"

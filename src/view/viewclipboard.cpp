@@ -11,7 +11,7 @@
 #include "blocks/msgprioritytable.h"
 #include "blocks/msgtextblock.h"
 #include "blocks/pastedreference.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/blockcomment.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"

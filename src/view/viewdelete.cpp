@@ -18,7 +18,7 @@
 #include "blocks/datalogblock.h"
 #include "blocks/droppedreference.h"
 #include "blocks/msgtextblock.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/blockcomment.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"

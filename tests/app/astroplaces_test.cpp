@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "app/astrolocations.h"
+#include "pages/astrolocations.h"
 #include "app/scripteduiservices.h"
 #include "pages/astroclockdata.h"
 #include "pages/dataexchange.h"

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "app/apptestsupport.h"
-#include "app/astrolocations.h"
-#include "app/charclass.h"
+#include "pages/astrolocations.h"
+#include "platform/charclass.h"
 #include "app/chineseui.h"
 #include "app/helptopics.h"
 #include "app/settingsfile.h"

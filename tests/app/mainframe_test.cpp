@@ -34,7 +34,7 @@
 #include "app/propertiespropsh.h"
 #include "app/qtuiservices.h"
 #include "app/scripteduiservices.h"
-#include "app/shellview.h"
+#include "view/shellview.h"
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
 #include "toolkit/hcolordialog.h"

@@ -15,7 +15,7 @@
 #include "app/mainframe.h"
 #include "app/projectwindow.h"
 #include "app/scripteduiservices.h"
-#include "app/shellview.h"
+#include "view/shellview.h"
 #include "app/workspaceview.h"
 #include "model/dorvadoc.h"
 #include "model/viewcontext.h"

@@ -5,7 +5,7 @@
 
 #include "blocks/datalogblock.h"
 #include "blocks3fixture.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // blocks and texts from any source, dropped or pasted at any point.
 #include <QMimeData>
 
-#include "app/charclass.h"
+#include "platform/charclass.h"
 #include "fuzzentries.h"
 #include "fuzzprocess.h"
 #include "grid/gridcore.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/dorvadoc.h"
 #include "quietservices.h"
 

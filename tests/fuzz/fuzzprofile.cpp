@@ -2,7 +2,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "app/astrolocations.h"
+#include "pages/astrolocations.h"
 #include "app/settingsfile.h"
 #include "app/userprofile.h"
 #include "comm/devicedefaults.h"

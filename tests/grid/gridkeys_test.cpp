@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 
-#include "app/charclass.h"
+#include "platform/charclass.h"
 #include "grid/gridctrl.h"
 #include "gridtestsupport.h"
 #include "model/dorvadoc.h"

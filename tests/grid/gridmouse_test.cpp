@@ -10,7 +10,7 @@
 
 #include "grid/gridctrl.h"
 #include "gridtestsupport.h"
-#include "messagetext/fielddialogs.h"
+#include "grid/fielddialogs.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "grid/gridcore.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/dorvadoc.h"
 #include "recordingui.h"
 

@@ -15,7 +15,7 @@
 #include "messagetext/fielddialogdata.h"
 #include "messagetext/graphselectdlg.h"
 #include "messagetext/iosn.h"
-#include "messagetext/paramtables.h"
+#include "model/paramtables.h"
 #include "messagetext/scaletimedlg.h"
 #include "model/blockfactory.h"
 #include "model/dorvadoc.h"

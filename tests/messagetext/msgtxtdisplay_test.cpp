@@ -19,7 +19,7 @@
 #include "messagetext/alldisplaymsgtxts.h"
 #include "messagetext/msgtxtsdisplayslot.h"
 #include "messagetext/parameditpopup.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/blockfactory.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"

@@ -1,8 +1,8 @@
-#include "messagetext/widget.h"
+#include "model/widget.h"
 
 #include <gtest/gtest.h>
 
-#include "messagetext/paramtables.h"
+#include "model/paramtables.h"
 #include "model/dorvadoc.h"
 #include "platform/archive.h"
 

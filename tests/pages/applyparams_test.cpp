@@ -5,7 +5,7 @@
 #include "blocks/blockcounters.h"
 #include "blocks/blocktime.h"
 #include "blocks/msgtextblock.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/connectlineobj.h"
 #include "pages/applyrecord.h"
 #include "pages/blockparamapplier.h"

@@ -1,4 +1,4 @@
-#include "pages/blockparamrecords.h"
+#include "view/blockparamrecords.h"
 
 #include <gtest/gtest.h>
 

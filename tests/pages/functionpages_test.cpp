@@ -2,7 +2,7 @@
 // with their family rows: OK unchanged and Cancel through the bridge, the
 // timers' reference flags, the Boolean truth table, the average value's
 // limits, the places of the astronomical clock, and Apply in simulation.
-#include "app/astrolocations.h"
+#include "pages/astrolocations.h"
 #include "pages/applyrecord.h"
 #include "pages/astroclockdata.h"
 #include "pages/avgvaldata.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/astrolocations.h"
+#include "pages/astrolocations.h"
 #include "pages/allpropertysheet.h"
 #include "pages/astroclockdata.h"
 #include "pages/avgvaldata.h"

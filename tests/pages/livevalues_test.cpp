@@ -4,7 +4,7 @@
 #include "blocks/blockcounters.h"
 #include "blocks/msgtextblock.h"
 #include "blocks/simlifecycle.h"
-#include "pages/messagetextsdisplay.h"
+#include "messagetext/messagetextsdisplay.h"
 #include "pagesfixture.h"
 
 namespace {

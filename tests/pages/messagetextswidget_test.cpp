@@ -11,7 +11,7 @@
 
 #include "blocks/msgtextblock.h"
 #include "grid/gridctrl.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/nametables.h"
 #include "pages/allpropertysheet.h"
 #include "pages/blockfamilymapping.h"

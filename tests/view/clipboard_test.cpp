@@ -17,7 +17,7 @@
 #include "blocks/datalogblock.h"
 #include "blocks/msgtextblock.h"
 #include "blocks/pastedreference.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/nametables.h"

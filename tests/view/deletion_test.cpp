@@ -6,7 +6,7 @@
 #include "blocks/datalogblock.h"
 #include "blocks/msgtextblock.h"
 #include "connecttestsupport.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 #include "model/blockcomment.h"
 #include "model/nametables.h"
 #include "platform/commandids.h"

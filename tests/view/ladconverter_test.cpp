@@ -11,7 +11,7 @@
 #include "image/downloadimage.h"
 #include "image/integrationdiagrams.h"
 #include "laddertestsupport.h"
-#include "messagetext/widget.h"
+#include "model/widget.h"
 
 namespace {
 

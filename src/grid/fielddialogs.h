@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "messagetext/widget.h"
+#include "model/widget.h"
 
 // What the character grid's double-click on a field asks of the message-text
 // layer: the dialog of the field's kind, run modally. Each returns true on OK.

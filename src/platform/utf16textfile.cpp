@@ -1,4 +1,4 @@
-#include "app/utf16textfile.h"
+#include "platform/utf16textfile.h"
 
 #include <QDir>
 #include <QFile>

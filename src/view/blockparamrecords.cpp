@@ -1,4 +1,4 @@
-#include "blockparamrecords.h"
+#include "view/blockparamrecords.h"
 
 namespace {
 

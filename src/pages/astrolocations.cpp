@@ -1,10 +1,10 @@
-#include "app/astrolocations.h"
+#include "pages/astrolocations.h"
 
 #include <QFile>
 #include <algorithm>
 #include <array>
 
-#include "app/utf16textfile.h"
+#include "platform/utf16textfile.h"
 
 std::vector<AstroLocation> g_arrAstroLocations;
 

@@ -1,4 +1,4 @@
-#include "messagetext/paramtables.h"
+#include "model/paramtables.h"
 
 #include <algorithm>
 #include <array>

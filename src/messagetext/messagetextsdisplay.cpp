@@ -1,4 +1,4 @@
-#include "pages/messagetextsdisplay.h"
+#include "messagetext/messagetextsdisplay.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "messagetext/widgetsymbols.h"
+#include "model/widgetsymbols.h"
 
 #include <QColor>
 #include <QString>

@@ -2,8 +2,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "messagetext/widget.h"
-#include "messagetext/widgetsymbols.h"
+#include "model/widget.h"
+#include "model/widgetsymbols.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "model/widgettexts.h"

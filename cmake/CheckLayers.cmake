@@ -1,0 +1,38 @@
+# Fails when a file under src/ includes a header of a folder above its own in
+# the layer order, or of a folder that is not in the order. Run by ctest:
+#   cmake -DSOURCE_DIR=<root> -DLAYERS=platform,model,... -DEXCEPTIONS=file>header,...
+#         -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "," ";" LAYERS "${LAYERS}")
+string(REPLACE "," ";" EXCEPTIONS "${EXCEPTIONS}")
+set(rank 0)
+foreach(layer IN LISTS LAYERS)
+    set(rank_${layer} ${rank})
+    math(EXPR rank "${rank} + 1")
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
+set(violations "")
+foreach(file IN LISTS files)
+    string(REGEX MATCH "^[^/]+" from ${file})
+    if(NOT DEFINED rank_${from})
+        string(APPEND violations "\n  ${file}: its folder ${from} is not in the layer order")
+        continue()
+    endif()
+    file(STRINGS ${SOURCE_DIR}/src/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"]+/[^\"]+\"")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" header "${line}")
+        string(REGEX MATCH "^[^/]+" to ${header})
+        if(NOT DEFINED rank_${to} OR rank_${to} GREATER rank_${from})
+            if(NOT "${file}>${header}" IN_LIST EXCEPTIONS)
+                string(APPEND violations "\n  ${file} includes ${header}")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+if(violations)
+    list(JOIN LAYERS " -> " order)
+    message(FATAL_ERROR "Includes against the layer order ${order}:${violations}")
+endif()
+message(STATUS "Every include of src/ runs down the layer order")
