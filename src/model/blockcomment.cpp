@@ -1,5 +1,6 @@
 #include "model/blockcomment.h"
 
+#include "model/diagramlimits.h"
 #include "platform/archive.h"
 
 IMPLEMENT_SERIAL(CBlockComment, nullptr, 1, true)
@@ -80,6 +81,9 @@ void CBlockComment::Serialize(CArchive& ar) {
     m_ptOrigPos.ry() = ar.ReadInt32();
     m_sizeBox.rwidth() = ar.ReadInt32();
     m_sizeBox.rheight() = ar.ReadInt32();
+    if (!IsDiagramPoint(m_ptPos) || !IsDiagramPoint(m_ptOrigPos) ||
+        !IsDiagramPoint(QPoint(m_sizeBox.width(), m_sizeBox.height())))
+        throw CArchiveException(CArchiveException::badIndex, "comment placed outside any diagram");
     m_strText = ar.ReadString();
     m_nLineCount = ar.ReadInt32();
     m_crText = ar.ReadUInt32();

@@ -1,6 +1,7 @@
 #include "model/connectlineobj.h"
 
 #include "model/blockobj.h"
+#include "model/diagramlimits.h"
 #include "model/diagramrect.h"
 #include "model/dorvadoc.h"
 #include "platform/archive.h"
@@ -26,6 +27,8 @@ void ReadPoints(CArchive& ar, std::vector<QPoint>& points) {
     for (QPoint& p : points) {
         p.rx() = ar.ReadInt32();
         p.ry() = ar.ReadInt32();
+        if (!IsDiagramPoint(p))
+            throw CArchiveException(CArchiveException::badIndex, "line outside any diagram");
     }
 }
 

@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "fakeblocks.h"
+#include "model/diagramlimits.h"
 #include "model/frameworkmessages.h"
 #include "model/loadhooks.h"
 #include "model/undostore.h"
@@ -525,6 +527,46 @@ TEST_F(ProjectFileTest, BadClassesAndSchemasAreRejectedAndLeaveTheDocumentAlone)
         EXPECT_FALSE(doc->ReadProjectFile(path, &error)) << c.name;
         EXPECT_EQ(error, QStringLiteral("Unexpected file format.")) << c.name;
         EXPECT_EQ(Store(*doc), before) << c.name;
+    }
+}
+
+TEST_F(ProjectFileTest, ObjectsPlacedBeyondAnyDiagramAreRejected) {
+    // A position or size beyond the diagram limit would overflow the drawing's sums.
+    struct Case {
+        const char* name;
+        void (*place)(CDorvaDoc&, int);
+    };
+    const Case cases[] = {
+        {"block x", [](CDorvaDoc& d, int n) { d.m_listObjects.front()->m_ptPos.rx() = n; }},
+        {"block original y", [](CDorvaDoc& d, int n) { d.m_listObjects.front()->m_ptOrigPos.ry() = n; }},
+        {"block width", [](CDorvaDoc& d, int n) { d.m_listObjects.front()->m_nWidth = n; }},
+        {"comment y", [](CDorvaDoc& d, int n) { d.m_listComments.front()->m_ptPos.ry() = n; }},
+        {"comment box height",
+         [](CDorvaDoc& d, int n) { d.m_listComments.front()->m_sizeBox.rheight() = n; }},
+        {"line route point", [](CDorvaDoc& d, int n) { d.m_listLines.front()->m_route.back().rx() = n; }},
+    };
+    const struct {
+        int n;
+        bool bLoads;
+    } values[] = {{kMaxDiagramCoordinate, true},
+                  {-kMaxDiagramCoordinate, true},
+                  {kMaxDiagramCoordinate + 1, false},
+                  {-kMaxDiagramCoordinate - 1, false},
+                  {std::numeric_limits<int>::max() - 255, false}};
+    for (const Case& c : cases) {
+        for (const auto& v : values) {
+            auto placed = MakeFbd();
+            c.place(*placed, v.n);
+            const QString path = WriteFile("placed.vfb", Store(*placed));
+            auto doc = MakeLad();
+            const QByteArray before = Store(*doc);
+            QString error;
+            EXPECT_EQ(doc->ReadProjectFile(path, &error), v.bLoads) << c.name << " " << v.n;
+            if (!v.bLoads) {
+                EXPECT_EQ(error, QStringLiteral("Unexpected file format.")) << c.name;
+                EXPECT_EQ(Store(*doc), before) << c.name;
+            }
+        }
     }
 }
 

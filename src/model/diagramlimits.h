@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QPoint>
+
+// The largest coordinate, and the largest size, in diagram units that a
+// diagram holds: far beyond any page layout, and small enough that positions
+// plus sizes and their zoomed values stay within int. A file that places an
+// object beyond it was not written by this program.
+constexpr int kMaxDiagramCoordinate = 1 << 20;
+inline bool IsDiagramCoordinate(int n) { return n >= -kMaxDiagramCoordinate && n <= kMaxDiagramCoordinate; }
+inline bool IsDiagramPoint(QPoint pt) { return IsDiagramCoordinate(pt.x()) && IsDiagramCoordinate(pt.y()); }
