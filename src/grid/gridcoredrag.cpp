@@ -103,12 +103,14 @@ void CGridCore::EndDragLoop() {
 void CGridCore::RelinkDroppedField() {
     // The drop landed elsewhere (another grid): this grid keeps its field.
     if (!m_pDroppedCopy || !m_pSelectedWidget) return;
-    CWidget* pSource = m_pSelectedWidget;
-    const int nSourceLine = pSource->m_nLine;
+    // The source's place is read before the erase: erasing destroys the source
+    // field itself while later fields are still being compared.
+    const int nSourceLine = m_pSelectedWidget->m_nLine;
+    const int nSourceColumn = m_pSelectedWidget->m_nColumn;
     if (nSourceLine >= 1 && nSourceLine <= kLines) {
         FieldList& list = m_lineWidgets[size_t(nSourceLine - 1)];
         std::erase_if(list, [&](const std::unique_ptr<CWidget>& p) {
-            return p->m_nLine == pSource->m_nLine && p->m_nColumn == pSource->m_nColumn;
+            return p->m_nLine == nSourceLine && p->m_nColumn == nSourceColumn;
         });
         list.shrink_to_fit();
     }
