@@ -81,8 +81,7 @@ void CBlockComment::Serialize(CArchive& ar) {
     m_ptOrigPos.ry() = ar.ReadInt32();
     m_sizeBox.rwidth() = ar.ReadInt32();
     m_sizeBox.rheight() = ar.ReadInt32();
-    if (!IsDiagramPoint(m_ptPos) || !IsDiagramPoint(m_ptOrigPos) ||
-        !IsDiagramPoint(QPoint(m_sizeBox.width(), m_sizeBox.height())))
+    if (!IsDiagramPlacement(m_ptPos, m_ptOrigPos, m_sizeBox))
         throw CArchiveException(CArchiveException::badIndex, "comment placed outside any diagram");
     m_strText = ar.ReadString();
     m_nLineCount = ar.ReadInt32();

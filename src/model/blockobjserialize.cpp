@@ -75,8 +75,7 @@ void CBlockObj::Serialize(CArchive& ar) {
     ReadFields(ar, {&m_nType, &x, &y, &ox, &oy, &m_nWidth, &m_nHeight, &m_nNumber});
     m_ptPos = QPoint(x, y);
     m_ptOrigPos = QPoint(ox, oy);
-    if (!IsDiagramPoint(m_ptPos) || !IsDiagramPoint(m_ptOrigPos) ||
-        !IsDiagramPoint(QPoint(m_nWidth, m_nHeight)))
+    if (!IsDiagramPlacement(m_ptPos, m_ptOrigPos, QSize(m_nWidth, m_nHeight)))
         throw CArchiveException(CArchiveException::badIndex, "block placed outside any diagram");
     m_bShowComment = ar.ReadUInt16();
     ReadInts(ar, m_nSource);
