@@ -710,8 +710,15 @@ void DeviceContext::Polyline(const QPoint* pPoints, int nCount) { PolylineWithin
 void DeviceContext::PolylineWithin(const QPoint* pPoints, int nCount, const QRect& rcVisible) {
     if (nCount < 2 || m_pen.style() == Qt::NoPen) return;
     if (m_pRecording) {
-        m_pRecording->Add(DcDisplayList::Kind::Polyline, pPoints, nCount).nPen =
-            m_pRecording->PenIndex(m_pen);
+        DcDisplayList::Call& call = m_pRecording->Add(DcDisplayList::Kind::Polyline, pPoints, nCount);
+        call.nPen = m_pRecording->PenIndex(m_pen);
+        // Each segment sets its own units below, whatever the zoom, and
+        // setting them twice sets them alike.
+        bool bApart = m_pen.width() <= kMaxFilledWidth && m_pen.style() == Qt::SolidLine &&
+                      m_pen.color().alpha() == 255;
+        for (int i = 1; i < nCount && bApart; ++i)
+            bApart = pPoints[i].x() == pPoints[i - 1].x() || pPoints[i].y() == pPoints[i - 1].y();
+        call.bFlag = bApart;
         RecordSegments(pPoints, nCount);
         return;
     }

@@ -27,8 +27,14 @@ private:
     int m_nRows = 0;
     int m_nDamaged = 0;
     std::vector<char> m_tiles;  // row by row, non-zero when damaged
-    // Damaged tiles above and left of each grid corner ((columns + 1) x
-    // (rows + 1)), made when first asked after a change.
+    // The damaged tiles lie in these columns and rows (inclusive).
+    int m_nFirstColumn = 0;
+    int m_nLastColumn = -1;
+    int m_nFirstRow = 0;
+    int m_nLastRow = -1;
+    // Damaged tiles above and left of each corner of the damaged columns and
+    // rows, made when first asked after a change: a paint that damages little
+    // sums little.
     mutable std::vector<int> m_sums;
     mutable bool m_bSumsValid = false;
 };

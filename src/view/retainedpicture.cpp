@@ -229,11 +229,17 @@ private:
         draw(m_dc);
         m_dc.StopRecording();
         if (e.bShown && m_recording == e.drawing) return;
-        if (e.bShown) m_picture.AddDamage(e);
+        // A drawing made like the kept one damages only where they differ.
+        m_changed.clear();
+        const bool bChangedParts = e.bShown && DcDisplayList::ChangedParts(e.drawing, m_recording, m_changed);
+        if (e.bShown && !bChangedParts) m_picture.AddDamage(e);
         std::swap(e.drawing, m_recording);
         e.rcImage = m_picture.ImageRect(e.drawing.Extent());
         e.bShown = true;
-        m_picture.AddDamage(e);
+        if (bChangedParts)
+            m_picture.AddDamage(m_changed);
+        else
+            m_picture.AddDamage(e);
     }
 
     CRetainedPicture& m_picture;
@@ -245,6 +251,7 @@ private:
     bool m_bAllChanged;
     size_t m_nNext = 0;
     DcDisplayList m_recording;
+    std::vector<QRect> m_changed;
 };
 
 CRetainedPicture::CRetainedPicture() = default;
@@ -316,7 +323,12 @@ void CRetainedPicture::AddDamage(const Entry& e) {
         m_damage.Add(e.rcImage);
         return;
     }
-    for (const QRect& rc : e.drawing.Parts()) m_damage.Add(ImageRect(rc));
+    AddDamage(e.drawing.Parts());
+}
+
+void CRetainedPicture::AddDamage(const std::vector<QRect>& parts) {
+    if (m_bWhole) return;
+    for (const QRect& rc : parts) m_damage.Add(ImageRect(rc));
 }
 
 void CRetainedPicture::PaintAreas(const std::vector<QRect>& areas) {

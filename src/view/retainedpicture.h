@@ -23,12 +23,13 @@ class IDiagramScan;
 // beside what it was drawn from (the object's fields, what its drawing
 // depends on outside them). A paint asks every object in paint order whether
 // it changed and records the drawings of those that did; then only the
-// areas their old and new drawings cover are painted again: the background
-// (kept as an image of its own) and every kept drawing that reaches them, in
-// paint order, so that the pixels are those of a paint of the whole picture. A change of the
-// image, zoom, scroll, pages, mode or series paints everything again; a
-// change of the diagram's numbers, names or wiring records every drawing
-// anew, since drawings show other objects' numbers and names.
+// areas where their old and new drawings may differ are painted again: the
+// background (kept as an image of its own) and every kept drawing that
+// reaches them, in paint order, so that the pixels are those of a paint of
+// the whole picture. A change of the image, zoom, scroll, pages, mode or
+// series paints everything again; a change of the diagram's numbers, names
+// or wiring records every drawing anew, since drawings show other objects'
+// numbers and names.
 class CRetainedPicture {
 public:
     CRetainedPicture();
@@ -88,6 +89,8 @@ private:
 
     // The drawing of the entry covers pixels that must be painted again.
     void AddDamage(const Entry& e);
+    // The parts of drawings (document units) cover pixels that must be painted again.
+    void AddDamage(const std::vector<QRect>& parts);
     // Paints the areas of the image (device pixels) from the kept drawings.
     void PaintAreas(const std::vector<QRect>& areas);
     void CopyBackground(const QRect& rc);

@@ -1,8 +1,9 @@
 // Display lists of the device context: calls recorded and drawn again set the
 // pixels the calls set when drawn directly, under any zoom, move and clip;
 // every pixel they set lies within the list's parts; the same calls compare
-// equal. Rectangles filled under a zoom take the painter's pixels, and a
-// fresh state draws as a new context would.
+// equal, and two drawings made alike differ only within their changed parts.
+// Rectangles filled under a zoom take the painter's pixels, and a fresh state
+// draws as a new context would.
 #include "platform/dcdisplaylist.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +246,85 @@ TEST_F(DisplayListTest, TheSameCallsCompareEqualAndAChangedCallDoesNot) {
     cleared.Clear();
     EXPECT_TRUE(cleared.IsEmpty());
     EXPECT_TRUE(cleared.Extent().isEmpty());
+}
+
+TEST_F(DisplayListTest, DrawingsMadeAlikeDifferOnlyWithinTheirChangedParts) {
+    using Draw = std::function<void(DeviceContext&)>;
+    // A route with a junction dot on it and a label, in a pen.
+    auto line = [](QPen pen, std::vector<QPoint> route, QString strLabel = QStringLiteral("I1")) -> Draw {
+        return [=](DeviceContext& dc) {
+            dc.SelectPen(pen);
+            dc.Polyline(route.data(), int(route.size()));
+            dc.SelectPen(DeviceContext::SolidPen(Qt::black, 5));
+            dc.Line(50, 40, 50, 40);
+            dc.SelectFont(DcFont::FixedPitch(12, 6));
+            dc.TextOut(60, 90, strLabel);
+        };
+    };
+    const QPen thin = DeviceContext::SolidPen(QColor(255, 0, 0));
+    const QPen wide = DeviceContext::SolidPen(QColor(0, 0, 255), 3);
+    const std::vector<QPoint> route = {QPoint(5, 10), QPoint(50, 10), QPoint(50, 70), QPoint(110, 70)};
+    // bPartly: the changed parts leave part of the drawings out.
+    struct Case {
+        const char* pszName;
+        Draw before;
+        Draw after;
+        bool bPartly;
+    };
+    const std::vector<Case> cases = {
+        {"one end of a route moved", line(thin, route),
+         line(thin, {QPoint(5, 10), QPoint(50, 10), QPoint(50, 71), QPoint(111, 71)}), true},
+        {"a wide route's segment under the dot moved", line(wide, route),
+         line(wide, {QPoint(5, 10), QPoint(51, 10), QPoint(51, 70), QPoint(110, 70)}), true},
+        {"the route drawn the other way", line(thin, route),
+         line(thin, {QPoint(110, 70), QPoint(50, 70), QPoint(50, 10), QPoint(5, 10)}), true},
+        {"a segment more", line(thin, route),
+         line(thin, {QPoint(5, 10), QPoint(50, 10), QPoint(50, 70), QPoint(110, 70), QPoint(110, 100)}),
+         true},
+        {"the label changed", line(thin, route), line(thin, route, QStringLiteral("I2")), true},
+        {"the pen's colour changed", line(thin, route),
+         line(DeviceContext::SolidPen(QColor(0, 128, 0)), route), true},
+        {"a slanted segment", line(thin, {QPoint(5, 10), QPoint(50, 30), QPoint(50, 70)}),
+         line(thin, {QPoint(5, 10), QPoint(50, 30), QPoint(50, 71)}), true},
+        {"a dotted route's first segment shortened", line(DeviceContext::DottedPen(QColor(0, 128, 0)), route),
+         line(DeviceContext::DottedPen(QColor(0, 128, 0)),
+              {QPoint(8, 10), QPoint(50, 10), QPoint(50, 70), QPoint(110, 70)}),
+         true},
+        {"a pen too wide to fill", line(DeviceContext::SolidPen(Qt::black, 6), route),
+         line(DeviceContext::SolidPen(Qt::black, 6),
+              {QPoint(5, 10), QPoint(50, 10), QPoint(50, 70), QPoint(109, 70)}),
+         true},
+    };
+    for (const Case& c : cases) {
+        const DcDisplayList before = Record(c.before);
+        const DcDisplayList after = Record(c.after);
+        std::vector<QRect> changed;
+        ASSERT_TRUE(DcDisplayList::ChangedParts(before, after, changed)) << c.pszName;
+        EXPECT_FALSE(changed.empty()) << c.pszName;
+        if (c.bPartly) EXPECT_LT(changed.size(), before.Parts().size() + after.Parts().size()) << c.pszName;
+        for (const Placement& at : Placements()) {
+            const QImage imageBefore = Direct(c.before, {QRect(), at.move, at.dZoom});
+            const QImage imageAfter = Direct(c.after, {QRect(), at.move, at.dZoom});
+            QTransform t;
+            t.translate(at.move.x(), at.move.y());
+            t.scale(at.dZoom, at.dZoom);
+            std::vector<QRect> parts;
+            for (const QRect& rc : changed) parts.push_back(t.mapRect(QRectF(rc)).toAlignedRect());
+            for (int y = 0; y < imageBefore.height(); ++y)
+                for (int x = 0; x < imageBefore.width(); ++x) {
+                    if (imageBefore.pixel(x, y) == imageAfter.pixel(x, y)) continue;
+                    const bool bCovered = std::any_of(parts.begin(), parts.end(),
+                                                      [&](const QRect& rc) { return rc.contains(x, y); });
+                    ASSERT_TRUE(bCovered) << c.pszName << " zoom " << at.dZoom << " pixel " << x << "," << y;
+                }
+        }
+    }
+    // Drawings not made alike, or drawn in XOR, may differ anywhere.
+    std::vector<QRect> changed;
+    EXPECT_FALSE(
+        DcDisplayList::ChangedParts(Record(line(thin, route)), Record(Drawings()[0].second), changed));
+    EXPECT_FALSE(
+        DcDisplayList::ChangedParts(Record(Drawings()[7].second), Record(Drawings()[7].second), changed));
 }
 
 TEST_F(DisplayListTest, ZoomedRectanglesTakeThePaintersPixels) {
