@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "app/appglobals.h"
-#include "pages/astrolocations.h"
 #include "app/chineseui.h"
 #include "app/comboselectdlg.h"
 #include "app/commandicons.h"
+#include "app/deferredstyleicons.h"
 #include "app/dorvaapp.h"
 #include "app/framecomm.h"
 #include "app/mainframe.h"
@@ -14,6 +14,7 @@
 #include "app/stringtable.h"
 #include "blocks/blockregistration.h"
 #include "messagetext/msgtxtsdisplayslot.h"
+#include "pages/astrolocations.h"
 #include "pages/blockpropertiesui.h"
 #include "pages/msgtextsettingdlg.h"
 #include "pages/pagesheet.h"
@@ -89,6 +90,7 @@ void InstallMsgTextSettings(CDorvaApp& app) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    InstallDeferredIconStyle();
     SetApplicationNames();
     // Project files, undo snapshots and the clipboard recreate blocks by class name.
     RegisterBlockLibrary();
