@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "image/imagereaderindex.h"
 #include "image/imagerebuildoutcome.h"
 #include "image/msgtextrecordtables.h"
 #include "model/dorvadoc.h"
@@ -131,13 +132,19 @@ public:
     // undo snapshot per line). The outcome says whether the program was
     // rebuilt completely.
     ImageRebuildOutcome RebuildDocument(IImageReaderView& view);
-    // The part of RebuildDocument before the layout: every object the image
-    // holds, read into the document with its inputs' sources, names, texts
-    // and references. False when there is no document or settings image, or
-    // when the block code stopped at a bad record (the reason in m_outcome).
+    // The reading part of RebuildDocument: the output regions, the block
+    // code, program name and password. Function blocks are made as they are
+    // read; the elements (inputs, outputs, flags ...) stay compact records
+    // until BuildElementObjects, as a full region names a thousand of them.
+    // False when there is no document or settings image, or when the block
+    // code stopped at a bad record (the reason in m_outcome).
     bool ReadDiagramObjects(IImageReaderView& view);
+    // Makes the recorded elements through the view and puts them into the
+    // document where they were read, among the blocks; the list of sinks
+    // then holds every sink object in ascending number.
+    void BuildElementObjects(IImageReaderView& view);
     // Output region nRegion (4 E, 5 F, 6 G1, 7 G2, 8 H of the region table).
-    int ReadOutputRegion(IImageReaderView& view, int nRegion);
+    int ReadOutputRegion(int nRegion);
     // Region 10 (K, program name) or 11 (L, password).
     int ReadTextRegion(int nRegion);
     // Region "PW" into the input elements.
@@ -146,10 +153,9 @@ public:
     // (nothing written) for a function block, an area above 11 or an index
     // beyond the area's operand map.
     int DecodeOperand(uint16_t wOperand, CBlockObj& obj, int nSlot);
-    // An input operand of slot nSlot: negation, the source element (made
+    // An input operand of slot nSlot: negation, the source element (recorded
     // when missing) and the first linked input.
-    void DecodeInputOperand(IImageReaderView& view, uint8_t byHigh, int nSlot, CBlockObj& obj,
-                            uint16_t wOperand);
+    void DecodeInputOperand(uint8_t byHigh, int nSlot, CBlockObj& obj, uint16_t wOperand);
     // Region "DL": the data-log block with its trigger and items.
     void ReadDataLogRegion(IImageReaderView& view, const uint8_t* pRegion);
     // Section J: one block per record. 1 when the walk reached the end of the
@@ -177,11 +183,13 @@ public:
     // The block type of a record's operation code and modifier byte (only
     // the gates keep their modifier in the key); empty when none.
     static std::optional<int> TypeOfRecord(uint8_t byOpcode, uint8_t byModifier);
-    // An object the reader made (or found in the document), by number.
+    // An object the reader made (or found in the document), by number; null
+    // for an element that is still a record.
     CBlockObj* FindRebuilt(int nNumber) const;
     // Appends an object to the document and indexes it.
     CBlockObj* AppendRebuilt(std::unique_ptr<CBlockObj> pObj);
-    // Keeps m_listObjects in ascending number (equal numbers in insertion order).
+    // Lists the object among the sinks, in ascending number (equal numbers in
+    // insertion order).
     void InsertObjectByNumber(CBlockObj& obj);
 
     // ---- Bits of one byte.
@@ -200,7 +208,7 @@ public:
     int m_nMsgTextBytes = 0;                         // upload: announced by the device
     int m_nNamedBlocks = 0;                          // names written into "A" and "B"
     int m_nFilterCount = 0;                          // analog filters compiled so far
-    std::vector<CBlockObj*> m_listObjects;           // upload: rebuilt objects by number, not owned
+    std::vector<CBlockObj*> m_listObjects;           // upload: the sinks by number, not owned
 
     // Build state that lives for one build: the running message-text index,
     // the older generation's message-text offset in "C", the running code
@@ -227,11 +235,39 @@ private:
     std::unordered_map<const CBlockObj*, const CConnectLineObj*> m_mapLineIntoConnector;
     // Upload: the objects of the rebuilt document by number (first wins), and
     // the inputs the wiring has entered.
-    std::unordered_map<int, CBlockObj*> m_mapRebuilt;
+    // An element read but not yet made: what the reader writes into it, and
+    // how many document objects stand before it.
+    struct ElementRecord {
+        int nType;
+        int nNumber;
+        int nOperand;
+        std::optional<int> nSink;      // the output slot's source: the sink it feeds
+        std::optional<int> nSource;    // input slot 0's source
+        bool bLinkFirstInput = false;  // input slot 0 becomes the first linked input
+        size_t nObjectsBefore = 0;
+        CBlockObj* pObj = nullptr;  // once made
+    };
+    // An entry of the sinks by number: an object or an element record.
+    struct SinkEntry {
+        int nNumber;
+        RebuiltIndex::Entry what;
+    };
+    RebuiltIndex m_rebuilt;
+    std::vector<ElementRecord> m_elements;
+    size_t m_nElementsMade = 0;      // records before this one are objects
+    std::vector<SinkEntry> m_sinks;  // in reading order; sorted when built
     std::set<std::pair<const CBlockObj*, int>> m_setConnected;
 
-    // The missing source element of a sink: made, numbered and listed.
-    void MakeSourceElement(IImageReaderView& view, CBlockObj& sink, int nNumber, int nType);
+    // Forgets the objects and records of an earlier rebuild.
+    void ResetRebuilt();
+    // The record of a new element, indexed by its number.
+    int RecordElement(int nType, int nNumber, int nOperand);
+    // Lists a sink.
+    void InsertSink(int nNumber, RebuiltIndex::Entry what) { m_sinks.push_back({nNumber, what}); }
+    // The missing source element of a sink: recorded and listed.
+    void MakeSourceElement(int nSinkNumber, int nNumber, int nType);
+    // The element an operand word names: its type code and number, or -1.
+    static int DecodeOperandSource(uint16_t wOperand, int& nNumber);
 
     // The first line of the document's list into the connector (a Male or a Female); null when none.
     const CConnectLineObj* LineIntoConnector(const CBlockObj* pConnector, const CDorvaDoc& doc);

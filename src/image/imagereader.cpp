@@ -69,7 +69,12 @@ std::optional<int> CDorvaCoreRule::TypeOfRecord(uint8_t byOpcode, uint8_t byModi
 
 ImageRebuildOutcome CDorvaCoreRule::RebuildDocument(IImageReaderView& view) {
     m_setConnected.clear();
-    if (!ReadDiagramObjects(view)) return m_outcome;
+    const bool bRead = ReadDiagramObjects(view);
+    BuildElementObjects(view);
+    if (!bRead) return m_outcome;
+    ReadInputSettings();
+    LinkMessageTextFields();
+    ResolveParameterReferences();
     LayoutDiagram(view);
     {
         UndoOnConnectOff off(view);
@@ -81,16 +86,12 @@ ImageRebuildOutcome CDorvaCoreRule::RebuildDocument(IImageReaderView& view) {
 bool CDorvaCoreRule::ReadDiagramObjects(IImageReaderView& view) {
     m_outcome = ImageRebuildOutcome{};
     if (!m_pDoc || m_pSection[0].size() < size_t(kSettingsImageBytes)) return false;
-    if (m_mapRebuilt.empty())
-        for (const auto& pObj : m_pDoc->m_listObjects) m_mapRebuilt.try_emplace(pObj->m_nNumber, pObj.get());
+    if (m_rebuilt.IsEmpty()) ResetRebuilt();
 
-    for (int nRegion : kOutputRegions) ReadOutputRegion(view, nRegion);
+    for (int nRegion : kOutputRegions) ReadOutputRegion(nRegion);
     if (m_nCodeSize != 0 && ReadBlockCode(view) == 0) return false;
     ReadTextRegion(kProgramNameRegion);
     ReadTextRegion(kPasswordRegion);
-    ReadInputSettings();
-    LinkMessageTextFields();
-    ResolveParameterReferences();
     return true;
 }
 
@@ -129,10 +130,14 @@ int CDorvaCoreRule::ReadBlockCode(IImageReaderView& view) {
         if (*type == kMessageTextType) {
             auto* pText = dynamic_cast<CBlockMSGTEXT*>(&block);
             ++nMessageTexts;
-            if (pText && !m_pDoc->IsNewerSeries())
-                ReadOldMessageText(*pText, nMessageTexts);
-            else if (pText && m_nMsgTextBytes > 0)
+            if (pText && !m_pDoc->IsNewerSeries()) {
+                ReadOldMessageText(*pText, nMessageTexts);  // its fields show blocks alone
+            } else if (pText && m_nMsgTextBytes > 0) {
+                // A field may show an element read so far (an input's name, an
+                // analog value): the elements are made first, for it to find.
+                BuildElementObjects(view);
                 ReadMessageTextCells(*pText, nMessageTexts);
+            }
         }
         p += block.m_nRecordSize;
     }

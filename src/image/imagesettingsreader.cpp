@@ -1,6 +1,5 @@
-// The upload reader's settings part: the settings regions, the output
-// regions with the elements they name, program name and password, the input
-// settings, the operand words and the data-log region.
+// The upload reader's settings part: the settings regions, program name and
+// password, the input settings and the data-log region.
 #include <algorithm>
 #include <span>
 
@@ -12,14 +11,12 @@
 #include "image/msgtextrecord.h"
 #include "image/operandmaps.h"
 #include "image/recordreader.h"
-#include "model/paramtables.h"
 #include "model/nametables.h"
+#include "model/paramtables.h"
 #include "model/shellservices.h"
 
 namespace {
 
-constexpr int kFirstOutputRegion = 4;  // E
-constexpr int kLastOutputRegion = 8;   // H
 constexpr int kProgramNameRegion = 10;
 constexpr int kPasswordRegion = 11;
 constexpr int kMaxDataLogItems = 32;
@@ -28,120 +25,9 @@ constexpr int kDataLogType = 911;
 
 int Word(const uint8_t* p) { return p[0] | p[1] << 8; }
 
-// The output element type and first number of each output region.
-struct OutputRegion {
-    int nType;
-    int nFirstNumber;
-};
-constexpr OutputRegion kOutputRegions[] = {{605, 600}, {607, 1316}, {609, 4230}, {610, 4288}, {606, 4800}};
-
-// Element type and number base of an operand area (0..11 but 7).
-struct AreaElement {
-    int nType;
-    int nBase;
-};
-constexpr AreaElement kAreaElements[] = {
-    {600, 100},  {601, 1280}, {602, 1000}, {603, 1870}, {604, 2900}, {605, 600},
-    {607, 1316}, {0, 9000},   {608, 4000}, {609, 4230}, {610, 4288}, {611, 1300},
-};
-
-bool IsListedSink(int nType) { return nType == 605 || nType == 607 || nType == 609 || nType == 610; }
-
 }  // namespace
 
-// ---- The objects of the rebuilt document.
-
-CBlockObj* CDorvaCoreRule::FindRebuilt(int nNumber) const {
-    const auto it = m_mapRebuilt.find(nNumber);
-    return it == m_mapRebuilt.end() ? nullptr : it->second;
-}
-
-CBlockObj* CDorvaCoreRule::AppendRebuilt(std::unique_ptr<CBlockObj> pObj) {
-    if (!pObj || !m_pDoc) return nullptr;
-    CBlockObj* p = pObj.get();
-    m_pDoc->m_listObjects.push_back(std::move(pObj));
-    m_mapRebuilt.try_emplace(p->m_nNumber, p);
-    return p;
-}
-
-void CDorvaCoreRule::InsertObjectByNumber(CBlockObj& obj) {
-    const auto it = std::upper_bound(m_listObjects.begin(), m_listObjects.end(), obj.m_nNumber,
-                                     [](int nNumber, const CBlockObj* p) { return nNumber < p->m_nNumber; });
-    m_listObjects.insert(it, &obj);
-}
-
-// ---- Operand words.
-
-int CDorvaCoreRule::DecodeOperand(uint16_t wOperand, CBlockObj& obj, int nSlot) {
-    const int nArea = wOperand >> 12;
-    const int nIndex = wOperand & kOperandIndexMask;
-    if (nArea == AREA_BLOCK || nArea >= int(std::size(kAreaElements))) return -1;
-    if (nSlot < 0 || nSlot >= kPinSlots) return -1;
-    const AreaElement& element = kAreaElements[size_t(nArea)];
-    // Low and High are one element each, whatever the index; any other
-    // index must name an element of its area, not one of the next area.
-    const bool bStatus = element.nType == 603 || element.nType == 604;
-    if (!bStatus && !ElementOperandMapValue(element.nType, nIndex)) return -1;
-    obj.m_nSource[size_t(nSlot)] = element.nBase + (bStatus ? 0 : nIndex);
-    return element.nType;
-}
-
-void CDorvaCoreRule::MakeSourceElement(IImageReaderView& view, CBlockObj& sink, int nNumber, int nType) {
-    if (FindRebuilt(nNumber)) return;
-    int nArea = 0;
-    int nBase = 0;
-    if (!ElementAreaOf(nType, nArea, nBase)) return;
-    std::unique_ptr<CBlockObj> pElement = view.CreateBlockByType(nType);
-    if (!pElement) return;
-    pElement->m_nSource[kFirstOutputSlot] = sink.m_nNumber;
-    pElement->m_nNumber = nNumber;
-    pElement->m_nOperand = nNumber - nBase;
-    CBlockObj* p = AppendRebuilt(std::move(pElement));
-    if (p && IsListedSink(nType)) InsertObjectByNumber(*p);
-}
-
-void CDorvaCoreRule::DecodeInputOperand(IImageReaderView& view, uint8_t byHigh, int nSlot, CBlockObj& obj,
-                                        uint16_t wOperand) {
-    if (nSlot < 0 || nSlot >= kFirstOutputSlot) return;
-    if (TestByteBit(byHigh, 2)) obj.m_bInvert[size_t(nSlot)] = 1;
-    const int nType = DecodeOperand(wOperand, obj, nSlot);
-    if (nType > 0) MakeSourceElement(view, obj, obj.m_nSource[size_t(nSlot)], nType);
-    if (obj.m_nFirstLinkedInput == -1) obj.m_nFirstLinkedInput = nSlot;
-}
-
 // ---- Regions.
-
-int CDorvaCoreRule::ReadOutputRegion(IImageReaderView& view, int nRegion) {
-    if (nRegion < kFirstOutputRegion || nRegion > kLastOutputRegion) return 1;
-    const ImageRegion& region = ImageRegions()[size_t(nRegion)];
-    const uint8_t* p = GetRegion(region.szName);
-    if (!p) return 1;
-    const OutputRegion& output = kOutputRegions[size_t(nRegion - kFirstOutputRegion)];
-    for (int i = 0; i < region.nSize / 2; ++i, p += 2) {
-        const uint8_t b0 = p[0];
-        const uint8_t b1 = p[1];
-        if ((b0 & b1) == 0xFF) continue;  // no such element in the program
-        const int nNumber = output.nFirstNumber + i;
-        CBlockObj* pElement = FindRebuilt(nNumber);
-        if (!pElement) {
-            std::unique_ptr<CBlockObj> pNew = view.CreateBlockByType(output.nType);
-            if (!pNew) continue;
-            pNew->m_nNumber = nNumber;
-            pNew->m_nOperand = i;
-            pElement = AppendRebuilt(std::move(pNew));
-            InsertObjectByNumber(*pElement);
-        }
-        if (b1 >> 4 == AREA_BLOCK) {
-            pElement->m_nSource[0] = kFirstBlockNumber + (b1 & 3) * 256 + b0;
-        } else {
-            const int nType = DecodeOperand(uint16_t(b0 | b1 << 8), *pElement, 0);
-            if (nType < 0) continue;
-            MakeSourceElement(view, *pElement, pElement->m_nSource[0], nType);
-        }
-        if (pElement->m_nFirstLinkedInput == -1) pElement->m_nFirstLinkedInput = 0;
-    }
-    return 1;
-}
 
 int CDorvaCoreRule::ReadTextRegion(int nRegion) {
     if (!m_pDoc || (nRegion != kProgramNameRegion && nRegion != kPasswordRegion)) return 1;
@@ -173,8 +59,7 @@ int CDorvaCoreRule::ReadInputSettings() {
 void CDorvaCoreRule::ReadSettingsRegions(IImageReaderView& view) {
     if (!m_pDoc || m_pSection[0].size() < size_t(kSettingsImageBytes)) return;
     CDorvaDoc& doc = *m_pDoc;
-    m_mapRebuilt.clear();
-    for (const auto& pObj : doc.m_listObjects) m_mapRebuilt.try_emplace(pObj->m_nNumber, pObj.get());
+    ResetRebuilt();
 
     const uint8_t* pLC = GetRegion(u"LC");
     doc.m_bHasLogo = Word(pLC + 0x3FE);
@@ -318,7 +203,7 @@ void CDorvaCoreRule::ReadDataLogRegion(IImageReaderView& view, const uint8_t* pR
             if (TestByteBit(b1, 2)) pLog->m_bInvert[0] = 1;
             if (pLog->m_nFirstLinkedInput == -1) pLog->m_nFirstLinkedInput = 0;
         } else {
-            DecodeInputOperand(view, b1, 0, *pLog, uint16_t(b0 | b1 << 8));
+            DecodeInputOperand(b1, 0, *pLog, uint16_t(b0 | b1 << 8));
         }
     }
     pLog->m_nPar1 = Word(pRegion + 2);

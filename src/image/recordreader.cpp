@@ -55,7 +55,7 @@ void RecordReader::Input(int nSlot) {
         if (m_block.m_nFirstLinkedInput == -1) m_block.m_nFirstLinkedInput = nSlot;
         return;
     }
-    m_rule.DecodeInputOperand(m_view, b1, nSlot, m_block, uint16_t(nWord));
+    m_rule.DecodeInputOperand(b1, nSlot, m_block, uint16_t(nWord));
 }
 
 bool RecordReader::Ref(int k, int nWord) {

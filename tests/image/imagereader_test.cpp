@@ -124,6 +124,46 @@ TEST_F(ImageReaderTest, SharedSourcesAreOneElement) {
 
 // ---- Text and settings regions.
 
+// The elements are made after the reading, each in the place of the
+// document's list where it was read: after its sink, among the blocks.
+TEST_F(ImageReaderTest, ElementsStandWhereTheyWereRead) {
+    Make();
+    Word(u"E", 6, 0x0002);               // Q index 3 fed by input index 2
+    Word(u"F", 2 * 5, 0x7000);           // flag 5 fed by block 9000
+    Code({0x03, 0x00, 0x04, 0x00});      // NOT fed by input index 4
+    Code({0x03, 0x00, 0x02, 0x00}, 4);   // NOT fed by input index 2, read before
+    Code({0x03, 0x00, 0x05, 0x60}, 8);   // NOT fed by flag 5, read before
+    Code({0x03, 0x00, 0x06, 0x60}, 12);  // NOT fed by flag 6, a new sink
+    EXPECT_TRUE(Rebuild().IsComplete());
+    std::vector<int> numbers;
+    for (const auto& pObj : target.doc.m_listObjects) numbers.push_back(pObj->m_nNumber);
+    EXPECT_EQ(numbers, (std::vector<int>{603, 102, 1321, 9000, 104, 9001, 9002, 9003, 1322}));
+    std::vector<int> sinks;
+    for (const CBlockObj* pSink : pBuilder->m_listObjects) sinks.push_back(pSink->m_nNumber);
+    EXPECT_EQ(sinks, (std::vector<int>{603, 1321, 1322}));
+    EXPECT_EQ(Obj(1322)->m_nSource[kFirstOutputSlot], 9003);
+    EXPECT_EQ(Obj(1321)->m_nSource[0], 9000);
+    EXPECT_EQ(Obj(1321)->m_nFirstLinkedInput, 0);
+}
+
+// A bad record stops the rebuild after the reading: the elements read until
+// then are made all the same, as the blocks before the record are kept.
+TEST_F(ImageReaderTest, ElementsReadBeforeABadRecordAreMade) {
+    Make();
+    Word(u"E", 6, 0x0002);
+    Code({0x03, 0x00, 0x04, 0x00});
+    Code({0x01, 0x40, 0xFF, 0xFF}, 4);  // a gate whose modifier is not 0
+    const ImageRebuildOutcome outcome = Rebuild();
+    EXPECT_EQ(outcome.stop, RebuildStop::UnknownRecord);
+    EXPECT_EQ(outcome.nRecord, 1);
+    std::vector<int> numbers;
+    for (const auto& pObj : target.doc.m_listObjects) numbers.push_back(pObj->m_nNumber);
+    EXPECT_EQ(numbers, (std::vector<int>{603, 102, 9000, 104}));
+    EXPECT_EQ(Obj(102)->m_nSource[kFirstOutputSlot], 603);
+    EXPECT_EQ(Obj(104)->m_nSource[kFirstOutputSlot], 9000);
+    EXPECT_TRUE(target.doc.m_listLines.empty());  // no wiring
+}
+
 TEST_F(ImageReaderTest, ProgramNameAndPasswordEndAtFillOrZero) {
     Make(0);
     Byte(u"K", 0, 'A'), Byte(u"K", 1, 'B'), Byte(u"K", 2, 0), Byte(u"K", 3, 'C');
