@@ -61,7 +61,12 @@ bool CUndoStore::SaveSnapshot(CDorvaDoc& doc) {
     QByteArray bytes;
     try {
         // A little room beyond the last snapshot: an edit seldom adds more.
-        bytes = doc.StoreFileBytes(m_nLastBytes + m_nLastBytes / 8 + 4096);
+        // The first one (of a converted or uploaded diagram too) takes room
+        // for what its objects and lines are likely to need.
+        const qsizetype nExpected = m_nLastBytes > 0 ? m_nLastBytes + m_nLastBytes / 8 + 4096
+                                                     : qsizetype(doc.m_listObjects.size()) * 512 +
+                                                           qsizetype(doc.m_listLines.size()) * 128 + 4096;
+        bytes = doc.StoreFileBytes(nExpected);
     } catch (const CArchiveException& e) {
         return Fail(
             ArchiveErrorText(e, m_pFolder->FilePath(SnapshotName(std::min(m_nCurrent + 1, kMaxNumber)))));

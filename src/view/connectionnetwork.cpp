@@ -323,9 +323,10 @@ void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
         if (const auto it = counted.find(nKey); it != counted.end()) return it->second;
         int nLines = 0;
         if (m_pCrossingIndex) {
-            // A separation pass keeps its own index of the segments.
+            // A separation pass keeps its own index of the segments; a dot
+            // stays where more than one line passes.
             m_pCrossingIndex->Sync();
-            nLines = m_pCrossingIndex->CountLinesAt(pt);
+            nLines = m_pCrossingIndex->CountLinesAt(pt, 2);
         } else {
             if (!index) index.emplace(Doc());
             nLines = index->CountLinesAt(pt);

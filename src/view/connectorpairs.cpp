@@ -2,6 +2,8 @@
 // pair back into one connection, and the jump between partners.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <unordered_set>
 
 #include "model/blockfemale.h"
@@ -12,6 +14,7 @@
 #include "view/pairresolution.h"
 #include "view/restoreonexit.h"
 #include "view/segmentrect.h"
+#include "view/spotlattice.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewplacelimits.h"
@@ -24,6 +27,7 @@ constexpr int kConnectorHeight = 10;
 constexpr int kSpotStep = 20;
 constexpr int kLastTry = 135;
 constexpr int kRowsAbove = 8;
+static_assert(kRowsAbove == CSpotLattice::kRowsAround && CSpotLattice::kColumns == 8);
 
 // The try number of each offset: rows dy = -8 .. +8, columns dx = 0 .. 7.
 constexpr int kTryOrder[17][8] = {
@@ -42,6 +46,24 @@ DiagramRect BodyRect(const CBlockObj& block) {
     DiagramRect rc;
     block.GetBodyRect(rc);
     return rc;
+}
+
+// The connector's rectangle moved by whole steps.
+DiagramRect SpotRect(const CBlockObj& connector, QPoint offset) {
+    DiagramRect rc = BodyRect(connector);
+    rc.left += kSpotStep * offset.x();
+    rc.right += kSpotStep * offset.x();
+    rc.top += kSpotStep * offset.y();
+    rc.bottom += kSpotStep * offset.y();
+    return rc;
+}
+
+// A spot on or beyond the edges of the diagram is taken.
+bool IsBeyondEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
+    const int nWidth = doc.m_rcExtent.right;
+    const int nHeight = doc.m_rcExtent.bottom;
+    return rc.left <= 0 || rc.top <= 0 || rc.left >= nWidth || rc.right >= nWidth || rc.top >= nHeight ||
+           rc.bottom >= nHeight;
 }
 
 // A pin without lines is open again: an output drives nothing, an input reads 52.
@@ -132,20 +154,8 @@ QPoint CViewEditOps::NextSpotOffset(const CBlockObj& connector, int nTry) {
 
 bool CViewEditOps::IsSpotBlocked(const CBlockObj& connector, QPoint offset) const {
     const CDorvaDoc& doc = Doc();
-    DiagramRect rc = BodyRect(connector);
-    rc.left += kSpotStep * offset.x();
-    rc.right += kSpotStep * offset.x();
-    rc.top += kSpotStep * offset.y();
-    rc.bottom += kSpotStep * offset.y();
-    const int nWidth = doc.m_rcExtent.right;
-    const int nHeight = doc.m_rcExtent.bottom;
-    if (rc.left <= 0 || rc.top <= 0 || rc.left >= nWidth || rc.right >= nWidth || rc.top >= nHeight ||
-        rc.bottom >= nHeight)
-        return true;
-    if (m_pCrossingIndex) {
-        m_pCrossingIndex->Sync();
-        return m_pCrossingIndex->IsSpotBlocked(rc, &connector);
-    }
+    const DiagramRect rc = SpotRect(connector, offset);
+    if (IsBeyondEdges(doc, rc)) return true;
     for (const auto& p : doc.m_listObjects) {
         if (p.get() == &connector) continue;
         const DiagramRect rcBody = BodyRect(*p);
@@ -162,9 +172,21 @@ bool CViewEditOps::IsSpotBlocked(const CBlockObj& connector, QPoint offset) cons
 }
 
 void CViewEditOps::PlaceConnector(CBlockObj& connector) const {
+    // A separation pass finds every spot taken by a block or a line in one search of its index.
+    std::optional<CSpotLattice> taken;
+    if (m_pCrossingIndex) {
+        m_pCrossingIndex->Sync();
+        taken.emplace(BodyRect(connector), kSpotStep, connector.m_nType == kTypeConnectorFemale);
+        m_pCrossingIndex->MarkBlockedSpots(*taken, &connector);
+    }
+    const auto isBlocked = [&](QPoint offset) {
+        if (!taken) return IsSpotBlocked(connector, offset);
+        return IsBeyondEdges(Doc(), SpotRect(connector, offset)) ||
+               taken->IsMarked(std::abs(offset.x()), offset.y());
+    };
     int nTry = 0;
     QPoint offset;
-    while (nTry <= kLastTry && IsSpotBlocked(connector, offset)) {
+    while (nTry <= kLastTry && isBlocked(offset)) {
         ++nTry;
         offset = NextSpotOffset(connector, nTry);
     }

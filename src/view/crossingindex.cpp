@@ -7,6 +7,7 @@
 #include "model/dorvadoc.h"
 #include "view/pairresolution.h"
 #include "view/segmentrect.h"
+#include "view/spotlattice.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void CCrossingIndex::Rebuild() {
     m_crossBlocks.Clear();
     m_spotBlocks.Clear();
     m_segments.Clear();
+    m_strayStarts.Clear();
     m_blocks.clear();
     m_lines.clear();
     for (const auto& p : m_doc.m_listObjects) AddBlock(p.get());
@@ -54,11 +56,15 @@ void CCrossingIndex::AddBlock(const CBlockObj* pBlock) {
 void CCrossingIndex::AddLine(const CConnectLineObj* pLine) {
     if (!m_lines.insert(pLine).second) return;
     const std::vector<QPoint>& r = pLine->m_route;
-    for (size_t i = 0; i + 1 < r.size(); ++i) m_segments.Add(SegmentRect(r[i], r[i + 1]), pLine);
+    for (size_t i = 0; i + 1 < r.size(); ++i) m_segments.Add(r[i], r[i + 1], pLine);
+    // The hit test of a line measures its first segment from the line's first end.
+    if (r.size() >= 2 && pLine->m_ptStart != r[0]) m_strayStarts.Add(pLine->m_ptStart, r[1], pLine);
 }
 
 void CCrossingIndex::RemoveLine(const CConnectLineObj* pLine) {
-    if (m_lines.erase(pLine)) m_segments.Remove(pLine);
+    if (!m_lines.erase(pLine)) return;
+    m_segments.Remove(pLine);
+    m_strayStarts.Remove(pLine);
 }
 
 bool CCrossingIndex::LineCrossesBlock(const CConnectLineObj& line) const {
@@ -68,18 +74,27 @@ bool CCrossingIndex::LineCrossesBlock(const CConnectLineObj& line) const {
     return false;
 }
 
-bool CCrossingIndex::IsSpotBlocked(const DiagramRect& rc, const CBlockObj* pExcept) const {
-    return m_spotBlocks.AnyMeets(rc, pExcept) || m_segments.AnyMeets(rc, nullptr);
+void CCrossingIndex::MarkBlockedSpots(CSpotLattice& lattice, const CBlockObj* pExcept) const {
+    m_spotBlocks.MarkSpots(lattice, pExcept);
+    m_segments.MarkSpots(lattice);
 }
 
-int CCrossingIndex::CountLinesAt(QPoint pt) const {
+int CCrossingIndex::CountLinesAt(QPoint pt, int nEnough) const {
     int nCount = 0;
     int nSegment = 0;
     int nOrientation = 0;
-    // A segment within 1 unit of the point lies in cells of this box.
-    for (const void* pOwner : m_segments.OwnersNear({pt.x() - 4, pt.y() - 4, pt.x() + 4, pt.y() + 4}))
+    std::vector<const void*> seen;
+    const auto countLine = [&](const void* pOwner) {
+        if (std::find(seen.begin(), seen.end(), pOwner) != seen.end()) return false;
+        seen.push_back(pOwner);
         if (static_cast<const CConnectLineObj*>(pOwner)->HitTestSegmentEx(pt.x(), pt.y(), nSegment,
                                                                           nOrientation, 1))
             ++nCount;
+        return nCount >= nEnough;
+    };
+    // A segment within 1 unit of the point meets this box.
+    const DiagramRect rcNear{pt.x() - 4, pt.y() - 4, pt.x() + 4, pt.y() + 4};
+    m_segments.ForEachOwnerMeeting(rcNear, countLine);
+    if (nCount < nEnough) m_strayStarts.ForEachOwnerMeeting(rcNear, countLine);
     return nCount;
 }

@@ -5,10 +5,12 @@
 
 #include "model/diagramrect.h"
 #include "view/rectgrid.h"
+#include "view/segmentindex.h"
 
 class CBlockObj;
 class CConnectLineObj;
 class CDorvaDoc;
+class CSpotLattice;
 
 // The block bodies and line segments of a diagram by the cells of a grid,
 // kept through a pass that separates many crossing lines into connector
@@ -31,12 +33,12 @@ public:
 
     // A route segment of the line meets a block widened as the crossing test widens it.
     bool LineCrossesBlock(const CConnectLineObj& line) const;
-    // The spot rectangle meets a block other than pExcept (widened as the spot
-    // test widens it) or a line segment.
-    bool IsSpotBlocked(const DiagramRect& rc, const CBlockObj* pExcept) const;
+    // Marks the spots that a block other than pExcept (widened as the spot
+    // test widens it) or a line segment meets.
+    void MarkBlockedSpots(CSpotLattice& lattice, const CBlockObj* pExcept) const;
     // The number of lines passing within 1 unit of the point, counted as
-    // CConnectLineObj::CountLinesAt counts them.
-    int CountLinesAt(QPoint pt) const;
+    // CConnectLineObj::CountLinesAt counts them, up to nEnough.
+    int CountLinesAt(QPoint pt, int nEnough) const;
 
 private:
     void AddBlock(const CBlockObj* pBlock);
@@ -44,7 +46,9 @@ private:
     const CDorvaDoc& m_doc;
     CRectGrid m_crossBlocks;
     CRectGrid m_spotBlocks;
-    CRectGrid m_segments;
+    CSegmentIndex m_segments;
+    // The first segments of the hit test of lines whose route does not begin at the line's first end.
+    CSegmentIndex m_strayStarts;
     std::unordered_set<const CBlockObj*> m_blocks;
     std::unordered_set<const CConnectLineObj*> m_lines;
 };

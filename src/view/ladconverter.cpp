@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/widget.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/blockobj.h"
@@ -21,6 +20,7 @@
 #include "model/loadhooks.h"
 #include "model/powerbusobj.h"
 #include "model/shellservices.h"
+#include "model/widget.h"
 #include "view/ladlineindex.h"
 #include "view/restoreonexit.h"
 #include "view/vieweditops.h"
@@ -146,6 +146,13 @@ private:
     // ---- Editing the new document.
     CBlockObj* AddBlock(int nType);
     void DeleteBlock(CBlockObj& block);
+    // All that DeleteBlock does but taking the block out of the document's
+    // list, which EraseForgottenBlocks then does for every such block in one
+    // pass. Meanwhile nothing may count on the list: adding an element is
+    // fine (it is renumbered and given its operand), adding a gate is not
+    // (its number counts the function blocks in the list).
+    void ForgetBlock(CBlockObj& block);
+    void EraseForgottenBlocks();
     CConnectLineObj* AddLine(CBlockObj& src, int nSrcPin, CBlockObj& dst, int nDstPin);
     void DeleteLine(CConnectLineObj* pLine);
     // The end of the line at (pOld, nPin) moves to pNew; both ends are linked.
@@ -179,6 +186,7 @@ private:
     std::unordered_map<const CBlockObj*, const CBlockObj*> m_origin;
     std::vector<CBlockObj*> m_messageTexts;
     std::vector<CBlockObj*> m_ors;
+    std::unordered_set<const CBlockObj*> m_forgotten;
     // The inputs whose network is being converted, to stop at a wiring loop.
     std::set<std::pair<const CBlockObj*, int>> m_converting;
     // Blocks whose visited flag or input marks the current net search set.
@@ -828,7 +836,11 @@ bool CLadConverter::MakeElements() {
     }
     // The document finds its objects by number: its index follows the numbers written here.
     m_doc.m_listObjects.Reindex();
-    const bool bReplaced = ReplaceContacts(contacts) && ReplaceCoils(blocks);
+    // The contacts leave the list before the coils' gates are numbered.
+    bool bReplaced = ReplaceContacts(contacts);
+    EraseForgottenBlocks();
+    bReplaced = bReplaced && ReplaceCoils(blocks);
+    EraseForgottenBlocks();
     m_doc.m_listObjects.Reindex();
     return bReplaced;
 }
@@ -845,7 +857,7 @@ bool CLadConverter::ReplaceContacts(const std::vector<CBlockObj*>& contacts) {
         const bool bNamesBlock =
             std::any_of(named.begin(), named.end(), [pContact](const CBlockObj* p) { return p != pContact; });
         if (nElementType == 0 && !bNamesBlock) return Refuse(*pContact);
-        DeleteBlock(*pContact);
+        ForgetBlock(*pContact);
         if (Find(nNumber)) continue;
         CBlockObj* pElement = AddBlock(nElementType);
         if (!pElement) continue;
@@ -873,7 +885,8 @@ bool CLadConverter::ReplaceCoils(const std::vector<CBlockObj*>& blocks) {
         const int nOperand = pCoil->m_nOperand;
         const int nDriver = pCoil->m_nSource[0];
         const bool bInverted = pCoil->m_bInvert[0] != 0;
-        DeleteBlock(*pCoil);
+        // A coil that is replaced has an output's number, never a function block's.
+        ForgetBlock(*pCoil);
         if (const CBlockObj* pExisting = Find(nNumber);
             pExisting && pExisting->IsKindOfAnyClass({"CBlockOut", "CBlockAnalogOut"}))
             continue;
@@ -1036,6 +1049,14 @@ CBlockObj* CLadConverter::AddBlock(int nType) {
 }
 
 void CLadConverter::DeleteBlock(CBlockObj& block) {
+    ForgetBlock(block);
+    m_forgotten.erase(&block);
+    auto& list = m_doc.m_listObjects;
+    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &block; });
+    if (it != list.end()) list.erase(it);
+}
+
+void CLadConverter::ForgetBlock(CBlockObj& block) {
     std::vector<CConnectLineObj*> lines = m_lines.LinesOfBlock(&block);
     for (CConnectLineObj* pLine : lines) DeleteLine(pLine);
     Unindex(&block);
@@ -1055,9 +1076,13 @@ void CLadConverter::DeleteBlock(CBlockObj& block) {
                     pField->m_pBlock = nullptr;
     }
     if (m_pHigh == &block) m_pHigh = nullptr;
-    auto& list = m_doc.m_listObjects;
-    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &block; });
-    if (it != list.end()) list.erase(it);
+    m_forgotten.insert(&block);
+}
+
+void CLadConverter::EraseForgottenBlocks() {
+    if (m_forgotten.empty()) return;
+    m_doc.m_listObjects.EraseIf([&](const auto& p) { return m_forgotten.count(p.get()) != 0; });
+    m_forgotten.clear();
 }
 
 CConnectLineObj* CLadConverter::AddLine(CBlockObj& src, int nSrcPin, CBlockObj& dst, int nDstPin) {

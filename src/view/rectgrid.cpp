@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "view/spotlattice.h"
+
 namespace {
 
 constexpr int kCellShift = 6;              // cells of 64 x 64 units
@@ -101,4 +103,14 @@ std::vector<const void*> CRectGrid::OwnersNear(const DiagramRect& rc) const {
     std::sort(owners.begin(), owners.end());
     owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
     return owners;
+}
+
+void CRectGrid::MarkSpots(CSpotLattice& lattice, const void* pExcept) const {
+    if (m_entries.empty()) return;
+    // An entry filed in several cells marks its spots again, to the same effect.
+    ForEachFiledNear(lattice.Bounds().Clipped(), [&](const Filed& filed) {
+        const Entry& e = m_entries[filed.nEntry];
+        if (e.bLive && e.pOwner != pExcept) lattice.MarkMet(filed.rc);
+        return false;
+    });
 }

@@ -6,6 +6,8 @@
 
 #include "model/diagramrect.h"
 
+class CSpotLattice;
+
 // Rectangles of a diagram by the cells of a grid, each with the object it
 // stands for: which rectangles meet a given one then costs the few entries
 // near it instead of every rectangle of the diagram. A rectangle over too
@@ -21,6 +23,8 @@ public:
     bool AnyMeets(const DiagramRect& rc, const void* pExcept) const;
     // The owners of the live entries in the cells the rectangle covers (each once).
     std::vector<const void*> OwnersNear(const DiagramRect& rc) const;
+    // Marks the spots of the lattice that a live entry other than pExcept's meets.
+    void MarkSpots(CSpotLattice& lattice, const void* pExcept) const;
 
 private:
     struct Entry {

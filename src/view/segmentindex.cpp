@@ -1,0 +1,148 @@
+#include "view/segmentindex.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "view/segmentrect.h"
+#include "view/spotlattice.h"
+
+namespace {
+
+// SegmentRect widens a segment by this much to either side across it.
+constexpr int kWiden = 2;
+
+// The x (or y) part of DiagramRect::Intersects, widened so that no coordinate overflows.
+bool RangesMeet(int64_t nFirst, int64_t nLast, int64_t nOtherFirst, int64_t nOtherLast) {
+    return std::max(nFirst, nOtherFirst) < std::min(nLast, nOtherLast);
+}
+
+}  // namespace
+
+void CSegmentIndex::Line::Changed(bool bAppendedInOrder) {
+    bOrdered = bOrdered && bAppendedInOrder;
+    bReachKnown = false;
+}
+
+void CSegmentIndex::Line::Order() const {
+    if (!bOrdered) {
+        std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.nFrom < b.nFrom; });
+        bOrdered = true;
+    }
+    reach.resize(spans.size());
+    for (size_t i = 0; i < spans.size(); ++i)
+        reach[i] = i ? std::max(reach[i - 1], spans[i].nTo) : spans[i].nTo;
+    bReachKnown = true;
+}
+
+template <class Fn>
+void CSegmentIndex::Line::ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const {
+    if (!bReachKnown) Order();
+    // Spans beginning at or after nTo meet nothing up to nTo; going back
+    // from the last one before it, the reach tells when none earlier gets past nFrom.
+    auto it = std::lower_bound(spans.begin(), spans.end(), nTo,
+                               [](const Span& s, int64_t n) { return s.nFrom < n; });
+    for (size_t i = size_t(it - spans.begin()); i-- > 0 && reach[i] > nFrom;)
+        if (spans[i].nTo > nFrom && fn(spans[i])) return;
+}
+
+template <class Fn>
+void CSegmentIndex::ForEachLine(const Lines& lines, int64_t nFirst, int64_t nLast, Fn fn) {
+    auto it = nFirst < INT_MIN ? lines.begin() : lines.lower_bound(int(nFirst));
+    for (; it != lines.end() && it->first <= nLast; ++it) fn(it->first, it->second);
+}
+
+void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
+    const uint32_t nId = m_nNextId++;
+    std::vector<Filed>& filed = m_byOwner[pOwner];
+    const auto file = [&](Lines& lines, int nKey, int nFrom, int nTo) {
+        Line& line = lines[nKey];
+        const int nFirst = std::min(nFrom, nTo);
+        line.Changed(line.spans.empty() || line.spans.back().nFrom <= nFirst);
+        line.spans.push_back({nFirst, std::max(nFrom, nTo), nId, pOwner});
+        filed.push_back({&lines, nKey, nId});
+    };
+    if (a.x() == b.x()) {
+        file(m_verticals, a.x(), a.y(), b.y());
+    } else if (a.y() == b.y()) {
+        file(m_horizontals, a.y(), a.x(), b.x());
+    } else {
+        m_slanted.Add(SegmentRect(a, b), pOwner);
+        filed.push_back({nullptr, 0, nId});
+    }
+}
+
+void CSegmentIndex::Remove(const void* pOwner) {
+    const auto it = m_byOwner.find(pOwner);
+    if (it == m_byOwner.end()) return;
+    for (const Filed& f : it->second) {
+        if (!f.pLines) {
+            m_slanted.Remove(pOwner);
+            continue;
+        }
+        const auto itLine = f.pLines->find(f.nKey);
+        std::vector<Span>& spans = itLine->second.spans;
+        // Erased in place: the others stay in order.
+        spans.erase(std::find_if(spans.begin(), spans.end(), [&](const Span& s) { return s.nId == f.nId; }));
+        if (spans.empty())
+            f.pLines->erase(itLine);
+        else
+            itLine->second.Changed(true);
+    }
+    m_byOwner.erase(it);
+}
+
+void CSegmentIndex::Clear() {
+    m_verticals.clear();
+    m_horizontals.clear();
+    m_slanted.Clear();
+    m_byOwner.clear();
+}
+
+void CSegmentIndex::ForEachOwnerMeeting(const DiagramRect& rc,
+                                        const std::function<bool(const void*)>& fn) const {
+    for (const void* pOwner : m_slanted.OwnersNear(rc))
+        if (fn(pOwner)) return;
+    // The segments under coordinates from nFirst to nLast across, with ranges
+    // along from nAlongFirst to nAlongLast. A segment under x spans x - 2 ..
+    // x + 2 across: only x from first - 1 to last + 1 can meet.
+    bool bDone = false;
+    const auto search = [&](const Lines& lines, int64_t nFirst, int64_t nLast, int64_t nAlongFirst,
+                            int64_t nAlongLast) {
+        ForEachLine(lines, nFirst - kWiden + 1, nLast + kWiden - 1, [&](int nKey, const Line& line) {
+            if (bDone || !RangesMeet(nFirst, nLast, int64_t(nKey) - kWiden, int64_t(nKey) + kWiden)) return;
+            line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
+                bDone = RangesMeet(nAlongFirst, nAlongLast, s.nFrom, s.nTo) && fn(s.pOwner);
+                return bDone;
+            });
+        });
+    };
+    search(m_verticals, rc.left, rc.right, rc.top, rc.bottom);
+    search(m_horizontals, rc.top, rc.bottom, rc.left, rc.right);
+}
+
+void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
+    m_slanted.MarkSpots(lattice, nullptr);
+    const CSpotLattice::Area& rc = lattice.Bounds();
+    // The segments under one coordinate meet the same columns (or rows): only
+    // the rows (or columns) their ranges meet are gathered, until all are.
+    ForEachLine(m_verticals, rc.left - kWiden + 1, rc.right + kWiden - 1, [&](int x, const Line& line) {
+        const uint32_t nColumns = lattice.ColumnsMet(int64_t(x) - kWiden, int64_t(x) + kWiden);
+        if (!nColumns) return;
+        uint32_t nRows = 0;
+        line.ForEachNear(rc.top, rc.bottom, [&](const Span& s) {
+            nRows |= lattice.RowsMet(s.nFrom, s.nTo);
+            return nRows == CSpotLattice::kAllRows;
+        });
+        lattice.Mark(nColumns, nRows);
+    });
+    ForEachLine(m_horizontals, rc.top - kWiden + 1, rc.bottom + kWiden - 1, [&](int y, const Line& line) {
+        const uint32_t nRows = lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
+        if (!nRows) return;
+        uint32_t nColumns = 0;
+        line.ForEachNear(rc.left, rc.right, [&](const Span& s) {
+            nColumns |= lattice.ColumnsMet(s.nFrom, s.nTo);
+            return nColumns == CSpotLattice::kAllColumns;
+        });
+        lattice.Mark(nColumns, nRows);
+    });
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QPoint>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "model/diagramrect.h"
+#include "view/rectgrid.h"
+
+class CSpotLattice;
+
+// The route segments of a diagram's lines, each standing for its
+// SegmentRect, for the questions of a pass that separates crossing lines.
+// Routes run across and down, and the lines from one output to many inputs
+// far apart share their vertical: a grid would file such a segment in a
+// cell per step of its length and crowd the cells along that vertical.
+// Here a vertical segment is filed once under its x, a horizontal one under
+// its y, each with the range it spans, kept in order of where the ranges
+// begin; a rectangle then meets the segments filed under the few
+// coordinates across it whose ranges reach it. A slanted segment (only a
+// damaged file has one) goes to a grid.
+class CSegmentIndex {
+public:
+    void Add(QPoint a, QPoint b, const void* pOwner);
+    // Forgets every segment of the owner.
+    void Remove(const void* pOwner);
+    void Clear();
+
+    // Calls fn with the owner of each segment that may meet the rectangle (at
+    // least of those that do; an owner may come more than once) until it returns true.
+    void ForEachOwnerMeeting(const DiagramRect& rc, const std::function<bool(const void*)>& fn) const;
+    // Marks the spots of the lattice that a segment meets.
+    void MarkSpots(CSpotLattice& lattice) const;
+
+private:
+    struct Span {
+        int nFrom;
+        int nTo;
+        uint32_t nId;
+        const void* pOwner;
+    };
+    // The segments under one coordinate, by where their ranges begin, with
+    // the furthest end among each span and those before it. Both are made
+    // when next asked, so that a whole diagram is filed before they are.
+    struct Line {
+        mutable std::vector<Span> spans;
+        mutable std::vector<int> reach;
+        mutable bool bOrdered = true;
+        mutable bool bReachKnown = false;
+        // After a span was appended (in order or not) or erased.
+        void Changed(bool bAppendedInOrder);
+        // Calls fn with each span that may meet the range nFrom .. nTo (at
+        // least those that do) until it returns true.
+        template <class Fn>
+        void ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const;
+        void Order() const;
+    };
+    using Lines = std::map<int, Line>;
+    struct Filed {
+        Lines* pLines;  // null: in the grid of slanted segments
+        int nKey;
+        uint32_t nId;
+    };
+    // Calls fn(key, line) for the lines under the coordinates from nFirst to nLast.
+    template <class Fn>
+    static void ForEachLine(const Lines& lines, int64_t nFirst, int64_t nLast, Fn fn);
+
+    Lines m_verticals;    // by x, spans of y
+    Lines m_horizontals;  // by y, spans of x
+    CRectGrid m_slanted;
+    std::unordered_map<const void*, std::vector<Filed>> m_byOwner;
+    uint32_t m_nNextId = 0;
+};

@@ -1,0 +1,70 @@
+#include "view/spotlattice.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+namespace {
+
+// n / d rounded down (d > 0).
+int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+
+int Clip(int64_t n) {
+    return int(std::clamp<int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+DiagramRect CSpotLattice::Area::Clipped() const { return {Clip(left), Clip(top), Clip(right), Clip(bottom)}; }
+
+CSpotLattice::CSpotLattice(const DiagramRect& rcSpot, int nStep, bool bMirrored)
+    : m_rcSpot(rcSpot), m_nStep(nStep), m_nSign(bMirrored ? -1 : 1) {
+    const int64_t nFirstShift = std::min(ColumnShift(0), ColumnShift(kColumns - 1));
+    const int64_t nLastShift = std::max(ColumnShift(0), ColumnShift(kColumns - 1));
+    m_area = {std::min<int64_t>(rcSpot.left, rcSpot.right) + nFirstShift,
+              std::min<int64_t>(rcSpot.top, rcSpot.bottom) + RowShift(0),
+              std::max<int64_t>(rcSpot.left, rcSpot.right) + nLastShift,
+              std::max<int64_t>(rcSpot.top, rcSpot.bottom) + RowShift(kRows - 1)};
+}
+
+// The shifts k (by k * nStep, nStep > 0) that make the range first .. last
+// meet the other range as DiagramRect::Intersects tells (the larger start
+// before the smaller end), as bits from shift nLowest on, nCount of them:
+// both ranges not empty, first + k * step < other last and other first < last + k * step.
+uint32_t CSpotLattice::ShiftsMeeting(int64_t nFirst, int64_t nLast, int64_t nOtherFirst, int64_t nOtherLast,
+                                     int64_t nLowest, int nCount) const {
+    if (nFirst >= nLast || nOtherFirst >= nOtherLast) return 0;
+    const int64_t nFrom = std::max(FloorDiv(nOtherFirst - nLast, m_nStep) + 1, nLowest);
+    const int64_t nTo = std::min(FloorDiv(nOtherLast - nFirst - 1, m_nStep), nLowest + nCount - 1);
+    if (nFrom > nTo) return 0;
+    return ((2u << (nTo - nFrom)) - 1) << (nFrom - nLowest);
+}
+
+uint32_t CSpotLattice::ColumnsMet(int64_t nLeft, int64_t nRight) const {
+    if (m_nSign > 0) return ShiftsMeeting(m_rcSpot.left, m_rcSpot.right, nLeft, nRight, 0, kColumns);
+    // Mirrored: column c is the shift -c; its bit comes from bit kColumns - 1 - c of the shifts from
+    // -(kColumns - 1).
+    const uint32_t nShifts =
+        ShiftsMeeting(m_rcSpot.left, m_rcSpot.right, nLeft, nRight, 1 - kColumns, kColumns);
+    uint32_t nColumns = 0;
+    for (int c = 0; c < kColumns; ++c)
+        if (nShifts & (1u << (kColumns - 1 - c))) nColumns |= 1u << c;
+    return nColumns;
+}
+
+uint32_t CSpotLattice::RowsMet(int64_t nTop, int64_t nBottom) const {
+    return ShiftsMeeting(m_rcSpot.top, m_rcSpot.bottom, nTop, nBottom, -kRowsAround, kRows);
+}
+
+void CSpotLattice::Mark(uint32_t nColumns, uint32_t nRows) {
+    if (!nColumns) return;
+    for (; nRows; nRows &= nRows - 1) m_marks[size_t(std::countr_zero(nRows))] |= nColumns;
+}
+
+void CSpotLattice::MarkMet(const DiagramRect& rc) {
+    if (const uint32_t nColumns = ColumnsMet(rc.left, rc.right)) Mark(nColumns, RowsMet(rc.top, rc.bottom));
+}
+
+bool CSpotLattice::IsMarked(int nColumn, int nRow) const {
+    return (m_marks[size_t(nRow + kRowsAround)] >> nColumn) & 1u;
+}

@@ -1,0 +1,149 @@
+// The index of a separation pass answers as the scans over every block and
+// line do: the spots a connector may not take, and the lines at a point,
+// while lines come and go; and the spot lattice marks exactly the spots a
+// rectangle meets.
+#include "view/crossingindex.h"
+
+#include <climits>
+#include <random>
+
+#include "connecttestsupport.h"
+#include "view/spotlattice.h"
+
+namespace {
+
+constexpr int kAnd = 300;
+
+// The spot of the lattice as PlaceConnector moves a connector there.
+DiagramRect Spot(const DiagramRect& rc, int nStep, bool bMirrored, int nColumn, int nRow) {
+    const int dx = (bMirrored ? -nColumn : nColumn) * nStep;
+    return {rc.left + dx, rc.top + nRow * nStep, rc.right + dx, rc.bottom + nRow * nStep};
+}
+
+TEST(SpotLattice, MarksTheSpotsARectangleMeets) {
+    std::mt19937 rng(7);
+    const auto coord = [&](int n) { return int(rng() % unsigned(2 * n + 1)) - n; };
+    for (int nCase = 0; nCase < 3000; ++nCase) {
+        const int nStep = 1 + int(rng() % 25);
+        const bool bMirrored = rng() % 2;
+        // Empty and reversed rectangles too: they meet nothing.
+        const DiagramRect rcSpot{coord(60), coord(60), coord(60), coord(60)};
+        const DiagramRect rc{coord(300), coord(300), coord(300), coord(300)};
+        CSpotLattice lattice(rcSpot, nStep, bMirrored);
+        lattice.MarkMet(rc);
+        for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
+            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn)
+                ASSERT_EQ(lattice.IsMarked(nColumn, nRow),
+                          Spot(rcSpot, nStep, bMirrored, nColumn, nRow).Intersects(rc))
+                    << nCase << ": column " << nColumn << " row " << nRow;
+    }
+    // Coordinates at the ends of their range do not overflow.
+    CSpotLattice far({INT_MAX - 20, INT_MIN + 5, INT_MAX - 5, INT_MIN + 15}, 20, false);
+    far.MarkMet({INT_MAX - 30, INT_MIN, INT_MAX, INT_MIN + 10});
+    EXPECT_TRUE(far.IsMarked(0, 0));
+    EXPECT_FALSE(far.IsMarked(1, 0));
+    EXPECT_FALSE(far.IsMarked(0, -1));
+}
+
+// A diagram of blocks and lines drawn straight into the lists: routes across
+// and down, shared verticals, slanted segments, routes that do not start at
+// their line's first end, and lines of one point.
+struct CrowdedDiagram : ConnectFixture {
+    CrowdedDiagram() {
+        doc.m_rcExtent = {0, 0, 2000, 2000};
+        for (int i = 0; i < 40; ++i) Place(i % 5 ? kAnd : kTypeConnectorMale, {Coord(), Coord()});
+        for (int i = 0; i < 120; ++i) AddLine();
+    }
+
+    int Coord(int nFrom = 150, int nTo = 1850) { return nFrom + int(rng() % unsigned(nTo - nFrom)); }
+
+    CConnectLineObj* AddLine() {
+        auto p = std::make_unique<CConnectLineObj>();
+        const int nKind = int(rng() % 10);
+        // Many lines share a few verticals, as the lines from one output to far inputs do.
+        const int x = nKind < 4 ? 400 + 40 * int(rng() % 4) : Coord();
+        const QPoint a(Coord(), Coord());
+        const QPoint b(Coord(), Coord());
+        if (nKind == 8)
+            p->m_route = {a, b};  // slanted
+        else if (nKind == 9)
+            p->m_route = {a};
+        else
+            p->m_route = {a, QPoint(x, a.y()), QPoint(x, b.y()), b};
+        p->m_ptStart = rng() % 8 ? p->m_route.front() : QPoint(Coord(), a.y());
+        p->m_ptEnd = p->m_route.back();
+        return doc.AddLine(std::move(p));
+    }
+
+    // Every spot of connectors on random places, the index against the scan.
+    void ExpectSameSpots(CCrossingIndex& index) {
+        index.Sync();
+        const ViewContext ctx = editor.MakeContext();
+        for (int i = 0; i < 30; ++i) {
+            const bool bFemale = i % 2;
+            std::unique_ptr<CBlockObj> pConnector;
+            if (bFemale)
+                pConnector = std::make_unique<CBlockFemale>(kTypeConnectorFemale, &ctx);
+            else
+                pConnector = std::make_unique<CBlockMale>(kTypeConnectorMale, &ctx);
+            pConnector->m_nWidth = 15;
+            pConnector->m_nHeight = 10;
+            // Every spot lies inside the diagram.
+            pConnector->m_ptPos = {Coord(400, 1600), Coord(400, 1600)};
+            DiagramRect rc;
+            pConnector->GetBodyRect(rc);
+            CSpotLattice lattice(rc, 20, bFemale);
+            index.MarkBlockedSpots(lattice, pConnector.get());
+            for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
+                for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn)
+                    ASSERT_EQ(lattice.IsMarked(nColumn, nRow),
+                              ops.IsSpotBlocked(*pConnector, {bFemale ? -nColumn : nColumn, nRow}))
+                        << i << ": column " << nColumn << " row " << nRow;
+        }
+    }
+
+    // Around the route points and anywhere, the index against the scan.
+    void ExpectSameCounts(CCrossingIndex& index) {
+        index.Sync();
+        std::vector<QPoint> points;
+        for (const auto& p : doc.m_listLines)
+            for (QPoint pt : p->m_route)
+                for (int d = -2; d <= 2; ++d)
+                    points.insert(points.end(), {pt + QPoint(d, 0), pt + QPoint(0, d)});
+        for (int i = 0; i < 2000; ++i) points.emplace_back(Coord(0, 2000), Coord(0, 2000));
+        for (QPoint pt : points) {
+            const int nLines = CConnectLineObj::CountLinesAt(doc, pt);
+            ASSERT_EQ(index.CountLinesAt(pt, INT_MAX), nLines) << pt.x() << "," << pt.y();
+            ASSERT_EQ(index.CountLinesAt(pt, 2), std::min(nLines, 2)) << pt.x() << "," << pt.y();
+        }
+    }
+
+    std::mt19937 rng{11};
+};
+
+TEST(CrossingIndex, AnswersAsTheScansWhileLinesComeAndGo) {
+    CrowdedDiagram f;
+    CCrossingIndex index(f.doc);
+    f.ExpectSameSpots(index);
+    f.ExpectSameCounts(index);
+
+    // Lines leave as a separation removes them, and others come with new blocks.
+    for (int i = 0; i < 40; ++i) {
+        CConnectLineObj* pLine = f.doc.m_listLines[f.rng() % f.doc.m_listLines.size()].get();
+        index.RemoveLine(pLine);
+        f.doc.RemoveLine(pLine);
+    }
+    for (int i = 0; i < 30; ++i) f.AddLine();
+    for (int i = 0; i < 5; ++i) f.Place(kAnd, {f.Coord(), f.Coord()});
+    f.ExpectSameSpots(index);
+    f.ExpectSameCounts(index);
+
+    // A line taken out and put back is found again.
+    CConnectLineObj* pLine = f.doc.m_listLines.front().get();
+    index.RemoveLine(pLine);
+    index.AddLine(pLine);
+    f.ExpectSameSpots(index);
+    f.ExpectSameCounts(index);
+}
+
+}  // namespace
