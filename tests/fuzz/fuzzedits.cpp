@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <algorithm>
 
 #include "fuzzentries.h"
 #include "fuzzprocess.h"
@@ -59,8 +60,15 @@ void Drop(QWidget& edit, const QString& strText, int nX) {
     Send(edit, drop);
 }
 
+// Each key press costs Qt a shortcut check and a new text layout, so typing
+// whole texts of up to 255 characters made the long inputs many times slower
+// than the short ones. The edits' rules look at one character at a time against
+// what is shown, which a few dozen key presses reach; the whole text still
+// arrives by paste, drop and set.
+constexpr qsizetype kMostTypedCharacters = 32;
+
 void Type(QWidget& edit, const QString& strText) {
-    for (QChar ch : strText) {
+    for (QChar ch : strText.first(std::min(strText.size(), kMostTypedCharacters))) {
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
         Send(edit, key);
     }
