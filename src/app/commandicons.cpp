@@ -1,5 +1,6 @@
 #include "app/commandicons.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -207,16 +208,29 @@ void Draw(QPainter& p, int nId) {
 }
 }  // namespace
 
-QIcon CommandIcon(int nId) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
+std::vector<QIcon> CommandIcons(std::span<const int> ids) {
+    // One image and one painter serve every icon: each is drawn at the
+    // image's origin, as CommandIcon draws it, copied out, and wiped.
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    std::vector<QIcon> icons;
+    icons.reserve(ids.size());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int nId : ids) {
+        painter.save();
         Draw(painter, nId);
+        painter.restore();
+        icons.emplace_back(QPixmap::fromImage(image.copy()));
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(image.rect(), Qt::transparent);
+        painter.restore();
     }
-    return QIcon(pixmap);
+    return icons;
 }
+
+QIcon CommandIcon(int nId) { return CommandIcons({&nId, 1}).front(); }
 
 QIcon PaneButtonIcon() {
     QPixmap pixmap(16, 16);

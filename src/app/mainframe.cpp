@@ -410,8 +410,6 @@ void CMainFrame::CreateToolBar() {
     // New with its drop-down of the two diagram kinds.
     m_pNewButton = new QToolButton(m_pToolBar);
     m_pNewButton->setObjectName(QStringLiteral("NewButton"));
-    // Only toolbar buttons show an icon, so only their commands get one painted.
-    m_actions.at(cmd::FileNew)->setIcon(CommandIcon(cmd::FileNew));
     m_pNewButton->setDefaultAction(m_actions.at(cmd::FileNew));
     m_pNewButton->setPopupMode(QToolButton::MenuButtonPopup);
     auto* pDrop = new QMenu(m_pNewButton);
@@ -437,16 +435,19 @@ void CMainFrame::CreateToolBar() {
         {cmd::ZoomIn, cmd::ZoomOut, cmd::PageLayout},
         {cmd::ConvertToFbd, cmd::Properties, cmd::AlignVertically, cmd::AlignHorizontally},
     };
+    // Only toolbar buttons show an icon, so only their commands get one painted.
+    std::vector<int> iconIds = {cmd::FileNew};
+    for (const auto& group : kGroups)
+        for (int nId : group)
+            if (nId) iconIds.push_back(nId);
+    const std::vector<QIcon> icons = CommandIcons(iconIds);
+    for (size_t i = 0; i < iconIds.size(); ++i) m_actions.at(iconIds[i])->setIcon(icons[i]);
     bool bFirst = true;
     for (const auto& group : kGroups) {
         if (!bFirst) m_pToolBar->addSeparator();
         bFirst = false;
-        for (int nId : group) {
-            if (!nId) continue;
-            QAction* pAction = m_actions.at(nId);
-            pAction->setIcon(CommandIcon(nId));
-            m_pToolBar->addAction(pAction);
-        }
+        for (int nId : group)
+            if (nId) m_pToolBar->addAction(m_actions.at(nId));
     }
 }
 

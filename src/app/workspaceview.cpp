@@ -67,20 +67,23 @@ bool CWorkspaceView::HitTest(QPoint ptView, int& nPickFlag, unsigned& nType) con
 
 QImage CWorkspaceView::RenderNow() {
     QImage buffer(viewport()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    buffer.fill(m_hooks.pfnBackground ? m_hooks.pfnBackground() : QColor(Qt::white));
-    {
-        QPainter painter(&buffer);
-        painter.translate(-ScrollPosition());
-        DeviceContext dc(painter);
-        DrawCategory(dc, Context().nDiagramKind);
-    }
+    QPainter painter(&buffer);
+    Paint(painter, buffer.rect());
     return buffer;
 }
 
+void CWorkspaceView::Paint(QPainter& painter, const QRect& rcViewport) {
+    painter.fillRect(rcViewport, m_hooks.pfnBackground ? m_hooks.pfnBackground() : QColor(Qt::white));
+    painter.translate(-ScrollPosition());
+    DeviceContext dc(painter);
+    DrawCategory(dc, Context().nDiagramKind);
+}
+
 void CWorkspaceView::paintEvent(QPaintEvent*) {
-    const QImage buffer = RenderNow();
+    // Straight into the window's own back buffer: a picture of our own
+    // would only be filled, drawn and copied once more.
     QPainter painter(viewport());
-    painter.drawImage(0, 0, buffer);
+    Paint(painter, viewport()->rect());
 }
 
 void CWorkspaceView::resizeEvent(QResizeEvent* pEvent) {

@@ -57,6 +57,8 @@ public:
     QPoint ScrollPosition() const;
     // Paints as a paint event would and returns the viewport's picture.
     QImage RenderNow();
+    // Fills the viewport's rectangle with the background and draws the list.
+    void Paint(QPainter& painter, const QRect& rcViewport);
 
     // ---- Painters (view coordinates), one per list.
     void DrawCategory(DeviceContext& dc, int nDiagramKind);

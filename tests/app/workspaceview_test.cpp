@@ -414,3 +414,13 @@ TEST_F(Palette, RendersEveryTab) {
         image.save(QStringLiteral(TAMSO_TEST_BINARY_DIR "/palette_%1.png").arg(nCategory));
     }
 }
+
+TEST_F(Palette, PaintedViewportIsTheRenderedPicture) {
+    // Scrolled, so that the painter's offset counts too.
+    auto pView = Make(PALETTE_TMR, 0x52);
+    background = QColor(10, 120, 30);
+    pView->verticalScrollBar()->setValue(100);
+    QCoreApplication::processEvents();
+    const QImage painted = pView->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(painted, pView->RenderNow());
+}
