@@ -2,6 +2,7 @@
 // clipboard's text pasted, a text dropped, a text set by the program and
 // characters typed, then the focus leaving.
 #include <QClipboard>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -53,9 +54,13 @@ void PressPaste(QWidget& edit) {
     Send(edit, paste);
 }
 
+// A drag enters before it drops, as a real one does: a drop that no drag
+// entered is not delivered to the edit, and the text would never arrive.
 void Drop(QWidget& edit, const QString& strText, int nX) {
     QMimeData mime;
     mime.setText(strText);
+    QDragEnterEvent enter(QPoint(nX, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    Send(edit, enter);
     QDropEvent drop(QPointF(nX, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     Send(edit, drop);
 }
