@@ -14,9 +14,9 @@
 #include "image/msgtextrecordfields.h"
 #include "image/msgtextrecordoperands.h"
 #include "image/operandmaps.h"
+#include "model/dorvadoc.h"
 #include "model/paramtables.h"
 #include "model/widget.h"
-#include "model/dorvadoc.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -226,6 +226,8 @@ private:
 void ReadSetCells(CBlockMSGTEXT& block, int nSet, int nLanguage, std::span<const uint8_t> record,
                   const CoveredColumns& covered) {
     auto& cells = nSet == 0 ? block.m_strCells1 : block.m_strCells2;
+    // One converter serves every double-width character of the set.
+    std::optional<CCodePageDecoder> decoder;
     for (int nLine = 1; nLine <= kLines; ++nLine) {
         const uint8_t* pHeader = record.data() + HeaderOffset(nSet, nLine);
         for (int j = 1; j <= kColumns; ++j) {
@@ -242,10 +244,8 @@ void ReadSetCells(CBlockMSGTEXT& block, int nSet, int nLanguage, std::span<const
                 // A double-width character: lead byte high, trail byte low.
                 if (nLanguage == 0 || nLanguage == 1) {
                     const char bytes[2] = {char(nCode >> 8), char(nCode & 0xFF)};
-                    const QString strText =
-                        CodePageToUnicode(QByteArray(bytes, nCode & 0xFF ? 2 : 1),
-                                          nLanguage == 0 ? CodePage::Gbk : CodePage::Big5);
-                    strCell = strText.left(1);
+                    if (!decoder) decoder.emplace(nLanguage == 0 ? CodePage::Gbk : CodePage::Big5);
+                    strCell = decoder->Decode(bytes, nCode & 0xFF ? 2 : 1).left(1);
                 }
                 if (j < kColumns && !covered[size_t(nLine - 1)][size_t(j)]) {
                     ++j;  // its second column

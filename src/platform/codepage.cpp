@@ -18,6 +18,8 @@ constexpr const char* kUtf16 = "UTF-16BE";
 // glibc's names for the Windows code pages (CP936 is its GBK, CP950 its BIG5).
 const char* IconvName(CodePage cp) { return cp == CodePage::Gbk ? "CP936" : "CP950"; }
 
+}  // namespace
+
 // Owns one iconv conversion descriptor.
 class CIconv {
 public:
@@ -29,6 +31,10 @@ public:
     ~CIconv() { iconv_close(m_cd); }
     CIconv(const CIconv&) = delete;
     CIconv& operator=(const CIconv&) = delete;
+
+    // Returns the converter to its initial shift state, so that a conversion
+    // cut short by invalid input leaves nothing behind for the next one.
+    void Reset() { iconv(m_cd, nullptr, nullptr, nullptr, nullptr); }
 
     // Converts as much of [*in, *in + *inLeft) as it can into `out`, growing it.
     // Returns 0 when all input is consumed, else the errno that stopped it
@@ -56,8 +62,6 @@ private:
     iconv_t m_cd;
 };
 
-}  // namespace
-
 QByteArray UnicodeToCodePage(const QString& text, CodePage cp) {
     CIconv conv(IconvName(cp), kUtf16);
     QByteArray out;
@@ -81,19 +85,27 @@ QByteArray UnicodeToCodePage(const QString& text, CodePage cp) {
 }
 
 QString CodePageToUnicode(const QByteArray& bytes, CodePage cp) {
-    CIconv conv(kUtf16, IconvName(cp));
-    QByteArray utf16;
-    utf16.reserve(bytes.size() * 2);
-    const char* in = bytes.constData();
-    size_t left = static_cast<size_t>(bytes.size());
+    return CCodePageDecoder(cp).Decode(bytes.constData(), bytes.size());
+}
+
+CCodePageDecoder::CCodePageDecoder(CodePage cp) : m_pConv(std::make_unique<CIconv>(kUtf16, IconvName(cp))) {}
+
+CCodePageDecoder::~CCodePageDecoder() = default;
+
+QString CCodePageDecoder::Decode(const char* pBytes, qsizetype nBytes) {
+    m_pConv->Reset();
+    m_utf16.resize(0);
+    m_utf16.reserve(nBytes * 2);
+    const char* in = pBytes;
+    size_t left = static_cast<size_t>(nBytes);
     static constexpr char16_t kReplacement = 0xFFFD;
     while (left > 0) {
-        const int err = conv.Convert(&in, &left, utf16);
+        const int err = m_pConv->Convert(&in, &left, m_utf16);
         if (err == 0) break;
-        utf16.append(reinterpret_cast<const char*>(&kReplacement), sizeof(kReplacement));
+        m_utf16.append(reinterpret_cast<const char*>(&kReplacement), sizeof(kReplacement));
         if (err == EINVAL) break;  // a lead byte without its trail byte at the end
         ++in;
         --left;
     }
-    return QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
+    return QString(reinterpret_cast<const QChar*>(m_utf16.constData()), m_utf16.size() / 2);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 // Conversions go through the C library's iconv; they throw std::runtime_error
 // only when the system lacks the converter.
@@ -20,3 +21,22 @@ QByteArray UnicodeToCodePage(const QString& text, CodePage cp);
 // becomes U+FFFD and decoding resumes at the next byte; a lead byte cut off at
 // the end becomes U+FFFD.
 QString CodePageToUnicode(const QByteArray& bytes, CodePage cp);
+
+class CIconv;
+
+// Decodes many short texts of one code page with one converter, for readers
+// that decode character by character (opening a converter costs far more than
+// decoding one character). Each Decode gives what CodePageToUnicode gives.
+class CCodePageDecoder {
+public:
+    explicit CCodePageDecoder(CodePage cp);
+    ~CCodePageDecoder();
+    CCodePageDecoder(const CCodePageDecoder&) = delete;
+    CCodePageDecoder& operator=(const CCodePageDecoder&) = delete;
+
+    QString Decode(const char* pBytes, qsizetype nBytes);
+
+private:
+    std::unique_ptr<CIconv> m_pConv;
+    QByteArray m_utf16;  // kept between calls so that its memory is reused
+};

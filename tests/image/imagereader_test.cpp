@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "blocks/analogblocks.h"
 #include "blocks/blockio.h"
 #include "blocks/datalogblock.h"
 #include "image/imagebytes.h"
+#include "image/imagereaderindex.h"
 #include "image/recordreader.h"
 #include "rebuildfixture.h"
 
@@ -447,6 +449,38 @@ TEST_F(ImageReaderTest, MoreRecordsThanBlockNumbersStop) {
     EXPECT_EQ(outcome.stop, RebuildStop::TooManyBlocks);
     EXPECT_EQ(outcome.nRecord, 1024);
     EXPECT_EQ(Count(307), 1024);
+}
+
+// The index keeps its first entry of a number, also past the records and
+// objects its table's slots can hold, and forgets a record not made.
+TEST(RebuiltIndexTest, EntriesBeyondTheTableSlotsStayFound) {
+    RebuiltIndex index;
+    constexpr int kFirstRecord = 32760;
+    const int numbers[] = {0, 7, 600, 10239, 10240, 99999, -3};
+    for (int i = 0; i < int(std::size(numbers)); ++i) index.Add(numbers[i], {nullptr, kFirstRecord + i});
+    for (int i = 0; i < int(std::size(numbers)); ++i) {
+        index.Add(numbers[i], {nullptr, 1});  // the first entry wins
+        EXPECT_EQ(index.Find(numbers[i]).nRecord, kFirstRecord + i) << numbers[i];
+        EXPECT_EQ(index.Find(numbers[i]).pObj, nullptr);
+    }
+    EXPECT_TRUE(index.Find(8).IsEmpty());
+
+    // Objects only stored, never used: addresses within one array.
+    std::vector<char> objects(40000);
+    const auto obj = [&](size_t i) { return reinterpret_cast<CBlockObj*>(&objects[i]); };
+    for (size_t i = 0; i < objects.size(); ++i) index.Replace(7, obj(i));
+    EXPECT_EQ(index.Find(7).pObj, obj(objects.size() - 1));
+    index.Replace(600, obj(5));
+    EXPECT_EQ(index.Find(600).pObj, obj(5));
+    index.Replace(8, obj(6));  // no entry: nothing to replace
+    EXPECT_TRUE(index.Find(8).IsEmpty());
+
+    for (const int nNumber : numbers) {
+        EXPECT_FALSE(index.IsEmpty());
+        index.Replace(nNumber, nullptr);
+        EXPECT_FALSE(index.Contains(nNumber)) << nNumber;
+    }
+    EXPECT_TRUE(index.IsEmpty());
 }
 
 }  // namespace

@@ -85,4 +85,28 @@ TEST(CodePage, InvalidBytesBecomeReplacementCharacters) {
     }
 }
 
+TEST(CodePage, ReusedDecoderMatchesFreshConversion) {
+    // Cut-off and invalid sequences between sound ones: nothing of an earlier
+    // text may carry over into the next one.
+    const QByteArray texts[] = {
+        Bytes({0xD6}),       Bytes({0xD0}),       Bytes({0xD6, 0xD0}), Bytes({0x81, 0x20}),
+        Bytes({0xCE, 0xC4}), Bytes({0xFF}),       Bytes({0xA4, 0x41}), Bytes({'A', 0xD6}),
+        Bytes({0xA4, 0xA4}), QByteArray(),        Bytes({0x80}),       Bytes({0xD6, 0xD0, 0xCE}),
+        Bytes({0xC4, 'x'}),  Bytes({0xA1, 0xA1}), Bytes({0xFE, 0xFE}), Bytes({0x81, 0x7F}),
+    };
+    for (const CodePage cp : {CodePage::Gbk, CodePage::Big5}) {
+        CCodePageDecoder decoder(cp);
+        for (int nRound = 0; nRound < 2; ++nRound) {
+            for (const QByteArray& bytes : texts) {
+                EXPECT_EQ(decoder.Decode(bytes.constData(), bytes.size()), CodePageToUnicode(bytes, cp))
+                    << bytes.toHex().toStdString();
+            }
+        }
+    }
+    CCodePageDecoder gbk(CodePage::Gbk);
+    EXPECT_EQ(gbk.Decode("\xD6", 1), QString(QChar(0xFFFD)));
+    EXPECT_EQ(gbk.Decode("\xD0", 1), QString(QChar(0xFFFD)));  // not the trail of the lead before
+    EXPECT_EQ(gbk.Decode("\xD6\xD0", 2), QStringLiteral("中"));
+}
+
 }  // namespace
