@@ -241,8 +241,8 @@ private:
         int nType;
         int nNumber;
         int nOperand;
-        std::optional<int> nSink;      // the output slot's source: the sink it feeds
-        std::optional<int> nSource;    // input slot 0's source
+        std::optional<int> nSink{};    // the output slot's source: the sink it feeds
+        std::optional<int> nSource{};  // input slot 0's source
         bool bLinkFirstInput = false;  // input slot 0 becomes the first linked input
         size_t nObjectsBefore = 0;
         CBlockObj* pObj = nullptr;  // once made
