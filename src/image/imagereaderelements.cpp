@@ -188,9 +188,7 @@ int CDorvaCoreRule::ReadOutputRegion(int nRegion) {
             element.pObj->m_nSource[0] = nSource;
         else
             record().nSource = nSource;
-        if (nSourceType > 0)
-            MakeSourceElement(element.pObj ? element.pObj->m_nNumber : record().nNumber, nSource,
-                              nSourceType);
+        if (nSourceType > 0) MakeSourceElement(nNumber, nSource, nSourceType);
         if (!element.pObj)
             record().bLinkFirstInput = true;
         else if (element.pObj->m_nFirstLinkedInput == -1)
