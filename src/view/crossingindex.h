@@ -44,8 +44,11 @@ private:
     void AddBlock(const CBlockObj* pBlock);
 
     const CDorvaDoc& m_doc;
-    CRectGrid m_crossBlocks;
-    CRectGrid m_spotBlocks;
+    // Cells of 32 x 512 units: a route segment down many rungs meets few of
+    // them, and only the blocks close to it across; a connector's spots are
+    // about as tall as they are wide and meet about a dozen.
+    CRectGrid m_crossBlocks{5, 9};
+    CRectGrid m_spotBlocks{5, 9};
     CSegmentIndex m_segments;
     // The first segments of the hit test of lines whose route does not begin at the line's first end.
     CSegmentIndex m_strayStarts;

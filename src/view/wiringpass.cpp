@@ -119,9 +119,11 @@ CBlockObj* CWiringPass::HitTestPinArea(QPoint pt) {
         m_pPinAreas = std::make_unique<CRectGrid>();
         for (const auto& p : m_doc.m_listObjects) AddPinArea(p.get());
     }
+    // The grid takes the blocks in list order, so of blocks with the same pin
+    // area the first it holds is the first in the list.
     const CBlockObj* pFirst = nullptr;
     size_t nFirst = 0;
-    for (const void* pOwner : m_pPinAreas->OwnersNear({pt.x(), pt.y(), pt.x(), pt.y()})) {
+    for (const void* pOwner : m_pPinAreas->FirstOwnersNear({pt.x(), pt.y(), pt.x(), pt.y()})) {
         const auto* pBlock = static_cast<const CBlockObj*>(pOwner);
         const size_t nPlace = m_objects.at(pBlock);
         if ((!pFirst || nPlace < nFirst) && PinAreaOf(*pBlock).PtInRect(pt)) {

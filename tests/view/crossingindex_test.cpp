@@ -53,6 +53,17 @@ struct CrowdedDiagram : ConnectFixture {
         doc.m_rcExtent = {0, 0, 2000, 2000};
         for (int i = 0; i < 40; ++i) Place(i % 5 ? kAnd : kTypeConnectorMale, {Coord(), Coord()});
         for (int i = 0; i < 120; ++i) AddLine();
+        // Connectors that found no free spot pile up on one place, and their lines run alike.
+        const QPoint ptPile(Coord(), Coord());
+        for (int i = 0; i < 12; ++i) Place(kTypeConnectorMale, ptPile);
+        const std::vector<QPoint> route = doc.m_listLines.front()->m_route;
+        for (int i = 0; i < 12; ++i) {
+            auto p = std::make_unique<CConnectLineObj>();
+            p->m_route = route;
+            p->m_ptStart = route.front();
+            p->m_ptEnd = route.back();
+            doc.AddLine(std::move(p));
+        }
     }
 
     int Coord(int nFrom = 150, int nTo = 1850) { return nFrom + int(rng() % unsigned(nTo - nFrom)); }

@@ -60,6 +60,10 @@ TEST(WiringPass, AnswersAsTheDocumentWhileLinesAndBlocksComeAndGo) {
     f.Place(kAnd, {395, 105});
     f.Connect(f.b, 10, f.d, 1);
     f.ExpectSameAnswers(pass);
+    // Blocks on one place, as connectors that found no free spot pile up: the first in the list wins.
+    for (int i = 0; i < 3; ++i) f.Place(kTypeConnectorMale, {250, 200});
+    f.Place(kAnd, {400, 100});
+    f.ExpectSameAnswers(pass);
 
     // Removed as a pass removes a line, and behind its back.
     CConnectLineObj* pLine = f.LineBetween(f.a, 10, f.c, 1);
