@@ -18,25 +18,26 @@ bool RangesMeet(int64_t nFirst, int64_t nLast, int64_t nOtherFirst, int64_t nOth
 
 }  // namespace
 
-void CSegmentIndex::Line::Changed(bool bAppendedInOrder) {
-    bOrdered = bOrdered && bAppendedInOrder;
-    bReachKnown = false;
+void CSegmentIndex::Line::Changed(size_t nAt, bool bInOrder) {
+    bOrdered = bOrdered && bInOrder;
+    nReachKnown = std::min(nReachKnown, nAt);
 }
 
 void CSegmentIndex::Line::Order() const {
     if (!bOrdered) {
         std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.nFrom < b.nFrom; });
         bOrdered = true;
+        nReachKnown = 0;
     }
     reach.resize(spans.size());
-    for (size_t i = 0; i < spans.size(); ++i)
+    for (size_t i = nReachKnown; i < spans.size(); ++i)
         reach[i] = i ? std::max(reach[i - 1], spans[i].nTo) : spans[i].nTo;
-    bReachKnown = true;
+    nReachKnown = spans.size();
 }
 
 template <class Fn>
 void CSegmentIndex::Line::ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const {
-    if (!bReachKnown) Order();
+    if (nReachKnown != spans.size()) Order();
     // Spans beginning at or after nTo meet nothing up to nTo; going back
     // from the last one before it, the reach tells when none earlier gets past nFrom.
     auto it = std::lower_bound(spans.begin(), spans.end(), nTo,
@@ -57,7 +58,7 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
     const auto file = [&](Lines& lines, int nKey, int nFrom, int nTo) {
         Line& line = lines[nKey];
         const int nFirst = std::min(nFrom, nTo);
-        line.Changed(line.spans.empty() || line.spans.back().nFrom <= nFirst);
+        line.Changed(line.spans.size(), line.spans.empty() || line.spans.back().nFrom <= nFirst);
         line.spans.push_back({nFirst, std::max(nFrom, nTo), nId, pOwner});
         filed.push_back({&lines, nKey, nId});
     };
@@ -82,11 +83,12 @@ void CSegmentIndex::Remove(const void* pOwner) {
         const auto itLine = f.pLines->find(f.nKey);
         std::vector<Span>& spans = itLine->second.spans;
         // Erased in place: the others stay in order.
-        spans.erase(std::find_if(spans.begin(), spans.end(), [&](const Span& s) { return s.nId == f.nId; }));
+        const auto itSpan = spans.erase(
+            std::find_if(spans.begin(), spans.end(), [&](const Span& s) { return s.nId == f.nId; }));
         if (spans.empty())
             f.pLines->erase(itLine);
         else
-            itLine->second.Changed(true);
+            itLine->second.Changed(size_t(itSpan - spans.begin()), true);
     }
     m_byOwner.erase(it);
 }

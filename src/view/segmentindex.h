@@ -44,14 +44,15 @@ private:
     };
     // The segments under one coordinate, by where their ranges begin, with
     // the furthest end among each span and those before it. Both are made
-    // when next asked, so that a whole diagram is filed before they are.
+    // when next asked, so that a whole diagram is filed before they are; the
+    // furthest ends before a change stay as they are.
     struct Line {
         mutable std::vector<Span> spans;
         mutable std::vector<int> reach;
         mutable bool bOrdered = true;
-        mutable bool bReachKnown = false;
-        // After a span was appended (in order or not) or erased.
-        void Changed(bool bAppendedInOrder);
+        mutable size_t nReachKnown = 0;  // of the first spans
+        // After the span at nAt was appended (in order or not) or erased.
+        void Changed(size_t nAt, bool bInOrder);
         // Calls fn with each span that may meet the range nFrom .. nTo (at
         // least those that do) until it returns true.
         template <class Fn>
