@@ -76,7 +76,7 @@ bool CCrossingIndex::LineCrossesBlock(const CConnectLineObj& line) const {
 
 void CCrossingIndex::MarkBlockedSpots(CSpotLattice& lattice, const CBlockObj* pExcept) const {
     m_spotBlocks.MarkSpots(lattice, pExcept);
-    m_segments.MarkSpots(lattice);
+    if (!lattice.IsFull()) m_segments.MarkSpots(lattice);
 }
 
 int CCrossingIndex::CountLinesAt(QPoint pt, int nEnough) const {

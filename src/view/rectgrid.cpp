@@ -160,6 +160,6 @@ void CRectGrid::MarkSpots(CSpotLattice& lattice, const void* pExcept) const {
     // An entry filed in several cells marks its spots again, to the same effect.
     ForEachFiledNear(lattice.Bounds().Clipped(), [&](const Filed& filed) {
         if (AnyLiveBut(filed.nEntry, pExcept)) lattice.MarkMet(filed.rc);
-        return false;
+        return lattice.IsFull();
     });
 }

@@ -49,7 +49,8 @@ void CSegmentIndex::Line::ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const {
 template <class Fn>
 void CSegmentIndex::ForEachLine(const Lines& lines, int64_t nFirst, int64_t nLast, Fn fn) {
     auto it = nFirst < INT_MIN ? lines.begin() : lines.lower_bound(int(nFirst));
-    for (; it != lines.end() && it->first <= nLast; ++it) fn(it->first, it->second);
+    for (; it != lines.end() && it->first <= nLast; ++it)
+        if (fn(it->first, it->second)) return;
 }
 
 void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
@@ -111,11 +112,13 @@ void CSegmentIndex::ForEachOwnerMeeting(const DiagramRect& rc,
     const auto search = [&](const Lines& lines, int64_t nFirst, int64_t nLast, int64_t nAlongFirst,
                             int64_t nAlongLast) {
         ForEachLine(lines, nFirst - kWiden + 1, nLast + kWiden - 1, [&](int nKey, const Line& line) {
-            if (bDone || !RangesMeet(nFirst, nLast, int64_t(nKey) - kWiden, int64_t(nKey) + kWiden)) return;
+            if (bDone || !RangesMeet(nFirst, nLast, int64_t(nKey) - kWiden, int64_t(nKey) + kWiden))
+                return bDone;
             line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
                 bDone = RangesMeet(nAlongFirst, nAlongLast, s.nFrom, s.nTo) && fn(s.pOwner);
                 return bDone;
             });
+            return bDone;
         });
     };
     search(m_verticals, rc.left, rc.right, rc.top, rc.bottom);
@@ -124,27 +127,30 @@ void CSegmentIndex::ForEachOwnerMeeting(const DiagramRect& rc,
 
 void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
     m_slanted.MarkSpots(lattice, nullptr);
+    if (lattice.IsFull()) return;
     const CSpotLattice::Area& rc = lattice.Bounds();
     // The segments under one coordinate meet the same columns (or rows): only
     // the rows (or columns) their ranges meet are gathered, until all are.
     ForEachLine(m_verticals, rc.left - kWiden + 1, rc.right + kWiden - 1, [&](int x, const Line& line) {
         const uint32_t nColumns = lattice.ColumnsMet(int64_t(x) - kWiden, int64_t(x) + kWiden);
-        if (!nColumns) return;
+        if (!nColumns) return false;
         uint32_t nRows = 0;
         line.ForEachNear(rc.top, rc.bottom, [&](const Span& s) {
             nRows |= lattice.RowsMet(s.nFrom, s.nTo);
             return nRows == CSpotLattice::kAllRows;
         });
         lattice.Mark(nColumns, nRows);
+        return lattice.IsFull();
     });
     ForEachLine(m_horizontals, rc.top - kWiden + 1, rc.bottom + kWiden - 1, [&](int y, const Line& line) {
         const uint32_t nRows = lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
-        if (!nRows) return;
+        if (!nRows) return false;
         uint32_t nColumns = 0;
         line.ForEachNear(rc.left, rc.right, [&](const Span& s) {
             nColumns |= lattice.ColumnsMet(s.nFrom, s.nTo);
             return nColumns == CSpotLattice::kAllColumns;
         });
         lattice.Mark(nColumns, nRows);
+        return lattice.IsFull();
     });
 }

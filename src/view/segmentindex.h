@@ -65,7 +65,8 @@ private:
         int nKey;
         uint32_t nId;
     };
-    // Calls fn(key, line) for the lines under the coordinates from nFirst to nLast.
+    // Calls fn(key, line) for the lines under the coordinates from nFirst to
+    // nLast, until it returns true.
     template <class Fn>
     static void ForEachLine(const Lines& lines, int64_t nFirst, int64_t nLast, Fn fn);
 

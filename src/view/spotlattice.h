@@ -40,6 +40,8 @@ public:
     // Marks the spots the rectangle meets.
     void MarkMet(const DiagramRect& rc);
     bool IsMarked(int nColumn, int nRow) const;
+    // Every spot is marked: marking more changes nothing.
+    bool IsFull() const { return m_nFullRows == kRows; }
 
 private:
     uint32_t ShiftsMeeting(int64_t nFirst, int64_t nLast, int64_t nOtherFirst, int64_t nOtherLast,
@@ -52,4 +54,5 @@ private:
     int m_nSign;
     Area m_area;
     std::array<uint32_t, kRows> m_marks{};
+    int m_nFullRows = 0;
 };

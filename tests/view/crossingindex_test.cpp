@@ -31,11 +31,15 @@ TEST(SpotLattice, MarksTheSpotsARectangleMeets) {
         const DiagramRect rc{coord(300), coord(300), coord(300), coord(300)};
         CSpotLattice lattice(rcSpot, nStep, bMirrored);
         lattice.MarkMet(rc);
+        bool bAll = true;
         for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
-            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn)
-                ASSERT_EQ(lattice.IsMarked(nColumn, nRow),
-                          Spot(rcSpot, nStep, bMirrored, nColumn, nRow).Intersects(rc))
+            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn) {
+                const bool bMet = Spot(rcSpot, nStep, bMirrored, nColumn, nRow).Intersects(rc);
+                ASSERT_EQ(lattice.IsMarked(nColumn, nRow), bMet)
                     << nCase << ": column " << nColumn << " row " << nRow;
+                bAll = bAll && bMet;
+            }
+        ASSERT_EQ(lattice.IsFull(), bAll) << nCase;
     }
     // Coordinates at the ends of their range do not overflow.
     CSpotLattice far({INT_MAX - 20, INT_MIN + 5, INT_MAX - 5, INT_MIN + 15}, 20, false);
