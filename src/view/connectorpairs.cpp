@@ -267,9 +267,8 @@ void CViewEditOps::RemoveSeparatedLine(CConnectLineObj& line) {
     if (atSecond.empty()) ReopenPin(line.m_pDst, line.m_nDstPin);
     const std::pair<const CBlockObj*, int> pins[] = {{line.m_pSrc, line.m_nSrcPin},
                                                      {line.m_pDst, line.m_nDstPin}};
-    m_pPass->ForgetLine(&line);
     m_deferredPrune.erase(&line);
-    doc.RemoveLine(&line);
+    m_pPass->RemoveLine(doc, &line);
     doc.SetModifiedFlag();
     // Their junction dots are looked at again, as after any deletion; a
     // separation pass does so when it ends, for every line then at these
