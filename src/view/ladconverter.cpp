@@ -158,7 +158,13 @@ private:
     void ForgetBlock(CBlockObj& block);
     void EraseForgottenBlocks();
     CConnectLineObj* AddLine(CBlockObj& src, int nSrcPin, CBlockObj& dst, int nDstPin);
+    // Takes the line out of the line index. The document's list keeps it
+    // until DropLinesAndRail empties the list (or a refusal ends the
+    // conversion): the steps from the nets' flattening on read the lines
+    // through the index only, and one line at a time would be a search of
+    // the list each.
     void DeleteLine(CConnectLineObj* pLine);
+    void EraseDeletedLines();
     // The end of the line at (pOld, nPin) moves to pNew; both ends are linked.
     void MoveLineEnd(CConnectLineObj& line, const CBlockObj* pOld, int nPin, CBlockObj& pNew);
     std::vector<CConnectLineObj*> LinesOfPin(const CBlockObj* pBlock, int nPin) const {
@@ -195,6 +201,7 @@ private:
     std::vector<CBlockObj*> m_messageTexts;
     std::vector<CBlockObj*> m_ors;
     std::unordered_set<const CBlockObj*> m_forgotten;
+    std::unordered_set<const CConnectLineObj*> m_deletedLines;
     // The inputs whose network is being converted, to stop at a wiring loop.
     std::set<std::pair<const CBlockObj*, int>> m_converting;
     // Blocks whose visited flag or input marks the current net search set.
@@ -230,6 +237,7 @@ bool CLadConverter::ConvertLadToFbd(QString* pError) {
         bOk = MakeElements();
     }
     if (!bOk) {
+        EraseDeletedLines();
         if (pError) *pError = m_strError;
         return false;
     }
@@ -793,6 +801,7 @@ void CLadConverter::InvertRemainingCoils() {
 
 void CLadConverter::DropLinesAndRail() {
     m_lines.Clear();
+    m_deletedLines.clear();
     m_doc.m_listLines.clear();
     m_doc.m_listPowerRail.clear();
     m_pRail = nullptr;
@@ -1142,7 +1151,14 @@ CConnectLineObj* CLadConverter::AddLine(CBlockObj& src, int nSrcPin, CBlockObj& 
 void CLadConverter::DeleteLine(CConnectLineObj* pLine) {
     if (!m_lines.Contains(pLine)) return;
     m_lines.Remove(pLine);
-    m_doc.RemoveLine(pLine);
+    m_deletedLines.insert(pLine);
+}
+
+void CLadConverter::EraseDeletedLines() {
+    if (m_deletedLines.empty()) return;
+    std::erase_if(m_doc.m_listLines, [&](const auto& p) { return m_deletedLines.count(p.get()) != 0; });
+    m_deletedLines.clear();
+    m_doc.SetModifiedFlag(true);
 }
 
 void CLadConverter::MoveLineEnd(CConnectLineObj& line, const CBlockObj* pOld, int nPin, CBlockObj& pNew) {
