@@ -180,9 +180,7 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector) const {
         m_pCrossingIndex->MarkBlockedSpots(*taken, &connector);
     }
     const auto isBlocked = [&](QPoint offset) {
-        if (!taken) return IsSpotBlocked(connector, offset);
-        return IsBeyondEdges(Doc(), SpotRect(connector, offset)) ||
-               taken->IsMarked(std::abs(offset.x()), offset.y());
+        return taken ? taken->IsMarked(std::abs(offset.x()), offset.y()) : IsSpotBlocked(connector, offset);
     };
     int nTry = 0;
     QPoint offset;

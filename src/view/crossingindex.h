@@ -33,8 +33,9 @@ public:
 
     // A route segment of the line meets a block widened as the crossing test widens it.
     bool LineCrossesBlock(const CConnectLineObj& line) const;
-    // Marks the spots that a block other than pExcept (widened as the spot
-    // test widens it) or a line segment meets.
+    // Marks the spots on or beyond the edges of the diagram and those that a
+    // block other than pExcept (widened as the spot test widens it) or a line
+    // segment meets.
     void MarkBlockedSpots(CSpotLattice& lattice, const CBlockObj* pExcept) const;
     // The number of lines passing within 1 unit of the point, counted as
     // CConnectLineObj::CountLinesAt counts them, up to nEnough.

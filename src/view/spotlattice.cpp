@@ -80,6 +80,25 @@ void CSpotLattice::MarkMet(const DiagramRect& rc) {
     if (const uint32_t nColumns = ColumnsMet(rc.left, rc.right)) Mark(nColumns, RowsMet(rc.top, rc.bottom));
 }
 
+void CSpotLattice::MarkBeyond(int nWidth, int nHeight) {
+    // The test is one on the x range, the same in each column, or one on the
+    // y range, the same in each row.
+    uint32_t nColumns = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        const int64_t nLeft = m_rcSpot.left + ColumnShift(c);
+        const int64_t nRight = m_rcSpot.right + ColumnShift(c);
+        if (nLeft <= 0 || nLeft >= nWidth || nRight >= nWidth) nColumns |= 1u << c;
+    }
+    uint32_t nRows = 0;
+    for (int r = 0; r < kRows; ++r) {
+        const int64_t nTop = m_rcSpot.top + RowShift(r);
+        const int64_t nBottom = m_rcSpot.bottom + RowShift(r);
+        if (nTop <= 0 || nTop >= nHeight || nBottom >= nHeight) nRows |= 1u << r;
+    }
+    Mark(nColumns, kAllRows);
+    Mark(kAllColumns, nRows);
+}
+
 bool CSpotLattice::IsMarked(int nColumn, int nRow) const {
     return (m_marks[size_t(nRow + kRowsAround)] >> nColumn) & 1u;
 }

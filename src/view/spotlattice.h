@@ -39,6 +39,10 @@ public:
     void Mark(uint32_t nColumns, uint32_t nRows);
     // Marks the spots the rectangle meets.
     void MarkMet(const DiagramRect& rc);
+    // Marks the spots on or beyond the edges of a diagram of the size: those
+    // whose left or top is not above 0, or whose left, right, top or bottom
+    // is not below the width or height.
+    void MarkBeyond(int nWidth, int nHeight);
     bool IsMarked(int nColumn, int nRow) const;
     // Every spot is marked: marking more changes nothing.
     bool IsFull() const { return m_nFullRows == kRows; }

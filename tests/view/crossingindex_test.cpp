@@ -103,8 +103,8 @@ struct CrowdedDiagram : ConnectFixture {
                 pConnector = std::make_unique<CBlockMale>(kTypeConnectorMale, &ctx);
             pConnector->m_nWidth = 15;
             pConnector->m_nHeight = 10;
-            // Every spot lies inside the diagram.
-            pConnector->m_ptPos = {Coord(400, 1600), Coord(400, 1600)};
+            // Anywhere: spots on and beyond the edges too.
+            pConnector->m_ptPos = {Coord(-100, 2100), Coord(-200, 2200)};
             DiagramRect rc;
             pConnector->GetBodyRect(rc);
             CSpotLattice lattice(rc, 20, bFemale);
