@@ -46,10 +46,10 @@ private:
 
     const CDorvaDoc& m_doc;
     // Cells of 32 x 512 units: a route segment down many rungs meets few of
-    // them, and only the blocks close to it across; a connector's spots are
-    // about as tall as they are wide and meet about a dozen.
+    // them, and only the blocks close to it across. A connector's spots are
+    // searched in square cells, which they fit better.
     CRectGrid m_crossBlocks{5, 9};
-    CRectGrid m_spotBlocks{5, 9};
+    CRectGrid m_spotBlocks;
     CSegmentIndex m_segments;
     // The first segments of the hit test of lines whose route does not begin at the line's first end.
     CSegmentIndex m_strayStarts;
