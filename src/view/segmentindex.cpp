@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 #include "view/segmentrect.h"
 #include "view/spotlattice.h"
@@ -18,9 +19,30 @@ bool RangesMeet(int64_t nFirst, int64_t nLast, int64_t nOtherFirst, int64_t nOth
 
 }  // namespace
 
-void CSegmentIndex::Line::Changed(size_t nAt, bool bInOrder) {
+void CSegmentIndex::Line::Appended(bool bInOrder) {
     bOrdered = bOrdered && bInOrder;
-    nReachKnown = std::min(nReachKnown, nAt);
+    nReachKnown = std::min(nReachKnown, spans.size() - 1);
+}
+
+bool CSegmentIndex::Line::Remove(int nFrom, uint32_t nId) {
+    // In order, the span is among those beginning where it begins.
+    auto first = spans.begin();
+    auto last = spans.end();
+    if (bOrdered)
+        std::tie(first, last) =
+            std::equal_range(first, last, Span{nFrom, nFrom, 0, nullptr},
+                             [](const Span& a, const Span& b) { return a.nFrom < b.nFrom; });
+    const auto it = std::find_if(first, last, [&](const Span& s) { return s.nId == nId && s.pOwner; });
+    if (it == last) return true;
+    // Its end still counts in the furthest ends: they tell where a search may stop, no more.
+    it->pOwner = nullptr;
+    if (++nRemoved == spans.size()) return false;
+    if (2 * nRemoved > spans.size()) {
+        std::erase_if(spans, [](const Span& s) { return !s.pOwner; });
+        nRemoved = 0;
+        nReachKnown = 0;
+    }
+    return true;
 }
 
 void CSegmentIndex::Line::Order() const {
@@ -43,7 +65,7 @@ void CSegmentIndex::Line::ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const {
     auto it = std::lower_bound(spans.begin(), spans.end(), nTo,
                                [](const Span& s, int64_t n) { return s.nFrom < n; });
     for (size_t i = size_t(it - spans.begin()); i-- > 0 && reach[i] > nFrom;)
-        if (spans[i].nTo > nFrom && fn(spans[i])) return;
+        if (spans[i].pOwner && spans[i].nTo > nFrom && fn(spans[i])) return;
 }
 
 template <class Fn>
@@ -59,9 +81,10 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
     const auto file = [&](Lines& lines, int nKey, int nFrom, int nTo) {
         Line& line = lines[nKey];
         const int nFirst = std::min(nFrom, nTo);
-        line.Changed(line.spans.size(), line.spans.empty() || line.spans.back().nFrom <= nFirst);
+        const bool bInOrder = line.spans.empty() || line.spans.back().nFrom <= nFirst;
         line.spans.push_back({nFirst, std::max(nFrom, nTo), nId, pOwner});
-        filed.push_back({&lines, nKey, nId});
+        line.Appended(bInOrder);
+        filed.push_back({&lines, nKey, nFirst, nId});
     };
     if (a.x() == b.x()) {
         file(m_verticals, a.x(), a.y(), b.y());
@@ -69,7 +92,7 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
         file(m_horizontals, a.y(), a.x(), b.x());
     } else {
         m_slanted.Add(SegmentRect(a, b), pOwner);
-        filed.push_back({nullptr, 0, nId});
+        filed.push_back({nullptr, 0, 0, nId});
     }
 }
 
@@ -82,14 +105,7 @@ void CSegmentIndex::Remove(const void* pOwner) {
             continue;
         }
         const auto itLine = f.pLines->find(f.nKey);
-        std::vector<Span>& spans = itLine->second.spans;
-        // Erased in place: the others stay in order.
-        const auto itSpan = spans.erase(
-            std::find_if(spans.begin(), spans.end(), [&](const Span& s) { return s.nId == f.nId; }));
-        if (spans.empty())
-            f.pLines->erase(itLine);
-        else
-            itLine->second.Changed(size_t(itSpan - spans.begin()), true);
+        if (!itLine->second.Remove(f.nFrom, f.nId)) f.pLines->erase(itLine);
     }
     m_byOwner.erase(it);
 }
