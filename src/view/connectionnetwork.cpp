@@ -658,10 +658,13 @@ int CViewEditOps::SeparateCrossingLines() {
         m_editor.m_pCurLine = pLine;
         m_editor.SelectLine(*pLine);
         // The line goes before its connectors look for their spots; a refused
-        // separation leaves it.
+        // separation leaves it. A line drawn since may have come where a
+        // separated one was: only the same coming is the same line.
+        const uint64_t nAddedAs = m_pPass->HoldsLine(pLine) ? m_pPass->LineAddedAs(pLine) : UINT64_MAX;
         m_pCrossingIndex->RemoveLine(pLine);
         SeparateConnection(*pLine);
-        if (m_pPass->HoldsLine(pLine)) m_pCrossingIndex->AddLine(pLine);
+        if (m_pPass->HoldsLine(pLine) && m_pPass->LineAddedAs(pLine) == nAddedAs)
+            m_pCrossingIndex->AddLine(pLine);
         m_pCrossingIndex->Sync();
     }
     // The dots of the lines that lost a neighbour at a pin, on the lines still there.

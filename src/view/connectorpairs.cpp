@@ -180,9 +180,7 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector) const {
         m_pCrossingIndex->MarkBlockedSpots(*taken, &connector);
     }
     const auto isBlocked = [&](QPoint offset) {
-        if (!taken) return IsSpotBlocked(connector, offset);
-        return IsBeyondEdges(Doc(), SpotRect(connector, offset)) ||
-               taken->IsMarked(std::abs(offset.x()), offset.y());
+        return taken ? taken->IsMarked(std::abs(offset.x()), offset.y()) : IsSpotBlocked(connector, offset);
     };
     int nTry = 0;
     QPoint offset;
@@ -267,9 +265,8 @@ void CViewEditOps::RemoveSeparatedLine(CConnectLineObj& line) {
     if (atSecond.empty()) ReopenPin(line.m_pDst, line.m_nDstPin);
     const std::pair<const CBlockObj*, int> pins[] = {{line.m_pSrc, line.m_nSrcPin},
                                                      {line.m_pDst, line.m_nDstPin}};
-    m_pPass->ForgetLine(&line);
     m_deferredPrune.erase(&line);
-    doc.RemoveLine(&line);
+    m_pPass->RemoveLine(doc, &line);
     doc.SetModifiedFlag();
     // Their junction dots are looked at again, as after any deletion; a
     // separation pass does so when it ends, for every line then at these

@@ -75,8 +75,10 @@ bool CCrossingIndex::LineCrossesBlock(const CConnectLineObj& line) const {
 }
 
 void CCrossingIndex::MarkBlockedSpots(CSpotLattice& lattice, const CBlockObj* pExcept) const {
-    m_spotBlocks.MarkSpots(lattice, pExcept);
-    m_segments.MarkSpots(lattice);
+    // The edges first: the searches of the index stop once every spot is taken.
+    lattice.MarkBeyond(m_doc.m_rcExtent.right, m_doc.m_rcExtent.bottom);
+    if (!lattice.IsFull()) m_spotBlocks.MarkSpots(lattice, pExcept);
+    if (!lattice.IsFull()) m_segments.MarkSpots(lattice);
 }
 
 int CCrossingIndex::CountLinesAt(QPoint pt, int nEnough) const {

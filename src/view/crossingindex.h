@@ -33,8 +33,9 @@ public:
 
     // A route segment of the line meets a block widened as the crossing test widens it.
     bool LineCrossesBlock(const CConnectLineObj& line) const;
-    // Marks the spots that a block other than pExcept (widened as the spot
-    // test widens it) or a line segment meets.
+    // Marks the spots on or beyond the edges of the diagram and those that a
+    // block other than pExcept (widened as the spot test widens it) or a line
+    // segment meets.
     void MarkBlockedSpots(CSpotLattice& lattice, const CBlockObj* pExcept) const;
     // The number of lines passing within 1 unit of the point, counted as
     // CConnectLineObj::CountLinesAt counts them, up to nEnough.
@@ -44,7 +45,10 @@ private:
     void AddBlock(const CBlockObj* pBlock);
 
     const CDorvaDoc& m_doc;
-    CRectGrid m_crossBlocks;
+    // Cells of 32 x 512 units: a route segment down many rungs meets few of
+    // them, and only the blocks close to it across. A connector's spots are
+    // searched in square cells, which they fit better.
+    CRectGrid m_crossBlocks{5, 9};
     CRectGrid m_spotBlocks;
     CSegmentIndex m_segments;
     // The first segments of the hit test of lines whose route does not begin at the line's first end.

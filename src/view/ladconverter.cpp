@@ -21,6 +21,7 @@
 #include "model/powerbusobj.h"
 #include "model/shellservices.h"
 #include "model/widget.h"
+#include "view/ladconvertblockcount.h"
 #include "view/ladlineindex.h"
 #include "view/restoreonexit.h"
 #include "view/vieweditops.h"
@@ -95,7 +96,7 @@ bool IsOutputElement(const CBlockObj& block) {
 class CLadConverter {
 public:
     CLadConverter(CViewEditOps& ops, const CDorvaDoc& ladder)
-        : m_ops(ops), m_editor(ops.Editor()), m_doc(ops.Doc()), m_ladder(ladder) {}
+        : m_ops(ops), m_editor(ops.Editor()), m_doc(ops.Doc()), m_ladder(ladder), m_functionBlocks(m_doc) {}
 
     bool ConvertLadToFbd(QString* pError);
 
@@ -145,6 +146,9 @@ private:
 
     // ---- Editing the new document.
     CBlockObj* AddBlock(int nType);
+    // A new block of the type with the number: what AddBlock and Renumber
+    // give, without the number AddBlock gives first.
+    CBlockObj* AddNumberedBlock(int nType, int nNumber);
     void DeleteBlock(CBlockObj& block);
     // All that DeleteBlock does but taking the block out of the document's
     // list, which EraseForgottenBlocks then does for every such block in one
@@ -154,7 +158,13 @@ private:
     void ForgetBlock(CBlockObj& block);
     void EraseForgottenBlocks();
     CConnectLineObj* AddLine(CBlockObj& src, int nSrcPin, CBlockObj& dst, int nDstPin);
+    // Takes the line out of the line index. The document's list keeps it
+    // until DropLinesAndRail empties the list (or a refusal ends the
+    // conversion): the steps from the nets' flattening on read the lines
+    // through the index only, and one line at a time would be a search of
+    // the list each.
     void DeleteLine(CConnectLineObj* pLine);
+    void EraseDeletedLines();
     // The end of the line at (pOld, nPin) moves to pNew; both ends are linked.
     void MoveLineEnd(CConnectLineObj& line, const CBlockObj* pOld, int nPin, CBlockObj& pNew);
     std::vector<CConnectLineObj*> LinesOfPin(const CBlockObj* pBlock, int nPin) const {
@@ -182,11 +192,16 @@ private:
     std::unordered_map<int, std::vector<CBlockObj*>> m_byNumber;
     std::unordered_set<const CBlockObj*> m_live;
     CLadLineIndex m_lines;
+    // The function blocks in the document's list: every change of the list
+    // from here on goes through AddBlock, DeleteBlock, Renumber and
+    // EraseForgottenBlocks, which tell it.
+    CLadConvertBlockCount m_functionBlocks;
     // The ladder object each copy was made from, for the names in messages.
     std::unordered_map<const CBlockObj*, const CBlockObj*> m_origin;
     std::vector<CBlockObj*> m_messageTexts;
     std::vector<CBlockObj*> m_ors;
     std::unordered_set<const CBlockObj*> m_forgotten;
+    std::unordered_set<const CConnectLineObj*> m_deletedLines;
     // The inputs whose network is being converted, to stop at a wiring loop.
     std::set<std::pair<const CBlockObj*, int>> m_converting;
     // Blocks whose visited flag or input marks the current net search set.
@@ -222,6 +237,7 @@ bool CLadConverter::ConvertLadToFbd(QString* pError) {
         bOk = MakeElements();
     }
     if (!bOk) {
+        EraseDeletedLines();
         if (pError) *pError = m_strError;
         return false;
     }
@@ -340,6 +356,7 @@ void CLadConverter::JoinConnectorPairs() {
 }
 
 void CLadConverter::IndexDocument() {
+    m_functionBlocks.Forget();
     m_byNumber.clear();
     m_live.clear();
     m_lines.Clear();
@@ -784,6 +801,7 @@ void CLadConverter::InvertRemainingCoils() {
 
 void CLadConverter::DropLinesAndRail() {
     m_lines.Clear();
+    m_deletedLines.clear();
     m_doc.m_listLines.clear();
     m_doc.m_listPowerRail.clear();
     m_pRail = nullptr;
@@ -859,9 +877,8 @@ bool CLadConverter::ReplaceContacts(const std::vector<CBlockObj*>& contacts) {
         if (nElementType == 0 && !bNamesBlock) return Refuse(*pContact);
         ForgetBlock(*pContact);
         if (Find(nNumber)) continue;
-        CBlockObj* pElement = AddBlock(nElementType);
+        CBlockObj* pElement = AddNumberedBlock(nElementType, nNumber);
         if (!pElement) continue;
-        Renumber(*pElement, nNumber);
         pElement->m_nOperand = nOperand;
         pElement->m_nSource[kOutputPin] = nFeeds;
     }
@@ -890,9 +907,8 @@ bool CLadConverter::ReplaceCoils(const std::vector<CBlockObj*>& blocks) {
         if (const CBlockObj* pExisting = Find(nNumber);
             pExisting && pExisting->IsKindOfAnyClass({"CBlockOut", "CBlockAnalogOut"}))
             continue;
-        CBlockObj* pElement = AddBlock(nElementType);
+        CBlockObj* pElement = AddNumberedBlock(nElementType, nNumber);
         if (!pElement) continue;
-        Renumber(*pElement, nNumber);
         pElement->m_nOperand = nOperand;
         pElement->m_nSource[0] = nDriver;
         if (!bInverted) continue;
@@ -1036,6 +1052,7 @@ void CLadConverter::Unindex(CBlockObj* pBlock) {
 
 void CLadConverter::Renumber(CBlockObj& block, int nNumber) {
     Unindex(&block);
+    m_functionBlocks.Renumbered(block.m_nNumber, nNumber);
     block.m_nNumber = nNumber;
     Index(&block);
 }
@@ -1043,8 +1060,30 @@ void CLadConverter::Renumber(CBlockObj& block, int nNumber) {
 // ---- Editing the new document.
 
 CBlockObj* CLadConverter::AddBlock(int nType) {
-    CBlockObj* pBlock = m_doc.AddObject(m_ops.CreateBlockByType(nType));
-    if (pBlock) Index(pBlock);
+    std::unique_ptr<CBlockObj> pNew = m_ops.CreateBlockByType(nType);
+    if (!pNew) return nullptr;
+    CBlockObj* pBlock = nullptr;
+    if (IsGate(nType)) {
+        // A gate is no element: AddObject numbers it after the function blocks in the list.
+        pNew->m_nNumber = kFirstFunctionBlock + m_functionBlocks.Count();
+        pBlock = m_doc.m_listObjects.emplace_back(std::move(pNew)).get();
+        m_doc.SetModifiedFlag(true);
+    } else {
+        pBlock = m_doc.AddObject(std::move(pNew));
+    }
+    m_functionBlocks.Added(pBlock->m_nNumber);
+    Index(pBlock);
+    return pBlock;
+}
+
+CBlockObj* CLadConverter::AddNumberedBlock(int nType, int nNumber) {
+    std::unique_ptr<CBlockObj> pNew = m_ops.CreateBlockByType(nType);
+    if (!pNew) return nullptr;
+    pNew->m_nNumber = nNumber;
+    CBlockObj* pBlock = m_doc.m_listObjects.emplace_back(std::move(pNew)).get();
+    m_doc.SetModifiedFlag(true);
+    m_functionBlocks.Added(nNumber);
+    Index(pBlock);
     return pBlock;
 }
 
@@ -1053,7 +1092,9 @@ void CLadConverter::DeleteBlock(CBlockObj& block) {
     m_forgotten.erase(&block);
     auto& list = m_doc.m_listObjects;
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &block; });
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return;
+    m_functionBlocks.Erased(block.m_nNumber);
+    list.erase(it);
 }
 
 void CLadConverter::ForgetBlock(CBlockObj& block) {
@@ -1081,7 +1122,11 @@ void CLadConverter::ForgetBlock(CBlockObj& block) {
 
 void CLadConverter::EraseForgottenBlocks() {
     if (m_forgotten.empty()) return;
-    m_doc.m_listObjects.EraseIf([&](const auto& p) { return m_forgotten.count(p.get()) != 0; });
+    m_doc.m_listObjects.EraseIf([&](const auto& p) {
+        if (!m_forgotten.count(p.get())) return false;
+        m_functionBlocks.Erased(p->m_nNumber);
+        return true;
+    });
     m_forgotten.clear();
 }
 
@@ -1106,7 +1151,14 @@ CConnectLineObj* CLadConverter::AddLine(CBlockObj& src, int nSrcPin, CBlockObj& 
 void CLadConverter::DeleteLine(CConnectLineObj* pLine) {
     if (!m_lines.Contains(pLine)) return;
     m_lines.Remove(pLine);
-    m_doc.RemoveLine(pLine);
+    m_deletedLines.insert(pLine);
+}
+
+void CLadConverter::EraseDeletedLines() {
+    if (m_deletedLines.empty()) return;
+    std::erase_if(m_doc.m_listLines, [&](const auto& p) { return m_deletedLines.count(p.get()) != 0; });
+    m_deletedLines.clear();
+    m_doc.SetModifiedFlag(true);
 }
 
 void CLadConverter::MoveLineEnd(CConnectLineObj& line, const CBlockObj* pOld, int nPin, CBlockObj& pNew) {

@@ -1,48 +1,80 @@
 #include "view/rectgrid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "view/spotlattice.h"
 
 namespace {
 
-constexpr int kCellShift = 6;              // cells of 64 x 64 units
-constexpr int kCoarseCellShift = 10;       // cells of 1024 x 1024 units
 constexpr int64_t kMaxCellsPerRect = 256;  // a rectangle over more goes to the coarser grid
 // Looking a cell up costs about as much as testing this many entries in a row.
 constexpr int64_t kEntriesPerCell = 16;
 
 }  // namespace
 
-int64_t CRectGrid::CellCount(const DiagramRect& rc, int nShift) {
+int64_t CRectGrid::CellCount(const DiagramRect& rc, Shape shape) {
     const DiagramRect n = rc.Normalized();
-    return ((int64_t(n.right) >> nShift) - (int64_t(n.left) >> nShift) + 1) *
-           ((int64_t(n.bottom) >> nShift) - (int64_t(n.top) >> nShift) + 1);
+    return ((int64_t(n.right) >> shape.nShiftX) - (int64_t(n.left) >> shape.nShiftX) + 1) *
+           ((int64_t(n.bottom) >> shape.nShiftY) - (int64_t(n.top) >> shape.nShiftY) + 1);
 }
 
 template <class Fn>
-bool CRectGrid::ForEachCell(const DiagramRect& rc, int nShift, Fn fn) {
+bool CRectGrid::ForEachCell(const DiagramRect& rc, Shape shape, Fn fn) {
     const DiagramRect n = rc.Normalized();
-    for (int64_t y = int64_t(n.top) >> nShift; y <= int64_t(n.bottom) >> nShift; ++y)
-        for (int64_t x = int64_t(n.left) >> nShift; x <= int64_t(n.right) >> nShift; ++x)
+    for (int64_t y = int64_t(n.top) >> shape.nShiftY; y <= int64_t(n.bottom) >> shape.nShiftY; ++y)
+        for (int64_t x = int64_t(n.left) >> shape.nShiftX; x <= int64_t(n.right) >> shape.nShiftX; ++x)
             if (fn((y << 32) ^ (x & 0xFFFFFFFF))) return true;
     return false;
 }
 
+CRectGrid::Place CRectGrid::PlaceOf(const DiagramRect& rc) const {
+    if (CellCount(rc, m_fine) <= kMaxCellsPerRect) return Place::kFine;
+    return CellCount(rc, m_coarse) <= kMaxCellsPerRect ? Place::kCoarse : Place::kLarge;
+}
+
+uint32_t CRectGrid::FiledSame(const DiagramRect& rc, Place place) const {
+    // The same rectangle is filed in the same cells: the first of them tells.
+    const std::vector<Filed>* pFiled = &m_large;
+    if (place != Place::kLarge) {
+        const Cells& cells = place == Place::kFine ? m_cells : m_coarseCells;
+        int64_t nFirstCell = 0;
+        ForEachCell(rc, place == Place::kFine ? m_fine : m_coarse, [&](int64_t nCell) {
+            nFirstCell = nCell;
+            return true;
+        });
+        const auto it = cells.find(nFirstCell);
+        if (it == cells.end()) return kNoEntry;
+        pFiled = &it->second;
+    }
+    const auto it = std::find_if(pFiled->begin(), pFiled->end(), [&](const Filed& f) { return f.rc == rc; });
+    return it == pFiled->end() ? kNoEntry : it->nEntry;
+}
+
 void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
     const auto nEntry = static_cast<uint32_t>(m_entries.size());
-    m_entries.push_back({rc, pOwner, true});
-    m_byOwner[pOwner].push_back(nEntry);
-    const auto fileIn = [&](Cells& cells, int nShift) {
-        ForEachCell(rc, nShift, [&](int64_t nCell) {
+    const Place place = PlaceOf(rc);
+    const uint32_t nSame = FiledSame(rc, place);
+    const auto [itOwner, bNewOwner] = m_byOwner.try_emplace(pOwner, nEntry);
+    const uint32_t nNextOfOwner = bNewOwner ? kNoEntry : std::exchange(itOwner->second, nEntry);
+    m_entries.push_back({rc, pOwner, kNoEntry, nEntry, nNextOfOwner, true, nSame == kNoEntry});
+    if (nSame != kNoEntry) {
+        // Filed already: the entry joins the chain of its rectangle.
+        m_entries[m_entries[nSame].nLastSame].nNextSame = nEntry;
+        m_entries[nSame].nLastSame = nEntry;
+        return;
+    }
+    ++m_nFiled;
+    const auto fileIn = [&](Cells& cells, Shape shape) {
+        ForEachCell(rc, shape, [&](int64_t nCell) {
             cells[nCell].push_back({rc, nEntry});
             return false;
         });
     };
-    if (CellCount(rc, kCellShift) <= kMaxCellsPerRect)
-        fileIn(m_cells, kCellShift);
-    else if (CellCount(rc, kCoarseCellShift) <= kMaxCellsPerRect)
-        fileIn(m_coarseCells, kCoarseCellShift);
+    if (place == Place::kFine)
+        fileIn(m_cells, m_fine);
+    else if (place == Place::kCoarse)
+        fileIn(m_coarseCells, m_coarse);
     else
         m_large.push_back({rc, nEntry});
 }
@@ -50,12 +82,13 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
 void CRectGrid::Remove(const void* pOwner) {
     const auto it = m_byOwner.find(pOwner);
     if (it == m_byOwner.end()) return;
-    for (uint32_t nEntry : it->second) m_entries[nEntry].bLive = false;
+    for (uint32_t n = it->second; n != kNoEntry; n = m_entries[n].nNextOfOwner) m_entries[n].bLive = false;
     m_byOwner.erase(it);
 }
 
 void CRectGrid::Clear() {
     m_entries.clear();
+    m_nFiled = 0;
     m_cells.clear();
     m_coarseCells.clear();
     m_large.clear();
@@ -64,12 +97,11 @@ void CRectGrid::Clear() {
 
 template <class Fn>
 bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
-    const int64_t nCells =
-        CellCount(rc, kCellShift) + (m_coarseCells.empty() ? 0 : CellCount(rc, kCoarseCellShift));
-    if (nCells > int64_t(m_entries.size()) / kEntriesPerCell) {
+    const int64_t nCells = CellCount(rc, m_fine) + (m_coarseCells.empty() ? 0 : CellCount(rc, m_coarse));
+    if (nCells > int64_t(m_nFiled) / kEntriesPerCell) {
         // A long rectangle over many cells of a sparse grid: every entry in a row is cheaper.
         for (uint32_t i = 0; i < m_entries.size(); ++i)
-            if (fn(Filed{m_entries[i].rc, i})) return true;
+            if (m_entries[i].bFiled && fn(Filed{m_entries[i].rc, i})) return true;
         return false;
     }
     if (std::any_of(m_large.begin(), m_large.end(), fn)) return true;
@@ -79,14 +111,19 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
             return it != cells.end() && std::any_of(it->second.begin(), it->second.end(), fn);
         };
     };
-    return ForEachCell(rc, kCoarseCellShift, inCells(m_coarseCells)) ||
-           ForEachCell(rc, kCellShift, inCells(m_cells));
+    return ForEachCell(rc, m_coarse, inCells(m_coarseCells)) || ForEachCell(rc, m_fine, inCells(m_cells));
+}
+
+bool CRectGrid::AnyLiveBut(uint32_t nEntry, const void* pExcept) const {
+    for (; nEntry != kNoEntry; nEntry = m_entries[nEntry].nNextSame) {
+        const Entry& e = m_entries[nEntry];
+        if (e.bLive && e.pOwner != pExcept) return true;
+    }
+    return false;
 }
 
 bool CRectGrid::Meets(const Filed& filed, const DiagramRect& rc, const void* pExcept) const {
-    if (!rc.Intersects(filed.rc)) return false;
-    const Entry& e = m_entries[filed.nEntry];
-    return e.bLive && e.pOwner != pExcept;
+    return rc.Intersects(filed.rc) && AnyLiveBut(filed.nEntry, pExcept);
 }
 
 bool CRectGrid::AnyMeets(const DiagramRect& rc, const void* pExcept) const {
@@ -96,8 +133,21 @@ bool CRectGrid::AnyMeets(const DiagramRect& rc, const void* pExcept) const {
 std::vector<const void*> CRectGrid::OwnersNear(const DiagramRect& rc) const {
     std::vector<const void*> owners;
     ForEachFiledNear(rc, [&](const Filed& filed) {
-        const Entry& e = m_entries[filed.nEntry];
-        if (e.bLive) owners.push_back(e.pOwner);
+        for (uint32_t n = filed.nEntry; n != kNoEntry; n = m_entries[n].nNextSame)
+            if (m_entries[n].bLive) owners.push_back(m_entries[n].pOwner);
+        return false;
+    });
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    return owners;
+}
+
+std::vector<const void*> CRectGrid::FirstOwnersNear(const DiagramRect& rc) const {
+    std::vector<const void*> owners;
+    ForEachFiledNear(rc, [&](const Filed& filed) {
+        uint32_t n = filed.nEntry;
+        while (n != kNoEntry && !m_entries[n].bLive) n = m_entries[n].nNextSame;
+        if (n != kNoEntry) owners.push_back(m_entries[n].pOwner);
         return false;
     });
     std::sort(owners.begin(), owners.end());
@@ -109,8 +159,7 @@ void CRectGrid::MarkSpots(CSpotLattice& lattice, const void* pExcept) const {
     if (m_entries.empty()) return;
     // An entry filed in several cells marks its spots again, to the same effect.
     ForEachFiledNear(lattice.Bounds().Clipped(), [&](const Filed& filed) {
-        const Entry& e = m_entries[filed.nEntry];
-        if (e.bLive && e.pOwner != pExcept) lattice.MarkMet(filed.rc);
-        return false;
+        if (AnyLiveBut(filed.nEntry, pExcept)) lattice.MarkMet(filed.rc);
+        return lattice.IsFull();
     });
 }

@@ -13,9 +13,18 @@ class CSpotLattice;
 // near it instead of every rectangle of the diagram. A rectangle over too
 // many cells (a long line) is filed in the cells of a coarser grid. A removed
 // entry stays in its cells, marked dead, so that removing costs no search of
-// the cells.
+// the cells. Entries of the same rectangle (connectors that found no free
+// spot pile up on one place, more of them the more lines a block drives)
+// are filed once and chained in the order they were added: a search meets
+// the rectangle once, not once per entry.
 class CRectGrid {
 public:
+    // Cells of 2^nShiftX x 2^nShiftY units, coarse ones 16 times as wide and
+    // tall. Cells shaped like the rectangles asked about are looked up fewer
+    // times: narrow and tall ones for long verticals.
+    explicit CRectGrid(int nShiftX = 6, int nShiftY = 6)
+        : m_fine{nShiftX, nShiftY}, m_coarse{nShiftX + 4, nShiftY + 4} {}
+
     void Add(const DiagramRect& rc, const void* pOwner);
     void Remove(const void* pOwner);
     void Clear();
@@ -23,36 +32,59 @@ public:
     bool AnyMeets(const DiagramRect& rc, const void* pExcept) const;
     // The owners of the live entries in the cells the rectangle covers (each once).
     std::vector<const void*> OwnersNear(const DiagramRect& rc) const;
+    // Of each rectangle filed in the cells the rectangle covers, the owner of
+    // its first live entry (in the order added); each owner once.
+    std::vector<const void*> FirstOwnersNear(const DiagramRect& rc) const;
     // Marks the spots of the lattice that a live entry other than pExcept's meets.
     void MarkSpots(CSpotLattice& lattice, const void* pExcept) const;
 
 private:
+    static constexpr uint32_t kNoEntry = UINT32_MAX;
     struct Entry {
         DiagramRect rc;
         const void* pOwner;
+        uint32_t nNextSame;  // the next entry of the same rectangle, or kNoEntry
+        uint32_t nLastSame;  // of the filed entry: the last of its rectangle
+        uint32_t nNextOfOwner;
         bool bLive;
+        bool bFiled;  // the first of its rectangle: the one filed
     };
-    // A rectangle where it is filed, beside its entry: a search reads the
+    // A rectangle where it is filed, beside its first entry: a search reads the
     // rectangles of a cell in a row and looks at an entry only on a hit.
     struct Filed {
         DiagramRect rc;
         uint32_t nEntry;
     };
     using Cells = std::unordered_map<int64_t, std::vector<Filed>>;
-    // The cells of the grid of 2^nShift units that the rectangle covers; fn
-    // with each of them until it returns true (then true).
-    static int64_t CellCount(const DiagramRect& rc, int nShift);
+    struct Shape {
+        int nShiftX, nShiftY;
+    };
+    // The cells of the shape that the rectangle covers; fn with each of them
+    // until it returns true (then true).
+    static int64_t CellCount(const DiagramRect& rc, Shape shape);
     template <class Fn>
-    static bool ForEachCell(const DiagramRect& rc, int nShift, Fn fn);
+    static bool ForEachCell(const DiagramRect& rc, Shape shape, Fn fn);
+    // Where the rectangle is filed: in the cells of the fine or the coarse grid, or with the large ones.
+    enum class Place { kFine, kCoarse, kLarge };
+    Place PlaceOf(const DiagramRect& rc) const;
+    // The filed entry of the same rectangle; kNoEntry when there is none.
+    uint32_t FiledSame(const DiagramRect& rc, Place place) const;
     // Calls fn with the large rectangles and those filed in every cell of both
-    // grids that the rectangle covers (or with every entry, when that is
-    // cheaper), until fn returns true; true when it did.
+    // grids that the rectangle covers (or with every filed rectangle, when
+    // that is cheaper), until fn returns true; true when it did.
     template <class Fn>
     bool ForEachFiledNear(const DiagramRect& rc, Fn fn) const;
     bool Meets(const Filed& filed, const DiagramRect& rc, const void* pExcept) const;
+    // Whether the chain from the entry holds a live entry other than pExcept's.
+    bool AnyLiveBut(uint32_t nEntry, const void* pExcept) const;
+
+    Shape m_fine;
+    Shape m_coarse;
     std::vector<Entry> m_entries;
+    size_t m_nFiled = 0;
     Cells m_cells;
     Cells m_coarseCells;
     std::vector<Filed> m_large;  // rectangles over too many coarse cells: tested every time
-    std::unordered_map<const void*, std::vector<uint32_t>> m_byOwner;
+    // The last entry added of each owner; its entries are chained from there.
+    std::unordered_map<const void*, uint32_t> m_byOwner;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 #include "view/segmentrect.h"
 #include "view/spotlattice.h"
@@ -18,37 +19,60 @@ bool RangesMeet(int64_t nFirst, int64_t nLast, int64_t nOtherFirst, int64_t nOth
 
 }  // namespace
 
-void CSegmentIndex::Line::Changed(bool bAppendedInOrder) {
-    bOrdered = bOrdered && bAppendedInOrder;
-    bReachKnown = false;
+void CSegmentIndex::Line::Appended(bool bInOrder) {
+    bOrdered = bOrdered && bInOrder;
+    nReachKnown = std::min(nReachKnown, spans.size() - 1);
+}
+
+bool CSegmentIndex::Line::Remove(int nFrom, uint32_t nId) {
+    // In order, the span is among those beginning where it begins.
+    auto first = spans.begin();
+    auto last = spans.end();
+    if (bOrdered)
+        std::tie(first, last) =
+            std::equal_range(first, last, Span{nFrom, nFrom, 0, nullptr},
+                             [](const Span& a, const Span& b) { return a.nFrom < b.nFrom; });
+    const auto it = std::find_if(first, last, [&](const Span& s) { return s.nId == nId && s.pOwner; });
+    if (it == last) return true;
+    // Its end still counts in the furthest ends: they tell where a search may stop, no more.
+    it->pOwner = nullptr;
+    if (++nRemoved == spans.size()) return false;
+    if (2 * nRemoved > spans.size()) {
+        std::erase_if(spans, [](const Span& s) { return !s.pOwner; });
+        nRemoved = 0;
+        nReachKnown = 0;
+    }
+    return true;
 }
 
 void CSegmentIndex::Line::Order() const {
     if (!bOrdered) {
         std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.nFrom < b.nFrom; });
         bOrdered = true;
+        nReachKnown = 0;
     }
     reach.resize(spans.size());
-    for (size_t i = 0; i < spans.size(); ++i)
+    for (size_t i = nReachKnown; i < spans.size(); ++i)
         reach[i] = i ? std::max(reach[i - 1], spans[i].nTo) : spans[i].nTo;
-    bReachKnown = true;
+    nReachKnown = spans.size();
 }
 
 template <class Fn>
 void CSegmentIndex::Line::ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const {
-    if (!bReachKnown) Order();
+    if (nReachKnown != spans.size()) Order();
     // Spans beginning at or after nTo meet nothing up to nTo; going back
     // from the last one before it, the reach tells when none earlier gets past nFrom.
     auto it = std::lower_bound(spans.begin(), spans.end(), nTo,
                                [](const Span& s, int64_t n) { return s.nFrom < n; });
     for (size_t i = size_t(it - spans.begin()); i-- > 0 && reach[i] > nFrom;)
-        if (spans[i].nTo > nFrom && fn(spans[i])) return;
+        if (spans[i].pOwner && spans[i].nTo > nFrom && fn(spans[i])) return;
 }
 
 template <class Fn>
 void CSegmentIndex::ForEachLine(const Lines& lines, int64_t nFirst, int64_t nLast, Fn fn) {
     auto it = nFirst < INT_MIN ? lines.begin() : lines.lower_bound(int(nFirst));
-    for (; it != lines.end() && it->first <= nLast; ++it) fn(it->first, it->second);
+    for (; it != lines.end() && it->first <= nLast; ++it)
+        if (fn(it->first, it->second)) return;
 }
 
 void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
@@ -57,9 +81,10 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
     const auto file = [&](Lines& lines, int nKey, int nFrom, int nTo) {
         Line& line = lines[nKey];
         const int nFirst = std::min(nFrom, nTo);
-        line.Changed(line.spans.empty() || line.spans.back().nFrom <= nFirst);
+        const bool bInOrder = line.spans.empty() || line.spans.back().nFrom <= nFirst;
         line.spans.push_back({nFirst, std::max(nFrom, nTo), nId, pOwner});
-        filed.push_back({&lines, nKey, nId});
+        line.Appended(bInOrder);
+        filed.push_back({&lines, nKey, nFirst, nId});
     };
     if (a.x() == b.x()) {
         file(m_verticals, a.x(), a.y(), b.y());
@@ -67,7 +92,7 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
         file(m_horizontals, a.y(), a.x(), b.x());
     } else {
         m_slanted.Add(SegmentRect(a, b), pOwner);
-        filed.push_back({nullptr, 0, nId});
+        filed.push_back({nullptr, 0, 0, nId});
     }
 }
 
@@ -80,13 +105,7 @@ void CSegmentIndex::Remove(const void* pOwner) {
             continue;
         }
         const auto itLine = f.pLines->find(f.nKey);
-        std::vector<Span>& spans = itLine->second.spans;
-        // Erased in place: the others stay in order.
-        spans.erase(std::find_if(spans.begin(), spans.end(), [&](const Span& s) { return s.nId == f.nId; }));
-        if (spans.empty())
-            f.pLines->erase(itLine);
-        else
-            itLine->second.Changed(true);
+        if (!itLine->second.Remove(f.nFrom, f.nId)) f.pLines->erase(itLine);
     }
     m_byOwner.erase(it);
 }
@@ -109,11 +128,13 @@ void CSegmentIndex::ForEachOwnerMeeting(const DiagramRect& rc,
     const auto search = [&](const Lines& lines, int64_t nFirst, int64_t nLast, int64_t nAlongFirst,
                             int64_t nAlongLast) {
         ForEachLine(lines, nFirst - kWiden + 1, nLast + kWiden - 1, [&](int nKey, const Line& line) {
-            if (bDone || !RangesMeet(nFirst, nLast, int64_t(nKey) - kWiden, int64_t(nKey) + kWiden)) return;
+            if (bDone || !RangesMeet(nFirst, nLast, int64_t(nKey) - kWiden, int64_t(nKey) + kWiden))
+                return bDone;
             line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
                 bDone = RangesMeet(nAlongFirst, nAlongLast, s.nFrom, s.nTo) && fn(s.pOwner);
                 return bDone;
             });
+            return bDone;
         });
     };
     search(m_verticals, rc.left, rc.right, rc.top, rc.bottom);
@@ -122,27 +143,30 @@ void CSegmentIndex::ForEachOwnerMeeting(const DiagramRect& rc,
 
 void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
     m_slanted.MarkSpots(lattice, nullptr);
+    if (lattice.IsFull()) return;
     const CSpotLattice::Area& rc = lattice.Bounds();
     // The segments under one coordinate meet the same columns (or rows): only
     // the rows (or columns) their ranges meet are gathered, until all are.
     ForEachLine(m_verticals, rc.left - kWiden + 1, rc.right + kWiden - 1, [&](int x, const Line& line) {
         const uint32_t nColumns = lattice.ColumnsMet(int64_t(x) - kWiden, int64_t(x) + kWiden);
-        if (!nColumns) return;
+        if (!nColumns) return false;
         uint32_t nRows = 0;
         line.ForEachNear(rc.top, rc.bottom, [&](const Span& s) {
             nRows |= lattice.RowsMet(s.nFrom, s.nTo);
             return nRows == CSpotLattice::kAllRows;
         });
         lattice.Mark(nColumns, nRows);
+        return lattice.IsFull();
     });
     ForEachLine(m_horizontals, rc.top - kWiden + 1, rc.bottom + kWiden - 1, [&](int y, const Line& line) {
         const uint32_t nRows = lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
-        if (!nRows) return;
+        if (!nRows) return false;
         uint32_t nColumns = 0;
         line.ForEachNear(rc.left, rc.right, [&](const Span& s) {
             nColumns |= lattice.ColumnsMet(s.nFrom, s.nTo);
             return nColumns == CSpotLattice::kAllColumns;
         });
         lattice.Mark(nColumns, nRows);
+        return lattice.IsFull();
     });
 }

@@ -40,18 +40,24 @@ private:
         int nFrom;
         int nTo;
         uint32_t nId;
-        const void* pOwner;
+        const void* pOwner;  // null: removed
     };
     // The segments under one coordinate, by where their ranges begin, with
     // the furthest end among each span and those before it. Both are made
-    // when next asked, so that a whole diagram is filed before they are.
+    // when next asked, so that a whole diagram is filed before they are; the
+    // furthest ends before a change stay as they are. A removed span stays,
+    // marked, until they are half of all: a line down many rungs shares its
+    // coordinate with a thousand others, each removal would move them all.
     struct Line {
         mutable std::vector<Span> spans;
         mutable std::vector<int> reach;
         mutable bool bOrdered = true;
-        mutable bool bReachKnown = false;
-        // After a span was appended (in order or not) or erased.
-        void Changed(bool bAppendedInOrder);
+        mutable size_t nReachKnown = 0;  // of the first spans
+        size_t nRemoved = 0;
+        // After a span was appended at the end (in order or not).
+        void Appended(bool bInOrder);
+        // Marks the span removed; false when no span is left.
+        bool Remove(int nFrom, uint32_t nId);
         // Calls fn with each span that may meet the range nFrom .. nTo (at
         // least those that do) until it returns true.
         template <class Fn>
@@ -62,9 +68,11 @@ private:
     struct Filed {
         Lines* pLines;  // null: in the grid of slanted segments
         int nKey;
+        int nFrom;
         uint32_t nId;
     };
-    // Calls fn(key, line) for the lines under the coordinates from nFirst to nLast.
+    // Calls fn(key, line) for the lines under the coordinates from nFirst to
+    // nLast, until it returns true.
     template <class Fn>
     static void ForEachLine(const Lines& lines, int64_t nFirst, int64_t nLast, Fn fn);
 

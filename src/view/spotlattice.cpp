@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <limits>
 
 namespace {
-
-// n / d rounded down (d > 0).
-int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 
 int Clip(int64_t n) {
     return int(std::clamp<int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -31,13 +29,25 @@ CSpotLattice::CSpotLattice(const DiagramRect& rcSpot, int nStep, bool bMirrored)
 // meet the other range as DiagramRect::Intersects tells (the larger start
 // before the smaller end), as bits from shift nLowest on, nCount of them:
 // both ranges not empty, first + k * step < other last and other first < last + k * step.
+// Counted from nLowest, the first shift is the least k >= 0 with
+// k * step > other first - last - lowest * step, the last the greatest
+// with k * step <= other last - first - 1 - lowest * step: only a distance
+// below nCount steps needs a division, a small one.
 uint32_t CSpotLattice::ShiftsMeeting(int64_t nFirst, int64_t nLast, int64_t nOtherFirst, int64_t nOtherLast,
                                      int64_t nLowest, int nCount) const {
     if (nFirst >= nLast || nOtherFirst >= nOtherLast) return 0;
-    const int64_t nFrom = std::max(FloorDiv(nOtherFirst - nLast, m_nStep) + 1, nLowest);
-    const int64_t nTo = std::min(FloorDiv(nOtherLast - nFirst - 1, m_nStep), nLowest + nCount - 1);
+    const int64_t nSpan = int64_t(nCount) * m_nStep;
+    const int64_t nBelow = nOtherFirst - nLast - nLowest * m_nStep;
+    const int64_t nAbove = nOtherLast - nFirst - 1 - nLowest * m_nStep;
+    if (nAbove < 0 || nBelow >= nSpan - m_nStep) return 0;
+    // 0 <= n < nSpan: in 32 bits, unless the steps are huge.
+    const auto steps = [&](int64_t n) {
+        return nSpan <= UINT32_MAX ? int64_t(uint32_t(n) / uint32_t(m_nStep)) : n / m_nStep;
+    };
+    const int64_t nFrom = nBelow < 0 ? 0 : steps(nBelow) + 1;
+    const int64_t nTo = nAbove >= nSpan ? nCount - 1 : steps(nAbove);
     if (nFrom > nTo) return 0;
-    return ((2u << (nTo - nFrom)) - 1) << (nFrom - nLowest);
+    return ((2u << (nTo - nFrom)) - 1) << nFrom;
 }
 
 uint32_t CSpotLattice::ColumnsMet(int64_t nLeft, int64_t nRight) const {
@@ -58,11 +68,40 @@ uint32_t CSpotLattice::RowsMet(int64_t nTop, int64_t nBottom) const {
 
 void CSpotLattice::Mark(uint32_t nColumns, uint32_t nRows) {
     if (!nColumns) return;
-    for (; nRows; nRows &= nRows - 1) m_marks[size_t(std::countr_zero(nRows))] |= nColumns;
+    for (; nRows; nRows &= nRows - 1) {
+        uint32_t& nMarks = m_marks[size_t(std::countr_zero(nRows))];
+        if (nMarks == kAllColumns) continue;
+        nMarks |= nColumns;
+        if (nMarks == kAllColumns) ++m_nFullRows;
+    }
 }
 
 void CSpotLattice::MarkMet(const DiagramRect& rc) {
+    // A rectangle that misses the area around every spot meets none of them:
+    // the common case, told by four comparisons.
+    if (std::max<int64_t>(rc.left, m_area.left) >= std::min<int64_t>(rc.right, m_area.right) ||
+        std::max<int64_t>(rc.top, m_area.top) >= std::min<int64_t>(rc.bottom, m_area.bottom))
+        return;
     if (const uint32_t nColumns = ColumnsMet(rc.left, rc.right)) Mark(nColumns, RowsMet(rc.top, rc.bottom));
+}
+
+void CSpotLattice::MarkBeyond(int nWidth, int nHeight) {
+    // The test is one on the x range, the same in each column, or one on the
+    // y range, the same in each row.
+    uint32_t nColumns = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        const int64_t nLeft = m_rcSpot.left + ColumnShift(c);
+        const int64_t nRight = m_rcSpot.right + ColumnShift(c);
+        if (nLeft <= 0 || nLeft >= nWidth || nRight >= nWidth) nColumns |= 1u << c;
+    }
+    uint32_t nRows = 0;
+    for (int r = 0; r < kRows; ++r) {
+        const int64_t nTop = m_rcSpot.top + RowShift(r);
+        const int64_t nBottom = m_rcSpot.bottom + RowShift(r);
+        if (nTop <= 0 || nTop >= nHeight || nBottom >= nHeight) nRows |= 1u << r;
+    }
+    Mark(nColumns, kAllRows);
+    Mark(kAllColumns, nRows);
 }
 
 bool CSpotLattice::IsMarked(int nColumn, int nRow) const {

@@ -39,7 +39,13 @@ public:
     void Mark(uint32_t nColumns, uint32_t nRows);
     // Marks the spots the rectangle meets.
     void MarkMet(const DiagramRect& rc);
+    // Marks the spots on or beyond the edges of a diagram of the size: those
+    // whose left or top is not above 0, or whose left, right, top or bottom
+    // is not below the width or height.
+    void MarkBeyond(int nWidth, int nHeight);
     bool IsMarked(int nColumn, int nRow) const;
+    // Every spot is marked: marking more changes nothing.
+    bool IsFull() const { return m_nFullRows == kRows; }
 
 private:
     uint32_t ShiftsMeeting(int64_t nFirst, int64_t nLast, int64_t nOtherFirst, int64_t nOtherLast,
@@ -52,4 +58,5 @@ private:
     int m_nSign;
     Area m_area;
     std::array<uint32_t, kRows> m_marks{};
+    int m_nFullRows = 0;
 };

@@ -1,5 +1,7 @@
 #include "view/wiringpass.h"
 
+#include <algorithm>
+
 #include "model/blockmale.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
@@ -91,6 +93,23 @@ std::vector<CConnectLineObj*> CWiringPass::LinesOfPin(const CBlockObj* pBlock, i
 
 void CWiringPass::ForgetLine(const CConnectLineObj* pLine) { m_lines.Remove(pLine); }
 
+std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnectLineObj* pLine) {
+    ForgetLine(pLine);
+    auto& lines = doc.m_listLines;
+    const auto isLine = [pLine](const auto& p) { return p.get() == pLine; };
+    const auto from = lines.begin() + std::ptrdiff_t(std::min(m_nRemovedAt, lines.size()));
+    auto it = std::find_if(from, lines.end(), isLine);
+    if (it == lines.end()) {
+        it = std::find_if(lines.begin(), from, isLine);
+        if (it == from) return nullptr;
+    }
+    m_nRemovedAt = size_t(it - lines.begin());
+    std::unique_ptr<CConnectLineObj> pRemoved = std::move(*it);
+    lines.erase(it);
+    doc.SetModifiedFlag(true);
+    return pRemoved;
+}
+
 uint64_t CWiringPass::LineAddedAs(const CConnectLineObj* pLine) {
     Sync();
     return m_lines.AddedAs(pLine);
@@ -119,9 +138,11 @@ CBlockObj* CWiringPass::HitTestPinArea(QPoint pt) {
         m_pPinAreas = std::make_unique<CRectGrid>();
         for (const auto& p : m_doc.m_listObjects) AddPinArea(p.get());
     }
+    // The grid takes the blocks in list order, so of blocks with the same pin
+    // area the first it holds is the first in the list.
     const CBlockObj* pFirst = nullptr;
     size_t nFirst = 0;
-    for (const void* pOwner : m_pPinAreas->OwnersNear({pt.x(), pt.y(), pt.x(), pt.y()})) {
+    for (const void* pOwner : m_pPinAreas->FirstOwnersNear({pt.x(), pt.y(), pt.x(), pt.y()})) {
         const auto* pBlock = static_cast<const CBlockObj*>(pOwner);
         const size_t nPlace = m_objects.at(pBlock);
         if ((!pFirst || nPlace < nFirst) && PinAreaOf(*pBlock).PtInRect(pt)) {

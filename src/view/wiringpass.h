@@ -39,6 +39,10 @@ public:
     std::vector<CConnectLineObj*> LinesOfPin(const CBlockObj* pBlock, int nPin);
     // Call before the line leaves the document.
     void ForgetLine(const CConnectLineObj* pLine);
+    // Forgets the line and removes it from the document, this pass's, as
+    // CDorvaDoc::RemoveLine does. A pass removes lines in list order, and
+    // appends: the line is looked for from where the last one stood first.
+    std::unique_ptr<CConnectLineObj> RemoveLine(CDorvaDoc& doc, CConnectLineObj* pLine);
     // The lines in the order they came into the document: the number of a
     // line's coming, and the number the next line will get.
     uint64_t LineAddedAs(const CConnectLineObj* pLine);
@@ -75,6 +79,8 @@ private:
     // Connectors of each kind that still fit; -1 until asked.
     int m_nMaleRoom = -1;
     int m_nFemaleRoom = -1;
+    // Where in the document's list the last line removed stood.
+    size_t m_nRemovedAt = 0;
     // Empty until asked.
     ElementNumbers m_maleNumbers;
     ElementNumbers m_femaleNumbers;

@@ -31,11 +31,15 @@ TEST(SpotLattice, MarksTheSpotsARectangleMeets) {
         const DiagramRect rc{coord(300), coord(300), coord(300), coord(300)};
         CSpotLattice lattice(rcSpot, nStep, bMirrored);
         lattice.MarkMet(rc);
+        bool bAll = true;
         for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
-            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn)
-                ASSERT_EQ(lattice.IsMarked(nColumn, nRow),
-                          Spot(rcSpot, nStep, bMirrored, nColumn, nRow).Intersects(rc))
+            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn) {
+                const bool bMet = Spot(rcSpot, nStep, bMirrored, nColumn, nRow).Intersects(rc);
+                ASSERT_EQ(lattice.IsMarked(nColumn, nRow), bMet)
                     << nCase << ": column " << nColumn << " row " << nRow;
+                bAll = bAll && bMet;
+            }
+        ASSERT_EQ(lattice.IsFull(), bAll) << nCase;
     }
     // Coordinates at the ends of their range do not overflow.
     CSpotLattice far({INT_MAX - 20, INT_MIN + 5, INT_MAX - 5, INT_MIN + 15}, 20, false);
@@ -53,6 +57,17 @@ struct CrowdedDiagram : ConnectFixture {
         doc.m_rcExtent = {0, 0, 2000, 2000};
         for (int i = 0; i < 40; ++i) Place(i % 5 ? kAnd : kTypeConnectorMale, {Coord(), Coord()});
         for (int i = 0; i < 120; ++i) AddLine();
+        // Connectors that found no free spot pile up on one place, and their lines run alike.
+        const QPoint ptPile(Coord(), Coord());
+        for (int i = 0; i < 12; ++i) Place(kTypeConnectorMale, ptPile);
+        const std::vector<QPoint> route = doc.m_listLines.front()->m_route;
+        for (int i = 0; i < 12; ++i) {
+            auto p = std::make_unique<CConnectLineObj>();
+            p->m_route = route;
+            p->m_ptStart = route.front();
+            p->m_ptEnd = route.back();
+            doc.AddLine(std::move(p));
+        }
     }
 
     int Coord(int nFrom = 150, int nTo = 1850) { return nFrom + int(rng() % unsigned(nTo - nFrom)); }
@@ -88,8 +103,8 @@ struct CrowdedDiagram : ConnectFixture {
                 pConnector = std::make_unique<CBlockMale>(kTypeConnectorMale, &ctx);
             pConnector->m_nWidth = 15;
             pConnector->m_nHeight = 10;
-            // Every spot lies inside the diagram.
-            pConnector->m_ptPos = {Coord(400, 1600), Coord(400, 1600)};
+            // Anywhere: spots on and beyond the edges too.
+            pConnector->m_ptPos = {Coord(-100, 2100), Coord(-200, 2200)};
             DiagramRect rc;
             pConnector->GetBodyRect(rc);
             CSpotLattice lattice(rc, 20, bFemale);

@@ -4,7 +4,9 @@
 // document that one outside leaves.
 #include "view/wiringpass.h"
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "connecttestsupport.h"
 
@@ -60,6 +62,10 @@ TEST(WiringPass, AnswersAsTheDocumentWhileLinesAndBlocksComeAndGo) {
     f.Place(kAnd, {395, 105});
     f.Connect(f.b, 10, f.d, 1);
     f.ExpectSameAnswers(pass);
+    // Blocks on one place, as connectors that found no free spot pile up: the first in the list wins.
+    for (int i = 0; i < 3; ++i) f.Place(kTypeConnectorMale, {250, 200});
+    f.Place(kAnd, {400, 100});
+    f.ExpectSameAnswers(pass);
 
     // Removed as a pass removes a line, and behind its back.
     CConnectLineObj* pLine = f.LineBetween(f.a, 10, f.c, 1);
@@ -69,6 +75,32 @@ TEST(WiringPass, AnswersAsTheDocumentWhileLinesAndBlocksComeAndGo) {
     f.doc.RemoveLine(f.LineBetween(f.a, 10, f.d, 0));
     f.ExpectSameAnswers(pass);
     EXPECT_FALSE(pass.IsListed(nullptr));
+}
+
+TEST(WiringPass, RemovesLinesAsTheDocumentDoes) {
+    NetworkFixture f;
+    for (int i = 0; i < 6; ++i) f.Connect(f.b, 10, f.c, 2 + i % 2);
+    CWiringPass pass(f.doc);
+    std::vector<CConnectLineObj*> expected;
+    for (const auto& p : f.doc.m_listLines) expected.push_back(p.get());
+    // In list order, back again, the last, the first: each leaves the others in their order.
+    for (size_t nAt : {2u, 3u, 1u, 6u, 0u, 0u}) {
+        CConnectLineObj* pLine = expected[std::min(nAt, expected.size() - 1)];
+        f.doc.SetModifiedFlag(false);
+        EXPECT_EQ(pass.RemoveLine(f.doc, pLine).get(), pLine);
+        EXPECT_TRUE(f.doc.IsModified());
+        std::erase(expected, pLine);
+        std::vector<CConnectLineObj*> lines;
+        for (const auto& p : f.doc.m_listLines) lines.push_back(p.get());
+        ASSERT_EQ(lines, expected);
+        f.ExpectSameAnswers(pass);
+    }
+    // A line not in the list is not found, and nothing changes.
+    CConnectLineObj stray;
+    f.doc.SetModifiedFlag(false);
+    EXPECT_EQ(pass.RemoveLine(f.doc, &stray), nullptr);
+    EXPECT_FALSE(f.doc.IsModified());
+    EXPECT_EQ(f.doc.m_listLines.size(), expected.size());
 }
 
 TEST(WiringPass, ConnectorRoomFollowsTheDocumentsLimit) {

@@ -1,0 +1,109 @@
+// The rectangle grid answers as a walk over every rectangle does, whatever
+// the shape of its cells, with rectangles of many sizes (some over many cells, some filed in the coarser
+// grid), piles of one rectangle, and entries removed.
+#include "view/rectgrid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "view/spotlattice.h"
+
+namespace {
+
+struct Filed {
+    DiagramRect rc;
+    int nOwner;
+    bool bLive = true;
+};
+
+class RectGridShapes : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(RectGridShapes, AnswerAsAWalkOverEveryRectangle) {
+    std::mt19937 rng(5);
+    const auto coord = [&](int n) { return int(rng() % unsigned(n)); };
+    const auto randomRect = [&] {
+        const int x = coord(6000), y = coord(6000);
+        switch (rng() % 4) {
+            case 0:  // a long vertical, as a line down many rungs
+                return DiagramRect{x, y, x + 4, y + coord(40000)};
+            case 1:  // a wide one, over many cells of both grids
+                return DiagramRect{x, y, x + coord(300000), y + coord(300000)};
+            default:
+                return DiagramRect{x, y, x + coord(80), y + coord(60)};
+        }
+    };
+    std::vector<int> owners(1000);
+    std::vector<Filed> walk;
+    CRectGrid grid(GetParam().first, GetParam().second);
+    const auto add = [&](DiagramRect rc) {
+        const int nOwner = int(walk.size());
+        walk.push_back({rc, nOwner});
+        grid.Add(rc, &owners[size_t(nOwner)]);
+    };
+    for (int i = 0; i < 300; ++i) {
+        add(randomRect());
+        // Piles of one rectangle.
+        if (i % 10 == 0)
+            for (int k = 0; k < 8; ++k) add(walk.back().rc);
+    }
+    // Removed ones, among them the first of piles.
+    for (int i = 0; i < 80; ++i) {
+        Filed& f = walk[rng() % walk.size()];
+        f.bLive = false;
+        grid.Remove(&owners[size_t(f.nOwner)]);
+    }
+    for (int nCase = 0; nCase < 600; ++nCase) {
+        const DiagramRect rc = nCase % 3 ? randomRect() : DiagramRect{coord(6000), coord(6000), 0, 0};
+        const DiagramRect rcQuery = nCase % 3 ? rc : DiagramRect{rc.left, rc.top, rc.left, rc.top};
+        const Filed& except = walk[rng() % walk.size()];
+        const void* pExcept = &owners[size_t(except.nOwner)];
+        bool bAny = false;
+        std::vector<const void*> meeting;
+        std::vector<const void*> firstMeeting;
+        std::vector<DiagramRect> firstRects;
+        for (const Filed& f : walk) {
+            if (!f.bLive || !f.rc.Intersects(rcQuery)) continue;
+            bAny = bAny || &owners[size_t(f.nOwner)] != pExcept;
+            meeting.push_back(&owners[size_t(f.nOwner)]);
+            if (std::find(firstRects.begin(), firstRects.end(), f.rc) == firstRects.end()) {
+                firstRects.push_back(f.rc);
+                firstMeeting.push_back(&owners[size_t(f.nOwner)]);
+            }
+        }
+        ASSERT_EQ(grid.AnyMeets(rcQuery, pExcept), bAny) << nCase;
+        // The owners near may hold more than those that meet, never fewer.
+        std::vector<const void*> near = grid.OwnersNear(rcQuery);
+        std::vector<const void*> firstNear = grid.FirstOwnersNear(rcQuery);
+        for (const void* p : meeting) ASSERT_TRUE(std::binary_search(near.begin(), near.end(), p)) << nCase;
+        for (const void* p : firstMeeting)
+            ASSERT_TRUE(std::binary_search(firstNear.begin(), firstNear.end(), p)) << nCase;
+        // Of a pile only the first live entry comes.
+        for (const void* p : firstNear) {
+            const Filed& f = walk[size_t(static_cast<const int*>(p) - owners.data())];
+            const auto first = std::find_if(walk.begin(), walk.end(),
+                                            [&](const Filed& g) { return g.bLive && g.rc == f.rc; });
+            ASSERT_EQ(first->nOwner, f.nOwner) << nCase;
+        }
+        // Spots of a connector anywhere.
+        const DiagramRect rcSpot{rc.left, rc.top, rc.left + 15, rc.top + 10};
+        CSpotLattice lattice(rcSpot, 20, nCase % 2);
+        grid.MarkSpots(lattice, pExcept);
+        CSpotLattice expected(rcSpot, 20, nCase % 2);
+        for (const Filed& f : walk)
+            if (f.bLive && &owners[size_t(f.nOwner)] != pExcept) expected.MarkMet(f.rc);
+        for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
+            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn)
+                ASSERT_EQ(lattice.IsMarked(nColumn, nRow), expected.IsMarked(nColumn, nRow))
+                    << nCase << ": column " << nColumn << " row " << nRow;
+    }
+}
+
+// Square cells, and cells narrow and tall or wide and low.
+INSTANTIATE_TEST_SUITE_P(Cells, RectGridShapes,
+                         testing::Values(std::pair(6, 6), std::pair(4, 10), std::pair(10, 3)));
+
+}  // namespace
