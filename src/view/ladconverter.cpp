@@ -1060,17 +1060,11 @@ void CLadConverter::Renumber(CBlockObj& block, int nNumber) {
 // ---- Editing the new document.
 
 CBlockObj* CLadConverter::AddBlock(int nType) {
-    std::unique_ptr<CBlockObj> pNew = m_ops.CreateBlockByType(nType);
-    if (!pNew) return nullptr;
-    CBlockObj* pBlock = nullptr;
-    if (IsGate(nType)) {
-        // A gate is no element: AddObject numbers it after the function blocks in the list.
-        pNew->m_nNumber = kFirstFunctionBlock + m_functionBlocks.Count();
-        pBlock = m_doc.m_listObjects.emplace_back(std::move(pNew)).get();
-        m_doc.SetModifiedFlag(true);
-    } else {
-        pBlock = m_doc.AddObject(std::move(pNew));
-    }
+    // A gate is no element: it takes the number AddObject would give it, the
+    // one after the function blocks in the list, from the kept count.
+    if (IsGate(nType)) return AddNumberedBlock(nType, kFirstFunctionBlock + m_functionBlocks.Count());
+    CBlockObj* pBlock = m_doc.AddObject(m_ops.CreateBlockByType(nType));
+    if (!pBlock) return nullptr;
     m_functionBlocks.Added(pBlock->m_nNumber);
     Index(pBlock);
     return pBlock;

@@ -131,23 +131,21 @@ bool CRectGrid::AnyMeets(const DiagramRect& rc, const void* pExcept) const {
 }
 
 std::vector<const void*> CRectGrid::OwnersNear(const DiagramRect& rc) const {
-    std::vector<const void*> owners;
-    ForEachFiledNear(rc, [&](const Filed& filed) {
-        for (uint32_t n = filed.nEntry; n != kNoEntry; n = m_entries[n].nNextSame)
-            if (m_entries[n].bLive) owners.push_back(m_entries[n].pOwner);
-        return false;
-    });
-    std::sort(owners.begin(), owners.end());
-    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
-    return owners;
+    return LiveOwnersNear(rc, false);
 }
 
 std::vector<const void*> CRectGrid::FirstOwnersNear(const DiagramRect& rc) const {
+    return LiveOwnersNear(rc, true);
+}
+
+std::vector<const void*> CRectGrid::LiveOwnersNear(const DiagramRect& rc, bool bFirstOfEach) const {
     std::vector<const void*> owners;
     ForEachFiledNear(rc, [&](const Filed& filed) {
-        uint32_t n = filed.nEntry;
-        while (n != kNoEntry && !m_entries[n].bLive) n = m_entries[n].nNextSame;
-        if (n != kNoEntry) owners.push_back(m_entries[n].pOwner);
+        for (uint32_t n = filed.nEntry; n != kNoEntry; n = m_entries[n].nNextSame) {
+            if (!m_entries[n].bLive) continue;
+            owners.push_back(m_entries[n].pOwner);
+            if (bFirstOfEach) break;
+        }
         return false;
     });
     std::sort(owners.begin(), owners.end());

@@ -77,6 +77,9 @@ private:
     bool Meets(const Filed& filed, const DiagramRect& rc, const void* pExcept) const;
     // Whether the chain from the entry holds a live entry other than pExcept's.
     bool AnyLiveBut(uint32_t nEntry, const void* pExcept) const;
+    // The owners of the live entries of the rectangles filed near rc, or of
+    // the first live entry of each; each owner once.
+    std::vector<const void*> LiveOwnersNear(const DiagramRect& rc, bool bFirstOfEach) const;
 
     Shape m_fine;
     Shape m_coarse;
