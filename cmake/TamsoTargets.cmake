@@ -39,9 +39,9 @@ function(tamso_add_test_support)
         <vector> <memory> <string> <array> <map> <functional>)
 endfunction()
 
-# tamso_add_test(<name> SOURCES ... LIBS ...)
-# A GoogleTest executable registered with ctest; Qt runs offscreen.
-function(tamso_add_test name)
+# tamso_add_test_executable(<name> SOURCES ... LIBS ...)
+# A GoogleTest executable with the shared test support.
+function(tamso_add_test_executable name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     tamso_add_test_support()
     add_executable(${name} ${ARG_SOURCES})
@@ -57,11 +57,31 @@ function(tamso_add_test name)
         # own code keep warnings as errors.
         target_compile_options(${name} PRIVATE -Wno-error)
     endif()
+endfunction()
+
+# tamso_add_test(<name> SOURCES ... LIBS ...)
+# A GoogleTest executable registered with ctest; Qt runs offscreen.
+function(tamso_add_test name)
+    tamso_add_test_executable(${name} ${ARGN})
     # One ctest entry per program, all its cases in one process: starting a
     # sanitized Qt program costs about as much as a typical case, so a process
     # per case doubled the run. A failing case is printed with its output.
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+endfunction()
+
+# tamso_add_x_test(<name> SOURCES ... LIBS ... SCREENS <w>x<h> ...)
+# A GoogleTest executable run under a private X server with a window manager
+# (tests/run-under-x.sh), once per screen size: what depends on real window
+# placement, mapping and focus is checked where users meet it.
+function(tamso_add_x_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;SCREENS" ${ARGN})
+    tamso_add_test_executable(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
+    foreach(screen IN LISTS ARG_SCREENS)
+        add_test(NAME ${name}_${screen}
+            COMMAND ${PROJECT_SOURCE_DIR}/tests/run-under-x.sh ${screen} $<TARGET_FILE:${name}> --gtest_brief=1)
+        set_tests_properties(${name}_${screen} PROPERTIES LABELS x11 TIMEOUT 900)
+    endforeach()
 endfunction()
 
 # tamso_add_benchmark(<name> SOURCES ... LIBS ...)
@@ -81,5 +101,17 @@ function(tamso_add_test_folder)
     foreach(src IN LISTS test_sources)
         get_filename_component(stem ${src} NAME_WE)
         tamso_add_test(${stem} SOURCES ${src} ${ARG_EXTRA_SOURCES} LIBS ${ARG_LIBS})
+    endforeach()
+endfunction()
+
+# tamso_add_x_test_folder(LIBS ...)
+# One test executable per *_xtest.cpp file in the calling folder, run under a
+# real X server at the screen sizes users have.
+function(tamso_add_x_test_folder)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB x_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_xtest.cpp)
+    foreach(src IN LISTS x_test_sources)
+        get_filename_component(stem ${src} NAME_WE)
+        tamso_add_x_test(${stem} SOURCES ${src} LIBS ${ARG_LIBS} SCREENS 1600x1000 1366x768)
     endforeach()
 endfunction()
