@@ -228,7 +228,12 @@ private:
         m_dc.StartRecording(m_recording);
         draw(m_dc);
         m_dc.StopRecording();
-        if (e.bShown && m_recording == e.drawing) return;
+        if (e.bShown && m_recording == e.drawing) {
+            // The same drawing may lie elsewhere on the image after a change
+            // of scroll, zoom or size: the replay finds it by this rectangle.
+            e.rcImage = m_picture.ImageRect(e.drawing.Extent());
+            return;
+        }
         // A drawing made like the kept one damages only where they differ.
         m_changed.clear();
         const bool bChangedParts = e.bShown && DcDisplayList::ChangedParts(e.drawing, m_recording, m_changed);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <optional>
 
 #include "model/blockcomment.h"
 #include "model/connectlineobj.h"
@@ -94,7 +95,8 @@ protected:
     }
 
     CRetainedPicture::Mapping Mapping() const {
-        return {GetParam().ptScroll, GetParam().fZoom, ViewZoom::Extent(doc.m_rcExtent, GetParam().fZoom)};
+        const View view = moved.value_or(GetParam());
+        return {view.ptScroll, view.fZoom, ViewZoom::Extent(doc.m_rcExtent, view.fZoom)};
     }
 
     // One tick: the clock advances and one scan draws onto both the kept
@@ -130,6 +132,7 @@ protected:
     }
 
     static constexpr QSize kSize{420, 300};
+    std::optional<View> moved;
     CRetainedPicture picture;
     QImage kept_image{kSize, QImage::Format_RGB32};
 };
@@ -208,6 +211,45 @@ TEST_P(PaintEquality, LadderDiagram) {
           }},
          {"ten ticks", [&] { Tick(10); }},
          {"stopping", [&] { Bar().OnStop(); }}});
+}
+
+// Rows of inputs driving gates and timers over a drawing base many times the
+// view, scrolled and zoomed while the values change: the blocks that come
+// into view are drawn with their states.
+TEST_P(PaintEquality, ScrollingWhileTheValuesChange) {
+    doc.m_nPageLayout[0] = 4;
+    doc.m_nPageLayout[1] = 4;
+    doc.m_rcExtent = {0, 0, 4000, 3200};
+    std::vector<CBlockObj*> inputs;
+    int nNumber = 9000;
+    for (int nRow = 0; nRow < 12; ++nRow) {
+        CBlockObj& in = Put(600, 100 + nRow, {60, 60 + nRow * 250});
+        inputs.push_back(&in);
+        CBlockObj* pLeft = &in;
+        for (int nColumn = 1; nColumn < 20; ++nColumn) {
+            CBlockObj& b = Put(nColumn % 2 ? 300 : 400, nNumber++, {60 + nColumn * 190, 60 + nRow * 250});
+            if (nColumn % 2 == 0) b.m_nPar9 = 4;
+            Wire(*pLeft, b, 0);
+            pLeft = &b;
+        }
+    }
+    const float fZoom = GetParam().fZoom;
+    const float fOtherZoom = fZoom == 0.5f ? 0.25f : 0.5f;
+    const QPoint ptStart = GetParam().ptScroll;
+    auto scrollTo = [&](float fViewZoom, QPoint ptScroll) { moved = View{fViewZoom, ptScroll}; };
+    auto switchInputs = [&](int nValue) {
+        for (CBlockObj* p : inputs) p->m_nValue[kFirstOutputSlot] = nValue;
+    };
+    const QPoint ptPage(kSize.width(), kSize.height());
+    Run({{"a page to the right", [&] { scrollTo(fZoom, ptStart + QPoint(ptPage.x(), 0)); }},
+         {"the inputs on", [&] { switchInputs(1); }},
+         {"a page down", [&] { scrollTo(fZoom, ptStart + ptPage); }},
+         {"ten ticks", [&] { Tick(10); }},
+         {"a few pixels to the left", [&] { scrollTo(fZoom, ptStart + ptPage - QPoint(13, 0)); }},
+         {"the inputs off", [&] { switchInputs(0); }},
+         {"another zoom", [&] { scrollTo(fOtherZoom, ptPage / 2); }},
+         {"the inputs on again", [&] { switchInputs(1); }},
+         {"the zoom again", [&] { scrollTo(fZoom, ptStart + ptPage / 2); }}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, PaintEquality,

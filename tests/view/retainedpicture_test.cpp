@@ -66,25 +66,61 @@ protected:
         doc.AddComment(std::move(pComment));
     }
 
-    CRetainedPicture::Mapping Mapping() const {
-        const float fZoom = GetParam();
-        const QSize extent = ViewZoom::Extent(doc.m_rcExtent, fZoom);
-        return {fZoom < 1.0f ? QPoint(0, 0) : QPoint(150, 40), fZoom, extent};
+    CRetainedPicture::Mapping Mapping() const { return MappingAt(GetParam()); }
+    CRetainedPicture::Mapping MappingAt(float fZoom, QPoint ptScroll = {-1, -1}) const {
+        if (ptScroll == QPoint(-1, -1)) ptScroll = fZoom < 1.0f ? QPoint(0, 0) : QPoint(150, 40);
+        return {ptScroll, fZoom, ViewZoom::Extent(doc.m_rcExtent, fZoom)};
     }
 
     // The whole picture painted at once, as the reference.
-    QImage WholePaint() {
-        const CRetainedPicture::Mapping m = Mapping();
-        QImage image(kSize, QImage::Format_RGB32);
-        QPainter painter(&image);
-        DiagramPainter::Draw(painter, editor, m.extent, SetUpWholePaint(painter, image, m), false);
-        return image;
+    QImage WholePaint(const CRetainedPicture::Mapping& m, QSize size) {
+        QImage whole(size, QImage::Format_RGB32);
+        QPainter painter(&whole);
+        DiagramPainter::Draw(painter, editor, m.extent, SetUpWholePaint(painter, whole, m), false);
+        return whole;
     }
+    QImage WholePaint() { return WholePaint(Mapping(), kSize); }
 
     // Paints the retained picture and checks it against a whole paint.
-    void ExpectSameAsWholePaint(const char* pszAfter) {
-        picture.Paint(image, editor, Mapping(), nullptr);
-        EXPECT_EQ(image, WholePaint()) << "after " << pszAfter << " at zoom " << GetParam();
+    void ExpectSameAsWholePaint(const char* pszAfter) { ExpectSameAsWholePaint(pszAfter, Mapping()); }
+    void ExpectSameAsWholePaint(const char* pszAfter, const CRetainedPicture::Mapping& m) {
+        picture.Paint(image, editor, m, nullptr);
+        const QImage whole = WholePaint(m, image.size());
+        EXPECT_EQ(image, whole) << "after " << pszAfter << " at zoom " << m.fZoom << ", scrolled to "
+                                << m.ptScroll.x() << "," << m.ptScroll.y() << ", "
+                                << DifferentPixels(image, whole) << " pixels differ";
+    }
+
+    static int DifferentPixels(const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return a.width() * a.height();
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    }
+
+    // Wired blocks in rows and columns over a drawing base of sixteen pages,
+    // larger than the view at every zoom: every scroll brings blocks into
+    // view that lay just outside the picture before.
+    void BuildWideDiagram() {
+        doc.m_nPageLayout[0] = 4;
+        doc.m_nPageLayout[1] = 4;
+        doc.m_rcExtent = {0, 0, 4000, 3200};
+        CBlockObj* pLeft = nullptr;
+        for (int nRow = 0; nRow < 14; ++nRow) {
+            pLeft = nullptr;
+            for (int nColumn = 0; nColumn < 24; ++nColumn) {
+                const int nType = nColumn == 0 ? 600
+                                               : (nColumn % 3 == 1   ? 300
+                                                  : nColumn % 3 == 2 ? 400
+                                                                     : 307);
+                CBlockObj* pBlock = Place(nType, {60 + nColumn * 160, 60 + nRow * 220});
+                ASSERT_NE(pBlock, nullptr) << "block " << grid.size();
+                if (pLeft) Connect(pLeft, pBlock, 0);
+                pLeft = pBlock;
+                grid.push_back(pBlock);
+            }
+        }
     }
 
     static constexpr QSize kSize{480, 360};
@@ -100,6 +136,7 @@ protected:
     CBlockObj* timer = nullptr;
     CBlockObj* counter = nullptr;
     CBlockObj* analog = nullptr;
+    std::vector<CBlockObj*> grid;
 };
 
 TEST_P(RetainedPictureTest, EveryEditLeavesThePixelsOfAWholePaint) {
@@ -180,6 +217,88 @@ TEST_P(RetainedPictureTest, AMovedBlockPaintsOnlyAroundItAndItsLines) {
     EXPECT_GT(nArea, 0);
     EXPECT_LT(nArea, kSize.width() * kSize.height() / 4);
     EXPECT_EQ(image, WholePaint());
+}
+
+// After the picture moves over the document (scrolled, zoomed, the view
+// resized) the kept drawings must be found where they now lie: the blocks
+// that come into view are drawn, and the edits that follow damage and paint
+// the right places.
+TEST_P(RetainedPictureTest, ScrollZoomResizeAndTheEditsAfterLeaveThePixelsOfAWholePaint) {
+    ASSERT_NO_FATAL_FAILURE(BuildWideDiagram());
+    const float fZoom = GetParam();
+    const float fOtherZoom = fZoom == 0.5f ? 0.25f : 0.5f;
+    const QSize page = kSize;  // one scroll page: the view's size
+    image.fill(Qt::magenta);
+    ExpectSameAsWholePaint("the first paint", MappingAt(fZoom, {0, 0}));
+    const std::vector<std::pair<const char*, CRetainedPicture::Mapping>> moves = {
+        {"a page to the right", MappingAt(fZoom, {page.width(), 0})},
+        {"a page down", MappingAt(fZoom, {page.width(), page.height()})},
+        {"a line to the right", MappingAt(fZoom, {page.width() + 17, page.height()})},
+        {"back to the left", MappingAt(fZoom, {5, page.height() + 9})},
+        {"another zoom", MappingAt(fOtherZoom, {page.width() / 2, page.height() / 3})},
+        {"the zoom again", MappingAt(fZoom, {page.width() / 2, page.height() / 3})},
+    };
+    for (const auto& [pszMove, m] : moves) ExpectSameAsWholePaint(pszMove, m);
+    // The view made larger and then smaller, as a maximised and restored window.
+    const CRetainedPicture::Mapping scrolled = moves.back().second;
+    image = QImage(QSize(kSize.width() + 160, kSize.height() + 90), QImage::Format_RGB32);
+    ExpectSameAsWholePaint("a larger view", scrolled);
+    image = QImage(kSize, QImage::Format_RGB32);
+    ExpectSameAsWholePaint("the view's size again", scrolled);
+
+    // The block in the middle of the picture, and one whose lines reach out of it.
+    auto blockInView = [&]() -> CBlockObj* {
+        const QPoint ptCentre =
+            ViewZoom::DeviceToDocument(image.rect().center(), scrolled.ptScroll, scrolled.fZoom);
+        CBlockObj* pNearest = grid.front();
+        for (CBlockObj* p : grid)
+            if ((p->m_ptPos - ptCentre).manhattanLength() < (pNearest->m_ptPos - ptCentre).manhattanLength())
+                pNearest = p;
+        return pNearest;
+    };
+    CBlockObj* pBlock = blockInView();
+    doc.TakeUndoSnapshot();
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"moving a block by one unit",
+         [&] {
+             editor.SelectBlock(*pBlock);
+             editor.MoveSelection(1, 0, 0);
+             ops.FinishMove();
+         }},
+        {"dragging it with its lines",
+         [&] {
+             editor.MoveSelection(-23, 31, 0);
+             ops.FinishMove();
+             editor.DeselectAll();
+         }},
+        {"a new time parameter",
+         [&] {
+             for (CBlockObj* p : grid) p->m_nPar9 = 4321;
+         }},
+        {"naming a block", [&] { pBlock->m_strName = QStringLiteral("Fan"); }},
+        {"deleting a block with its lines",
+         [&] {
+             editor.SelectBlock(*pBlock);
+             ops.DeleteSelection();
+             std::erase(grid, pBlock);
+         }},
+        {"renumbering", [&] { ops.RenumberBlocks(); }},
+        {"deleting a line",
+         [&] {
+             editor.SelectLine(*doc.m_listLines[doc.m_listLines.size() / 2]);
+             ops.DeleteSelection();
+         }},
+        {"undo",
+         [&] {
+             ops.OnEditUndo();
+             grid.clear();
+         }},
+        {"redo", [&] { ops.OnEditRedo(); }},
+    };
+    for (const auto& [pszAfter, edit] : edits) {
+        edit();
+        ExpectSameAsWholePaint(pszAfter, scrolled);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, RetainedPictureTest, testing::Values(1.0f, 0.25f, 0.5f, 1.5f, 4.0f));
