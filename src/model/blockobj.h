@@ -298,7 +298,9 @@ public:
     int m_nMinValue = 0;
     int m_nMaxValue = 9999;
 
-    int m_nWordValue = 0;  // current word value of an I/O element
+    // Current word of an I/O element; a simulated analog input's word is its
+    // position 0..1000 in its range.
+    int m_nWordValue = 0;
     int m_bSelected = 0;
     int m_bMarked = 0;
     int m_nLadderState = 0;  // state a ladder coil pushed into this contact
@@ -324,7 +326,6 @@ public:
     uint8_t m_byCapability = CapabilityMask::kDefault;
     int m_nSimState = 0;
     QString m_strValueText;
-    int m_nSliderPos = 0;  // not stored: an analog input's position 0..1000 in its range
 
     // A pause stamp is set (its year, month or day is not 0).
     bool IsPaused() const { return m_stPause.wYear != 0 || m_stPause.wMonth != 0 || m_stPause.wDay != 0; }

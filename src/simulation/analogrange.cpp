@@ -160,7 +160,8 @@ void UpdateAnalogInputRange(CDorvaDoc& doc, CBlockObj& b, bool bSimulating) {
     b.m_nMaxValue = nHi;
     b.m_nSimValue = std::clamp(b.m_nSimValue, nLo, nHi);
     if (bContact) StoreRecord(doc, b);
-    if (bSimulating) b.m_nSliderPos = SliderPositionOf(b, consumers);
+    // The position is the word that the input delivers to the blocks it feeds.
+    if (bSimulating) b.m_nWordValue = SliderPositionOf(b, consumers);
 }
 
 // Blocks that end the backward walk without being updated.

@@ -11,7 +11,9 @@ class CDorvaDoc;
 // contact) takes its range from the analog function blocks it feeds, its
 // consumers; a frequency input has a plain range. The functions work on the
 // document alone; bSimulating says whether the view simulates, which adds the
-// slider position 0..1000 of analog inputs.
+// slider position of analog inputs: their place in their range, 0..1000
+// (200..1000 in front of a 4..20 mA sensor), which is also the word they
+// deliver to the blocks they feed.
 namespace AnalogRange {
 
 // Consumer walk state: the consumers found, and the blocks walked through
@@ -27,7 +29,8 @@ std::vector<CBlockAnalog*> CollectAnalogChain(const CDorvaDoc& doc, CBlockObj& s
 
 // Recomputes the input's minimum and maximum, clamps its value, writes a
 // contact's operand record back (created when missing) and, while
-// simulating, sets an analog input's slider position.
+// simulating, sets an analog input's slider position as its word
+// (m_nWordValue).
 void UpdateAnalogRange(CDorvaDoc& doc, CBlockObj& input, bool bSimulating);
 
 // Runs UpdateAnalogRange on every analog input that feeds the analog

@@ -33,10 +33,13 @@ void Enter(CViewEditor& editor, const SYSTEMTIME& now, ISimServices* pServices) 
     ctx.pServices = pServices;
     ctx.sim.nRunState = SIM_RUNNING;
     for (const auto& pObj : doc.m_listObjects) {
-        // An analog input takes the range of the blocks it feeds before its value starts at the minimum.
-        if (pObj->IsKindOfClass("CBlockAnalogIn")) AnalogRange::UpdateAnalogRange(doc, *pObj, true);
-        pObj->m_nSliderPos = 0;
+        // An analog input takes the range of the blocks it feeds, its value
+        // starts at the minimum of that range, and its word is then the
+        // position of that minimum (200 in front of a 4..20 mA sensor).
+        const bool bAnalogInput = pObj->IsKindOfClass("CBlockAnalogIn");
+        if (bAnalogInput) AnalogRange::UpdateAnalogRange(doc, *pObj, false);
         EnterSimulation(*pObj, ctx);
+        if (bAnalogInput) AnalogRange::UpdateAnalogRange(doc, *pObj, true);
     }
 }
 

@@ -103,17 +103,17 @@ TEST_F(AnalogRangeTest, SliderPositionAndRounding) {
     CBlockAnalog& c = Consumer(9000, 0, 100, 2);
     Link(ai, c, 0);
     UpdateAnalogRange(doc, ai, true);
-    EXPECT_EQ(ai.m_nSliderPos, 600) << "4..20 mA sensor";
+    EXPECT_EQ(ai.m_nWordValue, 600) << "4..20 mA sensor";
     c.m_nSensor = 1;
     UpdateAnalogRange(doc, ai, true);
-    EXPECT_EQ(ai.m_nSliderPos, 500);
-    ai.m_nSliderPos = 77;
+    EXPECT_EQ(ai.m_nWordValue, 500);
+    ai.m_nWordValue = 77;
     UpdateAnalogRange(doc, ai, false);
-    EXPECT_EQ(ai.m_nSliderPos, 77) << "only while simulating";
+    EXPECT_EQ(ai.m_nWordValue, 77) << "only while simulating";
 
     c.m_nRangeMin = c.m_nRangeMax = 40;  // a range of one value
     UpdateAnalogRange(doc, ai, true);
-    EXPECT_EQ(ai.m_nSliderPos, 0);
+    EXPECT_EQ(ai.m_nWordValue, 0);
 
     EXPECT_EQ(RoundSliderPosition(333.5), 334);
     EXPECT_EQ(RoundSliderPosition(333.4), 333);
@@ -124,11 +124,11 @@ TEST_F(AnalogRangeTest, SliderPositionAndRounding) {
 TEST_F(AnalogRangeTest, SliderPositionWithoutConsumerUsesTheInputsRange) {
     CBlockObj& ai = Input(false, 0, 3, 1);
     UpdateAnalogRange(doc, ai, true);
-    EXPECT_EQ(ai.m_nSliderPos, 333);
+    EXPECT_EQ(ai.m_nWordValue, 333);
     ai.m_nMaxValue = 0;
     ai.m_nSimValue = 0;
     UpdateAnalogRange(doc, ai, true);
-    EXPECT_EQ(ai.m_nSliderPos, 0) << "a single-value range divides by nothing";
+    EXPECT_EQ(ai.m_nWordValue, 0) << "a single-value range divides by nothing";
 }
 
 // A damaged project may store bounds that span more than an int holds.
@@ -137,14 +137,14 @@ TEST_F(AnalogRangeTest, RangesWiderThanAnIntGiveTheirPositionAndPageStep) {
     constexpr int kHigh = std::numeric_limits<int>::max();
     CBlockObj& ai = Input(false, kLow, kHigh, 0);
     UpdateAnalogRange(doc, ai, true);
-    EXPECT_EQ(ai.m_nSliderPos, 500) << "without consumer";
+    EXPECT_EQ(ai.m_nWordValue, 500) << "without consumer";
     EXPECT_EQ(ValuePopup::SetupFor(doc, ai).nPageStep, 429496729);
 
     CBlockAnalog& c = Consumer(9000, kHigh, kLow, 2);
     Link(ai, c, 0);
     ai.m_nSimMode = 1;
     UpdateAnalogRange(doc, ai, true);
-    EXPECT_EQ(ai.m_nSliderPos, 600) << "one 4..20 mA consumer";
+    EXPECT_EQ(ai.m_nWordValue, 600) << "one 4..20 mA consumer";
 }
 
 TEST_F(AnalogRangeTest, WalkCountsAComparatorFedTwiceOnceAndEndsLoops) {
@@ -238,17 +238,17 @@ TEST_F(AnalogRangeTest, DigitalInputsAndContactRecords) {
     UpdateAnalogRange(doc, contact, true);
     const SimSettingRecord loaded{0, 7, 5, 10, 3};
     EXPECT_EQ(doc.m_mapSimSettings[4000], loaded) << "the record is loaded, ordered and clamped";
-    EXPECT_EQ(contact.m_nSliderPos, 400);
+    EXPECT_EQ(contact.m_nWordValue, 400);
 }
 
 TEST_F(AnalogRangeTest, EnteringSimulationTakesTheConsumersRange) {
     CBlockObj& ai = Input(true, 0, 0, 0);
     Link(ai, Consumer(9000, 50, 200), 0);
-    ai.m_nSliderPos = 999;
+    ai.m_nWordValue = 999;
     Enter();
     EXPECT_EQ(Range(ai), std::pair(50, 200));
     EXPECT_EQ(ai.m_nSimValue, 50) << "the value starts at the minimum";
-    EXPECT_EQ(ai.m_nSliderPos, 0);
+    EXPECT_EQ(ai.m_nWordValue, 0);
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(SimIoPanelTest, LadderAnalogContactTypedValueGoesToItsRecord) {
     doc.m_mapSimSettings[4000] = {0, 5, 0, 50, 3};
     SimPanel::TypeValue(doc, inputs[0], 20, true);
     EXPECT_EQ(doc.m_mapSimSettings[4000][kSimRecordValue], 20);
-    EXPECT_EQ(contact.m_nSliderPos, 400);
+    EXPECT_EQ(contact.m_nWordValue, 400);
     EXPECT_EQ(SimPanel::ShownValue(doc, inputs[0]), 20);
 }
 

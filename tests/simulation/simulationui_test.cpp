@@ -335,7 +335,7 @@ TEST_F(SimulationShell, ValuePopupOfAContactWithoutRecordCreatesItOnTheFirstMove
     ASSERT_EQ(doc.m_mapSimSettings.count(4002), 1u);
     const SimSettingRecord expected{1, 250, 0, 1000, 3};
     EXPECT_EQ(doc.m_mapSimSettings[4002], expected);
-    EXPECT_EQ(pContact->m_nSliderPos, 250);
+    EXPECT_EQ(pContact->m_nWordValue, 250);
 }
 
 TEST(ValuePopupKeys, KeysCloseOrLeaveSimulationFirst) {
