@@ -108,8 +108,7 @@ bool CDorvaApp::InitInstance(const QStringList& arguments, bool bShow) {
         break;
     }
 
-    for (int nId : {cmd::Upload, cmd::ClockSetting})
-        if (QAction* pAction = m_pFrame->Action(nId)) pAction->setText(LoadStringRes(nId));
+    for (int nId : {cmd::Upload, cmd::ClockSetting}) m_pFrame->SetCommandText(nId, LoadStringRes(nId));
 
     BuildHelpTopicTable();
     if (bShow) m_pFrame->showMaximized();
@@ -169,12 +168,10 @@ CDorvaDoc* CDorvaApp::CreateProjectWindow(const QString& strPath, bool bOpen) {
 }
 
 void CDorvaApp::FixDocumentMenu() {
-    for (int nId : {cmd::Download, cmd::Upload})
-        if (QAction* pAction = m_pFrame->Action(nId)) pAction->setText(LoadStringRes(nId));
-    if (QAction* pAction = m_pFrame->Action(cmd::ClockSetting))
-        pAction->setText(g_bChineseUi && !ChineseText(cmd::ClockSetting).isEmpty()
-                             ? ChineseText(cmd::ClockSetting)
-                             : LoadStringRes(cmd::ClockSetting));
+    for (int nId : {cmd::Download, cmd::Upload}) m_pFrame->SetCommandText(nId, LoadStringRes(nId));
+    m_pFrame->SetCommandText(cmd::ClockSetting, g_bChineseUi && !ChineseText(cmd::ClockSetting).isEmpty()
+                                                    ? ChineseText(cmd::ClockSetting)
+                                                    : LoadStringRes(cmd::ClockSetting));
     m_pFrame->RemoveMenuCommand(cmd::SelectHardware);
 }
 
