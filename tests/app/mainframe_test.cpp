@@ -40,6 +40,7 @@
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
 #include "toolkit/hcolordialog.h"
+#include "toolkit/standardbuttons.h"
 #include "toolkit/xlistctrl.h"
 #include "view/shellview.h"
 
@@ -337,6 +338,21 @@ TEST_F(Shell, MenuItemsShowTheirKeyOnce) {
         app.reset();
         TearDown();
     }
+}
+
+// Qt's own texts (standard buttons, file dialogs) follow the interface: the
+// Chinese start installs Qt's translation for as long as the application
+// lives; the English start installs none.
+TEST_F(Shell, ChineseStartTranslatesQtsOwnTexts) {
+    Start();
+    EXPECT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
+    app.reset();
+    TearDown();
+    Start(true);
+    EXPECT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("取消"));
+    EXPECT_EQ(StandardButtonText(QDialogButtonBox::Ok), ChineseText(1));
+    app.reset();
+    EXPECT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
 }
 
 TEST_F(Shell, NewSaveCloseAndReopenBothKinds) {
