@@ -6,6 +6,8 @@ TAMSO_PACKAGES=(
     qt6-base-dev qt6-serialport-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmodbus-dev
     fonts-wqy-microhei fonts-dejavu-core
+    # Qt's own texts (standard buttons, file dialogs) for the Chinese interface.
+    qt6-translations-l10n
 )
 
 tamso_install_missing() {

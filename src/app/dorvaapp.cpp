@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPrinter>
 #include <QSettings>
+#include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "app/helptopics.h"
 #include "app/mainframe.h"
 #include "app/projectwindow.h"
+#include "app/qttranslation.h"
 #include "app/qtuiservices.h"
 #include "app/settingsfile.h"
 #include "app/stringtable.h"
@@ -87,6 +89,12 @@ void CDorvaApp::ReadSettings(const Paths& paths) {
 
 bool CDorvaApp::InitInstance(const QStringList& arguments, bool bShow) {
     if (m_paths.strProgramFolder.isEmpty()) m_paths.strProgramFolder = QCoreApplication::applicationDirPath();
+    if (g_bChineseUi) {
+        // Qt's standard buttons and file dialogs follow the interface; without
+        // the translation they stay English.
+        m_pQtTranslation = std::make_unique<QTranslator>();
+        if (!InstallQtChineseTranslation(*m_pQtTranslation)) m_pQtTranslation.reset();
+    }
     LoadRecentFiles();
     // Project files recreate the diagram classes by name.
     RegisterDiagramClasses();
@@ -108,8 +116,7 @@ bool CDorvaApp::InitInstance(const QStringList& arguments, bool bShow) {
         break;
     }
 
-    for (int nId : {cmd::Upload, cmd::ClockSetting})
-        if (QAction* pAction = m_pFrame->Action(nId)) pAction->setText(LoadStringRes(nId));
+    for (int nId : {cmd::Upload, cmd::ClockSetting}) m_pFrame->SetCommandText(nId, LoadStringRes(nId));
 
     BuildHelpTopicTable();
     if (bShow) m_pFrame->showMaximized();
@@ -169,12 +176,10 @@ CDorvaDoc* CDorvaApp::CreateProjectWindow(const QString& strPath, bool bOpen) {
 }
 
 void CDorvaApp::FixDocumentMenu() {
-    for (int nId : {cmd::Download, cmd::Upload})
-        if (QAction* pAction = m_pFrame->Action(nId)) pAction->setText(LoadStringRes(nId));
-    if (QAction* pAction = m_pFrame->Action(cmd::ClockSetting))
-        pAction->setText(g_bChineseUi && !ChineseText(cmd::ClockSetting).isEmpty()
-                             ? ChineseText(cmd::ClockSetting)
-                             : LoadStringRes(cmd::ClockSetting));
+    for (int nId : {cmd::Download, cmd::Upload}) m_pFrame->SetCommandText(nId, LoadStringRes(nId));
+    m_pFrame->SetCommandText(cmd::ClockSetting, g_bChineseUi && !ChineseText(cmd::ClockSetting).isEmpty()
+                                                    ? ChineseText(cmd::ClockSetting)
+                                                    : LoadStringRes(cmd::ClockSetting));
     m_pFrame->RemoveMenuCommand(cmd::SelectHardware);
 }
 

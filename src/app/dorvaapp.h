@@ -18,6 +18,7 @@ class CMainFrame;
 class CProjectWindow;
 class IUiServices;
 class QPrinter;
+class QTranslator;
 class QWidget;
 enum class MsgAnswer;
 
@@ -170,6 +171,8 @@ private:
     IUiServices* m_pUi = nullptr;
     Paths m_paths;
     std::vector<DocTemplate> m_templates;
+    // Qt's own texts in Chinese while the interface is Chinese; it outlives the frame.
+    std::unique_ptr<QTranslator> m_pQtTranslation;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::vector<CProjectWindow*> m_windows;
     ViewFactory m_viewFactory;

@@ -15,7 +15,6 @@
 #include <utility>
 
 #include "app/appglobals.h"
-#include "pages/astrolocations.h"
 #include "app/chineseui.h"
 #include "app/comboselectdlg.h"
 #include "app/commandicons.h"
@@ -24,13 +23,13 @@
 #include "app/globaltables.h"
 #include "app/helptopics.h"
 #include "app/infowndbar.h"
+#include "app/menuitemtext.h"
 #include "app/panestatusbar.h"
 #include "app/projectwindow.h"
 #include "app/propertiespages.h"
 #include "app/propertiespropsh.h"
 #include "app/selecthardware.h"
 #include "app/settingsfile.h"
-#include "view/shellview.h"
 #include "app/stringtable.h"
 #include "app/workboxicons.h"
 #include "app/workspaceview.h"
@@ -38,10 +37,12 @@
 #include "model/viewcontext.h"
 #include "pages/aqfixedvaluedlg.h"
 #include "pages/aqrangetypedlg.h"
+#include "pages/astrolocations.h"
 #include "platform/commandids.h"
 #include "platform/uiservices.h"
 #include "toolkit/cjtabctrlbar.h"
 #include "toolkit/hcolordialog.h"
+#include "view/shellview.h"
 
 namespace {
 // Control id of the WorkBox bar.
@@ -232,6 +233,7 @@ void CMainFrame::CreateActions() {
     for (const auto& [nId, keys] : kKeys) {
         m_actions[nId]->setShortcut(keys);
         m_actions[nId]->setShortcutContext(Qt::WindowShortcut);
+        SetCommandText(nId, m_actions[nId]->text());
     }
     for (int nId : {cmd::ViewToolbar, cmd::ViewStatusBar, cmd::ViewInfoWindow, cmd::ViewSimulationBar,
                     cmd::ViewInputsBar, cmd::ViewOutputsBar, cmd::Connect, cmd::Selection,
@@ -390,7 +392,7 @@ void CMainFrame::TranslateMenus(bool bDocumentMenu) {
             const int nId = pAction->data().toInt(&bOk);
             if (!bOk) continue;
             const QString strText = ChineseText(nId);
-            if (!strText.isEmpty()) pAction->setText(strText);
+            if (!strText.isEmpty()) SetCommandText(nId, strText);
         }
     };
     for (QMenu* pMenu : menus) translateTitle(pMenu);
@@ -495,6 +497,10 @@ void CMainFrame::UpdateRecentFileMenu() {
 QAction* CMainFrame::Action(int nId) const {
     const auto it = m_actions.find(nId);
     return it != m_actions.end() ? it->second : nullptr;
+}
+
+void CMainFrame::SetCommandText(int nId, const QString& strText) {
+    if (QAction* pAction = Action(nId)) pAction->setText(MenuItemLabel(strText, pAction->shortcut()));
 }
 
 // ---- Command routing

@@ -64,6 +64,9 @@ public:
     QString ToolTipText(int nId) const;
     // The action of a command id (menus and toolbar share it); null when none.
     QAction* Action(int nId) const;
+    // A command's menu text; a command with a key of its own shows that key
+    // once, beside the label, however the text names it.
+    void SetCommandText(int nId, const QString& strText);
     // The menus of the menu bar now shown (the frame's own, or the document menu).
     QList<QMenu*> CurrentMenus() const;
     bool ShowsDocumentMenu() const { return m_bDocumentMenu; }

@@ -48,7 +48,7 @@ CAllPropertySheet::CAllPropertySheet(int nType, const QString& strCaption, Block
     if (m_pTypePage && m_pTypePage->FollowsSheetSize())
         pLayout->setSizeConstraint(QLayout::SetDefaultConstraint);
 
-    AddButtonRow(*pLayout, m_context.bSimulating);
+    AddButtonRow(*pLayout, m_context.bSimulating, m_context.services.texts);
     Button(SheetButton::kApply)->setEnabled(false);
     SetTitles();
 
@@ -155,10 +155,6 @@ void CAllPropertySheet::OnInitDialog() {
     if (m_pTypePage) m_pTypePage->OnInitDialog();
     RestoreButtonRow();
     GrowForValueGroup(m_nType == 408 || m_nType == 409 ? 50 : 30);
-    Button(SheetButton::kOk)->setText(QStringLiteral("OK"));
-    Button(SheetButton::kCancel)->setText(QStringLiteral("Cancel"));
-    Button(SheetButton::kApply)->setText(QStringLiteral("Apply"));
-    Button(SheetButton::kHelp)->setText(QStringLiteral("Help"));
     if (m_pTypePage) {
         const QRect rcType(QPoint(0, 0), m_pTypePage->size());
         m_pComment->Page().m_rect = rcType;
@@ -211,8 +207,6 @@ void CAllPropertySheet::TranslateControls() {
             // A key the map lacks leaves the control's text.
             if (!strText.isEmpty()) m_pTypePage->SetText(t.nControl, strText);
         }
-    for (int nId : {SheetButton::kOk, SheetButton::kCancel, SheetButton::kApply, SheetButton::kHelp})
-        if (const QString strText = texts.Chinese(nId); !strText.isEmpty()) Button(nId)->setText(strText);
 }
 
 void CAllPropertySheet::LayOutTallMessageSheet() {

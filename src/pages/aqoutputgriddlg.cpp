@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "pages/aqoutputtables.h"
+#include "toolkit/standardbuttons.h"
 
 CAQOutputGridDlg::CAQOutputGridDlg(const QString& strTitle, QWidget* pParent) : QDialog(pParent) {
     setWindowTitle(strTitle);
@@ -28,8 +29,9 @@ void CAQOutputGridDlg::BuildGrid(const std::function<QWidget*(int i)>& makeContr
         for (int c = 0; c < kColumns; ++c) pGrid->addWidget(makeControl(kColumns * m + c), nRow + 1, c + 1);
     }
     auto* pButtons = new QDialogButtonBox(this);
-    m_pOk = pButtons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* pCancel = pButtons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    m_pOk = pButtons->addButton(StandardButtonText(QDialogButtonBox::Ok), QDialogButtonBox::AcceptRole);
+    QPushButton* pCancel =
+        pButtons->addButton(StandardButtonText(QDialogButtonBox::Cancel), QDialogButtonBox::RejectRole);
     m_pOk->setDefault(true);
     connect(m_pOk, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -8,7 +8,7 @@
 
 QPushButton* CPageSheet::Button(int nId) const { return findChild<QPushButton*>(QString::number(nId)); }
 
-void CPageSheet::AddButtonRow(QBoxLayout& layout, bool bSimulating) {
+void CPageSheet::AddButtonRow(QBoxLayout& layout, bool bSimulating, const PageTexts& texts) {
     auto* pButtons = new QHBoxLayout;
     pButtons->setObjectName(QStringLiteral("buttonRow"));
     pButtons->addStretch();
@@ -17,7 +17,10 @@ void CPageSheet::AddButtonRow(QBoxLayout& layout, bool bSimulating) {
                                                     {SheetButton::kApply, "Apply"},
                                                     {SheetButton::kHelp, "Help"}};
     for (const auto& [nId, pszText] : kButtons) {
-        auto* pButton = new QPushButton(QString::fromLatin1(pszText), this);
+        // The Chinese texts are keyed by the buttons' ids; a missing one keeps the English text.
+        const QString strChinese = texts.Chinese(nId);
+        auto* pButton =
+            new QPushButton(strChinese.isEmpty() ? QString::fromLatin1(pszText) : strChinese, this);
         pButton->setObjectName(QString::number(nId));
         pButton->setAutoDefault(nId == SheetButton::kOk);
         pButton->setDefault(nId == SheetButton::kOk);

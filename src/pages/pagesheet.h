@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "pages/pagetexts.h"
+
 class QBoxLayout;
 class QPushButton;
 class QTabWidget;
@@ -45,8 +47,9 @@ protected:
     virtual void OnDestroy() {}
 
     // The row of OK, Cancel, Apply and Help below the tabs, each calling
-    // OnCommand; Apply shows only on a sheet of a simulating view.
-    void AddButtonRow(QBoxLayout& layout, bool bSimulating);
+    // OnCommand; Apply shows only on a sheet of a simulating view. Every
+    // sheet labels them alike: in Chinese with the Chinese interface.
+    void AddButtonRow(QBoxLayout& layout, bool bSimulating, const PageTexts& texts);
     void OnTabChanged(int nIndex);
     void Destroy();
 

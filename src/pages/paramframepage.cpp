@@ -182,15 +182,26 @@ ValueGroupGeometry CParamFramePage::ValueGroupLayout(int) const {
     return {l.rcGroup, l.rcText};
 }
 
+int CParamFramePage::CentringHeight(const QFontMetrics& metrics) const {
+    return Frame().LiveGroup() == LiveGroupVariant::kFullHeight ? metrics.height() : metrics.ascent();
+}
+
 void CParamFramePage::PlaceValueLabel(QLabel& label, const QRect& rcValue) const {
     // The whole text rectangle is painted with each value; the text starts
     // one average character in and is centred by the ascent, or by the full
-    // height on the pages that keep it.
+    // height on the pages that keep it. Both offsets are margins: a label's
+    // indent would also push a top-aligned text down by that character.
     const QFontMetrics metrics(font());
-    const int nTextHeight =
-        Frame().LiveGroup() == LiveGroupVariant::kFullHeight ? metrics.height() : metrics.ascent();
     label.setGeometry(rcValue);
-    label.setIndent(metrics.averageCharWidth());
-    label.setContentsMargins(0, std::max(0, LiveTextTop(rcValue, nTextHeight) - rcValue.top()), 0, 0);
+    label.setIndent(0);
+    label.setContentsMargins(metrics.averageCharWidth(),
+                             std::max(0, LiveTextTop(rcValue, CentringHeight(metrics)) - rcValue.top()), 0,
+                             0);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+bool CParamFramePage::ValueTextFits(int nRectHeight) const {
+    const QFontMetrics metrics(font());
+    const QRect rc(0, 0, 1, nRectHeight);
+    return std::max(0, LiveTextTop(rc, CentringHeight(metrics))) + metrics.height() <= nRectHeight;
 }

@@ -12,6 +12,7 @@ class QCheckBox;
 class CNumericEdit;
 class QComboBox;
 class QGroupBox;
+class QFontMetrics;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -63,4 +64,10 @@ protected:
     void OnInitPage() override;
     ValueGroupGeometry ValueGroupLayout(int nHeight) const override;
     void PlaceValueLabel(QLabel& label, const QRect& rcValue) const override;
+    bool ValueTextFits(int nRectHeight) const override;
+
+private:
+    // The height by which the value is centred: the ascent, or the full
+    // character height on the pages that keep it.
+    int CentringHeight(const QFontMetrics& metrics) const;
 };

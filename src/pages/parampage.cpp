@@ -15,6 +15,8 @@ constexpr int kStandardValueGroup = 30;
 constexpr int kNameEditHeight = 22;
 // Room between the lowest control and the value group's top edge.
 constexpr int kValueGroupGap = 4;
+// More growth than any font of a dialog needs.
+constexpr int kMaxValueBandGrowth = 100;
 }  // namespace
 
 CParamPage::CParamPage(std::unique_ptr<CParamPageData> pData, PageServices services, QWidget* pParent)
@@ -69,7 +71,12 @@ void CParamPage::AddCurrentValueGroup(int nHeight) {
     if (const int nInto = ControlsBottom() + kValueGroupGap - ValueGroupLayout(nHeight).rcGroup.top();
         nInto > 0)
         setFixedHeight(height() + nInto);
-    const ValueGroupGeometry g = ValueGroupLayout(nHeight);
+    ValueGroupGeometry g = ValueGroupLayout(nHeight);
+    // A font taller than the rectangle's standard height takes the group's
+    // and the rectangle's bottoms down by the band's growth.
+    const int nGrowth = ValueBandGrowth();
+    g.rcGroup.setBottom(g.rcGroup.bottom() + nGrowth);
+    g.rcValue.setBottom(g.rcValue.bottom() + nGrowth);
     m_pValueGroup = new QGroupBox(QStringLiteral("Current Parameter Value"), this);
     m_pValueGroup->setObjectName(QString::number(PageControl::kValueGroup));
     m_pValueGroup->setGeometry(g.rcGroup);
@@ -82,8 +89,16 @@ void CParamPage::AddCurrentValueGroup(int nHeight) {
 }
 
 void CParamPage::AddValueBand(int nHeight) {
-    m_nValueBand += nHeight;
-    setFixedHeight(height() + nHeight);
+    const int nBand = nHeight + ValueBandGrowth();
+    m_nValueBand += nBand;
+    setFixedHeight(height() + nBand);
+}
+
+int CParamPage::ValueBandGrowth() const {
+    const int nRectHeight = ValueGroupLayout(kStandardValueGroup).rcValue.height();
+    int nGrowth = 0;
+    while (!ValueTextFits(nRectHeight + nGrowth) && nGrowth < kMaxValueBandGrowth) ++nGrowth;
+    return nGrowth;
 }
 
 int CParamPage::ControlsBottom() const {
@@ -106,6 +121,11 @@ void CParamPage::PlaceValueLabel(QLabel& label, const QRect& rcValue) const {
     label.setGeometry(rcValue.adjusted(1, 1, -1, -1));
     label.setIndent(metrics.averageCharWidth());
     label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+bool CParamPage::ValueTextFits(int nRectHeight) const {
+    // The label is the rectangle less a pixel above and below.
+    return nRectHeight - 2 >= QFontMetrics(font()).height();
 }
 
 void CParamPage::ShowCurrentValue(const QString& strText) {

@@ -61,8 +61,13 @@ public:
     // band that the sheet adds; controls that would reach into the group
     // first make the page taller by what they take of it.
     void AddCurrentValueGroup(int nHeight);
-    // The sheet makes the page taller by a band below its controls for the group.
+    // The sheet makes the page taller by a band below its controls for the
+    // group: by the height it names, and by the growth the page's font needs.
     void AddValueBand(int nHeight);
+    // How much taller than its standard height the value band and the value
+    // rectangle are made, so that a value shows whole in the page's font:
+    // 0 with the usual fonts, more with a taller one.
+    int ValueBandGrowth() const;
     // Shows a value in the group, replacing the previous one.
     void ShowCurrentValue(const QString& strText);
     QGroupBox* ValueGroup() const { return m_pValueGroup; }
@@ -80,6 +85,9 @@ protected:
     // value label's place in its rectangle; pages of another layout override them.
     virtual ValueGroupGeometry ValueGroupLayout(int nHeight) const;
     virtual void PlaceValueLabel(QLabel& label, const QRect& rcValue) const;
+    // Whether a value in the page's font shows whole, top to bottom, when
+    // PlaceValueLabel puts it into a value rectangle of the given height.
+    virtual bool ValueTextFits(int nRectHeight) const;
     // The page's size without the value band: the area of its controls.
     QSize ControlsSize() const { return size() - QSize(0, m_nValueBand); }
     // The block name edit (1266) with its filter; pages that show a name call it.

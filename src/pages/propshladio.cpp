@@ -33,7 +33,8 @@ CPropShLadIO::CPropShLadIO(CBlockObj& element, const QString& strCaption, Ladder
     });
     m_pComment = new CComment(m_context.services, m_pTabs);
     m_pComment->Data().m_context = {m_context.pDoc, m_context.bSimulating};
-    // The ladder sheet keeps its English texts in both interface languages.
+    // The ladder sheet's pages keep their English texts in both interface
+    // languages; its buttons are labelled as those of every sheet.
     m_pTabs->addTab(m_pComment, QStringLiteral("Comment"));
     if (LadderSheetApply::HasSimulationPage(element.m_nOperand)) {
         m_pSimulation = new CSimulation(SimTextLoader{}, m_pTabs);
@@ -42,7 +43,7 @@ CPropShLadIO::CPropShLadIO(CBlockObj& element, const QString& strCaption, Ladder
         m_pTabs->addTab(m_pSimulation, m_pSimulation->windowTitle());
     }
 
-    AddButtonRow(*pLayout, m_context.bSimulating);
+    AddButtonRow(*pLayout, m_context.bSimulating, m_context.services.texts);
 }
 
 CPropShLadIO::~CPropShLadIO() = default;

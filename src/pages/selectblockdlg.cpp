@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "toolkit/standardbuttons.h"
 #include "view/dorvaview.h"
 
 CSelectBlockDlg::CSelectBlockDlg(QWidget* pParent) : QDialog(pParent) {
@@ -26,7 +27,7 @@ CSelectBlockDlg::CSelectBlockDlg(QWidget* pParent) : QDialog(pParent) {
     pLayout->addWidget(m_pList);
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     // Help has no topic in this dialog.
-    pButtons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    pButtons->addButton(StandardButtonText(QDialogButtonBox::Help), QDialogButtonBox::HelpRole);
     pLayout->addWidget(pButtons);
     connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -57,6 +57,7 @@ bool CBalloonTip::Create(QWidget* pParent) {
     setFocusPolicy(Qt::NoFocus);
     setFont(QApplication::font());
     resize(0, 0);
+    qApp->installEventFilter(this);
     return true;
 }
 
@@ -74,7 +75,10 @@ void CBalloonTip::Show(const QString& strText, QPoint ptScreen) {
     m_ptAnchor = ptScreen;
     m_strText = strText;
     if (strText.isEmpty()) {
-        KillTimer();
+        // The pending tip never appears; a tip on screen keeps its watch of
+        // the cursor, or nothing would hide it until the owner's next mouse event.
+        m_showTimer.stop();
+        m_nTimer = m_watchTimer.isActive() ? kWatchTimer : 0;
         return;
     }
     m_showTimer.start(m_nDelay);
@@ -138,6 +142,16 @@ void CBalloonTip::RelayEvent(QEvent::Type type) {
         default:
             break;
     }
+}
+
+bool CBalloonTip::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    // A window that opens (modal or not, from the owner or from anywhere
+    // else) closes the tip and the one pending; tool tips are no such window.
+    if (pEvent->type() == QEvent::Show && pWatched != this && pWatched->isWidgetType()) {
+        const auto* pWidget = static_cast<const QWidget*>(pWatched);
+        if (pWidget->isWindow() && pWidget->windowType() != Qt::ToolTip) Dismiss();
+    }
+    return false;
 }
 
 void CBalloonTip::paintEvent(QPaintEvent*) {

@@ -16,7 +16,8 @@
 // with a stem whose tip touches a screen point. Show() arms it with a text;
 // it appears after a delay when the mouse still rests there and hides as soon
 // as the mouse leaves that point or a button is pressed. The owner passes its
-// mouse events through RelayEvent().
+// mouse events through RelayEvent(). Any other window that opens (a sheet,
+// a dialog, a menu) closes it, so that it never covers their controls.
 class CBalloonTip : public QWidget {
     Q_OBJECT
 public:
@@ -45,7 +46,8 @@ public:
     // Makes the pop-up window owned by the parent's window, with the default GUI font.
     bool Create(QWidget* pParent);
     // Arms the tip with a text at a screen point (the cursor's when none is
-    // given); an empty text cancels a pending tip.
+    // given); an empty text cancels a pending tip, and a tip already shown
+    // goes on hiding when the cursor leaves.
     void Show(const QString& strText);
     void Show(const QString& strText, QPoint ptScreen);
     // The icon drawn left of the text; a null pixmap removes it.
@@ -72,6 +74,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
+    // Watches every window of the application for one that opens.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     QPoint CursorPos() const;

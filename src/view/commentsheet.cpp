@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "model/commentdrawing.h"
+#include "toolkit/standardbuttons.h"
 
 namespace {
 
@@ -88,11 +89,11 @@ CInsCommentsPropSh::CInsCommentsPropSh(const QString& strCaption, QWidget* pPare
     pLayout->addWidget(pTabs);
     // OK, Cancel and Help; the sheet has no Apply button, and Help does nothing.
     m_pButtons = new QDialogButtonBox(this);
-    m_pButtons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
+    m_pButtons->addButton(StandardButtonText(QDialogButtonBox::Ok), QDialogButtonBox::AcceptRole)
         ->setObjectName(QStringLiteral("1"));
-    m_pButtons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
+    m_pButtons->addButton(StandardButtonText(QDialogButtonBox::Cancel), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("2"));
-    m_pButtons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole)
+    m_pButtons->addButton(StandardButtonText(QDialogButtonBox::Help), QDialogButtonBox::HelpRole)
         ->setObjectName(QStringLiteral("9"));
     pLayout->addWidget(m_pButtons);
     connect(m_pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "toolkit/standardbuttons.h"
+
 namespace {
 
 // The preview control: paints the data's preview picture on every paint.
@@ -51,9 +53,9 @@ CPageLayoutDlg::CPageLayoutDlg(CPageLayoutData& data, const CDorvaDoc& doc, IUiS
     pGroupLayout->addWidget(m_pPreview);
 
     auto* pButtons = new QVBoxLayout;
-    auto* pOk = new QPushButton(QStringLiteral("OK"), this);
-    auto* pCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    auto* pHelp = new QPushButton(QStringLiteral("Help"), this);
+    auto* pOk = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
+    auto* pCancel = new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), this);
+    auto* pHelp = new QPushButton(StandardButtonText(QDialogButtonBox::Help), this);
     pOk->setDefault(true);
     pButtons->addWidget(pOk);
     pButtons->addWidget(pCancel);

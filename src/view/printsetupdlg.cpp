@@ -14,6 +14,7 @@
 #include "toolkit/ellipsislabel.h"
 #include "toolkit/noenterbutton.h"
 #include "toolkit/noenteredit.h"
+#include "toolkit/standardbuttons.h"
 
 namespace {
 
@@ -93,9 +94,9 @@ CPrintSetupDlg::CPrintSetupDlg(CPrintSetupData& data, IUiServices& ui, QWidget* 
     pGroups->addWidget(pPaperSize);
     pGroups->addWidget(pScale);
 
-    m_pOk = new QPushButton(QStringLiteral("OK"), this);
+    m_pOk = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
     m_pOk->setDefault(true);
-    auto* pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* pCancel = new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), this);
     m_pSetup = new QPushButton(QStringLiteral("Setup..."), this);
     auto* pTitleBlock = new CNoEnterButton(QStringLiteral("TitleBlock"), this);
     pTitleBlock->hide();

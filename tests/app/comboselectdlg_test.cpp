@@ -15,6 +15,7 @@
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "model/fakeblocks.h"
+#include "toolkit/standardbuttons.h"
 
 namespace {
 void AddElement(CDorvaDoc& doc, int nType, int nOperand) {
@@ -72,11 +73,13 @@ TEST(ComboSelectDlg, LanguageModeInTheChineseInterface) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("语言"));
         EXPECT_EQ(dialog.Label()->text(), QStringLiteral("语言"));
         EXPECT_EQ(dialog.Combo()->currentIndex(), 1);
-        // No Part gives the buttons Chinese texts.
+        // The buttons are Qt's standard ones, in the words of Qt's translation
+        // that the start-up installs with the Chinese interface.
         const auto* pButtons = dialog.findChild<QDialogButtonBox*>();
         ASSERT_NE(pButtons, nullptr);
-        EXPECT_NE(pButtons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
-        EXPECT_NE(pButtons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+        EXPECT_EQ(pButtons->button(QDialogButtonBox::Ok)->text(), StandardButtonText(QDialogButtonBox::Ok));
+        EXPECT_EQ(pButtons->button(QDialogButtonBox::Cancel)->text(),
+                  StandardButtonText(QDialogButtonBox::Cancel));
         dialog.accept();
         EXPECT_TRUE(ui.messages.empty());
 

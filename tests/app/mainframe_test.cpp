@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -29,16 +30,19 @@
 #include "app/comboselectdlg.h"
 #include "app/dorvaapp.h"
 #include "app/infowndbar.h"
+#include "app/menuitemtext.h"
 #include "app/panestatusbar.h"
 #include "app/projectwindow.h"
 #include "app/propertiespropsh.h"
 #include "app/qtuiservices.h"
 #include "app/scripteduiservices.h"
-#include "view/shellview.h"
+#include "app/stringtable.h"
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
 #include "toolkit/hcolordialog.h"
+#include "toolkit/standardbuttons.h"
 #include "toolkit/xlistctrl.h"
+#include "view/shellview.h"
 
 namespace {
 // A view that records what the frame sends it.
@@ -158,7 +162,9 @@ TEST_F(Shell, PlainStartShowsNoProject) {
     EXPECT_EQ(Bar()->PaneCount(), 5);
     app->OnIdle();
     EXPECT_EQ(Bar()->PaneText(Bar()->CommandToIndex(pane::Zoom)), QStringLiteral("Zoom:100%"));
-    EXPECT_EQ(Frame()->Action(cmd::Upload)->text(), QStringLiteral("Device->PC   Ctrl+U"));
+    // The string table's "Device->PC   Ctrl+U": the menu draws the key from the action.
+    EXPECT_EQ(Frame()->Action(cmd::Upload)->text(), QStringLiteral("Device->PC"));
+    EXPECT_EQ(Frame()->Action(cmd::Upload)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
 }
 
 TEST_F(Shell, ChineseStartTranslatesTheMenusOnce) {
@@ -177,9 +183,10 @@ TEST_F(Shell, ChineseStartTranslatesTheMenusOnce) {
                                          "窗口(&W)", "帮助(&H)"}));
     EXPECT_EQ(Frame()->CurrentMenus()[0]->actions().first()->menu()->title(), QStringLiteral("新建"));
     EXPECT_EQ(Frame()->CurrentMenus()[3]->actions().first()->menu()->title(), QStringLiteral("传输"));
-    EXPECT_EQ(Frame()->Action(cmd::EditUndo)->text(), QStringLiteral("撤销(&U)\tCtrl+Z"));
-    EXPECT_EQ(Frame()->Action(cmd::Download)->text(), ChineseText(cmd::Download));
-    EXPECT_EQ(Frame()->Action(cmd::GoToBlock)->text(), ChineseText(cmd::GoToBlock));
+    EXPECT_EQ(Frame()->Action(cmd::EditUndo)->text(), QStringLiteral("撤销(&U)"));
+    EXPECT_EQ(Frame()->Action(cmd::EditUndo)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(Frame()->Action(cmd::Download)->text(), QStringLiteral("下载程序至控制器"));
+    EXPECT_EQ(Frame()->Action(cmd::GoToBlock)->text(), QStringLiteral("转到块(&G)..."));
 
     // A second project does not translate again.
     Frame()->CurrentMenus()[1]->setTitle(QStringLiteral("&Edit"));
@@ -187,9 +194,10 @@ TEST_F(Shell, ChineseStartTranslatesTheMenusOnce) {
     EXPECT_EQ(MenuTitles()[1], QStringLiteral("&Edit"));
 }
 
-// Every command item of both menus: the Chinese entry where there is one, with
-// the item's key after a tab; English where there is none, as the nested
-// popups other than New and Transfer.
+// Every command item of both menus: the Chinese entry where there is one (the
+// entry names the item's key after a tab, which the menu draws from the
+// action); English where there is none, as the nested popups other than New
+// and Transfer.
 TEST_F(Shell, ChineseMenusKeepEnglishWhereNoEntryExists) {
     Start(true);
     app->OnFileNew();
@@ -219,7 +227,7 @@ TEST_F(Shell, ChineseMenusKeepEnglishWhereNoEntryExists) {
             continue;
         }
         ++nTranslated;
-        EXPECT_EQ(pAction->text(), strEntry) << nId;
+        EXPECT_EQ(pAction->text(), MenuItemLabel(strEntry, pAction->shortcut())) << nId;
         if (!pAction->shortcut().isEmpty()) {
             EXPECT_TRUE(strEntry.endsWith(QLatin1Char('\t') + pAction->shortcut().toString())) << nId;
         }
@@ -260,7 +268,7 @@ TEST_F(Shell, ChineseStartWithOpenFirstTranslatesOnce) {
     EXPECT_TRUE(app->MenusTranslated());
     EXPECT_EQ(MenuTitles(), (QStringList{"文件(&F)", "编辑(&E)", "查看(&V)", "工具(&T)", "选项(&O)",
                                          "窗口(&W)", "帮助(&H)"}));
-    EXPECT_EQ(Frame()->Action(cmd::EditUndo)->text(), QStringLiteral("撤销(&U)\tCtrl+Z"));
+    EXPECT_EQ(Frame()->Action(cmd::EditUndo)->text(), QStringLiteral("撤销(&U)"));
     // Neither a second open nor a New translates again.
     Frame()->CurrentMenus()[1]->setTitle(QStringLiteral("&Edit"));
     app->OnFileNew();
@@ -279,12 +287,72 @@ TEST_F(Shell, EnglishStartFillsNoChineseTable) {
     EXPECT_FALSE(app->MenusTranslated());
     EXPECT_EQ(MenuTitles(),
               (QStringList{"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
-    EXPECT_EQ(Frame()->Action(cmd::EditUndo)->text(), QStringLiteral("&Undo\tCtrl+Z"));
+    EXPECT_EQ(Frame()->Action(cmd::EditUndo)->text(), QStringLiteral("&Undo"));
+    EXPECT_EQ(Frame()->Action(cmd::EditUndo)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     auto* pNew = Frame()->findChild<QToolButton*>(QStringLiteral("NewButton"));
     ASSERT_NE(pNew, nullptr);
     emit pNew->menu()->aboutToShow();
     EXPECT_EQ(pNew->menu()->actions()[0]->text(), QStringLiteral("Function block diagram(FBD)"));
     EXPECT_EQ(pNew->menu()->actions()[1]->text(), QStringLiteral("Ladder diagram(LAD)"));
+}
+
+// A menu item whose action carries a key shows that key once: its text
+// names no key, whichever way the string tables or the Chinese texts write it,
+// in both languages, in the frame's menu and in the document menu.
+TEST_F(Shell, MenuItemsShowTheirKeyOnce) {
+    for (bool bChinese : {false, true}) {
+        SCOPED_TRACE(bChinese ? "Chinese" : "English");
+        Start(bChinese);
+        std::vector<QAction*> items;
+        std::function<void(QMenu*)> collect = [&](QMenu* pMenu) {
+            for (QAction* pAction : pMenu->actions()) {
+                if (pAction->menu())
+                    collect(pAction->menu());
+                else if (!pAction->isSeparator())
+                    items.push_back(pAction);
+            }
+        };
+        for (QMenu* pMenu : Frame()->CurrentMenus()) collect(pMenu);
+        app->OnFileNew();
+        for (QMenu* pMenu : Frame()->CurrentMenus()) collect(pMenu);
+        int nWithKey = 0;
+        for (QAction* pAction : items) {
+            if (pAction->shortcut().isEmpty()) continue;
+            ++nWithKey;
+            // The key as a word of its own at the end, after a tab or blanks.
+            const QRegularExpression namesKey(
+                QStringLiteral("\\s") +
+                QRegularExpression::escape(pAction->shortcut().toString(QKeySequence::NativeText)) +
+                QStringLiteral("\\s*$"));
+            EXPECT_FALSE(namesKey.match(pAction->text()).hasMatch())
+                << pAction->data().toInt() << " " << pAction->text().toStdString();
+            EXPECT_FALSE(pAction->text().contains(QLatin1Char('\t'))) << pAction->data().toInt();
+        }
+        EXPECT_GE(nWithKey, 14);
+        EXPECT_EQ(Frame()->Action(cmd::Download)->text(),
+                  bChinese ? QStringLiteral("下载程序至控制器") : QStringLiteral("PC->Device"));
+        EXPECT_EQ(Frame()->Action(cmd::Upload)->text(),
+                  bChinese ? QStringLiteral("上传程序至PC") : QStringLiteral("Device->PC"));
+        // The toolbar tip and the status text keep the whole string.
+        EXPECT_EQ(Frame()->Action(cmd::Download)->statusTip(), LoadStringRes(cmd::Download));
+        app.reset();
+        TearDown();
+    }
+}
+
+// Qt's own texts (standard buttons, file dialogs) follow the interface: the
+// Chinese start installs Qt's translation for as long as the application
+// lives; the English start installs none.
+TEST_F(Shell, ChineseStartTranslatesQtsOwnTexts) {
+    Start();
+    EXPECT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
+    app.reset();
+    TearDown();
+    Start(true);
+    EXPECT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("取消"));
+    EXPECT_EQ(StandardButtonText(QDialogButtonBox::Ok), ChineseText(1));
+    app.reset();
+    EXPECT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
 }
 
 TEST_F(Shell, NewSaveCloseAndReopenBothKinds) {

@@ -157,8 +157,12 @@ TEST_F(CounterClockSheetTest, BcdAndSegmentValuesShowInTheGroup) {
         LiveValues::Refresh({pSheet.get()}, *pBlock, view);
         ASSERT_TRUE(pSheet->TypePageWidget()->ValueLabel());
         EXPECT_EQ(pSheet->TypePageWidget()->ValueLabel()->text(), QString::fromLatin1(r.pszText));
-        // The relay page's group ends 5 pixels above the standard one's: H - 20 .. H + 25.
-        EXPECT_EQ(pSheet->TypePageWidget()->ValueGroup()->height(), 45);
+        // The relay page's group ends 5 pixels above the standard one's: H - 20 .. H + 25,
+        // and reaches as much lower as the font's full height needs more than
+        // its 13-pixel text rectangle.
+        CParamPage* pPage = pSheet->TypePageWidget();
+        EXPECT_EQ(pPage->ValueBandGrowth(), std::max(0, pPage->fontMetrics().height() - 13));
+        EXPECT_EQ(pPage->ValueGroup()->height(), 45 + pPage->ValueBandGrowth());
     }
 }
 

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 #include "app/apptestsupport.h"
 
@@ -109,6 +111,63 @@ TEST_F(BalloonTipTest, RelayedMovesAwayAndPressesHideAtOnce) {
     tip.OnTimer(CBalloonTip::kShowTimer);
     tip.RelayEvent(QEvent::MouseButtonRelease);
     EXPECT_TRUE(tip.isVisible());
+}
+
+// A sheet or dialog that opens closes the tip, modal or modeless, whoever
+// opens it; a pending tip then never appears. Tool tips are no such window.
+TEST_F(BalloonTipTest, AWindowThatOpensClosesTheTip) {
+    enum class Opens { modeless, modal, window, toolTip };
+    for (const Opens opens : {Opens::modeless, Opens::modal, Opens::window, Opens::toolTip}) {
+        SCOPED_TRACE(int(opens));
+        tip.Show(QStringLiteral("In1"), ptCursor);
+        tip.OnTimer(CBalloonTip::kShowTimer);
+        ASSERT_TRUE(tip.isVisible());
+        // The owner cancels a pending tip before it opens a sheet: the one on
+        // screen stays watched.
+        tip.Show(QString());
+        EXPECT_EQ(tip.RunningTimer(), CBalloonTip::kWatchTimer);
+        QWidget other(nullptr, opens == Opens::toolTip ? Qt::ToolTip : Qt::Window);
+        QDialog dialog(&owner);
+        if (opens == Opens::modal) {
+            // The tip has closed by the time the modal dialog runs.
+            bool bVisibleWhileModal = true;
+            QTimer::singleShot(0, &dialog, [&] {
+                bVisibleWhileModal = tip.isVisible();
+                dialog.reject();
+            });
+            dialog.exec();
+            EXPECT_FALSE(bVisibleWhileModal);
+        } else if (opens == Opens::modeless) {
+            dialog.show();
+        } else {
+            other.show();
+        }
+        EXPECT_EQ(tip.isVisible(), opens == Opens::toolTip);
+        tip.Dismiss();
+
+        // A tip still waiting for its delay is dropped as well.
+        if (opens == Opens::toolTip) continue;
+        dialog.hide();
+        other.hide();
+        tip.Show(QStringLiteral("In1"), ptCursor);
+        (opens == Opens::window ? static_cast<QWidget&>(other) : dialog).show();
+        EXPECT_EQ(tip.RunningTimer(), 0);
+        QTest::qWait(tip.Delay() + 100);
+        EXPECT_FALSE(tip.isVisible());
+    }
+}
+
+// An empty text cancels only what is pending: a tip on screen still hides
+// when the cursor leaves, without a mouse event of the owner.
+TEST_F(BalloonTipTest, AnEmptyTextLeavesTheShownTipWatched) {
+    tip.Show(QStringLiteral("R"), ptCursor);
+    tip.OnTimer(CBalloonTip::kShowTimer);
+    ASSERT_TRUE(tip.isVisible());
+    tip.Show(QString(), ptCursor);
+    EXPECT_TRUE(tip.isVisible());
+    ptCursor += QPoint(5, 5);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !tip.isVisible(); }, 10 * CBalloonTip::kWatchIntervalMs));
+    EXPECT_EQ(tip.RunningTimer(), 0);
 }
 
 TEST_F(BalloonTipTest, IconSizeIsTwiceItsCentreKeptToEightBits) {
