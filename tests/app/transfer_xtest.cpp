@@ -1,12 +1,16 @@
 // Device transfers in the editor under a real window manager: what the
-// workspace shows after a ladder's download.
+// workspace shows after a ladder's download, and a close of the main window
+// while a transfer runs.
+#include <QAbstractNativeEventFilter>
 #include <QAbstractScrollArea>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <chrono>
 
+#include "app/closealldlg.h"
 #include "app/dorvaapp.h"
 #include "app/framecomm.h"
 #include "app/infowndbar.h"
@@ -18,6 +22,35 @@
 #include "xeditorfixture.h"
 
 namespace {
+
+// Counts the window manager's close requests (WM_DELETE_WINDOW) to one
+// window as the program takes them from the X server.
+class CloseRequestWatch : public QAbstractNativeEventFilter {
+public:
+    CloseRequestWatch(xcb_window_t window, xcb_atom_t protocols, xcb_atom_t deleteWindow)
+        : m_window(window), m_protocols(protocols), m_delete(deleteWindow) {
+        qApp->installNativeEventFilter(this);
+    }
+    ~CloseRequestWatch() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* pMessage, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* pEvent = static_cast<const xcb_generic_event_t*>(pMessage);
+        if ((pEvent->response_type & 0x7F) != XCB_CLIENT_MESSAGE) return false;
+        const auto* pClient = reinterpret_cast<const xcb_client_message_event_t*>(pEvent);
+        if (pClient->window == m_window && pClient->type == m_protocols &&
+            pClient->data.data32[0] == m_delete)
+            ++nRequests;
+        return false;
+    }
+
+    int nRequests = 0;
+
+private:
+    xcb_window_t m_window;
+    xcb_atom_t m_protocols;
+    xcb_atom_t m_delete;
+};
 
 class XTransfer : public XEditor {
 protected:
@@ -103,6 +136,48 @@ TEST_F(XTransfer, LadderWindowIsShownAndPaintedAfterItsDownload) {
         for (int x = 0; x < after.width(); ++x) nDiffering += after.pixel(x, y) != before.pixel(x, y);
     EXPECT_LT(nDiffering, after.width() * after.height() / 100)
         << "the workspace does not show the ladder's diagram as before the download";
+}
+
+// The window manager's close of the main window (its close button, Alt+F4)
+// while a transfer runs is refused and dropped: once the transfer has ended
+// the program goes on, asks nothing, and keeps its unsaved project.
+TEST_F(XTransfer, CloseDuringATransferIsRefusedAndNotReplayedAfterIt) {
+    StartWithLadder();
+    ASSERT_FALSE(HasFatalFailure());
+    pLadder->Document().SetModifiedFlag(true);
+    int nSaveQuestions = 0;
+    editor->App().m_fnRunCloseAll = [&](CCloseAllDlg&) {
+        ++nSaveQuestions;
+        return false;
+    };
+    CloseRequestWatch watch(static_cast<xcb_window_t>(Frame()->winId()), Atom("WM_PROTOCOLS"),
+                            Atom("WM_DELETE_WINDOW"));
+    // The wait after the transfer, with the request still running: the user
+    // closes the main window, and the program takes the request meanwhile.
+    bool bTakenDuringTransfer = false;
+    editor->Comm()->Dispatcher().m_pfnDelayMs = [&](int) {
+        CloseByWindowManager(*Frame());
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (watch.nRequests == 0 && std::chrono::steady_clock::now() < end) PaintingPause(20);
+        bTakenDuringTransfer = watch.nRequests > 0;
+        PaintingPause(200);
+    };
+
+    Download();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(bTakenDuringTransfer);
+    // The user moves the mouse over the workspace afterwards.
+    const QWidget* pArea = Frame()->MdiArea()->viewport();
+    MovePointer(pArea->mapToGlobal(pArea->rect().center()));
+    Settle();
+    MovePointer(pArea->mapToGlobal(pArea->rect().center() + QPoint(20, 10)));
+    Settle();
+
+    EXPECT_EQ(nSaveQuestions, 0) << "a close was replayed after the transfer";
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().strText.toStdString();
+    EXPECT_TRUE(Frame()->isVisible());
+    ASSERT_EQ(editor->App().ProjectWindows().size(), 1u);
+    EXPECT_TRUE(pLadder->Document().IsModified());
 }
 
 }  // namespace
