@@ -27,6 +27,8 @@ public:
     bool Start(const QStringList& arguments, bool bShow = true);
 
     CDorvaApp& App() { return m_app; }
+    // Device communication of the main frame; null before Start.
+    CFrameComm* Comm() { return m_pComm.get(); }
 
 private:
     // At most one view of the application simulates; the slot outlives every view.

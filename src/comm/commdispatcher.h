@@ -31,9 +31,10 @@ enum class ProbeResult { answered, silent, notOpened };
 // launcher and the device identification.
 //
 // While an operation runs, its waits for the device and its pauses keep the
-// program painting (user input waits), so queued calls are delivered. One
-// operation runs at a time: a request that arrives while one runs waits and
-// runs after it, in arrival order.
+// program painting, so queued calls are delivered; the user's input meanwhile,
+// a window's close request among it, is dropped (KeepPainting). One operation
+// runs at a time: a request that arrives while one runs waits and runs after
+// it, in arrival order.
 class CCommDispatcher : public ISerialLinkHost {
 public:
     static constexpr int kTransferBaudRate = 115200;

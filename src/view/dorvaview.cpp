@@ -164,6 +164,10 @@ void CDorvaView::ResizeBackBuffer() {
     m_backBuffer = QImage(size, QImage::Format_RGB32);
     // Until the view paints (an inactive view keeps its last picture) the buffer shows grey.
     m_backBuffer.fill(QColor(128, 128, 128));
+    // The new buffer holds none of the kept picture, even at the size of the
+    // last paint: a window resized away and back while hidden (a maximised
+    // project window behind another) comes back to this.
+    m_picture.Forget();
 }
 
 // ---- Painting

@@ -52,6 +52,9 @@ public:
     // themselves (Paint draws them with DiagramPainter::DrawContent).
     IDiagramCanvas& BeginPaint(QImage& image, CViewEditor& editor, const Mapping& mapping, bool bSimulating);
     std::vector<QRect> EndPaint();
+    // The image no longer holds what the last paint left in it (a new one of
+    // the same size, for instance): the next paint paints the whole picture.
+    void Forget() { m_bValid = false; }
 
 private:
     class Canvas;

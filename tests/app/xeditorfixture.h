@@ -1,7 +1,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QRegion>
@@ -10,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -82,6 +86,42 @@ protected:
         if (!widget.isVisible() || widget.visibleRegion().isEmpty()) return false;
         const QWidget* pWindow = widget.window();
         return pWindow->windowHandle() && pWindow->windowHandle()->isExposed() && !pWindow->isMinimized();
+    }
+
+    // An atom of the X server, by name.
+    static xcb_atom_t Atom(const char* pszName) {
+        xcb_connection_t* pConnection = X11Connection();
+        xcb_intern_atom_reply_t* pReply = xcb_intern_atom_reply(
+            pConnection, xcb_intern_atom(pConnection, 0, static_cast<uint16_t>(strlen(pszName)), pszName),
+            nullptr);
+        const xcb_atom_t atom = pReply ? pReply->atom : XCB_ATOM_NONE;
+        free(pReply);
+        return atom;
+    }
+
+    // Asks the window manager to close a top-level window, as its close
+    // button and Alt+F4 do: it sends the window its WM_DELETE_WINDOW request.
+    static void CloseByWindowManager(const QWidget& window) {
+        xcb_connection_t* pConnection = X11Connection();
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = static_cast<xcb_window_t>(window.winId());
+        message.type = Atom("_NET_CLOSE_WINDOW");
+        message.data.data32[0] = XCB_CURRENT_TIME;
+        message.data.data32[1] = 2;  // asked by the user through a pager or task bar
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(pConnection)).data->root;
+        xcb_send_event(pConnection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(pConnection);
+    }
+
+    // Moves the mouse pointer on the X server: the windows under it get real motion events.
+    static void MovePointer(QPoint ptGlobal) { QCursor::setPos(ptGlobal); }
+
+    static xcb_connection_t* X11Connection() {
+        return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     }
 
     QTemporaryDir dir;

@@ -282,6 +282,16 @@ TEST_F(DorvaViewTest, TiledAndCascadedViewsAllShowTheirDiagrams) {
     }
 }
 
+// A maximised project window behind another is made smaller and larger
+// again without a paint in between: when it comes back it shows its
+// diagram, not the grey of a new buffer.
+TEST_F(DorvaViewTest, ViewResizedAwayAndBackUnpaintedShowsItsDiagram) {
+    const QImage shown = view->RenderNow();
+    view->resize(480, 360);
+    view->resize(520, 420);
+    EXPECT_EQ(view->RenderNow(), shown);
+}
+
 TEST_F(DorvaViewTest, LadderDiagramGetsItsPowerRailOnFirstPaint) {
     CDorvaDoc ladder(nullptr);
     ladder.m_nDiagramKind = DIAGRAM_LAD;

@@ -1,10 +1,10 @@
 #include "comm/dialogs/commdialogs.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 #include <QProgressBar>
 
 #include "comm/dialogs/transferprogressdlg.h"
+#include "comm/paintingwait.h"
 #include "platform/commandids.h"
 
 CProgressWindow::CProgressWindow(IUiServices& ui, StringLoader loadString,
@@ -39,7 +39,7 @@ void CProgressWindow::PostProgress(int nValue, int nPhase) {
 void CProgressWindow::SendProgress(int nValue, int nPhase) {
     if (!HasWindow()) return;
     m_pDialog->OnProgress(nValue, nPhase);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    KeepPainting();
 }
 
 void CProgressWindow::OnCancel() {

@@ -29,8 +29,8 @@ public:
     void CreateWindow() override;
     void DestroyWindow() override;
     void PostProgress(int nValue, int nPhase) override;
-    // Handles the message at once, then lets the UI paint: queued calls are
-    // delivered, user input waits.
+    // Handles the message at once, then lets the UI paint as a transfer's
+    // waits do (KeepPainting): queued calls are delivered, user input is dropped.
     void SendProgress(int nValue, int nPhase) override;
 
     CTransferProgressDlg* Dialog() const { return m_pDialog; }

@@ -59,7 +59,7 @@ CIOStatus::CIOStatus(IUiServices& ui, DialogStringLoader loadString, CCommDispat
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_pfnListPorts(ListOpenablePorts),
       m_pfnRandom([] { return QRandomGenerator::global()->generate(); }),
-      m_pfnDelayMs(PaintingPause),
+      m_pfnDelayMs(PaintingPauseInputQueued),
       m_ui(ui),
       m_loadString(std::move(loadString)),
       m_comm(comm),
@@ -341,8 +341,9 @@ void CIOStatus::OnTimer() {
     if (m_bPolling) return;
     m_bPolling = true;
     m_poll.m_pfnDelayMs = m_pfnDelayMs;
-    // The poll's waits keep the window painting; user input waits.
-    auto pfnSavedWait = std::exchange(m_comm.Link().m_pfnWhileWaiting, KeepPainting);
+    // The poll's waits keep the window painting; the user's input to this
+    // window waits until the poll is over.
+    auto pfnSavedWait = std::exchange(m_comm.Link().m_pfnWhileWaiting, KeepPaintingInputQueued);
     const IoPollSettings settings{EditNumber(m_pAddress), EditNumber(m_pDelay), m_view};
     const bool bOk = m_poll.PollOnce(settings, *this);
     m_comm.Link().m_pfnWhileWaiting = std::move(pfnSavedWait);
