@@ -20,28 +20,31 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Waits up to 30 s (a loaded machine starts the server slowly) until the
+# file exists and is not empty, while the program of the pid runs.
+#   wait_for_file <file> <pid> <name> <log>
+wait_for_file() {
+    for _ in $(seq 600); do
+        [ -s "$1" ] && return 0
+        kill -0 "$2" 2>/dev/null || { cat "$4" >&2; echo "$3 did not start" >&2; exit 1; }
+        sleep 0.05
+    done
+    echo "$3 was not ready after 30 s" >&2
+    exit 1
+}
+
 # -displayfd writes the display number the server chose once it accepts clients.
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 x_pid=$!
 exec 3>&-
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    kill -0 "$x_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not report its display" >&2; exit 1; }
+wait_for_file "$work/display" "$x_pid" Xvfb "$work/xvfb.log"
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 
 # openbox runs its start-up command once it manages the screen.
-HOME="$work" openbox --sm-disable --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
+HOME="$work" openbox --sm-disable --startup "sh -c 'echo ready >$work/wm-ready'" >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 200); do
-    [ -e "$work/wm-ready" ] && break
-    kill -0 "$wm_pid" 2>/dev/null || { cat "$work/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
-    sleep 0.05
-done
-[ -e "$work/wm-ready" ] || { echo "openbox did not take the screen" >&2; exit 1; }
+wait_for_file "$work/wm-ready" "$wm_pid" openbox "$work/openbox.log"
 
 export QT_QPA_PLATFORM=xcb
 "$@"

@@ -131,6 +131,16 @@ protected:
     }
 
     CMainFrame* Frame() const { return app->MainFrame(); }
+
+    // The menu's commands, those of its submenus included, appended to items.
+    static void AddMenuItems(QMenu* pMenu, std::vector<QAction*>& items) {
+        for (QAction* pAction : pMenu->actions()) {
+            if (pAction->menu())
+                AddMenuItems(pAction->menu(), items);
+            else if (!pAction->isSeparator())
+                items.push_back(pAction);
+        }
+    }
     CPaneStatusBar* Bar() const { return Frame()->StatusBar(); }
     int WindowCount() const { return static_cast<int>(app->ProjectWindows().size()); }
 
@@ -202,14 +212,7 @@ TEST_F(Shell, ChineseMenusKeepEnglishWhereNoEntryExists) {
     Start(true);
     app->OnFileNew();
     std::vector<QAction*> items;
-    std::function<void(QMenu*)> collect = [&](QMenu* pMenu) {
-        for (QAction* pAction : pMenu->actions()) {
-            if (pAction->menu())
-                collect(pAction->menu());
-            else if (!pAction->isSeparator())
-                items.push_back(pAction);
-        }
-    };
+    const auto collect = [&](QMenu* pMenu) { AddMenuItems(pMenu, items); };
     for (bool bDocument : {false, true}) {
         Frame()->ShowDocumentMenu(bDocument);
         for (QMenu* pMenu : Frame()->CurrentMenus()) collect(pMenu);
@@ -304,14 +307,7 @@ TEST_F(Shell, MenuItemsShowTheirKeyOnce) {
         SCOPED_TRACE(bChinese ? "Chinese" : "English");
         Start(bChinese);
         std::vector<QAction*> items;
-        std::function<void(QMenu*)> collect = [&](QMenu* pMenu) {
-            for (QAction* pAction : pMenu->actions()) {
-                if (pAction->menu())
-                    collect(pAction->menu());
-                else if (!pAction->isSeparator())
-                    items.push_back(pAction);
-            }
-        };
+        const auto collect = [&](QMenu* pMenu) { AddMenuItems(pMenu, items); };
         for (QMenu* pMenu : Frame()->CurrentMenus()) collect(pMenu);
         app->OnFileNew();
         for (QMenu* pMenu : Frame()->CurrentMenus()) collect(pMenu);

@@ -17,7 +17,6 @@
 #include "blocks/analogblocks.h"
 #include "blocks/blockregistration.h"
 #include "model/blockfactory.h"
-#include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/powerbusobj.h"
 #include "pages/allpropertysheet.h"
@@ -27,6 +26,7 @@
 #include "pages/scalinggroup.h"
 #include "platform/commandids.h"
 #include "platform/dc.h"
+#include "routedwire.h"
 #include "simulation/analogsliderdlg.h"
 #include "simulation/simiopanel.h"
 #include "simulation/simulatingviewslot.h"
@@ -65,27 +65,8 @@ protected:
         doc.m_listObjects.push_back(std::move(p));
         return *doc.m_listObjects.back();
     }
-    // A wire from the output of a to input nPin of b, routed straight.
-    void Wire(CBlockObj& a, CBlockObj& b, int nPin) {
-        b.m_nSource[size_t(nPin)] = a.m_nNumber;
-        DiagramRect rcOut, rcIn;
-        doc.GetObjectPinRect(rcOut, &a, kFirstOutputSlot);
-        doc.GetObjectPinRect(rcIn, &b, nPin);
-        const QPoint p((rcOut.left + rcOut.right) / 2, (rcOut.top + rcOut.bottom) / 2);
-        const QPoint q((rcIn.left + rcIn.right) / 2, (rcIn.top + rcIn.bottom) / 2);
-        auto line = std::make_unique<CConnectLineObj>();
-        line->m_ptStart = p;
-        line->m_ptEnd = q;
-        line->m_route = {p, QPoint((p.x() + q.x()) / 2, p.y()), QPoint((p.x() + q.x()) / 2, q.y()), q};
-        line->m_junctions.assign(4, QPoint(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction));
-        line->m_pSrc = &a;
-        line->m_nSrcPin = kFirstOutputSlot;
-        line->m_nSrcNumber = a.m_nNumber;
-        line->m_pDst = &b;
-        line->m_nDstPin = nPin;
-        line->m_nDstNumber = b.m_nNumber;
-        doc.AddLine(std::move(line));
-    }
+    // A wire from the output of a to input nPin of b, routed as the view routes it.
+    void Wire(CBlockObj& a, CBlockObj& b, int nPin) { AddRoutedWire(doc, a, b, nPin); }
     CBlockAnalog& Amplifier(int nSensor, int nRangeLo, int nRangeHi) {
         auto& amp = dynamic_cast<CBlockAnalog&>(Put(805, 9000, {200, 100}));
         amp.m_nSensor = nSensor;
