@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMdiArea>
 #include <QRegion>
 #include <QScreen>
@@ -61,6 +63,14 @@ protected:
         Settle();
     }
 
+    // Makes the next Start choose the Chinese interface, as a settings file
+    // holding language=zh_CN does.
+    void ChooseChinese() {
+        QFile file(dir.filePath(QStringLiteral("VeltoEditor.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Utf16(QStringLiteral("language=zh_CN\n")));
+    }
+
     CMainFrame* Frame() const { return editor->App().MainFrame(); }
 
     // Lets the X server, the window manager and the event loop finish what is under way.
@@ -82,6 +92,16 @@ protected:
         if (!widget.isVisible() || widget.visibleRegion().isEmpty()) return false;
         const QWidget* pWindow = widget.window();
         return pWindow->windowHandle() && pWindow->windowHandle()->isExposed() && !pWindow->isMinimized();
+    }
+
+    // What the X server shows of a widget now: the pixels of its area of its
+    // window, as painted and mapped, not a fresh rendering.
+    static QImage OnScreen(const QWidget& widget) {
+        const QWidget* pWindow = widget.window();
+        const QPoint pt = widget.mapTo(pWindow, QPoint(0, 0));
+        return pWindow->screen()
+            ->grabWindow(pWindow->winId(), pt.x(), pt.y(), widget.width(), widget.height())
+            .toImage();
     }
 
     QTemporaryDir dir;
