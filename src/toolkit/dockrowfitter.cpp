@@ -24,7 +24,7 @@ bool HiddenOnPurpose(const QWidget& bar) {
 }
 }  // namespace
 
-CDockRowFitter::CDockRowFitter(QMainWindow& host, int area) : m_host(host), m_area(area) {
+CDockRowFitter::CDockRowFitter(QMainWindow& host, Qt::DockWidgetArea area) : m_host(host), m_area(area) {
     m_host.installEventFilter(this);
 }
 
@@ -50,7 +50,7 @@ void CDockRowFitter::Dock(const std::vector<QDockWidget*>& bars) {
         connect(pBar, &QDockWidget::dockLocationChanged, this, moved);
         if (!pBar->isFloating() && m_host.dockWidgetArea(pBar) != m_area) {
             m_bDocking = true;
-            m_host.addDockWidget(static_cast<Qt::DockWidgetArea>(m_area), pBar);
+            m_host.addDockWidget(m_area, pBar);
             m_bDocking = false;
         }
     }
@@ -83,7 +83,6 @@ void CDockRowFitter::Fit() {
 
 void CDockRowFitter::Redock(const Placement& placement) {
     m_bDocking = true;
-    const auto area = static_cast<Qt::DockWidgetArea>(m_area);
     for (const auto& [pBar, nRow] : placement) m_host.removeDockWidget(pBar);
     // The first bar of each row is added below the rows before; the others
     // split the place of the bar before them.
@@ -91,7 +90,7 @@ void CDockRowFitter::Redock(const Placement& placement) {
     int nRowBefore = -1;
     for (const auto& [pBar, nRow] : placement) {
         if (nRow != nRowBefore)
-            m_host.addDockWidget(area, pBar, pBefore ? Qt::Vertical : Qt::Horizontal);
+            m_host.addDockWidget(m_area, pBar, pBefore ? Qt::Vertical : Qt::Horizontal);
         else
             m_host.splitDockWidget(pBefore, pBar, Qt::Horizontal);
         pBefore = pBar;

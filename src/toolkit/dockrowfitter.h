@@ -19,8 +19,8 @@ class QMainWindow;
 class CDockRowFitter : public QObject {
     Q_OBJECT
 public:
-    // area: Qt::TopDockWidgetArea or Qt::BottomDockWidgetArea.
-    CDockRowFitter(QMainWindow& host, int area);
+    // area: the top or the bottom area.
+    CDockRowFitter(QMainWindow& host, Qt::DockWidgetArea area);
     ~CDockRowFitter() override;
 
     // Docks the bars in the area in this order and keeps them fitted from
@@ -42,7 +42,7 @@ private:
     void Redock(const Placement& placement);
 
     QMainWindow& m_host;
-    int m_area;
+    Qt::DockWidgetArea m_area;
     std::vector<QPointer<QDockWidget>> m_bars;
     Placement m_placed;  // the placement last docked
     bool m_bDocking = false;
