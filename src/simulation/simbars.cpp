@@ -22,7 +22,8 @@ constexpr BarInfo kBars[3] = {
 
 }  // namespace
 
-CSimBars::CSimBars(QMainWindow& host, SimTextLoader loader) : m_host(host), m_loader(std::move(loader)) {}
+CSimBars::CSimBars(QMainWindow& host, SimTextLoader loader)
+    : m_host(host), m_loader(std::move(loader)), m_rows(host, Qt::BottomDockWidgetArea) {}
 
 CSimBars::~CSimBars() { Destroy(); }
 
@@ -52,14 +53,13 @@ void CSimBars::Create(CSimControlBarDlg* pControlPanel) {
     m_pBars[BAR_OUTPUTS] =
         MakeBar(BAR_OUTPUTS, m_pfnMakeOutputsPanel ? m_pfnMakeOutputsPanel(nullptr) : nullptr);
     m_pBars[BAR_CONTROL] = MakeBar(BAR_CONTROL, pControlPanel);
-    // One row at the bottom: each bar docked directly after the one before.
-    m_host.addDockWidget(Qt::BottomDockWidgetArea, m_pBars[BAR_INPUTS]);
-    m_host.splitDockWidget(m_pBars[BAR_INPUTS], m_pBars[BAR_OUTPUTS], Qt::Horizontal);
-    m_host.splitDockWidget(m_pBars[BAR_OUTPUTS], m_pBars[BAR_CONTROL], Qt::Horizontal);
+    // Each bar docked directly after the one before, in as few rows as fit.
+    m_rows.Dock({m_pBars[BAR_INPUTS], m_pBars[BAR_OUTPUTS], m_pBars[BAR_CONTROL]});
     for (auto& pBar : m_pBars) pBar->show();
 }
 
 void CSimBars::Destroy() {
+    m_rows.Dock({});
     for (auto& pBar : m_pBars) {
         if (!pBar) continue;
         pBar->hide();

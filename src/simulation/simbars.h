@@ -5,14 +5,16 @@
 
 #include "simulation/simcontrolbardlg.h"
 #include "simulation/simtexts.h"
+#include "toolkit/dockrowfitter.h"
 #include "toolkit/sizingcontrolbar.h"
 
 class QMainWindow;
 class QWidget;
 
-// The three simulation bars of a project window, docked in one row at the
-// bottom of its inner main window, left to right Inputs, Outputs and
-// Simulation Control. They exist while the view simulates.
+// The three simulation bars of a project window, docked at the bottom of its
+// inner main window, left to right Inputs, Outputs and Simulation Control:
+// in one row where the window is wide enough for them, else a bar that does
+// not fit starts a row below. They exist while the view simulates.
 class CSimBars {
 public:
     enum Bar : int { BAR_INPUTS = 0, BAR_OUTPUTS = 1, BAR_CONTROL = 2 };
@@ -48,6 +50,7 @@ private:
 
     QMainWindow& m_host;
     SimTextLoader m_loader;
+    CDockRowFitter m_rows;
     QPointer<CSizingControlBar> m_pBars[3];
     QPointer<CSimControlBarDlg> m_pControlPanel;
 };

@@ -63,7 +63,8 @@ CSimWindow::~CSimWindow() { delete m_pPopup.data(); }
 void CSimWindow::ShowAnalogValuePopup(CBlockObj& block) {
     if (m_pPopup && &m_pPopup->Block() == &block) return;
     CloseValuePopup();
-    m_pPopup = new CAnalogSliderDlg(m_view.Editor().Doc(), block);
+    // A window of the editor's main window, which keeps it above it.
+    m_pPopup = new CAnalogSliderDlg(m_view.Editor().Doc(), block, m_view.window());
     m_pPopup->m_pfnKeyAction = [this](const ValuePopup::KeyAction& action) {
         // The popup goes after its own key handling has returned.
         QTimer::singleShot(0, this, [this] { CloseValuePopup(); });

@@ -1,5 +1,7 @@
 #include "toolkit/xlistctrl.h"
 
+#include <qdrawutil.h>
+
 #include <QAbstractTableModel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -102,15 +104,12 @@ public:
         if (pCell && pCell->nCheckedState != -1) {
             const QRect rcBox = xlist::CheckBoxRect(rc, !strText.isEmpty());
             pPainter->fillRect(rcBox, m_pList->m_crWindow);
-            // A sunken edge, starting one pixel right of the box's left edge.
+            // A sunken edge of two rings, starting one pixel right of the
+            // box's left edge. The outer ring's lower and right sides are the
+            // highlight colour, which a white list shares, so the inner ring
+            // (dark shadow and light) is what draws the whole box there.
             const QRect rcEdge = rcBox.adjusted(1, 0, 0, 0);
-            const QPalette& pal = m_pList->palette();
-            pPainter->setPen(pal.color(QPalette::Dark));
-            pPainter->drawLine(rcEdge.topLeft(), rcEdge.topRight());
-            pPainter->drawLine(rcEdge.topLeft(), rcEdge.bottomLeft());
-            pPainter->setPen(pal.color(QPalette::Light));
-            pPainter->drawLine(rcEdge.bottomLeft(), rcEdge.bottomRight());
-            pPainter->drawLine(rcEdge.topRight(), rcEdge.bottomRight());
+            qDrawWinPanel(pPainter, rcEdge, m_pList->palette(), true);
             if (pCell->nCheckedState == 1) {
                 for (const QPoint& pt : xlist::CheckMarkStrokeTops(rcBox))
                     pPainter->fillRect(QRect(pt.x(), pt.y(), 1, 3), Qt::black);

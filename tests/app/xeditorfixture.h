@@ -4,7 +4,9 @@
 #include <xcb/xcb.h>
 
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMdiArea>
 #include <QRegion>
 #include <QScreen>
@@ -65,6 +67,14 @@ protected:
         Settle();
     }
 
+    // Makes the next Start choose the Chinese interface, as a settings file
+    // holding language=zh_CN does.
+    void ChooseChinese() {
+        QFile file(dir.filePath(QStringLiteral("VeltoEditor.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Utf16(QStringLiteral("language=zh_CN\n")));
+    }
+
     CMainFrame* Frame() const { return editor->App().MainFrame(); }
 
     // Lets the X server, the window manager and the event loop finish what is under way.
@@ -122,6 +132,16 @@ protected:
 
     static xcb_connection_t* X11Connection() {
         return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    }
+
+    // What the X server shows of a widget now: the pixels of its area of its
+    // window, as painted and mapped, not a fresh rendering.
+    static QImage OnScreen(const QWidget& widget) {
+        const QWidget* pWindow = widget.window();
+        const QPoint pt = widget.mapTo(pWindow, QPoint(0, 0));
+        return pWindow->screen()
+            ->grabWindow(pWindow->winId(), pt.x(), pt.y(), widget.width(), widget.height())
+            .toImage();
     }
 
     QTemporaryDir dir;

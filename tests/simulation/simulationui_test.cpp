@@ -1,5 +1,5 @@
 // The simulation in the running shell, offscreen: F3 with the three bars in
-// one row, the one-simulation rule across windows, the panel's keys, the
+// rows that fit, the one-simulation rule across windows, the panel's keys, the
 // clock button and its dialog, and the Power button held across the shell.
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ protected:
     }
 };
 
-TEST_F(SimulationShell, F3EntersWithTheBarsInOneRowAndLeavesAgain) {
+TEST_F(SimulationShell, F3EntersWithTheBarsInRowsThatFitAndLeavesAgain) {
     CProjectWindow* pWindow = NewProject();
     CDorvaView* pView = ViewOf(pWindow);
     Key(pView, Qt::Key_F3);
@@ -117,10 +117,15 @@ TEST_F(SimulationShell, F3EntersWithTheBarsInOneRowAndLeavesAgain) {
         EXPECT_EQ(pHost->dockWidgetArea(pBar), Qt::BottomDockWidgetArea);
         rc[nBar] = pBar->geometry();
     }
-    EXPECT_EQ(rc[0].top(), rc[1].top());
-    EXPECT_EQ(rc[1].top(), rc[2].top());
-    EXPECT_LT(rc[0].left(), rc[1].left()) << "Inputs, Outputs, Simulation from the left";
-    EXPECT_LT(rc[1].left(), rc[2].left());
+    // Inputs, Outputs, Simulation from the left, a bar that does not fit
+    // beside the ones before it starting a row below; none over another.
+    const auto before = [](const QRect& a, const QRect& b) {
+        return a.top() == b.top() ? a.right() < b.left() : a.bottom() < b.top();
+    };
+    EXPECT_TRUE(before(rc[0], rc[1]));
+    EXPECT_TRUE(before(rc[1], rc[2]));
+    EXPECT_FALSE(rc[0].intersects(rc[2]));
+    for (const QRect& rcBar : rc) EXPECT_TRUE(pHost->rect().contains(rcBar));
     EXPECT_GT(rc[0].top(), pView->geometry().top()) << "below the view";
     EXPECT_TRUE(SimOf(pWindow)->Frame().IsClockRunning());
     Frame()->UpdateCommandUi();

@@ -152,6 +152,14 @@ TEST_F(XList, CheckBoxCellRendering) {
         EXPECT_EQ(image.pixel(pt + QPoint(0, 2)), QColor(Qt::black).rgb());
     }
     EXPECT_EQ(image.pixel(rcBox.left() + 3, rcBox.top() + 12), pList->palette().color(QPalette::Base).rgb());
+    // The sunken edge shows on all four sides, the lower and right ones
+    // too, whose outer ring is as white as the list.
+    const QRect rcEdge = rcBox.adjusted(1, 0, 0, 0);
+    const QPoint ptMiddle = rcEdge.center();
+    for (const QPoint& pt :
+         {QPoint(ptMiddle.x(), rcEdge.top()), QPoint(rcEdge.left(), ptMiddle.y()),
+          QPoint(ptMiddle.x(), rcEdge.bottom() - 1), QPoint(rcEdge.right() - 1, ptMiddle.y())})
+        EXPECT_NE(image.pixel(pt), pList->palette().color(QPalette::Base).rgb()) << pt.x() << "," << pt.y();
     // Unchecked: no mark.
     pList->SetCheckbox(0, 0, 0);
     const QImage cleared = pList->viewport()->grab().toImage();
