@@ -74,6 +74,19 @@ protected:
         amp.m_nRangeMax = nRangeHi;
         return amp;
     }
+    // AI000 -> amplifier -> AQ000.
+    struct AmplifierChain {
+        CBlockObj& ai;
+        CBlockAnalog& amp;
+        CBlockObj& aq;
+    };
+    AmplifierChain WireAmplifierChain(int nSensor, int nRangeLo, int nRangeHi) {
+        AmplifierChain chain{Put(608, 4000, {80, 100}), Amplifier(nSensor, nRangeLo, nRangeHi),
+                             Put(609, 4230, {400, 100})};
+        Wire(chain.ai, chain.amp, 0);
+        Wire(chain.amp, chain.aq, 0);
+        return chain;
+    }
 
     void ToggleSimulation() { pView->OnCommand(cmd::Simulation); }
     bool Simulating() const { return pView->EditMode() == MODE_SIMULATION; }
@@ -219,11 +232,7 @@ TEST_F(AnalogWord, EveryWayOfSettingTheValueDeliversItsPositionToTheConsumersInT
 }
 
 TEST_F(AnalogWord, EnteringSimulationStartsTheWordAtThePositionOfTheMinimum) {
-    CBlockObj& ai = Put(608, 4000, {80, 100});
-    CBlockAnalog& amp = Amplifier(2, 0, 100);
-    CBlockObj& aq = Put(609, 4230, {400, 100});
-    Wire(ai, amp, 0);
-    Wire(amp, aq, 0);
+    auto [ai, amp, aq] = WireAmplifierChain(2, 0, 100);
     ai.m_nSimValue = 70;
     ToggleSimulation();
     EXPECT_EQ(ai.m_nSimValue, 0);
@@ -240,11 +249,7 @@ TEST_F(AnalogWord, EnteringSimulationStartsTheWordAtThePositionOfTheMinimum) {
 }
 
 TEST_F(AnalogWord, ApplyOnAConsumersSheetThatChangesItsRangeMovesTheWord) {
-    CBlockObj& ai = Put(608, 4000, {80, 100});
-    CBlockAnalog& amp = Amplifier(0, 0, 1000);
-    CBlockObj& aq = Put(609, 4230, {400, 100});
-    Wire(ai, amp, 0);
-    Wire(amp, aq, 0);
+    auto [ai, amp, aq] = WireAmplifierChain(0, 0, 1000);
     ToggleSimulation();
     TypeOnInputsPanel(ai, 300);
     Scan();
