@@ -123,6 +123,8 @@ public:
     void SelectKind(int nKind);
     // OK with the dialog's cell texts of rows 1 and 2, columns 1 to 8.
     FieldDialogOk Ok(const std::array<QString, 16>& cells, IUiServices& ui);
+    // The project whose operands the dialog lists and whose series and set 1 judge wide text.
+    CDorvaDoc& Document() const { return m_doc; }
 
     std::array<QString, CWidget::kTextCells> m_strNames;  // 3 x 9, one character each
     CWidget* m_pField = nullptr;

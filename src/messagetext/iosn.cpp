@@ -7,23 +7,31 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "platform/charclass.h"
 #include "grid/gridctrl.h"
 #include "grid/gridhost.h"
+#include "platform/charclass.h"
 
 namespace {
 
 constexpr uint32_t kCellBack = WidgetColorRef(85, 157, 85);
 
-// The grid's host: every request to begin or end an edit is granted.
+// The grid's host: every request to begin or end an edit is granted. Pasted
+// and dropped wide text is judged by the project's series and the language of
+// its character set 1.
 class IosnGridHost : public IGridHost {
 public:
+    explicit IosnGridHost(CDorvaDoc& doc) : m_doc(doc) {}
     GridHostKind HostKind() const override { return GridHostKind::ioStatusNames; }
+    CDorvaDoc* Document() const override { return &m_doc; }
+
+private:
+    CDorvaDoc& m_doc;
 };
 
 }  // namespace
 
-CIOSN::CIOSN(CIOSNData& data, IUiServices& ui, QWidget* pParent) : QDialog(pParent), m_data(data), m_ui(ui) {
+CIOSN::CIOSN(CIOSNData& data, IUiServices& ui, QWidget* pParent)
+    : QDialog(pParent), m_data(data), m_ui(ui), m_pGridHost(std::make_unique<IosnGridHost>(data.Document())) {
     setWindowTitle(QStringLiteral("I/O status name"));
     m_data.Open();
 
@@ -40,8 +48,7 @@ CIOSN::CIOSN(CIOSNData& data, IUiServices& ui, QWidget* pParent) : QDialog(pPare
     pSelectForm->addRow(QStringLiteral("Select an I/O:"), m_pEntryList);
 
     m_pGrid = new CGridCtrl(this);
-    static IosnGridHost s_host;
-    m_pGrid->SetHost(&s_host);
+    m_pGrid->SetHost(m_pGridHost.get());
     m_pGrid->setMinimumSize(260, 56);
     FillGrid();
     auto* pNamesGroup = new QGroupBox(QStringLiteral("Input status name"), this);
@@ -67,6 +74,9 @@ CIOSN::~CIOSN() { m_pGrid->SetHost(nullptr); }
 
 void CIOSN::FillGrid() {
     CGridCtrl& g = *m_pGrid;
+    // Text may be dropped into the names; rows are never dragged.
+    g.EnableDragAndDrop(true);
+    g.SetRowDragMode(false);
     g.SetVirtual(false);
     g.SetRows(CWidget::kTextRows);
     g.SetColumns(CWidget::kTextColumns);

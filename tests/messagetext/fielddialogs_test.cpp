@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/scripteduiservices.h"
 #include "blocks/blockregistration.h"
@@ -348,6 +350,55 @@ TEST_F(FieldDialogsTest, IoStatusNameDialogOkAndCancel) {
     EXPECT_EQ(field->m_nNumber, 102);
     EXPECT_EQ(data.m_strNames[size_t(9 + 2)], QStringLiteral(" "));
     EXPECT_EQ(data.m_strNames[size_t(18 + 1)], QStringLiteral("O"));
+}
+
+TEST_F(FieldDialogsTest, IoStatusNameGridTakesWideTextByTheProjectsSeriesAndSet1) {
+    // A Chinese name pasted at (1, 3) and dropped at (2, 2): taken, over two cells,
+    // only on the newer series with a Chinese set 1.
+    const struct {
+        uint16_t wHardware;
+        int nCharSet1;
+        bool bTaken;
+    } cases[] = {
+        {0x5188, 0, true},   // newer series, simplified Chinese
+        {0x6188, 1, true},   // newer series, traditional Chinese
+        {0x5188, 2, false},  // newer series, other languages
+        {0x4188, 0, false},  // older series
+    };
+    Add(600).m_nNumber = 102;
+    for (const auto& c : cases) {
+        doc.m_hardware.wHardwareType = c.wHardware;
+        doc.m_nCharSet1 = c.nCharSet1;
+        CIOSNData data(doc);
+        data.m_strNames.fill(QStringLiteral(" "));
+        CIOSN dlg(data, ui);
+        dlg.show();
+        CGridCtrl& grid = dlg.Grid();
+        const QString strTrace =
+            QStringLiteral("hardware %1, set 1 language %2").arg(c.wHardware, 0, 16).arg(c.nCharSet1);
+
+        EXPECT_EQ(grid.PasteText({1, 3}, QStringLiteral("中"), false), c.bTaken) << strTrace.toStdString();
+        EXPECT_EQ(grid.GetCellText(1, 3), c.bTaken ? QStringLiteral("中") : QStringLiteral(" "));
+        EXPECT_EQ((grid.GetCellState(1, 3) & GCS_WIDE_LEFT) != 0, c.bTaken);
+        EXPECT_EQ((grid.GetCellState(1, 4) & GCS_WIDE_RIGHT) != 0, c.bTaken);
+
+        GridRect rc;
+        ASSERT_TRUE(grid.CellRect(2, 2, rc));
+        const QPoint pt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        QMimeData text;
+        text.setText(QStringLiteral("文"));
+        EXPECT_EQ(grid.DragEnter(text, false, pt), DROPEFFECT_MOVE) << strTrace.toStdString();
+        const int nEffect = grid.DragOver(text, false, pt);
+        EXPECT_EQ(grid.DropData(text, nEffect, pt), c.bTaken) << strTrace.toStdString();
+        EXPECT_EQ(grid.GetCellText(2, 2), c.bTaken ? QStringLiteral("文") : QStringLiteral(" "));
+
+        // A name typed with the keyboard never takes wide text, whatever the project.
+        grid.SetFocusCell({1, 7});
+        grid.OnChar(0x5B57, false);
+        EXPECT_EQ(grid.GetCellText(1, 7), QStringLiteral(" "));
+        dlg.accept();
+        EXPECT_EQ(data.m_strNames[size_t(9 + 3)], c.bTaken ? QStringLiteral("中") : QStringLiteral(" "));
+    }
 }
 
 TEST_F(FieldDialogsTest, IoStatusNameOfLadderFieldOpensByNumberRange) {
