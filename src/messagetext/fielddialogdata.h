@@ -36,6 +36,14 @@ enum class FieldDialogOk { accepted, refused };
 // lists; OK reads the edits' texts back in the order of the data exchange.
 class CBarGraphData {
 public:
+    // The up-down ranges of MinValue and MaxValue and of a bar graph's width.
+    static constexpr int kValueMin = -32768;
+    static constexpr int kValueMax = 32767;
+    static constexpr int kWidthMin = 2;
+    static constexpr int kWidthMax = 12;
+    // Whole digits MinValue and MaxValue take (a minus sign besides).
+    static constexpr int kValueDigits = 6;
+
     explicit CBarGraphData(CDorvaDoc& doc) : m_doc(doc) {}
 
     // What the dialog shows for its kind.
