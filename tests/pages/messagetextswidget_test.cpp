@@ -24,6 +24,7 @@
 #include "pagesfixture.h"
 #include "platform/commandids.h"
 #include "toolkit/iconbutton.h"
+#include "toolkit/tippopupwnd.h"
 
 namespace {
 
@@ -105,6 +106,24 @@ TEST_F(MsgTextSheetTest, ScopeAndPointerArePictureButtonsShowingTheirIcons) {
         for (int y = 0; y < shown.height() && !bSeen; ++y)
             for (int x = 0; x < shown.width() && !bSeen; ++x) bSeen = shown.pixel(x, y) == b.colour;
         EXPECT_TRUE(bSeen) << b.nId << ": the button shows its picture";
+    }
+
+    // Their tooltips, as the mouse resting on them arms them, are the page's texts of 1400 and 1401
+    // wherever the sheet's layout has put the buttons.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pSheet.get()));
+    QCoreApplication::processEvents();
+    CTipPopupWnd* pTips = pPage->TipWindow();
+    ASSERT_NE(pTips, nullptr);
+    for (const auto& [nId, pszTip] : {std::pair{kScope, "Insert a Scope into the message"},
+                                      std::pair{kPointer, "Insert a Pointer into the message"}}) {
+        QWidget* pButton = pPage->Control(nId);
+        const QPoint pt = pButton->rect().center();
+        QMouseEvent move(QEvent::MouseMove, QPointF(pt), QPointF(pButton->mapToGlobal(pt)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        pTips->RelayEvent(&move);
+        ASSERT_NE(pTips->CurrentTool(), nullptr) << nId;
+        EXPECT_EQ(pTips->CurrentTool()->pControl, pButton);
+        EXPECT_EQ(pTips->CurrentTipText(), QString::fromLatin1(pszTip));
     }
 }
 
