@@ -20,18 +20,26 @@ constexpr uint32_t kCellBack = WidgetColorRef(85, 157, 85);
 // its character set 1.
 class IosnGridHost : public IGridHost {
 public:
-    explicit IosnGridHost(CDorvaDoc& doc) : m_doc(doc) {}
+    IosnGridHost(CDorvaDoc& doc, CGridCtrl& grid) : m_doc(doc), m_grid(grid) {}
     GridHostKind HostKind() const override { return GridHostKind::ioStatusNames; }
     CDorvaDoc* Document() const override { return &m_doc; }
+    // The two name rows and their eight columns keep filling the grid window.
+    void OnGridSized() override {
+        if (m_grid.GetRowCount() == 0) return;
+        // Every row and column starts equal, so that repeated stretching never lets them drift apart.
+        for (int row = 1; row < m_grid.GetRowCount(); ++row) m_grid.ResizeRow(row, 1);
+        for (int col = 1; col < m_grid.GetColumnCount(); ++col) m_grid.ResizeColumn(col, 1);
+        m_grid.StretchToWindow(false);
+    }
 
 private:
     CDorvaDoc& m_doc;
+    CGridCtrl& m_grid;
 };
 
 }  // namespace
 
-CIOSN::CIOSN(CIOSNData& data, IUiServices& ui, QWidget* pParent)
-    : QDialog(pParent), m_data(data), m_ui(ui), m_pGridHost(std::make_unique<IosnGridHost>(data.Document())) {
+CIOSN::CIOSN(CIOSNData& data, IUiServices& ui, QWidget* pParent) : QDialog(pParent), m_data(data), m_ui(ui) {
     setWindowTitle(QStringLiteral("I/O status name"));
     m_data.Open();
 
@@ -48,6 +56,7 @@ CIOSN::CIOSN(CIOSNData& data, IUiServices& ui, QWidget* pParent)
     pSelectForm->addRow(QStringLiteral("Select an I/O:"), m_pEntryList);
 
     m_pGrid = new CGridCtrl(this);
+    m_pGridHost = std::make_unique<IosnGridHost>(data.Document(), *m_pGrid);
     m_pGrid->SetHost(m_pGridHost.get());
     m_pGrid->setMinimumSize(260, 56);
     FillGrid();

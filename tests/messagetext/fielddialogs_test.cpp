@@ -476,6 +476,8 @@ TEST_F(FieldDialogsTest, IoStatusNameGridTakesWideTextByTheProjectsSeriesAndSet1
         CIOSN dlg(data, ui);
         dlg.show();
         CGridCtrl& grid = dlg.Grid();
+        // The eight columns of the names share the grid window.
+        EXPECT_NEAR(8 * grid.ColumnWidthAt(1), grid.ClientSize().width(), 8);
         const QString strTrace =
             QStringLiteral("hardware %1, set 1 language %2").arg(c.wHardware, 0, 16).arg(c.nCharSet1);
 
