@@ -10,7 +10,31 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "messagetext/fielddialogwidgets.h"
+#include "toolkit/buddyspin.h"
+#include "toolkit/integeredit.h"
+#include "toolkit/tippopupwnd.h"
+
+namespace {
+
+// An edit with its up-down beside it, the arrows sharing the edit's height.
+QWidget* EditWithSpin(QLineEdit* pEdit, CBuddySpin* pSpin, QWidget* pParent) {
+    auto* pRow = new QWidget(pParent);
+    auto* pLayout = new QHBoxLayout(pRow);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+    pEdit->setParent(pRow);
+    pSpin->setParent(pRow);
+    pSpin->setFixedWidth(16);
+    pLayout->addWidget(pEdit);
+    pLayout->addWidget(pSpin);
+    return pRow;
+}
+
+QString NumberBetween(int nMin, int nMax) {
+    return QStringLiteral("Number between %1 and %2").arg(nMin).arg(nMax);
+}
+
+}  // namespace
 
 CBarGraphDlg::CBarGraphDlg(CBarGraphData& data, IUiServices& ui, QWidget* pParent)
     : QDialog(pParent), m_data(data), m_ui(ui) {
@@ -25,42 +49,35 @@ CBarGraphDlg::CBarGraphDlg(CBarGraphData& data, IUiServices& ui, QWidget* pParen
     m_pValueList->addItems(m_data.m_valueNames);
     m_pValueList->setCurrentIndex(m_data.m_nActualValuePos);
 
-    const QString strRangeTip = QStringLiteral("Number between %1 and %2").arg(-32768).arg(32767);
-    m_pMinEdit = FieldDialogWidgets::ValueEdit(this, m_data.m_nMinimum, strRangeTip);
-    m_pMaxEdit = FieldDialogWidgets::ValueEdit(this, m_data.m_nMaximum, strRangeTip);
-    for (QLineEdit* pEdit : {m_pMinEdit, m_pMaxEdit}) {
-        pEdit->installEventFilter(this);
-        connect(pEdit, &QLineEdit::textEdited, pEdit, [pEdit](const QString& strText) {
-            const QString strClamped = FieldDialogLists::ClampValueText(strText);
-            if (strClamped != strText) pEdit->setText(strClamped);
-        });
-    }
+    m_pMinEdit = MakeValueEdit(m_data.m_nMinimum, m_pMinSpin);
+    m_pMaxEdit = MakeValueEdit(m_data.m_nMaximum, m_pMaxSpin);
 
+    // The width (or the scope's time): digits only, its up-down for a bar graph.
     m_pGroup = new QGroupBox(layout.strGroup, this);
     m_pWidthLabel = new QLabel(layout.strWidthLabel, m_pGroup);
     m_pWidthEdit = new QLineEdit(QString::number(m_data.m_nWidthOrTime), m_pGroup);
     m_pWidthEdit->setAlignment(Qt::AlignRight);
+    m_pWidthEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
     m_pWidthEdit->setEnabled(layout.bWidthEnabled);
-    m_pWidthEdit->setToolTip(layout.strWidthTip);
     if (layout.nWidthMaxChars) m_pWidthEdit->setMaxLength(layout.nWidthMaxChars);
-    if (m_data.m_nKind == WIDGET_BAR_GRAPH || layout.bShowSpin) {
-        m_pWidthEdit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
-        m_pWidthEdit->installEventFilter(this);
-    }
+    m_pWidthSpin = new CBuddySpin(m_pWidthEdit, m_pGroup, m_pWidthEdit->sizeHint().height() / 2);
+    m_pWidthSpin->SetRange(CBarGraphData::kWidthMin, CBarGraphData::kWidthMax);
+    m_pWidthSpin->setVisible(layout.bShowSpin);
+    m_pWidthEdit->installEventFilter(this);
     m_pTimeUnit = new QLabel(QStringLiteral("(10ms)"), m_pGroup);
     m_pTimeUnit->setVisible(layout.bShowTimeUnit);
     auto* pGroupLayout = new QHBoxLayout(m_pGroup);
     pGroupLayout->addWidget(m_pWidthLabel);
-    pGroupLayout->addWidget(m_pWidthEdit);
+    pGroupLayout->addWidget(EditWithSpin(m_pWidthEdit, m_pWidthSpin, m_pGroup));
     pGroupLayout->addWidget(m_pTimeUnit);
     m_pGroup->setVisible(layout.bShowWidth);
 
     auto* pForm = new QFormLayout;
     pForm->addRow(QStringLiteral("Block:"), m_pBlockList);
     pForm->addRow(QStringLiteral("Actual value:"), m_pValueList);
-    pForm->addRow(QStringLiteral("MinValue:"), m_pMinEdit);
-    pForm->addRow(QStringLiteral("MaxValue:"), m_pMaxEdit);
+    pForm->addRow(QStringLiteral("MinValue:"), EditWithSpin(m_pMinEdit, m_pMinSpin, this));
+    pForm->addRow(QStringLiteral("MaxValue:"), EditWithSpin(m_pMaxEdit, m_pMaxSpin, this));
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(pButtons, &QDialogButtonBox::accepted, this, &CBarGraphDlg::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &CBarGraphDlg::reject);
@@ -68,8 +85,39 @@ CBarGraphDlg::CBarGraphDlg(CBarGraphData& data, IUiServices& ui, QWidget* pParen
     pLayout->addLayout(pForm);
     pLayout->addWidget(m_pGroup);
     pLayout->addWidget(pButtons);
+    // The dialog keeps the size of its controls, so the hint areas stay where they are registered.
+    pLayout->setSizeConstraint(QLayout::SetFixedSize);
+    ensurePolished();
+    pLayout->activate();
+
+    m_pTips = std::make_unique<CTipPopupWnd>();
+    m_pTips->Create(this);
+    const QString strValueTip = NumberBetween(CBarGraphData::kValueMin, CBarGraphData::kValueMax);
+    m_pTips->AddTool(m_pMinEdit, strValueTip);
+    m_pTips->AddTool(m_pMaxEdit, strValueTip);
+    if (layout.bShowSpin)
+        m_pTips->AddTool(m_pWidthEdit, NumberBetween(CBarGraphData::kWidthMin, CBarGraphData::kWidthMax));
 
     connect(m_pBlockList, &QComboBox::activated, this, &CBarGraphDlg::OnBlockChanged);
+}
+
+CBarGraphDlg::~CBarGraphDlg() = default;
+
+CIntegerEdit* CBarGraphDlg::MakeValueEdit(int nValue, CBuddySpin*& pSpin) {
+    auto* pEdit = new CIntegerEdit(9, this);
+    pEdit->setAlignment(Qt::AlignRight);
+    pEdit->SetMaxWholeDigits(CBarGraphData::kValueDigits);
+    pEdit->AllowNegative(true);
+    // Every change of the text, the first one included, keeps the value within the up-down's range.
+    connect(pEdit, &QLineEdit::textChanged, pEdit, [pEdit](const QString& strText) {
+        const QString strClamped = FieldDialogLists::ClampValueText(strText);
+        if (strClamped != strText) pEdit->SetText(strClamped);
+    });
+    pEdit->SetText(QString::number(nValue));
+    pEdit->installEventFilter(this);
+    pSpin = new CBuddySpin(pEdit, this, pEdit->sizeHint().height() / 2);
+    pSpin->SetRange(CBarGraphData::kValueMin, CBarGraphData::kValueMax);
+    return pEdit;
 }
 
 void CBarGraphDlg::OnBlockChanged(int nEntry) {
@@ -81,13 +129,14 @@ void CBarGraphDlg::OnBlockChanged(int nEntry) {
 
 bool CBarGraphDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pEvent->type() == QEvent::KeyPress) {
-        // The up-downs: the arrow keys step the edit within its range.
+        // The up-downs answer the arrow keys of their edits.
         const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
-        if (nKey == Qt::Key_Up || nKey == Qt::Key_Down) {
-            auto* pEdit = static_cast<QLineEdit*>(pWatched);
-            const bool bWidth = pEdit == m_pWidthEdit;
-            FieldDialogWidgets::StepEdit(pEdit, nKey == Qt::Key_Up ? 1 : -1, bWidth ? 2 : -32768,
-                                         bWidth ? 12 : 32767);
+        CBuddySpin* pSpin = pWatched == m_pMinEdit                                  ? m_pMinSpin
+                            : pWatched == m_pMaxEdit                                ? m_pMaxSpin
+                            : pWatched == m_pWidthEdit && !m_pWidthSpin->isHidden() ? m_pWidthSpin
+                                                                                    : nullptr;
+        if (pSpin && (nKey == Qt::Key_Up || nKey == Qt::Key_Down)) {
+            pSpin->Step(nKey == Qt::Key_Up ? 1 : -1);
             return true;
         }
     }

@@ -36,6 +36,14 @@ enum class FieldDialogOk { accepted, refused };
 // lists; OK reads the edits' texts back in the order of the data exchange.
 class CBarGraphData {
 public:
+    // The up-down ranges of MinValue and MaxValue and of a bar graph's width.
+    static constexpr int kValueMin = -32768;
+    static constexpr int kValueMax = 32767;
+    static constexpr int kWidthMin = 2;
+    static constexpr int kWidthMax = 12;
+    // Whole digits MinValue and MaxValue take (a minus sign besides).
+    static constexpr int kValueDigits = 6;
+
     explicit CBarGraphData(CDorvaDoc& doc) : m_doc(doc) {}
 
     // What the dialog shows for its kind.
@@ -123,6 +131,8 @@ public:
     void SelectKind(int nKind);
     // OK with the dialog's cell texts of rows 1 and 2, columns 1 to 8.
     FieldDialogOk Ok(const std::array<QString, 16>& cells, IUiServices& ui);
+    // The project whose operands the dialog lists and whose series and set 1 judge wide text.
+    CDorvaDoc& Document() const { return m_doc; }
 
     std::array<QString, CWidget::kTextCells> m_strNames;  // 3 x 9, one character each
     CWidget* m_pField = nullptr;

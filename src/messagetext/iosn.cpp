@@ -7,18 +7,34 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "platform/charclass.h"
 #include "grid/gridctrl.h"
 #include "grid/gridhost.h"
+#include "platform/charclass.h"
 
 namespace {
 
 constexpr uint32_t kCellBack = WidgetColorRef(85, 157, 85);
 
-// The grid's host: every request to begin or end an edit is granted.
+// The grid's host: every request to begin or end an edit is granted. Pasted
+// and dropped wide text is judged by the project's series and the language of
+// its character set 1.
 class IosnGridHost : public IGridHost {
 public:
+    IosnGridHost(CDorvaDoc& doc, CGridCtrl& grid) : m_doc(doc), m_grid(grid) {}
     GridHostKind HostKind() const override { return GridHostKind::ioStatusNames; }
+    CDorvaDoc* Document() const override { return &m_doc; }
+    // The two name rows and their eight columns keep filling the grid window.
+    void OnGridSized() override {
+        if (m_grid.GetRowCount() == 0) return;
+        // Every row and column starts equal, so that repeated stretching never lets them drift apart.
+        for (int row = 1; row < m_grid.GetRowCount(); ++row) m_grid.ResizeRow(row, 1);
+        for (int col = 1; col < m_grid.GetColumnCount(); ++col) m_grid.ResizeColumn(col, 1);
+        m_grid.StretchToWindow(false);
+    }
+
+private:
+    CDorvaDoc& m_doc;
+    CGridCtrl& m_grid;
 };
 
 }  // namespace
@@ -40,8 +56,8 @@ CIOSN::CIOSN(CIOSNData& data, IUiServices& ui, QWidget* pParent) : QDialog(pPare
     pSelectForm->addRow(QStringLiteral("Select an I/O:"), m_pEntryList);
 
     m_pGrid = new CGridCtrl(this);
-    static IosnGridHost s_host;
-    m_pGrid->SetHost(&s_host);
+    m_pGridHost = std::make_unique<IosnGridHost>(data.Document(), *m_pGrid);
+    m_pGrid->SetHost(m_pGridHost.get());
     m_pGrid->setMinimumSize(260, 56);
     FillGrid();
     auto* pNamesGroup = new QGroupBox(QStringLiteral("Input status name"), this);
@@ -67,6 +83,9 @@ CIOSN::~CIOSN() { m_pGrid->SetHost(nullptr); }
 
 void CIOSN::FillGrid() {
     CGridCtrl& g = *m_pGrid;
+    // Text may be dropped into the names; rows are never dragged.
+    g.EnableDragAndDrop(true);
+    g.SetRowDragMode(false);
     g.SetVirtual(false);
     g.SetRows(CWidget::kTextRows);
     g.SetColumns(CWidget::kTextColumns);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "messagetext/fielddialogdata.h"
 
 class CGridCtrl;
+class IGridHost;
 class IUiServices;
 class QComboBox;
 
@@ -29,6 +31,7 @@ private:
     void OnKindChanged(int nKind);
     CIOSNData& m_data;
     IUiServices& m_ui;
+    std::unique_ptr<IGridHost> m_pGridHost;
     QComboBox* m_pKindList;
     QComboBox* m_pEntryList;
     CGridCtrl* m_pGrid;

@@ -11,8 +11,12 @@
 
 #include "grid/gridctrl.h"
 #include "pages/symbolchardlg.h"
+#include "toolkit/iconbutton.h"
 
 using namespace MsgTextControl;
+
+// The pictures of the scope and pointer buttons live in the page library's own resource file.
+static void InitMsgTextIcons() { Q_INIT_RESOURCE(msgtexticons); }
 
 CMessageTexts_New::CMessageTexts_New(PageServices services, QWidget* pParent)
     : CMsgTextPage(std::make_unique<CMessageTextsNewData>(), std::move(services), pParent) {
@@ -72,13 +76,17 @@ CMessageTexts_New::CMessageTexts_New(PageServices services, QWidget* pParent)
                 [this] { MarkChanged(); });
 
     auto* pInserts = new QHBoxLayout;
-    const auto insertButton = [this, pInserts](int nId, const QString& strCaption) {
-        auto* p = new QPushButton(strCaption, this);
+    const auto addInsert = [this, pInserts](int nId, auto* p) {
         p->setObjectName(QString::number(nId));
         AddControl(nId, p);
         pInserts->addWidget(p);
         return p;
     };
+    const auto insertButton = [this, addInsert](int nId, const QString& strCaption) {
+        return addInsert(nId, new QPushButton(strCaption, this));
+    };
+    // Scope and pointer are picture buttons; their icons come at the initialisation.
+    const auto pictureButton = [this, addInsert](int nId) { return addInsert(nId, new CIconButton(this)); };
     connect(insertButton(kInsertAI, QStringLiteral("AI")), &QPushButton::clicked, this,
             [this] { Page().OnInsertOperand(false); });
     QPushButton* pSpecial = insertButton(kSpecialChars, QString());
@@ -90,9 +98,9 @@ CMessageTexts_New::CMessageTexts_New(PageServices services, QWidget* pParent)
             [this] { Page().OnInsertIoStatusName(); });
     connect(insertButton(kScaleTime, QStringLiteral("00:00")), &QPushButton::clicked, this,
             [this] { Page().OnInsertScaleTime(); });
-    connect(insertButton(kScope, QStringLiteral("Scope")), &QPushButton::clicked, this,
+    connect(pictureButton(kScope), &QAbstractButton::clicked, this,
             [this] { Page().OnInsertGraphic(WIDGET_SCOPE); });
-    connect(insertButton(kPointer, QStringLiteral("Pointer")), &QPushButton::clicked, this,
+    connect(pictureButton(kPointer), &QAbstractButton::clicked, this,
             [this] { Page().OnInsertGraphic(WIDGET_POINTER); });
     connect(insertButton(kGraph, QStringLiteral("Graph")), &QPushButton::clicked, this,
             [this] { Page().OnInsertGraph(); });
@@ -105,9 +113,19 @@ CMessageTexts_New::CMessageTexts_New(PageServices services, QWidget* pParent)
 
 CMessageTexts_New::~CMessageTexts_New() { CloseSpecialCharPopup(std::nullopt); }
 
+CIconButton* CMessageTexts_New::PictureButton(int nId) const {
+    return qobject_cast<CIconButton*>(Control(nId));
+}
+
 void CMessageTexts_New::OnInitPage() {
     AttachServices();
     Page().OnInitDialog();
+    static const bool bIcons = (InitMsgTextIcons(), true);
+    (void)bIcons;
+    for (const auto& [nId, nIcon] : {std::pair{kScope, kScopeIcon}, std::pair{kPointer, kPointerIcon}}) {
+        PictureButton(nId)->SetIcon(nIcon);
+        PictureButton(nId)->updateGeometry();  // the layout makes room for the icon
+    }
     AddCommonTips();
     AddTip(kInsertAI, QStringLiteral("Insert an AI filter into the message"));
     AddTip(kSpecialChars, QStringLiteral("Insert special characters"));

@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/scripteduiservices.h"
 #include "blocks/blockregistration.h"
@@ -15,12 +17,15 @@
 #include "messagetext/fielddialogdata.h"
 #include "messagetext/graphselectdlg.h"
 #include "messagetext/iosn.h"
-#include "model/paramtables.h"
 #include "messagetext/scaletimedlg.h"
 #include "model/blockfactory.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
+#include "model/paramtables.h"
+#include "toolkit/buddyspin.h"
 #include "toolkit/iconbutton.h"
+#include "toolkit/integeredit.h"
+#include "toolkit/tippopupwnd.h"
 
 namespace {
 
@@ -208,6 +213,105 @@ TEST_F(FieldDialogsTest, ExistingBarGraphOpensOnItsSettingsEvenWithMinimumNotBel
     EXPECT_EQ(data.m_nMaximum, 32767);
 }
 
+TEST_F(FieldDialogsTest, BarGraphArrowsStepTheValuesWithinTheirRanges) {
+    CBarGraphData data(doc);
+    CBarGraphDlg dlg(data, ui);
+    const auto up = [](CBuddySpin* pSpin) { pSpin->findChild<QToolButton*>(QStringLiteral("up"))->click(); };
+    const auto down = [](CBuddySpin* pSpin) {
+        pSpin->findChild<QToolButton*>(QStringLiteral("down"))->click();
+    };
+    const struct {
+        QLineEdit* pEdit;
+        CBuddySpin* pSpin;
+        const char* pszStart;
+        int nKey;  // an arrow key in the edit, or 0: a click on the spin's arrow
+        bool bUp;
+        const char* pszAfter;
+    } cases[] = {
+        {dlg.MinEdit(), dlg.MinSpin(), "0", Qt::Key_Up, true, "1"},
+        {dlg.MinEdit(), dlg.MinSpin(), "-32768", Qt::Key_Down, false, "-32768"},
+        {dlg.MinEdit(), dlg.MinSpin(), "-5", 0, false, "-6"},
+        {dlg.MaxEdit(), dlg.MaxSpin(), "32767", 0, true, "32767"},
+        {dlg.MaxEdit(), dlg.MaxSpin(), "1000", Qt::Key_Down, false, "999"},
+        {dlg.WidthEdit(), dlg.WidthSpin(), "12", Qt::Key_Up, true, "12"},
+        {dlg.WidthEdit(), dlg.WidthSpin(), "2", 0, false, "2"},
+        {dlg.WidthEdit(), dlg.WidthSpin(), "5", 0, true, "6"},
+    };
+    for (const auto& c : cases) {
+        c.pEdit->setText(QString::fromLatin1(c.pszStart));
+        if (c.nKey)
+            QTest::keyClick(c.pEdit, Qt::Key(c.nKey));
+        else
+            c.bUp ? up(c.pSpin) : down(c.pSpin);
+        EXPECT_EQ(c.pEdit->text(), QString::fromLatin1(c.pszAfter))
+            << c.pszStart << (c.bUp ? " up" : " down");
+    }
+    EXPECT_EQ(dlg.MinSpin()->Minimum(), -32768);
+    EXPECT_EQ(dlg.MaxSpin()->Maximum(), 32767);
+    EXPECT_EQ(dlg.WidthSpin()->Minimum(), 2);
+    EXPECT_EQ(dlg.WidthSpin()->Maximum(), 12);
+
+    // The scope's time has no up-down; the pointer hides the width altogether.
+    CBarGraphData scope(doc);
+    scope.m_nKind = WIDGET_SCOPE;
+    CBarGraphDlg scopeDlg(scope, ui);
+    EXPECT_TRUE(scopeDlg.WidthSpin()->isHidden());
+    EXPECT_FALSE(scopeDlg.MinSpin()->isHidden());
+}
+
+TEST_F(FieldDialogsTest, BarGraphValuesFollowTheIntegerEditRules) {
+    CBarGraphData data(doc);
+    CBarGraphDlg dlg(data, ui);
+    for (CIntegerEdit* pEdit : {dlg.MinEdit(), dlg.MaxEdit()}) {
+        EXPECT_EQ(pEdit->GetMaxWholeDigits(), 6);
+        EXPECT_EQ(pEdit->GetMaxDecimalPlaces(), 0);
+        EXPECT_TRUE(pEdit->IsNegativeAllowed());
+    }
+    CIntegerEdit* pMin = dlg.MinEdit();
+    pMin->setFocus();
+    pMin->SetText(QString());
+    QTest::keyClicks(pMin, QStringLiteral("1x2.5"));
+    EXPECT_EQ(pMin->text(), QStringLiteral("125"));  // letters and the decimal sign are dropped
+    QTest::keyClicks(pMin, QStringLiteral("-"));
+    EXPECT_EQ(pMin->text(), QStringLiteral("-125"));  // the sign typed at the end goes in front
+    QTest::keyClicks(pMin, QStringLiteral("-"));
+    EXPECT_EQ(pMin->text(), QStringLiteral("125"));  // and typed again it goes away
+    pMin->SetText(QStringLiteral("-1234567"));
+    EXPECT_EQ(pMin->text(), QStringLiteral("-32768"));  // six digits at most, then the range
+}
+
+TEST_F(FieldDialogsTest, BarGraphHintsComeFromItsTipPopup) {
+    const struct {
+        int nKind;
+        bool bWidthTip;
+    } kinds[] = {{WIDGET_BAR_GRAPH, true}, {WIDGET_SCOPE, false}, {WIDGET_POINTER, false}};
+    for (const auto& k : kinds) {
+        CBarGraphData data(doc);
+        data.m_nKind = k.nKind;
+        CBarGraphDlg dlg(data, ui);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        CTipPopupWnd* pTips = dlg.TipWindow();
+        ASSERT_NE(pTips, nullptr);
+        // The tip the popup arms when the mouse rests in the middle of a control.
+        const auto tipOver = [&](QWidget* pControl) -> QString {
+            const QPoint pt = pControl->rect().center();
+            QMouseEvent move(QEvent::MouseMove, QPointF(pt), QPointF(pControl->mapToGlobal(pt)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            pTips->RelayEvent(&move);
+            return pTips->CurrentTool() && pTips->CurrentTool()->pControl == pControl
+                       ? pTips->CurrentTipText()
+                       : QString();
+        };
+        EXPECT_EQ(tipOver(dlg.MinEdit()), QStringLiteral("Number between -32768 and 32767")) << k.nKind;
+        EXPECT_EQ(tipOver(dlg.MaxEdit()), QStringLiteral("Number between -32768 and 32767")) << k.nKind;
+        if (k.bWidthTip) EXPECT_EQ(tipOver(dlg.WidthEdit()), QStringLiteral("Number between 2 and 12"));
+        for (QWidget* pEdit : {static_cast<QWidget*>(dlg.MinEdit()), static_cast<QWidget*>(dlg.MaxEdit()),
+                               static_cast<QWidget*>(dlg.WidthEdit())})
+            EXPECT_TRUE(pEdit->toolTip().isEmpty()) << "no Qt tooltip beside the popup";
+    }
+}
+
 TEST_F(FieldDialogsTest, GraphOpensOnItsPictureAndKeepsItWithoutClicks) {
     CGraphSelectDlg fresh(5, false);
     EXPECT_EQ(fresh.PreviewIcon(), 386);
@@ -348,6 +452,57 @@ TEST_F(FieldDialogsTest, IoStatusNameDialogOkAndCancel) {
     EXPECT_EQ(field->m_nNumber, 102);
     EXPECT_EQ(data.m_strNames[size_t(9 + 2)], QStringLiteral(" "));
     EXPECT_EQ(data.m_strNames[size_t(18 + 1)], QStringLiteral("O"));
+}
+
+TEST_F(FieldDialogsTest, IoStatusNameGridTakesWideTextByTheProjectsSeriesAndSet1) {
+    // A Chinese name pasted at (1, 3) and dropped at (2, 2): taken, over two cells,
+    // only on the newer series with a Chinese set 1.
+    const struct {
+        uint16_t wHardware;
+        int nCharSet1;
+        bool bTaken;
+    } cases[] = {
+        {0x5188, 0, true},   // newer series, simplified Chinese
+        {0x6188, 1, true},   // newer series, traditional Chinese
+        {0x5188, 2, false},  // newer series, other languages
+        {0x4188, 0, false},  // older series
+    };
+    Add(600).m_nNumber = 102;
+    for (const auto& c : cases) {
+        doc.m_hardware.wHardwareType = c.wHardware;
+        doc.m_nCharSet1 = c.nCharSet1;
+        CIOSNData data(doc);
+        data.m_strNames.fill(QStringLiteral(" "));
+        CIOSN dlg(data, ui);
+        dlg.show();
+        CGridCtrl& grid = dlg.Grid();
+        // The eight columns of the names share the grid window.
+        EXPECT_NEAR(8 * grid.ColumnWidthAt(1), grid.ClientSize().width(), 8);
+        const QString strTrace =
+            QStringLiteral("hardware %1, set 1 language %2").arg(c.wHardware, 0, 16).arg(c.nCharSet1);
+
+        EXPECT_EQ(grid.PasteText({1, 3}, QStringLiteral("中"), false), c.bTaken) << strTrace.toStdString();
+        EXPECT_EQ(grid.GetCellText(1, 3), c.bTaken ? QStringLiteral("中") : QStringLiteral(" "));
+        EXPECT_EQ((grid.GetCellState(1, 3) & GCS_WIDE_LEFT) != 0, c.bTaken);
+        EXPECT_EQ((grid.GetCellState(1, 4) & GCS_WIDE_RIGHT) != 0, c.bTaken);
+
+        GridRect rc;
+        ASSERT_TRUE(grid.CellRect(2, 2, rc));
+        const QPoint pt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        QMimeData text;
+        text.setText(QStringLiteral("文"));
+        EXPECT_EQ(grid.DragEnter(text, false, pt), DROPEFFECT_MOVE) << strTrace.toStdString();
+        const int nEffect = grid.DragOver(text, false, pt);
+        EXPECT_EQ(grid.DropData(text, nEffect, pt), c.bTaken) << strTrace.toStdString();
+        EXPECT_EQ(grid.GetCellText(2, 2), c.bTaken ? QStringLiteral("文") : QStringLiteral(" "));
+
+        // A name typed with the keyboard never takes wide text, whatever the project.
+        grid.SetFocusCell({1, 7});
+        grid.OnChar(0x5B57, false);
+        EXPECT_EQ(grid.GetCellText(1, 7), QStringLiteral(" "));
+        dlg.accept();
+        EXPECT_EQ(data.m_strNames[size_t(9 + 3)], c.bTaken ? QStringLiteral("中") : QStringLiteral(" "));
+    }
 }
 
 TEST_F(FieldDialogsTest, IoStatusNameOfLadderFieldOpensByNumberRange) {

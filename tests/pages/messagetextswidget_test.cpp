@@ -11,8 +11,8 @@
 
 #include "blocks/msgtextblock.h"
 #include "grid/gridctrl.h"
-#include "model/widget.h"
 #include "model/nametables.h"
+#include "model/widget.h"
 #include "pages/allpropertysheet.h"
 #include "pages/blockfamilymapping.h"
 #include "pages/messagetexts.h"
@@ -23,6 +23,8 @@
 #include "pages/symbolchardlg.h"
 #include "pagesfixture.h"
 #include "platform/commandids.h"
+#include "toolkit/iconbutton.h"
+#include "toolkit/tippopupwnd.h"
 
 namespace {
 
@@ -79,6 +81,50 @@ TEST_F(MsgTextSheetTest, EachSeriesOpensItsPage) {
     auto* pOld = dynamic_cast<CMessageTexts*>(pOlder->TypePageWidget());
     ASSERT_NE(pOld, nullptr);
     EXPECT_EQ(pOld->Grid()->GetColumnCount(), 13);
+}
+
+TEST_F(MsgTextSheetTest, ScopeAndPointerArePictureButtonsShowingTheirIcons) {
+    CBlockMSGTEXT* pText = AddText();
+    auto pSheet = Open(*pText);
+    auto* pPage = dynamic_cast<CMessageTexts_New*>(pSheet->TypePageWidget());
+    ASSERT_NE(pPage, nullptr);
+    // A colour that only the picture of each button holds: the scope's trace, the pointer's arrow.
+    const struct {
+        int nId;
+        int nIcon;
+        QRgb colour;
+    } buttons[] = {{kScope, 422, qRgb(0x3C, 0xE0, 0x5A)}, {kPointer, 420, qRgb(0xC8, 0x1E, 0x1E)}};
+    for (const auto& b : buttons) {
+        auto* pButton = dynamic_cast<CIconButton*>(pPage->Control(b.nId));
+        ASSERT_NE(pButton, nullptr) << b.nId;
+        EXPECT_EQ(pPage->PictureButton(b.nId), pButton);
+        EXPECT_TRUE(pButton->text().isEmpty());
+        EXPECT_TRUE(pButton->HasIcons()) << b.nId;
+        EXPECT_EQ(pButton->IconSize(), QPixmap(QStringLiteral(":/icons/%1.png").arg(b.nIcon)).size());
+        const QImage shown = pButton->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        bool bSeen = false;
+        for (int y = 0; y < shown.height() && !bSeen; ++y)
+            for (int x = 0; x < shown.width() && !bSeen; ++x) bSeen = shown.pixel(x, y) == b.colour;
+        EXPECT_TRUE(bSeen) << b.nId << ": the button shows its picture";
+    }
+
+    // Their tooltips, as the mouse resting on them arms them, are the page's texts of 1400 and 1401
+    // wherever the sheet's layout has put the buttons.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pSheet.get()));
+    QCoreApplication::processEvents();
+    CTipPopupWnd* pTips = pPage->TipWindow();
+    ASSERT_NE(pTips, nullptr);
+    for (const auto& [nId, pszTip] : {std::pair{kScope, "Insert a Scope into the message"},
+                                      std::pair{kPointer, "Insert a Pointer into the message"}}) {
+        QWidget* pButton = pPage->Control(nId);
+        const QPoint pt = pButton->rect().center();
+        QMouseEvent move(QEvent::MouseMove, QPointF(pt), QPointF(pButton->mapToGlobal(pt)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        pTips->RelayEvent(&move);
+        ASSERT_NE(pTips->CurrentTool(), nullptr) << nId;
+        EXPECT_EQ(pTips->CurrentTool()->pControl, pButton);
+        EXPECT_EQ(pTips->CurrentTipText(), QString::fromLatin1(pszTip));
+    }
 }
 
 TEST_F(MsgTextSheetTest, EnterMovesToTheNextCellAndKeepsTheSheetOpen) {
