@@ -150,6 +150,7 @@ std::unique_ptr<CPropShLadIO> CBlockPropertiesUi::MakeLadderSheet(CBlockObj& ele
     context.pDoc = &m_view.Document();
     context.bSimulating = IsSimulating();
     context.services = m_services.services;
+    context.simTexts = m_services.simTexts;
     context.pfnApplyBlockParams = m_services.pfnApplyBlockParams;
     if (!context.pfnApplyBlockParams)
         context.pfnApplyBlockParams = [pView = &m_view](int nTypeCode, const BlockParamRecord& record) {

@@ -33,14 +33,16 @@ CPropShLadIO::CPropShLadIO(CBlockObj& element, const QString& strCaption, Ladder
     });
     m_pComment = new CComment(m_context.services, m_pTabs);
     m_pComment->Data().m_context = {m_context.pDoc, m_context.bSimulating};
-    // The ladder sheet's pages keep their English texts in both interface
-    // languages; its buttons are labelled as those of every sheet.
+    // The ladder sheet's pages and tabs keep their English texts in both
+    // interface languages; its buttons are labelled as those of every sheet.
     m_pTabs->addTab(m_pComment, QStringLiteral("Comment"));
     if (LadderSheetApply::HasSimulationPage(element.m_nOperand)) {
-        m_pSimulation = new CSimulation(SimTextLoader{}, m_pTabs);
+        // Only the "Simulation" page takes its own texts in the interface
+        // language, as it does in the block sheets.
+        m_pSimulation = new CSimulation(m_context.simTexts, m_pTabs);
         m_pSimulation->m_pDoc = m_context.pDoc;
         m_pSimulation->m_pBlock = &element;
-        m_pTabs->addTab(m_pSimulation, m_pSimulation->windowTitle());
+        m_pTabs->addTab(m_pSimulation, QStringLiteral("Simulation"));
     }
 
     AddButtonRow(*pLayout, m_context.bSimulating, m_context.services.texts);

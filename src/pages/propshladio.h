@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "view/blockparamrecords.h"
 #include "pages/blocksheet.h"
 #include "pages/pagesheet.h"
 #include "pages/parampage.h"
 #include "simulation/simtexts.h"
+#include "view/blockparamrecords.h"
 
 class CBlockObj;
 class CComment;
@@ -22,6 +22,8 @@ struct LadderSheetContext {
     // The view simulates: the sheet is modeless, with Apply.
     bool bSimulating = false;
     PageServices services;
+    // The texts of the "Simulation" page, as the block sheets give them.
+    SimTextLoader simTexts;
     // The view's handler of a parameter record (block type code, record);
     // Apply sends the element's record through it, synchronously.
     std::function<void(int nTypeCode, const BlockParamRecord& record)> pfnApplyBlockParams;

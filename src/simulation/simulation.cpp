@@ -2,26 +2,33 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QSpinBox>
-#include <QToolTip>
 
 #include "simulation/analogrange.h"
+#include "toolkit/buddyspin.h"
+#include "toolkit/integeredit.h"
+#include "toolkit/tippopupwnd.h"
 
 namespace {
 
 constexpr int kPageWidth = 315;
 constexpr int kPageHeight = 250;
+constexpr int kLeft = 12;
+constexpr int kDigitalAutoRangeTop = 100;
 constexpr int kRowHeight = 24;
-
-int IntOf(const QLineEdit& edit) { return edit.text().toInt(); }
+constexpr int kRowPitch = 30;
+constexpr int kFirstRowBelowCheck = 28;
+// Columns of a range row: label, edit, its spin right beside it, the "I" button.
+constexpr int kLabelWidth = 178;
+constexpr int kEditLeft = 196;
+constexpr int kEditWidth = 70;
+constexpr int kSpinWidth = 16;
+constexpr int kILeft = 288;
+constexpr int kIWidth = 18;
+// The edits take the validator's default limits first; the page sets its own.
+constexpr int kDefaultWholeDigits = 9;
 
 }  // namespace
 
@@ -34,6 +41,8 @@ CSimulation::CSimulation(SimTextLoader loader, QWidget* pParent)
     BuildControls();
 }
 
+CSimulation::~CSimulation() = default;
+
 void CSimulation::BuildControls() {
     static constexpr struct {
         int nId;
@@ -45,7 +54,7 @@ void CSimulation::BuildControls() {
     auto* pGroup = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         m_pKind[i] = new QRadioButton(SimText(m_loader, kKinds[i].nId, kKinds[i].pszText), this);
-        m_pKind[i]->setGeometry(12, 10 + i * 20, 280, 20);
+        m_pKind[i]->setGeometry(kLeft, 10 + i * 20, 280, 20);
         pGroup->addButton(m_pKind[i], i);
     }
     connect(pGroup, &QButtonGroup::idClicked, this, &CSimulation::OnKind);
@@ -57,39 +66,39 @@ void CSimulation::BuildControls() {
         int nId;
         const char* pszText;
     } kRows[3] = {{1142, "Current Value"}, {1139, "Minimum Value"}, {1140, "Maximum Value"}};
-    QLabel** ppLabels[3] = {&m_pValueLabel, &m_pMinimumLabel, &m_pMaximumLabel};
-    QLineEdit** ppEdits[3] = {&m_pValue, &m_pMinimum, &m_pMaximum};
     for (int i = 0; i < 3; ++i) {
-        auto* pRow = new QWidget(this);
-        auto* pLayout = new QHBoxLayout(pRow);
-        pLayout->setContentsMargins(0, 0, 0, 0);
-        *ppLabels[i] = new QLabel(SimText(m_loader, kRows[i].nId, kRows[i].pszText), pRow);
-        *ppEdits[i] = new QLineEdit(pRow);
-        QLineEdit* pEdit = *ppEdits[i];
-        pEdit->setFixedWidth(70);
-        pEdit->installEventFilter(this);
-        m_pSpins[i] = new QSpinBox(pRow);
-        m_pSpins[i]->setFixedWidth(18);
-        m_pSpins[i]->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-        QSpinBox* pSpin = m_pSpins[i];
-        // The spin steps the edit's number.
-        connect(pSpin, &QSpinBox::valueChanged, pEdit, [pEdit](int n) {
-            if (IntOf(*pEdit) != n) pEdit->setText(QString::number(n));
-        });
-        connect(pEdit, &QLineEdit::textChanged, pSpin, [pSpin, pEdit] {
-            const QSignalBlocker block(pSpin);
-            pSpin->setValue(IntOf(*pEdit));
-        });
+        RangeRow& row = m_rows[i];
+        row.pLabel = new QLabel(SimText(m_loader, kRows[i].nId, kRows[i].pszText), this);
+        row.pEdit = new CIntegerEdit(kDefaultWholeDigits, this);
+        // The spin steps its buddy's number within its range.
+        row.pSpin = new CBuddySpin(row.pEdit, this);
+        // The small buttons have no handler.
+        row.pI = new QPushButton(QStringLiteral("I"), this);
+        row.pI->setAutoDefault(false);
+        CIntegerEdit* pEdit = row.pEdit;
         connect(pEdit, &QLineEdit::textChanged, this, [this, pEdit] { ClampEdit(*pEdit); });
-        auto* pI = new QPushButton(QStringLiteral("I"), pRow);
-        pI->setFixedWidth(18);
-        pLayout->addWidget(*ppLabels[i], 1);
-        pLayout->addWidget(pEdit);
-        pLayout->addWidget(pSpin);
-        pLayout->addWidget(pI);
-        m_pRangeRows[i] = pRow;
+        m_pSpins[i] = row.pSpin;
     }
+    m_pValueLabel = m_rows[0].pLabel;
+    m_pMinimumLabel = m_rows[1].pLabel;
+    m_pMaximumLabel = m_rows[2].pLabel;
+    m_pValue = m_rows[0].pEdit;
+    m_pMinimum = m_rows[1].pEdit;
+    m_pMaximum = m_rows[2].pEdit;
     connect(m_pValue, &QLineEdit::textChanged, this, &CSimulation::OnValueChange);
+    PlaceRangeControls(kDigitalAutoRangeTop);
+}
+
+void CSimulation::PlaceRangeControls(int nTop) {
+    m_pAutoRange->setGeometry(kLeft, nTop, 280, 20);
+    for (int i = 0; i < 3; ++i) {
+        const int y = nTop + kFirstRowBelowCheck + i * kRowPitch;
+        const RangeRow& row = m_rows[i];
+        row.pLabel->setGeometry(kLeft, y, kLabelWidth, kRowHeight);
+        row.pEdit->setGeometry(kEditLeft, y, kEditWidth, kRowHeight);
+        row.pSpin->setGeometry(kEditLeft + kEditWidth, y, kSpinWidth, kRowHeight);
+        row.pI->setGeometry(kILeft, y, kIWidth, kRowHeight);
+    }
 }
 
 void CSimulation::OnInitDialog() {
@@ -97,17 +106,15 @@ void CSimulation::OnInitDialog() {
     m_data.bValueChanged = 0;
     m_bModified = false;
     const SimulationPage::ControlStates s = SimulationPage::StatesOf(m_data);
-    const QString strPattern = s.bNegative ? QStringLiteral("-?\\d{0,%1}").arg(s.nMaxDigits)
-                                           : QStringLiteral("\\d{0,%1}").arg(s.nMaxDigits);
-    for (QLineEdit* pEdit : {m_pValue, m_pMinimum, m_pMaximum})
-        pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(strPattern), pEdit));
-    for (QSpinBox* pSpin : m_pSpins) pSpin->setRange(s.nSpinMinimum, s.nSpinMaximum);
+    for (const RangeRow& row : m_rows) {
+        row.pEdit->SetMaxWholeDigits(s.nMaxDigits);
+        row.pEdit->AllowNegative(s.bNegative);
+        row.pSpin->SetRange(s.nSpinMinimum, s.nSpinMaximum);
+    }
+    m_pValue->ModifyFlags(numflag::AddDecimalAfterMaxWhole, 0);
     for (QRadioButton* pRadio : m_pKind) pRadio->setVisible(s.bRadiosVisible);
     // Analog pages have no radios: the rest moves up.
-    const int nTop = 100 - s.nShiftUp;
-    m_pAutoRange->setGeometry(12, nTop, 280, 20);
-    for (int i = 0; i < 3; ++i)
-        m_pRangeRows[i]->setGeometry(12, nTop + 28 + i * (kRowHeight + 6), 290, kRowHeight);
+    PlaceRangeControls(kDigitalAutoRangeTop - s.nShiftUp);
 
     int nLow = 0;
     int nHigh = 9999;
@@ -116,20 +123,36 @@ void CSimulation::OnInitDialog() {
         nHigh = 32767;
         if (m_pDoc && m_pBlock) AnalogRange::GetAnalogRange(*m_pDoc, *m_pBlock, nHigh, nLow);
     }
-    const QString strRangeTip = SimulationPage::NumberBetween(m_strNumberBetween, nLow, nHigh);
-    m_pMinimum->setToolTip(strRangeTip);
-    m_pMaximum->setToolTip(strRangeTip);
+    m_strRangeTip = SimulationPage::NumberBetween(m_strNumberBetween, nLow, nHigh);
+    RegisterTips();
     UpdateData(false);
     ApplyStates();
     m_bInitialised = true;
 }
 
+// The tools are registered where the controls stand now (after the analog
+// layout moved them); a second initialisation registers them afresh.
+void CSimulation::RegisterTips() {
+    if (!m_pTips) {
+        m_pTips = std::make_unique<CTipPopupWnd>();
+        m_pTips->Create(this);
+        // The value edit's tip is asked for when shown: the range edits' present numbers.
+        m_pTips->SetTextRequest([this](TipTextRequest& request) {
+            if (request.pControl == m_pValue) request.strText = ValueTip();
+        });
+    }
+    for (CIntegerEdit* pEdit : {m_pValue, m_pMinimum, m_pMaximum}) m_pTips->DelTool(pEdit);
+    m_pTips->AddTool(m_pValue, std::nullopt);
+    m_pTips->AddTool(m_pMinimum, m_strRangeTip);
+    m_pTips->AddTool(m_pMaximum, m_strRangeTip);
+}
+
 void CSimulation::UpdateData(bool bSaveAndValidate) {
     if (bSaveAndValidate) {
         m_data.bAutoRange = m_pAutoRange->isChecked() ? 1 : 0;
-        m_data.nValue = IntOf(*m_pValue);
-        m_data.nMinimum = IntOf(*m_pMinimum);
-        m_data.nMaximum = IntOf(*m_pMaximum);
+        m_data.nValue = m_pValue->GetInt();
+        m_data.nMinimum = m_pMinimum->GetInt();
+        m_data.nMaximum = m_pMaximum->GetInt();
         for (int i = 0; i < 4; ++i)
             if (m_pKind[i]->isChecked()) m_data.nKind = i;
         return;
@@ -137,9 +160,9 @@ void CSimulation::UpdateData(bool bSaveAndValidate) {
     const bool bInitialised = m_bInitialised;
     m_bInitialised = false;  // filling the edits is no change of the user's
     m_pAutoRange->setChecked(m_data.bAutoRange != 0);
-    m_pValue->setText(QString::number(m_data.nValue));
-    m_pMinimum->setText(QString::number(m_data.nMinimum));
-    m_pMaximum->setText(QString::number(m_data.nMaximum));
+    m_pValue->SetText(QString::number(m_data.nValue));
+    m_pMinimum->SetText(QString::number(m_data.nMinimum));
+    m_pMaximum->SetText(QString::number(m_data.nMaximum));
     m_bInitialised = bInitialised;
 }
 
@@ -152,14 +175,13 @@ void CSimulation::ApplyStates() {
         m_pKind[i]->setChecked(i == m_data.nKind);
         m_pKind[i]->setAutoExclusive(true);
     }
-    m_pValueLabel->setEnabled(s.bValueEnabled);
-    m_pValue->setEnabled(s.bValueEnabled);
-    m_pSpins[0]->setEnabled(s.bValueEnabled);
     m_pAutoRange->setEnabled(s.bAutoBoxEnabled);
-    for (QWidget* pControl : {static_cast<QWidget*>(m_pMinimumLabel), static_cast<QWidget*>(m_pMinimum),
-                              static_cast<QWidget*>(m_pSpins[1]), static_cast<QWidget*>(m_pMaximumLabel),
-                              static_cast<QWidget*>(m_pMaximum), static_cast<QWidget*>(m_pSpins[2])})
-        pControl->setEnabled(s.bRangeEnabled);
+    const bool bEnabled[3] = {s.bValueEnabled, s.bRangeEnabled, s.bRangeEnabled};
+    for (int i = 0; i < 3; ++i)
+        for (QWidget* pControl :
+             {static_cast<QWidget*>(m_rows[i].pLabel), static_cast<QWidget*>(m_rows[i].pEdit),
+              static_cast<QWidget*>(m_rows[i].pSpin)})
+            pControl->setEnabled(bEnabled[i]);
 }
 
 void CSimulation::OnKind(int nKind) {
@@ -176,16 +198,18 @@ void CSimulation::OnAutoRange() {
 
 void CSimulation::OnValueChange() {
     if (!m_bInitialised) return;
-    if (IntOf(*m_pValue) != m_data.nValue) m_data.bValueChanged = 1;
+    if (m_pValue->GetInt() != m_data.nValue) m_data.bValueChanged = 1;
     m_bModified = true;
 }
 
-void CSimulation::ClampEdit(QLineEdit& edit) {
-    bool bOk = false;
-    const int nValue = edit.text().toInt(&bOk);
-    if (!bOk) return;
+// Runs on every change of the text, also on the raw text of a paste before
+// the validator cuts it: only a text that is a whole number is clamped.
+void CSimulation::ClampEdit(CIntegerEdit& edit) {
+    bool bNumber = false;
+    const int nValue = edit.text().toInt(&bNumber);
+    if (!bNumber) return;
     const int nClamped = SimulationPage::ClampEditValue(m_data.nType, nValue);
-    if (nClamped != nValue) edit.setText(QString::number(nClamped));
+    if (nClamped != nValue) edit.SetText(QString::number(nClamped));
 }
 
 void CSimulation::OnOK() {
@@ -194,13 +218,5 @@ void CSimulation::OnOK() {
 }
 
 QString CSimulation::ValueTip() const {
-    return SimulationPage::NumberBetween(m_strNumberBetween, IntOf(*m_pMinimum), IntOf(*m_pMaximum));
-}
-
-bool CSimulation::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    if (pWatched == m_pValue && pEvent->type() == QEvent::ToolTip) {
-        QToolTip::showText(static_cast<QHelpEvent*>(pEvent)->globalPos(), ValueTip(), m_pValue);
-        return true;
-    }
-    return QWidget::eventFilter(pWatched, pEvent);
+    return SimulationPage::NumberBetween(m_strNumberBetween, m_pMinimum->GetInt(), m_pMaximum->GetInt());
 }

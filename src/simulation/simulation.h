@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "simulation/simtexts.h"
 #include "simulation/simulationpagedata.h"
 
 class CBlockObj;
+class CBuddySpin;
 class CDorvaDoc;
+class CIntegerEdit;
+class CTipPopupWnd;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
+class QPushButton;
 class QRadioButton;
-class QSpinBox;
 
 // The "Simulation" property page of inputs, function keys, analog inputs and
 // ladder contacts: the kind of a digital input, its current value and its
@@ -22,6 +25,7 @@ class CSimulation : public QWidget {
     Q_OBJECT
 public:
     explicit CSimulation(SimTextLoader loader = {}, QWidget* pParent = nullptr);
+    ~CSimulation() override;
 
     void OnInitDialog();
     void OnOK();
@@ -29,37 +33,52 @@ public:
     void UpdateData(bool bSaveAndValidate);
     bool IsModified() const { return m_bModified; }
     void SetModified(bool bModified) { m_bModified = bModified; }
-    // The value edit's tooltip: string 376 with the range edits' numbers, the smaller first.
+    // The value edit's tip: string 376 with the range edits' numbers, the smaller first.
     QString ValueTip() const;
+    // The tip of the range edits: string 376 with the range the page offers.
+    const QString& RangeTip() const { return m_strRangeTip; }
+    // The page's tooltip popup; it exists once the page is initialised.
+    CTipPopupWnd* TipWindow() const { return m_pTips.get(); }
 
     SimulationPageData m_data;
     const CDorvaDoc* m_pDoc = nullptr;
     CBlockObj* m_pBlock = nullptr;
 
     // The controls, by their dialog ids' meaning.
-    QRadioButton* m_pKind[4] = {};  // Switch, make, break, Frequency
+    QRadioButton* m_pKind[4] = {};  // 1116 Switch, 1141 make, 1118 break, 1119 Frequency
     QCheckBox* m_pAutoRange = nullptr;
     QLabel* m_pValueLabel = nullptr;
     QLabel* m_pMinimumLabel = nullptr;
     QLabel* m_pMaximumLabel = nullptr;
-    QLineEdit* m_pValue = nullptr;
-    QLineEdit* m_pMinimum = nullptr;
-    QLineEdit* m_pMaximum = nullptr;
-    QSpinBox* m_pSpins[3] = {};
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    CIntegerEdit* m_pValue = nullptr;    // 1553
+    CIntegerEdit* m_pMinimum = nullptr;  // 1133
+    CIntegerEdit* m_pMaximum = nullptr;  // 1135
+    CBuddySpin* m_pSpins[3] = {};        // 1554, 1134, 1136: value, minimum, maximum
 
 private:
+    // One row of the range controls: label, edit, spin and the "I" button.
+    struct RangeRow {
+        QLabel* pLabel = nullptr;
+        CIntegerEdit* pEdit = nullptr;
+        CBuddySpin* pSpin = nullptr;
+        QPushButton* pI = nullptr;
+    };
+
     void BuildControls();
+    // The check box and the three rows from nTop down.
+    void PlaceRangeControls(int nTop);
+    void RegisterTips();
     void ApplyStates();
     void OnKind(int nKind);
     void OnAutoRange();
     void OnValueChange();
-    void ClampEdit(QLineEdit& edit);
+    void ClampEdit(CIntegerEdit& edit);
+
     SimTextLoader m_loader;
     QString m_strNumberBetween;
+    QString m_strRangeTip;
     bool m_bModified = false;
     bool m_bInitialised = false;
-    QWidget* m_pRangeRows[3] = {};  // value, minimum, maximum rows (moved up on analog pages)
+    RangeRow m_rows[3];
+    std::unique_ptr<CTipPopupWnd> m_pTips;
 };

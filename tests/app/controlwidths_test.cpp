@@ -201,6 +201,7 @@ TEST_P(ControlWidths, BlockSheetsEditingAndSimulating) {
                 context.pDoc = &doc;
                 context.bSimulating = bSimulating;
                 context.services = Services();
+                context.simTexts = [](int nId) { return LoadStringRes(nId); };
                 CPropShLadIO sheet(block, QStringLiteral("E1"), context);
                 sheet.OnInitDialog();
                 WalkTabs(sheet, *sheet.findChild<QTabWidget*>(), strWhere, cut);

@@ -4,10 +4,13 @@
 #include "pages/propshladio.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -18,6 +21,7 @@
 #include "pages/selectblockdlg.h"
 #include "pagesfixture.h"
 #include "simulation/simulation.h"
+#include "toolkit/integeredit.h"
 #include "view/dorvaview.h"
 
 namespace {
@@ -141,9 +145,9 @@ TEST_F(LadderSheetTest, ModelessApplySendsOneRecordAndOneSnapshotEachTime) {
 
 TEST_F(LadderSheetTest, TheModelessSheetIsTallerAndAnElementWithoutInputHasNoSimulationPage) {
     CBlockObj* pCoil = Add(703, 600);
-    CPropShLadIO modal(*pCoil, QStringLiteral("Q000"), {&doc, false, {}, {}});
+    CPropShLadIO modal(*pCoil, QStringLiteral("Q000"), {&doc, false, {}, {}, {}});
     modal.OnInitDialog();
-    CPropShLadIO modeless(*pCoil, QStringLiteral("Q000"), {&doc, true, {}, {}});
+    CPropShLadIO modeless(*pCoil, QStringLiteral("Q000"), {&doc, true, {}, {}, {}});
     modeless.OnInitDialog();
     EXPECT_EQ(modeless.height(), modal.height() + CPropShLadIO::kGrowInSimulation);
     EXPECT_EQ(modal.SimulationPage(), nullptr);
@@ -153,7 +157,9 @@ TEST_F(LadderSheetTest, TheModelessSheetIsTallerAndAnElementWithoutInputHasNoSim
 
 TEST_F(LadderSheetTest, ApplyShowsTheNormalisedValuesOnlyOnTheSimulationPageInFront) {
     CBlockObj* pContact = Add(700, 102);
-    doc.m_mapSimSettings[102] = {1, 12000, 5, 50, 3};  // automatic frequency range, value outside
+    // Automatic frequency range; the value is too long for the page's
+    // 4-digit edit, which holds 1200 of it.
+    doc.m_mapSimSettings[102] = {1, 12000, 5, 50, 3};
     for (const bool bInFront : {true, false}) {
         SCOPED_TRACE(bInFront);
         Simulate();
@@ -168,12 +174,59 @@ TEST_F(LadderSheetTest, ApplyShowsTheNormalisedValuesOnlyOnTheSimulationPageInFr
         ASSERT_FALSE(applied.empty());
         const IoBlockParams& r = applied.back().second;
         EXPECT_EQ(std::tuple(r.nSimValue, r.nMinimum, r.nMaximum, r.nInputKind),
-                  std::tuple(9999, 0, 9999, 3));
+                  std::tuple(1200, 0, 9999, 3));
         EXPECT_EQ(pSim->m_pMaximum->text(), bInFront ? QStringLiteral("9999") : QStringLiteral("50"));
-        EXPECT_EQ(pSim->m_pValue->text(), bInFront ? QStringLiteral("9999") : QStringLiteral("12000"));
+        EXPECT_EQ(pSim->m_pValue->text(), QStringLiteral("1200"));
         pSheet->reject();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// With the Chinese interface the "Simulation" page of a ladder sheet takes
+// its own texts in Chinese, as in the block sheets; the tabs and the other
+// pages of the ladder sheet stay English.
+TEST_F(LadderSheetTest, TheSimulationPageTakesItsChineseTextsInTheLadderSheet) {
+    const std::map<int, QString> table = {{1116, QStringLiteral("开关")},
+                                          {1141, QStringLiteral("瞬时按钮(常开)")},
+                                          {1118, QStringLiteral("瞬时按钮(常闭)")},
+                                          {1119, QStringLiteral("频率")},
+                                          {1137, QStringLiteral("自动取值范围")},
+                                          {1142, QStringLiteral("当前值")},
+                                          {1139, QStringLiteral("最小值")},
+                                          {1140, QStringLiteral("最大值")},
+                                          {376, QStringLiteral("%d 到 %d 之间的数")},
+                                          {4567, QStringLiteral("仿真")}};
+    const auto load = [table](int nId) {
+        const auto it = table.find(nId);
+        return it == table.end() ? QString() : it->second;
+    };
+    BlockPropertiesServices services;
+    services.services.texts = {load, load, true};
+    services.simTexts = load;
+    pUi = CBlockPropertiesUi::Install(*pView, std::move(services));
+    CBlockObj* pContact = Add(700, 100);
+    bool bRan = false;
+    pUi->m_pfnRunLadderModal = [&bRan](CPropShLadIO& sheet) {
+        bRan = true;
+        sheet.OnInitDialog();
+        CSimulation* pSim = sheet.SimulationPageWidget();
+        EXPECT_NE(pSim, nullptr);
+        if (!pSim) return false;
+        sheet.Tabs()->setCurrentWidget(pSim);
+        const QStringList texts = {pSim->m_pKind[0]->text(),      pSim->m_pKind[1]->text(),
+                                   pSim->m_pKind[2]->text(),      pSim->m_pKind[3]->text(),
+                                   pSim->m_pAutoRange->text(),    pSim->m_pValueLabel->text(),
+                                   pSim->m_pMinimumLabel->text(), pSim->m_pMaximumLabel->text()};
+        EXPECT_EQ(texts, (QStringList{"开关", "瞬时按钮(常开)", "瞬时按钮(常闭)", "频率", "自动取值范围",
+                                      "当前值", "最小值", "最大值"}));
+        EXPECT_EQ(pSim->RangeTip(), QStringLiteral("0 到 9999 之间的数"));
+        const QStringList tabs = {sheet.Tabs()->tabText(0), sheet.Tabs()->tabText(1),
+                                  sheet.Tabs()->tabText(2)};
+        EXPECT_EQ(tabs, (QStringList{"Parameter", "Comment", "Simulation"}));
+        return false;
+    };
+    pUi->OpenBlockSheet(*pContact);
+    EXPECT_TRUE(bRan);
 }
 
 // ---- Select Block

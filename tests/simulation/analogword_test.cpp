@@ -32,6 +32,7 @@
 #include "simulation/simulatingviewslot.h"
 #include "simulation/simulation.h"
 #include "simulation/simwindow.h"
+#include "toolkit/integeredit.h"
 #include "view/diagramcanvas.h"
 #include "view/dorvaview.h"
 #include "view/viewtestsupport.h"

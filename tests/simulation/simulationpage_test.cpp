@@ -1,17 +1,22 @@
 // The "Simulation" page alone, offscreen: the digital and analog layouts,
-// the enable rules by kind and automatic range, the edits' limits and
-// clamps, the value-changed flag and the tooltip texts.
+// the enable rules by kind and automatic range, the edits' typing rules,
+// limits and clamps, the spins, the value-changed flag and the tips.
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
-#include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 #include "blocks/analogblocks.h"
 #include "model/connectlineobj.h"
 #include "simfixture.h"
 #include "simulation/simulation.h"
+#include "toolkit/buddyspin.h"
+#include "toolkit/integeredit.h"
+#include "toolkit/tippopupwnd.h"
 
 namespace {
 
@@ -64,8 +69,8 @@ TEST_F(SimulationPageTest, DigitalKindsEnableTheirControls) {
     page.m_pKind[3]->click();
     Type(page.m_pMaximum, "-123456");
     EXPECT_EQ(page.m_pMaximum->text(), "1234");
-    EXPECT_EQ(page.m_pSpins[1]->maximum(), 9999);
-    EXPECT_EQ(page.m_pMinimum->toolTip(), "Number between 0 and 9999");
+    EXPECT_EQ(page.m_pSpins[1]->Maximum(), 9999);
+    EXPECT_EQ(page.RangeTip(), "Number between 0 and 9999");
 }
 
 TEST_F(SimulationPageTest, AnalogLayoutHidesTheRadiosAndMovesUp) {
@@ -78,7 +83,7 @@ TEST_F(SimulationPageTest, AnalogLayoutHidesTheRadiosAndMovesUp) {
     EXPECT_FALSE(RangeEnabled()) << "automatic range checked";
     page.m_pAutoRange->click();
     EXPECT_TRUE(RangeEnabled());
-    EXPECT_EQ(page.m_pSpins[0]->minimum(), -32767);
+    EXPECT_EQ(page.m_pSpins[0]->Minimum(), -32767);
 }
 
 TEST_F(SimulationPageTest, ValueEditClampsOnAnalogInputsOnly) {
@@ -131,10 +136,124 @@ TEST_F(SimulationPageTest, TooltipsTellTheRanges) {
     page.m_pDoc = &doc;
     page.m_pBlock = &ai;
     Open(608, 3, 1);
-    EXPECT_EQ(page.m_pMaximum->toolTip(), "Number between -50 and 250") << "the consumer's range";
+    EXPECT_EQ(page.RangeTip(), "Number between -50 and 250") << "the consumer's range";
     page.m_pBlock = nullptr;
     Open(608, 3, 1);
-    EXPECT_EQ(page.m_pMaximum->toolTip(), "Number between -32767 and 32767");
+    EXPECT_EQ(page.RangeTip(), "Number between -32767 and 32767");
+}
+
+// Typing, Backspace, Delete and pasting in the page's edits follow the
+// integer edit's rules: digital pages take 4 digits and no sign, analog ones
+// 5 digits and a sign that toggles wherever it is typed.
+TEST_F(SimulationPageTest, EditsFollowTheIntegerEditRules) {
+    enum class Do { keys, backspace, del, paste };
+    const struct Case {
+        int nType;
+        int nEdit;  // value, minimum, maximum
+        const char* pszBefore;
+        int nCaret;
+        Do what;
+        const char* pszInput;
+        const char* pszAfter;
+    } cases[] = {
+        {600, 0, "12", 1, Do::keys, "a", "12"},      // a letter is dropped
+        {600, 1, "12", 1, Do::keys, "-", "12"},      // no sign on a digital page
+        {608, 1, "12", 1, Do::keys, "-", "-12"},     // a minus in mid-text signs the number
+        {608, 1, "-12", 2, Do::keys, "-", "12"},     // and typed again removes the sign
+        {600, 2, "1234", 4, Do::keys, "5", "1234"},  // no fifth digit
+        {600, 2, "1234", 1, Do::keys, "9", "1934"},  // in a full number the digit overwrites
+        {702, 0, "12345", 5, Do::keys, "6", "12345"},
+        {600, 0, "123", 3, Do::backspace, "", "12"},
+        {600, 0, "123", 0, Do::del, "", "23"},
+        {600, 0, "", 0, Do::paste, "a1b2", "12"},  // pasted text is cut to its valid form
+        {608, 2, "", 0, Do::paste, "x-123456", "-12345"},
+        {608, 2, "", 0, Do::paste, "-40000", "-32767"},  // an analog input's edit clamps
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.nType << " edit " << c.nEdit << " " << c.pszBefore << " " << c.pszInput);
+        Open(c.nType, 3, 0);
+        CIntegerEdit* pEdit = (c.nEdit == 0   ? page.m_pValue
+                               : c.nEdit == 1 ? page.m_pMinimum
+                                              : page.m_pMaximum);
+        pEdit->SetText(QString::fromLatin1(c.pszBefore));
+        pEdit->setCursorPosition(c.nCaret);
+        switch (c.what) {
+            case Do::keys:
+                QTest::keyClicks(pEdit, QString::fromLatin1(c.pszInput));
+                break;
+            case Do::backspace:
+                QTest::keyClick(pEdit, Qt::Key_Backspace);
+                break;
+            case Do::del:
+                QTest::keyClick(pEdit, Qt::Key_Delete);
+                break;
+            case Do::paste:
+                QApplication::clipboard()->setText(QString::fromLatin1(c.pszInput));
+                QTest::keyClick(pEdit, Qt::Key_V, Qt::ControlModifier);
+                break;
+        }
+        EXPECT_EQ(pEdit->text(), QString::fromLatin1(c.pszAfter));
+    }
+}
+
+// The arrows step the edit's number by one and stop at the page's range.
+TEST_F(SimulationPageTest, SpinsStepWithinTheRange) {
+    const struct Case {
+        int nType;
+        int nSpin;
+        int nStart;
+        const char* pszArrow;
+        int nAfter;
+    } cases[] = {
+        {600, 0, 5, "up", 6},    {600, 2, 9999, "up", 9999},       {600, 1, 0, "down", 0},
+        {608, 1, 0, "down", -1}, {608, 1, -32767, "down", -32767}, {702, 2, 32767, "up", 32767},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nType << " spin " << c.nSpin << " " << c.nStart);
+        Open(c.nType, 3, 0, c.nStart, c.nStart, c.nStart);
+        CBuddySpin* pSpin = page.m_pSpins[c.nSpin];
+        auto* pArrow = pSpin->findChild<QToolButton*>(QString::fromLatin1(c.pszArrow));
+        ASSERT_NE(pArrow, nullptr);
+        QTest::mouseClick(pArrow, Qt::LeftButton);
+        EXPECT_EQ(static_cast<QLineEdit*>(pSpin->Buddy())->text(), QString::number(c.nAfter));
+    }
+    Open(600, 3, 0, 5, 0, 100);
+    QTest::mouseClick(page.m_pSpins[0]->findChild<QToolButton*>(QStringLiteral("up")), Qt::LeftButton);
+    EXPECT_EQ(page.m_data.bValueChanged, 1) << "a step is a change of the value";
+    EXPECT_TRUE(page.IsModified());
+}
+
+// The range hints are tools of the page's tooltip popup, not Qt tooltips:
+// the range edits show the offered range, the value edit asks the page for
+// the range edits' present numbers.
+TEST_F(SimulationPageTest, RangeHintsAreTheTipPopupsTools) {
+    Open(600, 3, 0, 0, 300, 100);
+    QCoreApplication::processEvents();
+    CTipPopupWnd* pTips = page.TipWindow();
+    ASSERT_NE(pTips, nullptr);
+    const auto tipOver = [pTips](QWidget* pControl) {
+        const QPoint pt = pControl->rect().center();
+        QMouseEvent move(QEvent::MouseMove, QPointF(pt), QPointF(pControl->mapToGlobal(pt)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pControl, &move);
+        const TipToolRecord* pTool = pTips->CurrentTool();
+        return pTool && pTool->pControl == pControl ? pTips->CurrentTipText() : QStringLiteral("(no tool)");
+    };
+    EXPECT_EQ(tipOver(page.m_pMinimum), "Number between 0 and 9999");
+    EXPECT_EQ(tipOver(page.m_pMaximum), "Number between 0 and 9999");
+    EXPECT_EQ(tipOver(page.m_pValue), "Number between 100 and 300");
+    page.m_pMaximum->SetText(QStringLiteral("50"));
+    EXPECT_EQ(tipOver(page.m_pMinimum), "Number between 0 and 9999");
+    EXPECT_EQ(tipOver(page.m_pValue), "Number between 50 and 300") << "asked when shown";
+    for (QWidget* pEdit : {static_cast<QWidget*>(page.m_pValue), static_cast<QWidget*>(page.m_pMinimum),
+                           static_cast<QWidget*>(page.m_pMaximum)})
+        EXPECT_TRUE(pEdit->toolTip().isEmpty());
+
+    Open(608, 3, 1);  // the analog layout moves the edits up; their tools move along
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tipOver(page.m_pMaximum), "Number between -32767 and 32767");
+    EXPECT_EQ(page.TipWindow(), pTips) << "one popup for the page";
 }
 
 TEST(SimulationPageTexts, ChineseTextsComeFromTheTable) {
