@@ -22,16 +22,17 @@ public:
     // Entries of the step-unit list.
     enum StepUnit : int { UNIT_CYCLES = 0, UNIT_SECONDS = 1, UNIT_MINUTES = 2, UNIT_HOURS = 3 };
 
-    // Icon ids of the buttons.
-    static constexpr int kIconPower = 188;
-    static constexpr int kIconPowerHot = 187;
+    // Icon ids of the buttons; the Power and clock buttons show their hot
+    // icon while checked.
+    static constexpr int kIconPowerHot = 188;
+    static constexpr int kIconPower = 187;
     static constexpr int kIconStart = 176;
     static constexpr int kIconStop = 177;
     static constexpr int kIconSuspend = 186;  // shown while running
     static constexpr int kIconResume = 184;   // shown while suspended
     static constexpr int kIconStep = 200;
-    static constexpr int kIconClock = 192;
-    static constexpr int kIconClockHot = 191;
+    static constexpr int kIconClockHot = 192;
+    static constexpr int kIconClock = 191;
     // The step icon's animation frames 0..3.
     static constexpr int kStepAnimation[4] = {197, 196, 199, 198};
 

@@ -1,18 +1,18 @@
 #include "simulation/simcontrolbardlg.h"
 
 #include <QComboBox>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QToolButton>
 #include <algorithm>
 
 #include "platform/simclock.h"
 #include "simulation/simclockdlg.h"
 #include "simulation/simcontrolbar.h"
 #include "simulation/simicons.h"
+#include "toolkit/iconbutton.h"
+#include "toolkit/integeredit.h"
+#include "toolkit/maskedit.h"
 #include "view/viewhost.h"
 
 namespace {
@@ -32,6 +32,8 @@ constexpr int kUnitWidth = 34;
 constexpr int kDateTimeWidth = 41;
 constexpr int kButtonWidth = 15;
 constexpr int kPanelWidth = 235;
+// The hover background of the run and clock buttons, lightened.
+constexpr int kHoverLighter = 30;
 
 // The widest texts of the countdown (cycles, or a step time with its unit)
 // and of the time of day.
@@ -60,27 +62,31 @@ CSimControlBarDlg::CSimControlBarDlg(CSimControlBar& bar, CSimClock& clock, IVie
     setMinimumSize(X(235), Y(24));
 
     m_pPower = MakeButton(1147, 1, 15, SimText(m_loader, 1147, "Power"));
-    m_pPower->setCheckable(true);
     m_pStart = MakeButton(1148, 17, 15, SimText(m_loader, 1148, "Start Simulation"));
     m_pStop = MakeButton(1149, 33, 15, SimText(m_loader, 1149, "Stop Simulation"));
     m_pSuspend = MakeButton(1150, 49, 15, SimText(m_loader, 1150, "Suspend/Resume simulation"));
     m_pStep = MakeButton(1151, 68, 15, SimText(m_loader, 1151, "Perform Simulation in stepping mode"));
     m_pClock = MakeButton(1154, 190, 15, SimText(m_loader, 1154, "Set date/time-of-day for the simulation"));
+    // Power and the clock button are check buttons: their hot icon shows while checked.
+    m_pPower->setCheckable(true);
     m_pClock->setCheckable(true);
-    m_pPower->setIcon(SimPanelIcon(CSimControlBar::kIconPower));
-    m_pStart->setIcon(SimPanelIcon(CSimControlBar::kIconStart));
-    m_pStop->setIcon(SimPanelIcon(CSimControlBar::kIconStop));
-    m_pClock->setIcon(SimPanelIcon(CSimControlBar::kIconClock));
+    ShowSimPanelIcon(*m_pPower, CSimControlBar::kIconPowerHot, CSimControlBar::kIconPower);
+    ShowSimPanelIcon(*m_pStart, CSimControlBar::kIconStart);
+    ShowSimPanelIcon(*m_pStop, CSimControlBar::kIconStop);
+    ShowSimPanelIcon(*m_pClock, CSimControlBar::kIconClockHot, CSimControlBar::kIconClock);
+    for (CIconButton* p : {m_pStart, m_pStop, m_pSuspend, m_pStep, m_pClock})
+        p->OffsetColor(iconbutton::BkIn, kHoverLighter);
     // The Power button works while held: its press and release go to the panel.
     m_pPower->installEventFilter(this);
 
-    m_pCount = new QLineEdit(this);
+    // The cycle count: at most 4 whole digits, no sign; the step time "##:##".
+    m_pCount = new CIntegerEdit(9, this);
     m_pCount->setObjectName(QStringLiteral("1040"));
-    m_pCount->setValidator(new QIntValidator(0, 9999, m_pCount));
-    m_pCount->setMaxLength(4);
-    m_pTime = new QLineEdit(this);
+    m_pCount->SetMaxWholeDigits(4);
+    m_pCount->AllowNegative(false);
+    m_pTime = new CMaskEdit(QString(), this);
     m_pTime->setObjectName(QStringLiteral("1041"));
-    m_pTime->setInputMask(QStringLiteral("99:99"));
+    m_pTime->SetMask(QStringLiteral("##:##"));
     m_pCountdown = new QLabel(this);
     m_pCountdown->setObjectName(QStringLiteral("1155"));
     m_pUnit = new QComboBox(this);
@@ -92,21 +98,22 @@ CSimControlBarDlg::CSimControlBarDlg(CSimControlBar& bar, CSimClock& clock, IVie
     for (QWidget* p : std::initializer_list<QWidget*>{m_pCount, m_pTime, m_pUnit})
         p->installEventFilter(this);
 
-    connect(m_pStart, &QToolButton::clicked, this, [this] { Run(&CSimControlBar::OnStart); });
-    connect(m_pStop, &QToolButton::clicked, this, [this] { Run(&CSimControlBar::OnStop); });
-    connect(m_pSuspend, &QToolButton::clicked, this, [this] { Run(&CSimControlBar::OnSuspendResume); });
-    connect(m_pStep, &QToolButton::clicked, this, [this] {
+    connect(m_pStart, &CIconButton::clicked, this, [this] { Run(&CSimControlBar::OnStart); });
+    connect(m_pStop, &CIconButton::clicked, this, [this] { Run(&CSimControlBar::OnStop); });
+    connect(m_pSuspend, &CIconButton::clicked, this, [this] { Run(&CSimControlBar::OnSuspendResume); });
+    connect(m_pStep, &CIconButton::clicked, this, [this] {
         m_bar.m_strCount = m_pCount->text();
         m_bar.m_strStepTime = m_pTime->text();
         Run(&CSimControlBar::OnStep);
     });
-    connect(m_pCount, &QLineEdit::textEdited, this, [this](const QString& s) { m_bar.m_strCount = s; });
-    connect(m_pTime, &QLineEdit::textEdited, this, [this](const QString& s) { m_bar.m_strStepTime = s; });
+    // Every change, the validators' corrections of typed and pasted text included.
+    connect(m_pCount, &CIntegerEdit::textChanged, this, [this](const QString& s) { m_bar.m_strCount = s; });
+    connect(m_pTime, &CMaskEdit::textChanged, this, [this](const QString& s) { m_bar.m_strStepTime = s; });
     connect(m_pUnit, &QComboBox::activated, this, [this](int nUnit) {
         m_bar.OnStepUnitChange(nUnit);
         Refresh();
     });
-    connect(m_pClock, &QToolButton::clicked, this, &CSimControlBarDlg::OnSetDateTime);
+    connect(m_pClock, &CIconButton::clicked, this, &CSimControlBarDlg::OnSetDateTime);
 
     // The dialog-unit widths are the least; the font may need more for the texts.
     m_nCountWidth = std::max(X(kCountWidth), LabelWidth(*m_pCountdown, kWidestCountdowns));
@@ -119,19 +126,17 @@ CSimControlBarDlg::CSimControlBarDlg(CSimControlBar& bar, CSimClock& clock, IVie
 
 CSimControlBarDlg::~CSimControlBarDlg() { delete m_pClockDlg; }
 
-QToolButton* CSimControlBarDlg::MakeButton(int nId, int nX, int nWidth, const QString& strTip) {
-    auto* pButton = new QToolButton(this);
+CIconButton* CSimControlBarDlg::MakeButton(int nId, int nX, int nWidth, const QString& strTip) {
+    auto* pButton = new CIconButton(this);
     pButton->setObjectName(QString::number(nId));
-    pButton->setToolTip(strTip);
-    pButton->setAutoRaise(true);
+    pButton->SetTooltipText(strTip);
     pButton->setGeometry(DluRect(nX, nWidth));
-    pButton->setIconSize(QSize(16, 16));
     pButton->installEventFilter(this);
     return pButton;
 }
 
-QToolButton* CSimControlBarDlg::Button(int nId) const {
-    return findChild<QToolButton*>(QString::number(nId), Qt::FindDirectChildrenOnly);
+CIconButton* CSimControlBarDlg::Button(int nId) const {
+    return findChild<CIconButton*>(QString::number(nId), Qt::FindDirectChildrenOnly);
 }
 
 void CSimControlBarDlg::Run(void (CSimControlBar::*pfnCommand)()) {
@@ -162,33 +167,33 @@ void CSimControlBarDlg::PlaceControls() {
 }
 
 void CSimControlBarDlg::Refresh() {
-    m_pPower->setChecked(m_bar.m_bPowerChecked);
+    m_pPower->SetCheck(m_bar.m_bPowerChecked);
     m_pStart->setEnabled(m_bar.StartEnabled());
     m_pStop->setEnabled(m_bar.StopEnabled());
     m_pSuspend->setEnabled(m_bar.SuspendEnabled());
     m_pStep->setEnabled(m_bar.StepEnabled());
     if (m_nShownSuspendIcon != m_bar.m_nSuspendIcon) {
         m_nShownSuspendIcon = m_bar.m_nSuspendIcon;
-        m_pSuspend->setIcon(SimPanelIcon(m_nShownSuspendIcon));
+        ShowSimPanelIcon(*m_pSuspend, m_nShownSuspendIcon);
     }
     if (m_nShownStepIcon != m_bar.m_nStepIcon) {
         m_nShownStepIcon = m_bar.m_nStepIcon;
-        m_pStep->setIcon(SimPanelIcon(m_nShownStepIcon));
+        ShowSimPanelIcon(*m_pStep, m_nShownStepIcon);
     }
     // The step controls are usable exactly while the step state is STEP_ENABLED.
     const bool bStepControls = m_bar.StepControlsEnabled();
     m_pCount->setEnabled(bStepControls);
     m_pTime->setEnabled(bStepControls);
     m_pUnit->setEnabled(bStepControls);
-    if (m_pCount->text() != m_bar.m_strCount) m_pCount->setText(m_bar.m_strCount);
-    if (m_pTime->text() != m_bar.m_strStepTime) m_pTime->setText(m_bar.m_strStepTime);
+    if (m_pCount->text() != m_bar.m_strCount) m_pCount->SetText(m_bar.m_strCount);
+    if (m_pTime->text() != m_bar.m_strStepTime) m_pTime->SetText(m_bar.m_strStepTime);
     if (m_pUnit->currentIndex() != m_bar.m_nStepUnit) m_pUnit->setCurrentIndex(m_bar.m_nStepUnit);
     m_pCountdown->setText(m_bar.m_strCountdown);
     m_pDateTime->setText(m_bar.m_strDateTime);
     m_pCountdown->setVisible(m_bar.m_bCountdownShown);
     m_pCount->setVisible(m_bar.m_bCountEditShown);
     m_pTime->setVisible(m_bar.m_bTimeEditShown);
-    m_pClock->setChecked(m_bar.m_bClockChecked);
+    m_pClock->SetCheck(m_bar.m_bClockChecked);
     PlaceControls();
 }
 

@@ -6,13 +6,14 @@
 #include "simulation/simclockdlg.h"
 #include "simulation/simtexts.h"
 
+class CIconButton;
+class CIntegerEdit;
+class CMaskEdit;
 class CSimClock;
 class CSimControlBar;
 class IViewHost;
 class QComboBox;
 class QLabel;
-class QLineEdit;
-class QToolButton;
 
 // The Simulation Control panel (235 x 24 dialog units): Power, Start, Stop,
 // Suspend/Resume and Step buttons, the cycle count or step time, the
@@ -30,9 +31,9 @@ public:
     // Brings every control up to the panel's state.
     void Refresh();
 
-    QToolButton* Button(int nId) const;
-    QLineEdit* CountEdit() const { return m_pCount; }
-    QLineEdit* TimeEdit() const { return m_pTime; }
+    CIconButton* Button(int nId) const;
+    CIntegerEdit* CountEdit() const { return m_pCount; }
+    CMaskEdit* TimeEdit() const { return m_pTime; }
     QLabel* Countdown() const { return m_pCountdown; }
     QComboBox* UnitList() const { return m_pUnit; }
     QLabel* DateTimeText() const { return m_pDateTime; }
@@ -48,7 +49,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
 
 private:
-    QToolButton* MakeButton(int nId, int nX, int nWidth, const QString& strTip);
+    CIconButton* MakeButton(int nId, int nX, int nWidth, const QString& strTip);
     // Runs a command of the panel, then refreshes the panel and the view.
     void Run(void (CSimControlBar::*pfnCommand)());
     void PlaceControls();
@@ -58,14 +59,14 @@ private:
     CSimClock& m_clock;
     IViewHost& m_host;
     SimTextLoader m_loader;
-    QToolButton* m_pPower = nullptr;
-    QToolButton* m_pStart = nullptr;
-    QToolButton* m_pStop = nullptr;
-    QToolButton* m_pSuspend = nullptr;
-    QToolButton* m_pStep = nullptr;
-    QToolButton* m_pClock = nullptr;
-    QLineEdit* m_pCount = nullptr;
-    QLineEdit* m_pTime = nullptr;
+    CIconButton* m_pPower = nullptr;
+    CIconButton* m_pStart = nullptr;
+    CIconButton* m_pStop = nullptr;
+    CIconButton* m_pSuspend = nullptr;
+    CIconButton* m_pStep = nullptr;
+    CIconButton* m_pClock = nullptr;
+    CIntegerEdit* m_pCount = nullptr;
+    CMaskEdit* m_pTime = nullptr;
     QLabel* m_pCountdown = nullptr;
     QComboBox* m_pUnit = nullptr;
     QLabel* m_pDateTime = nullptr;

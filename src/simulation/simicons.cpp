@@ -1,8 +1,9 @@
 #include "simulation/simicons.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
+
+#include "toolkit/iconbutton.h"
 
 namespace {
 
@@ -28,21 +29,6 @@ void DrawPause(QPainter& p) {
     p.drawRect(9, 3, 4, 10);
 }
 
-void DrawPower(QPainter& p, bool bHot) {
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(bHot ? QColor(220, 120, 0) : QColor(0, 110, 0), 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(2.5, 3.5, 11, 11), 125 * 16, 290 * 16);
-    p.drawLine(QPointF(8, 1.5), QPointF(8, 8));
-}
-
-void DrawClock(QPainter& p, bool bHot) {
-    p.setBrush(bHot ? QColor(255, 250, 200) : Qt::white);
-    p.setPen(QPen(QColor(40, 40, 40), 1.2));
-    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-    p.drawLine(QPointF(8, 8), QPointF(8, 3.5));
-    p.drawLine(QPointF(8, 8), QPointF(11.5, 9.5));
-}
-
 // The step icon: a bar and an arrow; the animation frames move the arrow on.
 void DrawStep(QPainter& p, int nFrame) {
     p.setPen(Qt::NoPen);
@@ -54,16 +40,8 @@ void DrawStep(QPainter& p, int nFrame) {
     p.drawPolygon(tri, 3);
 }
 
-// The lamp of an input or output: 204 on (red), 209 off (grey).
-void DrawLamp(QPainter& p, bool bOn) {
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(bOn ? QColor(230, 0, 0) : QColor(200, 200, 200));
-    p.drawEllipse(QRectF(3.5, 3.5, kSize - 7, kSize - 7));
-}
-
-}  // namespace
-
-QIcon SimPanelIcon(int nId) {
+// The icons drawn here; a null pixmap for the others.
+QPixmap DrawnIcon(int nId) {
     QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -81,14 +59,6 @@ QIcon SimPanelIcon(int nId) {
         case 186:
             DrawPause(p);
             break;
-        case 187:
-        case 188:
-            DrawPower(p, nId == 187);
-            break;
-        case 191:
-        case 192:
-            DrawClock(p, nId == 191);
-            break;
         case 196:
         case 197:
         case 198:
@@ -101,13 +71,20 @@ QIcon SimPanelIcon(int nId) {
         case 200:
             DrawStep(p, -1);
             break;
-        case 204:
-        case 209:
-            DrawLamp(p, nId == 204);
-            break;
         default:
-            return QIcon();
+            return QPixmap();
     }
     p.end();
-    return QIcon(pixmap);
+    return pixmap;
+}
+
+}  // namespace
+
+void ShowSimPanelIcon(CIconButton& button, int nHotId, int nNormalId) {
+    const QPixmap drawn = DrawnIcon(nHotId);
+    if (drawn.isNull())
+        button.SetIcon(nHotId, nNormalId);
+    else
+        button.SetIcon(drawn, DrawnIcon(nNormalId));
+    button.SetIconId(nHotId);
 }

@@ -5,14 +5,14 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
-#include <QToolButton>
 #include <algorithm>
 
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "simulation/simicons.h"
+#include "toolkit/iconbutton.h"
+#include "toolkit/integeredit.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ constexpr int kBackButtonWidth = 16;
 constexpr int kIconOn = 204;
 constexpr int kIconOff = 209;
 constexpr char kEntryProperty[] = "simPanelEntry";
-constexpr char kLampProperty[] = "lampOn";
+// The value edits of the Inputs panel: the length of "32767", with a sign.
+constexpr int kInputValueDigits = 5;
 
 // A push button's width for its text: the text with the style's margin and
 // frame (the style's least width of a text button would crowd the panel).
@@ -69,12 +70,11 @@ const CSimIoPanel::Control* CSimIoPanel::ControlOf(const CBlockObj& block) const
     return nullptr;
 }
 
-QToolButton* CSimIoPanel::AddButton(const SimPanelEntry& entry) {
-    auto* pButton = new QToolButton(this);
+CIconButton* CSimIoPanel::AddButton(const SimPanelEntry& entry) {
+    auto* pButton = new CIconButton(this);
     pButton->setText(entry.strCaption);
-    pButton->setToolTip(entry.strCaption);
-    pButton->setAutoRaise(true);
-    pButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    pButton->SetTooltipText(entry.strCaption);
+    pButton->SetAlign(iconbutton::AlignTop);
     ShowLamp(*pButton, false);
     pButton->setProperty(kEntryProperty, int(m_controls.size()));
     pButton->show();
@@ -82,17 +82,15 @@ QToolButton* CSimIoPanel::AddButton(const SimPanelEntry& entry) {
     return pButton;
 }
 
-QLineEdit* CSimIoPanel::AddValue(const SimPanelEntry& entry, int nWidth) {
+void CSimIoPanel::AddValue(const SimPanelEntry& entry, QLineEdit* pEdit, int nWidth) {
     auto* pLabel = new QLabel(entry.strCaption, this);
     pLabel->setAlignment(Qt::AlignCenter);
-    auto* pEdit = new QLineEdit(this);
     pEdit->setProperty(kEntryProperty, int(m_controls.size()));
     pEdit->setMaximumWidth(nWidth);
     pLabel->setMaximumWidth(nWidth);
     pLabel->show();
     pEdit->show();
     m_controls.push_back({entry, nullptr, pLabel, pEdit});
-    return pEdit;
 }
 
 // Left to right after the "<<" button, each control as high as the panel
@@ -120,11 +118,9 @@ void CSimIoPanel::PlaceControls() {
     }
 }
 
-void CSimIoPanel::ShowLamp(QToolButton& button, bool bOn) {
-    const QVariant shown = button.property(kLampProperty);
-    if (shown.isValid() && shown.toBool() == bOn) return;
-    button.setProperty(kLampProperty, bOn);
-    button.setIcon(SimPanelIcon(bOn ? kIconOn : kIconOff));
+void CSimIoPanel::ShowLamp(CIconButton& button, bool bOn) {
+    const int nIcon = bOn ? kIconOn : kIconOff;
+    if (button.GetIconId() != nIcon) ShowSimPanelIcon(button, nIcon);
 }
 
 void CSimIoPanel::resizeEvent(QResizeEvent* pEvent) {
@@ -142,18 +138,20 @@ CSimInputBar::CSimInputBar(CDorvaDoc& doc, QWidget* pParent) : CSimIoPanel(doc, 
 void CSimInputBar::BuildControls() {
     for (const SimPanelEntry& entry : SimPanel::CollectInputBlocks(m_doc)) {
         if (entry.nKind == SimPanelEntry::KIND_BUTTON) {
-            QToolButton* pButton = AddButton(entry);
+            CIconButton* pButton = AddButton(entry);
+            // Switches look like buttons: raised, not flat.
+            pButton->SetFlat(false);
             pButton->installEventFilter(this);
-            connect(pButton, &QToolButton::clicked, this, [this, entry] { OnInputButton(entry); });
+            connect(pButton, &CIconButton::clicked, this, [this, entry] { OnInputButton(entry); });
             ShowButtonState(m_controls.back());
         } else {
-            QLineEdit* pEdit = AddValue(entry, kInputValueWidth);
-            // At most 5 whole digits (the length of "32767"), with a sign.
-            pEdit->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,5}")), pEdit));
-            pEdit->setText(QString::number(SimPanel::ShownValue(m_doc, entry)));
-            connect(pEdit, &QLineEdit::textEdited, this,
-                    [this, entry](const QString& strText) { OnAnalogEditChange(entry, strText); });
+            auto* pEdit = new CIntegerEdit(9, this);
+            pEdit->SetMaxWholeDigits(kInputValueDigits);
+            pEdit->AllowNegative(true);
+            AddValue(entry, pEdit, kInputValueWidth);
+            pEdit->SetText(QString::number(SimPanel::ShownValue(m_doc, entry)));
+            connect(pEdit, &CIntegerEdit::textChanged, this,
+                    [this, entry, pEdit] { OnAnalogEditChange(entry, *pEdit); });
         }
     }
     PlaceControls();
@@ -165,6 +163,10 @@ void CSimInputBar::Rebuild(CBlockObj& block) {
     UpdateInputControl(block);
 }
 
+CIntegerEdit* CSimInputBar::ValueEdit(const Control& control) {
+    return qobject_cast<CIntegerEdit*>(control.pEdit.data());
+}
+
 void CSimInputBar::ShowButtonState(const Control& control) {
     ShowLamp(*control.pButton, SimPanel::IsInputOn(m_doc, control.entry));
 }
@@ -174,8 +176,8 @@ void CSimInputBar::UpdateInputControl(const CBlockObj& block) {
     if (!pControl) return;
     if (pControl->pButton)
         ShowButtonState(*pControl);
-    else if (pControl->pEdit)
-        pControl->pEdit->setText(QString::number(SimPanel::ShownValue(m_doc, pControl->entry)));
+    else if (CIntegerEdit* pEdit = ValueEdit(*pControl))
+        pEdit->SetText(QString::number(SimPanel::ShownValue(m_doc, pControl->entry)));
     update();
 }
 
@@ -208,11 +210,12 @@ bool CSimInputBar::eventFilter(QObject* pWatched, QEvent* pEvent) {
     return CSimIoPanel::eventFilter(pWatched, pEvent);
 }
 
-void CSimInputBar::OnAnalogEditChange(const SimPanelEntry& entry, const QString& strText) {
-    bool bOk = false;
-    const int nValue = strText.toInt(&bOk);
-    if (!bOk) return;
-    SimPanel::TypeValue(m_doc, entry, nValue, m_doc.m_bSimulating != 0);
+// Every change of the edit's text, typed, pasted or set: the value is the
+// edit's integer (an empty text or a lone sign reads 0). A pasted text is
+// taken once its validator has cut it to its valid form.
+void CSimInputBar::OnAnalogEditChange(const SimPanelEntry& entry, const CIntegerEdit& edit) {
+    if (edit.text() != edit.GetValidText()) return;
+    SimPanel::TypeValue(m_doc, entry, edit.GetInt(), m_doc.m_bSimulating != 0);
 }
 
 // ---- Outputs panel
@@ -228,8 +231,9 @@ void CSimOutputBar::BuildControls() {
             // A lamp only shows; it takes no clicks.
             AddButton(entry)->setAttribute(Qt::WA_TransparentForMouseEvents);
         } else {
-            QLineEdit* pEdit = AddValue(entry, kOutputValueWidth);
+            auto* pEdit = new QLineEdit(this);
             pEdit->setReadOnly(true);
+            AddValue(entry, pEdit, kOutputValueWidth);
         }
         UpdateOutputControl(*entry.pBlock);
     }

@@ -8,10 +8,11 @@
 
 class CBlockObj;
 class CDorvaDoc;
+class CIconButton;
+class CIntegerEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 // What the Inputs and Outputs panels share: the "<<" button at the left, the
 // controls made at run time from the document's blocks, left to right in
@@ -26,10 +27,12 @@ public:
     // The entries shown, in panel order.
     std::vector<SimPanelEntry> Entries() const;
 
-    // Control widgets of an entry (null where the kind has none).
+    // Control widgets of an entry (null where the kind has none): a button
+    // or lamp, or a label with its value edit (an integer edit on the Inputs
+    // panel, a read-only edit on the Outputs panel).
     struct Control {
         SimPanelEntry entry;
-        QPointer<QToolButton> pButton;
+        QPointer<CIconButton> pButton;
         QPointer<QLabel> pLabel;
         QPointer<QLineEdit> pEdit;
     };
@@ -39,14 +42,15 @@ public:
 protected:
     CSimIoPanel(CDorvaDoc& doc, QWidget* pParent);
 
-    QToolButton* AddButton(const SimPanelEntry& entry);
-    // A label in the lower half and a value edit in the upper half.
-    QLineEdit* AddValue(const SimPanelEntry& entry, int nWidth);
+    // A button showing the caption under its icon.
+    CIconButton* AddButton(const SimPanelEntry& entry);
+    // A label in the lower half and the value edit in the upper half.
+    void AddValue(const SimPanelEntry& entry, QLineEdit* pEdit, int nWidth);
     void resizeEvent(QResizeEvent* pEvent) override;
     void PlaceControls();
-    // Icon 204 when on, 209 when off (set only when it changes; the button's
-    // "lampOn" property tells which).
-    static void ShowLamp(QToolButton& button, bool bOn);
+    // Icon 204 when on, 209 when off, set only when it changes (the icon id
+    // the button records tells which it shows).
+    static void ShowLamp(CIconButton& button, bool bOn);
 
     CDorvaDoc& m_doc;
     std::vector<Control> m_controls;
@@ -74,9 +78,11 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    // The integer edit of a frequency or analog input.
+    static CIntegerEdit* ValueEdit(const Control& control);
     void ShowButtonState(const Control& control);
     void OnInputButton(const SimPanelEntry& entry);
-    void OnAnalogEditChange(const SimPanelEntry& entry, const QString& strText);
+    void OnAnalogEditChange(const SimPanelEntry& entry, const CIntegerEdit& edit);
 };
 
 // The Outputs panel: a lamp per output, a read-only value per analog output.

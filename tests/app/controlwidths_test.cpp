@@ -38,6 +38,7 @@
 #include "simulation/simcontrolbardlg.h"
 #include "simulation/simulatingviewslot.h"
 #include "simulation/simwindow.h"
+#include "toolkit/iconbutton.h"
 #include "view/dorvaview.h"
 
 namespace {
@@ -58,6 +59,7 @@ int NeededWidth(QWidget& w) {
                pStyle->pixelMetric(QStyle::PM_ButtonMargin, nullptr, p) +
                2 * pStyle->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, p);
     }
+    if (auto* p = qobject_cast<CIconButton*>(&w)) return p->text().isEmpty() ? 0 : p->sizeHint().width();
     if (auto* p = qobject_cast<QToolButton*>(&w))
         return p->text().isEmpty() || p->toolButtonStyle() == Qt::ToolButtonIconOnly ? 0
                                                                                      : p->sizeHint().width();

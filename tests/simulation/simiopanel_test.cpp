@@ -3,15 +3,19 @@
 // a ladder diagram's contacts driven from the panel as from the view.
 #include "simulation/simiopanel.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QToolButton>
 
 #include "blocks/analogblocks.h"
 #include "blocks/blockio.h"
+#include "iconpixels.h"
 #include "model/connectlineobj.h"
 #include "simfixture.h"
+#include "toolkit/iconbutton.h"
+#include "toolkit/integeredit.h"
 
 namespace {
 
@@ -28,7 +32,7 @@ protected:
         c.m_nValue[0] = 1;  // powered
         return c;
     }
-    static QToolButton* Button(const CSimIoPanel& panel, const CBlockObj& block) {
+    static CIconButton* Button(const CSimIoPanel& panel, const CBlockObj& block) {
         const auto* pControl = panel.ControlOf(block);
         return pControl ? pControl->pButton.data() : nullptr;
     }
@@ -36,7 +40,15 @@ protected:
         const auto* pControl = panel.ControlOf(block);
         return pControl ? pControl->pEdit.data() : nullptr;
     }
-    static bool LampOn(const QToolButton* pButton) { return pButton->property("lampOn").toBool(); }
+    // The lamp icon a button shows: 204 on, 209 off, 0 for neither or both;
+    // the icon id it records agrees.
+    static int ShownLamp(CIconButton* pButton) {
+        const bool bOn = ShowsIcon(*pButton, 204);
+        const bool bOff = ShowsIcon(*pButton, 209);
+        if (bOn == bOff) return 0;
+        EXPECT_EQ(pButton->GetIconId(), bOn ? 204 : 209);
+        return bOn ? 204 : 209;
+    }
 };
 
 TEST_F(SimIoPanelTest, FunctionBlockDiagramInputsInPanelOrder) {
@@ -86,35 +98,38 @@ TEST_F(SimIoPanelTest, SwitchAndMomentaryButtons) {
     panel.resize(400, 40);
     panel.show();
 
-    QToolButton* pSwitch = Button(panel, sw);
+    CIconButton* pSwitch = Button(panel, sw);
     ASSERT_NE(pSwitch, nullptr);
     EXPECT_EQ(pSwitch->text(), "I0");
+    EXPECT_FALSE(pSwitch->IsFlat());
+    EXPECT_EQ(pSwitch->GetAlign(), iconbutton::AlignTop) << "the caption under the icon";
+    EXPECT_EQ(ShownLamp(pSwitch), 209);
     QTest::mouseClick(pSwitch, Qt::LeftButton);
     EXPECT_EQ(sw.OutputValue(), 1);
-    EXPECT_TRUE(LampOn(pSwitch));
+    EXPECT_EQ(ShownLamp(pSwitch), 204);
     QTest::mouseClick(pSwitch, Qt::LeftButton);
     EXPECT_EQ(sw.OutputValue(), 0);
-    EXPECT_FALSE(LampOn(pSwitch));
+    EXPECT_EQ(ShownLamp(pSwitch), 209);
 
-    QToolButton* pMake = Button(panel, make);
+    CIconButton* pMake = Button(panel, make);
     QTest::mousePress(pMake, Qt::LeftButton);
     EXPECT_EQ(make.OutputValue(), 1);
-    EXPECT_TRUE(LampOn(pMake));
+    EXPECT_EQ(ShownLamp(pMake), 204);
     QTest::mouseRelease(pMake, Qt::LeftButton);
     EXPECT_EQ(make.OutputValue(), 0) << "the release does not toggle it back on";
-    EXPECT_FALSE(LampOn(pMake));
+    EXPECT_EQ(ShownLamp(pMake), 209);
 
-    QToolButton* pBreak = Button(panel, brk);
+    CIconButton* pBreak = Button(panel, brk);
     QTest::mousePress(pBreak, Qt::LeftButton);
     EXPECT_EQ(brk.OutputValue(), 0);
     QTest::mouseRelease(pBreak, Qt::LeftButton);
     EXPECT_EQ(brk.OutputValue(), 1);
-    EXPECT_TRUE(LampOn(pBreak));
+    EXPECT_EQ(ShownLamp(pBreak), 204);
 
     // The scan reports a change: the lamp follows the block.
     sw.m_nValue[kFirstOutputSlot] = 1;
     panel.UpdateInputControl(sw);
-    EXPECT_TRUE(LampOn(pSwitch));
+    EXPECT_EQ(ShownLamp(pSwitch), 204);
 }
 
 TEST_F(SimIoPanelTest, TypedValueIsClampedToTheInputsRange) {
@@ -145,6 +160,18 @@ TEST_F(SimIoPanelTest, TypedValueIsClampedToTheInputsRange) {
     QTest::keyClicks(pEdit, "-1234567");
     EXPECT_EQ(pEdit->text(), "-12345") << "5 digits and a sign";
     EXPECT_EQ(ai.m_nSimValue, 0);
+
+    // Pasted text is cut to its valid form, and that is the value taken.
+    QApplication::clipboard()->setText(QStringLiteral("x15y0"));
+    pEdit->selectAll();
+    QTest::keySequence(pEdit, QKeySequence::Paste);
+    EXPECT_EQ(pEdit->text(), "150");
+    EXPECT_EQ(ai.m_nSimValue, 150);
+    // A minus typed in mid-text signs the number.
+    pEdit->setCursorPosition(2);
+    QTest::keyClick(pEdit, '-');
+    EXPECT_EQ(pEdit->text(), "-150");
+    EXPECT_EQ(ai.m_nSimValue, 0) << "clamped to the range";
 }
 
 TEST_F(SimIoPanelTest, OutputsShowLampsAndValues) {
@@ -153,13 +180,13 @@ TEST_F(SimIoPanelTest, OutputsShowLampsAndValues) {
     CSimOutputBar panel(doc);
     panel.resize(300, 40);
     panel.show();
-    QToolButton* pLamp = Button(panel, q);
+    CIconButton* pLamp = Button(panel, q);
     ASSERT_NE(pLamp, nullptr);
     EXPECT_EQ(pLamp->text(), "Q0");
-    EXPECT_FALSE(LampOn(pLamp));
+    EXPECT_EQ(ShownLamp(pLamp), 209);
     q.m_nValue[kFirstOutputSlot] = 1;
     panel.UpdateOutputControl(q);
-    EXPECT_TRUE(LampOn(pLamp));
+    EXPECT_EQ(ShownLamp(pLamp), 204);
     QTest::mouseClick(pLamp, Qt::LeftButton);
     EXPECT_EQ(q.OutputValue(), 1) << "a lamp takes no clicks";
     aq.m_nWordValue = -77;
@@ -186,7 +213,7 @@ TEST_F(SimIoPanelTest, LadderContactsAreDrivenFromThePanelAsFromTheView) {
     CSimInputBar panel(doc);
     panel.resize(300, 40);
     panel.show();
-    QToolButton* pI1 = Button(panel, make2);
+    CIconButton* pI1 = Button(panel, make2);
     ASSERT_NE(pI1, nullptr);
     EXPECT_EQ(pI1, Button(panel, brk)) << "every contact of the operand has the operand's control";
     QTest::mouseClick(pI1, Qt::LeftButton);
@@ -195,7 +222,7 @@ TEST_F(SimIoPanelTest, LadderContactsAreDrivenFromThePanelAsFromTheView) {
         EXPECT_EQ(c->OutputValue(), 1);
     }
     EXPECT_EQ(brk.m_nLadderState, 0);
-    EXPECT_TRUE(LampOn(pI1));
+    EXPECT_EQ(ShownLamp(pI1), 204);
 
     // The view's click on one of the contacts switches the operand back; the
     // panel follows.
@@ -207,7 +234,7 @@ TEST_F(SimIoPanelTest, LadderContactsAreDrivenFromThePanelAsFromTheView) {
     EXPECT_EQ(brk.m_nLadderState, 1);
     EXPECT_EQ(brk.OutputValue(), 1);
     panel.RefreshButtons();
-    EXPECT_FALSE(LampOn(pI1));
+    EXPECT_EQ(ShownLamp(pI1), 209);
 
     // A momentary record: pressed closes the make contacts only while held.
     doc.m_mapSimSettings[101] = {1, 0, 0, 9999, SIM_INPUT_MAKE};
@@ -240,8 +267,8 @@ TEST_F(SimIoPanelTest, RebuildFollowsAChangedNumber) {
     in.m_nValue[kFirstOutputSlot] = 1;
     panel.Rebuild(in);
     EXPECT_EQ(Captions(panel.Entries()), QStringList({"I3"}));
-    EXPECT_TRUE(LampOn(Button(panel, in)));
-    EXPECT_EQ(panel.findChildren<QToolButton*>().size(), 1) << "the old controls are gone";
+    EXPECT_EQ(ShownLamp(Button(panel, in)), 204);
+    EXPECT_EQ(panel.findChildren<CIconButton*>().size(), 1) << "the old controls are gone";
 }
 
 }  // namespace

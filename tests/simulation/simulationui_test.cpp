@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +14,6 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 #include "app/appglobals.h"
 #include "app/apptestsupport.h"
@@ -22,14 +23,19 @@
 #include "app/scripteduiservices.h"
 #include "blocks/blockregistration.h"
 #include "blocks/blockregistry.h"
+#include "iconpixels.h"
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
 #include "simulation/analogsliderdlg.h"
 #include "simulation/simclockdlg.h"
+#include "simulation/simcontrolbar.h"
 #include "simulation/simcontrolbardlg.h"
 #include "simulation/simiopanel.h"
 #include "simulation/simulatingviewslot.h"
 #include "simulation/simwindow.h"
+#include "toolkit/iconbutton.h"
+#include "toolkit/integeredit.h"
+#include "toolkit/maskedit.h"
 #include "toolkit/sizingcontrolbar.h"
 #include "view/dorvaview.h"
 
@@ -194,12 +200,16 @@ TEST_F(SimulationShell, TheClockDialogsOkAndCancelUncheckTheClockButton) {
     CProjectWindow* pWindow = NewProject();
     Frame()->OnCommand(cmd::Simulation);
     CSimControlBarDlg* pPanel = PanelOf(pWindow);
-    QToolButton* pClock = pPanel->Button(1154);
+    CIconButton* pClock = pPanel->Button(1154);
     ASSERT_TRUE(pClock);
     for (bool bOk : {true, false}) {
         SCOPED_TRACE(bOk ? "OK" : "Cancel");
+        EXPECT_TRUE(ShowsIcon(*pClock, 191));
+        EXPECT_FALSE(ShowsIcon(*pClock, 192));
         pClock->click();
         EXPECT_TRUE(pClock->isChecked());
+        EXPECT_TRUE(ShowsIcon(*pClock, 192)) << "the hot icon while checked";
+        EXPECT_FALSE(ShowsIcon(*pClock, 191));
         CSimClockDlg* pDlg = pPanel->ClockDialog();
         ASSERT_TRUE(pDlg);
         EXPECT_TRUE(pDlg->isVisible());
@@ -224,16 +234,82 @@ TEST_F(SimulationShell, ThePowerButtonWorksWhileHeld) {
     CProjectWindow* pWindow = NewProject();
     Frame()->OnCommand(cmd::Simulation);
     CSimControlBarDlg* pPanel = PanelOf(pWindow);
-    QToolButton* pPower = pPanel->Button(1147);
+    CIconButton* pPower = pPanel->Button(1147);
+    EXPECT_TRUE(ShowsIcon(*pPower, 187));
     QTest::mousePress(pPower, Qt::LeftButton);
     EXPECT_TRUE(pPower->isChecked());
+    EXPECT_TRUE(ShowsIcon(*pPower, 188)) << "the hot icon while held";
+    EXPECT_FALSE(ShowsIcon(*pPower, 187));
     EXPECT_TRUE(ViewOf(pWindow)->IsPowerButtonHeld());
     EXPECT_EQ(ViewOf(pWindow)->SimulationState().nRunState, SIM_STOPPED);
     // Released anywhere in the frame: the shell's release path reaches the panel.
     QTest::mouseRelease(ViewOf(pWindow)->viewport(), Qt::LeftButton);
     EXPECT_FALSE(ViewOf(pWindow)->IsPowerButtonHeld());
     EXPECT_FALSE(pPower->isChecked());
+    EXPECT_TRUE(ShowsIcon(*pPower, 187));
+    EXPECT_FALSE(ShowsIcon(*pPower, 188));
     EXPECT_EQ(ViewOf(pWindow)->SimulationState().nRunState, SIM_RUNNING);
+}
+
+// The cycle count takes at most 4 digits and no sign; the step time is
+// "##:##" in overwrite mode. Typed keys, Backspace and pasted text follow the
+// validators, and the corrected text is what Step reads.
+TEST_F(SimulationShell, TheStepEditsFollowTheirValidators) {
+    CProjectWindow* pWindow = NewProject();
+    Frame()->OnCommand(cmd::Simulation);
+    CSimControlBarDlg* pPanel = PanelOf(pWindow);
+    const CSimControlBar& bar = *SimOf(pWindow)->Frame().ControlBar();
+    pPanel->Button(1149)->click();  // Stop: the step controls are usable
+    CIntegerEdit* pCount = pPanel->CountEdit();
+    CMaskEdit* pTime = pPanel->TimeEdit();
+    EXPECT_EQ(pCount->text(), "1");
+    EXPECT_EQ(pTime->text(), "01:00");
+    EXPECT_EQ(pTime->GetMask(), "##:##");
+
+    enum Action { TYPE, BACKSPACE, PASTE };
+    const struct {
+        bool bTime;
+        const char* pszStart;
+        int nCaret;  // -1: everything selected
+        Action action;
+        const char* pszInput;
+        const char* pszExpected;
+        int nCaretAfter;  // -1: not checked
+    } rows[] = {
+        {false, "1", 1, TYPE, "23456", "1234", 4},          {false, "1234", 0, TYPE, "-", "1234", -1},
+        {false, "1234", 1, TYPE, "9", "1934", 2},           {false, "1234", 4, BACKSPACE, "", "123", 3},
+        {false, "1234", -1, PASTE, "-12a345", "1234", -1},  {true, "01:00", 0, TYPE, "1234", "12:34", 5},
+        {true, "12:34", 5, BACKSPACE, "", "12:30", 4},      {true, "12:30", 3, BACKSPACE, "", "12:30", 2},
+        {true, "01:00", -1, PASTE, "12:345x", "12:34", -1}, {true, "01:00", -1, PASTE, "9:87", "9", -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                         .arg(row.pszStart)
+                         .arg(int(row.action))
+                         .arg(row.pszInput)
+                         .toStdString());
+        // The unit list shows the count edit with "Cycles", the time edit otherwise.
+        emit pPanel->UnitList()->activated(row.bTime ? CSimControlBar::UNIT_SECONDS
+                                                     : CSimControlBar::UNIT_CYCLES);
+        CValidEdit* pEdit = row.bTime ? static_cast<CValidEdit*>(pTime) : pCount;
+        ASSERT_TRUE(pEdit->isVisible() && pEdit->isEnabled());
+        pEdit->SetText(QString::fromLatin1(row.pszStart));
+        if (row.nCaret < 0)
+            pEdit->selectAll();
+        else
+            pEdit->setCursorPosition(row.nCaret);
+        if (row.action == TYPE)
+            QTest::keyClicks(pEdit, QString::fromLatin1(row.pszInput));
+        else if (row.action == BACKSPACE)
+            QTest::keyClick(pEdit, Qt::Key_Backspace);
+        else {
+            QApplication::clipboard()->setText(QString::fromLatin1(row.pszInput));
+            QTest::keySequence(pEdit, QKeySequence::Paste);
+        }
+        EXPECT_EQ(pEdit->text(), row.pszExpected);
+        if (row.nCaretAfter >= 0) EXPECT_EQ(pEdit->cursorPosition(), row.nCaretAfter);
+        EXPECT_EQ(row.bTime ? bar.m_strStepTime : bar.m_strCount, row.pszExpected) << "what Step reads";
+    }
 }
 
 TEST_F(SimulationShell, PanelButtonsDriveTheRunState) {
@@ -274,14 +350,17 @@ TEST_F(SimulationShell, InputsAndOutputsPanelsDriveAndShowTheDiagram) {
     CSimWindow* pSim = SimOf(pWindow);
     ASSERT_TRUE(pSim->InputBar());
     ASSERT_TRUE(pSim->OutputBar());
-    QToolButton* pButton = pSim->InputBar()->ControlOf(*pIn)->pButton;
-    QToolButton* pLamp = pSim->OutputBar()->ControlOf(*pOut)->pButton;
+    CIconButton* pButton = pSim->InputBar()->ControlOf(*pIn)->pButton;
+    CIconButton* pLamp = pSim->OutputBar()->ControlOf(*pOut)->pButton;
     ASSERT_TRUE(pButton && pLamp);
     EXPECT_TRUE(pButton->isVisible());
+    EXPECT_TRUE(ShowsIcon(*pButton, 209));
+    EXPECT_TRUE(ShowsIcon(*pLamp, 209));
     QTest::mouseClick(pButton, Qt::LeftButton);
     EXPECT_EQ(pIn->OutputValue(), 1);
     // The scans of the running view carry the input to the output and its lamp.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pLamp->property("lampOn").toBool(); }, 3000));
+    EXPECT_TRUE(ShowsIcon(*pButton, 204));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsIcon(*pLamp, 204); }, 3000));
     EXPECT_EQ(pOut->OutputValue(), 1);
     Frame()->OnCommand(cmd::Simulation);
     EXPECT_FALSE(pSim->InputBar());
