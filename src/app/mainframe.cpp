@@ -325,23 +325,12 @@ void CMainFrame::CreateMenus() {
     add(pDocOptions,
         {cmd::ComConfiguration, cmd::Language, 0, cmd::WireColor, cmd::ViewBgColor, cmd::FrameBgColor});
     m_docMenus.push_back(pDocOptions);
+    // Cascade and Tile stay in the menu for good, so that the menu texts'
+    // translation reaches them; only the list of project windows is made
+    // afresh each time the menu opens.
     m_pWindowMenu = new QMenu(QStringLiteral("&Window"), this);
-    connect(m_pWindowMenu, &QMenu::aboutToShow, this, [this] {
-        // The list of project windows follows the fixed entries.
-        m_pWindowMenu->clear();
-        for (int nId : {cmd::WindowCascade, cmd::WindowTile}) m_pWindowMenu->addAction(m_actions.at(nId));
-        const auto windows = m_app.ProjectWindows();
-        if (!windows.empty()) m_pWindowMenu->addSeparator();
-        int n = 1;
-        for (CProjectWindow* pWindow : windows) {
-            QAction* pAction =
-                m_pWindowMenu->addAction(QStringLiteral("&%1 %2").arg(n++).arg(pWindow->windowTitle()));
-            pAction->setCheckable(true);
-            pAction->setChecked(pWindow == ActiveProjectWindow());
-            connect(pAction, &QAction::triggered, this,
-                    [this, pWindow] { m_pMdiArea->setActiveSubWindow(pWindow); });
-        }
-    });
+    add(m_pWindowMenu, {cmd::WindowCascade, cmd::WindowTile});
+    connect(m_pWindowMenu, &QMenu::aboutToShow, this, [this] { ListProjectWindows(); });
     m_docMenus.push_back(m_pWindowMenu);
     auto* pDocHelp = new QMenu(QStringLiteral("&Help"), this);
     add(pDocHelp, {cmd::HelpContents, 0, cmd::AppAbout});
@@ -350,6 +339,28 @@ void CMainFrame::CreateMenus() {
     UpdateRecentFileMenu();
     m_bDocumentMenu = true;
     ShowDocumentMenu(false);
+}
+
+void CMainFrame::ListProjectWindows() {
+    const QAction* const pCascade = m_actions.at(cmd::WindowCascade);
+    const QAction* const pTile = m_actions.at(cmd::WindowTile);
+    // The entries of the last opening (the separator included) belong to the menu.
+    for (QAction* pItem : m_pWindowMenu->actions()) {
+        if (pItem == pCascade || pItem == pTile) continue;
+        m_pWindowMenu->removeAction(pItem);
+        delete pItem;
+    }
+    const auto windows = m_app.ProjectWindows();
+    if (!windows.empty()) m_pWindowMenu->addSeparator();
+    int n = 1;
+    for (CProjectWindow* pWindow : windows) {
+        QAction* pAction =
+            m_pWindowMenu->addAction(QStringLiteral("&%1 %2").arg(n++).arg(pWindow->windowTitle()));
+        pAction->setCheckable(true);
+        pAction->setChecked(pWindow == ActiveProjectWindow());
+        connect(pAction, &QAction::triggered, this,
+                [this, pWindow] { m_pMdiArea->setActiveSubWindow(pWindow); });
+    }
 }
 
 void CMainFrame::ShowDocumentMenu(bool bDocument) {

@@ -191,6 +191,8 @@ private:
     QAction* MakeAction(int nId, const QString& strText);
     void CreateActions();
     void CreateMenus();
+    // The Window menu opens: the project windows listed after Cascade and Tile.
+    void ListProjectWindows();
     void CreateToolBar();
     void CreateStatusBar();
     // The WorkBox docked on the left with one palette view per tab.
