@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 #include <utility>
 
 #include "app/appglobals.h"
@@ -67,6 +68,14 @@ QString TipOfString(const QString& strText) {
     return n < 0 ? QString() : strText.mid(n + 1);
 }
 
+// The top-level widget shown in a window; null for none.
+QWidget* TopLevelWidgetOf(const QWindow* pWindow) {
+    if (!pWindow) return nullptr;
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (pWidget->windowHandle() == pWindow) return pWidget;
+    return nullptr;
+}
+
 QString PromptOfString(const QString& strText) {
     const qsizetype n = strText.indexOf(QLatin1Char('\n'));
     return n < 0 ? strText : strText.left(n);
@@ -119,6 +128,14 @@ void CMainFrame::Create() {
 
     setAcceptDrops(true);
     qApp->installEventFilter(this);
+    // Activation moving between the program's windows; a spell in another
+    // program's window in between leaves no window of this one as the loser.
+    m_pActiveWindow = QGuiApplication::focusWindow();
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* pNow) {
+        QWindow* pLost = m_pActiveWindow;
+        m_pActiveWindow = pNow;
+        if (pNow && pNow == windowHandle() && pLost != pNow) OnActivate(TopLevelWidgetOf(pLost));
+    });
 
     // The idle update of command states and the zoom pane.
     auto* pIdle = new QTimer(this);
@@ -1095,6 +1112,21 @@ QString CMainFrame::ToolTipText(int nId) const {
                 return LoadStringRes(935);
     }
     return TipOfString(strString);
+}
+
+void CMainFrame::OnActivate(QWidget* pLost) {
+    // Coming back from the simulation's value popup or from a property sheet
+    // ends the popup; the window that is losing it is still being switched
+    // away from, so it goes once the switch is over.
+    if (!pLost || !ActiveViewSimulates() || !IsValuePopupOrSheet(pLost)) return;
+    QTimer::singleShot(0, this, [this] {
+        if (IShellView* pView = ActiveView()) pView->CloseValuePopup();
+    });
+}
+
+bool CMainFrame::IsValuePopupOrSheet(QWidget* pWindow) const {
+    return dynamic_cast<CPropertiesPropSh*>(pWindow) ||
+           (m_pfnIsValuePopupOrSheet && m_pfnIsValuePopupOrSheet(pWindow));
 }
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent) {
