@@ -130,11 +130,18 @@ void CMainFrame::Create() {
     qApp->installEventFilter(this);
     // Activation moving between the program's windows; a spell in another
     // program's window in between leaves no window of this one as the loser.
+    // The frame acts when its window reports itself active: the switch is
+    // then over, so the window that lost the activation may close, and the
+    // input that follows (the click that activated the frame) comes after.
     m_pActiveWindow = QGuiApplication::focusWindow();
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* pNow) {
         QWindow* pLost = m_pActiveWindow;
         m_pActiveWindow = pNow;
-        if (pNow && pNow == windowHandle() && pLost != pNow) OnActivate(TopLevelWidgetOf(pLost));
+        if (!pNow || pNow != windowHandle() || pLost == pNow) return;
+        connect(
+            pNow, &QWindow::activeChanged, this,
+            [this, pLostWidget = QPointer<QWidget>(TopLevelWidgetOf(pLost))] { OnActivate(pLostWidget); },
+            Qt::SingleShotConnection);
     });
 
     // The idle update of command states and the zoom pane.
@@ -1115,13 +1122,9 @@ QString CMainFrame::ToolTipText(int nId) const {
 }
 
 void CMainFrame::OnActivate(QWidget* pLost) {
-    // Coming back from the simulation's value popup or from a property sheet
-    // ends the popup; the window that is losing it is still being switched
-    // away from, so it goes once the switch is over.
+    // Coming back from the simulation's value popup or from a property sheet ends the popup.
     if (!pLost || !ActiveViewSimulates() || !IsValuePopupOrSheet(pLost)) return;
-    QTimer::singleShot(0, this, [this] {
-        if (IShellView* pView = ActiveView()) pView->CloseValuePopup();
-    });
+    if (IShellView* pView = ActiveView()) pView->CloseValuePopup();
 }
 
 bool CMainFrame::IsValuePopupOrSheet(QWidget* pWindow) const {

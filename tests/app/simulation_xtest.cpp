@@ -204,7 +204,8 @@ TEST_P(SimulationWindows, ValuePopupShowsBesideItsBlockAboveTheEditor) {
 
 // The main window activated from the value popup, or from a block sheet
 // (a click on its toolbar, palette, menu bar or status bar does so), closes
-// the popup; activated from another window, it leaves the popup open.
+// the popup, as a block sheet activated from the popup does; the main window
+// activated from another window leaves the popup open.
 TEST_P(SimulationWindows, ValuePopupClosesWhenTheMainWindowIsActivatedFromItOrASheet) {
     if (GetParam()) ChooseChinese();
     Start();
@@ -240,6 +241,12 @@ TEST_P(SimulationWindows, ValuePopupClosesWhenTheMainWindowIsActivatedFromItOrAS
     // Beside the popup, not over it.
     pSheet->move(pSheet->screen()->availableGeometry().topRight() -
                  QPoint(pSheet->frameGeometry().width(), 0));
+    // The sheet activated from the popup closes it too.
+    ASSERT_TRUE(Activate(*Frame()));
+    ASSERT_TRUE(openPopup());
+    ASSERT_TRUE(Activate(*pSim->ValuePopupWindow()));
+    ASSERT_TRUE(Activate(*pSheet));
+    EXPECT_TRUE(popupCloses()) << "the sheet activated from the popup";
     ASSERT_TRUE(Activate(*Frame()));
     ASSERT_TRUE(openPopup());
     ASSERT_TRUE(Activate(*pSheet));
