@@ -3,7 +3,8 @@
 // below the diagram, none over another and all inside the window, with
 // their captions and caption buttons where they can be read and clicked; a
 // bar floated and docked again goes back to its place. The value popup of
-// an analog input shows beside its block and stays above the editor.
+// an analog input shows beside its block and stays above the editor, and
+// closes when the main window or a block sheet is activated from it.
 #include <QAbstractButton>
 #include <QDockWidget>
 #include <QMainWindow>
