@@ -25,6 +25,12 @@
 
 namespace {
 
+// The simulation's value popup or a block property sheet: coming back from
+// one of them into the main window or the message-text display closes the popup.
+bool IsValuePopupOrSheet(QWidget* pWindow) {
+    return dynamic_cast<CAnalogSliderDlg*>(pWindow) || dynamic_cast<CPageSheet*>(pWindow) != nullptr;
+}
+
 // The View menu's switches of the three simulation bars act on the active project window.
 void InstallSimulationBarCommands(CMainFrame& frame) {
     const std::pair<int, int> kSwitches[] = {{cmd::ViewSimulationBar, CSimBars::BAR_CONTROL},
@@ -139,9 +145,7 @@ CEditorSession::CEditorSession(const CDorvaApp::Paths& paths, IUiServices* pUi) 
         display.pfnRefreshLiveValues = [pProps](CBlockObj& block) { pProps->RefreshLiveValues(block); };
         display.pfnIsSimulating = [pProps] { return pProps->IsSimulating(); };
         display.pfnCloseValuePopup = [pView] { pView->CloseValuePopup(); };
-        display.pfnIsValuePopupOrSheet = [](QWidget* pWindow) {
-            return dynamic_cast<CAnalogSliderDlg*>(pWindow) || dynamic_cast<CPageSheet*>(pWindow) != nullptr;
-        };
+        display.pfnIsValuePopupOrSheet = &IsValuePopupOrSheet;
         pProps->SetMessageTextsDisplay(new CMsgTxtsDisplaySlot(std::move(display), pView));
         // Go To Block finds an element by its operand or number.
         CSelectBlockDlg::InstallGoToBlock(*pView);
@@ -156,6 +160,7 @@ bool CEditorSession::Start(const QStringList& arguments, bool bShow) {
     InstallSimulationBarCommands(*m_app.MainFrame());
     InstallLadderConversion(m_app);
     InstallMsgTextSettings(m_app);
+    m_app.MainFrame()->m_pfnIsValuePopupOrSheet = &IsValuePopupOrSheet;
     // Device requests, COM Configuration and the device dialogs.
     m_pComm = std::make_unique<CFrameComm>(m_app, *m_app.MainFrame());
     return true;

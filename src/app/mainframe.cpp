@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 #include <utility>
 
 #include "app/appglobals.h"
@@ -67,6 +68,14 @@ QString TipOfString(const QString& strText) {
     return n < 0 ? QString() : strText.mid(n + 1);
 }
 
+// The top-level widget shown in a window; null for none.
+QWidget* TopLevelWidgetOf(const QWindow* pWindow) {
+    if (!pWindow) return nullptr;
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (pWidget->windowHandle() == pWindow) return pWidget;
+    return nullptr;
+}
+
 QString PromptOfString(const QString& strText) {
     const qsizetype n = strText.indexOf(QLatin1Char('\n'));
     return n < 0 ? strText : strText.left(n);
@@ -119,6 +128,21 @@ void CMainFrame::Create() {
 
     setAcceptDrops(true);
     qApp->installEventFilter(this);
+    // Activation moving between the program's windows; a spell in another
+    // program's window in between leaves no window of this one as the loser.
+    // The frame acts when its window reports itself active: the switch is
+    // then over, so the window that lost the activation may close, and the
+    // input that follows (the click that activated the frame) comes after.
+    m_pActiveWindow = QGuiApplication::focusWindow();
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* pNow) {
+        QWindow* pLost = m_pActiveWindow;
+        m_pActiveWindow = pNow;
+        if (!pNow || pNow != windowHandle() || pLost == pNow) return;
+        connect(
+            pNow, &QWindow::activeChanged, this,
+            [this, pLostWidget = QPointer<QWidget>(TopLevelWidgetOf(pLost))] { OnActivate(pLostWidget); },
+            Qt::SingleShotConnection);
+    });
 
     // The idle update of command states and the zoom pane.
     auto* pIdle = new QTimer(this);
@@ -325,23 +349,12 @@ void CMainFrame::CreateMenus() {
     add(pDocOptions,
         {cmd::ComConfiguration, cmd::Language, 0, cmd::WireColor, cmd::ViewBgColor, cmd::FrameBgColor});
     m_docMenus.push_back(pDocOptions);
+    // Cascade and Tile stay in the menu for good, so that the menu texts'
+    // translation reaches them; only the list of project windows is made
+    // afresh each time the menu opens.
     m_pWindowMenu = new QMenu(QStringLiteral("&Window"), this);
-    connect(m_pWindowMenu, &QMenu::aboutToShow, this, [this] {
-        // The list of project windows follows the fixed entries.
-        m_pWindowMenu->clear();
-        for (int nId : {cmd::WindowCascade, cmd::WindowTile}) m_pWindowMenu->addAction(m_actions.at(nId));
-        const auto windows = m_app.ProjectWindows();
-        if (!windows.empty()) m_pWindowMenu->addSeparator();
-        int n = 1;
-        for (CProjectWindow* pWindow : windows) {
-            QAction* pAction =
-                m_pWindowMenu->addAction(QStringLiteral("&%1 %2").arg(n++).arg(pWindow->windowTitle()));
-            pAction->setCheckable(true);
-            pAction->setChecked(pWindow == ActiveProjectWindow());
-            connect(pAction, &QAction::triggered, this,
-                    [this, pWindow] { m_pMdiArea->setActiveSubWindow(pWindow); });
-        }
-    });
+    add(m_pWindowMenu, {cmd::WindowCascade, cmd::WindowTile});
+    connect(m_pWindowMenu, &QMenu::aboutToShow, this, [this] { ListProjectWindows(); });
     m_docMenus.push_back(m_pWindowMenu);
     auto* pDocHelp = new QMenu(QStringLiteral("&Help"), this);
     add(pDocHelp, {cmd::HelpContents, 0, cmd::AppAbout});
@@ -350,6 +363,28 @@ void CMainFrame::CreateMenus() {
     UpdateRecentFileMenu();
     m_bDocumentMenu = true;
     ShowDocumentMenu(false);
+}
+
+void CMainFrame::ListProjectWindows() {
+    const QAction* const pCascade = m_actions.at(cmd::WindowCascade);
+    const QAction* const pTile = m_actions.at(cmd::WindowTile);
+    // The entries of the last opening (the separator included) belong to the menu.
+    for (QAction* pItem : m_pWindowMenu->actions()) {
+        if (pItem == pCascade || pItem == pTile) continue;
+        m_pWindowMenu->removeAction(pItem);
+        delete pItem;
+    }
+    const auto windows = m_app.ProjectWindows();
+    if (!windows.empty()) m_pWindowMenu->addSeparator();
+    int n = 1;
+    for (CProjectWindow* pWindow : windows) {
+        QAction* pAction =
+            m_pWindowMenu->addAction(QStringLiteral("&%1 %2").arg(n++).arg(pWindow->windowTitle()));
+        pAction->setCheckable(true);
+        pAction->setChecked(pWindow == ActiveProjectWindow());
+        connect(pAction, &QAction::triggered, this,
+                [this, pWindow] { m_pMdiArea->setActiveSubWindow(pWindow); });
+    }
 }
 
 void CMainFrame::ShowDocumentMenu(bool bDocument) {
@@ -1084,6 +1119,17 @@ QString CMainFrame::ToolTipText(int nId) const {
                 return LoadStringRes(935);
     }
     return TipOfString(strString);
+}
+
+void CMainFrame::OnActivate(QWidget* pLost) {
+    // Coming back from the simulation's value popup or from a property sheet ends the popup.
+    if (!pLost || !ActiveViewSimulates() || !IsValuePopupOrSheet(pLost)) return;
+    if (IShellView* pView = ActiveView()) pView->CloseValuePopup();
+}
+
+bool CMainFrame::IsValuePopupOrSheet(QWidget* pWindow) const {
+    return dynamic_cast<CPropertiesPropSh*>(pWindow) ||
+           (m_pfnIsValuePopupOrSheet && m_pfnIsValuePopupOrSheet(pWindow));
 }
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent) {

@@ -24,6 +24,7 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class QWindow;
 
 // Ids of the status bar's panes.
 namespace pane {
@@ -154,6 +155,9 @@ public:
     // Convert to FBD: a new function block diagram with the ladder project's
     // settings, which the view's conversion then fills from the ladder diagram.
     void OnConvertToFbd();
+    // Whether a window is the active view's value popup or a block property
+    // sheet (the frame does not know their classes); installed with them.
+    std::function<bool(QWidget* pWindow)> m_pfnIsValuePopupOrSheet;
     // The view's conversion of a ladder diagram into the new document; the
     // command is disabled until it is installed.
     std::function<void(CDorvaDoc& ladder, CDorvaDoc& fbd)> m_pfnConvertLadToFbd;
@@ -191,6 +195,8 @@ private:
     QAction* MakeAction(int nId, const QString& strText);
     void CreateActions();
     void CreateMenus();
+    // The Window menu opens: the project windows listed after Cascade and Tile.
+    void ListProjectWindows();
     void CreateToolBar();
     void CreateStatusBar();
     // The WorkBox docked on the left with one palette view per tab.
@@ -209,6 +215,10 @@ private:
     // Ctrl+D and Ctrl+U, the keys of PC->Device and Device->PC.
     static bool IsTransferKey(const QKeyEvent* pKey);
     bool IsInFrame(QObject* pObject) const;
+    // The main window became active (WM_ACTIVATE); pLost: the window of this
+    // program that lost the activation, null when there is none.
+    void OnActivate(QWidget* pLost);
+    bool IsValuePopupOrSheet(QWidget* pWindow) const;
 
     CDorvaApp& m_app;
     QMdiArea* m_pMdiArea = nullptr;
@@ -220,6 +230,8 @@ private:
     QToolButton* m_pNewButton = nullptr;
     QPointer<QWidget> m_pPaneButton;
     QPointer<QWidget> m_pSeriesText;
+    // The window that has the activation now; the next activation tells which one lost it.
+    QPointer<QWindow> m_pActiveWindow;
     std::map<int, QAction*> m_actions;
     std::vector<QMenu*> m_frameMenus;
     std::vector<QMenu*> m_docMenus;

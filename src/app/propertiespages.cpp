@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/propertieswidgets.h"
+#include "toolkit/integeredit.h"
 
 using namespace PropertiesWidgets;
 
@@ -26,6 +27,8 @@ constexpr int kMsKey = 1215;
 constexpr int kTemperatureGroup = 1190;
 constexpr int kHighLabel = 1194;
 constexpr int kLowLabel = 1195;
+// The point edits take up to 9 digits; what lies outside -32768..32767 is clamped as it is typed.
+constexpr int kPointDigits = 9;
 const char* const kNote = "This data is transferred with the user program to the device.";
 
 // Puts the edit's text back after a check cut it; the change this raises passes.
@@ -178,8 +181,7 @@ CProtect::CProtect(PageServices services, QWidget* pParent)
     for (auto [nId, nLabelId, pszLabel, nY] :
          {std::tuple{kHigh, kHighLabel, "High", 96}, std::tuple{kLow, kLowLabel, "Low", 124}}) {
         AddControl(nLabelId, AddLabel(this, QString::fromLatin1(pszLabel), 24, nY, 60));
-        QLineEdit* pEdit = AddEdit(*this, nId, 90, nY, 100);
-        pEdit->setMaxLength(9);
+        CIntegerEdit* pEdit = AddIntegerEdit(*this, nId, 90, nY, 100, kPointDigits);
         AddLabel(this, QStringLiteral("oC"), 196, nY, 30);
         connect(pEdit, &QLineEdit::textChanged, this, [pEdit] {
             const QString strClamped = CProtectData::ClampPointText(pEdit->text());

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "pages/parampage.h"
+#include "toolkit/integeredit.h"
 
 namespace PropertiesWidgets {
 QLabel* AddLabel(QWidget* pPage, const QString& strText, int x, int y, int nWidth) {
@@ -20,6 +21,13 @@ QLabel* AddLabel(CParamPage& page, int nId, const QString& strText, int x, int y
 
 QLineEdit* AddEdit(CParamPage& page, int nId, int x, int y, int nWidth) {
     auto* pEdit = new QLineEdit(&page);
+    pEdit->setGeometry(x, y, nWidth, kRowHeight);
+    page.AddControl(nId, pEdit);
+    return pEdit;
+}
+
+CIntegerEdit* AddIntegerEdit(CParamPage& page, int nId, int x, int y, int nWidth, int nMaxWholeDigits) {
+    auto* pEdit = new CIntegerEdit(nMaxWholeDigits, &page);
     pEdit->setGeometry(x, y, nWidth, kRowHeight);
     page.AddControl(nId, pEdit);
     return pEdit;

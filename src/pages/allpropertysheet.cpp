@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -341,8 +342,10 @@ void CAllPropertySheet::OnQuerySiblings(int wParam) {
 void CAllPropertySheet::OnActivate(QWidget* pOther) {
     if (!IsModeless() || !pOther) return;
     const bool bPopup = m_context.pfnIsValuePopup && m_context.pfnIsValuePopup(pOther);
-    if ((bPopup || qobject_cast<CAllPropertySheet*>(pOther)) && m_context.pfnCloseValuePopup)
-        m_context.pfnCloseValuePopup();
+    if (!(bPopup || qobject_cast<CAllPropertySheet*>(pOther)) || !m_context.pfnCloseValuePopup) return;
+    // The activation is still being moved away from the popup's window, which
+    // must outlive the move: the popup closes once it is over.
+    QTimer::singleShot(0, this, [this] { m_context.pfnCloseValuePopup(); });
 }
 
 // ---- End of a modeless sheet

@@ -254,6 +254,50 @@ TEST_F(Shell, ChineseMenusKeepEnglishWhereNoEntryExists) {
     EXPECT_EQ(pNew->menu()->actions()[1]->text(), QStringLiteral("梯形图(LAD)"));
 }
 
+// Menus made afresh when they open (the Window menu lists the project
+// windows each time) show the Chinese entries of their items every time; the
+// window list shows the windows' titles.
+TEST_F(Shell, ChineseMenusStayChineseWhenOpenedAgain) {
+    Start(true);
+    app->OnFileNew();
+    app->OnFileNew();
+    ASSERT_EQ(WindowCount(), 2);
+    QStringList titles;
+    for (CProjectWindow* pWindow : app->ProjectWindows()) titles << pWindow->windowTitle();
+    // Opens a menu and its submenus as a click does, and closes them again.
+    std::function<void(QMenu*)> open = [&open](QMenu* pMenu) {
+        pMenu->popup(QPoint(10, 10));
+        QCoreApplication::processEvents();
+        for (QAction* pItem : pMenu->actions())
+            if (pItem->menu()) open(pItem->menu());
+        pMenu->hide();
+    };
+    for (int nOpening = 1; nOpening <= 3; ++nOpening) {
+        SCOPED_TRACE(nOpening);
+        std::vector<QAction*> items;
+        for (QMenu* pMenu : Frame()->CurrentMenus()) {
+            open(pMenu);
+            AddMenuItems(pMenu, items);
+        }
+        for (QAction* pAction : items) {
+            const QString strEntry = ChineseText(pAction->data().toInt());
+            if (!strEntry.isEmpty())
+                EXPECT_EQ(pAction->text(), MenuItemLabel(strEntry, pAction->shortcut()))
+                    << pAction->data().toInt();
+        }
+        const QList<QAction*> window = Frame()->CurrentMenus()[5]->actions();
+        ASSERT_EQ(window.size(), 3 + titles.size());
+        EXPECT_EQ(window[0]->text(), QStringLiteral("层叠(&C)"));
+        EXPECT_EQ(window[1]->text(), QStringLiteral("平铺(&T)"));
+        EXPECT_TRUE(window[2]->isSeparator());
+        for (qsizetype i = 0; i < titles.size(); ++i)
+            EXPECT_EQ(window[3 + i]->text(), QStringLiteral("&%1 %2").arg(i + 1).arg(titles[i]));
+        // A project more each time.
+        app->OnFileNew();
+        titles << app->ProjectWindows().back()->windowTitle();
+    }
+}
+
 TEST_F(Shell, ChineseStartWithOpenFirstTranslatesOnce) {
     // A project file to open, written by an English run.
     Start();

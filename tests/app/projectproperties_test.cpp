@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/appglobals.h"
 #include "app/apptestsupport.h"
@@ -659,6 +660,35 @@ TEST_F(PropertiesSheet, FailedCheckKeepsThePageActive) {
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(Doc()->m_nHT, 90);
     EXPECT_FALSE(Doc()->IsModified());
+}
+
+// The temperature points take typed digits and a minus sign only, at most
+// nine digits, clamped to -32768..32767 as they are typed; other characters
+// never reach the field.
+TEST_F(PropertiesSheet, ProtectPointsTakeOnlyWholeNumbers) {
+    const std::pair<const char*, const char*> kTyped[] = {
+        {"1a2", "12"},
+        {"-x5", "-5"},
+        {"4.5e", "45"},
+        {"0000000012", "000000001"},
+        {"-0000000012", "-000000001"},
+        {"40000", "32767"},
+        {"-40000", "-32768"},
+    };
+    pfnScript = [&kTyped](CPropertiesPropSh& sheet) {
+        sheet.SetActivePage(CPropertiesPropSh::kProtect);
+        for (int nId : {ProtectControl::kHigh, ProtectControl::kLow}) {
+            QLineEdit* pEdit = Edit(sheet.Protect(), nId);
+            for (const auto& [pszTyped, pszShown] : kTyped) {
+                pEdit->clear();
+                QTest::keyClicks(pEdit, QString::fromLatin1(pszTyped));
+                EXPECT_EQ(pEdit->text(), QString::fromLatin1(pszShown)) << nId << " typed " << pszTyped;
+            }
+        }
+        return false;
+    };
+    Frame()->OnCommand(cmd::Properties);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(PropertiesSheet, ChineseTitlesAndInertHelp) {

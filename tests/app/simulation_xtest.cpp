@@ -3,14 +3,18 @@
 // below the diagram, none over another and all inside the window, with
 // their captions and caption buttons where they can be read and clicked; a
 // bar floated and docked again goes back to its place. The value popup of
-// an analog input shows beside its block and stays above the editor.
+// an analog input shows beside its block and stays above the editor, and
+// closes when the main window or a block sheet is activated from it.
 #include <QAbstractButton>
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QStyleHints>
 
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
+#include "pages/allpropertysheet.h"
+#include "pages/blockpropertiesui.h"
 #include "platform/commandids.h"
 #include "simulation/analogsliderdlg.h"
 #include "simulation/simwindow.h"
@@ -39,6 +43,7 @@ protected:
             if (!pBlock) return nullptr;
             CBlockObj* pAdded = pWindow->Document().AddObject(std::move(pBlock));
             if (nType == 608) m_pAnalogInput = pAdded;
+            if (nType == 300) m_pGate = pAdded;
         }
         pWindow->Document().SetModifiedFlag(false);
         Frame()->OnCommand(cmd::Simulation);
@@ -48,6 +53,19 @@ protected:
         return pSim;
     }
     CBlockObj* m_pAnalogInput = nullptr;
+    CBlockObj* m_pGate = nullptr;
+
+    // Activation as a click on a window gives it: the window manager hands
+    // the X input focus to the window; the program hears that the window is
+    // active and finishes what that sets off.
+    static bool Activate(QWidget& window) {
+        xcb_set_input_focus(X11Connection(), XCB_INPUT_FOCUS_PARENT,
+                            static_cast<xcb_window_t>(window.winId()), XCB_CURRENT_TIME);
+        xcb_flush(X11Connection());
+        const bool bActive = WaitFor([&] { return window.isActiveWindow(); });
+        Settle();
+        return bActive;
+    }
 
     // Docked bars, captions and caption buttons: each bar lies inside the
     // project window's visible area, no bar overlaps another, and a bar's
@@ -183,6 +201,72 @@ TEST_P(SimulationWindows, ValuePopupShowsBesideItsBlockAboveTheEditor) {
     Frame()->OnCommand(cmd::Simulation);
     Settle();
     EXPECT_EQ(pSim->ValuePopupWindow(), nullptr);
+}
+
+// The main window activated from the value popup, or from a block sheet
+// (a click on its toolbar, palette, menu bar or status bar does so), closes
+// the popup, as a block sheet activated from the popup does; the main window
+// activated from another window leaves the popup open.
+TEST_P(SimulationWindows, ValuePopupClosesWhenTheMainWindowIsActivatedFromItOrASheet) {
+    if (GetParam()) ChooseChinese();
+    Start();
+    CSimWindow* pSim = Simulate();
+    ASSERT_NE(pSim, nullptr);
+    ASSERT_NE(m_pAnalogInput, nullptr);
+    auto* pView = static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
+    const auto openPopup = [&] {
+        const QPoint ptBlock = m_pAnalogInput->m_ptPos - pView->ScrollPosition();
+        // Clicks apart in time: not taken for a double click.
+        QTest::mouseClick(pView->viewport(), Qt::LeftButton, {},
+                          ptBlock + QPoint(m_pAnalogInput->m_nWidth / 2, 4),
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
+        const bool bShown =
+            WaitFor([&] { return pSim->ValuePopupWindow() && ShownOnScreen(*pSim->ValuePopupWindow()); });
+        Settle();
+        return bShown;
+    };
+    const auto popupCloses = [&] { return WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; }); };
+
+    ASSERT_TRUE(openPopup());
+    ASSERT_TRUE(Activate(*pSim->ValuePopupWindow()));
+    ASSERT_TRUE(Activate(*Frame()));
+    EXPECT_TRUE(popupCloses()) << "activated from the popup";
+
+    // The block sheet of the gate, open beside the diagram while it simulates.
+    auto* pProps = pView->findChild<CBlockPropertiesUi*>();
+    ASSERT_NE(pProps, nullptr);
+    pProps->OpenBlockSheet(*m_pGate);
+    ASSERT_EQ(pProps->OpenSheets().size(), 1u);
+    CAllPropertySheet* pSheet = pProps->OpenSheets().front();
+    ASSERT_TRUE(WaitFor([&] { return ShownOnScreen(*pSheet); }));
+    // Beside the popup, not over it.
+    pSheet->move(pSheet->screen()->availableGeometry().topRight() -
+                 QPoint(pSheet->frameGeometry().width(), 0));
+    // The sheet activated from the popup closes it too.
+    ASSERT_TRUE(Activate(*Frame()));
+    ASSERT_TRUE(openPopup());
+    ASSERT_TRUE(Activate(*pSim->ValuePopupWindow()));
+    ASSERT_TRUE(Activate(*pSheet));
+    EXPECT_TRUE(popupCloses()) << "the sheet activated from the popup";
+    ASSERT_TRUE(Activate(*Frame()));
+    ASSERT_TRUE(openPopup());
+    ASSERT_TRUE(Activate(*pSheet));
+    ASSERT_NE(pSim->ValuePopupWindow(), nullptr);
+    ASSERT_TRUE(Activate(*Frame()));
+    EXPECT_TRUE(popupCloses()) << "activated from a block sheet";
+
+    // Another window of the program hands the activation on: the popup stays.
+    ASSERT_TRUE(openPopup());
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("other"));
+    other.resize(200, 100);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_TRUE(Activate(other));
+    ASSERT_TRUE(Activate(*Frame()));
+    EXPECT_NE(pSim->ValuePopupWindow(), nullptr);
+    Frame()->OnCommand(cmd::Simulation);
+    Settle();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SimulationWindows, ::testing::Values(false, true),
