@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "blocks/msgtextblock.h"
@@ -98,5 +99,8 @@ void CAllDisplayMsgTxts::OnActivate(QWidget* pOther) {
     const bool bFromPopupOrSheet =
         qobject_cast<CAllDisplayMsgTxts*>(pOther) ||
         (m_context.pfnIsValuePopupOrSheet && m_context.pfnIsValuePopupOrSheet(pOther));
-    if (bFromPopupOrSheet && m_context.pfnCloseValuePopup) m_context.pfnCloseValuePopup();
+    if (!bFromPopupOrSheet || !m_context.pfnCloseValuePopup) return;
+    // The activation is still being moved away from the popup's window, which
+    // must outlive the move: the popup closes once it is over.
+    QTimer::singleShot(0, this, [this] { m_context.pfnCloseValuePopup(); });
 }

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QStyleHints>
 
+#include "messagetext/msgtxtsdisplayslot.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "pages/allpropertysheet.h"
@@ -265,6 +266,39 @@ TEST_P(SimulationWindows, ValuePopupClosesWhenTheMainWindowIsActivatedFromItOrAS
     ASSERT_TRUE(Activate(other));
     ASSERT_TRUE(Activate(*Frame()));
     EXPECT_NE(pSim->ValuePopupWindow(), nullptr);
+    Frame()->OnCommand(cmd::Simulation);
+    Settle();
+}
+
+// The message display activated from the value popup closes the popup, as a
+// block sheet does, once the activation has moved.
+TEST_P(SimulationWindows, ValuePopupClosesWhenTheMessageDisplayIsActivatedFromIt) {
+    if (GetParam()) ChooseChinese();
+    Start();
+    CSimWindow* pSim = Simulate();
+    ASSERT_NE(pSim, nullptr);
+    ASSERT_NE(m_pAnalogInput, nullptr);
+    auto* pView = static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
+    auto* pSlot = pView->findChild<CMsgTxtsDisplaySlot*>();
+    ASSERT_NE(pSlot, nullptr);
+    pSlot->Open(QStringLiteral("Message texts"));
+    CAllDisplayMsgTxts* pDisplay = pSlot->Sheet();
+    ASSERT_NE(pDisplay, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return ShownOnScreen(*pDisplay); }));
+    // Beside the popup, not over it.
+    pDisplay->move(pDisplay->screen()->availableGeometry().topRight() -
+                   QPoint(pDisplay->frameGeometry().width(), 0));
+    ASSERT_TRUE(Activate(*Frame()));
+
+    const QPoint ptBlock = m_pAnalogInput->m_ptPos - pView->ScrollPosition();
+    QTest::mouseClick(pView->viewport(), Qt::LeftButton, {},
+                      ptBlock + QPoint(m_pAnalogInput->m_nWidth / 2, 4));
+    ASSERT_TRUE(
+        WaitFor([&] { return pSim->ValuePopupWindow() && ShownOnScreen(*pSim->ValuePopupWindow()); }));
+    Settle();
+    ASSERT_TRUE(Activate(*pSim->ValuePopupWindow()));
+    ASSERT_TRUE(Activate(*pDisplay));
+    EXPECT_TRUE(WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; }));
     Frame()->OnCommand(cmd::Simulation);
     Settle();
 }
