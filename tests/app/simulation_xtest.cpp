@@ -4,91 +4,12 @@
 // their captions and caption buttons where they can be read and clicked; a
 // bar floated and docked again goes back to its place. The value popup of
 // an analog input shows beside its block and stays above the editor.
-#include <QAbstractButton>
-#include <QDockWidget>
-#include <QMainWindow>
-#include <QMdiArea>
-
-#include "model/blockobj.h"
-#include "model/dorvadoc.h"
-#include "platform/commandids.h"
 #include "simulation/analogsliderdlg.h"
-#include "simulation/simwindow.h"
-#include "view/dorvaview.h"
-#include "view/vieweditops.h"
-#include "xeditorfixture.h"
+#include "simulationxfixture.h"
 
 namespace {
 
-class SimulationWindows : public XEditor, public ::testing::WithParamInterface<bool> {
-protected:
-    // A maximised project with inputs, outputs and a gate, simulating.
-    CSimWindow* Simulate() {
-        Frame()->OnCommand(cmd::FileNew);
-        Settle();
-        CProjectWindow* pWindow = editor->App().ActiveProjectWindow();
-        if (!pWindow) return nullptr;
-        EXPECT_TRUE(pWindow->isMaximized());
-        auto* pView = static_cast<CDorvaView*>(pWindow->ViewWidget());
-        // AND, three inputs, an analog input, two outputs, an analog output.
-        const int kTypes[] = {300, 600, 600, 600, 608, 605, 605, 609};
-        int x = 400;
-        for (int nType : kTypes) {
-            // Sized and placed as a click in place mode places it.
-            std::unique_ptr<CBlockObj> pBlock = pView->EditOps()->PlaceBlock(nType, QPoint(x += 80, 100));
-            if (!pBlock) return nullptr;
-            CBlockObj* pAdded = pWindow->Document().AddObject(std::move(pBlock));
-            if (nType == 608) m_pAnalogInput = pAdded;
-        }
-        pWindow->Document().SetModifiedFlag(false);
-        Frame()->OnCommand(cmd::Simulation);
-        CSimWindow* pSim = CSimWindow::Of(pWindow->ViewWidget());
-        if (!pSim || !WaitFor([&] { return pSim->Bars().Exists(); })) return nullptr;
-        Settle();
-        return pSim;
-    }
-    CBlockObj* m_pAnalogInput = nullptr;
-
-    // Docked bars, captions and caption buttons: each bar lies inside the
-    // project window's visible area, no bar overlaps another, and a bar's
-    // caption and buttons lie within the bar itself.
-    static void ExpectApart(CSimWindow& sim, QMainWindow& host) {
-        const QRect rcHost = host.rect();
-        QWidget* pArea = host.window()->findChild<QMdiArea*>()->viewport();
-        const QRect rcArea(host.mapFromGlobal(pArea->mapToGlobal(QPoint(0, 0))), pArea->size());
-        std::vector<std::pair<QDockWidget*, QRect>> shown;
-        for (int nBar = 0; nBar < 3; ++nBar) {
-            QDockWidget* pBar = sim.Bars().BarOf(nBar);
-            ASSERT_NE(pBar, nullptr);
-            if (pBar->isHidden() || pBar->isFloating()) continue;
-            EXPECT_EQ(host.dockWidgetArea(pBar), Qt::BottomDockWidgetArea);
-            EXPECT_TRUE(ShownOnScreen(*pBar)) << qPrintable(pBar->windowTitle());
-            shown.emplace_back(pBar, pBar->geometry());
-        }
-        for (const auto& [pBar, rcBar] : shown) {
-            const QString strTitle = pBar->windowTitle();
-            EXPECT_TRUE(rcHost.contains(rcBar) && rcArea.contains(rcBar))
-                << qPrintable(strTitle) << " at " << rcBar.x() << "," << rcBar.y() << " " << rcBar.width()
-                << "x" << rcBar.height() << " in " << rcHost.width() << "x" << rcHost.height();
-            // The caption: the bar above its panel.
-            const QRect rcCaption(rcBar.topLeft(), QSize(rcBar.width(), pBar->widget()->geometry().top()));
-            EXPECT_GT(rcCaption.height(), 0) << qPrintable(strTitle);
-            std::vector<QRect> parts{rcBar, rcCaption};
-            for (const QAbstractButton* pButton : pBar->findChildren<QAbstractButton*>()) {
-                if (pButton->isHidden() || pButton->parentWidget() != pBar) continue;
-                const QRect rcButton(pButton->mapTo(&host, QPoint(0, 0)), pButton->size());
-                EXPECT_TRUE(rcCaption.contains(rcButton)) << qPrintable(strTitle) << " caption button";
-                parts.push_back(rcButton);
-            }
-            for (const auto& [pOther, rcOther] : shown) {
-                if (pOther == pBar) continue;
-                for (const QRect& rcPart : parts)
-                    EXPECT_FALSE(rcPart.intersects(rcOther))
-                        << qPrintable(strTitle) << " over " << qPrintable(pOther->windowTitle());
-            }
-        }
-    }
-};
+class SimulationWindows : public SimulationX, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SimulationWindows, DockedBarsLieApartInsideTheWindow) {
     if (GetParam()) ChooseChinese();
