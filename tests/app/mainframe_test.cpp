@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -874,7 +875,8 @@ TEST_F(Shell, FloatingInformationWindowKeepsItsDockedSize) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(pBar->isFloating());
-    EXPECT_EQ(pBar->size(), docked);
+    // Within the screen, where the docked bar is wider than it.
+    EXPECT_EQ(pBar->size(), docked.boundedTo(pBar->screen()->availableGeometry().size()));
 }
 
 TEST_F(Shell, ToolbarTips) {
