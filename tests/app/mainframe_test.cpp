@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,7 +21,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
-#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 
