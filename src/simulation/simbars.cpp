@@ -1,9 +1,9 @@
 #include "simulation/simbars.h"
 
 #include <QMainWindow>
+#include <vector>
 
 #include "simulation/simcontrolbardlg.h"
-#include "toolkit/sizingcontrolbar.h"
 
 namespace {
 
@@ -23,26 +23,31 @@ constexpr BarInfo kBars[3] = {
 }  // namespace
 
 CSimBars::CSimBars(QMainWindow& host, SimTextLoader loader)
-    : m_host(host), m_loader(std::move(loader)), m_rows(host, Qt::BottomDockWidgetArea) {}
+    : m_host(host), m_loader(std::move(loader)), m_rows(host, Qt::BottomDockWidgetArea) {
+    // A bar dropped on the bottom area docks into its row at once: the dock
+    // layout neither animates it there (the rows are fitted again while it
+    // moves, and the animation's end would put it back over the view) nor
+    // stacks it as a tab behind another bar.
+    m_host.setAnimated(false);
+    m_host.setDockOptions(m_host.dockOptions() & ~QMainWindow::AllowTabbedDocks);
+}
 
 CSimBars::~CSimBars() { Destroy(); }
 
-CSizingControlBar* CSimBars::MakeBar(int nBar, QWidget* pPanel) {
+cdxCDynamicBar* CSimBars::MakeBar(int nBar, cdxCDynamicBarDlg* pPanel) {
     const BarInfo& info = kBars[nBar];
-    auto* pBar = new CSizingControlBar(SimText(m_loader, info.nId, info.pszCaption), &m_host);
+    if (!pPanel) pPanel = new cdxCDynamicBarDlg(fdxAll, flAntiFlicker);
+    // The template's size, or more where the panel's controls and texts need
+    // it: the panel's initial size, below which the bar does not go.
+    pPanel->resize(pPanel->size().expandedTo(pPanel->minimumSize()).expandedTo(info.sizePanel));
+    auto* pBar = new cdxCDynamicBar(SimText(m_loader, info.nId, info.pszCaption), pPanel, &m_host);
     pBar->setObjectName(QString::fromLatin1(info.pszObjectName));
     // The bars dock only at the bottom; they may float.
     pBar->setAllowedAreas(Qt::BottomDockWidgetArea);
-    pBar->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                      QDockWidget::DockWidgetFloatable);
-    pBar->SetSizingStyle(SCBS_SIZECHILD);
-    if (!pPanel) pPanel = new QWidget;
-    // The template's size, or more where the panel's texts need it.
-    pPanel->setMinimumSize(pPanel->minimumSize().expandedTo(info.sizePanel));
-    pBar->SetClientWidget(pPanel);
-    const QSize size = pPanel->minimumSize() + QSize(8, 28);
-    pBar->SetInitialSize(size);
-    pBar->SetMinSizes(size, size, size);
+    if (!pBar->Create()) {
+        delete pBar;
+        return nullptr;
+    }
     return pBar;
 }
 
@@ -53,9 +58,13 @@ void CSimBars::Create(CSimControlBarDlg* pControlPanel) {
     m_pBars[BAR_OUTPUTS] =
         MakeBar(BAR_OUTPUTS, m_pfnMakeOutputsPanel ? m_pfnMakeOutputsPanel(nullptr) : nullptr);
     m_pBars[BAR_CONTROL] = MakeBar(BAR_CONTROL, pControlPanel);
-    // Each bar docked directly after the one before, in as few rows as fit.
-    m_rows.Dock({m_pBars[BAR_INPUTS], m_pBars[BAR_OUTPUTS], m_pBars[BAR_CONTROL]});
-    for (auto& pBar : m_pBars) pBar->show();
+    // Each bar docked directly after the one before, in as few rows as fit;
+    // a bar that could not be created is left out.
+    std::vector<QDockWidget*> bars;
+    for (auto& pBar : m_pBars)
+        if (pBar) bars.push_back(pBar);
+    m_rows.Dock(bars);
+    for (QDockWidget* pBar : bars) pBar->show();
 }
 
 void CSimBars::Destroy() {

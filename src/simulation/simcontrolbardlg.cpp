@@ -55,11 +55,17 @@ int LabelWidth(const QLabel& label, const char* const (&texts)[N]) {
 
 CSimControlBarDlg::CSimControlBarDlg(CSimControlBar& bar, CSimClock& clock, IViewHost& host,
                                      SimTextLoader loader, QWidget* pParent)
-    : QWidget(pParent), m_bar(bar), m_clock(clock), m_host(host), m_loader(std::move(loader)) {
+    : cdxCDynamicBarDlg(fdxAll, flAntiFlicker),
+      m_bar(bar),
+      m_clock(clock),
+      m_host(host),
+      m_loader(std::move(loader)) {
+    if (pParent) setParent(pParent, Qt::Widget);
     setObjectName(QStringLiteral("SimControlPanel"));
     setWindowTitle(SimText(m_loader, 4569, "Simulation Control"));
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(X(235), Y(24));
+    setMinimumSize(X(kPanelWidth), Y(24));
+    resize(minimumSize());
 
     m_pPower = MakeButton(1147, 1, 15, SimText(m_loader, 1147, "Power"));
     m_pStart = MakeButton(1148, 17, 15, SimText(m_loader, 1148, "Start Simulation"));
@@ -239,11 +245,11 @@ bool CSimControlBarDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
         m_host.InvalidateView();
     }
     if (type == QEvent::KeyPress && HandleKey(*static_cast<QKeyEvent*>(pEvent))) return true;
-    return QWidget::eventFilter(pWatched, pEvent);
+    return cdxCDynamicBarDlg::eventFilter(pWatched, pEvent);
 }
 
 void CSimControlBarDlg::keyPressEvent(QKeyEvent* pEvent) {
-    if (!HandleKey(*pEvent)) QWidget::keyPressEvent(pEvent);
+    if (!HandleKey(*pEvent)) cdxCDynamicBarDlg::keyPressEvent(pEvent);
 }
 
 void CSimControlBarDlg::mouseReleaseEvent(QMouseEvent* pEvent) {
@@ -252,7 +258,7 @@ void CSimControlBarDlg::mouseReleaseEvent(QMouseEvent* pEvent) {
         Refresh();
         m_host.InvalidateView();
     }
-    QWidget::mouseReleaseEvent(pEvent);
+    cdxCDynamicBarDlg::mouseReleaseEvent(pEvent);
 }
 
 bool CSimControlBarDlg::HandleKey(const QKeyEvent& key) {

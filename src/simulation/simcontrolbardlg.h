@@ -5,6 +5,7 @@
 
 #include "simulation/simclockdlg.h"
 #include "simulation/simtexts.h"
+#include "toolkit/cdxcdynamicbardlg.h"
 
 class CIconButton;
 class CIntegerEdit;
@@ -20,8 +21,9 @@ class QLabel;
 // countdown, the step unit, the simulated time of day and the clock button.
 // It shows the state of a CSimControlBar and turns clicks and keys into its
 // commands; keys that leave simulation or run other commands are posted to
-// the view and the main frame.
-class CSimControlBarDlg : public QWidget {
+// the view and the main frame. It is the dialog of the Simulation Control
+// bar; its controls keep their places when the bar is resized.
+class CSimControlBarDlg : public cdxCDynamicBarDlg {
     Q_OBJECT
 public:
     CSimControlBarDlg(CSimControlBar& bar, CSimClock& clock, IViewHost& host, SimTextLoader loader,

@@ -20,6 +20,10 @@ constexpr int kButtonWidth = 27;
 constexpr int kInputValueWidth = 57;
 constexpr int kOutputValueWidth = 86;
 constexpr int kBackButtonWidth = 16;
+// The dialog templates' sizes, 579 x 27 and 283 x 28 dialog units, in pixels
+// (the system font's base units).
+constexpr QSize kInputsTemplate(869, 44);
+constexpr QSize kOutputsTemplate(425, 46);
 constexpr int kIconOn = 204;
 constexpr int kIconOff = 209;
 constexpr char kEntryProperty[] = "simPanelEntry";
@@ -39,12 +43,15 @@ int TextButtonWidth(const QPushButton& button) {
 
 // ---- Shared part
 
-CSimIoPanel::CSimIoPanel(CDorvaDoc& doc, QWidget* pParent) : QWidget(pParent), m_doc(doc) {
+CSimIoPanel::CSimIoPanel(CDorvaDoc& doc, QSize szTemplate, QWidget* pParent)
+    : cdxCDynamicBarDlg(fdxAll, flAntiFlicker), m_doc(doc) {
+    if (pParent) setParent(pParent, Qt::Widget);
+    resize(szTemplate);
     m_pBackButton = new QPushButton(QStringLiteral("<<"), this);
     m_pBackButton->setObjectName(QStringLiteral("backButton"));
 }
 
-CSimIoPanel::~CSimIoPanel() = default;
+CSimIoPanel::~CSimIoPanel() { DeleteControls(); }
 
 void CSimIoPanel::DeleteControls() {
     for (Control& c : m_controls) {
@@ -53,6 +60,13 @@ void CSimIoPanel::DeleteControls() {
         delete c.pEdit.data();
     }
     m_controls.clear();
+    RemoveAllControls();
+}
+
+bool CSimIoPanel::OnInitDialog() {
+    const bool bResult = cdxCDynamicBarDlg::OnInitDialog();
+    PlaceControls();
+    return bResult;
 }
 
 std::vector<SimPanelEntry> CSimIoPanel::Entries() const {
@@ -93,10 +107,11 @@ void CSimIoPanel::AddValue(const SimPanelEntry& entry, QLineEdit* pEdit, int nWi
     m_controls.push_back({entry, nullptr, pLabel, pEdit});
 }
 
-// Left to right after the "<<" button, each control as high as the panel
-// and kept at its bottom edge; a value's edit above its label.
+// Left to right after the "<<" button, each control as high as the panel's
+// template; a value's edit above its label. Before the layout is attached
+// the panel grows to show every control; the bar takes that as its size.
 void CSimIoPanel::PlaceControls() {
-    const int nHeight = height();
+    const int nHeight = IsAttached() ? InitialClientSize().height() : height();
     // The template's widths, or what the captions need; the buttons all as
     // wide as the widest caption needs.
     const int nBackWidth = std::max(kBackButtonWidth, TextButtonWidth(*m_pBackButton));
@@ -107,15 +122,28 @@ void CSimIoPanel::PlaceControls() {
     int x = nBackWidth;
     for (const Control& c : m_controls) {
         if (c.pButton) {
-            c.pButton->setGeometry(x, 0, nButtonWidth, nHeight);
+            PlaceControl(c.pButton, QRect(x, 0, nButtonWidth, nHeight));
             x += nButtonWidth;
         } else if (c.pEdit && c.pLabel) {
             const int nWidth = c.pEdit->maximumWidth();
-            c.pEdit->setGeometry(x, 0, nWidth, nHeight / 2);
-            c.pLabel->setGeometry(x, nHeight / 2, nWidth, nHeight - nHeight / 2);
+            PlaceControl(c.pEdit, QRect(x, 0, nWidth, nHeight / 2));
+            PlaceControl(c.pLabel, QRect(x, nHeight / 2, nWidth, nHeight - nHeight / 2));
             x += nWidth;
         }
     }
+    if (!IsAttached() && x > width()) resize(x, height());
+}
+
+void CSimIoPanel::PlaceControl(QWidget* pControl, const QRect& rc) {
+    pControl->setGeometry(rc);
+    if (!IsAttached()) return;
+    // Left 0 %, top 100 %, right 0 %, bottom 100 %: the same size and distance
+    // from the left edge, following the bottom edge.
+    ControlLayoutRecord record;
+    record.rect = LayoutRect::FromQRect(rc);
+    record.nTopPct = 100;
+    record.nBottomPct = 100;
+    SetControlRecord(pControl, record, true);
 }
 
 void CSimIoPanel::ShowLamp(CIconButton& button, bool bOn) {
@@ -123,14 +151,9 @@ void CSimIoPanel::ShowLamp(CIconButton& button, bool bOn) {
     if (button.GetIconId() != nIcon) ShowSimPanelIcon(button, nIcon);
 }
 
-void CSimIoPanel::resizeEvent(QResizeEvent* pEvent) {
-    QWidget::resizeEvent(pEvent);
-    PlaceControls();
-}
-
 // ---- Inputs panel
 
-CSimInputBar::CSimInputBar(CDorvaDoc& doc, QWidget* pParent) : CSimIoPanel(doc, pParent) {
+CSimInputBar::CSimInputBar(CDorvaDoc& doc, QWidget* pParent) : CSimIoPanel(doc, kInputsTemplate, pParent) {
     setObjectName(QStringLiteral("simInputsPanel"));
     BuildControls();
 }
@@ -220,7 +243,7 @@ void CSimInputBar::OnAnalogEditChange(const SimPanelEntry& entry, const CInteger
 
 // ---- Outputs panel
 
-CSimOutputBar::CSimOutputBar(CDorvaDoc& doc, QWidget* pParent) : CSimIoPanel(doc, pParent) {
+CSimOutputBar::CSimOutputBar(CDorvaDoc& doc, QWidget* pParent) : CSimIoPanel(doc, kOutputsTemplate, pParent) {
     setObjectName(QStringLiteral("simOutputsPanel"));
     BuildControls();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "simulation/simpanelcontents.h"
+#include "toolkit/cdxcdynamicbardlg.h"
 
 class CBlockObj;
 class CDorvaDoc;
@@ -16,13 +17,15 @@ class QPushButton;
 
 // What the Inputs and Outputs panels share: the "<<" button at the left, the
 // controls made at run time from the document's blocks, left to right in
-// panel order and kept at the bottom edge, each bound to its entry.
-class CSimIoPanel : public QWidget {
+// panel order, each bound to its entry. The controls are registered in the
+// panel's dynamic layout: when the bar is resized they keep their sizes and
+// follow the bottom edge.
+class CSimIoPanel : public cdxCDynamicBarDlg {
     Q_OBJECT
 public:
     ~CSimIoPanel() override;
 
-    // Destroys the controls made at run time.
+    // Destroys the controls made at run time and empties the dynamic layout.
     void DeleteControls();
     // The entries shown, in panel order.
     std::vector<SimPanelEntry> Entries() const;
@@ -40,14 +43,22 @@ public:
     const Control* ControlOf(const CBlockObj& block) const;
 
 protected:
-    CSimIoPanel(CDorvaDoc& doc, QWidget* pParent);
+    // szTemplate: the panel's size in its dialog template.
+    CSimIoPanel(CDorvaDoc& doc, QSize szTemplate, QWidget* pParent);
 
     // A button showing the caption under its icon.
     CIconButton* AddButton(const SimPanelEntry& entry);
     // A label in the lower half and the value edit in the upper half.
     void AddValue(const SimPanelEntry& entry, QLineEdit* pEdit, int nWidth);
-    void resizeEvent(QResizeEvent* pEvent) override;
+    // Registers the controls placed before the layout was attached.
+    bool OnInitDialog() override;
+    // Places the controls left to right after the "<<" button, each as high
+    // as the panel's template.
     void PlaceControls();
+    // Places a control at its rectangle for the initial client size and
+    // registers it to follow the bottom edge; before the layout is attached
+    // it is only placed (OnInitDialog registers it).
+    void PlaceControl(QWidget* pControl, const QRect& rc);
     // Icon 204 when on, 209 when off, set only when it changes (the icon id
     // the button records tells which it shows).
     static void ShowLamp(CIconButton& button, bool bOn);

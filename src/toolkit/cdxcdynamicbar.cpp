@@ -21,6 +21,8 @@ bool cdxCDynamicBar::Create() {
     const QSize szVert = withMargins(DeflateToClient(DOCKBAR_LEFT));
     const QSize szHorz = withMargins(DeflateToClient(DOCKBAR_TOP));
     SetMinSizes(szHorz, szVert, szFloat);
+    // Floating, the bar takes its own floating size, not the length of its row.
+    SetOwnFloatSize(true);
     // Below the minimum, so each state shows its minimum until the user sizes it.
     SetInitialSize(QSize(0, 0));
     return true;

@@ -2,17 +2,24 @@
 
 #include <QDockWidget>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QStyle>
 #include <QTimer>
 
 #include "toolkit/dockrowfit.h"
+#include "toolkit/sizingcontrolbar.h"
 
 namespace {
-// The least width the dock layout gives a bar: its layout's minimum (content,
-// borders and title bar) or its own minimum, whichever is larger.
+constexpr int kHeldButtonRetryMs = 50;
+
+// The least width that shows a bar whole: a sizing bar's row minimum, else
+// its layout's minimum (content, borders and title bar) or its own minimum,
+// whichever is larger.
 int MinimumWidthOf(const QDockWidget& bar) {
+    if (const auto* pSizing = qobject_cast<const CSizingControlBar*>(&bar))
+        return pSizing->RowMinimumLength();
     QSize size = bar.minimumSize().expandedTo(bar.minimumSizeHint());
     if (bar.layout()) size = size.expandedTo(bar.layout()->minimumSize());
     return size.width();
@@ -77,8 +84,45 @@ CDockRowFitter::Placement CDockRowFitter::FittedPlacement() const {
 void CDockRowFitter::Fit() {
     m_bScheduled = false;
     if (m_bDocking || m_host.width() <= 0) return;
+    // While a mouse button is held a bar may be on its way: the dock layout
+    // keeps its own copy of the rows until the bar is dropped, and bars docked
+    // again meanwhile would be lost from it. The rows are fitted once the
+    // button is released.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        m_bScheduled = true;
+        QTimer::singleShot(kHeldButtonRetryMs, this, &CDockRowFitter::Fit);
+        return;
+    }
     const Placement placement = FittedPlacement();
-    if (placement != m_placed) Redock(placement);
+    if (placement != m_placed)
+        Redock(placement);
+    else
+        GiveRowsTheirLengths(placement, false);
+}
+
+void CDockRowFitter::GiveRowsTheirLengths(const Placement& placement, bool bAlways) {
+    // The dock layout may shorten a bar below what shows it whole (it is not
+    // held to that length, so that a bar longer than the window is cut rather
+    // than widening it); where the row has room each bar gets its length back.
+    size_t nFirst = 0;
+    while (nFirst < placement.size()) {
+        size_t nEnd = nFirst;
+        QList<QDockWidget*> bars;
+        QList<int> lengths;
+        bool bShort = false;
+        for (; nEnd < placement.size() && placement[nEnd].second == placement[nFirst].second; ++nEnd) {
+            QDockWidget* pBar = placement[nEnd].first;
+            bars << pBar;
+            lengths << MinimumWidthOf(*pBar);
+            bShort = bShort || pBar->width() < lengths.back();
+        }
+        if ((bAlways || bShort) && bars.size() > 1) {
+            m_bDocking = true;
+            m_host.resizeDocks(bars, lengths, Qt::Horizontal);
+            m_bDocking = false;
+        }
+        nFirst = nEnd;
+    }
 }
 
 void CDockRowFitter::Redock(const Placement& placement) {
@@ -99,6 +143,7 @@ void CDockRowFitter::Redock(const Placement& placement) {
     for (const auto& [pBar, nRow] : placement) pBar->show();
     m_placed = placement;
     m_bDocking = false;
+    GiveRowsTheirLengths(placement, true);
 }
 
 void CDockRowFitter::ScheduleFit() {
@@ -110,7 +155,8 @@ void CDockRowFitter::ScheduleFit() {
 bool CDockRowFitter::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (!m_bDocking) {
         const QEvent::Type type = pEvent->type();
-        if (pWatched == &m_host ? type == QEvent::Resize : type == QEvent::Show || type == QEvent::Hide)
+        // A bar shown, hidden or shortened by the dock layout, or the window resized.
+        if (type == QEvent::Resize || (pWatched != &m_host && (type == QEvent::Show || type == QEvent::Hide)))
             ScheduleFit();
     }
     return QObject::eventFilter(pWatched, pEvent);

@@ -40,6 +40,9 @@ private:
     // The shown bars that sit in the area, in their order, with their rows.
     Placement FittedPlacement() const;
     void Redock(const Placement& placement);
+    // Gives the bars of each row of several bars the lengths that show them
+    // whole: always, or where one of them is shorter.
+    void GiveRowsTheirLengths(const Placement& placement, bool bAlways);
 
     QMainWindow& m_host;
     Qt::DockWidgetArea m_area;

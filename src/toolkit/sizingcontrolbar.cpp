@@ -1,15 +1,41 @@
 #include "toolkit/sizingcontrolbar.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+
+// The widget inside the bar around its client widget. The main window's dock
+// layout sizes a bar from this widget's hints: it wants the size the bar
+// keeps for its docking state, and in a top or bottom row it needs no
+// length of its own, so that a bar longer than its row is cut at the
+// window's edge instead of making the window wider than its place.
+class CBarClientArea : public QWidget {
+public:
+    explicit CBarClientArea(CSizingControlBar& bar) : QWidget(&bar), m_bar(bar) {}
+
+    // The least size that shows the client area whole in the present state.
+    QSize WholeMinimumSize() const { return LayoutMinimumSize().expandedTo(m_bar.minimumSizeHint()); }
+    QSize LayoutMinimumSize() const { return QWidget::minimumSizeHint(); }
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(WholeMinimumSize()); }
+    QSize minimumSizeHint() const override {
+        QSize size = WholeMinimumSize();
+        if (m_bar.IsHorzDocked()) size.setWidth(0);
+        return size;
+    }
+
+private:
+    CSizingControlBar& m_bar;
+};
 
 CSizingControlBar::CSizingControlBar(const QString& strTitle, QWidget* pParent)
     : QDockWidget(strTitle, pParent) {
-    m_pHolder = new QWidget(this);
+    m_pHolder = new CBarClientArea(*this);
     auto* pLayout = new QVBoxLayout(m_pHolder);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(0);
@@ -96,11 +122,20 @@ QSize CSizingControlBar::sizeHint() const {
 
 QSize CSizingControlBar::minimumSizeHint() const { return this->*SizesOf(DockBarId()).pMin; }
 
+int CSizingControlBar::RowMinimumLength() const {
+    // The dock widget's own layout adds the caption strip and the frame to
+    // what the client area asks for.
+    const auto* pClient = static_cast<const CBarClientArea*>(m_pHolder);
+    const int nAround = layout() ? layout()->minimumSize().width() - pClient->minimumSizeHint().width() : 0;
+    return pClient->LayoutMinimumSize().expandedTo(m_szMinHorz).width() + std::max(0, nAround);
+}
+
 void CSizingControlBar::resizeEvent(QResizeEvent* pEvent) {
     QDockWidget::resizeEvent(pEvent);
     if (!isFloating()) m_szDocked = pEvent->size();
-    // Remember the size of the present state; a hidden bar keeps its sizes.
-    if (!isVisible()) return;
+    // Remember the size of the present state; a hidden bar keeps its sizes,
+    // and a bar that just floated has not got its floating size yet.
+    if (!isVisible() || (isFloating() && !m_bFloatPlaced)) return;
     const StateSizes sizes = SizesOf(DockBarId());
     this->*sizes.pSize = pEvent->size().expandedTo(this->*sizes.pMin);
 }
@@ -145,14 +180,33 @@ void CSizingControlBar::UpdateClientMargins() {
 void CSizingControlBar::OnTopLevelChanged(bool bFloating) {
     UpdateClientMargins();
     updateGeometry();
+    m_bFloatPlaced = false;
     if (bFloating) {
-        if (!m_bHasFloated && m_szDocked.isValid()) m_szFloat = m_szDocked;
+        if (!m_bHasFloated && !m_bOwnFloatSize && m_szDocked.isValid()) m_szFloat = m_szDocked;
         m_bHasFloated = true;
-        const QSize sz = m_szFloat.expandedTo(m_szMinFloat);
-        QTimer::singleShot(0, this, [this, sz] {
-            if (isFloating()) resize(sz);
+        QTimer::singleShot(0, this, [this] {
+            if (isFloating()) FitFloatingOnScreen();
         });
     }
+}
+
+void CSizingControlBar::FitFloatingOnScreen() {
+    // The floating size, at least what the client area needs and at most the
+    // screen's free area, so the caption and its buttons stay in reach.
+    const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect rcFree = pScreen ? pScreen->availableGeometry() : QRect();
+    QSize sz = m_szFloat.expandedTo(m_szMinFloat).expandedTo(minimumSize());
+    if (rcFree.isValid()) sz = sz.boundedTo(rcFree.size());
+    resize(sz);
+    m_bFloatPlaced = true;
+    // A window the user is dragging follows the mouse; otherwise it is moved
+    // onto the screen where it reaches past an edge.
+    if (!rcFree.isValid() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    QRect rc = frameGeometry();
+    rc.moveLeft(
+        std::clamp(rc.left(), rcFree.left(), std::max(rcFree.left(), rcFree.right() + 1 - rc.width())));
+    rc.moveTop(std::clamp(rc.top(), rcFree.top(), std::max(rcFree.top(), rcFree.bottom() + 1 - rc.height())));
+    if (rc.topLeft() != frameGeometry().topLeft()) move(rc.topLeft());
 }
 
 void CSizingControlBar::OnDockLocationChanged(Qt::DockWidgetArea area) {

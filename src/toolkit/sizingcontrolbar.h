@@ -39,6 +39,9 @@ public:
 
     // Sets all three sizes to szInitial.
     void SetInitialSize(QSize szInitial);
+    // A bar whose floating size is its own floats at it from the first time
+    // on; otherwise a bar that never floated floats at its docked size.
+    void SetOwnFloatSize(bool bOwn) { m_bOwnFloatSize = bOwn; }
 
     // The child widget that fills the client area (with SCBS_SIZECHILD).
     void SetClientWidget(QWidget* pWidget);
@@ -65,6 +68,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The least length the bar needs along a top or bottom row to show its
+    // client area whole, caption strip and borders included. The dock layout
+    // is not held to it: a bar longer than its row is cut at the window's
+    // edge rather than widening the window.
+    int RowMinimumLength() const;
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -84,6 +92,8 @@ private:
     static StateSizes SizesOf(int nDockBarId);
 
     void OnTopLevelChanged(bool bFloating);
+    // Gives a floating bar its floating size within the screen.
+    void FitFloatingOnScreen();
     void OnDockLocationChanged(Qt::DockWidgetArea area);
 
     unsigned m_dwSCBStyle = 0;
@@ -97,5 +107,9 @@ private:
     // floats at that size rather than at the small initial float size.
     QSize m_szDocked;
     bool m_bHasFloated = false;
+    bool m_bOwnFloatSize = false;
+    bool m_bFloatPlaced = false;   // a floating bar has been given its floating size
     QWidget* m_pHolder = nullptr;  // carries the client margins around the client widget
+
+    friend class CBarClientArea;
 };

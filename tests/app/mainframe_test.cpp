@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -918,7 +919,8 @@ TEST_F(Shell, FloatingInformationWindowKeepsItsDockedSize) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(pBar->isFloating());
-    EXPECT_EQ(pBar->size(), docked);
+    // Within the screen, where the docked bar is wider than it.
+    EXPECT_EQ(pBar->size(), docked.boundedTo(pBar->screen()->availableGeometry().size()));
 }
 
 TEST_F(Shell, ToolbarTips) {

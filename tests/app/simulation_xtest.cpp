@@ -4,110 +4,17 @@
 // their captions and caption buttons where they can be read and clicked; a
 // bar floated and docked again goes back to its place. The value popup of
 // an analog input shows beside its block and stays above the editor, and
-// closes when the main window or a block sheet is activated from it.
-#include <QAbstractButton>
-#include <QDockWidget>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QStyleHints>
-
+// closes when the main window, a block sheet or the message display is
+// activated from it.
 #include "messagetext/msgtxtsdisplayslot.h"
-#include "model/blockobj.h"
-#include "model/dorvadoc.h"
 #include "pages/allpropertysheet.h"
 #include "pages/blockpropertiesui.h"
-#include "platform/commandids.h"
 #include "simulation/analogsliderdlg.h"
-#include "simulation/simwindow.h"
-#include "view/dorvaview.h"
-#include "view/vieweditops.h"
-#include "xeditorfixture.h"
+#include "simulationxfixture.h"
 
 namespace {
 
-class SimulationWindows : public XEditor, public ::testing::WithParamInterface<bool> {
-protected:
-    // A maximised project with inputs, outputs and a gate, simulating.
-    CSimWindow* Simulate() {
-        Frame()->OnCommand(cmd::FileNew);
-        Settle();
-        CProjectWindow* pWindow = editor->App().ActiveProjectWindow();
-        if (!pWindow) return nullptr;
-        EXPECT_TRUE(pWindow->isMaximized());
-        auto* pView = static_cast<CDorvaView*>(pWindow->ViewWidget());
-        // AND, three inputs, an analog input, two outputs, an analog output.
-        const int kTypes[] = {300, 600, 600, 600, 608, 605, 605, 609};
-        int x = 400;
-        for (int nType : kTypes) {
-            // Sized and placed as a click in place mode places it.
-            std::unique_ptr<CBlockObj> pBlock = pView->EditOps()->PlaceBlock(nType, QPoint(x += 80, 100));
-            if (!pBlock) return nullptr;
-            CBlockObj* pAdded = pWindow->Document().AddObject(std::move(pBlock));
-            if (nType == 608) m_pAnalogInput = pAdded;
-            if (nType == 300) m_pGate = pAdded;
-        }
-        pWindow->Document().SetModifiedFlag(false);
-        Frame()->OnCommand(cmd::Simulation);
-        CSimWindow* pSim = CSimWindow::Of(pWindow->ViewWidget());
-        if (!pSim || !WaitFor([&] { return pSim->Bars().Exists(); })) return nullptr;
-        Settle();
-        return pSim;
-    }
-    CBlockObj* m_pAnalogInput = nullptr;
-    CBlockObj* m_pGate = nullptr;
-
-    // Activation as a click on a window gives it: the window manager hands
-    // the X input focus to the window; the program hears that the window is
-    // active and finishes what that sets off.
-    static bool Activate(QWidget& window) {
-        xcb_set_input_focus(X11Connection(), XCB_INPUT_FOCUS_PARENT,
-                            static_cast<xcb_window_t>(window.winId()), XCB_CURRENT_TIME);
-        xcb_flush(X11Connection());
-        const bool bActive = WaitFor([&] { return window.isActiveWindow(); });
-        Settle();
-        return bActive;
-    }
-
-    // Docked bars, captions and caption buttons: each bar lies inside the
-    // project window's visible area, no bar overlaps another, and a bar's
-    // caption and buttons lie within the bar itself.
-    static void ExpectApart(CSimWindow& sim, QMainWindow& host) {
-        const QRect rcHost = host.rect();
-        QWidget* pArea = host.window()->findChild<QMdiArea*>()->viewport();
-        const QRect rcArea(host.mapFromGlobal(pArea->mapToGlobal(QPoint(0, 0))), pArea->size());
-        std::vector<std::pair<QDockWidget*, QRect>> shown;
-        for (int nBar = 0; nBar < 3; ++nBar) {
-            QDockWidget* pBar = sim.Bars().BarOf(nBar);
-            ASSERT_NE(pBar, nullptr);
-            if (pBar->isHidden() || pBar->isFloating()) continue;
-            EXPECT_EQ(host.dockWidgetArea(pBar), Qt::BottomDockWidgetArea);
-            EXPECT_TRUE(ShownOnScreen(*pBar)) << qPrintable(pBar->windowTitle());
-            shown.emplace_back(pBar, pBar->geometry());
-        }
-        for (const auto& [pBar, rcBar] : shown) {
-            const QString strTitle = pBar->windowTitle();
-            EXPECT_TRUE(rcHost.contains(rcBar) && rcArea.contains(rcBar))
-                << qPrintable(strTitle) << " at " << rcBar.x() << "," << rcBar.y() << " " << rcBar.width()
-                << "x" << rcBar.height() << " in " << rcHost.width() << "x" << rcHost.height();
-            // The caption: the bar above its panel.
-            const QRect rcCaption(rcBar.topLeft(), QSize(rcBar.width(), pBar->widget()->geometry().top()));
-            EXPECT_GT(rcCaption.height(), 0) << qPrintable(strTitle);
-            std::vector<QRect> parts{rcBar, rcCaption};
-            for (const QAbstractButton* pButton : pBar->findChildren<QAbstractButton*>()) {
-                if (pButton->isHidden() || pButton->parentWidget() != pBar) continue;
-                const QRect rcButton(pButton->mapTo(&host, QPoint(0, 0)), pButton->size());
-                EXPECT_TRUE(rcCaption.contains(rcButton)) << qPrintable(strTitle) << " caption button";
-                parts.push_back(rcButton);
-            }
-            for (const auto& [pOther, rcOther] : shown) {
-                if (pOther == pBar) continue;
-                for (const QRect& rcPart : parts)
-                    EXPECT_FALSE(rcPart.intersects(rcOther))
-                        << qPrintable(strTitle) << " over " << qPrintable(pOther->windowTitle());
-            }
-        }
-    }
-};
+class SimulationWindows : public SimulationX, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(SimulationWindows, DockedBarsLieApartInsideTheWindow) {
     if (GetParam()) ChooseChinese();
@@ -215,17 +122,7 @@ TEST_P(SimulationWindows, ValuePopupClosesWhenTheMainWindowIsActivatedFromItOrAS
     ASSERT_NE(pSim, nullptr);
     ASSERT_NE(m_pAnalogInput, nullptr);
     auto* pView = static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
-    const auto openPopup = [&] {
-        const QPoint ptBlock = m_pAnalogInput->m_ptPos - pView->ScrollPosition();
-        // Clicks apart in time: not taken for a double click.
-        QTest::mouseClick(pView->viewport(), Qt::LeftButton, {},
-                          ptBlock + QPoint(m_pAnalogInput->m_nWidth / 2, 4),
-                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
-        const bool bShown =
-            WaitFor([&] { return pSim->ValuePopupWindow() && ShownOnScreen(*pSim->ValuePopupWindow()); });
-        Settle();
-        return bShown;
-    };
+    const auto openPopup = [&] { return OpenValuePopup(*pSim, *pView); };
     const auto popupCloses = [&] { return WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; }); };
 
     ASSERT_TRUE(openPopup());
@@ -241,8 +138,7 @@ TEST_P(SimulationWindows, ValuePopupClosesWhenTheMainWindowIsActivatedFromItOrAS
     CAllPropertySheet* pSheet = pProps->OpenSheets().front();
     ASSERT_TRUE(WaitFor([&] { return ShownOnScreen(*pSheet); }));
     // Beside the popup, not over it.
-    pSheet->move(pSheet->screen()->availableGeometry().topRight() -
-                 QPoint(pSheet->frameGeometry().width(), 0));
+    MoveAside(*pSheet);
     // The sheet activated from the popup closes it too.
     ASSERT_TRUE(Activate(*Frame()));
     ASSERT_TRUE(openPopup());
@@ -286,16 +182,9 @@ TEST_P(SimulationWindows, ValuePopupClosesWhenTheMessageDisplayIsActivatedFromIt
     ASSERT_NE(pDisplay, nullptr);
     ASSERT_TRUE(WaitFor([&] { return ShownOnScreen(*pDisplay); }));
     // Beside the popup, not over it.
-    pDisplay->move(pDisplay->screen()->availableGeometry().topRight() -
-                   QPoint(pDisplay->frameGeometry().width(), 0));
+    MoveAside(*pDisplay);
     ASSERT_TRUE(Activate(*Frame()));
-
-    const QPoint ptBlock = m_pAnalogInput->m_ptPos - pView->ScrollPosition();
-    QTest::mouseClick(pView->viewport(), Qt::LeftButton, {},
-                      ptBlock + QPoint(m_pAnalogInput->m_nWidth / 2, 4));
-    ASSERT_TRUE(
-        WaitFor([&] { return pSim->ValuePopupWindow() && ShownOnScreen(*pSim->ValuePopupWindow()); }));
-    Settle();
+    ASSERT_TRUE(OpenValuePopup(*pSim, *pView));
     ASSERT_TRUE(Activate(*pSim->ValuePopupWindow()));
     ASSERT_TRUE(Activate(*pDisplay));
     EXPECT_TRUE(WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; }));

@@ -271,4 +271,38 @@ TEST_F(SimIoPanelTest, RebuildFollowsAChangedNumber) {
     EXPECT_EQ(panel.findChildren<CIconButton*>().size(), 1) << "the old controls are gone";
 }
 
+TEST_F(SimIoPanelTest, PanelGrownTallerMovesItsControlsWithTheBottomEdge) {
+    CBlockObj& in = Add(600, 100);
+    CBlockObj& ai = Add(608, 4000);
+    CBlockObj& out = Add(605, 600);
+    CSimInputBar inputs(doc);
+    CSimOutputBar outputs(doc);
+    for (CSimIoPanel* pPanel : {static_cast<CSimIoPanel*>(&inputs), static_cast<CSimIoPanel*>(&outputs)}) {
+        pPanel->show();
+        ASSERT_TRUE(pPanel->IsAttached());
+    }
+    const std::vector<QWidget*> controls = {Button(inputs, in), Edit(inputs, ai),
+                                            inputs.ControlOf(ai)->pLabel, Button(outputs, out)};
+    std::vector<QRect> before;
+    for (QWidget* pControl : controls) before.push_back(pControl->geometry());
+    // Each run-time control is registered in the panel's dynamic layout.
+    EXPECT_EQ(inputs.CountRecords(), 3);
+    EXPECT_EQ(outputs.CountRecords(), 1);
+
+    inputs.resize(inputs.width() + 50, inputs.height() + 30);
+    outputs.resize(outputs.width(), outputs.height() + 30);
+    for (size_t i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(controls[i]->geometry(), before[i].translated(0, 30))
+            << i << ": same size, 30 pixels lower";
+
+    // Made smaller than its initial size, the panel keeps its controls in place.
+    inputs.resize(inputs.width(), inputs.height() - 50);
+    EXPECT_EQ(controls[0]->geometry(), before[0]);
+
+    // Rebuilt, the new controls are registered in place of the old.
+    inputs.Rebuild(in);
+    EXPECT_EQ(inputs.CountRecords(), 3);
+    EXPECT_EQ(Button(inputs, in)->geometry(), before[0]);
+}
+
 }  // namespace
