@@ -14,7 +14,18 @@
 
 namespace {
 
-class SimulationWindows : public SimulationX, public ::testing::WithParamInterface<bool> {};
+class SimulationWindows : public SimulationX, public ::testing::WithParamInterface<bool> {
+protected:
+    // The editor started in the parameter's language, its project simulating.
+    CSimWindow* StartSimulating() {
+        if (GetParam()) ChooseChinese();
+        Start();
+        return Simulate();
+    }
+    CDorvaView* ActiveDiagramView() const {
+        return static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
+    }
+};
 
 TEST_P(SimulationWindows, DockedBarsLieApartInsideTheWindow) {
     if (GetParam()) ChooseChinese();
@@ -82,19 +93,15 @@ bool ShownAt(QWidget& popup, const QPoint& ptGlobal) {
 }
 
 TEST_P(SimulationWindows, ValuePopupShowsBesideItsBlockAboveTheEditor) {
-    if (GetParam()) ChooseChinese();
-    Start();
-    CSimWindow* pSim = Simulate();
+    CSimWindow* pSim = StartSimulating();
     ASSERT_NE(pSim, nullptr);
     ASSERT_NE(m_pAnalogInput, nullptr);
-    auto* pView = static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
+    CDorvaView* pView = ActiveDiagramView();
     // A click on the analog input opens its popup, eight block widths to
     // the left of the block and level with its top.
+    ASSERT_TRUE(OpenValuePopup(*pSim, *pView));
     const CBlockObj& block = *m_pAnalogInput;
     const QPoint ptBlock = block.m_ptPos - pView->ScrollPosition();
-    QTest::mouseClick(pView->viewport(), Qt::LeftButton, {}, ptBlock + QPoint(block.m_nWidth / 2, 4));
-    ASSERT_TRUE(
-        WaitFor([&] { return pSim->ValuePopupWindow() && ShownOnScreen(*pSim->ValuePopupWindow()); }));
     QWidget* pPopup = pSim->ValuePopupWindow();
     const QPoint ptWanted = pView->viewport()->mapToGlobal(ptBlock - QPoint(8 * block.m_nWidth, 0));
     EXPECT_TRUE(WaitFor([&] { return ShownAt(*pPopup, ptWanted); }));
@@ -116,12 +123,10 @@ TEST_P(SimulationWindows, ValuePopupShowsBesideItsBlockAboveTheEditor) {
 // the popup, as a block sheet activated from the popup does; the main window
 // activated from another window leaves the popup open.
 TEST_P(SimulationWindows, ValuePopupClosesWhenTheMainWindowIsActivatedFromItOrASheet) {
-    if (GetParam()) ChooseChinese();
-    Start();
-    CSimWindow* pSim = Simulate();
+    CSimWindow* pSim = StartSimulating();
     ASSERT_NE(pSim, nullptr);
     ASSERT_NE(m_pAnalogInput, nullptr);
-    auto* pView = static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
+    CDorvaView* pView = ActiveDiagramView();
     const auto openPopup = [&] { return OpenValuePopup(*pSim, *pView); };
     const auto popupCloses = [&] { return WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; }); };
 
@@ -169,12 +174,10 @@ TEST_P(SimulationWindows, ValuePopupClosesWhenTheMainWindowIsActivatedFromItOrAS
 // The message display activated from the value popup closes the popup, as a
 // block sheet does, once the activation has moved.
 TEST_P(SimulationWindows, ValuePopupClosesWhenTheMessageDisplayIsActivatedFromIt) {
-    if (GetParam()) ChooseChinese();
-    Start();
-    CSimWindow* pSim = Simulate();
+    CSimWindow* pSim = StartSimulating();
     ASSERT_NE(pSim, nullptr);
     ASSERT_NE(m_pAnalogInput, nullptr);
-    auto* pView = static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
+    CDorvaView* pView = ActiveDiagramView();
     auto* pSlot = pView->findChild<CMsgTxtsDisplaySlot*>();
     ASSERT_NE(pSlot, nullptr);
     pSlot->Open(QStringLiteral("Message texts"));
