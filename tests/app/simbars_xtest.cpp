@@ -94,9 +94,7 @@ protected:
 };
 
 TEST_P(SimulationBars, CaptionStripsDockedAndFloating) {
-    if (GetParam()) ChooseChinese();
-    Start();
-    CSimWindow* pSim = Simulate();
+    CSimWindow* pSim = StartSimulating(GetParam());
     ASSERT_NE(pSim, nullptr);
     for (int nBar : {CSimBars::BAR_INPUTS, CSimBars::BAR_OUTPUTS, CSimBars::BAR_CONTROL}) {
         CSizingControlBarCF* pBar = Bar(*pSim, nBar);
@@ -138,9 +136,7 @@ TEST_P(SimulationBars, CaptionStripsDockedAndFloating) {
 }
 
 TEST_P(SimulationBars, FloatedBarTakesItsOwnSizeOnTheScreen) {
-    if (GetParam()) ChooseChinese();
-    Start();
-    CSimWindow* pSim = Simulate();
+    CSimWindow* pSim = StartSimulating(GetParam());
     ASSERT_NE(pSim, nullptr);
     for (int nBar : {CSimBars::BAR_CONTROL, CSimBars::BAR_INPUTS}) {
         cdxCDynamicBar* pBar = Bar(*pSim, nBar);
@@ -161,9 +157,7 @@ TEST_P(SimulationBars, FloatedBarTakesItsOwnSizeOnTheScreen) {
 }
 
 TEST_P(SimulationBars, BarDraggedOutAndBackDocksIntoTheFittedRows) {
-    if (GetParam()) ChooseChinese();
-    Start();
-    CSimWindow* pSim = Simulate();
+    CSimWindow* pSim = StartSimulating(GetParam());
     ASSERT_NE(pSim, nullptr);
     QMainWindow& host = Host();
     const QRect rcBefore[3] = {Bar(*pSim, 0)->geometry(), Bar(*pSim, 1)->geometry(),

@@ -16,21 +16,13 @@ namespace {
 
 class SimulationWindows : public SimulationX, public ::testing::WithParamInterface<bool> {
 protected:
-    // The editor started in the parameter's language, its project simulating.
-    CSimWindow* StartSimulating() {
-        if (GetParam()) ChooseChinese();
-        Start();
-        return Simulate();
-    }
     CDorvaView* ActiveDiagramView() const {
         return static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
     }
 };
 
 TEST_P(SimulationWindows, DockedBarsLieApartInsideTheWindow) {
-    if (GetParam()) ChooseChinese();
-    Start();
-    CSimWindow* pSim = Simulate();
+    CSimWindow* pSim = StartSimulating(GetParam());
     ASSERT_NE(pSim, nullptr);
     CProjectWindow* pWindow = editor->App().ActiveProjectWindow();
     ExpectApart(*pSim, *pWindow->DockHost());
@@ -93,7 +85,7 @@ bool ShownAt(QWidget& popup, const QPoint& ptGlobal) {
 }
 
 TEST_P(SimulationWindows, ValuePopupShowsBesideItsBlockAboveTheEditor) {
-    CSimWindow* pSim = StartSimulating();
+    CSimWindow* pSim = StartSimulating(GetParam());
     ASSERT_NE(pSim, nullptr);
     ASSERT_NE(m_pAnalogInput, nullptr);
     CDorvaView* pView = ActiveDiagramView();
@@ -123,7 +115,7 @@ TEST_P(SimulationWindows, ValuePopupShowsBesideItsBlockAboveTheEditor) {
 // the popup, as a block sheet activated from the popup does; the main window
 // activated from another window leaves the popup open.
 TEST_P(SimulationWindows, ValuePopupClosesWhenTheMainWindowIsActivatedFromItOrASheet) {
-    CSimWindow* pSim = StartSimulating();
+    CSimWindow* pSim = StartSimulating(GetParam());
     ASSERT_NE(pSim, nullptr);
     ASSERT_NE(m_pAnalogInput, nullptr);
     CDorvaView* pView = ActiveDiagramView();
@@ -174,7 +166,7 @@ TEST_P(SimulationWindows, ValuePopupClosesWhenTheMainWindowIsActivatedFromItOrAS
 // The message display activated from the value popup closes the popup, as a
 // block sheet does, once the activation has moved.
 TEST_P(SimulationWindows, ValuePopupClosesWhenTheMessageDisplayIsActivatedFromIt) {
-    CSimWindow* pSim = StartSimulating();
+    CSimWindow* pSim = StartSimulating(GetParam());
     ASSERT_NE(pSim, nullptr);
     ASSERT_NE(m_pAnalogInput, nullptr);
     CDorvaView* pView = ActiveDiagramView();

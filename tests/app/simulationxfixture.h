@@ -48,6 +48,12 @@ protected:
         Settle();
         return pSim;
     }
+    // The editor started in Chinese or English, its project simulating.
+    CSimWindow* StartSimulating(bool bChinese) {
+        if (bChinese) ChooseChinese();
+        Start();
+        return Simulate();
+    }
     CBlockObj* m_pAnalogInput = nullptr;
     CBlockObj* m_pGate = nullptr;
 
