@@ -2,9 +2,8 @@
 """Draws the 30 graph pictures of the message-text graph dialog (icons 386 to
 415, 32 x 21 pixels, black on white) into resources/icons as PNG files."""
 import math
-import os
-import struct
-import zlib
+
+from pngfile import RGB, png_bytes, write_icons
 
 W, H = 32, 21
 
@@ -61,11 +60,7 @@ class Picture:
             x += 4
 
     def png(self):
-        raw = b''.join(b'\x00' + bytes(255 * p for p in row for _ in range(3)) for row in self.px)
-        def chunk(tag, data):
-            return struct.pack('>I', len(data)) + tag + data + struct.pack('>I', zlib.crc32(tag + data))
-        return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', W, H, 8, 2, 0, 0, 0)) +
-                chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+        return png_bytes(W, H, RGB, (bytes(255 * p for p in row for _ in range(3)) for row in self.px))
 
 
 def cap(label):
@@ -140,10 +135,7 @@ def pictures():
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'resources', 'icons')
-    for n, p in enumerate(pictures()):
-        with open(os.path.join(out, '%d.png' % (386 + n)), 'wb') as f:
-            f.write(p.png())
+    write_icons((386 + n, p.png()) for n, p in enumerate(pictures()))
 
 
 if __name__ == '__main__':

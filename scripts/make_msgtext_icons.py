@@ -4,9 +4,8 @@ as 16 x 16 PNG files with transparency, in the look of the toolkit's icons
 (a grey outline around light faces): 422 the scope (a small oscilloscope with
 a green trace) and 420 the pointer (a dial with a pointer arrow)."""
 import math
-import os
-import struct
-import zlib
+
+from pngfile import RGBA, png_bytes, write_icons
 
 SIZE = 16
 CLEAR = (0, 0, 0, 0)
@@ -44,12 +43,7 @@ class Icon:
                 self.dot(x, y, edge)
 
     def png(self):
-        raw = b''.join(b'\x00' + bytes(v for p in row for v in p) for row in self.px)
-
-        def chunk(tag, data):
-            return struct.pack('>I', len(data)) + tag + data + struct.pack('>I', zlib.crc32(tag + data))
-        return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', SIZE, SIZE, 8, 6, 0, 0, 0)) +
-                chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+        return png_bytes(SIZE, SIZE, RGBA, (bytes(v for p in row for v in p) for row in self.px))
 
 
 def scope():
@@ -93,10 +87,7 @@ def pointer():
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'resources', 'icons')
-    for number, icon in ((422, scope()), (420, pointer())):
-        with open(os.path.join(out, '%d.png' % number), 'wb') as f:
-            f.write(icon.png())
+    write_icons(((422, scope().png()), (420, pointer().png())))
 
 
 if __name__ == '__main__':

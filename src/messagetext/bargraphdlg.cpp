@@ -30,10 +30,6 @@ QWidget* EditWithSpin(QLineEdit* pEdit, CBuddySpin* pSpin, QWidget* pParent) {
     return pRow;
 }
 
-QString NumberBetween(int nMin, int nMax) {
-    return QStringLiteral("Number between %1 and %2").arg(nMin).arg(nMax);
-}
-
 }  // namespace
 
 CBarGraphDlg::CBarGraphDlg(CBarGraphData& data, IUiServices& ui, QWidget* pParent)
@@ -85,18 +81,15 @@ CBarGraphDlg::CBarGraphDlg(CBarGraphData& data, IUiServices& ui, QWidget* pParen
     pLayout->addLayout(pForm);
     pLayout->addWidget(m_pGroup);
     pLayout->addWidget(pButtons);
-    // The dialog keeps the size of its controls, so the hint areas stay where they are registered.
-    pLayout->setSizeConstraint(QLayout::SetFixedSize);
-    ensurePolished();
-    pLayout->activate();
 
     m_pTips = std::make_unique<CTipPopupWnd>();
     m_pTips->Create(this);
-    const QString strValueTip = NumberBetween(CBarGraphData::kValueMin, CBarGraphData::kValueMax);
+    const QString strValueTip = QStringLiteral("Number between %1 and %2")
+                                    .arg(CBarGraphData::kValueMin)
+                                    .arg(CBarGraphData::kValueMax);
     m_pTips->AddTool(m_pMinEdit, strValueTip);
     m_pTips->AddTool(m_pMaxEdit, strValueTip);
-    if (layout.bShowSpin)
-        m_pTips->AddTool(m_pWidthEdit, NumberBetween(CBarGraphData::kWidthMin, CBarGraphData::kWidthMax));
+    if (!layout.strWidthTip.isEmpty()) m_pTips->AddTool(m_pWidthEdit, layout.strWidthTip);
 
     connect(m_pBlockList, &QComboBox::activated, this, &CBarGraphDlg::OnBlockChanged);
 }
@@ -104,10 +97,8 @@ CBarGraphDlg::CBarGraphDlg(CBarGraphData& data, IUiServices& ui, QWidget* pParen
 CBarGraphDlg::~CBarGraphDlg() = default;
 
 CIntegerEdit* CBarGraphDlg::MakeValueEdit(int nValue, CBuddySpin*& pSpin) {
-    auto* pEdit = new CIntegerEdit(9, this);
+    auto* pEdit = new CIntegerEdit(CBarGraphData::kValueDigits, this);
     pEdit->setAlignment(Qt::AlignRight);
-    pEdit->SetMaxWholeDigits(CBarGraphData::kValueDigits);
-    pEdit->AllowNegative(true);
     // Every change of the text, the first one included, keeps the value within the up-down's range.
     connect(pEdit, &QLineEdit::textChanged, pEdit, [pEdit](const QString& strText) {
         const QString strClamped = FieldDialogLists::ClampValueText(strText);

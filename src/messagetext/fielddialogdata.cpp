@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "model/paramtables.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
+#include "model/paramtables.h"
 #include "model/widgettexts.h"
 #include "platform/uiservices.h"
 
@@ -101,8 +101,8 @@ QString ClampValueText(const QString& strText) {
     if (!bDigits) return strText;
     bool bOk = false;
     const qlonglong v = s.toLongLong(&bOk);
-    if (bOk && v >= -32768 && v <= 32767) return strText;
-    return bNegative ? QStringLiteral("-32768") : QStringLiteral("32767");
+    if (bOk && v >= CBarGraphData::kValueMin && v <= CBarGraphData::kValueMax) return strText;
+    return QString::number(bNegative ? CBarGraphData::kValueMin : CBarGraphData::kValueMax);
 }
 
 }  // namespace FieldDialogLists
@@ -129,7 +129,7 @@ CBarGraphData::Layout CBarGraphData::LayoutOf() const {
             layout.strGroup = QStringLiteral("Bar Property Setting");
             layout.strWidthLabel = QStringLiteral("Width:");
             layout.nWidthMaxChars = 2;
-            layout.strWidthTip = QStringLiteral("Number between 2 and 12");
+            layout.strWidthTip = QStringLiteral("Number between %1 and %2").arg(kWidthMin).arg(kWidthMax);
             break;
     }
     return layout;

@@ -15,9 +15,6 @@
 
 using namespace MsgTextControl;
 
-// The pictures of the scope and pointer buttons live in the page library's own resource file.
-static void InitMsgTextIcons() { Q_INIT_RESOURCE(msgtexticons); }
-
 CMessageTexts_New::CMessageTexts_New(PageServices services, QWidget* pParent)
     : CMsgTextPage(std::make_unique<CMessageTextsNewData>(), std::move(services), pParent) {
     auto* pTop = new QVBoxLayout(this);
@@ -120,8 +117,6 @@ CIconButton* CMessageTexts_New::PictureButton(int nId) const {
 void CMessageTexts_New::OnInitPage() {
     AttachServices();
     Page().OnInitDialog();
-    static const bool bIcons = (InitMsgTextIcons(), true);
-    (void)bIcons;
     for (const auto& [nId, nIcon] : {std::pair{kScope, kScopeIcon}, std::pair{kPointer, kPointerIcon}}) {
         PictureButton(nId)->SetIcon(nIcon);
         PictureButton(nId)->updateGeometry();  // the layout makes room for the icon

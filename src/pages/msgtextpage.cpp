@@ -132,25 +132,8 @@ void CMsgTextPage::BuildCommon(QBoxLayout& top, QBoxLayout& lists, int nColumns)
 void CMsgTextPage::AddTip(int nId, const QString& strEnglish) {
     // The tooltip texts have ids of their own: the page's control ids name other texts in the table.
     const int nTextId = 4596000 + nId % 1000;
-    if (!TipWindow() || !Control(nId)) return;
-    m_tips.emplace_back(nId, Services().texts.Load(nTextId, strEnglish));
-    TipWindow()->AddTool(Control(nId), m_tips.back().second);
-}
-
-void CMsgTextPage::RefreshTipAreas() {
-    m_bTipRefreshQueued = false;
-    CTipPopupWnd* pTips = TipWindow();
-    if (!pTips) return;
-    for (const auto& [nId, strText] : m_tips) {
-        pTips->DelTool(Control(nId));
-        pTips->AddTool(Control(nId), strText);
-    }
-}
-
-void CMsgTextPage::QueueTipRefresh() {
-    if (m_bTipRefreshQueued || m_tips.empty()) return;
-    m_bTipRefreshQueued = true;
-    QMetaObject::invokeMethod(this, &CMsgTextPage::RefreshTipAreas, Qt::QueuedConnection);
+    if (TipWindow() && Control(nId))
+        TipWindow()->AddTool(Control(nId), Services().texts.Load(nTextId, strEnglish));
 }
 
 void CMsgTextPage::AddCommonTips() {
@@ -240,14 +223,8 @@ bool CMsgTextPage::eventFilter(QObject* pWatched, QEvent* pEvent) {
     return CParamPage::eventFilter(pWatched, pEvent);
 }
 
-void CMsgTextPage::showEvent(QShowEvent* pEvent) {
-    CParamPage::showEvent(pEvent);
-    QueueTipRefresh();
-}
-
 void CMsgTextPage::resizeEvent(QResizeEvent* pEvent) {
     CParamPage::resizeEvent(pEvent);
-    QueueTipRefresh();
     if (m_pSizeGrip)
         m_pSizeGrip->move(width() - m_pSizeGrip->sizeHint().width(),
                           height() - m_pSizeGrip->sizeHint().height());

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "grid/gridhost.h"
 #include "pages/msgtextpagedata.h"
@@ -54,7 +52,6 @@ public:
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
-    void showEvent(QShowEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
     // The page's own reaction to a mouse press anywhere on it.
     virtual void OnPagePress() {}
@@ -64,10 +61,6 @@ protected:
     void BuildCommon(QBoxLayout& top, QBoxLayout& lists, int nColumns);
     // Registers a tooltip with the control's string-table text.
     void AddTip(int nId, const QString& strEnglish);
-    // Registers every tooltip again over its control's present place: the
-    // page's layout places the controls only once the sheet sizes the page,
-    // and moves them at every resize.
-    void RefreshTipAreas();
     // The tooltips of the controls both pages have.
     void AddCommonTips();
     void MarkChanged() { Data().SetModified(); }
@@ -79,15 +72,8 @@ protected:
     // gives its other pages.
     void TakeLaidOutSize() { adjustSize(); }
 
-    // Queues one RefreshTipAreas after the layout has placed the controls.
-    void QueueTipRefresh();
-
     CGridCtrl* m_pGrid = nullptr;
     QSizeGrip* m_pSizeGrip = nullptr;
     std::unique_ptr<CMsgTextInsertDialogs> m_pInsertDialogs;
     mutable std::unique_ptr<CFieldDialogs> m_pFieldDialogs;
-
-private:
-    std::vector<std::pair<int, QString>> m_tips;  // control id, text
-    bool m_bTipRefreshQueued = false;
 };

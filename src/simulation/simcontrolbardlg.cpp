@@ -32,6 +32,7 @@ constexpr int kUnitWidth = 34;
 constexpr int kDateTimeWidth = 41;
 constexpr int kButtonWidth = 15;
 constexpr int kPanelWidth = 235;
+constexpr int kCountDigits = 4;
 // The hover background of the run and clock buttons, lightened.
 constexpr int kHoverLighter = 30;
 
@@ -86,9 +87,8 @@ CSimControlBarDlg::CSimControlBarDlg(CSimControlBar& bar, CSimClock& clock, IVie
     m_pPower->installEventFilter(this);
 
     // The cycle count: at most 4 whole digits, no sign; the step time "##:##".
-    m_pCount = new CIntegerEdit(9, this);
+    m_pCount = new CIntegerEdit(kCountDigits, this);
     m_pCount->setObjectName(QStringLiteral("1040"));
-    m_pCount->SetMaxWholeDigits(4);
     m_pCount->AllowNegative(false);
     m_pTime = new CMaskEdit(QString(), this);
     m_pTime->setObjectName(QStringLiteral("1041"));

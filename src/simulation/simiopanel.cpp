@@ -168,9 +168,7 @@ void CSimInputBar::BuildControls() {
             connect(pButton, &CIconButton::clicked, this, [this, entry] { OnInputButton(entry); });
             ShowButtonState(m_controls.back());
         } else {
-            auto* pEdit = new CIntegerEdit(9, this);
-            pEdit->SetMaxWholeDigits(kInputValueDigits);
-            pEdit->AllowNegative(true);
+            auto* pEdit = new CIntegerEdit(kInputValueDigits, this);
             AddValue(entry, pEdit, kInputValueWidth);
             pEdit->SetText(QString::number(SimPanel::ShownValue(m_doc, entry)));
             connect(pEdit, &CIntegerEdit::textChanged, this,

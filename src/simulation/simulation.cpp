@@ -77,15 +77,8 @@ void CSimulation::BuildControls() {
         row.pI->setAutoDefault(false);
         CIntegerEdit* pEdit = row.pEdit;
         connect(pEdit, &QLineEdit::textChanged, this, [this, pEdit] { ClampEdit(*pEdit); });
-        m_pSpins[i] = row.pSpin;
     }
-    m_pValueLabel = m_rows[0].pLabel;
-    m_pMinimumLabel = m_rows[1].pLabel;
-    m_pMaximumLabel = m_rows[2].pLabel;
-    m_pValue = m_rows[0].pEdit;
-    m_pMinimum = m_rows[1].pEdit;
-    m_pMaximum = m_rows[2].pEdit;
-    connect(m_pValue, &QLineEdit::textChanged, this, &CSimulation::OnValueChange);
+    connect(ValueEdit(), &QLineEdit::textChanged, this, &CSimulation::OnValueChange);
     PlaceRangeControls(kDigitalAutoRangeTop);
 }
 
@@ -111,7 +104,7 @@ void CSimulation::OnInitDialog() {
         row.pEdit->AllowNegative(s.bNegative);
         row.pSpin->SetRange(s.nSpinMinimum, s.nSpinMaximum);
     }
-    m_pValue->ModifyFlags(numflag::AddDecimalAfterMaxWhole, 0);
+    ValueEdit()->ModifyFlags(numflag::AddDecimalAfterMaxWhole, 0);
     for (QRadioButton* pRadio : m_pKind) pRadio->setVisible(s.bRadiosVisible);
     // Analog pages have no radios: the rest moves up.
     PlaceRangeControls(kDigitalAutoRangeTop - s.nShiftUp);
@@ -130,29 +123,29 @@ void CSimulation::OnInitDialog() {
     m_bInitialised = true;
 }
 
-// The tools are registered where the controls stand now (after the analog
-// layout moved them); a second initialisation registers them afresh.
+// The popup is made once; each initialisation registers the tools afresh,
+// with the range the page offers now.
 void CSimulation::RegisterTips() {
     if (!m_pTips) {
         m_pTips = std::make_unique<CTipPopupWnd>();
         m_pTips->Create(this);
         // The value edit's tip is asked for when shown: the range edits' present numbers.
         m_pTips->SetTextRequest([this](TipTextRequest& request) {
-            if (request.pControl == m_pValue) request.strText = ValueTip();
+            if (request.pControl == ValueEdit()) request.strText = ValueTip();
         });
     }
-    for (CIntegerEdit* pEdit : {m_pValue, m_pMinimum, m_pMaximum}) m_pTips->DelTool(pEdit);
-    m_pTips->AddTool(m_pValue, std::nullopt);
-    m_pTips->AddTool(m_pMinimum, m_strRangeTip);
-    m_pTips->AddTool(m_pMaximum, m_strRangeTip);
+    for (CIntegerEdit* pEdit : {ValueEdit(), MinimumEdit(), MaximumEdit()}) m_pTips->DelTool(pEdit);
+    m_pTips->AddTool(ValueEdit(), std::nullopt);
+    m_pTips->AddTool(MinimumEdit(), m_strRangeTip);
+    m_pTips->AddTool(MaximumEdit(), m_strRangeTip);
 }
 
 void CSimulation::UpdateData(bool bSaveAndValidate) {
     if (bSaveAndValidate) {
         m_data.bAutoRange = m_pAutoRange->isChecked() ? 1 : 0;
-        m_data.nValue = m_pValue->GetInt();
-        m_data.nMinimum = m_pMinimum->GetInt();
-        m_data.nMaximum = m_pMaximum->GetInt();
+        m_data.nValue = ValueEdit()->GetInt();
+        m_data.nMinimum = MinimumEdit()->GetInt();
+        m_data.nMaximum = MaximumEdit()->GetInt();
         for (int i = 0; i < 4; ++i)
             if (m_pKind[i]->isChecked()) m_data.nKind = i;
         return;
@@ -160,9 +153,9 @@ void CSimulation::UpdateData(bool bSaveAndValidate) {
     const bool bInitialised = m_bInitialised;
     m_bInitialised = false;  // filling the edits is no change of the user's
     m_pAutoRange->setChecked(m_data.bAutoRange != 0);
-    m_pValue->SetText(QString::number(m_data.nValue));
-    m_pMinimum->SetText(QString::number(m_data.nMinimum));
-    m_pMaximum->SetText(QString::number(m_data.nMaximum));
+    ValueEdit()->SetText(QString::number(m_data.nValue));
+    MinimumEdit()->SetText(QString::number(m_data.nMinimum));
+    MaximumEdit()->SetText(QString::number(m_data.nMaximum));
     m_bInitialised = bInitialised;
 }
 
@@ -198,7 +191,7 @@ void CSimulation::OnAutoRange() {
 
 void CSimulation::OnValueChange() {
     if (!m_bInitialised) return;
-    if (m_pValue->GetInt() != m_data.nValue) m_data.bValueChanged = 1;
+    if (ValueEdit()->GetInt() != m_data.nValue) m_data.bValueChanged = 1;
     m_bModified = true;
 }
 
@@ -218,5 +211,6 @@ void CSimulation::OnOK() {
 }
 
 QString CSimulation::ValueTip() const {
-    return SimulationPage::NumberBetween(m_strNumberBetween, m_pMinimum->GetInt(), m_pMaximum->GetInt());
+    return SimulationPage::NumberBetween(m_strNumberBetween, MinimumEdit()->GetInt(),
+                                         MaximumEdit()->GetInt());
 }

@@ -47,16 +47,19 @@ public:
     // The controls, by their dialog ids' meaning.
     QRadioButton* m_pKind[4] = {};  // 1116 Switch, 1141 make, 1118 break, 1119 Frequency
     QCheckBox* m_pAutoRange = nullptr;
-    QLabel* m_pValueLabel = nullptr;
-    QLabel* m_pMinimumLabel = nullptr;
-    QLabel* m_pMaximumLabel = nullptr;
-    CIntegerEdit* m_pValue = nullptr;    // 1553
-    CIntegerEdit* m_pMinimum = nullptr;  // 1133
-    CIntegerEdit* m_pMaximum = nullptr;  // 1135
-    CBuddySpin* m_pSpins[3] = {};        // 1554, 1134, 1136: value, minimum, maximum
+    // The rows of the value and the range: label, edit and spin of each.
+    enum Row : int { ROW_VALUE = 0, ROW_MINIMUM = 1, ROW_MAXIMUM = 2 };
+    QLabel* ValueLabel() const { return m_rows[ROW_VALUE].pLabel; }
+    QLabel* MinimumLabel() const { return m_rows[ROW_MINIMUM].pLabel; }
+    QLabel* MaximumLabel() const { return m_rows[ROW_MAXIMUM].pLabel; }
+    CIntegerEdit* ValueEdit() const { return m_rows[ROW_VALUE].pEdit; }      // 1553
+    CIntegerEdit* MinimumEdit() const { return m_rows[ROW_MINIMUM].pEdit; }  // 1133
+    CIntegerEdit* MaximumEdit() const { return m_rows[ROW_MAXIMUM].pEdit; }  // 1135
+    // 1554, 1134, 1136.
+    CBuddySpin* Spin(int nRow) const { return m_rows[nRow].pSpin; }
 
 private:
-    // One row of the range controls: label, edit, spin and the "I" button.
+    // One row of the value or range controls: label, edit, spin and the "I" button.
     struct RangeRow {
         QLabel* pLabel = nullptr;
         CIntegerEdit* pEdit = nullptr;

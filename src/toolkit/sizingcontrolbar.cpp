@@ -125,9 +125,8 @@ QSize CSizingControlBar::minimumSizeHint() const { return this->*SizesOf(DockBar
 int CSizingControlBar::RowMinimumLength() const {
     // The dock widget's own layout adds the caption strip and the frame to
     // what the client area asks for.
-    const auto* pClient = static_cast<const CBarClientArea*>(m_pHolder);
-    const int nAround = layout() ? layout()->minimumSize().width() - pClient->minimumSizeHint().width() : 0;
-    return pClient->LayoutMinimumSize().expandedTo(m_szMinHorz).width() + std::max(0, nAround);
+    const int nAround = layout() ? layout()->minimumSize().width() - m_pHolder->minimumSizeHint().width() : 0;
+    return m_pHolder->LayoutMinimumSize().expandedTo(m_szMinHorz).width() + std::max(0, nAround);
 }
 
 void CSizingControlBar::resizeEvent(QResizeEvent* pEvent) {

@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QSize>
 
+class CBarClientArea;
 class QMainWindow;
 
 // Control ids of the dock bars a bar can sit in; they name its docking state.
@@ -108,8 +109,6 @@ private:
     QSize m_szDocked;
     bool m_bHasFloated = false;
     bool m_bOwnFloatSize = false;
-    bool m_bFloatPlaced = false;   // a floating bar has been given its floating size
-    QWidget* m_pHolder = nullptr;  // carries the client margins around the client widget
-
-    friend class CBarClientArea;
+    bool m_bFloatPlaced = false;          // a floating bar has been given its floating size
+    CBarClientArea* m_pHolder = nullptr;  // carries the client margins around the client widget
 };

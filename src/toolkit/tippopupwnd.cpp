@@ -52,9 +52,7 @@ bool CTipPopupWnd::AddTool(QWidget* pControl, std::optional<QString> text, std::
     pTool->nToolId = nToolId;
     pTool->nTextKind = text ? 0 : -1;
     pTool->strText = text.value_or(QString());
-    const QRect rcControl = rcTool.value_or(pControl->rect());
-    pTool->rect =
-        QRect(m_pParent->mapFromGlobal(pControl->mapToGlobal(rcControl.topLeft())), rcControl.size());
+    pTool->rect = rcTool;
     m_tools.push_back(std::move(pTool));
     // A destroyed control takes its tools with it, so no record points at it.
     connect(pControl, &QObject::destroyed, this, [this, pControl] { DropToolsOf(pControl); });
@@ -108,7 +106,8 @@ const TipToolRecord* CTipPopupWnd::ToolTest(QWidget* pWindow, QPoint ptGlobal) c
     if (it == m_tools.end()) return nullptr;
     const TipToolRecord& tool = **it;
     if (!covers(tool.pControl, WindowUnderPoint(ptGlobal))) return nullptr;
-    return tool.rect.contains(m_pParent->mapFromGlobal(ptGlobal)) ? &tool : nullptr;
+    const QRect rcTool = tool.rect.value_or(tool.pControl->rect());
+    return rcTool.contains(tool.pControl->mapFromGlobal(ptGlobal)) ? &tool : nullptr;
 }
 
 const TipToolRecord* CTipPopupWnd::ToolFromPoint(QPoint ptGlobal) const {

@@ -37,7 +37,8 @@ public:
     // Remembers the host and starts watching its events.
     bool Create(QWidget* pParent);
     // A text, or none to ask the host when showing. The rectangle is in the
-    // control's coordinates (none: the whole control). False without a control.
+    // control's coordinates (none: the whole control) and goes where the
+    // control goes. False without a control.
     bool AddTool(QWidget* pControl, std::optional<QString> text, std::optional<QRect> rcTool = std::nullopt,
                  int nToolId = 0);
     void DelTool(QWidget* pControl, int nToolId = 0);

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <optional>
 
 class QWidget;
 
@@ -13,7 +14,10 @@ struct TipToolRecord {
     int nFlags = 0;
     QWidget* pControl = nullptr;
     int nToolId = 0;
-    QRect rect;           // the tool's area in the host's coordinates
+    // The tool's area in the control's own coordinates; none: the whole
+    // control. Tested where the control stands at the time, so a control that
+    // a layout places or moves after its registration keeps its tip.
+    std::optional<QRect> rect;
     int nTextKind = 0;    // -1: the host is asked for the text; 0: stored
     QString strText;      // the stored text
     int nWidth = 0;       // tip width, 0 automatic

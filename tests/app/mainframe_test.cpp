@@ -37,6 +37,7 @@
 #include "app/propertiespropsh.h"
 #include "app/qtuiservices.h"
 #include "app/scripteduiservices.h"
+#include "app/shellglobals.h"
 #include "app/stringtable.h"
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
@@ -94,11 +95,7 @@ protected:
 
     void TearDown() override {
         app.reset();
-        g_bChineseUi = false;
-        g_wHardwareType = 0x5188;
-        g_bPropertiesOnNew = true;
-        g_mapChineseText.clear();
-        g_mapMenuTitles.clear();
+        ResetShellGlobals();
     }
 
     QString File(const QString& name) const { return dir.filePath(name); }

@@ -26,6 +26,7 @@
 #include "app/mainframe.h"
 #include "app/projectwindow.h"
 #include "app/scripteduiservices.h"
+#include "app/shellglobals.h"
 #include "blocks/blockregistration.h"
 
 // The whole editor, started as the program starts it, under the X server and
@@ -45,10 +46,7 @@ protected:
 
     void TearDown() override {
         editor.reset();
-        g_bChineseUi = false;
-        g_bPropertiesOnNew = true;
-        g_mapChineseText.clear();
-        g_mapMenuTitles.clear();
+        ResetShellGlobals();
     }
 
     // Starts the editor maximised, as a user's start does, and waits until the

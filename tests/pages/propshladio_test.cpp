@@ -175,8 +175,8 @@ TEST_F(LadderSheetTest, ApplyShowsTheNormalisedValuesOnlyOnTheSimulationPageInFr
         const IoBlockParams& r = applied.back().second;
         EXPECT_EQ(std::tuple(r.nSimValue, r.nMinimum, r.nMaximum, r.nInputKind),
                   std::tuple(1200, 0, 9999, 3));
-        EXPECT_EQ(pSim->m_pMaximum->text(), bInFront ? QStringLiteral("9999") : QStringLiteral("50"));
-        EXPECT_EQ(pSim->m_pValue->text(), QStringLiteral("1200"));
+        EXPECT_EQ(pSim->MaximumEdit()->text(), bInFront ? QStringLiteral("9999") : QStringLiteral("50"));
+        EXPECT_EQ(pSim->ValueEdit()->text(), QStringLiteral("1200"));
         pSheet->reject();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -213,10 +213,10 @@ TEST_F(LadderSheetTest, TheSimulationPageTakesItsChineseTextsInTheLadderSheet) {
         EXPECT_NE(pSim, nullptr);
         if (!pSim) return false;
         sheet.Tabs()->setCurrentWidget(pSim);
-        const QStringList texts = {pSim->m_pKind[0]->text(),      pSim->m_pKind[1]->text(),
-                                   pSim->m_pKind[2]->text(),      pSim->m_pKind[3]->text(),
-                                   pSim->m_pAutoRange->text(),    pSim->m_pValueLabel->text(),
-                                   pSim->m_pMinimumLabel->text(), pSim->m_pMaximumLabel->text()};
+        const QStringList texts = {pSim->m_pKind[0]->text(),     pSim->m_pKind[1]->text(),
+                                   pSim->m_pKind[2]->text(),     pSim->m_pKind[3]->text(),
+                                   pSim->m_pAutoRange->text(),   pSim->ValueLabel()->text(),
+                                   pSim->MinimumLabel()->text(), pSim->MaximumLabel()->text()};
         EXPECT_EQ(texts, (QStringList{"开关", "瞬时按钮(常开)", "瞬时按钮(常闭)", "频率", "自动取值范围",
                                       "当前值", "最小值", "最大值"}));
         EXPECT_EQ(pSim->RangeTip(), QStringLiteral("0 到 9999 之间的数"));

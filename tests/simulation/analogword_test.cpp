@@ -145,9 +145,9 @@ protected:
         }
         ASSERT_TRUE(pPage);
         pSheet->Tabs()->setCurrentWidget(pPage);
-        pPage->m_pValue->setFocus();
-        pPage->m_pValue->selectAll();
-        QTest::keyClicks(pPage->m_pValue, QString::number(nValue));
+        pPage->ValueEdit()->setFocus();
+        pPage->ValueEdit()->selectAll();
+        QTest::keyClicks(pPage->ValueEdit(), QString::number(nValue));
         pSheet->OnCommand(SheetButton::kApply);
         pSheet->OnCommand(SheetButton::kCancel);
     }

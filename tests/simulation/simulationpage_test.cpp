@@ -33,8 +33,8 @@ protected:
         page.show();
     }
     bool RangeEnabled() const {
-        return page.m_pMinimum->isEnabled() && page.m_pMaximum->isEnabled() &&
-               page.m_pMinimumLabel->isEnabled() && page.m_pSpins[2]->isEnabled();
+        return page.MinimumEdit()->isEnabled() && page.MaximumEdit()->isEnabled() &&
+               page.MinimumLabel()->isEnabled() && page.Spin(2)->isEnabled();
     }
     static void Type(QLineEdit* pEdit, const char* pszText) {
         pEdit->selectAll();
@@ -46,14 +46,14 @@ protected:
 TEST_F(SimulationPageTest, DigitalKindsEnableTheirControls) {
     Open(600, 0, 1);
     EXPECT_TRUE(page.m_pKind[0]->isChecked());
-    EXPECT_FALSE(page.m_pValue->isEnabled()) << "a switch has no value";
+    EXPECT_FALSE(page.ValueEdit()->isEnabled()) << "a switch has no value";
     EXPECT_FALSE(page.m_pAutoRange->isEnabled());
     EXPECT_FALSE(RangeEnabled());
 
     page.m_pKind[3]->click();  // Frequency
     EXPECT_EQ(page.m_data.nKind, 3);
     EXPECT_TRUE(page.IsModified());
-    EXPECT_TRUE(page.m_pValue->isEnabled());
+    EXPECT_TRUE(page.ValueEdit()->isEnabled());
     EXPECT_TRUE(page.m_pAutoRange->isEnabled());
     EXPECT_FALSE(RangeEnabled()) << "the automatic range is on";
     page.m_pAutoRange->click();
@@ -62,14 +62,14 @@ TEST_F(SimulationPageTest, DigitalKindsEnableTheirControls) {
 
     page.m_pKind[1]->click();  // make: the range counts as automatic
     EXPECT_FALSE(RangeEnabled());
-    EXPECT_FALSE(page.m_pValue->isEnabled());
+    EXPECT_FALSE(page.ValueEdit()->isEnabled());
     EXPECT_TRUE(page.m_pKind[0]->isVisible());
 
     // Digital edits take 4 digits, no sign; the spins run 0..9999.
     page.m_pKind[3]->click();
-    Type(page.m_pMaximum, "-123456");
-    EXPECT_EQ(page.m_pMaximum->text(), "1234");
-    EXPECT_EQ(page.m_pSpins[1]->Maximum(), 9999);
+    Type(page.MaximumEdit(), "-123456");
+    EXPECT_EQ(page.MaximumEdit()->text(), "1234");
+    EXPECT_EQ(page.Spin(1)->Maximum(), 9999);
     EXPECT_EQ(page.RangeTip(), "Number between 0 and 9999");
 }
 
@@ -79,30 +79,30 @@ TEST_F(SimulationPageTest, AnalogLayoutHidesTheRadiosAndMovesUp) {
     Open(608, 3, 1, 5, 0, 1000);
     for (QRadioButton* pRadio : page.m_pKind) EXPECT_FALSE(pRadio->isVisible());
     EXPECT_EQ(page.m_pAutoRange->y(), nDigitalTop - 60);
-    EXPECT_TRUE(page.m_pValue->isEnabled());
+    EXPECT_TRUE(page.ValueEdit()->isEnabled());
     EXPECT_FALSE(RangeEnabled()) << "automatic range checked";
     page.m_pAutoRange->click();
     EXPECT_TRUE(RangeEnabled());
-    EXPECT_EQ(page.m_pSpins[0]->Minimum(), -32767);
+    EXPECT_EQ(page.Spin(0)->Minimum(), -32767);
 }
 
 TEST_F(SimulationPageTest, ValueEditClampsOnAnalogInputsOnly) {
     Open(608, 3, 0, 5, 0, 1000);
-    Type(page.m_pValue, "40000");
-    EXPECT_EQ(page.m_pValue->text(), "32767");
-    Type(page.m_pMinimum, "-40000");
-    EXPECT_EQ(page.m_pMinimum->text(), "-32767");
+    Type(page.ValueEdit(), "40000");
+    EXPECT_EQ(page.ValueEdit()->text(), "32767");
+    Type(page.MinimumEdit(), "-40000");
+    EXPECT_EQ(page.MinimumEdit()->text(), "-32767");
     Open(702, 3, 0, 5, 0, 1000);
-    Type(page.m_pValue, "400001");
-    EXPECT_EQ(page.m_pValue->text(), "40000") << "an analog contact keeps it, at most 5 digits";
+    Type(page.ValueEdit(), "400001");
+    EXPECT_EQ(page.ValueEdit()->text(), "40000") << "an analog contact keeps it, at most 5 digits";
 }
 
 TEST_F(SimulationPageTest, ValueChangedFlagAndOk) {
     Open(600, 3, 0, 10, 0, 100);
     EXPECT_EQ(page.m_data.bValueChanged, 0) << "filling the page is no change";
-    page.m_pValue->setText("010");
+    page.ValueEdit()->setText("010");
     EXPECT_EQ(page.m_data.bValueChanged, 0) << "the same number";
-    Type(page.m_pValue, "11");
+    Type(page.ValueEdit(), "11");
     EXPECT_EQ(page.m_data.bValueChanged, 1);
     page.OnOK();
     EXPECT_EQ(page.m_data.bValueChanged, 0);
@@ -115,7 +115,7 @@ TEST_F(SimulationPageTest, ValueChangedFlagAndOk) {
 TEST_F(SimulationPageTest, UnknownKindIsKeptUntilChanged) {
     Open(611, 9, 1);
     for (QRadioButton* pRadio : page.m_pKind) EXPECT_FALSE(pRadio->isChecked());
-    EXPECT_FALSE(page.m_pValue->isEnabled()) << "treated as a switch";
+    EXPECT_FALSE(page.ValueEdit()->isEnabled()) << "treated as a switch";
     page.OnOK();
     EXPECT_EQ(page.m_data.nKind, 9);
 }
@@ -173,9 +173,9 @@ TEST_F(SimulationPageTest, EditsFollowTheIntegerEditRules) {
         SCOPED_TRACE(testing::Message()
                      << c.nType << " edit " << c.nEdit << " " << c.pszBefore << " " << c.pszInput);
         Open(c.nType, 3, 0);
-        CIntegerEdit* pEdit = (c.nEdit == 0   ? page.m_pValue
-                               : c.nEdit == 1 ? page.m_pMinimum
-                                              : page.m_pMaximum);
+        CIntegerEdit* pEdit = (c.nEdit == 0   ? page.ValueEdit()
+                               : c.nEdit == 1 ? page.MinimumEdit()
+                                              : page.MaximumEdit());
         pEdit->SetText(QString::fromLatin1(c.pszBefore));
         pEdit->setCursorPosition(c.nCaret);
         switch (c.what) {
@@ -212,14 +212,14 @@ TEST_F(SimulationPageTest, SpinsStepWithinTheRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nType << " spin " << c.nSpin << " " << c.nStart);
         Open(c.nType, 3, 0, c.nStart, c.nStart, c.nStart);
-        CBuddySpin* pSpin = page.m_pSpins[c.nSpin];
+        CBuddySpin* pSpin = page.Spin(c.nSpin);
         auto* pArrow = pSpin->findChild<QToolButton*>(QString::fromLatin1(c.pszArrow));
         ASSERT_NE(pArrow, nullptr);
         QTest::mouseClick(pArrow, Qt::LeftButton);
         EXPECT_EQ(static_cast<QLineEdit*>(pSpin->Buddy())->text(), QString::number(c.nAfter));
     }
     Open(600, 3, 0, 5, 0, 100);
-    QTest::mouseClick(page.m_pSpins[0]->findChild<QToolButton*>(QStringLiteral("up")), Qt::LeftButton);
+    QTest::mouseClick(page.Spin(0)->findChild<QToolButton*>(QStringLiteral("up")), Qt::LeftButton);
     EXPECT_EQ(page.m_data.bValueChanged, 1) << "a step is a change of the value";
     EXPECT_TRUE(page.IsModified());
 }
@@ -240,19 +240,19 @@ TEST_F(SimulationPageTest, RangeHintsAreTheTipPopupsTools) {
         const TipToolRecord* pTool = pTips->CurrentTool();
         return pTool && pTool->pControl == pControl ? pTips->CurrentTipText() : QStringLiteral("(no tool)");
     };
-    EXPECT_EQ(tipOver(page.m_pMinimum), "Number between 0 and 9999");
-    EXPECT_EQ(tipOver(page.m_pMaximum), "Number between 0 and 9999");
-    EXPECT_EQ(tipOver(page.m_pValue), "Number between 100 and 300");
-    page.m_pMaximum->SetText(QStringLiteral("50"));
-    EXPECT_EQ(tipOver(page.m_pMinimum), "Number between 0 and 9999");
-    EXPECT_EQ(tipOver(page.m_pValue), "Number between 50 and 300") << "asked when shown";
-    for (QWidget* pEdit : {static_cast<QWidget*>(page.m_pValue), static_cast<QWidget*>(page.m_pMinimum),
-                           static_cast<QWidget*>(page.m_pMaximum)})
+    EXPECT_EQ(tipOver(page.MinimumEdit()), "Number between 0 and 9999");
+    EXPECT_EQ(tipOver(page.MaximumEdit()), "Number between 0 and 9999");
+    EXPECT_EQ(tipOver(page.ValueEdit()), "Number between 100 and 300");
+    page.MaximumEdit()->SetText(QStringLiteral("50"));
+    EXPECT_EQ(tipOver(page.MinimumEdit()), "Number between 0 and 9999");
+    EXPECT_EQ(tipOver(page.ValueEdit()), "Number between 50 and 300") << "asked when shown";
+    for (QWidget* pEdit : {static_cast<QWidget*>(page.ValueEdit()), static_cast<QWidget*>(page.MinimumEdit()),
+                           static_cast<QWidget*>(page.MaximumEdit())})
         EXPECT_TRUE(pEdit->toolTip().isEmpty());
 
     Open(608, 3, 1);  // the analog layout moves the edits up; their tools move along
     QCoreApplication::processEvents();
-    EXPECT_EQ(tipOver(page.m_pMaximum), "Number between -32767 and 32767");
+    EXPECT_EQ(tipOver(page.MaximumEdit()), "Number between -32767 and 32767");
     EXPECT_EQ(page.TipWindow(), pTips) << "one popup for the page";
 }
 

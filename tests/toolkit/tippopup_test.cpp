@@ -174,6 +174,19 @@ TEST_F(TipPopup, MovingOntoTheTipKeepsItBeyondTheTimeOut) {
     EXPECT_FALSE(tip.isVisible());
 }
 
+// A layout places and moves controls after they are registered: the tip
+// goes with its control, and the control's old place shows nothing.
+TEST_F(TipPopup, MovedControlKeepsItsTip) {
+    pFirst->move(150, 150);
+    MoveTo(&host, QPoint(30, 20));
+    EXPECT_EQ(tip.CurrentTool(), nullptr);
+    MoveTo(pFirst, QPoint(20, 10));
+    ASSERT_NE(tip.CurrentTool(), nullptr);
+    EXPECT_EQ(tip.CurrentTool()->pControl, pFirst);
+    tip.OnTimer(CTipPopupWnd::kShowTimer);
+    EXPECT_TRUE(tip.isVisible());
+}
+
 TEST_F(TipPopup, DisabledControlShowsItsTip) {
     MoveTo(pDisabled, QPoint(20, 10));
     ASSERT_NE(tip.CurrentTool(), nullptr);
