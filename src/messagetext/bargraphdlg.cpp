@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -60,7 +59,6 @@ CBarGraphDlg::CBarGraphDlg(CBarGraphData& data, IUiServices& ui, QWidget* pParen
     m_pWidthSpin = new CBuddySpin(m_pWidthEdit, m_pGroup, m_pWidthEdit->sizeHint().height() / 2);
     m_pWidthSpin->SetRange(CBarGraphData::kWidthMin, CBarGraphData::kWidthMax);
     m_pWidthSpin->setVisible(layout.bShowSpin);
-    m_pWidthEdit->installEventFilter(this);
     m_pTimeUnit = new QLabel(QStringLiteral("(10ms)"), m_pGroup);
     m_pTimeUnit->setVisible(layout.bShowTimeUnit);
     auto* pGroupLayout = new QHBoxLayout(m_pGroup);
@@ -105,7 +103,6 @@ CIntegerEdit* CBarGraphDlg::MakeValueEdit(int nValue, CBuddySpin*& pSpin) {
         if (strClamped != strText) pEdit->SetText(strClamped);
     });
     pEdit->SetText(QString::number(nValue));
-    pEdit->installEventFilter(this);
     pSpin = new CBuddySpin(pEdit, this, pEdit->sizeHint().height() / 2);
     pSpin->SetRange(CBarGraphData::kValueMin, CBarGraphData::kValueMax);
     return pEdit;
@@ -116,22 +113,6 @@ void CBarGraphDlg::OnBlockChanged(int nEntry) {
     m_pValueList->clear();
     m_pValueList->addItems(m_data.m_valueNames);
     m_pValueList->setCurrentIndex(m_data.m_nActualValuePos);
-}
-
-bool CBarGraphDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    if (pEvent->type() == QEvent::KeyPress) {
-        // The up-downs answer the arrow keys of their edits.
-        const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
-        CBuddySpin* pSpin = pWatched == m_pMinEdit                                  ? m_pMinSpin
-                            : pWatched == m_pMaxEdit                                ? m_pMaxSpin
-                            : pWatched == m_pWidthEdit && !m_pWidthSpin->isHidden() ? m_pWidthSpin
-                                                                                    : nullptr;
-        if (pSpin && (nKey == Qt::Key_Up || nKey == Qt::Key_Down)) {
-            pSpin->Step(nKey == Qt::Key_Up ? 1 : -1);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(pWatched, pEvent);
 }
 
 void CBarGraphDlg::accept() {

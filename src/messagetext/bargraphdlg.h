@@ -41,9 +41,6 @@ public:
 
     void accept() override;
 
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-
 private:
     // MinValue or MaxValue: the integer edit, its up-down and the clamp while typing.
     CIntegerEdit* MakeValueEdit(int nValue, CBuddySpin*& pSpin);

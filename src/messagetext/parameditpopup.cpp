@@ -12,9 +12,9 @@
 #include <algorithm>
 
 #include "grid/gridcore.h"
-#include "model/widget.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
+#include "model/widget.h"
 #include "platform/uiservices.h"
 #include "toolkit/integeredit.h"
 
@@ -227,7 +227,7 @@ void CParamEditPopup::OnDecimalStep(int nDelta) {
         pEdit->setText(DecimalText(*next));
 }
 
-bool CParamEditPopup::HandleKey(QObject* pTarget, int nKey) {
+bool CParamEditPopup::HandleKey(int nKey) {
     if (nKey == Qt::Key_Escape) {
         m_grid.CloseParamEditor(false);
         return true;
@@ -238,24 +238,16 @@ bool CParamEditPopup::HandleKey(QObject* pTarget, int nKey) {
         m_grid.CloseParamEditor(false);
         return true;
     }
-    if ((nKey == Qt::Key_Up || nKey == Qt::Key_Down) && qobject_cast<QLineEdit*>(pTarget)) {
-        for (const auto& [nId, pControl] : m_controls)
-            if (auto* pSpin = qobject_cast<CBuddySpin*>(pControl); pSpin && pSpin->Buddy() == pTarget) {
-                pSpin->Step(nKey == Qt::Key_Up ? 1 : -1);
-                return true;
-            }
-    }
     return false;
 }
 
 bool CParamEditPopup::eventFilter(QObject* pWatched, QEvent* pEvent) {
-    if (pEvent->type() == QEvent::KeyPress && HandleKey(pWatched, static_cast<QKeyEvent*>(pEvent)->key()))
-        return true;
+    if (pEvent->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(pEvent)->key())) return true;
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void CParamEditPopup::keyPressEvent(QKeyEvent* pEvent) {
-    if (!HandleKey(this, pEvent->key())) QWidget::keyPressEvent(pEvent);
+    if (!HandleKey(pEvent->key())) QWidget::keyPressEvent(pEvent);
 }
 
 // ---- Handle

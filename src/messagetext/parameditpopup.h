@@ -45,8 +45,8 @@ protected:
 private:
     void BuildControls();
     QWidget* MakeControl(const ParamEditControl& ctl);
-    // Esc, Enter and the arrows of a spin's buddy; true when handled.
-    bool HandleKey(QObject* pTarget, int nKey);
+    // Esc and Enter; true when handled. The spins take the arrows of their buddies.
+    bool HandleKey(int nKey);
     void OnDisableToggled(bool bDisabled);
     void OnDecimalStep(int nDelta);
 

@@ -10,8 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QSpinBox>
 #include <QVBoxLayout>
+
+#include "toolkit/buddyspin.h"
 
 namespace {
 using D = CMsgTextSettingData;
@@ -47,9 +48,9 @@ CMsgTextSettingDlg::CMsgTextSettingDlg(CMsgTextSettingData& data, IUiServices* p
                                 const QString& strUnit) {
         auto* pRow = new QHBoxLayout;
         QLineEdit* pEdit = NumberEdit(nEditId);
-        auto* pSpin = new QSpinBox(this);
-        pSpin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-        pSpin->setMaximumWidth(18);
+        // The arrows share the edit's height.
+        auto* pSpin = new CBuddySpin(pEdit, this, pEdit->sizeHint().height() / 2);
+        pSpin->setFixedWidth(16);
         AddControl(nSpinId, pSpin);
         pRow->addWidget(pEdit);
         pRow->addWidget(pSpin);
@@ -57,8 +58,8 @@ CMsgTextSettingDlg::CMsgTextSettingDlg(CMsgTextSettingData& data, IUiServices* p
         pForm->addRow(strLabel, pRow);
         return pSpin;
     };
-    QSpinBox* pCharSpin = timeRow(pTickerForm, QStringLiteral("Character by character"), D::kCharTime,
-                                  D::kCharSpin, QStringLiteral("ms"));
+    CBuddySpin* pCharSpin = timeRow(pTickerForm, QStringLiteral("Character by character"), D::kCharTime,
+                                    D::kCharSpin, QStringLiteral("ms"));
     timeRow(pTickerForm, QStringLiteral("Line by line"), D::kLineTime, D::kLineSpin, QStringLiteral("ms"));
     pTop->addWidget(pTicker);
 
@@ -70,8 +71,8 @@ CMsgTextSettingDlg::CMsgTextSettingDlg(CMsgTextSettingData& data, IUiServices* p
     pFilterRow->addWidget(pFilter);
     pFilterRow->addWidget(new QLabel(QStringLiteral("ms"), this));
     pOther->addRow(QStringLiteral("Analog input filter timer"), pFilterRow);
-    QSpinBox* pScopeSpin = timeRow(pOther, QStringLiteral("Scope time setting"), D::kScopeTime, D::kScopeSpin,
-                                   QStringLiteral("(10ms)"));
+    timeRow(pOther, QStringLiteral("Scope time setting"), D::kScopeTime, D::kScopeSpin,
+            QStringLiteral("(10ms)"));
     pTop->addLayout(pOther);
 
     auto* pSupport = new QGroupBox(QStringLiteral("Supporting Language"), this);
@@ -95,24 +96,11 @@ CMsgTextSettingDlg::CMsgTextSettingDlg(CMsgTextSettingData& data, IUiServices* p
     m_data.OnInitDialog(*this);
     m_data.OnCharTimeChanged(*this);
 
-    // The spin only carries the arrow clicks: each moves the edit onto the next multiple of 100.
-    pCharSpin->setRange(-1, 1);
-    pCharSpin->setValue(0);
-    connect(pCharSpin, &QSpinBox::valueChanged, this, [this, pCharSpin](int nValue) {
-        if (nValue == 0) return;
+    // Each step of the character time moves the edit onto the next multiple of 100.
+    pCharSpin->SetWritesBuddy(false);
+    connect(pCharSpin, &CBuddySpin::stepped, this, [this](int nDelta) {
         const int nEdit = GetText(D::kCharTime).toInt();
-        SetText(D::kCharTime, QString::number(D::SpinStep(nEdit, nValue, nEdit)));
-        const QSignalBlocker block(pCharSpin);
-        pCharSpin->setValue(0);
-    });
-    pScopeSpin->setRange(-1, 1);
-    pScopeSpin->setValue(0);
-    connect(pScopeSpin, &QSpinBox::valueChanged, this, [this, pScopeSpin](int nValue) {
-        if (nValue == 0) return;
-        const int n = std::clamp(GetText(D::kScopeTime).toInt() + nValue, 5, 50000);
-        SetText(D::kScopeTime, QString::number(n));
-        const QSignalBlocker block(pScopeSpin);
-        pScopeSpin->setValue(0);
+        SetText(D::kCharTime, QString::number(D::SpinStep(nEdit, nDelta, nEdit)));
     });
     connect(static_cast<QLineEdit*>(Control(D::kCharTime)), &QLineEdit::textChanged, this,
             [this] { m_data.OnCharTimeChanged(*this); });

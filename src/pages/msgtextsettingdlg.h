@@ -8,7 +8,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QSpinBox;
 
 // The "Message Text Setting" dialog over its headless data: the language
 // lists with their descriptions, the default set, the ticker times (the line

@@ -58,7 +58,12 @@ QLineEdit* CParamFramePage::AddNumberEdit(int nId, const QRect& rc) {
 }
 
 CBuddySpin* CParamFramePage::AddSpin(int nId, int nBuddy, const QRect& rc) {
-    auto* pBuddy = qobject_cast<QLineEdit*>(Control(nBuddy));
+    return MakeSpin(qobject_cast<QLineEdit*>(Control(nBuddy)), nId, rc);
+}
+
+CBuddySpin* CParamFramePage::AddArrows(int nId, const QRect& rc) { return MakeSpin(nullptr, nId, rc); }
+
+CBuddySpin* CParamFramePage::MakeSpin(QLineEdit* pBuddy, int nId, const QRect& rc) {
     auto* p = new CBuddySpin(pBuddy, this, kSpinButtonHeight);
     p->setObjectName(QString::number(nId));
     p->setGeometry(rc);
@@ -78,15 +83,9 @@ CNumericEdit* CParamFramePage::AddAmplification(int nId, int nSpin, const QRect&
     connect(pEdit, &QLineEdit::textChanged, this,
             [this, nId, pEdit] { Amplification::ClampEdit(*this, nId, pEdit->hasFocus()); });
     // The arrows are no buddy of the edit: each step moves the value by a hundredth.
-    auto* pSpin = new CBuddySpin(pEdit, this, kSpinButtonHeight);
-    pSpin->SetWritesBuddy(false);
-    pSpin->setObjectName(QString::number(nSpin));
-    pSpin->setGeometry(rcEdit.right() + 1, rcEdit.top(), 16, rcEdit.height());
-    AddControl(nSpin, pSpin);
-    connect(pSpin, &CBuddySpin::stepped, this, [this, nId](int nDelta) {
-        Amplification::StepEdit(*this, nId, nDelta);
-        Data().SetModified();
-    });
+    CBuddySpin* pSpin = AddArrows(nSpin, QRect(rcEdit.right() + 1, rcEdit.top(), 16, rcEdit.height()));
+    connect(pSpin, &CBuddySpin::stepped, this,
+            [this, nId](int nDelta) { Amplification::StepEdit(*this, nId, nDelta); });
     return pEdit;
 }
 
@@ -134,10 +133,6 @@ QComboBox* CParamFramePage::CreateRuntimeList(int nId, const QRect& rc) {
     p->setMaxVisibleItems(10);
     p->show();
     return p;
-}
-
-void CParamFramePage::SetSpinRange(int nId, int nMin, int nMax) {
-    if (auto* p = qobject_cast<CBuddySpin*>(Control(nId))) p->SetRange(nMin, nMax);
 }
 
 QRect CParamFramePage::ControlRect(int nId) const {

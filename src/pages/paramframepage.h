@@ -33,7 +33,6 @@ public:
     void OnOK() override { Frame().OnOK(*this); }
 
     // ---- IDialogControls beyond the shared ones.
-    void SetSpinRange(int nId, int nMin, int nMax) override;
     QRect ControlRect(int nId) const override;
     void MoveControl(int nId, const QRect& rc) override;
 
@@ -46,6 +45,8 @@ protected:
     QGroupBox* AddGroup(int nId, const QString& strText, const QRect& rc);
     QLineEdit* AddNumberEdit(int nId, const QRect& rc);
     CBuddySpin* AddSpin(int nId, int nBuddy, const QRect& rc);
+    // Arrows without a buddy: the page takes their steps, and the edit beside them keeps its keys.
+    CBuddySpin* AddArrows(int nId, const QRect& rc);
     // The amplification edit with its arrows just right of it: clamped to
     // ±10000 while typed, stepped by hundredths.
     CNumericEdit* AddAmplification(int nId, int nSpin, const QRect& rcEdit);
@@ -67,6 +68,8 @@ protected:
     bool ValueTextFits(int nRectHeight) const override;
 
 private:
+    // The spin placed by id; each step marks the page changed.
+    CBuddySpin* MakeSpin(QLineEdit* pBuddy, int nId, const QRect& rc);
     // The height by which the value is centred: the ascent, or the full
     // character height on the pages that keep it.
     int CentringHeight(const QFontMetrics& metrics) const;

@@ -5,8 +5,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "pages/scalinggroupwidgets.h"
 #include "toolkit/numericedit.h"
@@ -15,25 +13,6 @@ namespace {
 
 // Left edge of the value controls right of the labels of the controller's settings.
 constexpr int kValueX = 180;
-
-// Up and down arrows without a buddy: each click reports its step.
-QWidget* MakeDeltaSpin(QWidget* pParent, const std::function<void(int)>& onStep) {
-    auto* pSpin = new QWidget(pParent);
-    auto* pLayout = new QVBoxLayout(pSpin);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(0);
-    for (const bool bUp : {true, false}) {
-        auto* pButton = new QToolButton(pSpin);
-        pButton->setArrowType(bUp ? Qt::UpArrow : Qt::DownArrow);
-        pButton->setAutoRepeat(true);
-        pButton->setFocusPolicy(Qt::NoFocus);
-        pButton->setFixedHeight(11);
-        pButton->setObjectName(QLatin1String(bUp ? "up" : "down"));
-        pLayout->addWidget(pButton);
-        QObject::connect(pButton, &QToolButton::clicked, pSpin, [onStep, bUp] { onStep(bUp ? 1 : -1); });
-    }
-    return pSpin;
-}
 
 }  // namespace
 
@@ -62,10 +41,8 @@ CPI::CPI(PageServices services, QWidget* pParent)
     pKc->setAlignment(Qt::AlignRight);
     AddControl(kKc, pKc);
     connect(pKc, &QLineEdit::textEdited, this, [this] { Page().OnEditChange(*this, kKc); });
-    QWidget* pKcSpin = MakeDeltaSpin(this, [this](int nDelta) { Page().OnKcSpin(*this, nDelta); });
-    pKcSpin->setObjectName(QString::number(kKcSpin));
-    pKcSpin->setGeometry(kValueX + 71, 322, 16, 22);
-    AddControl(kKcSpin, pKcSpin);
+    connect(AddArrows(kKcSpin, QRect(kValueX + 71, 322, 16, 22)), &CBuddySpin::stepped, this,
+            [this](int nDelta) { Page().OnKcSpin(*this, nDelta); });
 
     QCheckBox* pIntegration =
         AddCheck(kIntegration, QStringLiteral("Intergration time(TI)"), QRect(12, 350, 160, 22));

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+#include "toolkit/buddyspin.h"
+
 QWidget* CWidgetControls::Control(int nId) const {
     const auto it = m_controls.find(nId);
     return it != m_controls.end() ? it->second : nullptr;
@@ -97,4 +99,8 @@ void CWidgetControls::EnableControl(int nId, bool bEnable) {
 bool CWidgetControls::IsControlEnabled(int nId) const {
     QWidget* p = Control(nId);
     return p && p->isEnabled();
+}
+
+void CWidgetControls::SetSpinRange(int nId, int nMin, int nMax) {
+    if (auto* p = qobject_cast<CBuddySpin*>(Control(nId))) p->SetRange(nMin, nMax);
 }

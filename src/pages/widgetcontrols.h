@@ -11,7 +11,7 @@ class QWidget;
 // The controls of a dialog or page by resource id, answering the data
 // exchange and the page rules from the widgets: edits and labels give their
 // text, check boxes and radio buttons their state, drop-down lists their
-// selection and entries.
+// selection and entries, up-downs take their ranges.
 class CWidgetControls : public IDialogControls {
 public:
     // Registers a control under its resource id.
@@ -34,6 +34,7 @@ public:
     bool IsControlVisible(int nId) const override;
     void EnableControl(int nId, bool bEnable) override;
     bool IsControlEnabled(int nId) const override;
+    void SetSpinRange(int nId, int nMin, int nMax) override;
 
 private:
     std::map<int, QWidget*> m_controls;

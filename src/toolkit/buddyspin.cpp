@@ -1,5 +1,6 @@
 #include "toolkit/buddyspin.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@ CBuddySpin::CBuddySpin(QLineEdit* pBuddy, QWidget* pParent, int nButtonHeight)
         pLayout->addWidget(pButton);
         connect(pButton, &QToolButton::clicked, this, [this, bUp] { Step(bUp ? 1 : -1); });
     }
+    if (m_pBuddy) m_pBuddy->installEventFilter(this);
 }
 
 void CBuddySpin::SetRange(int nMin, int nMax) {
@@ -38,4 +40,15 @@ void CBuddySpin::Step(int nDelta) {
         m_pBuddy->setText(QString::number(nNext));
     }
     emit stepped(nDelta);
+}
+
+bool CBuddySpin::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == m_pBuddy && pEvent->type() == QEvent::KeyPress && isEnabled() && !isHidden()) {
+        const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+        if (nKey == Qt::Key_Up || nKey == Qt::Key_Down) {
+            Step(nKey == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
 }

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 #include "blocks/msgtextblock.h"
 #include "grid/gridctrl.h"
@@ -242,8 +242,7 @@ TEST_F(MsgTextSheetTest, TheSettingsDialogFollowsTheCharacterTime) {
     EXPECT_FALSE(pLine->isEnabled());
     pChar->setText(QStringLiteral("250"));
     EXPECT_EQ(pLine->text(), QStringLiteral("2000"));
-    auto* pSpin = qobject_cast<QSpinBox*>(dlg.Control(CMsgTextSettingData::kCharSpin));
-    pSpin->stepUp();
+    dlg.Control(CMsgTextSettingData::kCharSpin)->findChild<QToolButton*>(QStringLiteral("up"))->click();
     EXPECT_EQ(pChar->text(), QStringLiteral("300"));
     pChar->setText(QStringLiteral("250"));
     dlg.accept();
