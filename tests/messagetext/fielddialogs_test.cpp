@@ -22,6 +22,7 @@
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
 #include "model/paramtables.h"
+#include "tipprobe.h"
 #include "toolkit/buddyspin.h"
 #include "toolkit/iconbutton.h"
 #include "toolkit/integeredit.h"
@@ -293,16 +294,7 @@ TEST_F(FieldDialogsTest, BarGraphHintsComeFromItsTipPopup) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         CTipPopupWnd* pTips = dlg.TipWindow();
         ASSERT_NE(pTips, nullptr);
-        // The tip the popup arms when the mouse rests in the middle of a control.
-        const auto tipOver = [&](QWidget* pControl) -> QString {
-            const QPoint pt = pControl->rect().center();
-            QMouseEvent move(QEvent::MouseMove, QPointF(pt), QPointF(pControl->mapToGlobal(pt)), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            pTips->RelayEvent(&move);
-            return pTips->CurrentTool() && pTips->CurrentTool()->pControl == pControl
-                       ? pTips->CurrentTipText()
-                       : QString();
-        };
+        const auto tipOver = [pTips](QWidget* pControl) { return TipArmedOver(*pTips, pControl); };
         EXPECT_EQ(tipOver(dlg.MinEdit()), QStringLiteral("Number between -32768 and 32767")) << k.nKind;
         EXPECT_EQ(tipOver(dlg.MaxEdit()), QStringLiteral("Number between -32768 and 32767")) << k.nKind;
         if (k.bWidthTip) EXPECT_EQ(tipOver(dlg.WidthEdit()), QStringLiteral("Number between 2 and 12"));
