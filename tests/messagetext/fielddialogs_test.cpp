@@ -326,6 +326,28 @@ TEST_F(FieldDialogsTest, GraphOpensOnItsPictureAndKeepsItWithoutClicks) {
     EXPECT_EQ(clicked.result(), QDialog::Rejected);
 }
 
+// The picture buttons are raised: each draws its two-pixel raised edge
+// without the mouse over it, not only the thin edge of a hovered flat button.
+TEST_F(FieldDialogsTest, GraphPictureButtonsAreRaised) {
+    CGraphSelectDlg dlg(0, false);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    for (int n = 0; n < CGraphSelectDlg::kPictures; ++n) {
+        CIconButton* pButton = dlg.PictureButton(n);
+        EXPECT_FALSE(pButton->IsFlat()) << n;
+        EXPECT_FALSE(pButton->IsMouseOver()) << n;
+        const QImage image = pButton->grab().toImage();
+        const QPalette& pal = pButton->palette();
+        // The focused button frames the edge in black, one pixel further out.
+        const int i = pButton->hasFocus() ? 1 : 0;
+        const int nRight = image.width() - 1 - i, nBottom = image.height() - 1 - i;
+        EXPECT_EQ(image.pixel(i + 1, i), pal.color(QPalette::Light).rgb()) << n;
+        EXPECT_EQ(image.pixel(nRight, nBottom - 1), pal.color(QPalette::Shadow).rgb()) << n;
+        EXPECT_EQ(image.pixel(i + 2, i + 1), pal.color(QPalette::Midlight).rgb()) << n;
+        EXPECT_EQ(image.pixel(nRight - 1, nBottom - 2), pal.color(QPalette::Dark).rgb()) << n;
+    }
+}
+
 TEST_F(FieldDialogsTest, ScaleTimeDefaultsAndExistingField) {
     CBlockObj& timer = Add(413);
     CScaleTimeData fresh(doc);
