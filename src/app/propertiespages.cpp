@@ -11,6 +11,7 @@
 
 #include "app/propertieswidgets.h"
 #include "toolkit/integeredit.h"
+#include "toolkit/tippopupwnd.h"
 
 using namespace PropertiesWidgets;
 
@@ -159,12 +160,15 @@ CParameter::CParameter(PageServices services, QWidget* pParent)
 void CParameter::OnInitPage() {
     Page().InitControls(*this);
     using namespace ParameterControl;
+    // The new password and its repetition take the capitals A to Z only.
+    for (int nId : {kNewPassword, kRepeatPassword})
+        TipWindow()->AddTool(Control(nId), QStringLiteral("Letters form A to Z."));
+    AddNumberTip(kSyncTime, CParameterData::kMinSyncTime, CParameterData::kMaxSyncTime);
     TranslateOwnIds(*this,
                     {kNoteId, kProgramNameLabel, kPasswordGroup, kCurrentPasswordLabel, kNewPasswordLabel,
                      kRepeatPasswordLabel, kRedundancyGroup, kRedundancyLabel, kSyncTimeLabel});
     // The unit takes the text of the other "ms" labels.
     TranslateControls(*this, {{kSyncTimeUnit, kMsKey}});
-    AddNumberTip(ParameterControl::kSyncTime, CParameterData::kMinSyncTime, CParameterData::kMaxSyncTime);
 }
 
 CProtect::CProtect(PageServices services, QWidget* pParent)

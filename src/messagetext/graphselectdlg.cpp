@@ -30,6 +30,8 @@ CGraphSelectDlg::CGraphSelectDlg(int nPicture, bool bStartFromPicture, QWidget* 
     auto* pGrid = new QGridLayout;
     for (int n = 0; n < kPictures; ++n) {
         auto* pButton = new CIconButton(this);
+        // Raised, so that every picture shows as a button without the mouse over it.
+        pButton->SetFlat(false);
         pButton->setFixedSize(50, 34);
         pButton->SetIcon(kFirstIcon + n);
         pButton->SetIconId(kFirstIcon + n);

@@ -34,7 +34,7 @@ CPropShLadIO::CPropShLadIO(CBlockObj& element, const QString& strCaption, Ladder
     m_pComment = new CComment(m_context.services, m_pTabs);
     m_pComment->Data().m_context = {m_context.pDoc, m_context.bSimulating};
     // The ladder sheet's pages and tabs keep their English texts in both
-    // interface languages; its buttons are labelled as those of every sheet.
+    // interface languages.
     m_pTabs->addTab(m_pComment, QStringLiteral("Comment"));
     if (LadderSheetApply::HasSimulationPage(element.m_nOperand)) {
         // Only the "Simulation" page takes its own texts in the interface
@@ -45,7 +45,10 @@ CPropShLadIO::CPropShLadIO(CBlockObj& element, const QString& strCaption, Ladder
         m_pTabs->addTab(m_pSimulation, QStringLiteral("Simulation"));
     }
 
-    AddButtonRow(*pLayout, m_context.bSimulating, m_context.services.texts);
+    // Its buttons read "OK", "Cancel", "Apply" and "Help" in both languages
+    // while the view simulates; for editing they are labelled as those of every sheet.
+    AddButtonRow(*pLayout, m_context.bSimulating,
+                 m_context.bSimulating ? PageTexts{} : m_context.services.texts);
 }
 
 CPropShLadIO::~CPropShLadIO() = default;

@@ -33,6 +33,7 @@
 #include "pages/commentdata.h"
 #include "pages/dataexchange.h"
 #include "platform/commandids.h"
+#include "tipprobe.h"
 
 namespace {
 struct PageSet {
@@ -710,4 +711,33 @@ TEST_F(PropertiesSheet, ChineseTitlesAndInertHelp) {
     };
     Frame()->OnCommand(cmd::Properties);
     EXPECT_EQ(startTabs.size(), 1u);
+}
+
+// The Parameter page's tooltip popup: the new and the repeated password tell
+// the letters they take, in the page's own English text in both interface
+// languages; the synchronizing time tells its range from the string table.
+TEST_F(PropertiesSheet, ParameterPageTipsForThePasswordsAndTheSynchronizingTime) {
+    using namespace ParameterControl;
+    for (const bool bChinese : {false, true}) {
+        SCOPED_TRACE(bChinese ? "Chinese" : "English");
+        g_bChineseUi = bChinese;
+        if (bChinese) BuildChineseUiTables();
+        pfnScript = [bChinese](CPropertiesPropSh& sheet) {
+            sheet.SetActivePage(CPropertiesPropSh::kParameter);
+            CParameter& page = sheet.Parameter();
+            CTipPopupWnd* pTips = page.TipWindow();
+            EXPECT_NE(pTips, nullptr);
+            if (!pTips) return false;
+            for (int nId : {kNewPassword, kRepeatPassword})
+                EXPECT_EQ(TipArmedOver(*pTips, page.Control(nId)), QStringLiteral("Letters form A to Z."))
+                    << nId;
+            EXPECT_EQ(TipArmedOver(*pTips, page.Control(kSyncTime)),
+                      bChinese ? QStringLiteral("1000 到 3600000 之间的数")
+                               : QStringLiteral("Number between 1000 and 3600000"));
+            EXPECT_EQ(TipArmedOver(*pTips, page.Control(kCurrentPassword)), QString()) << "no tip";
+            return false;
+        };
+        Frame()->OnCommand(cmd::Properties);
+    }
+    EXPECT_EQ(startTabs.size(), 2u);
 }

@@ -22,6 +22,7 @@
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
 #include "model/paramtables.h"
+#include "tipprobe.h"
 #include "toolkit/buddyspin.h"
 #include "toolkit/iconbutton.h"
 #include "toolkit/integeredit.h"
@@ -293,16 +294,7 @@ TEST_F(FieldDialogsTest, BarGraphHintsComeFromItsTipPopup) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         CTipPopupWnd* pTips = dlg.TipWindow();
         ASSERT_NE(pTips, nullptr);
-        // The tip the popup arms when the mouse rests in the middle of a control.
-        const auto tipOver = [&](QWidget* pControl) -> QString {
-            const QPoint pt = pControl->rect().center();
-            QMouseEvent move(QEvent::MouseMove, QPointF(pt), QPointF(pControl->mapToGlobal(pt)), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            pTips->RelayEvent(&move);
-            return pTips->CurrentTool() && pTips->CurrentTool()->pControl == pControl
-                       ? pTips->CurrentTipText()
-                       : QString();
-        };
+        const auto tipOver = [pTips](QWidget* pControl) { return TipArmedOver(*pTips, pControl); };
         EXPECT_EQ(tipOver(dlg.MinEdit()), QStringLiteral("Number between -32768 and 32767")) << k.nKind;
         EXPECT_EQ(tipOver(dlg.MaxEdit()), QStringLiteral("Number between -32768 and 32767")) << k.nKind;
         if (k.bWidthTip) EXPECT_EQ(tipOver(dlg.WidthEdit()), QStringLiteral("Number between 2 and 12"));
@@ -332,6 +324,28 @@ TEST_F(FieldDialogsTest, GraphOpensOnItsPictureAndKeepsItWithoutClicks) {
     EXPECT_EQ(clicked.SelectedButton(), 1425);
     clicked.reject();
     EXPECT_EQ(clicked.result(), QDialog::Rejected);
+}
+
+// The picture buttons are raised: each draws its two-pixel raised edge
+// without the mouse over it, not only the thin edge of a hovered flat button.
+TEST_F(FieldDialogsTest, GraphPictureButtonsAreRaised) {
+    CGraphSelectDlg dlg(0, false);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    for (int n = 0; n < CGraphSelectDlg::kPictures; ++n) {
+        CIconButton* pButton = dlg.PictureButton(n);
+        EXPECT_FALSE(pButton->IsFlat()) << n;
+        EXPECT_FALSE(pButton->IsMouseOver()) << n;
+        const QImage image = pButton->grab().toImage();
+        const QPalette& pal = pButton->palette();
+        // The focused button frames the edge in black, one pixel further out.
+        const int i = pButton->hasFocus() ? 1 : 0;
+        const int nRight = image.width() - 1 - i, nBottom = image.height() - 1 - i;
+        EXPECT_EQ(image.pixel(i + 1, i), pal.color(QPalette::Light).rgb()) << n;
+        EXPECT_EQ(image.pixel(nRight, nBottom - 1), pal.color(QPalette::Shadow).rgb()) << n;
+        EXPECT_EQ(image.pixel(i + 2, i + 1), pal.color(QPalette::Midlight).rgb()) << n;
+        EXPECT_EQ(image.pixel(nRight - 1, nBottom - 2), pal.color(QPalette::Dark).rgb()) << n;
+    }
 }
 
 TEST_F(FieldDialogsTest, ScaleTimeDefaultsAndExistingField) {

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <map>
 
 #include "model/nametables.h"
 #include "pages/blockpropertiesui.h"
@@ -37,10 +38,25 @@ protected:
         doc.m_rcExtent = {0, 0, 1000, 800};
         pView = std::make_unique<CDorvaView>(doc);
         pView->SetUiServices(&ui);
+        pUi = CBlockPropertiesUi::Install(*pView, Services());
+    }
+    BlockPropertiesServices Services() {
         BlockPropertiesServices services;
         services.pfnApplyBlockParams = [this](int nType, const BlockParamRecord& record) {
             applied.emplace_back(nType, std::get<IoBlockParams>(record));
         };
+        return services;
+    }
+    // The sheets from now on under the Chinese interface, with these texts by
+    // id as both the string table and the Chinese text map.
+    void UseChineseTexts(std::map<int, QString> table) {
+        const auto load = [table = std::move(table)](int nId) {
+            const auto it = table.find(nId);
+            return it == table.end() ? QString() : it->second;
+        };
+        BlockPropertiesServices services = Services();
+        services.services.texts = {load, load, true};
+        services.simTexts = load;
         pUi = CBlockPropertiesUi::Install(*pView, std::move(services));
     }
     ~LadderSheetTest() override { pView->Editor().m_nEditMode = MODE_SELECT; }
@@ -186,24 +202,16 @@ TEST_F(LadderSheetTest, ApplyShowsTheNormalisedValuesOnlyOnTheSimulationPageInFr
 // its own texts in Chinese, as in the block sheets; the tabs and the other
 // pages of the ladder sheet stay English.
 TEST_F(LadderSheetTest, TheSimulationPageTakesItsChineseTextsInTheLadderSheet) {
-    const std::map<int, QString> table = {{1116, QStringLiteral("开关")},
-                                          {1141, QStringLiteral("瞬时按钮(常开)")},
-                                          {1118, QStringLiteral("瞬时按钮(常闭)")},
-                                          {1119, QStringLiteral("频率")},
-                                          {1137, QStringLiteral("自动取值范围")},
-                                          {1142, QStringLiteral("当前值")},
-                                          {1139, QStringLiteral("最小值")},
-                                          {1140, QStringLiteral("最大值")},
-                                          {376, QStringLiteral("%d 到 %d 之间的数")},
-                                          {4567, QStringLiteral("仿真")}};
-    const auto load = [table](int nId) {
-        const auto it = table.find(nId);
-        return it == table.end() ? QString() : it->second;
-    };
-    BlockPropertiesServices services;
-    services.services.texts = {load, load, true};
-    services.simTexts = load;
-    pUi = CBlockPropertiesUi::Install(*pView, std::move(services));
+    UseChineseTexts({{1116, QStringLiteral("开关")},
+                     {1141, QStringLiteral("瞬时按钮(常开)")},
+                     {1118, QStringLiteral("瞬时按钮(常闭)")},
+                     {1119, QStringLiteral("频率")},
+                     {1137, QStringLiteral("自动取值范围")},
+                     {1142, QStringLiteral("当前值")},
+                     {1139, QStringLiteral("最小值")},
+                     {1140, QStringLiteral("最大值")},
+                     {376, QStringLiteral("%d 到 %d 之间的数")},
+                     {4567, QStringLiteral("仿真")}});
     CBlockObj* pContact = Add(700, 100);
     bool bRan = false;
     pUi->m_pfnRunLadderModal = [&bRan](CPropShLadIO& sheet) {
@@ -223,6 +231,42 @@ TEST_F(LadderSheetTest, TheSimulationPageTakesItsChineseTextsInTheLadderSheet) {
         const QStringList tabs = {sheet.Tabs()->tabText(0), sheet.Tabs()->tabText(1),
                                   sheet.Tabs()->tabText(2)};
         EXPECT_EQ(tabs, (QStringList{"Parameter", "Comment", "Simulation"}));
+        return false;
+    };
+    pUi->OpenBlockSheet(*pContact);
+    EXPECT_TRUE(bRan);
+}
+
+// Opened in simulation, the sheet's four buttons read "OK", "Cancel",
+// "Apply" and "Help" with the Chinese interface too; opened for editing they
+// follow the interface language, as every sheet's buttons do.
+TEST_F(LadderSheetTest, ButtonsInSimulationReadEnglishWithTheChineseInterface) {
+    const QStringList chinese{"确定", "取消", "应用", "帮助"};
+    UseChineseTexts({{SheetButton::kOk, chinese[0]},
+                     {SheetButton::kCancel, chinese[1]},
+                     {SheetButton::kApply, chinese[2]},
+                     {SheetButton::kHelp, chinese[3]}});
+    const auto buttonTexts = [](CPropShLadIO& sheet) {
+        QStringList texts;
+        for (int nId : {SheetButton::kOk, SheetButton::kCancel, SheetButton::kApply, SheetButton::kHelp})
+            texts << sheet.Button(nId)->text();
+        return texts;
+    };
+    CBlockObj* pContact = Add(700, 100);
+    Simulate();
+    ASSERT_TRUE(pUi->OpenBlockSheet(*pContact));
+    CPropShLadIO* pSheet = OnlySheet();
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_EQ(buttonTexts(*pSheet), (QStringList{"OK", "Cancel", "Apply", "Help"}));
+    pSheet->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    pView->Editor().m_nEditMode = MODE_SELECT;
+    bool bRan = false;
+    pUi->m_pfnRunLadderModal = [&](CPropShLadIO& sheet) {
+        bRan = true;
+        sheet.OnInitDialog();
+        EXPECT_EQ(buttonTexts(sheet), chinese);
         return false;
     };
     pUi->OpenBlockSheet(*pContact);
