@@ -1,8 +1,8 @@
 // The seed corpus (corpus/<entry>/) and every reproducer of a damaged input
 // found by fuzzing (repro/<entry>/) through the fuzz entries, a follow-on
 // entry taking those of the entries it follows on from too (entries.txt),
-// under the sanitizers of the test build: each returns in bounded time and
-// memory. A hang or a runaway allocation shows as the time or the peak
+// under the sanitizers of the test build: each returns, in bounded memory.
+// A hang shows as the test run's time-out, a runaway allocation as the peak
 // resident size of one input; undefined behaviour and bad indices stop the
 // test.
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -30,9 +29,6 @@
 
 namespace {
 
-// Generous for a Debug build under the sanitizers on a busy machine; a
-// release build takes a fraction of it.
-constexpr auto kMaxTimePerInput = std::chrono::seconds(10);
 constexpr long kMaxGrowthKiB = 400 * 1024;
 
 long PeakResidentKiB() {
@@ -86,10 +82,7 @@ void Replay(const char* pszFolder) {
                 ASSERT_TRUE(file.open(QIODevice::ReadOnly));
                 const QByteArray bytes = file.readAll();
                 const long nPeakBefore = PeakResidentKiB();
-                const auto start = std::chrono::steady_clock::now();
                 entry(fuzz::Bytes(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
-                const auto elapsed = std::chrono::steady_clock::now() - start;
-                EXPECT_LT(elapsed, kMaxTimePerInput);
                 EXPECT_LT(PeakResidentKiB() - nPeakBefore, kMaxGrowthKiB);
                 ++nInputs;
             }

@@ -23,6 +23,7 @@
 #include "pages/symbolchardlg.h"
 #include "pagesfixture.h"
 #include "platform/commandids.h"
+#include "tipprobe.h"
 #include "toolkit/iconbutton.h"
 #include "toolkit/tippopupwnd.h"
 
@@ -116,14 +117,7 @@ TEST_F(MsgTextSheetTest, ScopeAndPointerArePictureButtonsShowingTheirIcons) {
     ASSERT_NE(pTips, nullptr);
     for (const auto& [nId, pszTip] : {std::pair{kScope, "Insert a Scope into the message"},
                                       std::pair{kPointer, "Insert a Pointer into the message"}}) {
-        QWidget* pButton = pPage->Control(nId);
-        const QPoint pt = pButton->rect().center();
-        QMouseEvent move(QEvent::MouseMove, QPointF(pt), QPointF(pButton->mapToGlobal(pt)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        pTips->RelayEvent(&move);
-        ASSERT_NE(pTips->CurrentTool(), nullptr) << nId;
-        EXPECT_EQ(pTips->CurrentTool()->pControl, pButton);
-        EXPECT_EQ(pTips->CurrentTipText(), QString::fromLatin1(pszTip));
+        EXPECT_EQ(TipArmedOver(*pTips, pPage->Control(nId)), QString::fromLatin1(pszTip)) << nId;
     }
 }
 
