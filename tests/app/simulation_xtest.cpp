@@ -3,9 +3,16 @@
 // below the diagram, none over another and all inside the window, with
 // their captions and caption buttons where they can be read and clicked; a
 // bar floated and docked again goes back to its place. The value popup of
-// an analog input shows beside its block and stays above the editor, and
-// closes when the main window, a block sheet or the message display is
-// activated from it.
+// an analog input shows beside its block, active with its keys, and stays
+// above the editor; it closes when the main window, a block sheet or the
+// message display is activated from it.
+#include <X11/keysym.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QSlider>
+#include <QToolBar>
+
 #include "messagetext/msgtxtsdisplayslot.h"
 #include "pages/allpropertysheet.h"
 #include "pages/blockpropertiesui.h"
@@ -18,6 +25,16 @@ class SimulationWindows : public SimulationX, public ::testing::WithParamInterfa
 protected:
     CDorvaView* ActiveDiagramView() const {
         return static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
+    }
+    // A window of the program that is neither the popup nor a sheet, kept
+    // above the main window like them, at the screen's top left; true once
+    // it is shown there.
+    bool ShowOtherWindow(QWidget& other) {
+        other.setParent(Frame(), Qt::Dialog);
+        other.setWindowTitle(QStringLiteral("other"));
+        other.resize(200, 100);
+        other.show();
+        return QTest::qWaitForWindowExposed(&other) && MoveToCorner(other, Qt::TopLeftCorner);
     }
 };
 
@@ -84,6 +101,16 @@ bool ShownAt(QWidget& popup, const QPoint& ptGlobal) {
     return nSame * 10 >= own.width() * own.height() * 9;
 }
 
+// A point of the toolbar or menu bar right of its last item, where a click hits nothing.
+QPoint EmptyPointOf(QWidget& bar) {
+    QRect rcItems;
+    for (QAction* pAction : bar.actions()) {
+        if (auto* pMenuBar = qobject_cast<QMenuBar*>(&bar)) rcItems |= pMenuBar->actionGeometry(pAction);
+        if (auto* pToolBar = qobject_cast<QToolBar*>(&bar)) rcItems |= pToolBar->actionGeometry(pAction);
+    }
+    return {std::min(rcItems.right() + 40, bar.width() - 4), bar.height() / 2};
+}
+
 TEST_P(SimulationWindows, ValuePopupShowsBesideItsBlockAboveTheEditor) {
     CSimWindow* pSim = StartSimulating(GetParam());
     ASSERT_NE(pSim, nullptr);
@@ -98,8 +125,13 @@ TEST_P(SimulationWindows, ValuePopupShowsBesideItsBlockAboveTheEditor) {
     const QPoint ptWanted = pView->viewport()->mapToGlobal(ptBlock - QPoint(8 * block.m_nWidth, 0));
     EXPECT_TRUE(WaitFor([&] { return ShownAt(*pPopup, ptWanted); }));
 
-    // The editor's main window activated again: the popup, still open, is not hidden behind it.
-    Frame()->activateWindow();
+    // The editor's main window clicked after another window: the popup, still
+    // open, is not hidden behind it.
+    QWidget other;
+    ASSERT_TRUE(ShowOtherWindow(other));
+    ClickByX(other, QPoint(4, 4));
+    ASSERT_TRUE(WaitFor([&] { return other.isActiveWindow(); }));
+    ClickByX(*Frame()->ToolBar(), EmptyPointOf(*Frame()->ToolBar()));
     EXPECT_TRUE(WaitFor([&] { return Frame()->isActiveWindow(); }));
     Settle();
     ASSERT_EQ(pSim->ValuePopupWindow(), pPopup);
@@ -142,8 +174,13 @@ TEST_P(SimulationWindows, ValuePopupClosesWhenTheMainWindowIsActivatedFromItOrAS
     ASSERT_TRUE(Activate(*pSim->ValuePopupWindow()));
     ASSERT_TRUE(Activate(*pSheet));
     EXPECT_TRUE(popupCloses()) << "the sheet activated from the popup";
+    // From the popup to another window of the program, which leaves it
+    // open, and on to the sheet: the main window activated from the sheet.
+    QWidget other;
+    ASSERT_TRUE(ShowOtherWindow(other));
     ASSERT_TRUE(Activate(*Frame()));
     ASSERT_TRUE(openPopup());
+    ASSERT_TRUE(Activate(other));
     ASSERT_TRUE(Activate(*pSheet));
     ASSERT_NE(pSim->ValuePopupWindow(), nullptr);
     ASSERT_TRUE(Activate(*Frame()));
@@ -151,11 +188,6 @@ TEST_P(SimulationWindows, ValuePopupClosesWhenTheMainWindowIsActivatedFromItOrAS
 
     // Another window of the program hands the activation on: the popup stays.
     ASSERT_TRUE(openPopup());
-    QWidget other;
-    other.setWindowTitle(QStringLiteral("other"));
-    other.resize(200, 100);
-    other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     ASSERT_TRUE(Activate(other));
     ASSERT_TRUE(Activate(*Frame()));
     EXPECT_NE(pSim->ValuePopupWindow(), nullptr);
@@ -183,6 +215,49 @@ TEST_P(SimulationWindows, ValuePopupClosesWhenTheMessageDisplayIsActivatedFromIt
     ASSERT_TRUE(Activate(*pSim->ValuePopupWindow()));
     ASSERT_TRUE(Activate(*pDisplay));
     EXPECT_TRUE(WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; }));
+    Frame()->OnCommand(cmd::Simulation);
+    Settle();
+}
+
+// The popup opened by a click on the analog input is the active window
+// with the keyboard focus on its slider: the arrows and Page Up move the
+// slider by its line and page sizes, Esc closes only the popup while the
+// diagram goes on simulating, and a click on the main window's toolbar or
+// menu bar closes it.
+TEST_P(SimulationWindows, ValuePopupOpensActiveAndTakesItsKeys) {
+    CSimWindow* pSim = StartSimulating(GetParam());
+    ASSERT_NE(pSim, nullptr);
+    ASSERT_NE(m_pAnalogInput, nullptr);
+    CDorvaView* pView = ActiveDiagramView();
+    ASSERT_TRUE(OpenValuePopup(*pSim, *pView));
+    CAnalogSliderDlg* pPopup = pSim->ValuePopupWindow();
+    ASSERT_TRUE(WaitFor([&] { return pPopup->isActiveWindow(); })) << "the main window kept the activation";
+    EXPECT_EQ(QApplication::focusWidget(), pPopup->Slider());
+
+    QSlider& slider = *pPopup->Slider();
+    const int nStart = slider.value();
+    ASSERT_LT(nStart + 1 + slider.pageStep(), slider.maximum());
+    KeyByX(XK_Right);
+    EXPECT_TRUE(WaitFor([&] { return slider.value() == nStart + 1; })) << slider.value();
+    KeyByX(XK_Prior);  // Page Up
+    EXPECT_TRUE(WaitFor([&] { return slider.value() == nStart + 1 + slider.pageStep(); })) << slider.value();
+    EXPECT_EQ(m_pAnalogInput->m_nSimValue, slider.value());
+
+    KeyByX(XK_Escape);
+    EXPECT_TRUE(WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; }));
+    Settle();
+    EXPECT_EQ(pView->EditMode(), MODE_SIMULATION) << "Esc in the popup ended the simulation";
+
+    for (QWidget* pBar :
+         {static_cast<QWidget*>(Frame()->ToolBar()), static_cast<QWidget*>(Frame()->menuBar())}) {
+        ASSERT_TRUE(OpenValuePopup(*pSim, *pView));
+        ASSERT_TRUE(WaitFor([&] { return pSim->ValuePopupWindow()->isActiveWindow(); }));
+        ClickByX(*pBar, EmptyPointOf(*pBar));
+        EXPECT_TRUE(WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; }))
+            << qPrintable(pBar->metaObject()->className());
+    }
+    Settle();
+    EXPECT_EQ(pView->EditMode(), MODE_SIMULATION);
     Frame()->OnCommand(cmd::Simulation);
     Settle();
 }
