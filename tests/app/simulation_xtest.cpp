@@ -5,7 +5,7 @@
 // bar floated and docked again goes back to its place. The value popup of
 // an analog input shows beside its block, active with its keys, and stays
 // above the editor; it closes when the main window, a block sheet or the
-// message display is activated from it.
+// message display is activated from it or from a property sheet.
 #include <X11/keysym.h>
 
 #include <QApplication>
@@ -13,6 +13,9 @@
 #include <QSlider>
 #include <QToolBar>
 
+#include "app/chineseui.h"
+#include "app/propertiespropsh.h"
+#include "app/stringtable.h"
 #include "messagetext/msgtxtsdisplayslot.h"
 #include "pages/allpropertysheet.h"
 #include "pages/blockpropertiesui.h"
@@ -258,6 +261,90 @@ TEST_P(SimulationWindows, ValuePopupOpensActiveAndTakesItsKeys) {
     }
     Settle();
     EXPECT_EQ(pView->EditMode(), MODE_SIMULATION);
+    Frame()->OnCommand(cmd::Simulation);
+    Settle();
+}
+
+// The popup stays open while the user goes on to another window of the
+// program and to a property sheet, and closes when from that sheet the user
+// clicks a block sheet or the main window: the block sheet of the gate from
+// the ladder element sheet, the message display or the project Properties
+// sheet, the main window from the message display.
+TEST_P(SimulationWindows, ValuePopupClosesWhenActivationComesFromAnySheet) {
+    if (GetParam()) ChooseChinese();
+    Start();
+    CSimWindow* pSim = Simulate({300, 608, 703});
+    ASSERT_NE(pSim, nullptr);
+    ASSERT_NE(m_pCoil, nullptr);
+    CDorvaView* pView = ActiveDiagramView();
+    auto* pProps = pView->findChild<CBlockPropertiesUi*>();
+    auto* pSlot = pView->findChild<CMsgTxtsDisplaySlot*>();
+    ASSERT_NE(pProps, nullptr);
+    ASSERT_NE(pSlot, nullptr);
+    pProps->OpenBlockSheet(*m_pGate);
+    ASSERT_EQ(pProps->OpenSheets().size(), 1u);
+    CAllPropertySheet& blockSheet = *pProps->OpenSheets().front();
+    ASSERT_TRUE(WaitFor([&] { return ShownOnScreen(blockSheet); }));
+    ASSERT_TRUE(MoveToCorner(blockSheet, Qt::BottomLeftCorner));
+    QWidget other;
+    ASSERT_TRUE(ShowOtherWindow(other));
+
+    const auto openLadderSheet = [&]() -> QWidget* {
+        pProps->OpenBlockSheet(*m_pCoil);
+        return pProps->OpenLadderSheets().empty() ? nullptr : pProps->OpenLadderSheets().front();
+    };
+    const auto openDisplay = [&]() -> QWidget* {
+        pSlot->Open(QStringLiteral("Message texts"));
+        return pSlot->Sheet();
+    };
+    // The project Properties sheet as File/Properties makes it. The command
+    // runs it modally, which shuts the other windows of the program off, so
+    // here it is shown as a window of its own to be clicked and left.
+    PageServices services;
+    services.texts = {&LoadStringRes, &ChineseText, g_bChineseUi};
+    services.pUi = &editor->App().Ui();
+    std::unique_ptr<CPropertiesPropSh> pProperties;
+    const auto openProperties = [&]() -> QWidget* {
+        pProperties = std::make_unique<CPropertiesPropSh>(services, Frame());
+        pProperties->show();
+        return pProperties.get();
+    };
+    // A point near the outer top corner of a window in a bottom corner of the screen.
+    const auto outerPoint = [](const QWidget& window, bool bLeft) {
+        return bLeft ? QPoint(4, 4) : QPoint(window.width() - 5, 4);
+    };
+    const QPoint ptToolBar = EmptyPointOf(*Frame()->ToolBar());
+    struct Case {
+        const char* pszFrom;
+        std::function<QWidget*()> open;
+        bool bToMainWindow;  // else the block sheet
+    };
+    const Case kCases[] = {{"the ladder element sheet", openLadderSheet, false},
+                           {"the message display", openDisplay, false},
+                           {"the Properties sheet", openProperties, false},
+                           {"the message display", openDisplay, true}};
+    for (const Case& c : kCases) {
+        const std::string strCase = std::string(c.pszFrom) + (c.bToMainWindow ? " to the main window" : "");
+        QWidget* pFrom = c.open();
+        ASSERT_NE(pFrom, nullptr) << strCase;
+        ASSERT_TRUE(WaitFor([&] { return ShownOnScreen(*pFrom); })) << strCase;
+        ASSERT_TRUE(MoveToCorner(*pFrom, Qt::BottomRightCorner)) << strCase;
+        ASSERT_TRUE(OpenValuePopup(*pSim, *pView)) << strCase;
+
+        for (QWidget* pWindow : {&other, pFrom}) {
+            ClickByX(*pWindow, outerPoint(*pWindow, pWindow == &other));
+            ASSERT_TRUE(WaitFor([&] { return pWindow->isActiveWindow(); })) << strCase;
+            Settle();
+            ASSERT_NE(pSim->ValuePopupWindow(), nullptr) << strCase;
+        }
+        if (c.bToMainWindow)
+            ClickByX(*Frame()->ToolBar(), ptToolBar);
+        else
+            ClickByX(blockSheet, outerPoint(blockSheet, true));
+        EXPECT_TRUE(WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; })) << strCase;
+        pFrom->close();
+        Settle();
+    }
     Frame()->OnCommand(cmd::Simulation);
     Settle();
 }

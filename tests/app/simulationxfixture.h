@@ -40,6 +40,7 @@ protected:
             CBlockObj* pAdded = pWindow->Document().AddObject(std::move(pBlock));
             if (nType == 608) m_pAnalogInput = pAdded;
             if (nType == 300) m_pGate = pAdded;
+            if (nType == 703) m_pCoil = pAdded;
         }
         pWindow->Document().SetModifiedFlag(false);
         Frame()->OnCommand(cmd::Simulation);
@@ -56,6 +57,7 @@ protected:
     }
     CBlockObj* m_pAnalogInput = nullptr;
     CBlockObj* m_pGate = nullptr;
+    CBlockObj* m_pCoil = nullptr;  // a ladder element, whose sheet is the ladder element sheet
 
     // Activation as a click on a window gives it: the window manager hands
     // the X input focus to the window; the program hears that the window is
