@@ -78,10 +78,30 @@ function(tamso_add_x_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;SCREENS" ${ARGN})
     tamso_add_test_executable(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
     foreach(screen IN LISTS ARG_SCREENS)
-        add_test(NAME ${name}_${screen}
-            COMMAND ${PROJECT_SOURCE_DIR}/tests/run-under-x.sh ${screen} $<TARGET_FILE:${name}> --gtest_brief=1)
-        set_tests_properties(${name}_${screen} PROPERTIES LABELS x11 TIMEOUT 900)
+        tamso_add_x_test_run(${name} ${screen})
     endforeach()
+endfunction()
+
+# tamso_add_x_test_run(<name> <w>x<h> [WM <window manager>] [FILTER <cases>])
+# One more run of an X test executable: at a screen size, under a window
+# manager of tests/run-under-x.sh (openbox unless named), of the cases that
+# match a GoogleTest filter (all unless given).
+function(tamso_add_x_test_run name screen)
+    cmake_parse_arguments(ARG "" "WM;FILTER" "" ${ARGN})
+    set(test_name ${name}_${screen})
+    set(wm_args "")
+    if(ARG_WM)
+        set(test_name ${name}_${ARG_WM}_${screen})
+        set(wm_args --wm ${ARG_WM})
+    endif()
+    set(filter_args "")
+    if(ARG_FILTER)
+        set(filter_args --gtest_filter=${ARG_FILTER})
+    endif()
+    add_test(NAME ${test_name}
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/run-under-x.sh ${wm_args} ${screen} $<TARGET_FILE:${name}>
+            --gtest_brief=1 ${filter_args})
+    set_tests_properties(${test_name} PROPERTIES LABELS x11 TIMEOUT 900)
 endfunction()
 
 # tamso_add_benchmark(<name> SOURCES ... LIBS ...)

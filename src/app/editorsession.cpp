@@ -10,7 +10,9 @@
 #include "app/framecomm.h"
 #include "app/mainframe.h"
 #include "app/projectwindow.h"
+#include "app/propertiespropsh.h"
 #include "app/stringtable.h"
+#include "messagetext/alldisplaymsgtxts.h"
 #include "messagetext/msgtxtsdisplayslot.h"
 #include "pages/astrolocations.h"
 #include "pages/blockpropertiesui.h"
@@ -25,10 +27,13 @@
 
 namespace {
 
-// The simulation's value popup or a block property sheet: coming back from
-// one of them into the main window or the message-text display closes the popup.
+// The simulation's value popup or a property sheet: a block or ladder element
+// sheet, the project Properties sheet or the message-text display. Coming
+// back from one of them into the main window, a block sheet or the display
+// closes the popup.
 bool IsValuePopupOrSheet(QWidget* pWindow) {
-    return dynamic_cast<CAnalogSliderDlg*>(pWindow) || dynamic_cast<CPageSheet*>(pWindow) != nullptr;
+    return dynamic_cast<CAnalogSliderDlg*>(pWindow) || dynamic_cast<CPageSheet*>(pWindow) ||
+           dynamic_cast<CPropertiesPropSh*>(pWindow) || dynamic_cast<CAllDisplayMsgTxts*>(pWindow) != nullptr;
 }
 
 // The View menu's switches of the three simulation bars act on the active project window.
@@ -135,6 +140,7 @@ CEditorSession::CEditorSession(const CDorvaApp::Paths& paths, IUiServices* pUi) 
         props.services.pAstroPlaces = &g_arrAstroLocations;
         props.simTexts = [](int nId) { return LoadStringRes(nId); };
         props.pfnShowHelp = [&app](int nHelpId) { app.ShowBlockHelp(nHelpId); };
+        props.pfnIsValuePopupOrSheet = &IsValuePopupOrSheet;
         CBlockPropertiesUi* pProps = CBlockPropertiesUi::Install(*pView, std::move(props));
         // The "Message texts" window of the simulation, with in-place parameter editing.
         MsgTxtDisplayContext display;

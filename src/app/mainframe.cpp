@@ -1123,13 +1123,9 @@ QString CMainFrame::ToolTipText(int nId) const {
 
 void CMainFrame::OnActivate(QWidget* pLost) {
     // Coming back from the simulation's value popup or from a property sheet ends the popup.
-    if (!pLost || !ActiveViewSimulates() || !IsValuePopupOrSheet(pLost)) return;
+    if (!pLost || !ActiveViewSimulates() || !m_pfnIsValuePopupOrSheet || !m_pfnIsValuePopupOrSheet(pLost))
+        return;
     if (IShellView* pView = ActiveView()) pView->CloseValuePopup();
-}
-
-bool CMainFrame::IsValuePopupOrSheet(QWidget* pWindow) const {
-    return dynamic_cast<CPropertiesPropSh*>(pWindow) ||
-           (m_pfnIsValuePopupOrSheet && m_pfnIsValuePopupOrSheet(pWindow));
 }
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent) {

@@ -155,8 +155,8 @@ public:
     // Convert to FBD: a new function block diagram with the ladder project's
     // settings, which the view's conversion then fills from the ladder diagram.
     void OnConvertToFbd();
-    // Whether a window is the active view's value popup or a block property
-    // sheet (the frame does not know their classes); installed with them.
+    // Whether a window is the active view's value popup or a property sheet
+    // (the frame does not know all their classes); installed with them.
     std::function<bool(QWidget* pWindow)> m_pfnIsValuePopupOrSheet;
     // The view's conversion of a ladder diagram into the new document; the
     // command is disabled until it is installed.
@@ -218,7 +218,6 @@ private:
     // The main window became active (WM_ACTIVATE); pLost: the window of this
     // program that lost the activation, null when there is none.
     void OnActivate(QWidget* pLost);
-    bool IsValuePopupOrSheet(QWidget* pWindow) const;
 
     CDorvaApp& m_app;
     QMdiArea* m_pMdiArea = nullptr;

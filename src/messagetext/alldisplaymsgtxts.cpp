@@ -96,10 +96,9 @@ void CAllDisplayMsgTxts::showEvent(QShowEvent* pEvent) {
 
 void CAllDisplayMsgTxts::OnActivate(QWidget* pOther) {
     if (!m_context.pfnIsSimulating || !m_context.pfnIsSimulating()) return;
-    const bool bFromPopupOrSheet =
-        qobject_cast<CAllDisplayMsgTxts*>(pOther) ||
-        (m_context.pfnIsValuePopupOrSheet && m_context.pfnIsValuePopupOrSheet(pOther));
-    if (!bFromPopupOrSheet || !m_context.pfnCloseValuePopup) return;
+    if (!m_context.pfnIsValuePopupOrSheet || !m_context.pfnIsValuePopupOrSheet(pOther) ||
+        !m_context.pfnCloseValuePopup)
+        return;
     // The activation is still being moved away from the popup's window, which
     // must outlive the move: the popup closes once it is over.
     QTimer::singleShot(0, this, [this] { m_context.pfnCloseValuePopup(); });

@@ -341,8 +341,9 @@ void CAllPropertySheet::OnQuerySiblings(int wParam) {
 
 void CAllPropertySheet::OnActivate(QWidget* pOther) {
     if (!IsModeless() || !pOther) return;
-    const bool bPopup = m_context.pfnIsValuePopup && m_context.pfnIsValuePopup(pOther);
-    if (!(bPopup || qobject_cast<CAllPropertySheet*>(pOther)) || !m_context.pfnCloseValuePopup) return;
+    if (!m_context.pfnIsValuePopupOrSheet || !m_context.pfnIsValuePopupOrSheet(pOther) ||
+        !m_context.pfnCloseValuePopup)
+        return;
     // The activation is still being moved away from the popup's window, which
     // must outlive the move: the popup closes once it is over.
     QTimer::singleShot(0, this, [this] { m_context.pfnCloseValuePopup(); });

@@ -32,8 +32,9 @@ struct BlockSheetContext {
     std::function<void(int nHelpId)> pfnShowHelp;
     // Closes the view's analog value popup.
     std::function<void()> pfnCloseValuePopup;
-    // The window that had the activation before the sheet is the value popup.
-    std::function<bool(QWidget* pWindow)> pfnIsValuePopup;
+    // Whether a window is the value popup or a property sheet (the sheets of
+    // blocks and ladder elements, the project Properties, the message display).
+    std::function<bool(QWidget* pWindow)> pfnIsValuePopupOrSheet;
 };
 
 // The property sheet of every function block, I/O
@@ -93,7 +94,7 @@ public:
     // The end of a modeless sheet: the timer reset of a referenced time, then unlisting.
     void PostNcDestroy();
     // The sheet became active and pOther lost the activation: in simulation
-    // the value popup closes when pOther is the popup or another sheet.
+    // the value popup closes when pOther is the popup or a property sheet.
     void OnActivate(QWidget* pOther);
 
     // Sends the parameter record of the modeless sheet to the view and takes

@@ -5,7 +5,6 @@
 #include "model/dorvadoc.h"
 #include "pages/applyrecord.h"
 #include "pages/livevalues.h"
-#include "simulation/analogsliderdlg.h"
 #include "simulation/simframe.h"
 #include "simulation/simiopanel.h"
 #include "simulation/simwindow.h"
@@ -114,9 +113,7 @@ BlockSheetContext CBlockPropertiesUi::Context() const {
     context.pfnShowHelp = m_services.pfnShowHelp;
     CDorvaView* pView = &m_view;
     context.pfnCloseValuePopup = [pView] { pView->CloseValuePopup(); };
-    context.pfnIsValuePopup = [](QWidget* pWindow) {
-        return dynamic_cast<CAnalogSliderDlg*>(pWindow) != nullptr;
-    };
+    context.pfnIsValuePopupOrSheet = m_services.pfnIsValuePopupOrSheet;
     return context;
 }
 

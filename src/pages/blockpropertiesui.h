@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "messagetext/messagetextsdisplay.h"
 #include "pages/allpropertysheet.h"
 #include "pages/blockparamapplier.h"
 #include "pages/blockpropertiesbridge.h"
 #include "pages/blockpropertieshost.h"
-#include "messagetext/messagetextsdisplay.h"
 #include "pages/pagefactory.h"
 #include "pages/propshladio.h"
 
@@ -25,6 +25,9 @@ struct BlockPropertiesServices {
     // The receiver of the records that ladder element sheets send on Apply
     // (block type code, record): the view's handler unless replaced.
     std::function<void(int nTypeCode, const BlockParamRecord& record)> pfnApplyBlockParams;
+    // Whether a window is the value popup or a property sheet: a block sheet
+    // activated from one in simulation closes the popup.
+    std::function<bool(QWidget* pWindow)> pfnIsValuePopupOrSheet;
 };
 
 // Block Properties in a diagram view: the bridge over the view, the block

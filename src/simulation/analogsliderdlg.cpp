@@ -8,8 +8,11 @@
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 
+// A dialog window, not a tool window: window managers hand a newly shown
+// dialog the activation, as a user opening it expects, and keep it above its
+// parent; a tool window they leave inactive.
 CAnalogSliderDlg::CAnalogSliderDlg(CDorvaDoc& doc, CBlockObj& block, QWidget* pParent)
-    : QWidget(pParent, Qt::Tool | Qt::FramelessWindowHint), m_doc(doc), m_block(block) {
+    : QWidget(pParent, Qt::Dialog | Qt::FramelessWindowHint), m_doc(doc), m_block(block) {
     setObjectName(QStringLiteral("analogValuePopup"));
     const ValuePopup::SliderSetup setup = ValuePopup::SetupFor(doc, block);
     m_pMinimum = new QLabel(setup.strMinimum, this);
@@ -21,6 +24,8 @@ CAnalogSliderDlg::CAnalogSliderDlg(CDorvaDoc& doc, CBlockObj& block, QWidget* pP
     m_pSlider->setValue(setup.nPosition);
     m_pSlider->setMinimumWidth(180);
     m_pSlider->installEventFilter(this);
+    // The keys reach the slider: the arrows and Page Up/Down move it.
+    setFocusProxy(m_pSlider);
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(4, 2, 4, 2);
     pLayout->addWidget(m_pMinimum);

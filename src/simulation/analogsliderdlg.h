@@ -10,10 +10,11 @@ class CDorvaDoc;
 class QLabel;
 class QSlider;
 
-// The value popup of a simulated analog or frequency input: a frameless tool
-// window beside the block with "Min", a slider and "Max". Moving the slider
-// sets the input's value; Enter, Alt and Esc close it, some command keys
-// leave simulation first (ValuePopup::ActionForKey).
+// The value popup of a simulated analog or frequency input: a frameless
+// window beside the block with "Min", a slider and "Max", active once shown
+// with the keyboard focus on the slider. Moving the slider sets the input's
+// value; Enter, Alt and Esc close it, some command keys leave simulation
+// first (ValuePopup::ActionForKey).
 class CAnalogSliderDlg : public QWidget {
     Q_OBJECT
 public:

@@ -3,9 +3,19 @@
 // below the diagram, none over another and all inside the window, with
 // their captions and caption buttons where they can be read and clicked; a
 // bar floated and docked again goes back to its place. The value popup of
-// an analog input shows beside its block and stays above the editor, and
-// closes when the main window, a block sheet or the message display is
-// activated from it.
+// an analog input shows beside its block, active with its keys, and stays
+// above the editor; it closes when the main window, a block sheet or the
+// message display is activated from it or from a property sheet.
+#include <X11/keysym.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QSlider>
+#include <QToolBar>
+
+#include "app/chineseui.h"
+#include "app/propertiespropsh.h"
+#include "app/stringtable.h"
 #include "messagetext/msgtxtsdisplayslot.h"
 #include "pages/allpropertysheet.h"
 #include "pages/blockpropertiesui.h"
@@ -18,6 +28,16 @@ class SimulationWindows : public SimulationX, public ::testing::WithParamInterfa
 protected:
     CDorvaView* ActiveDiagramView() const {
         return static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
+    }
+    // A window of the program that is neither the popup nor a sheet, kept
+    // above the main window like them, at the screen's top left; true once
+    // it is shown there.
+    bool ShowOtherWindow(QWidget& other) {
+        other.setParent(Frame(), Qt::Dialog);
+        other.setWindowTitle(QStringLiteral("other"));
+        other.resize(200, 100);
+        other.show();
+        return QTest::qWaitForWindowExposed(&other) && MoveToCorner(other, Qt::TopLeftCorner);
     }
 };
 
@@ -84,6 +104,16 @@ bool ShownAt(QWidget& popup, const QPoint& ptGlobal) {
     return nSame * 10 >= own.width() * own.height() * 9;
 }
 
+// A point of the toolbar or menu bar right of its last item, where a click hits nothing.
+QPoint EmptyPointOf(QWidget& bar) {
+    QRect rcItems;
+    for (QAction* pAction : bar.actions()) {
+        if (auto* pMenuBar = qobject_cast<QMenuBar*>(&bar)) rcItems |= pMenuBar->actionGeometry(pAction);
+        if (auto* pToolBar = qobject_cast<QToolBar*>(&bar)) rcItems |= pToolBar->actionGeometry(pAction);
+    }
+    return {std::min(rcItems.right() + 40, bar.width() - 4), bar.height() / 2};
+}
+
 TEST_P(SimulationWindows, ValuePopupShowsBesideItsBlockAboveTheEditor) {
     CSimWindow* pSim = StartSimulating(GetParam());
     ASSERT_NE(pSim, nullptr);
@@ -98,8 +128,13 @@ TEST_P(SimulationWindows, ValuePopupShowsBesideItsBlockAboveTheEditor) {
     const QPoint ptWanted = pView->viewport()->mapToGlobal(ptBlock - QPoint(8 * block.m_nWidth, 0));
     EXPECT_TRUE(WaitFor([&] { return ShownAt(*pPopup, ptWanted); }));
 
-    // The editor's main window activated again: the popup, still open, is not hidden behind it.
-    Frame()->activateWindow();
+    // The editor's main window clicked after another window: the popup, still
+    // open, is not hidden behind it.
+    QWidget other;
+    ASSERT_TRUE(ShowOtherWindow(other));
+    ClickByX(other, QPoint(4, 4));
+    ASSERT_TRUE(WaitFor([&] { return other.isActiveWindow(); }));
+    ClickByX(*Frame()->ToolBar(), EmptyPointOf(*Frame()->ToolBar()));
     EXPECT_TRUE(WaitFor([&] { return Frame()->isActiveWindow(); }));
     Settle();
     ASSERT_EQ(pSim->ValuePopupWindow(), pPopup);
@@ -142,8 +177,13 @@ TEST_P(SimulationWindows, ValuePopupClosesWhenTheMainWindowIsActivatedFromItOrAS
     ASSERT_TRUE(Activate(*pSim->ValuePopupWindow()));
     ASSERT_TRUE(Activate(*pSheet));
     EXPECT_TRUE(popupCloses()) << "the sheet activated from the popup";
+    // From the popup to another window of the program, which leaves it
+    // open, and on to the sheet: the main window activated from the sheet.
+    QWidget other;
+    ASSERT_TRUE(ShowOtherWindow(other));
     ASSERT_TRUE(Activate(*Frame()));
     ASSERT_TRUE(openPopup());
+    ASSERT_TRUE(Activate(other));
     ASSERT_TRUE(Activate(*pSheet));
     ASSERT_NE(pSim->ValuePopupWindow(), nullptr);
     ASSERT_TRUE(Activate(*Frame()));
@@ -151,11 +191,6 @@ TEST_P(SimulationWindows, ValuePopupClosesWhenTheMainWindowIsActivatedFromItOrAS
 
     // Another window of the program hands the activation on: the popup stays.
     ASSERT_TRUE(openPopup());
-    QWidget other;
-    other.setWindowTitle(QStringLiteral("other"));
-    other.resize(200, 100);
-    other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     ASSERT_TRUE(Activate(other));
     ASSERT_TRUE(Activate(*Frame()));
     EXPECT_NE(pSim->ValuePopupWindow(), nullptr);
@@ -183,6 +218,133 @@ TEST_P(SimulationWindows, ValuePopupClosesWhenTheMessageDisplayIsActivatedFromIt
     ASSERT_TRUE(Activate(*pSim->ValuePopupWindow()));
     ASSERT_TRUE(Activate(*pDisplay));
     EXPECT_TRUE(WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; }));
+    Frame()->OnCommand(cmd::Simulation);
+    Settle();
+}
+
+// The popup opened by a click on the analog input is the active window
+// with the keyboard focus on its slider: the arrows and Page Up move the
+// slider by its line and page sizes, Esc closes only the popup while the
+// diagram goes on simulating, and a click on the main window's toolbar or
+// menu bar closes it.
+TEST_P(SimulationWindows, ValuePopupOpensActiveAndTakesItsKeys) {
+    CSimWindow* pSim = StartSimulating(GetParam());
+    ASSERT_NE(pSim, nullptr);
+    ASSERT_NE(m_pAnalogInput, nullptr);
+    CDorvaView* pView = ActiveDiagramView();
+    ASSERT_TRUE(OpenValuePopup(*pSim, *pView));
+    CAnalogSliderDlg* pPopup = pSim->ValuePopupWindow();
+    ASSERT_TRUE(WaitFor([&] { return pPopup->isActiveWindow(); })) << "the main window kept the activation";
+    EXPECT_EQ(QApplication::focusWidget(), pPopup->Slider());
+
+    QSlider& slider = *pPopup->Slider();
+    const int nStart = slider.value();
+    ASSERT_LT(nStart + 1 + slider.pageStep(), slider.maximum());
+    KeyByX(XK_Right);
+    EXPECT_TRUE(WaitFor([&] { return slider.value() == nStart + 1; })) << slider.value();
+    KeyByX(XK_Prior);  // Page Up
+    EXPECT_TRUE(WaitFor([&] { return slider.value() == nStart + 1 + slider.pageStep(); })) << slider.value();
+    EXPECT_EQ(m_pAnalogInput->m_nSimValue, slider.value());
+
+    KeyByX(XK_Escape);
+    EXPECT_TRUE(WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; }));
+    Settle();
+    EXPECT_EQ(pView->EditMode(), MODE_SIMULATION) << "Esc in the popup ended the simulation";
+
+    for (QWidget* pBar :
+         {static_cast<QWidget*>(Frame()->ToolBar()), static_cast<QWidget*>(Frame()->menuBar())}) {
+        ASSERT_TRUE(OpenValuePopup(*pSim, *pView));
+        ASSERT_TRUE(WaitFor([&] { return pSim->ValuePopupWindow()->isActiveWindow(); }));
+        ClickByX(*pBar, EmptyPointOf(*pBar));
+        EXPECT_TRUE(WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; }))
+            << qPrintable(pBar->metaObject()->className());
+    }
+    Settle();
+    EXPECT_EQ(pView->EditMode(), MODE_SIMULATION);
+    Frame()->OnCommand(cmd::Simulation);
+    Settle();
+}
+
+// The popup stays open while the user goes on to another window of the
+// program and to a property sheet, and closes when from that sheet the user
+// clicks a block sheet or the main window: the block sheet of the gate from
+// the ladder element sheet, the message display or the project Properties
+// sheet, the main window from the message display.
+TEST_P(SimulationWindows, ValuePopupClosesWhenActivationComesFromAnySheet) {
+    if (GetParam()) ChooseChinese();
+    Start();
+    CSimWindow* pSim = Simulate({300, 608, 703});
+    ASSERT_NE(pSim, nullptr);
+    ASSERT_NE(m_pCoil, nullptr);
+    CDorvaView* pView = ActiveDiagramView();
+    auto* pProps = pView->findChild<CBlockPropertiesUi*>();
+    auto* pSlot = pView->findChild<CMsgTxtsDisplaySlot*>();
+    ASSERT_NE(pProps, nullptr);
+    ASSERT_NE(pSlot, nullptr);
+    pProps->OpenBlockSheet(*m_pGate);
+    ASSERT_EQ(pProps->OpenSheets().size(), 1u);
+    CAllPropertySheet& blockSheet = *pProps->OpenSheets().front();
+    ASSERT_TRUE(WaitFor([&] { return ShownOnScreen(blockSheet); }));
+    ASSERT_TRUE(MoveToCorner(blockSheet, Qt::BottomLeftCorner));
+    QWidget other;
+    ASSERT_TRUE(ShowOtherWindow(other));
+
+    const auto openLadderSheet = [&]() -> QWidget* {
+        pProps->OpenBlockSheet(*m_pCoil);
+        return pProps->OpenLadderSheets().empty() ? nullptr : pProps->OpenLadderSheets().front();
+    };
+    const auto openDisplay = [&]() -> QWidget* {
+        pSlot->Open(QStringLiteral("Message texts"));
+        return pSlot->Sheet();
+    };
+    // The project Properties sheet as File/Properties makes it. The command
+    // runs it modally, which shuts the other windows of the program off, so
+    // here it is shown as a window of its own to be clicked and left.
+    PageServices services;
+    services.texts = {&LoadStringRes, &ChineseText, g_bChineseUi};
+    services.pUi = &editor->App().Ui();
+    std::unique_ptr<CPropertiesPropSh> pProperties;
+    const auto openProperties = [&]() -> QWidget* {
+        pProperties = std::make_unique<CPropertiesPropSh>(services, Frame());
+        pProperties->show();
+        return pProperties.get();
+    };
+    // A point near the outer top corner of a window in a bottom corner of the screen.
+    const auto outerPoint = [](const QWidget& window, bool bLeft) {
+        return bLeft ? QPoint(4, 4) : QPoint(window.width() - 5, 4);
+    };
+    const QPoint ptToolBar = EmptyPointOf(*Frame()->ToolBar());
+    struct Case {
+        const char* pszFrom;
+        std::function<QWidget*()> open;
+        bool bToMainWindow;  // else the block sheet
+    };
+    const Case kCases[] = {{"the ladder element sheet", openLadderSheet, false},
+                           {"the message display", openDisplay, false},
+                           {"the Properties sheet", openProperties, false},
+                           {"the message display", openDisplay, true}};
+    for (const Case& c : kCases) {
+        const std::string strCase = std::string(c.pszFrom) + (c.bToMainWindow ? " to the main window" : "");
+        QWidget* pFrom = c.open();
+        ASSERT_NE(pFrom, nullptr) << strCase;
+        ASSERT_TRUE(WaitFor([&] { return ShownOnScreen(*pFrom); })) << strCase;
+        ASSERT_TRUE(MoveToCorner(*pFrom, Qt::BottomRightCorner)) << strCase;
+        ASSERT_TRUE(OpenValuePopup(*pSim, *pView)) << strCase;
+
+        for (QWidget* pWindow : {&other, pFrom}) {
+            ClickByX(*pWindow, outerPoint(*pWindow, pWindow == &other));
+            ASSERT_TRUE(WaitFor([&] { return pWindow->isActiveWindow(); })) << strCase;
+            Settle();
+            ASSERT_NE(pSim->ValuePopupWindow(), nullptr) << strCase;
+        }
+        if (c.bToMainWindow)
+            ClickByX(*Frame()->ToolBar(), ptToolBar);
+        else
+            ClickByX(blockSheet, outerPoint(blockSheet, true));
+        EXPECT_TRUE(WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; })) << strCase;
+        pFrom->close();
+        Settle();
+    }
     Frame()->OnCommand(cmd::Simulation);
     Settle();
 }

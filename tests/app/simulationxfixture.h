@@ -40,6 +40,7 @@ protected:
             CBlockObj* pAdded = pWindow->Document().AddObject(std::move(pBlock));
             if (nType == 608) m_pAnalogInput = pAdded;
             if (nType == 300) m_pGate = pAdded;
+            if (nType == 703) m_pCoil = pAdded;
         }
         pWindow->Document().SetModifiedFlag(false);
         Frame()->OnCommand(cmd::Simulation);
@@ -56,6 +57,7 @@ protected:
     }
     CBlockObj* m_pAnalogInput = nullptr;
     CBlockObj* m_pGate = nullptr;
+    CBlockObj* m_pCoil = nullptr;  // a ladder element, whose sheet is the ladder element sheet
 
     // Activation as a click on a window gives it: the window manager hands
     // the X input focus to the window; the program hears that the window is
@@ -69,24 +71,33 @@ protected:
         return bActive;
     }
 
-    // A click on the analog input opens its value popup; true once it shows.
+    // The user's click on the analog input opens its value popup; true once it shows.
     bool OpenValuePopup(CSimWindow& sim, CDorvaView& view) {
         const QPoint ptBlock = m_pAnalogInput->m_ptPos - view.ScrollPosition();
         // Clicks apart in time: not taken for a double click.
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
-                          ptBlock + QPoint(m_pAnalogInput->m_nWidth / 2, 4),
-                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
+        ClickByX(*view.viewport(), ptBlock + QPoint(m_pAnalogInput->m_nWidth / 2, 4));
         const bool bShown =
             WaitFor([&] { return sim.ValuePopupWindow() && ShownOnScreen(*sim.ValuePopupWindow()); });
         Settle();
         return bShown;
     }
 
-    // Moves a window to the screen's top right corner, away from the popup.
-    static void MoveAside(QWidget& window) {
-        window.move(window.screen()->availableGeometry().topRight() -
-                    QPoint(window.frameGeometry().width(), 0));
+    // Moves a window into a corner of the screen, away from the popup and the
+    // other windows, as a user drags it there; true once it is there.
+    static bool MoveToCorner(QWidget& window, Qt::Corner corner) {
+        const QRect rcScreen = window.screen()->availableGeometry();
+        const QSize size = window.frameGeometry().size();
+        const bool bLeft = corner == Qt::TopLeftCorner || corner == Qt::BottomLeftCorner;
+        const bool bTop = corner == Qt::TopLeftCorner || corner == Qt::TopRightCorner;
+        const QPoint pt(bLeft ? rcScreen.left() : rcScreen.right() + 1 - size.width(),
+                        bTop ? rcScreen.top() : rcScreen.bottom() + 1 - size.height());
+        window.move(pt);
+        const bool bMoved = WaitFor([&] { return window.frameGeometry().topLeft() == pt; });
+        Settle();
+        return bMoved;
     }
+    static void MoveAside(QWidget& window) { MoveToCorner(window, Qt::TopRightCorner); }
 
     // Docked bars, captions and caption buttons: each bar lies inside the
     // project window's visible area, no bar overlaps another or the view, a

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <QCursor>
 #include <QFile>
@@ -118,8 +119,7 @@ protected:
         message.type = Atom("_NET_CLOSE_WINDOW");
         message.data.data32[0] = XCB_CURRENT_TIME;
         message.data.data32[1] = 2;  // asked by the user through a pager or task bar
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(pConnection)).data->root;
-        xcb_send_event(pConnection, 0, root,
+        xcb_send_event(pConnection, 0, X11Root(),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&message));
         xcb_flush(pConnection);
@@ -128,8 +128,45 @@ protected:
     // Moves the mouse pointer on the X server: the windows under it get real motion events.
     static void MovePointer(QPoint ptGlobal) { QCursor::setPos(ptGlobal); }
 
+    // A click of the left button at a point of a widget as the user's mouse
+    // makes it: through the X server, which with the window manager activates
+    // the window clicked and then hands the click to the program.
+    static void ClickByX(const QWidget& widget, QPoint pt) {
+        xcb_connection_t* pConnection = X11Connection();
+        const QPoint ptGlobal = widget.mapToGlobal(pt);
+        xcb_test_fake_input(pConnection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, X11Root(),
+                            static_cast<int16_t>(ptGlobal.x()), static_cast<int16_t>(ptGlobal.y()), 0);
+        for (const uint8_t type : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE})
+            xcb_test_fake_input(pConnection, type, XCB_BUTTON_INDEX_1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(pConnection);
+    }
+
+    // A key pressed and released on the keyboard: the X server gives it to
+    // the window that has the input focus. keysym: the key's X keysym.
+    static void KeyByX(xcb_keysym_t keysym) {
+        xcb_connection_t* pConnection = X11Connection();
+        const xcb_setup_t* pSetup = xcb_get_setup(pConnection);
+        const uint8_t nCount = pSetup->max_keycode - pSetup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* pMap = xcb_get_keyboard_mapping_reply(
+            pConnection, xcb_get_keyboard_mapping(pConnection, pSetup->min_keycode, nCount), nullptr);
+        ASSERT_NE(pMap, nullptr);
+        const xcb_keysym_t* pSyms = xcb_get_keyboard_mapping_keysyms(pMap);
+        const int nSyms = xcb_get_keyboard_mapping_keysyms_length(pMap);
+        xcb_keycode_t keycode = 0;
+        for (int i = 0; i < nSyms && !keycode; ++i)
+            if (pSyms[i] == keysym) keycode = pSetup->min_keycode + i / pMap->keysyms_per_keycode;
+        free(pMap);
+        ASSERT_NE(keycode, 0) << "no key gives keysym " << keysym;
+        for (const uint8_t type : {XCB_KEY_PRESS, XCB_KEY_RELEASE})
+            xcb_test_fake_input(pConnection, type, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(pConnection);
+    }
+
     static xcb_connection_t* X11Connection() {
         return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    }
+    static xcb_window_t X11Root() {
+        return xcb_setup_roots_iterator(xcb_get_setup(X11Connection())).data->root;
     }
 
     // What the X server shows of a widget now: the pixels of its area of its

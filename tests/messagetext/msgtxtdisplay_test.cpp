@@ -19,12 +19,12 @@
 #include "messagetext/alldisplaymsgtxts.h"
 #include "messagetext/msgtxtsdisplayslot.h"
 #include "messagetext/parameditpopup.h"
-#include "model/widget.h"
 #include "model/blockfactory.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
 #include "model/undostore.h"
 #include "model/viewcontext.h"
+#include "model/widget.h"
 #include "recordingui.h"
 
 namespace {
@@ -355,6 +355,10 @@ TEST_F(MsgTxtDisplayTest, EmptyFieldEntriesStayEmpty) {
 
 TEST_F(MsgTxtDisplayTest, ActivationFromAnotherSheetClosesTheValuePopup) {
     AddText(0, 1);
+    // The application's test of "the value popup or a property sheet".
+    context.pfnIsValuePopupOrSheet = [](QWidget* pWindow) {
+        return qobject_cast<CAllDisplayMsgTxts*>(pWindow) != nullptr;
+    };
     CAllDisplayMsgTxts& s = OpenSheet();
     CAllDisplayMsgTxts other(QStringLiteral("Other"), context, nullptr);
     other.show();
