@@ -19,12 +19,12 @@
 #include "messagetext/alldisplaymsgtxts.h"
 #include "messagetext/msgtxtsdisplayslot.h"
 #include "messagetext/parameditpopup.h"
-#include "model/widget.h"
 #include "model/blockfactory.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
 #include "model/undostore.h"
 #include "model/viewcontext.h"
+#include "model/widget.h"
 #include "recordingui.h"
 
 namespace {
@@ -98,7 +98,6 @@ protected:
     CAllDisplayMsgTxts& OpenSheet() {
         sheet = std::make_unique<CAllDisplayMsgTxts>(QStringLiteral("Message texts"), context, nullptr);
         sheet->setAttribute(Qt::WA_DeleteOnClose, false);
-        sheet->resize(500, 300);
         sheet->OnInitDialog();
         sheet->show();
         for (int i = 0; i < sheet->PageCount(); ++i) PlaceFields(*sheet->Page(i));
