@@ -343,6 +343,10 @@ public:
     void StretchColumns(bool bAll = false);
     void StretchRows(bool bAll = false);
     void StretchToWindow(bool bAll = false);
+    // Spreads the rows and columns after the fixed ones over the window anew:
+    // each starts again from one pixel, so that spreading on every new window
+    // size never lets them drift apart.
+    void SpreadOverWindow();
     void SetSortCompare(GridCompareFunc pfnCompare) { m_pfnCompare = pfnCompare; }
     void SetVirtualCompare(GridVirtualCompareFunc pfnCompare) { m_pfnVirtualCompare = pfnCompare; }
     int GetSortColumn() const { return m_nSortColumn; }

@@ -127,6 +127,13 @@ void CGridCore::StretchToWindow(bool bAll) {
     RefreshGrid();
 }
 
+void CGridCore::SpreadOverWindow() {
+    if (m_nRows == 0) return;
+    for (int row = m_nFixedRows; row < m_nRows; ++row) ResizeRow(row, 1);
+    for (int col = m_nFixedCols; col < m_nCols; ++col) ResizeColumn(col, 1);
+    StretchToWindow(false);
+}
+
 bool CGridCore::SortByColumn(int nCol, bool bAscending, uintptr_t data) {
     SetSortColumn(nCol);
     m_bAscending = bAscending;

@@ -24,13 +24,7 @@ public:
     GridHostKind HostKind() const override { return GridHostKind::ioStatusNames; }
     CDorvaDoc* Document() const override { return &m_doc; }
     // The two name rows and their eight columns keep filling the grid window.
-    void OnGridSized() override {
-        if (m_grid.GetRowCount() == 0) return;
-        // Every row and column starts equal, so that repeated stretching never lets them drift apart.
-        for (int row = 1; row < m_grid.GetRowCount(); ++row) m_grid.ResizeRow(row, 1);
-        for (int col = 1; col < m_grid.GetColumnCount(); ++col) m_grid.ResizeColumn(col, 1);
-        m_grid.StretchToWindow(false);
-    }
+    void OnGridSized() override { m_grid.SpreadOverWindow(); }
 
 private:
     CDorvaDoc& m_doc;

@@ -7,10 +7,10 @@
 #include "blocks/msgtextblock.h"
 #include "grid/gridctrl.h"
 #include "messagetext/parameditpopup.h"
-#include "model/paramtables.h"
-#include "model/widget.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
+#include "model/paramtables.h"
+#include "model/widget.h"
 #include "platform/commandids.h"
 
 bool g_bShowFieldDetails = true;
@@ -22,7 +22,7 @@ constexpr uint32_t kDefaultBack = WidgetColorRef(255, 255, 224);
 constexpr uint32_t kCellBack = WidgetColorRef(85, 157, 85);
 constexpr uint32_t kCellText = WidgetColorRef(255, 0, 0);
 constexpr int kMargin = 7;
-constexpr QSize kInitialSize(420, 200);
+constexpr QSize kTemplateSize(420, 200);
 constexpr QSize kButtonSize(75, 23);
 
 }  // namespace
@@ -36,19 +36,28 @@ CMsgTxtDisplay::CMsgTxtDisplay(const MsgTxtDisplayContext& context, QWidget* pPa
     m_pGrid->SetHost(this);
     m_pDetails->setObjectName(QString::number(kDetailsId));
     m_pDetails->setAutoDefault(false);
-    resize(kInitialSize);
-    m_pGrid->setGeometry(kMargin, kMargin, kInitialSize.width() - 2 * kMargin,
-                         kInitialSize.height() - 3 * kMargin - kButtonSize.height());
-    m_pDetails->setGeometry(kInitialSize.width() - kMargin - kButtonSize.width(),
-                            kInitialSize.height() - kMargin - kButtonSize.height(), kButtonSize.width(),
+    resize(kTemplateSize);
+    m_pGrid->setGeometry(kMargin, kMargin, kTemplateSize.width() - 2 * kMargin,
+                         kTemplateSize.height() - 3 * kMargin - kButtonSize.height());
+    m_pDetails->setGeometry(kTemplateSize.width() - kMargin - kButtonSize.width(),
+                            kTemplateSize.height() - kMargin - kButtonSize.height(), kButtonSize.width(),
                             kButtonSize.height());
-    m_lastSize = kInitialSize;
+    m_lastSize = kTemplateSize;
     connect(m_pDetails, &QPushButton::clicked, this, &CMsgTxtDisplay::OnDetails);
     connect(&m_timer, &QTimer::timeout, this, &CMsgTxtDisplay::OnTimer);
     // Enter moves on as Tab does, on the page's own controls.
     m_pGrid->installEventFilter(this);
     m_pGrid->viewport()->installEventFilter(this);
     m_pDetails->installEventFilter(this);
+}
+
+QSize CMsgTxtDisplay::TemplateSize() { return kTemplateSize; }
+
+QSize CMsgTxtDisplay::sizeHint() const { return kTemplateSize; }
+
+void CMsgTxtDisplay::OnGridSized() {
+    // The four lines of twelve characters keep filling the grid window.
+    if (m_bInitialised) m_pGrid->SpreadOverWindow();
 }
 
 CMsgTxtDisplay::~CMsgTxtDisplay() {

@@ -35,6 +35,10 @@ public:
     CMsgTxtDisplay(const MsgTxtDisplayContext& context, QWidget* pParent = nullptr);
     ~CMsgTxtDisplay() override;
 
+    // The page's size in its dialog template; the sheet opens at it.
+    static QSize TemplateSize();
+    QSize sizeHint() const override;
+
     // Sets up the grid with the cell texts and the fields of the page's block,
     // starts the repaint and switches the grid to monitor mode (once; the
     // sheet calls it when the page is first shown).
@@ -68,6 +72,7 @@ public:
     int FieldMode() const override { return g_bShowFieldDetails ? 1 : 0; }
     IUiServices* Ui() const override { return m_context.pUi; }
     std::unique_ptr<IGridParamEditor> OpenParamEditor(CGridCore& grid) override;
+    void OnGridSized() override;
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;

@@ -225,13 +225,9 @@ bool CMsgTextPage::eventFilter(QObject* pWatched, QEvent* pEvent) {
 
 void CMsgTextPage::resizeEvent(QResizeEvent* pEvent) {
     CParamPage::resizeEvent(pEvent);
-    if (m_pSizeGrip)
-        m_pSizeGrip->move(width() - m_pSizeGrip->sizeHint().width(),
-                          height() - m_pSizeGrip->sizeHint().height());
-}
-
-void CMsgTextPage::changeEvent(QEvent* pEvent) {
-    CParamPage::changeEvent(pEvent);
-    if (pEvent->type() == QEvent::WindowStateChange && m_pSizeGrip)
-        m_pSizeGrip->setVisible(!window()->isMaximized());
+    // The grip keeps its own size, whole in the page's bottom-right corner.
+    if (m_pSizeGrip) {
+        const QSize grip = m_pSizeGrip->sizeHint();
+        m_pSizeGrip->setGeometry(QRect(QPoint(width() - grip.width(), height() - grip.height()), grip));
+    }
 }

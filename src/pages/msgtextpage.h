@@ -52,7 +52,6 @@ public:
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
-    void changeEvent(QEvent* pEvent) override;
     // The page's own reaction to a mouse press anywhere on it.
     virtual void OnPagePress() {}
     // The insert of the chosen parameter (button 1121 or a double click).

@@ -1,13 +1,13 @@
 #include "pages/msgtextpagedata.h"
 
-#include "platform/charclass.h"
 #include "blocks/msgprioritytable.h"
 #include "blocks/msgtextblock.h"
-#include "model/paramtables.h"
-#include "model/widget.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
+#include "model/paramtables.h"
+#include "model/widget.h"
 #include "pages/msgtextfieldplacement.h"
+#include "platform/charclass.h"
 #include "platform/uiservices.h"
 
 namespace {
@@ -182,10 +182,7 @@ void CMsgTextPageData::SetUpGrid(int nColumns, const std::function<QString(int n
 
 void CMsgTextPageData::FitGridToWindow() {
     if (!m_pGrid || m_pGrid->GetRowCount() == 0) return;
-    // Every line and column starts equal, so that repeated stretching never lets them drift apart.
-    for (int row = 1; row < m_pGrid->GetRowCount(); ++row) m_pGrid->ResizeRow(row, 1);
-    for (int col = 1; col < m_pGrid->GetColumnCount(); ++col) m_pGrid->ResizeColumn(col, 1);
-    m_pGrid->StretchToWindow(false);
+    m_pGrid->SpreadOverWindow();
     for (FieldGroup* pGroup : {&m_pGrid->LineWidgets(), &m_pGrid->SetOneWidgets(), &m_pGrid->SetTwoWidgets()})
         for (const FieldGroup::value_type& list : *pGroup)
             for (const std::unique_ptr<CWidget>& pField : list)

@@ -42,6 +42,7 @@ protected:
             if (nType == 300) m_pGate = pAdded;
             if (nType == 703) m_pCoil = pAdded;
         }
+        if (m_pfnConnect) m_pfnConnect(*pView, pWindow->Document());
         pWindow->Document().SetModifiedFlag(false);
         Frame()->OnCommand(cmd::Simulation);
         CSimWindow* pSim = CSimWindow::Of(pWindow->ViewWidget());
@@ -58,6 +59,8 @@ protected:
     CBlockObj* m_pAnalogInput = nullptr;
     CBlockObj* m_pGate = nullptr;
     CBlockObj* m_pCoil = nullptr;  // a ladder element, whose sheet is the ladder element sheet
+    // Connects the placed blocks before the simulation starts, as the user draws the lines.
+    std::function<void(CDorvaView&, CDorvaDoc&)> m_pfnConnect;
 
     // Activation as a click on a window gives it: the window manager hands
     // the X input focus to the window; the program hears that the window is

@@ -15,9 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "app/appglobals.h"
@@ -111,14 +113,29 @@ protected:
     // Asks the window manager to close a top-level window, as its close
     // button and Alt+F4 do: it sends the window its WM_DELETE_WINDOW request.
     static void CloseByWindowManager(const QWidget& window) {
+        // Source 2: asked by the user through a pager or task bar.
+        AskWindowManager(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2});
+    }
+
+    // Asks the window manager to give a top-level window this client size, as
+    // a user's drag of its border does.
+    static void SizeByWindowManager(const QWidget& window, QSize size) {
+        // The width and height are given (bits 10 and 11), asked by the user (source 2).
+        AskWindowManager(
+            window, "_NET_MOVERESIZE_WINDOW",
+            {(1u << 10) | (1u << 11) | (2u << 12), 0, 0, uint32_t(size.width()), uint32_t(size.height())});
+    }
+
+    // Sends the window manager a request about a top-level window.
+    static void AskWindowManager(const QWidget& window, const char* pszRequest,
+                                 std::initializer_list<uint32_t> data) {
         xcb_connection_t* pConnection = X11Connection();
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
         message.window = static_cast<xcb_window_t>(window.winId());
-        message.type = Atom("_NET_CLOSE_WINDOW");
-        message.data.data32[0] = XCB_CURRENT_TIME;
-        message.data.data32[1] = 2;  // asked by the user through a pager or task bar
+        message.type = Atom(pszRequest);
+        std::copy(data.begin(), data.end(), message.data.data32);
         xcb_send_event(pConnection, 0, X11Root(),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&message));

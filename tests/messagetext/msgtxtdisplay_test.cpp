@@ -98,7 +98,6 @@ protected:
     CAllDisplayMsgTxts& OpenSheet() {
         sheet = std::make_unique<CAllDisplayMsgTxts>(QStringLiteral("Message texts"), context, nullptr);
         sheet->setAttribute(Qt::WA_DeleteOnClose, false);
-        sheet->resize(500, 300);
         sheet->OnInitDialog();
         sheet->show();
         for (int i = 0; i < sheet->PageCount(); ++i) PlaceFields(*sheet->Page(i));

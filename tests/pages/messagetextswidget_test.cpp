@@ -1,11 +1,13 @@
 // The message-text pages as windows in their sheet: the page of each series,
 // Enter moving on in the grid and the name edit, the special characters popup,
-// the grid spread over its window, the sheet on a small screen, the block and
-// parameter lists, and the message text settings dialog with its line time and spin.
+// the grid spread over its window, the size grip in the page's corner, the
+// sheet on a small screen, the block and parameter lists, and the message text
+// settings dialog with its line time and spin.
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QTest>
 #include <QToolButton>
 
@@ -299,6 +301,49 @@ TEST_F(MsgTextSheetTest, TheGridSpreadsOverItsWindowAndFollowsTheSheet) {
     CGridCtrl& older = *dynamic_cast<CMsgTextPage&>(*pOlder->TypePageWidget()).Grid();
     ASSERT_EQ(older.GetColumnCount(), 13);
     ExpectSpreadOverWindow(older);
+}
+
+// The size grip sits whole in the page's bottom-right corner, where it is
+// seen and can be dragged, and follows the corner when the user sizes the
+// sheet; while the sheet is maximised it is hidden.
+TEST_F(MsgTextSheetTest, TheSizeGripSitsInThePagesCorner) {
+    CBlockMSGTEXT* pText = AddText();
+    for (uint16_t wHardware : {uint16_t(0x5188), uint16_t(0x4188)}) {
+        SCOPED_TRACE(testing::Message() << "series " << std::hex << wHardware);
+        doc.m_hardware.wHardwareType = wHardware;
+        auto pSheet = Open(*pText);
+        QApplication::processEvents();
+        QWidget& page = *pSheet->TypePageWidget();
+        auto* pGrip = page.findChild<QSizeGrip*>(QString::number(kSizeGrip));
+        ASSERT_NE(pGrip, nullptr);
+        const auto expectInCorner = [&](const char* pszWhen) {
+            SCOPED_TRACE(pszWhen);
+            const QRect rcGrip = pGrip->geometry();
+            EXPECT_TRUE(pGrip->isVisible());
+            EXPECT_EQ(rcGrip.size(), pGrip->sizeHint());
+            EXPECT_EQ(rcGrip.bottomRight(), page.rect().bottomRight());
+            EXPECT_EQ(page.childAt(rcGrip.center()), pGrip) << "the grip is covered";
+            const QRect rcInSheet(pGrip->mapTo(pSheet.get(), QPoint(0, 0)), rcGrip.size());
+            EXPECT_TRUE(pSheet->rect().contains(rcInSheet))
+                << "the grip at " << rcInSheet.x() << "," << rcInSheet.y() << " " << rcInSheet.width() << "x"
+                << rcInSheet.height() << " in a sheet of " << pSheet->width() << "x" << pSheet->height();
+        };
+        expectInCorner("opened");
+        pSheet->resize(pSheet->size() + QSize(120, 90));
+        QApplication::processEvents();
+        expectInCorner("made larger");
+        pSheet->resize(pSheet->size() - QSize(60, 40));
+        QApplication::processEvents();
+        expectInCorner("made smaller");
+        pSheet->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pSheet->isMaximized(); }));
+        QApplication::processEvents();
+        EXPECT_FALSE(pGrip->isVisible()) << "shown in a maximised sheet";
+        pSheet->showNormal();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pSheet->isMaximized(); }));
+        QApplication::processEvents();
+        expectInCorner("restored");
+    }
 }
 
 TEST_F(MsgTextSheetTest, TheSheetFitsASmallScreen) {
