@@ -82,9 +82,32 @@ protected:
             << qPrintable(pFrom->window()->windowTitle());
         Settle();
     }
-    static void DoubleClick(QWidget* pWidget, QPoint pt) {
-        ASSERT_TRUE(XTestMouse(X11Connection()).DoubleClick(*pWidget, pt))
-            << qPrintable(pWidget->window()->windowTitle());
+
+    // Floats a docked bar by dragging its caption to a point of the project window.
+    void FloatByCaption(CSizingControlBarG& bar, QPoint ptInHost) {
+        CCaptionStrip* pStrip = bar.CaptionStrip();
+        ASSERT_NO_FATAL_FAILURE(
+            Drag(pStrip, QPoint(pStrip->width() / 2, pStrip->height() - 8), Host().mapToGlobal(ptInHost)));
+        ASSERT_TRUE(WaitFor([&] { return bar.isFloating() && ShownOnScreen(bar); }))
+            << qPrintable(bar.windowTitle()) << " did not float";
+        Settle();
+    }
+    // Docks a floating bar again by dragging its caption onto the bottom rows.
+    void DockByDrag(CSizingControlBarG& bar) {
+        CCaptionStrip* pStrip = bar.CaptionStrip();
+        ASSERT_NO_FATAL_FAILURE(Drag(pStrip, QPoint(40, pStrip->height() / 2),
+                                     Host().mapToGlobal(QPoint(Host().width() / 3, Host().height() - 20))));
+        ASSERT_TRUE(WaitFor([&] { return !bar.isFloating() && ShownOnScreen(bar); }))
+            << qPrintable(bar.windowTitle()) << " did not dock";
+        Settle();
+    }
+    // Docks a floating bar again by a double click on its caption.
+    static void DockByDoubleClick(CSizingControlBarG& bar) {
+        CCaptionStrip* pStrip = bar.CaptionStrip();
+        ASSERT_TRUE(XTestMouse(X11Connection()).DoubleClick(*pStrip, QPoint(40, pStrip->height() / 2)))
+            << qPrintable(bar.windowTitle());
+        ASSERT_TRUE(WaitFor([&] { return !bar.isFloating() && ShownOnScreen(bar); }))
+            << qPrintable(bar.windowTitle()) << " did not dock";
         Settle();
     }
 
@@ -182,18 +205,10 @@ TEST_P(SimulationBars, BarDraggedOutAndBackDocksIntoTheFittedRows) {
     for (int nBar : {CSimBars::BAR_OUTPUTS, CSimBars::BAR_INPUTS}) {
         CSizingControlBarCF* pBar = Bar(*pSim, nBar);
         // Out by the caption, to the middle of the screen.
-        CCaptionStrip* pStrip = pBar->CaptionStrip();
-        Drag(pStrip, QPoint(pStrip->width() / 2, pStrip->height() - 8),
-             host.mapToGlobal(QPoint(host.width() / 2, host.height() / 3)));
-        ASSERT_TRUE(WaitFor([&] { return pBar->isFloating() && ShownOnScreen(*pBar); }))
-            << qPrintable(pBar->windowTitle());
-        Settle();
+        ASSERT_NO_FATAL_FAILURE(FloatByCaption(*pBar, QPoint(host.width() / 2, host.height() / 3)));
         ExpectApart(*pSim, host);
         // Back by the caption, onto the bottom rows.
-        pStrip = pBar->CaptionStrip();
-        Drag(pStrip, QPoint(40, pStrip->height() / 2),
-             host.mapToGlobal(QPoint(host.width() / 3, host.height() - 20)));
-        ASSERT_TRUE(WaitFor([&] { return !pBar->isFloating(); })) << qPrintable(pBar->windowTitle());
+        ASSERT_NO_FATAL_FAILURE(DockByDrag(*pBar));
         QTest::qWait(400);
         Settle();
         ExpectApart(*pSim, host);
@@ -219,16 +234,11 @@ TEST_P(SimulationBars, FloatedAgainAfterDockingKeepsItsFloatingSize) {
     for (int nBar : {CSimBars::BAR_CONTROL, CSimBars::BAR_INPUTS}) {
         cdxCDynamicBar* pBar = Bar(*pSim, nBar);
         QSize szFloating;
-        // Floated three times, docked again between by a double click on its
-        // caption and by dragging it back onto the rows.
+        // Floated three times, each time docked again: by a double click on
+        // its caption, by dragging it back onto the rows, by a double click.
         for (int nFloat = 1; nFloat <= 3; ++nFloat) {
             const QString strWhen = QStringLiteral(" floated %1 times").arg(nFloat);
-            CCaptionStrip* pStrip = pBar->CaptionStrip();
-            ASSERT_NO_FATAL_FAILURE(Drag(pStrip, QPoint(pStrip->width() / 2, pStrip->height() - 8),
-                                         host.mapToGlobal(QPoint(100, host.height() / 3))));
-            ASSERT_TRUE(WaitFor([&] { return pBar->isFloating() && ShownOnScreen(*pBar); }))
-                << qPrintable(pBar->windowTitle() + strWhen);
-            Settle();
+            ASSERT_NO_FATAL_FAILURE(FloatByCaption(*pBar, QPoint(100, host.height() / 3)));
             const QRect rcFloating = pBar->frameGeometry();
             EXPECT_TRUE(pBar->screen()->availableGeometry().contains(rcFloating))
                 << qPrintable(pBar->windowTitle() + strWhen) << " at " << rcFloating.x() << ","
@@ -241,23 +251,13 @@ TEST_P(SimulationBars, FloatedAgainAfterDockingKeepsItsFloatingSize) {
             EXPECT_EQ(rcFloating.height(), szFloating.height()) << qPrintable(pBar->windowTitle() + strWhen);
             ExpectRowsOfTheBarsHeights(*pSim, strWhen);
             ExpectApart(*pSim, host);
-            if (nFloat == 3) break;
-            pStrip = pBar->CaptionStrip();
-            if (nFloat == 1)
-                ASSERT_NO_FATAL_FAILURE(DoubleClick(pStrip, QPoint(40, pStrip->height() / 2)));
+            if (nFloat == 2)
+                ASSERT_NO_FATAL_FAILURE(DockByDrag(*pBar));
             else
-                ASSERT_NO_FATAL_FAILURE(Drag(pStrip, QPoint(40, pStrip->height() / 2),
-                                             host.mapToGlobal(QPoint(host.width() / 3, host.height() - 20))));
-            ASSERT_TRUE(WaitFor([&] { return !pBar->isFloating() && ShownOnScreen(*pBar); }))
-                << qPrintable(pBar->windowTitle() + strWhen);
-            Settle();
+                ASSERT_NO_FATAL_FAILURE(DockByDoubleClick(*pBar));
             ExpectRowsOfTheBarsHeights(*pSim, strWhen + QStringLiteral(" and docked again"));
             ExpectApart(*pSim, host);
         }
-        ASSERT_NO_FATAL_FAILURE(
-            DoubleClick(pBar->CaptionStrip(), QPoint(40, pBar->CaptionStrip()->height() / 2)));
-        ASSERT_TRUE(WaitFor([&] { return !pBar->isFloating(); })) << qPrintable(pBar->windowTitle());
-        Settle();
     }
     // The rows of the start.
     for (int nBar = 0; nBar < 3; ++nBar)
@@ -283,14 +283,8 @@ TEST_P(SimulationBars, RowsTheUserMadeTallerStaySoWhenABarDocksAgain) {
     EXPECT_TRUE(nSized[0] > OwnHeight(Bar(*pSim, 0)) || nSized[2] > OwnHeight(Bar(*pSim, 2)));
     // Floated and docked again by a double click: the rows keep their heights.
     cdxCDynamicBar* pBar = Bar(*pSim, CSimBars::BAR_OUTPUTS);
-    CCaptionStrip* pStrip = pBar->CaptionStrip();
-    ASSERT_NO_FATAL_FAILURE(Drag(pStrip, QPoint(pStrip->width() / 2, pStrip->height() - 8),
-                                 host.mapToGlobal(QPoint(100, host.height() / 3))));
-    ASSERT_TRUE(WaitFor([&] { return pBar->isFloating() && ShownOnScreen(*pBar); }));
-    Settle();
-    ASSERT_NO_FATAL_FAILURE(
-        DoubleClick(pBar->CaptionStrip(), QPoint(40, pBar->CaptionStrip()->height() / 2)));
-    ASSERT_TRUE(WaitFor([&] { return !pBar->isFloating(); }));
+    ASSERT_NO_FATAL_FAILURE(FloatByCaption(*pBar, QPoint(100, host.height() / 3)));
+    ASSERT_NO_FATAL_FAILURE(DockByDoubleClick(*pBar));
     const auto sized = [&] {
         for (int nBar = 0; nBar < 3; ++nBar)
             if (Bar(*pSim, nBar)->height() != nSized[nBar]) return false;
