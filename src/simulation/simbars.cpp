@@ -38,8 +38,11 @@ cdxCDynamicBar* CSimBars::MakeBar(int nBar, cdxCDynamicBarDlg* pPanel) {
     const BarInfo& info = kBars[nBar];
     if (!pPanel) pPanel = new cdxCDynamicBarDlg(fdxAll, flAntiFlicker);
     // The template's size, or more where the panel's controls and texts need
-    // it: the panel's initial size, below which the bar does not go.
-    pPanel->resize(pPanel->size().expandedTo(pPanel->minimumSize()).expandedTo(info.sizePanel));
+    // it: the panel's initial size, below which the bar does not go. A panel
+    // never sized has no size of its own yet (an unshown widget reports a
+    // default one).
+    const QSize szOwn = pPanel->testAttribute(Qt::WA_Resized) ? pPanel->size() : QSize();
+    pPanel->resize(szOwn.expandedTo(pPanel->minimumSize()).expandedTo(info.sizePanel));
     auto* pBar = new cdxCDynamicBar(SimText(m_loader, info.nId, info.pszCaption), pPanel, &m_host);
     pBar->setObjectName(QString::fromLatin1(info.pszObjectName));
     // The bars dock only at the bottom; they may float.

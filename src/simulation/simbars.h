@@ -29,7 +29,8 @@ public:
     CSimBars(const CSimBars&) = delete;
     CSimBars& operator=(const CSimBars&) = delete;
 
-    // Creates and docks the bars around the given control panel (the bars own it).
+    // Creates and docks the bars around the given control panel (the bars own
+    // it; null: an empty panel of the bar's size).
     void Create(CSimControlBarDlg* pControlPanel);
     // Hides and deletes the bars.
     void Destroy();

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 #include "toolkit/dockrowfit.h"
 #include "toolkit/sizingcontrolbar.h"
@@ -23,6 +24,25 @@ int MinimumWidthOf(const QDockWidget& bar) {
     QSize size = bar.minimumSize().expandedTo(bar.minimumSizeHint());
     if (bar.layout()) size = size.expandedTo(bar.layout()->minimumSize());
     return size.width();
+}
+
+// The height a bar wants in a top or bottom row: a sizing bar the one it
+// keeps for such a row, else its own size hint's.
+int ThicknessOf(const QDockWidget& bar) {
+    if (const auto* pSizing = qobject_cast<const CSizingControlBar*>(&bar))
+        return pSizing->HorzSize().expandedTo(pSizing->MinHorzSize()).height();
+    return bar.sizeHint().height();
+}
+
+// Calls fn(first, end) for each row of a placement, in order.
+template <class Fn>
+void ForEachRow(const std::vector<std::pair<QDockWidget*, int>>& placement, Fn fn) {
+    for (auto first = placement.begin(); first != placement.end();) {
+        auto end = first;
+        while (end != placement.end() && end->second == first->second) ++end;
+        fn(first, end);
+        first = end;
+    }
 }
 
 // Hidden by the program or the user; a bar not shown yet counts as shown.
@@ -94,35 +114,53 @@ void CDockRowFitter::Fit() {
         return;
     }
     const Placement placement = FittedPlacement();
-    if (placement != m_placed)
+    if (placement != m_placed) {
         Redock(placement);
-    else
-        GiveRowsTheirLengths(placement, false);
+        return;
+    }
+    GiveRowsTheirLengths(placement, false);
+    GiveRowsTheirHeights(placement);
+}
+
+void CDockRowFitter::GiveRowsTheirHeights(const Placement& placement) {
+    // A row is as high as its highest bar. The dock layout keeps the area's
+    // height when a row goes (a bar floated) and gives a bar dropped onto
+    // the rows the height it had floating.
+    QList<QDockWidget*> firstBars;
+    QList<int> heights;
+    bool bWrong = false;
+    ForEachRow(placement, [&](auto first, auto end) {
+        int nHeight = 0;
+        for (auto it = first; it != end; ++it) nHeight = std::max(nHeight, ThicknessOf(*it->first));
+        for (auto it = first; it != end; ++it) bWrong = bWrong || it->first->height() != nHeight;
+        firstBars << first->first;
+        heights << nHeight;
+    });
+    if (!bWrong) return;
+    m_bDocking = true;
+    m_host.resizeDocks(firstBars, heights, Qt::Vertical);
+    m_bDocking = false;
 }
 
 void CDockRowFitter::GiveRowsTheirLengths(const Placement& placement, bool bAlways) {
     // The dock layout may shorten a bar below what shows it whole (it is not
     // held to that length, so that a bar longer than the window is cut rather
     // than widening it); where the row has room each bar gets its length back.
-    size_t nFirst = 0;
-    while (nFirst < placement.size()) {
-        size_t nEnd = nFirst;
+    ForEachRow(placement, [&](auto first, auto end) {
         QList<QDockWidget*> bars;
         QList<int> lengths;
         bool bShort = false;
-        for (; nEnd < placement.size() && placement[nEnd].second == placement[nFirst].second; ++nEnd) {
-            QDockWidget* pBar = placement[nEnd].first;
-            bars << pBar;
-            lengths << MinimumWidthOf(*pBar);
-            bShort = bShort || pBar->width() < lengths.back();
+        for (auto it = first; it != end; ++it) {
+            bars << it->first;
+            lengths << MinimumWidthOf(*it->first);
+            bShort = bShort || it->first->width() < lengths.back();
         }
         if ((bAlways || bShort) && bars.size() > 1) {
             m_bDocking = true;
             m_host.resizeDocks(bars, lengths, Qt::Horizontal);
             m_bDocking = false;
         }
-        nFirst = nEnd;
-    }
+    });
 }
 
 void CDockRowFitter::Redock(const Placement& placement) {
@@ -144,6 +182,9 @@ void CDockRowFitter::Redock(const Placement& placement) {
     m_placed = placement;
     m_bDocking = false;
     GiveRowsTheirLengths(placement, true);
+    // The rows' heights once the bars have settled in them: each bar docked
+    // again gives its own row its thickness first.
+    ScheduleFit();
 }
 
 void CDockRowFitter::ScheduleFit() {

@@ -43,6 +43,8 @@ private:
     // Gives the bars of each row of several bars the lengths that show them
     // whole: always, or where one of them is shorter.
     void GiveRowsTheirLengths(const Placement& placement, bool bAlways);
+    // Gives each row the height of its highest bar where a bar's differs.
+    void GiveRowsTheirHeights(const Placement& placement);
 
     QMainWindow& m_host;
     Qt::DockWidgetArea m_area;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -42,6 +43,7 @@ CSizingControlBar::CSizingControlBar(const QString& strTitle, QWidget* pParent)
     setWidget(m_pHolder);
     connect(this, &QDockWidget::topLevelChanged, this, &CSizingControlBar::OnTopLevelChanged);
     connect(this, &QDockWidget::dockLocationChanged, this, &CSizingControlBar::OnDockLocationChanged);
+    if (pParent) pParent->installEventFilter(this);
     UpdateClientMargins();
 }
 
@@ -132,11 +134,43 @@ int CSizingControlBar::RowMinimumLength() const {
 void CSizingControlBar::resizeEvent(QResizeEvent* pEvent) {
     QDockWidget::resizeEvent(pEvent);
     if (!isFloating()) m_szDocked = pEvent->size();
-    // Remember the size of the present state; a hidden bar keeps its sizes,
-    // and a bar that just floated has not got its floating size yet.
-    if (!isVisible() || (isFloating() && !m_bFloatPlaced)) return;
-    const StateSizes sizes = SizesOf(DockBarId());
-    this->*sizes.pSize = pEvent->size().expandedTo(this->*sizes.pMin);
+    // A bar keeps the size of its present state only where the user sized
+    // it; the layout's own passes (a row docked again, a bar dragged over the
+    // rows) and a hidden bar change nothing.
+    if (!isVisible()) return;
+    if (isFloating()) {
+        // The user sizing the floating window. The dock layout also sizes a
+        // floating bar when it docks it (to its place in the row, then docks
+        // it within the same event); what stands once the event is over is
+        // the floating size. A bar that just floated has not got its
+        // floating size yet.
+        if (m_bFloatPlaced && !m_bFloatSizePending) {
+            m_bFloatSizePending = true;
+            QTimer::singleShot(0, this, &CSizingControlBar::KeepFloatingSize);
+        }
+        return;
+    }
+    // The user dragging a splitter of the dock layout.
+    if (m_bSplitterHeld && (QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        const StateSizes sizes = SizesOf(DockBarId());
+        this->*sizes.pSize = pEvent->size().expandedTo(this->*sizes.pMin);
+    }
+}
+
+void CSizingControlBar::KeepFloatingSize() {
+    m_bFloatSizePending = false;
+    if (isFloating() && isVisible() && m_bFloatPlaced) m_szFloat = size().expandedTo(m_szMinFloat);
+}
+
+bool CSizingControlBar::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    // The splitters of the dock layout are the main window's own: a left
+    // button pressed there and held sizes the docked bars.
+    if (pWatched == parentWidget() &&
+        (pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::MouseButtonRelease)) {
+        if (static_cast<QMouseEvent*>(pEvent)->button() == Qt::LeftButton)
+            m_bSplitterHeld = pEvent->type() == QEvent::MouseButtonPress;
+    }
+    return QDockWidget::eventFilter(pWatched, pEvent);
 }
 
 void CSizingControlBar::paintEvent(QPaintEvent* pEvent) {

@@ -81,6 +81,8 @@ protected:
     // A close request from the window system is ignored: only the caption's
     // close button and the frame's commands hide a bar.
     void closeEvent(QCloseEvent* pEvent) override;
+    // Watches the main window for the user dragging its splitters.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     // Applies the client margins of the present state.
     void UpdateClientMargins();
 
@@ -93,6 +95,8 @@ private:
     static StateSizes SizesOf(int nDockBarId);
 
     void OnTopLevelChanged(bool bFloating);
+    // Keeps the size a floating bar has now as its floating size.
+    void KeepFloatingSize();
     // Gives a floating bar its floating size within the screen.
     void FitFloatingOnScreen();
     void OnDockLocationChanged(Qt::DockWidgetArea area);
@@ -110,5 +114,7 @@ private:
     bool m_bHasFloated = false;
     bool m_bOwnFloatSize = false;
     bool m_bFloatPlaced = false;          // a floating bar has been given its floating size
+    bool m_bFloatSizePending = false;     // a floating size waits to be kept
+    bool m_bSplitterHeld = false;         // the left button went down on the main window's splitters
     CBarClientArea* m_pHolder = nullptr;  // carries the client margins around the client widget
 };

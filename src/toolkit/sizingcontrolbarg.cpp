@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <utility>
 
 namespace {
 std::function<bool()>& PowerQuery() {
@@ -70,6 +72,10 @@ void CCaptionStrip::mouseMoveEvent(QMouseEvent* pEvent) {
 
 void CCaptionStrip::mouseReleaseEvent(QMouseEvent* pEvent) {
     if (pEvent->button() == Qt::LeftButton) m_pBar->OnCaptionButtonUp();
+    if (std::exchange(m_bDockOnRelease, false) && pEvent->button() == Qt::LeftButton)
+        QTimer::singleShot(0, m_pBar, [pBar = m_pBar] {
+            if (pBar->isFloating()) pBar->setFloating(false);
+        });
     const bool bWasPushed = m_pBar->IsClosePushed();
     const bool bOver = CloseButtonRect().contains(pEvent->position().toPoint());
     m_pBar->SetCloseState(false, bOver && !IsSimulationPowerHeld());
@@ -82,8 +88,11 @@ void CCaptionStrip::mouseReleaseEvent(QMouseEvent* pEvent) {
 }
 
 void CCaptionStrip::mouseDoubleClickEvent(QMouseEvent* pEvent) {
-    // A floating bar docks again; a docked bar ignores the double click.
-    if (m_pBar->isFloating()) m_pBar->setFloating(false);
+    // A floating bar docks again; a docked bar ignores the double click. The
+    // floating window goes once the button is up: gone while the button is
+    // held, it leaves the button's release to no window, and the program's
+    // mouse moves would go to this strip until the next click.
+    m_bDockOnRelease = m_pBar->isFloating() && pEvent->button() == Qt::LeftButton;
     pEvent->accept();
 }
 

@@ -38,6 +38,7 @@ protected:
 
 private:
     CSizingControlBarG* m_pBar;
+    bool m_bDockOnRelease = false;  // a double click on a floating bar docks it when its button goes up
 };
 
 // A sizing bar with a strip for a gripper and a small close button.

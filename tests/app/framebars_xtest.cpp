@@ -1,9 +1,10 @@
 // The main window's bars under a window manager: the Information Window,
 // floated, keeps its docked size and lies on the screen, and a double click
-// on its caption docks it again at the bottom.
+// on its caption, by hand through the X server, docks it again at the bottom.
 #include "app/infowndbar.h"
 #include "platform/commandids.h"
 #include "xeditorfixture.h"
+#include "xtestmouse.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ TEST_F(XEditor, FloatingInformationWindowKeepsItsSizeOnTheScreenAndDocksAgain) {
         << pBar->frameGeometry().x() << "," << pBar->frameGeometry().y() << " "
         << pBar->frameGeometry().width() << "x" << pBar->frameGeometry().height();
 
-    QTest::mouseDClick(pBar->CaptionStrip(), Qt::LeftButton, {},
-                       QPoint(30, pBar->CaptionStrip()->height() / 2));
+    ASSERT_TRUE(XTestMouse(X11Connection())
+                    .DoubleClick(*pBar->CaptionStrip(), QPoint(30, pBar->CaptionStrip()->height() / 2)));
     ASSERT_TRUE(WaitFor([&] { return !pBar->isFloating(); }));
     Settle();
     EXPECT_EQ(Frame()->dockWidgetArea(pBar), Qt::BottomDockWidgetArea);

@@ -8,6 +8,7 @@
 
 #include "simulationxfixture.h"
 #include "toolkit/sizingcontrolbarcf.h"
+#include "xtestmouse.h"
 
 namespace {
 
@@ -75,24 +76,63 @@ protected:
     cdxCDynamicBar* Bar(CSimWindow& sim, int nBar) { return sim.Bars().BarOf(nBar); }
     QMainWindow& Host() { return *editor->App().ActiveProjectWindow()->DockHost(); }
 
-    // Presses the left button at a point of a widget, moves the mouse in steps
-    // to a point of the screen and releases it there, as a drag by hand does.
+    // A drag and a double click by hand, through the X server.
     static void Drag(QWidget* pFrom, QPoint ptFrom, QPoint ptToGlobal) {
-        QTest::mousePress(pFrom, Qt::LeftButton, {}, ptFrom);
-        const QPoint ptStart = pFrom->mapToGlobal(ptFrom);
-        QWidget* pGrabber = pFrom;
-        for (int i = 1; i <= 10; ++i) {
-            const QPoint pt = ptStart + (ptToGlobal - ptStart) * i / 10;
-            if (QWidget::mouseGrabber()) pGrabber = QWidget::mouseGrabber();
-            QTest::mouseMove(pGrabber, pGrabber->mapFromGlobal(pt));
-            QTest::qWait(30);
-        }
-        if (QWidget::mouseGrabber()) pGrabber = QWidget::mouseGrabber();
-        QTest::mouseRelease(pGrabber, Qt::LeftButton, {}, pGrabber->mapFromGlobal(ptToGlobal));
+        ASSERT_TRUE(XTestMouse(X11Connection()).Drag(*pFrom, ptFrom, ptToGlobal))
+            << qPrintable(pFrom->window()->windowTitle());
         Settle();
     }
-};
 
+    // Floats a docked bar by dragging its caption to a point of the project window.
+    void FloatByCaption(CSizingControlBarG& bar, QPoint ptInHost) {
+        CCaptionStrip* pStrip = bar.CaptionStrip();
+        ASSERT_NO_FATAL_FAILURE(
+            Drag(pStrip, QPoint(pStrip->width() / 2, pStrip->height() - 8), Host().mapToGlobal(ptInHost)));
+        ASSERT_TRUE(WaitFor([&] { return bar.isFloating() && ShownOnScreen(bar); }))
+            << qPrintable(bar.windowTitle()) << " did not float";
+        Settle();
+    }
+    // Docks a floating bar again by dragging its caption onto the bottom rows.
+    void DockByDrag(CSizingControlBarG& bar) {
+        CCaptionStrip* pStrip = bar.CaptionStrip();
+        ASSERT_NO_FATAL_FAILURE(Drag(pStrip, QPoint(40, pStrip->height() / 2),
+                                     Host().mapToGlobal(QPoint(Host().width() / 3, Host().height() - 20))));
+        ASSERT_TRUE(WaitFor([&] { return !bar.isFloating() && ShownOnScreen(bar); }))
+            << qPrintable(bar.windowTitle()) << " did not dock";
+        Settle();
+    }
+    // Docks a floating bar again by a double click on its caption.
+    static void DockByDoubleClick(CSizingControlBarG& bar) {
+        CCaptionStrip* pStrip = bar.CaptionStrip();
+        ASSERT_TRUE(XTestMouse(X11Connection()).DoubleClick(*pStrip, QPoint(40, pStrip->height() / 2)))
+            << qPrintable(bar.windowTitle());
+        ASSERT_TRUE(WaitFor([&] { return !bar.isFloating() && ShownOnScreen(bar); }))
+            << qPrintable(bar.windowTitle()) << " did not dock";
+        Settle();
+    }
+
+    // A bar's own height in a bottom row: the height its panel needs there.
+    static int OwnHeight(const QDockWidget* pBar) {
+        return static_cast<const CSizingControlBar*>(pBar)->MinHorzSize().height();
+    }
+
+    // Every docked bar is as high as the highest bar of its row, by the bars'
+    // own heights, whichever bars float.
+    void ExpectRowsOfTheBarsHeights(CSimWindow& sim, const QString& strWhen) {
+        for (int nBar = 0; nBar < 3; ++nBar) {
+            const cdxCDynamicBar* pBar = Bar(sim, nBar);
+            if (pBar->isFloating() || pBar->isHidden()) continue;
+            int nRowHeight = 0;
+            for (int nOther = 0; nOther < 3; ++nOther) {
+                const cdxCDynamicBar* pOther = Bar(sim, nOther);
+                if (!pOther->isFloating() && !pOther->isHidden() &&
+                    pOther->geometry().top() == pBar->geometry().top())
+                    nRowHeight = std::max(nRowHeight, OwnHeight(pOther));
+            }
+            EXPECT_EQ(pBar->height(), nRowHeight) << qPrintable(pBar->windowTitle() + strWhen);
+        }
+    }
+};
 TEST_P(SimulationBars, CaptionStripsDockedAndFloating) {
     CSimWindow* pSim = StartSimulating(GetParam());
     ASSERT_NE(pSim, nullptr);
@@ -165,18 +205,10 @@ TEST_P(SimulationBars, BarDraggedOutAndBackDocksIntoTheFittedRows) {
     for (int nBar : {CSimBars::BAR_OUTPUTS, CSimBars::BAR_INPUTS}) {
         CSizingControlBarCF* pBar = Bar(*pSim, nBar);
         // Out by the caption, to the middle of the screen.
-        CCaptionStrip* pStrip = pBar->CaptionStrip();
-        Drag(pStrip, QPoint(pStrip->width() / 2, pStrip->height() - 8),
-             host.mapToGlobal(QPoint(host.width() / 2, host.height() / 3)));
-        ASSERT_TRUE(WaitFor([&] { return pBar->isFloating() && ShownOnScreen(*pBar); }))
-            << qPrintable(pBar->windowTitle());
-        Settle();
+        ASSERT_NO_FATAL_FAILURE(FloatByCaption(*pBar, QPoint(host.width() / 2, host.height() / 3)));
         ExpectApart(*pSim, host);
         // Back by the caption, onto the bottom rows.
-        pStrip = pBar->CaptionStrip();
-        Drag(pStrip, QPoint(40, pStrip->height() / 2),
-             host.mapToGlobal(QPoint(host.width() / 3, host.height() - 20)));
-        ASSERT_TRUE(WaitFor([&] { return !pBar->isFloating(); })) << qPrintable(pBar->windowTitle());
+        ASSERT_NO_FATAL_FAILURE(DockByDrag(*pBar));
         QTest::qWait(400);
         Settle();
         ExpectApart(*pSim, host);
@@ -190,6 +222,77 @@ TEST_P(SimulationBars, BarDraggedOutAndBackDocksIntoTheFittedRows) {
                       rcBefore[nBar].top() == rcBefore[nOther].top())
                 << nBar << " and " << nOther << " in one row";
     }
+}
+
+TEST_P(SimulationBars, FloatedAgainAfterDockingKeepsItsFloatingSize) {
+    CSimWindow* pSim = StartSimulating(GetParam());
+    ASSERT_NE(pSim, nullptr);
+    QMainWindow& host = Host();
+    ExpectRowsOfTheBarsHeights(*pSim, QStringLiteral(" at the start"));
+    const QRect rcBefore[3] = {Bar(*pSim, 0)->geometry(), Bar(*pSim, 1)->geometry(),
+                               Bar(*pSim, 2)->geometry()};
+    for (int nBar : {CSimBars::BAR_CONTROL, CSimBars::BAR_INPUTS}) {
+        cdxCDynamicBar* pBar = Bar(*pSim, nBar);
+        QSize szFloating;
+        // Floated three times, each time docked again: by a double click on
+        // its caption, by dragging it back onto the rows, by a double click.
+        for (int nFloat = 1; nFloat <= 3; ++nFloat) {
+            const QString strWhen = QStringLiteral(" floated %1 times").arg(nFloat);
+            ASSERT_NO_FATAL_FAILURE(FloatByCaption(*pBar, QPoint(100, host.height() / 3)));
+            const QRect rcFloating = pBar->frameGeometry();
+            EXPECT_TRUE(pBar->screen()->availableGeometry().contains(rcFloating))
+                << qPrintable(pBar->windowTitle() + strWhen) << " at " << rcFloating.x() << ","
+                << rcFloating.y() << " " << rcFloating.width() << "x" << rcFloating.height();
+            // Its own size, not the length of its row.
+            if (nFloat == 1) szFloating = rcFloating.size();
+            EXPECT_LT(rcFloating.width(), pBar->Dialog()->InitialClientSize().width() + 40)
+                << qPrintable(pBar->windowTitle() + strWhen);
+            EXPECT_EQ(rcFloating.width(), szFloating.width()) << qPrintable(pBar->windowTitle() + strWhen);
+            EXPECT_EQ(rcFloating.height(), szFloating.height()) << qPrintable(pBar->windowTitle() + strWhen);
+            ExpectRowsOfTheBarsHeights(*pSim, strWhen);
+            ExpectApart(*pSim, host);
+            if (nFloat == 2)
+                ASSERT_NO_FATAL_FAILURE(DockByDrag(*pBar));
+            else
+                ASSERT_NO_FATAL_FAILURE(DockByDoubleClick(*pBar));
+            ExpectRowsOfTheBarsHeights(*pSim, strWhen + QStringLiteral(" and docked again"));
+            ExpectApart(*pSim, host);
+        }
+    }
+    // The rows of the start.
+    for (int nBar = 0; nBar < 3; ++nBar)
+        EXPECT_TRUE(Bar(*pSim, nBar)->geometry() == rcBefore[nBar])
+            << qPrintable(Bar(*pSim, nBar)->windowTitle()) << " not back in its place of the start";
+}
+
+TEST_P(SimulationBars, RowsTheUserMadeTallerStaySoWhenABarDocksAgain) {
+    CSimWindow* pSim = StartSimulating(GetParam());
+    ASSERT_NE(pSim, nullptr);
+    QMainWindow& host = Host();
+    // The splitter between the view and the bars' rows, dragged 30 pixels up.
+    const int nRowsTop = std::min({Bar(*pSim, 0)->y(), Bar(*pSim, 1)->y(), Bar(*pSim, 2)->y()});
+    const int nViewBottom = host.centralWidget()->geometry().bottom();
+    const QPoint ptSplitter = host.mapToGlobal(QPoint(host.width() / 2, (nViewBottom + nRowsTop) / 2));
+    XTestMouse mouse(X11Connection());
+    ASSERT_TRUE(mouse.MoveTo(ptSplitter));
+    Settle();
+    ASSERT_TRUE(mouse.DragTo(ptSplitter - QPoint(0, 30)));
+    ASSERT_TRUE(WaitFor([&] { return Bar(*pSim, 0)->y() < nRowsTop - 20; }));
+    Settle();
+    const int nSized[3] = {Bar(*pSim, 0)->height(), Bar(*pSim, 1)->height(), Bar(*pSim, 2)->height()};
+    EXPECT_TRUE(nSized[0] > OwnHeight(Bar(*pSim, 0)) || nSized[2] > OwnHeight(Bar(*pSim, 2)));
+    // Floated and docked again by a double click: the rows keep their heights.
+    cdxCDynamicBar* pBar = Bar(*pSim, CSimBars::BAR_OUTPUTS);
+    ASSERT_NO_FATAL_FAILURE(FloatByCaption(*pBar, QPoint(100, host.height() / 3)));
+    ASSERT_NO_FATAL_FAILURE(DockByDoubleClick(*pBar));
+    const auto sized = [&] {
+        for (int nBar = 0; nBar < 3; ++nBar)
+            if (Bar(*pSim, nBar)->height() != nSized[nBar]) return false;
+        return true;
+    };
+    Settle();
+    WaitFor(sized);
+    for (int nBar = 0; nBar < 3; ++nBar) EXPECT_EQ(Bar(*pSim, nBar)->height(), nSized[nBar]) << nBar;
 }
 
 TEST_P(SimulationBars, ProjectWindowNarrowerThanABar) {

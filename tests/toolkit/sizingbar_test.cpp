@@ -126,12 +126,13 @@ TEST_F(SizingBar, SizesPerStateAndDoubleClickDocksAgain) {
     QCoreApplication::processEvents();
     EXPECT_EQ(pBar->FloatSize(), QSize(260, 140));
 
-    QTest::mouseDClick(pBar->CaptionStrip(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(pBar->isFloating());
-    QTest::mouseDClick(pBar->CaptionStrip(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 30));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(pBar->isFloating());
+    // A double click, its button released: the floating bar docks, a docked one stays.
+    for (const QPoint pt : {QPoint(4, 4), QPoint(4, 30)}) {
+        QTest::mouseDClick(pBar->CaptionStrip(), Qt::LeftButton, Qt::NoModifier, pt);
+        QTest::mouseRelease(pBar->CaptionStrip(), Qt::LeftButton, Qt::NoModifier, pt);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(pBar->isFloating());
+    }
     EXPECT_EQ(pBar->FloatSize(), QSize(260, 140));
 }
 

@@ -1,0 +1,142 @@
+#pragma once
+
+// The mouse as a hand moves it: pointer motion and left-button presses made
+// by the X server's XTEST extension, so that they reach the program as real
+// input does, through the server, the window manager's grabs and Qt's own
+// handling of native events. The request goes through xcb's generic request
+// call, which is all the extension's client library does.
+#include <sys/uio.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPoint>
+#include <QTest>
+#include <QWidget>
+#include <cstdint>
+#include <cstdlib>
+
+class XTestMouse {
+public:
+    explicit XTestMouse(xcb_connection_t* pConnection) : m_pConnection(pConnection) {}
+
+    bool MoveTo(QPoint ptGlobal) { return FakeInput(kMotionNotify, 0, ptGlobal); }
+
+    // Moves the pointer in steps from where it is onto a point of a widget
+    // that tracks the mouse; true once the widget has seen it there.
+    bool PointTo(QWidget& widget, QPoint pt) {
+        if (!widget.hasMouseTracking()) return false;
+        MoveWatch watch;
+        widget.installEventFilter(&watch);
+        const QPoint ptFrom = QCursor::pos();
+        const QPoint ptTo = widget.mapToGlobal(pt);
+        bool bSent = true;
+        for (int i = 1; i <= 5 && bSent; ++i) {
+            bSent = MoveTo(ptFrom + (ptTo - ptFrom) * i / 5);
+            QCoreApplication::processEvents();
+        }
+        const bool bSeen = bSent && QTest::qWaitFor([&] { return watch.bMoved; }, kTimeoutMs);
+        widget.removeEventFilter(&watch);
+        return bSeen;
+    }
+
+    // Presses the left button at a point of a widget, moves the mouse in steps
+    // to a point of the screen and releases it there.
+    bool Drag(QWidget& from, QPoint ptFrom, QPoint ptToGlobal) {
+        return PointTo(from, ptFrom) && DragTo(ptToGlobal);
+    }
+    // The same from a point of the screen where the pointer is now.
+    bool DragTo(QPoint ptToGlobal) {
+        if (!Press()) return false;
+        const QPoint ptStart = QCursor::pos();
+        for (int i = 1; i <= 10; ++i) {
+            if (!MoveTo(ptStart + (ptToGlobal - ptStart) * i / 10)) return false;
+            // A hand's pace: the program follows each step before the next.
+            QTest::qWait(kStepMs);
+        }
+        return Release();
+    }
+
+    // Two clicks at a point of a widget, quick and still; the program sees
+    // each press and release before the next, as from a hand.
+    bool DoubleClick(QWidget& widget, QPoint pt) {
+        return PointTo(widget, pt) && Press() && Release() && Press() && Release();
+    }
+
+private:
+    static constexpr uint8_t kFakeInput = 2;  // the extension's request
+    static constexpr uint8_t kButtonPress = 4;
+    static constexpr uint8_t kButtonRelease = 5;
+    static constexpr uint8_t kMotionNotify = 6;
+    static constexpr uint8_t kLeftButton = 1;
+    static constexpr int kTimeoutMs = 5000;
+    static constexpr int kStepMs = 30;
+
+    // The request's wire layout, 36 bytes.
+    struct FakeInputRequest {
+        uint8_t nMajorOpcode;
+        uint8_t nMinorOpcode;
+        uint16_t nLength;
+        uint8_t nType;
+        uint8_t nDetail;  // the button; 0 for absolute motion
+        uint8_t pad0[2];
+        uint32_t nTime;  // 0: at once
+        xcb_window_t root;
+        uint8_t pad1[8];
+        int16_t nRootX;
+        int16_t nRootY;
+        uint8_t pad2[7];
+        uint8_t nDeviceId;
+    };
+    static_assert(sizeof(FakeInputRequest) == 36);
+
+    // Notes whether a widget received a mouse move.
+    struct MoveWatch : QObject {
+        bool bMoved = false;
+        bool eventFilter(QObject*, QEvent* pEvent) override {
+            bMoved = bMoved || pEvent->type() == QEvent::MouseMove;
+            return false;
+        }
+    };
+
+    static xcb_extension_t& Extension() {
+        static xcb_extension_t extension{"XTEST", 0};
+        return extension;
+    }
+
+    // The left button down or up; true once the program has seen it.
+    bool Press() {
+        return FakeInput(kButtonPress, kLeftButton, {}) &&
+               QTest::qWaitFor([] { return QGuiApplication::mouseButtons() == Qt::LeftButton; }, kTimeoutMs);
+    }
+    bool Release() {
+        return FakeInput(kButtonRelease, kLeftButton, {}) &&
+               QTest::qWaitFor([] { return QGuiApplication::mouseButtons() == Qt::NoButton; }, kTimeoutMs);
+    }
+
+    // Sends one event and waits for the server to take it; false on an error.
+    bool FakeInput(uint8_t nType, uint8_t nDetail, QPoint ptGlobal) {
+        FakeInputRequest request{};
+        request.nType = nType;
+        request.nDetail = nDetail;
+        request.root = xcb_setup_roots_iterator(xcb_get_setup(m_pConnection)).data->root;
+        request.nRootX = static_cast<int16_t>(ptGlobal.x());
+        request.nRootY = static_cast<int16_t>(ptGlobal.y());
+        const xcb_protocol_request_t protocol{2, &Extension(), kFakeInput, 1};
+        // xcb writes the request's header into the two entries before the parts.
+        iovec parts[4] = {};
+        parts[2].iov_base = &request;
+        parts[2].iov_len = sizeof(request);
+        const unsigned nSequence = xcb_send_request(m_pConnection, XCB_REQUEST_CHECKED, parts + 2, &protocol);
+        if (nSequence == 0) return false;
+        xcb_generic_error_t* pError = xcb_request_check(m_pConnection, xcb_void_cookie_t{nSequence});
+        const bool bTaken = pError == nullptr;
+        free(pError);
+        return bTaken;
+    }
+
+    xcb_connection_t* m_pConnection;
+};
