@@ -3,11 +3,9 @@
 // The mouse as a hand moves it: pointer motion and left-button presses made
 // by the X server's XTEST extension, so that they reach the program as real
 // input does, through the server, the window manager's grabs and Qt's own
-// handling of native events. The request goes through xcb's generic request
-// call, which is all the extension's client library does.
-#include <sys/uio.h>
+// handling of native events.
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
+#include <xcb/xtest.h>
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -67,31 +65,12 @@ public:
     }
 
 private:
-    static constexpr uint8_t kFakeInput = 2;  // the extension's request
-    static constexpr uint8_t kButtonPress = 4;
-    static constexpr uint8_t kButtonRelease = 5;
-    static constexpr uint8_t kMotionNotify = 6;
-    static constexpr uint8_t kLeftButton = 1;
+    static constexpr uint8_t kButtonPress = XCB_BUTTON_PRESS;
+    static constexpr uint8_t kButtonRelease = XCB_BUTTON_RELEASE;
+    static constexpr uint8_t kMotionNotify = XCB_MOTION_NOTIFY;
+    static constexpr uint8_t kLeftButton = XCB_BUTTON_INDEX_1;
     static constexpr int kTimeoutMs = 5000;
     static constexpr int kStepMs = 30;
-
-    // The request's wire layout, 36 bytes.
-    struct FakeInputRequest {
-        uint8_t nMajorOpcode;
-        uint8_t nMinorOpcode;
-        uint16_t nLength;
-        uint8_t nType;
-        uint8_t nDetail;  // the button; 0 for absolute motion
-        uint8_t pad0[2];
-        uint32_t nTime;  // 0: at once
-        xcb_window_t root;
-        uint8_t pad1[8];
-        int16_t nRootX;
-        int16_t nRootY;
-        uint8_t pad2[7];
-        uint8_t nDeviceId;
-    };
-    static_assert(sizeof(FakeInputRequest) == 36);
 
     // Notes whether a widget received a mouse move.
     struct MoveWatch : QObject {
@@ -101,11 +80,6 @@ private:
             return false;
         }
     };
-
-    static xcb_extension_t& Extension() {
-        static xcb_extension_t extension{"XTEST", 0};
-        return extension;
-    }
 
     // The left button down or up; true once the program has seen it.
     bool Press() {
@@ -119,20 +93,11 @@ private:
 
     // Sends one event and waits for the server to take it; false on an error.
     bool FakeInput(uint8_t nType, uint8_t nDetail, QPoint ptGlobal) {
-        FakeInputRequest request{};
-        request.nType = nType;
-        request.nDetail = nDetail;
-        request.root = xcb_setup_roots_iterator(xcb_get_setup(m_pConnection)).data->root;
-        request.nRootX = static_cast<int16_t>(ptGlobal.x());
-        request.nRootY = static_cast<int16_t>(ptGlobal.y());
-        const xcb_protocol_request_t protocol{2, &Extension(), kFakeInput, 1};
-        // xcb writes the request's header into the two entries before the parts.
-        iovec parts[4] = {};
-        parts[2].iov_base = &request;
-        parts[2].iov_len = sizeof(request);
-        const unsigned nSequence = xcb_send_request(m_pConnection, XCB_REQUEST_CHECKED, parts + 2, &protocol);
-        if (nSequence == 0) return false;
-        xcb_generic_error_t* pError = xcb_request_check(m_pConnection, xcb_void_cookie_t{nSequence});
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_pConnection)).data->root;
+        xcb_generic_error_t* pError = xcb_request_check(
+            m_pConnection, xcb_test_fake_input_checked(m_pConnection, nType, nDetail, XCB_CURRENT_TIME, root,
+                                                       static_cast<int16_t>(ptGlobal.x()),
+                                                       static_cast<int16_t>(ptGlobal.y()), 0));
         const bool bTaken = pError == nullptr;
         free(pError);
         return bTaken;
