@@ -133,6 +133,7 @@ protected:
         }
     }
 };
+
 TEST_P(SimulationBars, CaptionStripsDockedAndFloating) {
     CSimWindow* pSim = StartSimulating(GetParam());
     ASSERT_NE(pSim, nullptr);

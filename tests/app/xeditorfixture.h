@@ -31,6 +31,7 @@
 #include "app/scripteduiservices.h"
 #include "app/shellglobals.h"
 #include "blocks/blockregistration.h"
+#include "xtestmouse.h"
 
 // The whole editor, started as the program starts it, under the X server and
 // window manager that tests/run-under-x.sh provides: its main window is shown
@@ -147,15 +148,10 @@ protected:
 
     // A click of the left button at a point of a widget as the user's mouse
     // makes it: through the X server, which with the window manager activates
-    // the window clicked and then hands the click to the program.
-    static void ClickByX(const QWidget& widget, QPoint pt) {
-        xcb_connection_t* pConnection = X11Connection();
-        const QPoint ptGlobal = widget.mapToGlobal(pt);
-        xcb_test_fake_input(pConnection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, X11Root(),
-                            static_cast<int16_t>(ptGlobal.x()), static_cast<int16_t>(ptGlobal.y()), 0);
-        for (const uint8_t type : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE})
-            xcb_test_fake_input(pConnection, type, XCB_BUTTON_INDEX_1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_flush(pConnection);
+    // the window clicked and then hands the click to the program; true once
+    // the program has seen the press and the release.
+    static bool ClickByX(const QWidget& widget, QPoint pt) {
+        return XTestMouse(X11Connection()).Click(widget.mapToGlobal(pt));
     }
 
     // A key pressed and released on the keyboard: the X server gives it to

@@ -58,6 +58,9 @@ public:
         return Release();
     }
 
+    // A click at a point of the screen; true once the program has seen its press and release.
+    bool Click(QPoint ptGlobal) { return MoveTo(ptGlobal) && Press() && Release(); }
+
     // Two clicks at a point of a widget, quick and still; the program sees
     // each press and release before the next, as from a hand.
     bool DoubleClick(QWidget& widget, QPoint pt) {
