@@ -20,6 +20,7 @@
 #include "comm/dialogs/wifisetupdlg.h"
 #include "comm/exchangeflags.h"
 #include "platform/uiservices.h"
+#include "toolkit/keyinfocus.h"
 
 namespace {
 
@@ -179,6 +180,46 @@ TEST_F(DeviceDialogsTest, ClockEnterReadsAndClosesWithoutSending) {
     EXPECT_TRUE(Closed(pDlg.data()));
 }
 
+TEST_F(DeviceDialogsTest, ClockUpAndDownStepTheEditsAsTheArrowsDo) {
+    CCommDialogs dialogs(m_ui, English, {}, nullptr);
+    CDeviceDialogSet set(m_settings, Context(), nullptr);
+    set.InstallInto(dialogs);
+    dialogs.ShowModeless(4);
+    CSetClockDlg* pDlg = set.ClockDialog();
+    ASSERT_TRUE(pDlg);
+    const struct {
+        QLineEdit* pEdit;
+        const char* pszStart;
+        Qt::Key key;
+        const char* pszAfter;
+    } cases[] = {
+        {pDlg->HourEdit(), "9", Qt::Key_Up, "10"},
+        {pDlg->HourEdit(), "23", Qt::Key_Up, "23"},
+        {pDlg->HourEdit(), "0", Qt::Key_Down, "0"},
+        {pDlg->MinuteEdit(), "59", Qt::Key_Up, "59"},
+        {pDlg->MinuteEdit(), "0", Qt::Key_Down, "0"},
+        {pDlg->SecondEdit(), "59", Qt::Key_Up, "59"},
+        {pDlg->SecondEdit(), "1", Qt::Key_Down, "0"},
+        // The calibration is read-only: only its arrows and keys change it.
+        {pDlg->CalibrationEdit(), "30", Qt::Key_Up, "30"},
+        {pDlg->CalibrationEdit(), "-30", Qt::Key_Down, "-30"},
+        {pDlg->CalibrationEdit(), "-1", Qt::Key_Up, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pEdit->objectName().toStdString() << " " << c.pszStart
+                                        << (c.key == Qt::Key_Up ? " Up" : " Down"));
+        c.pEdit->setText(QString::fromLatin1(c.pszStart));
+        PressKeyIn(*c.pEdit, c.key);
+        EXPECT_EQ(c.pEdit->text().toStdString(), c.pszAfter);
+    }
+    pDlg->Button("write")->click();
+    EXPECT_EQ(std::vector<int>({m_settings.clock.m_nHour, m_settings.clock.m_nSecond}),
+              std::vector<int>({0, 0}))
+        << "Write sends what the keys left";
+    pDlg->Button("set")->click();
+    EXPECT_EQ(m_settings.clock.m_nCalibration, 0);
+}
+
 // ---- Summer/winter time
 
 TEST_F(DeviceDialogsTest, SummerWinterEnablingFollowsTheCheckAndTheRule) {
@@ -232,6 +273,47 @@ TEST_F(DeviceDialogsTest, SummerWinterFebruaryClampAndTheDatePicker) {
     EXPECT_EQ(pDlg->EndMonthEdit()->text(), QStringLiteral("4"));
     EXPECT_EQ(pDlg->EndDayEdit()->text(), QStringLiteral("30")) << "the picked day runs the clamps";
     delete pDlg.data();
+}
+
+TEST_F(DeviceDialogsTest, SummerWinterUpAndDownStepTheEditsAsTheArrowsDo) {
+    m_settings.summerWinter = {true, 6, 1, 30, 12, 31, 180};
+    CCommDialogs dialogs(m_ui, English, {}, nullptr);
+    CDeviceDialogSet set(m_settings, Context(), nullptr);
+    set.InstallInto(dialogs);
+    dialogs.ShowModeless(5);
+    CSummerWinterDlg* pDlg = set.SummerWinterDialog();
+    ASSERT_TRUE(pDlg);
+    const struct {
+        QLineEdit* pEdit;
+        const char* pszStart;
+        Qt::Key key;
+        const char* pszAfter;
+    } cases[] = {
+        {pDlg->EndMonthEdit(), "12", Qt::Key_Up, "12"},
+        {pDlg->EndMonthEdit(), "12", Qt::Key_Down, "11"},
+        {pDlg->EndMonthEdit(), "1", Qt::Key_Down, "1"},
+        // The end month, January by now, has 31 days.
+        {pDlg->EndDayEdit(), "31", Qt::Key_Up, "31"},
+        {pDlg->EndDayEdit(), "1", Qt::Key_Down, "1"},
+        {pDlg->MinutesEdit(), "180", Qt::Key_Up, "180"},
+        {pDlg->MinutesEdit(), "0", Qt::Key_Down, "0"},
+        {pDlg->MinutesEdit(), "59", Qt::Key_Up, "60"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pEdit->objectName().toStdString() << " " << c.pszStart
+                                        << (c.key == Qt::Key_Up ? " Up" : " Down"));
+        c.pEdit->setText(QString::fromLatin1(c.pszStart));
+        PressKeyIn(*c.pEdit, c.key);
+        EXPECT_EQ(c.pEdit->text().toStdString(), c.pszAfter);
+    }
+
+    // A step runs the typing rules: January 30 stepped to February ends on the
+    // 28th, and the day steps no further than February's length.
+    PressKeyIn(*pDlg->StartMonthEdit(), Qt::Key_Up);
+    EXPECT_EQ(pDlg->StartMonthEdit()->text().toStdString(), "2");
+    EXPECT_EQ(pDlg->StartDayEdit()->text().toStdString(), "28");
+    PressKeyIn(*pDlg->StartDayEdit(), Qt::Key_Up);
+    EXPECT_EQ(pDlg->StartDayEdit()->text().toStdString(), "28");
 }
 
 TEST_F(DeviceDialogsTest, SummerWinterRuleReadOutsideTheListIsRefused) {

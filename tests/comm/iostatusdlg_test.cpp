@@ -16,6 +16,8 @@
 #include "dispatcherfakes.h"
 #include "emulateddevice.h"
 #include "grid/gridctrl.h"
+#include "toolkit/buddyspin.h"
+#include "toolkit/keyinfocus.h"
 
 namespace {
 
@@ -123,6 +125,28 @@ TEST_F(IoStatusDlgTest, Opening) {
     m_dlg.FormatList()->setCurrentIndex(5);
     emit m_dlg.FormatList()->activated(5);
     EXPECT_EQ(m_dlg.LineFormat(), (IoLineFormat{2, 1, 1}));
+}
+
+TEST_F(IoStatusDlgTest, UpAndDownStepTheRefreshTimeAsItsArrowsDo) {
+    Open();
+    const struct {
+        const char* pszStart;
+        Qt::Key key;
+        const char* pszAfter;
+    } cases[] = {
+        {"3", Qt::Key_Up, "4"},
+        {"30", Qt::Key_Up, "30"},
+        {"1", Qt::Key_Down, "1"},
+        {"2", Qt::Key_Down, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pszStart << (c.key == Qt::Key_Up ? " Up" : " Down"));
+        m_dlg.RefreshEdit()->setText(QString::fromLatin1(c.pszStart));
+        PressKeyIn(*m_dlg.RefreshEdit(), c.key);
+        EXPECT_EQ(m_dlg.RefreshEdit()->text().toStdString(), c.pszAfter);
+    }
+    QTest::mouseClick(m_dlg.ConnectButton(), Qt::LeftButton);
+    EXPECT_EQ(m_dlg.TimerInterval(), 1000) << "the refresh time the keys left";
 }
 
 TEST_F(IoStatusDlgTest, ConnectPollsOnTheTimerAndDisconnectClearsTheTable) {

@@ -7,10 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "platform/uiservices.h"
+#include "toolkit/buddyspin.h"
 
 QString DialogText(const DialogStringLoader& load, int nDialog, int nControl, const char* pszEnglish) {
     const QString strText = load ? load(DialogTextId(nDialog, nControl)) : QString();
@@ -80,31 +79,13 @@ DeviceDialogButtons MakeDeviceDialogButtons(QWidget* pDialog, const DialogString
     return buttons;
 }
 
-CSpinButtons::CSpinButtons(QLineEdit* pBuddy, int nMin, int nMax, QWidget* pParent)
-    : QWidget(pParent), m_pBuddy(pBuddy), m_nMin(nMin), m_nMax(nMax) {
-    auto* pLayout = new QVBoxLayout(this);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    pLayout->setSpacing(0);
-    m_pUp = new QToolButton(this);
-    m_pUp->setArrowType(Qt::UpArrow);
-    m_pDown = new QToolButton(this);
-    m_pDown->setArrowType(Qt::DownArrow);
-    for (QToolButton* pButton : {m_pUp, m_pDown}) {
-        pButton->setAutoRepeat(true);
-        pButton->setFocusPolicy(Qt::NoFocus);
-        pButton->setFixedSize(16, 11);
-        pLayout->addWidget(pButton);
-    }
-    connect(m_pUp, &QToolButton::clicked, this, [this] { Step(1); });
-    connect(m_pDown, &QToolButton::clicked, this, [this] { Step(-1); });
-}
-
-void CSpinButtons::Step(int nDelta) {
-    bool bOk = false;
-    const long long nValue = m_pBuddy->text().trimmed().toLongLong(&bOk);
-    long long nNext = bOk ? nValue + nDelta : m_nMin;
-    nNext = std::clamp<long long>(nNext, m_nMin, m_nMax);
-    m_pBuddy->setText(QString::number(nNext));
+CBuddySpin* MakeEditSpin(QLineEdit* pBuddy, int nMin, int nMax, QWidget* pParent) {
+    constexpr int kArrowHeight = 11;
+    constexpr int kSpinWidth = 16;
+    auto* pSpin = new CBuddySpin(pBuddy, pParent, kArrowHeight);
+    pSpin->setFixedWidth(kSpinWidth);
+    pSpin->SetRange(nMin, nMax);
+    return pSpin;
 }
 
 void MoveToScreenPoint(QWidget* pWindow, const std::function<int(int)>& pfnTop) {

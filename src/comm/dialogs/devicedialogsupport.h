@@ -9,12 +9,12 @@
 
 #include "comm/devicedialogrules.h"
 
+class CBuddySpin;
 class IUiServices;
 class QCheckBox;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 // What every device dialog needs of the frame: the message boxes, the string
 // table, the posting of a device request (the request runs after the handler
@@ -67,24 +67,11 @@ struct DeviceDialogButtons {
 };
 DeviceDialogButtons MakeDeviceDialogButtons(QWidget* pDialog, const DialogStringLoader& load, int nDialog);
 
-// The up/down buttons of a numeric edit: each click steps the edit's number by
-// one within nMin..nMax (a value outside is brought to the nearer bound) and
-// writes it into the edit, which runs the edit's change handling.
-class CSpinButtons : public QWidget {
-    Q_OBJECT
-public:
-    CSpinButtons(QLineEdit* pBuddy, int nMin, int nMax, QWidget* pParent);
-    void Step(int nDelta);
-    QToolButton* UpButton() const { return m_pUp; }
-    QToolButton* DownButton() const { return m_pDown; }
-
-private:
-    QLineEdit* m_pBuddy;
-    int m_nMin;
-    int m_nMax;
-    QToolButton* m_pUp = nullptr;
-    QToolButton* m_pDown = nullptr;
-};
+// The up-down beside a numeric edit of a device dialog: its arrows, and Up
+// and Down while the focus is in the edit, step the edit's number by one
+// within nMin..nMax (a value outside is brought to the nearer bound) and
+// write it into the edit, which runs the edit's change handling.
+CBuddySpin* MakeEditSpin(QLineEdit* pBuddy, int nMin, int nMax, QWidget* pParent);
 
 // Moves a dialog window, keeping its size, to a point of the screen: its x at
 // half the screen width less 100 and its y from `pfnTop` (the screen height).

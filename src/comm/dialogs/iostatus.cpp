@@ -24,6 +24,7 @@
 #include "comm/paintingwait.h"
 #include "grid/gridctrl.h"
 #include "platform/uiservices.h"
+#include "toolkit/buddyspin.h"
 #include "toolkit/tippopupwnd.h"
 
 namespace {
@@ -128,7 +129,7 @@ CIOStatus::CIOStatus(IUiServices& ui, DialogStringLoader loadString, CCommDispat
     m_pRefresh = new QLineEdit(m_pPanel);
     m_pRefresh->setObjectName(QStringLiteral("refresh"));
     m_pRefresh->setReadOnly(true);
-    m_pRefreshSpin = new CSpinButtons(m_pRefresh, kMinRefreshSeconds, kMaxRefreshSeconds, m_pPanel);
+    m_pRefreshSpin = MakeEditSpin(m_pRefresh, kMinRefreshSeconds, kMaxRefreshSeconds, m_pPanel);
     auto* pRefreshRow = new QHBoxLayout;
     pRefreshRow->addWidget(m_pRefresh);
     pRefreshRow->addWidget(m_pRefreshSpin);

@@ -14,6 +14,7 @@
 #include "comm/iostatustable.h"
 #include "grid/gridhost.h"
 
+class CBuddySpin;
 class CCommDispatcher;
 class CDeviceSettingsExchange;
 class CGridCtrl;
@@ -91,7 +92,7 @@ public:
     QPushButton* ConnectButton() const { return m_pConnect; }
     QPushButton* CloseButton() const { return m_pClose; }
     QSizeGrip* SizeGrip() const { return m_pSizeGrip; }
-    CSpinButtons* RefreshSpin() const { return m_pRefreshSpin; }
+    CBuddySpin* RefreshSpin() const { return m_pRefreshSpin; }
     CTipPopupWnd* Tip() const { return m_pTip.get(); }
     QWidget* SettingsPanel() const { return m_pPanel; }
 
@@ -157,7 +158,7 @@ private:
     QButtonGroup* m_pViews = nullptr;
     QLineEdit* m_pDeviceTime = nullptr;
     QLineEdit* m_pRefresh = nullptr;
-    CSpinButtons* m_pRefreshSpin = nullptr;
+    CBuddySpin* m_pRefreshSpin = nullptr;
     QPushButton* m_pConnect = nullptr;
     QPushButton* m_pClose = nullptr;
     QPushButton* m_pHelp = nullptr;

@@ -12,6 +12,7 @@
 
 #include "comm/exchangeflags.h"
 #include "platform/commandids.h"
+#include "toolkit/buddyspin.h"
 
 namespace {
 constexpr int kTimeLimit = 2;  // the length of "59"
@@ -39,7 +40,7 @@ CSetClockDlg::CSetClockDlg(ClockSettings& clock, DeviceDialogContext context, QW
         pEdit->setMaxLength(kTimeLimit);
         pTimeGrid->addWidget(new QLabel(text(nLabel, pszLabel), pTimeGroup), nRow, 0);
         pTimeGrid->addWidget(pEdit, nRow, 1);
-        pTimeGrid->addWidget(new CSpinButtons(pEdit, 0, nMax, pTimeGroup), nRow, 2);
+        pTimeGrid->addWidget(MakeEditSpin(pEdit, 0, nMax, pTimeGroup), nRow, 2);
         connect(pEdit, &QLineEdit::textChanged, this, [this, pEdit, nMax] { OnTimeEdited(pEdit, nMax); });
         return pEdit;
     };
@@ -53,7 +54,7 @@ CSetClockDlg::CSetClockDlg(ClockSettings& clock, DeviceDialogContext context, QW
     m_pCalibration->setObjectName(QStringLiteral("calibration"));
     m_pCalibration->setReadOnly(true);
     pCalibrationLayout->addWidget(m_pCalibration, 0, 0);
-    pCalibrationLayout->addWidget(new CSpinButtons(m_pCalibration, -30, 30, pCalibrationGroup), 0, 1);
+    pCalibrationLayout->addWidget(MakeEditSpin(m_pCalibration, -30, 30, pCalibrationGroup), 0, 1);
     pCalibrationLayout->addWidget(new QLabel(text(1330, "Sec/Week"), pCalibrationGroup), 0, 2);
 
     const auto makeButton = [this, &text](int nId, const char* pszText, const char* pszName) {

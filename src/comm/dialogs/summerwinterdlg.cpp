@@ -12,6 +12,7 @@
 
 #include "comm/exchangeflags.h"
 #include "platform/commandids.h"
+#include "toolkit/buddyspin.h"
 
 namespace {
 constexpr int kDateLimit = 2;     // the length of "31"
@@ -49,8 +50,8 @@ CSummerWinterDlg::CSummerWinterDlg(SummerWinterSettings& dst, DeviceDialogContex
         auto* pGroup = new QGroupBox(text(nTitle, pszTitle), this);
         auto* pGrid = new QGridLayout(pGroup);
         pGrid->addWidget(new QLabel(text(nTitle * 10, "Month.Day"), pGroup), 0, 0, 1, 5);
-        auto* pMonthSpin = new CSpinButtons(pMonth, 1, 12, pGroup);
-        auto* pDaySpin = new CSpinButtons(pDay, 1, 31, pGroup);
+        auto* pMonthSpin = MakeEditSpin(pMonth, 1, 12, pGroup);
+        auto* pDaySpin = MakeEditSpin(pDay, 1, 31, pGroup);
         pGrid->addWidget(pMonth, 1, 0);
         pGrid->addWidget(pMonthSpin, 1, 1);
         pGrid->addWidget(pDay, 1, 2);
@@ -67,7 +68,7 @@ CSummerWinterDlg::CSummerWinterDlg(SummerWinterSettings& dst, DeviceDialogContex
 
     auto* pMinutesGroup = new QGroupBox(text(1171, "Time difference"), this);
     auto* pMinutesLayout = new QHBoxLayout(pMinutesGroup);
-    auto* pMinutesSpin = new CSpinButtons(m_pMinutes, 0, 180, pMinutesGroup);
+    auto* pMinutesSpin = MakeEditSpin(m_pMinutes, 0, 180, pMinutesGroup);
     pMinutesLayout->addWidget(m_pMinutes);
     pMinutesLayout->addWidget(pMinutesSpin);
     pMinutesLayout->addWidget(new QLabel(text(1170, "Minutes"), pMinutesGroup));
