@@ -59,7 +59,9 @@ void CMsgTextPage::BuildCommon(QBoxLayout& top, QBoxLayout& lists, int nColumns)
     AddControl(1371, pNameLabel);
     pRow->addWidget(pNameLabel);
     pRow->addWidget(Control(PageControl::kName));
-    pRow->addWidget(new QLabel(QStringLiteral("Priority"), pSettings));
+    auto* pPriorityLabel = new QLabel(QStringLiteral("Priority"), pSettings);
+    AddControl(kPriorityLabel, pPriorityLabel);
+    pRow->addWidget(pPriorityLabel);
     auto* pPriority = new QComboBox(pSettings);
     AddControl(kPriority, pPriority);
     pRow->addWidget(pPriority);
@@ -78,6 +80,7 @@ void CMsgTextPage::BuildCommon(QBoxLayout& top, QBoxLayout& lists, int nColumns)
             [this] { MarkChanged(); });
 
     auto* pText = new QGroupBox(QStringLiteral("Message Text"), this);
+    AddControl(kTextGroup, pText);
     auto* pTextLayout = new QVBoxLayout(pText);
     m_pGrid->setParent(pText);
     // The page opens with the grid at its minimum height; a taller window goes to the grid.
@@ -96,13 +99,15 @@ void CMsgTextPage::BuildCommon(QBoxLayout& top, QBoxLayout& lists, int nColumns)
         return pList;
     };
     auto* pBlock = new QGroupBox(QStringLiteral("Block"), this);
+    AddControl(kBlockGroup, pBlock);
     auto* pBlockLayout = new QVBoxLayout(pBlock);
     QListWidget* pBlocks = makeList(kBlockList, pBlock);
     pBlockLayout->addWidget(pBlocks);
     lists.addWidget(pBlock, 1);
     auto* pParameter = new QGroupBox(QStringLiteral("Parameter"), this);
     // The sheet translates the group by its id on each series' template.
-    AddControl(nColumns == CBlockMSGTEXT::kOlderGridColumns ? 1084 : 1423, pParameter);
+    AddControl(nColumns == CBlockMSGTEXT::kOlderGridColumns ? kOlderParameterGroup : kNewerParameterGroup,
+               pParameter);
     auto* pParamLayout = new QHBoxLayout(pParameter);
     for (int nId : {kParameterList, kOwnValues}) {
         QListWidget* pList = makeList(nId, pParameter);

@@ -47,6 +47,13 @@ constexpr int kScaleTime = 1399;
 constexpr int kScope = 1400;
 constexpr int kPointer = 1401;
 constexpr int kGraph = 1402;
+// The captions the sheet translates by id: the priority label, the groups of
+// the grid and of the block list, and the parameter group of each template.
+constexpr int kPriorityLabel = 1353;
+constexpr int kTextGroup = 1354;
+constexpr int kBlockGroup = 1352;
+constexpr int kOlderParameterGroup = 1084;
+constexpr int kNewerParameterGroup = 1423;
 }  // namespace MsgTextControl
 
 // What both message-text pages share without widgets: the block's name,

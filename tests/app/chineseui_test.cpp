@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 namespace {
 // The ids the Chinese text table may hold, as ranges with both ends included.
@@ -62,6 +63,16 @@ TEST_F(ChineseTables, EveryKeyIsInTheKeyListAndEveryTextShort) {
     const auto first = g_mapChineseText;
     BuildChineseUiTables();
     EXPECT_EQ(g_mapChineseText, first);
+}
+
+// The table holds a text under every key of the list: 207 entries.
+TEST_F(ChineseTables, HoldsEveryKeyOfTheList) {
+    std::vector<int> missing;
+    for (const auto& [nFirst, nLast] : kKeyRanges)
+        for (int nId = nFirst; nId <= nLast; ++nId)
+            if (ChineseText(nId).isEmpty()) missing.push_back(nId);
+    EXPECT_EQ(missing, std::vector<int>{});
+    EXPECT_EQ(g_mapChineseText.size(), 207u);
 }
 
 TEST_F(ChineseTables, QuotedTexts) {

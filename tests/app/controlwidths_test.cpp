@@ -1,6 +1,7 @@
 // Every label, button, check box, group box and list of the simulation
 // panels and of the block and project pages is wide enough for its text, in
-// the English and in the Chinese interface, at the default font.
+// the English and in the Chinese interface, at the default font; on the
+// block sheets of both series each shown control's text stays inside its page.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -103,6 +104,30 @@ QStringList CutTexts(QWidget& window, const QString& strWhere) {
     return cut;
 }
 
+// The shown controls of a page that reach past its edges, one line each: of
+// a control with a text the part its text takes from its left, of any other
+// control the whole (a label may be wider than its page, its text not).
+QStringList ControlsOutside(QWidget& page, const QString& strWhere) {
+    QStringList outside;
+    for (QWidget* p : page.findChildren<QWidget*>()) {
+        if (!p->isVisibleTo(&page) || p->isWindow()) continue;
+        const int nNeeded = NeededWidth(*p);
+        const QRect rc(p->mapTo(&page, QPoint(0, 0)),
+                       QSize(nNeeded > 0 ? std::min(nNeeded, p->width()) : p->width(), p->height()));
+        if (!page.rect().contains(rc))
+            outside << QStringLiteral("%1: %2 %3 \"%4\" at (%5, %6) %7 x %8 leaves the page of %9 x %10")
+                           .arg(strWhere, QString::fromLatin1(p->metaObject()->className()), p->objectName(),
+                                TextOf(*p))
+                           .arg(rc.x())
+                           .arg(rc.y())
+                           .arg(rc.width())
+                           .arg(rc.height())
+                           .arg(page.width())
+                           .arg(page.height());
+    }
+    return outside;
+}
+
 class ControlWidths : public ::testing::TestWithParam<bool> {
 protected:
     static void SetUpTestSuite() {
@@ -133,7 +158,8 @@ protected:
         for (int i = 0; i < tabs.count(); ++i) {
             tabs.setCurrentIndex(i);
             QCoreApplication::processEvents();
-            cut << CutTexts(*tabs.widget(i), strWhere + QStringLiteral(" page ") + tabs.tabText(i));
+            const QString strPage = strWhere + QStringLiteral(" page ") + tabs.tabText(i);
+            cut << CutTexts(*tabs.widget(i), strPage) << ControlsOutside(*tabs.widget(i), strPage);
         }
     }
 
@@ -190,36 +216,42 @@ TEST_P(ControlWidths, BlockSheetsEditingAndSimulating) {
     const CBlockFamilyTable families = BuildFamilyTable();
     Add(800);  // a block to refer to
     QStringList cut;
-    for (int nType = 0; nType < 1000; ++nType) {
-        std::unique_ptr<CBlockObj> pMade = CreateRegisteredBlock(nType, nullptr);
-        if (!pMade) continue;
-        CBlockObj& block = *doc.AddObject(std::move(pMade));
-        const CBlockFamilyTable::Row* pRow = families.Find(block);
-        for (const bool bSimulating : {false, true}) {
-            const QString strWhere =
-                QStringLiteral("type %1%2").arg(nType).arg(bSimulating ? " simulating" : "");
-            if (pRow && pRow->kind == CBlockFamilyTable::kLadderSheet) {
-                LadderSheetContext context;
+    // Both series: the message-text block has a page for each.
+    for (const uint16_t wHardware : {uint16_t(0x5188), uint16_t(0x2188)}) {
+        doc.m_hardware.wHardwareType = wHardware;
+        for (int nType = 0; nType < 1000; ++nType) {
+            std::unique_ptr<CBlockObj> pMade = CreateRegisteredBlock(nType, nullptr);
+            if (!pMade) continue;
+            CBlockObj& block = *doc.AddObject(std::move(pMade));
+            const CBlockFamilyTable::Row* pRow = families.Find(block);
+            for (const bool bSimulating : {false, true}) {
+                const QString strWhere = QStringLiteral("series %1 type %2%3")
+                                             .arg(wHardware, 0, 16)
+                                             .arg(nType)
+                                             .arg(bSimulating ? " simulating" : "");
+                if (pRow && pRow->kind == CBlockFamilyTable::kLadderSheet) {
+                    LadderSheetContext context;
+                    context.pDoc = &doc;
+                    context.bSimulating = bSimulating;
+                    context.services = Services();
+                    context.simTexts = [](int nId) { return LoadStringRes(nId); };
+                    CPropShLadIO sheet(block, QStringLiteral("E1"), context);
+                    sheet.OnInitDialog();
+                    WalkTabs(sheet, *sheet.findChild<QTabWidget*>(), strWhere, cut);
+                    continue;
+                }
+                BlockSheetContext context;
                 context.pDoc = &doc;
                 context.bSimulating = bSimulating;
+                context.pFactory = &factory;
                 context.services = Services();
                 context.simTexts = [](int nId) { return LoadStringRes(nId); };
-                CPropShLadIO sheet(block, QStringLiteral("E1"), context);
+                CAllPropertySheet sheet(nType, QStringLiteral("B1"), context);
+                sheet.SetBlockNumber(block.m_nNumber);
+                if (pRow && pRow->pMapping) pRow->pMapping->Fill(block, sheet, doc, bSimulating);
                 sheet.OnInitDialog();
-                WalkTabs(sheet, *sheet.findChild<QTabWidget*>(), strWhere, cut);
-                continue;
+                WalkTabs(sheet, *sheet.Tabs(), strWhere, cut);
             }
-            BlockSheetContext context;
-            context.pDoc = &doc;
-            context.bSimulating = bSimulating;
-            context.pFactory = &factory;
-            context.services = Services();
-            context.simTexts = [](int nId) { return LoadStringRes(nId); };
-            CAllPropertySheet sheet(nType, QStringLiteral("B1"), context);
-            sheet.SetBlockNumber(block.m_nNumber);
-            if (pRow && pRow->pMapping) pRow->pMapping->Fill(block, sheet, doc, bSimulating);
-            sheet.OnInitDialog();
-            WalkTabs(sheet, *sheet.Tabs(), strWhere, cut);
         }
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut\n" << qPrintable(cut.join(QLatin1Char('\n')));
