@@ -331,6 +331,8 @@ void CDorvaView::ReleaseCapture() {
     if (QWidget::mouseGrabber() == viewport()) viewport()->releaseMouse();
 }
 
+void CDorvaView::SetFocus() { setFocus(); }
+
 void CDorvaView::SetViewCursor(int nCursorId) {
     // Modes set their cursor on every mouse move; only a change reaches the window.
     if (nCursorId == m_nCursorId) return;
@@ -441,7 +443,7 @@ void CDorvaView::mousePressEvent(QMouseEvent* pEvent) {
     const QPoint pt = pEvent->position().toPoint();
     const QPoint ptDoc = DeviceToDocument(pt);
     if (pEvent->button() == Qt::LeftButton)
-        m_editor.OnLButtonDown(ptDoc, KeysOf(*pEvent), viewport()->rect().contains(pt), ScrollPoint(pt));
+        m_editor.OnLButtonDown(ptDoc, KeysOf(*pEvent), viewport()->rect().contains(pt));
     else if (pEvent->button() == Qt::RightButton)
         m_editor.OnRButtonDown(ptDoc, KeysOf(*pEvent));
 }

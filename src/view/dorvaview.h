@@ -7,13 +7,13 @@
 #include <memory>
 #include <utility>
 
-#include "view/shellview.h"
-#include "view/blockparamrecords.h"
 #include "platform/uiservices.h"
+#include "view/blockparamrecords.h"
 #include "view/capbitmap.h"
 #include "view/diagrampainter.h"
 #include "view/qtdiagramclipboard.h"
 #include "view/retainedpicture.h"
+#include "view/shellview.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewhost.h"
@@ -154,6 +154,7 @@ public:
     void InvalidateView() override;
     void SetCapture() override;
     void ReleaseCapture() override;
+    void SetFocus() override;
     void SetViewCursor(int nCursorId) override;
     void ScrollPage(int nDirection) override;
     void ScrollToEnd(bool bBottom) override;

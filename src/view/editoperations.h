@@ -48,6 +48,4 @@ public:
     // frequency input; the message-texts display refresh.
     virtual void ShowAnalogValuePopup(CBlockObj& block) {}
     virtual void ShowMessageTextsDisplay() {}
-    // Simulation: a press outside every block (popup and sheet focus).
-    virtual void SimulationClickOutside(QPoint ptDevice) {}
 };

@@ -52,9 +52,8 @@ public:
     MsgPriorityTable& MsgPriorities() { return m_msgPriorities; }
 
     // ---- Mouse and keys (points in document units).
-    // ptDevice (scroll coordinates) is used by the simulation's popups;
     // bInClient: the point lies in the client rectangle.
-    void OnLButtonDown(QPoint pt, MouseKeys keys, bool bInClient = true, QPoint ptDevice = {});
+    void OnLButtonDown(QPoint pt, MouseKeys keys, bool bInClient = true);
     void OnLButtonUp(QPoint pt, MouseKeys keys);
     void OnLButtonDblClk(QPoint pt, MouseKeys keys);
     void OnRButtonDown(QPoint pt, MouseKeys keys);
@@ -158,7 +157,7 @@ private:
     void ArmLineEndDrag(CConnectLineObj& line, CBlockObj* pBlock, QPoint pt);
     void ClearLineEndDrag();
     // Left press in simulation mode; double-click and right-press helpers.
-    bool SimulationClick(QPoint pt, QPoint ptDevice);
+    bool SimulationClick(QPoint pt);
     void SimulationRelease(QPoint pt);
     void RightPressSelecting(QPoint pt);
     void RightPressResting(QPoint pt);

@@ -30,6 +30,8 @@ public:
     virtual void InvalidateView() = 0;
     virtual void SetCapture() = 0;
     virtual void ReleaseCapture() = 0;
+    // Gives the window the keyboard focus.
+    virtual void SetFocus() {}
     // Releases a cursor clipping rectangle, when one is set.
     virtual void ReleaseCursorClip() {}
     // Shows one of the ViewCursor ids.

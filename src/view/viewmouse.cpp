@@ -40,7 +40,7 @@ int SimInputKind(const CDorvaDoc& doc, const CBlockObj& b) {
 
 // ---- Left button
 
-void CViewEditor::OnLButtonDown(QPoint pt, MouseKeys keys, bool bInClient, QPoint ptDevice) {
+void CViewEditor::OnLButtonDown(QPoint pt, MouseKeys keys, bool bInClient) {
     if (!bInClient) {
         if (m_nEditMode == MODE_SIMULATION) m_host.CloseValuePopup();
         return;
@@ -65,7 +65,7 @@ void CViewEditor::OnLButtonDown(QPoint pt, MouseKeys keys, bool bInClient, QPoin
             CutJoinClick(pt);
             break;
         case MODE_SIMULATION:
-            if (!SimulationClick(pt, ptDevice)) return;
+            if (!SimulationClick(pt)) return;
             break;
         default:  // the drag modes and the rubber band only record the point
             break;
@@ -149,10 +149,16 @@ void CViewEditor::CutJoinClick(QPoint pt) {
     }
 }
 
-bool CViewEditor::SimulationClick(QPoint pt, QPoint ptDevice) {
+bool CViewEditor::SimulationClick(QPoint pt) {
     CBlockObj* pBlock = m_doc.HitTestObject(pt.x(), pt.y());
     if (!pBlock) {
-        m_pOps->SimulationClickOutside(ptDevice);
+        // Empty diagram space: the popup goes, and the keys that follow are
+        // the view's (Esc would otherwise end the simulation under an open
+        // popup). A click on the popup or on a block sheet reaches that
+        // window itself, never the view.
+        m_host.CloseValuePopup();
+        m_host.SetCapture();
+        m_host.SetFocus();
         return true;
     }
     const bool bInput = IsInputOrKey(*pBlock);

@@ -5,11 +5,13 @@
 // bar floated and docked again goes back to its place. The value popup of
 // an analog input shows beside its block, active with its keys, and stays
 // above the editor; it closes when the main window, a block sheet or the
-// message display is activated from it or from a property sheet.
+// message display is activated from it or from a property sheet, and when
+// the user clicks an empty spot of the diagram.
 #include <X11/keysym.h>
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSlider>
 #include <QToolBar>
 
@@ -218,6 +220,47 @@ TEST_P(SimulationWindows, ValuePopupClosesWhenTheMessageDisplayIsActivatedFromIt
     ASSERT_TRUE(Activate(*pSim->ValuePopupWindow()));
     ASSERT_TRUE(Activate(*pDisplay));
     EXPECT_TRUE(WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; }));
+    Frame()->OnCommand(cmd::Simulation);
+    Settle();
+}
+
+// Back in the main window from another program, which leaves the value
+// popup open, a click on an empty spot of the diagram closes the popup and
+// leaves the keyboard focus in the view: the keys that follow are the view's.
+TEST_P(SimulationWindows, ValuePopupClosesOnAClickOnEmptyDiagramSpace) {
+    CSimWindow* pSim = StartSimulating(GetParam());
+    ASSERT_NE(pSim, nullptr);
+    ASSERT_NE(m_pAnalogInput, nullptr);
+    CDorvaView* pView = ActiveDiagramView();
+    ASSERT_TRUE(OpenValuePopup(*pSim, *pView));
+    QWidget other;
+    ASSERT_TRUE(ShowOtherWindow(other));
+    ASSERT_TRUE(ClickByX(other, QPoint(4, 4)));
+    ASSERT_TRUE(WaitFor([&] { return other.isActiveWindow(); }));
+    ASSERT_TRUE(ClickByX(*Frame()->ToolBar(), EmptyPointOf(*Frame()->ToolBar())));
+    ASSERT_TRUE(WaitFor([&] { return Frame()->isActiveWindow(); }));
+    Settle();
+    ASSERT_NE(pSim->ValuePopupWindow(), nullptr) << "the main window activated from another closed the popup";
+
+    // A spot of the diagram away from the blocks, the popup and the other window.
+    QWidget& viewport = *pView->viewport();
+    const QPoint ptEmpty(40, viewport.height() - 40);
+    const QPoint ptDoc = pView->DeviceToDocument(ptEmpty);
+    ASSERT_EQ(pView->Document().HitTestObject(ptDoc.x(), ptDoc.y()), nullptr);
+    const QPoint ptGlobal = viewport.mapToGlobal(ptEmpty);
+    ASSERT_FALSE(other.frameGeometry().contains(ptGlobal));
+    ASSERT_FALSE(pSim->ValuePopupWindow()->frameGeometry().contains(ptGlobal));
+    ASSERT_TRUE(ClickByX(viewport, ptEmpty));
+    EXPECT_TRUE(WaitFor([&] { return pSim->ValuePopupWindow() == nullptr; })) << "the popup stayed open";
+    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == pView; }));
+
+    // Page Down, a key of the view alone, scrolls the diagram by a page.
+    const QScrollBar& scroll = *pView->verticalScrollBar();
+    const int nTop = scroll.value();
+    ASSERT_LT(nTop, scroll.maximum());
+    KeyByX(XK_Next);
+    EXPECT_TRUE(WaitFor([&] { return scroll.value() > nTop; })) << "the key did not reach the view";
+    EXPECT_EQ(pView->EditMode(), MODE_SIMULATION);
     Frame()->OnCommand(cmd::Simulation);
     Settle();
 }

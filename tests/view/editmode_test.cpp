@@ -396,6 +396,29 @@ TEST_F(EditModeTest, SimulationClickTogglesOnlyWhileRunning) {
     EXPECT_EQ(a->m_nValue[10], 0);
 }
 
+// In simulation a click on empty space closes the value popup and takes the
+// mouse and the keyboard focus; a click on a plain block only closes it.
+TEST_F(EditModeTest, SimulationClickOutsideTheInputsClosesTheValuePopup) {
+    editor.m_nEditMode = MODE_SIMULATION;
+    const struct {
+        const char* name;
+        QPoint pt;
+        bool bTakesMouseAndFocus;
+    } cases[] = {{"empty space", kNothing, true}, {"a plain block", kBodyA, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        host.nPopupCloses = 0;
+        host.bCaptured = host.bFocused = false;
+        editor.OnLButtonDown(k.pt, MouseKeys{true, false});
+        EXPECT_EQ(host.nPopupCloses, 1);
+        EXPECT_EQ(host.bCaptured, k.bTakesMouseAndFocus);
+        EXPECT_EQ(host.bFocused, k.bTakesMouseAndFocus);
+        EXPECT_EQ(editor.m_nEditMode, MODE_SIMULATION);
+        editor.OnLButtonUp(k.pt, MouseKeys{});
+    }
+    EXPECT_TRUE(ops.TakeCalls().empty());
+}
+
 TEST_F(EditModeTest, SimulationClickOnContactSwitchesItsOperandGroup) {
     const auto addContact = [this](int nType, int nOperand, int x) {
         auto p = std::make_unique<fake::CBlockMake>(nType, 1);

@@ -29,6 +29,8 @@ public:
     void InvalidateView() override { ++nRepaints; }
     void SetCapture() override { bCaptured = true; }
     void ReleaseCapture() override { bCaptured = false; }
+    void SetFocus() override { bFocused = true; }
+    void CloseValuePopup() override { ++nPopupCloses; }
     void SetViewCursor(int nCursorId) override { nCursor = nCursorId; }
     void ScrollPage(int nDirection) override { nScrolledPages += nDirection; }
     void ScrollToEnd(bool bBottom) override { nScrolledToEnd = bBottom ? 1 : -1; }
@@ -39,6 +41,8 @@ public:
 
     int nRepaints = 0;
     bool bCaptured = false;
+    bool bFocused = false;
+    int nPopupCloses = 0;
     int nCursor = -1;
     int nScrolledPages = 0;
     int nScrolledToEnd = 0;
