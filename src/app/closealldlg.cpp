@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "toolkit/standardbuttons.h"
 #include "toolkit/xlistctrl.h"
 
 namespace {
@@ -50,7 +51,9 @@ CCloseAllDlg::CCloseAllDlg(QWidget* pParent) : QDialog(pParent) {
     m_pSelectAll = new QCheckBox(QStringLiteral("Select all documents to save"), this);
     m_pSelectAll->setObjectName(QStringLiteral("check1129"));
     pLayout->addWidget(m_pSelectAll);
-    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* pButtons = new QDialogButtonBox(this);
+    AddStandardButton(*pButtons, SheetButton::kOk);
+    AddStandardButton(*pButtons, SheetButton::kCancel);
     pLayout->addWidget(pButtons);
     connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -10,6 +10,7 @@
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
+#include "toolkit/standardbuttons.h"
 
 namespace {
 constexpr int kFirstAnalogInput = 4000;
@@ -40,7 +41,9 @@ CComboSelectDlg::CComboSelectDlg(IUiServices& ui, Mode mode, int nSavedLanguage,
     m_pCombo->setObjectName(QStringLiteral("combo1395"));
     pLayout->addWidget(m_pLabel);
     pLayout->addWidget(m_pCombo);
-    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* pButtons = new QDialogButtonBox(this);
+    AddStandardButton(*pButtons, SheetButton::kOk);
+    AddStandardButton(*pButtons, SheetButton::kCancel);
     pLayout->addWidget(pButtons);
     connect(pButtons, &QDialogButtonBox::accepted, this, &CComboSelectDlg::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);

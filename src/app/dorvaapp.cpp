@@ -35,6 +35,7 @@
 #include "platform/printmodule.h"
 #include "platform/uiservices.h"
 #include "toolkit/sizingcontrolbarg.h"
+#include "toolkit/standardbuttons.h"
 
 namespace {
 CDorvaApp* g_pTheApp = nullptr;
@@ -424,7 +425,8 @@ void CDorvaApp::OnAppAbout() {
         QStringLiteral("%1   %2").arg(ProgramName(), QStringLiteral(TAMSO_VERSION_TEXT)), &dialog));
     pLayout->addWidget(new QLabel(QStringLiteral("Programming tool of the programmable relay."), &dialog));
     pLayout->addWidget(new QLabel(QStringLiteral("TamsoEditor developers"), &dialog));
-    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    auto* pButtons = new QDialogButtonBox(&dialog);
+    AddStandardButton(*pButtons, SheetButton::kOk);
     QObject::connect(pButtons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     pLayout->addWidget(pButtons);
     dialog.exec();

@@ -12,6 +12,7 @@
 #include "app/selecthardware.h"
 #include "app/startupbmp.h"
 #include "pages/comment.h"
+#include "toolkit/standardbuttons.h"
 
 namespace {
 struct TabTitle {
@@ -22,11 +23,8 @@ constexpr TabTitle kTitles[] = {{"General", 175}, {"Comment", 170},     {"Parame
                                 {"Protect", 176}, {"COM0", 177},        {"COM1", 178},
                                 {"COM2", 179},    {"LCD Setting", 181}, {"Hardware", 180}};
 
-// The text of a sheet button: Chinese under its id with the Chinese interface.
-QString ButtonText(int nId, const char* pszEnglish) {
-    const QString strChinese = g_bChineseUi ? ChineseText(nId) : QString();
-    return strChinese.isEmpty() ? QString::fromLatin1(pszEnglish) : strChinese;
-}
+// The sheet's buttons take the Chinese texts of their ids with the Chinese interface.
+QString ChineseButtonText(int nId) { return g_bChineseUi ? ChineseText(nId) : QString(); }
 }  // namespace
 
 CPropertiesPropSh::CPropertiesPropSh(PageServices services, QWidget* pParent) : QDialog(pParent) {
@@ -51,10 +49,10 @@ CPropertiesPropSh::CPropertiesPropSh(PageServices services, QWidget* pParent) : 
     }
 
     auto* pButtons = new QDialogButtonBox(this);
-    QPushButton* pOk = m_pOk = pButtons->addButton(ButtonText(1, "OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* pCancel = pButtons->addButton(ButtonText(2, "Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* pOk = m_pOk = AddStandardButton(*pButtons, SheetButton::kOk, ChineseButtonText);
+    QPushButton* pCancel = AddStandardButton(*pButtons, SheetButton::kCancel, ChineseButtonText);
     // The Help button is there but does nothing.
-    m_pHelp = pButtons->addButton(ButtonText(9, "Help"), QDialogButtonBox::HelpRole);
+    m_pHelp = AddStandardButton(*pButtons, SheetButton::kHelp, ChineseButtonText);
     pOk->setDefault(true);
     connect(pOk, &QPushButton::clicked, this, &CPropertiesPropSh::OnOK);
     connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);

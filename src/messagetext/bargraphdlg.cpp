@@ -11,6 +11,7 @@
 
 #include "toolkit/buddyspin.h"
 #include "toolkit/integeredit.h"
+#include "toolkit/standardbuttons.h"
 #include "toolkit/tippopupwnd.h"
 
 namespace {
@@ -72,7 +73,9 @@ CBarGraphDlg::CBarGraphDlg(CBarGraphData& data, IUiServices& ui, QWidget* pParen
     pForm->addRow(QStringLiteral("Actual value:"), m_pValueList);
     pForm->addRow(QStringLiteral("MinValue:"), EditWithSpin(m_pMinEdit, m_pMinSpin, this));
     pForm->addRow(QStringLiteral("MaxValue:"), EditWithSpin(m_pMaxEdit, m_pMaxSpin, this));
-    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* pButtons = new QDialogButtonBox(this);
+    AddStandardButton(*pButtons, SheetButton::kOk);
+    AddStandardButton(*pButtons, SheetButton::kCancel);
     connect(pButtons, &QDialogButtonBox::accepted, this, &CBarGraphDlg::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &CBarGraphDlg::reject);
     auto* pLayout = new QVBoxLayout(this);

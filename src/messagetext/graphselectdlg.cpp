@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "toolkit/iconbutton.h"
+#include "toolkit/standardbuttons.h"
 
 // The pictures live in the message-text library's own resource file.
 static void InitGraphIcons() { Q_INIT_RESOURCE(graphicons); }
@@ -39,7 +40,9 @@ CGraphSelectDlg::CGraphSelectDlg(int nPicture, bool bStartFromPicture, QWidget* 
         connect(pButton, &QAbstractButton::clicked, this, [this, n] { OnPictureClicked(n); });
         m_buttons[size_t(n)] = pButton;
     }
-    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* pButtons = new QDialogButtonBox(this);
+    AddStandardButton(*pButtons, SheetButton::kOk);
+    AddStandardButton(*pButtons, SheetButton::kCancel);
     connect(pButtons, &QDialogButtonBox::accepted, this, &CGraphSelectDlg::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &CGraphSelectDlg::reject);
     auto* pLayout = new QVBoxLayout(this);

@@ -10,6 +10,7 @@
 #include "grid/gridctrl.h"
 #include "grid/gridhost.h"
 #include "platform/charclass.h"
+#include "toolkit/standardbuttons.h"
 
 namespace {
 
@@ -62,7 +63,9 @@ CIOSN::CIOSN(CIOSNData& data, IUiServices& ui, QWidget* pParent) : QDialog(pPare
     pNamesLayout->addLayout(pLabels);
     pNamesLayout->addWidget(m_pGrid, 1);
 
-    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* pButtons = new QDialogButtonBox(this);
+    AddStandardButton(*pButtons, SheetButton::kOk);
+    AddStandardButton(*pButtons, SheetButton::kCancel);
     connect(pButtons, &QDialogButtonBox::accepted, this, &CIOSN::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &CIOSN::reject);
     auto* pLayout = new QVBoxLayout(this);

@@ -5,6 +5,8 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+#include "toolkit/standardbuttons.h"
+
 CScaleTimeDlg::CScaleTimeDlg(CScaleTimeData& data, IUiServices& ui, QWidget* pParent)
     : QDialog(pParent), m_data(data), m_ui(ui) {
     setWindowTitle(QStringLiteral("Scale time setting"));
@@ -23,7 +25,9 @@ CScaleTimeDlg::CScaleTimeDlg(CScaleTimeData& data, IUiServices& ui, QWidget* pPa
     pForm->addRow(QStringLiteral("Block:"), m_pBlockList);
     pForm->addRow(QStringLiteral("Actual value:"), m_pValueList);
     pForm->addRow(QStringLiteral("Time base:"), m_pTimeBaseList);
-    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* pButtons = new QDialogButtonBox(this);
+    AddStandardButton(*pButtons, SheetButton::kOk);
+    AddStandardButton(*pButtons, SheetButton::kCancel);
     connect(pButtons, &QDialogButtonBox::accepted, this, &CScaleTimeDlg::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &CScaleTimeDlg::reject);
     auto* pLayout = new QVBoxLayout(this);

@@ -49,7 +49,10 @@ CAllPropertySheet::CAllPropertySheet(int nType, const QString& strCaption, Block
     if (m_pTypePage && m_pTypePage->FollowsSheetSize())
         pLayout->setSizeConstraint(QLayout::SetDefaultConstraint);
 
-    AddButtonRow(*pLayout, m_context.bSimulating, m_context.services.texts);
+    // The block sheet's buttons take the Chinese texts of their ids with the
+    // Chinese interface.
+    AddButtonRow(*pLayout, m_context.bSimulating,
+                 [texts = m_context.services.texts](int nId) { return texts.Chinese(nId); });
     Button(SheetButton::kApply)->setEnabled(false);
     SetTitles();
 

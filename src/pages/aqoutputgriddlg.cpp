@@ -29,9 +29,8 @@ void CAQOutputGridDlg::BuildGrid(const std::function<QWidget*(int i)>& makeContr
         for (int c = 0; c < kColumns; ++c) pGrid->addWidget(makeControl(kColumns * m + c), nRow + 1, c + 1);
     }
     auto* pButtons = new QDialogButtonBox(this);
-    m_pOk = pButtons->addButton(StandardButtonText(QDialogButtonBox::Ok), QDialogButtonBox::AcceptRole);
-    QPushButton* pCancel =
-        pButtons->addButton(StandardButtonText(QDialogButtonBox::Cancel), QDialogButtonBox::RejectRole);
+    m_pOk = AddStandardButton(*pButtons, SheetButton::kOk);
+    QPushButton* pCancel = AddStandardButton(*pButtons, SheetButton::kCancel);
     m_pOk->setDefault(true);
     connect(m_pOk, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "toolkit/standardbuttons.h"
+
 namespace {
 constexpr int kRows = 8;
 }  // namespace
@@ -22,10 +24,9 @@ CBitMaskDlg::CBitMaskDlg(QWidget* pParent) : QDialog(pParent) {
         pGrid->addWidget(m_pBits[k], k % kRows, k / kRows);
     }
     pLayout->addLayout(pGrid);
-    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_pOk = pButtons->button(QDialogButtonBox::Ok);
-    m_pOk->setObjectName(QStringLiteral("1"));
-    pButtons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+    auto* pButtons = new QDialogButtonBox(this);
+    m_pOk = AddStandardButton(*pButtons, SheetButton::kOk);
+    AddStandardButton(*pButtons, SheetButton::kCancel);
     connect(pButtons, &QDialogButtonBox::accepted, this, &CBitMaskDlg::OnOK);
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     pLayout->addWidget(pButtons);

@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "toolkit/standardbuttons.h"
+
 namespace {
 constexpr int kColumns = 8;
 }  // namespace
@@ -20,7 +22,9 @@ CCoilStateDlg::CCoilStateDlg(CCoilStateDlgData& data, QWidget* pParent) : QDialo
         pGrid->addWidget(m_coils[n], n / kColumns, n % kColumns);
     }
     pLayout->addLayout(pGrid);
-    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* pButtons = new QDialogButtonBox(this);
+    AddStandardButton(*pButtons, SheetButton::kOk);
+    AddStandardButton(*pButtons, SheetButton::kCancel);
     connect(pButtons, &QDialogButtonBox::accepted, this, &CCoilStateDlg::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &CCoilStateDlg::reject);
     pLayout->addWidget(pButtons);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "toolkit/buddyspin.h"
+#include "toolkit/standardbuttons.h"
 
 namespace {
 using D = CMsgTextSettingData;
@@ -85,8 +86,9 @@ CMsgTextSettingDlg::CMsgTextSettingDlg(CMsgTextSettingData& data, IUiServices* p
     }
     pTop->addWidget(pSupport);
 
-    auto* pButtons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    auto* pButtons = new QDialogButtonBox(this);
+    for (const int nId : {SheetButton::kOk, SheetButton::kCancel, SheetButton::kHelp})
+        AddStandardButton(*pButtons, nId);
     connect(pButtons, &QDialogButtonBox::accepted, this, &CMsgTextSettingDlg::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &CMsgTextSettingDlg::reject);
     pTop->addWidget(pButtons);

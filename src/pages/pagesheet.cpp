@@ -8,24 +8,17 @@
 
 QPushButton* CPageSheet::Button(int nId) const { return findChild<QPushButton*>(QString::number(nId)); }
 
-void CPageSheet::AddButtonRow(QBoxLayout& layout, bool bSimulating, const PageTexts& texts) {
+void CPageSheet::AddButtonRow(QBoxLayout& layout, bool bSimulating, const ButtonTextLookup& translated) {
     auto* pButtons = new QHBoxLayout;
     pButtons->setObjectName(QStringLiteral("buttonRow"));
     pButtons->addStretch();
-    const std::pair<int, const char*> kButtons[] = {{SheetButton::kOk, "OK"},
-                                                    {SheetButton::kCancel, "Cancel"},
-                                                    {SheetButton::kApply, "Apply"},
-                                                    {SheetButton::kHelp, "Help"}};
-    for (const auto& [nId, pszText] : kButtons) {
-        // The Chinese texts are keyed by the buttons' ids; a missing one keeps the English text.
-        const QString strChinese = texts.Chinese(nId);
-        auto* pButton =
-            new QPushButton(strChinese.isEmpty() ? QString::fromLatin1(pszText) : strChinese, this);
+    for (const int nId : {SheetButton::kOk, SheetButton::kCancel, SheetButton::kApply, SheetButton::kHelp}) {
+        auto* pButton = new QPushButton(StandardButtonText(nId, translated), this);
         pButton->setObjectName(QString::number(nId));
         pButton->setAutoDefault(nId == SheetButton::kOk);
         pButton->setDefault(nId == SheetButton::kOk);
         pButtons->addWidget(pButton);
-        connect(pButton, &QPushButton::clicked, this, [this, nId = nId] { OnCommand(nId); });
+        connect(pButton, &QPushButton::clicked, this, [this, nId] { OnCommand(nId); });
     }
     layout.addLayout(pButtons);
     // A sheet for editing has no Apply button.

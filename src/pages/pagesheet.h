@@ -2,19 +2,11 @@
 
 #include <QDialog>
 
-#include "pages/pagetexts.h"
+#include "toolkit/standardbuttons.h"
 
 class QBoxLayout;
 class QPushButton;
 class QTabWidget;
-
-// Standard buttons of the sheets by their ids.
-namespace SheetButton {
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kHelp = 9;
-constexpr int kApply = 12321;
-}  // namespace SheetButton
 
 // A dialog of tabbed pages that runs modally while the view edits and
 // modelessly while it simulates. It keeps the protocol both kinds of sheet
@@ -47,9 +39,9 @@ protected:
     virtual void OnDestroy() {}
 
     // The row of OK, Cancel, Apply and Help below the tabs, each calling
-    // OnCommand; Apply shows only on a sheet of a simulating view. Every
-    // sheet labels them alike: in Chinese with the Chinese interface.
-    void AddButtonRow(QBoxLayout& layout, bool bSimulating, const PageTexts& texts);
+    // OnCommand; Apply shows only on a sheet of a simulating view. The
+    // buttons read English unless the sheet passes its translated texts.
+    void AddButtonRow(QBoxLayout& layout, bool bSimulating, const ButtonTextLookup& translated = {});
     void OnTabChanged(int nIndex);
     void Destroy();
 

@@ -45,10 +45,9 @@ CPropShLadIO::CPropShLadIO(CBlockObj& element, const QString& strCaption, Ladder
         m_pTabs->addTab(m_pSimulation, QStringLiteral("Simulation"));
     }
 
-    // Its buttons read "OK", "Cancel", "Apply" and "Help" in both languages
-    // while the view simulates; for editing they are labelled as those of every sheet.
-    AddButtonRow(*pLayout, m_context.bSimulating,
-                 m_context.bSimulating ? PageTexts{} : m_context.services.texts);
+    // Its buttons read "OK", "Cancel", "Apply" and "Help" in both interface
+    // languages, like its pages.
+    AddButtonRow(*pLayout, m_context.bSimulating);
 }
 
 CPropShLadIO::~CPropShLadIO() = default;

@@ -33,8 +33,9 @@ struct LadderSheetContext {
 // 705) with the reference page, the comment page and, for an element on an
 // input, function key or analog input, the "Simulation" page. While the view
 // edits it runs modally without Apply; while it simulates it is modeless, 29
-// pixels taller, with OK, Cancel, Apply and Help in English in both interface
-// languages (Help does nothing), and sends its values to the view on Apply and OK.
+// pixels taller, with OK, Cancel, Apply and Help (Help does nothing), and
+// sends its values to the view on Apply and OK. Its buttons read English in
+// both interface languages, opened for editing or in simulation.
 class CPropShLadIO : public CPageSheet, public ILadderSheet {
     Q_OBJECT
 public:

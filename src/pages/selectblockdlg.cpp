@@ -25,9 +25,10 @@ CSelectBlockDlg::CSelectBlockDlg(QWidget* pParent) : QDialog(pParent) {
     m_pList->setUniformItemSizes(true);
     m_pList->setMinimumSize(260, 240);
     pLayout->addWidget(m_pList);
-    auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* pButtons = new QDialogButtonBox(this);
     // Help has no topic in this dialog.
-    pButtons->addButton(StandardButtonText(QDialogButtonBox::Help), QDialogButtonBox::HelpRole);
+    for (const int nId : {SheetButton::kOk, SheetButton::kCancel, SheetButton::kHelp})
+        AddStandardButton(*pButtons, nId);
     pLayout->addWidget(pButtons);
     connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -87,14 +87,11 @@ CInsCommentsPropSh::CInsCommentsPropSh(const QString& strCaption, QWidget* pPare
     m_pPage = new CInsComments(data, pTabs);
     pTabs->addTab(m_pPage, QStringLiteral("Comment"));
     pLayout->addWidget(pTabs);
-    // OK, Cancel and Help; the sheet has no Apply button, and Help does nothing.
+    // OK, Cancel and Help, in English in both interface languages like the
+    // page; the sheet has no Apply button, and Help does nothing.
     m_pButtons = new QDialogButtonBox(this);
-    m_pButtons->addButton(StandardButtonText(QDialogButtonBox::Ok), QDialogButtonBox::AcceptRole)
-        ->setObjectName(QStringLiteral("1"));
-    m_pButtons->addButton(StandardButtonText(QDialogButtonBox::Cancel), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("2"));
-    m_pButtons->addButton(StandardButtonText(QDialogButtonBox::Help), QDialogButtonBox::HelpRole)
-        ->setObjectName(QStringLiteral("9"));
+    for (const int nId : {SheetButton::kOk, SheetButton::kCancel, SheetButton::kHelp})
+        AddStandardButton(*m_pButtons, nId);
     pLayout->addWidget(m_pButtons);
     connect(m_pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -53,9 +53,9 @@ CPageLayoutDlg::CPageLayoutDlg(CPageLayoutData& data, const CDorvaDoc& doc, IUiS
     pGroupLayout->addWidget(m_pPreview);
 
     auto* pButtons = new QVBoxLayout;
-    auto* pOk = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
-    auto* pCancel = new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), this);
-    auto* pHelp = new QPushButton(StandardButtonText(QDialogButtonBox::Help), this);
+    auto* pOk = new QPushButton(StandardButtonText(SheetButton::kOk), this);
+    auto* pCancel = new QPushButton(StandardButtonText(SheetButton::kCancel), this);
+    auto* pHelp = new QPushButton(StandardButtonText(SheetButton::kHelp), this);
     pOk->setDefault(true);
     pButtons->addWidget(pOk);
     pButtons->addWidget(pCancel);

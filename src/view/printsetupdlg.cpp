@@ -94,9 +94,9 @@ CPrintSetupDlg::CPrintSetupDlg(CPrintSetupData& data, IUiServices& ui, QWidget* 
     pGroups->addWidget(pPaperSize);
     pGroups->addWidget(pScale);
 
-    m_pOk = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
+    m_pOk = new QPushButton(StandardButtonText(SheetButton::kOk), this);
     m_pOk->setDefault(true);
-    auto* pCancel = new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), this);
+    auto* pCancel = new QPushButton(StandardButtonText(SheetButton::kCancel), this);
     m_pSetup = new QPushButton(QStringLiteral("Setup..."), this);
     auto* pTitleBlock = new CNoEnterButton(QStringLiteral("TitleBlock"), this);
     pTitleBlock->hide();

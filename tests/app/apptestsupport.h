@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -36,4 +38,11 @@ inline QByteArray Utf16(const QString& text) {
         bytes.append(static_cast<char>(c.unicode() >> 8));
     }
     return bytes;
+}
+
+// Qt's own text of a standard button, as its button boxes and message boxes
+// show it: in the language of the Qt translation installed, else English.
+inline QString QtButtonText(QDialogButtonBox::StandardButton button) {
+    const QDialogButtonBox box(button);
+    return box.button(button)->text();
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -128,10 +127,9 @@ TEST_F(CloseAll, ButtonsKeepTheirTextsInTheChineseInterface) {
     g_bChineseUi = true;
     BuildChineseUiTables();
     CCloseAllDlg chinese;
-    const auto* pButtons = chinese.findChild<QDialogButtonBox*>();
-    ASSERT_NE(pButtons, nullptr);
-    EXPECT_NE(pButtons->button(QDialogButtonBox::Ok)->text(), ChineseText(1));
-    EXPECT_NE(pButtons->button(QDialogButtonBox::Cancel)->text(), ChineseText(2));
+    QStringList buttons;
+    for (const QPushButton* pButton : chinese.findChildren<QPushButton*>()) buttons << pButton->text();
+    EXPECT_EQ(buttons, (QStringList{"OK", "Cancel"}));
     EXPECT_EQ(chinese.SelectAllBox()->text(), QStringLiteral("Select all documents to save"));
     g_bChineseUi = false;
     g_mapChineseText.clear();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <array>
@@ -15,7 +14,6 @@
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "model/fakeblocks.h"
-#include "toolkit/standardbuttons.h"
 
 namespace {
 void AddElement(CDorvaDoc& doc, int nType, int nOperand) {
@@ -73,13 +71,10 @@ TEST(ComboSelectDlg, LanguageModeInTheChineseInterface) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("语言"));
         EXPECT_EQ(dialog.Label()->text(), QStringLiteral("语言"));
         EXPECT_EQ(dialog.Combo()->currentIndex(), 1);
-        // The buttons are Qt's standard ones, in the words of Qt's translation
-        // that the start-up installs with the Chinese interface.
-        const auto* pButtons = dialog.findChild<QDialogButtonBox*>();
-        ASSERT_NE(pButtons, nullptr);
-        EXPECT_EQ(pButtons->button(QDialogButtonBox::Ok)->text(), StandardButtonText(QDialogButtonBox::Ok));
-        EXPECT_EQ(pButtons->button(QDialogButtonBox::Cancel)->text(),
-                  StandardButtonText(QDialogButtonBox::Cancel));
+        // The buttons keep the English texts of the template.
+        QStringList buttons;
+        for (const QPushButton* pButton : dialog.findChildren<QPushButton*>()) buttons << pButton->text();
+        EXPECT_EQ(buttons, (QStringList{"OK", "Cancel"}));
         dialog.accept();
         EXPECT_TRUE(ui.messages.empty());
 

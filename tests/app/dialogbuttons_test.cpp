@@ -1,13 +1,17 @@
-// Every sheet and dialog labels its standard buttons alike: English with the
-// English interface; with the Chinese one the texts that the block sheets
-// take from the Chinese text map ("确定", "取消", "应用", "帮助"), which Qt's
-// own translation, installed at start-up, gives the button boxes as well.
-// The one exception is the ladder element sheet in simulation, whose buttons
-// read "OK", "Cancel", "Apply" and "Help" in both languages.
+// The standard buttons (OK, Cancel, Apply, Help) of the program's own
+// windows: the block sheets, the project Properties sheet and the Cancel and
+// Help of the communication configuration take their Chinese texts with the
+// Chinese interface, and so does the date selection, which its string table
+// translates whole. Every other window keeps the English texts of its
+// template in both interface languages, like its labels. Qt's own dialogs
+// (message boxes, file dialogs) take Qt's Chinese translation, which the
+// start-up installs with the Chinese interface.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTranslator>
 #include <functional>
 #include <memory>
@@ -17,22 +21,31 @@
 #include "app/chineseui.h"
 #include "app/closealldlg.h"
 #include "app/comboselectdlg.h"
+#include "app/controltextwidth.h"
 #include "app/propertiespropsh.h"
 #include "app/qttranslation.h"
 #include "app/scripteduiservices.h"
 #include "app/stringtable.h"
 #include "blocks/blockregistration.h"
+#include "comm/dialogs/commconfigdlg.h"
+#include "messagetext/bargraphdlg.h"
+#include "messagetext/fielddialogdata.h"
+#include "messagetext/graphselectdlg.h"
+#include "messagetext/iosn.h"
+#include "messagetext/scaletimedlg.h"
 #include "model/blockfactory.h"
 #include "model/dorvadoc.h"
 #include "pages/allpropertysheet.h"
+#include "pages/aqfixedvaluedlg.h"
 #include "pages/aqrangetypedlg.h"
 #include "pages/bitmaskdlg.h"
+#include "pages/coilstatedlg.h"
+#include "pages/coilstatedlgdata.h"
 #include "pages/dateselectdlg.h"
 #include "pages/msgtextsettingdlg.h"
 #include "pages/pagefactory.h"
 #include "pages/propshladio.h"
 #include "pages/selectblockdlg.h"
-#include "toolkit/standardbuttons.h"
 #include "view/commentsheet.h"
 #include "view/inscommentsdata.h"
 #include "view/pagelayoutdata.h"
@@ -46,14 +59,16 @@ namespace {
 const QStringList kEnglish{"OK", "Cancel", "Apply", "Help", "Close"};
 const QStringList kChinese{"确定", "取消", "应用", "帮助", "关闭"};
 
-// The texts of a window's standard buttons, without their mnemonics.
-QStringList StandardButtonTexts(const QWidget& window) {
-    QStringList texts;
-    for (const QAbstractButton* pButton : window.findChildren<QAbstractButton*>()) {
-        const QString strText = QString(pButton->text()).remove(QLatin1Char('&'));
-        if (kEnglish.contains(strText) || kChinese.contains(strText)) texts << strText;
-    }
-    return texts;
+// A button's text without its mnemonic.
+QString PlainText(const QAbstractButton& button) { return QString(button.text()).remove(QLatin1Char('&')); }
+
+// A window's standard buttons, in either language.
+QList<QPushButton*> StandardButtons(const QWidget& window) {
+    QList<QPushButton*> buttons;
+    for (QPushButton* pButton : window.findChildren<QPushButton*>())
+        if (kEnglish.contains(PlainText(*pButton)) || kChinese.contains(PlainText(*pButton)))
+            buttons << pButton;
+    return buttons;
 }
 
 class NoPrinter : public IPrintServices {
@@ -72,7 +87,6 @@ public:
 class DialogButtons : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        TestApplication();
         RegisterBlockLibrary();
         factory = BuildPageFactory();
         g_bChineseUi = Chinese();
@@ -113,6 +127,8 @@ protected:
         return context;
     }
 
+    // First: the printer needs the application.
+    QApplication& app = TestApplication();
     QTranslator translator;
     ScriptedUiServices ui;
     CPageFactory factory;
@@ -120,73 +136,104 @@ protected:
     NoPrinter printer;
 };
 
-TEST_P(DialogButtons, EverySheetAndDialogLabelsItsStandardButtonsAlike) {
+TEST_P(DialogButtons, EachWindowLabelsItsStandardButtonsInTheLanguageOfItsOwn) {
     CInsCommentsData comment;
     CPageLayoutData layout;
     CPrintSetupData printSetup(printer);
     CMsgTextSettingData msgSettings{MsgTextSettings{}};
+    CCoilStateDlgData coils;
+    CBarGraphData barGraph(doc);
+    CScaleTimeData scaleTime(doc);
+    CIOSNData ioNames(doc);
     auto contact = CreateBlockByType(700, nullptr);
     contact->m_nOperand = 100;
 
+    // Whether a window's buttons follow the interface language or read
+    // English in both.
+    enum Buttons { kAlwaysEnglish, kFollowLanguage };
     using Maker = std::function<std::unique_ptr<QWidget>()>;
     struct Window {
         const char* pszName;
+        Buttons buttons;
         Maker make;
-        bool bEnglishAlways = false;
     };
     const Window kWindows[] = {
-        {"block sheet, simulating",
+        {"block sheet, simulating", kFollowLanguage,
          [&] {
              auto p = std::make_unique<CAllPropertySheet>(400, QStringLiteral("B1"), SheetContext(true));
              p->OnInitDialog();
              return p;
          }},
-        {"block sheet, editing",
+        {"block sheet, editing", kFollowLanguage,
          [&] {
              auto p = std::make_unique<CAllPropertySheet>(805, QStringLiteral("B1"), SheetContext(false));
              p->OnInitDialog();
              return p;
          }},
-        {"ladder sheet, simulating",
+        {"ladder sheet, simulating", kAlwaysEnglish,
          [&] {
              auto p = std::make_unique<CPropShLadIO>(*contact, QStringLiteral("I1"), LadderContext(true));
              p->OnInitDialog();
              return p;
-         },
-         true},
-        {"ladder sheet, editing",
+         }},
+        {"ladder sheet, editing", kAlwaysEnglish,
          [&] {
              auto p = std::make_unique<CPropShLadIO>(*contact, QStringLiteral("I1"), LadderContext(false));
              p->OnInitDialog();
              return p;
          }},
-        {"project properties", [&] { return std::make_unique<CPropertiesPropSh>(Services()); }},
-        {"comment sheet",
-         [&] { return std::make_unique<CInsCommentsPropSh>(QStringLiteral("Comment"), nullptr, comment); }},
-        {"page layout", [&] { return std::make_unique<CPageLayoutDlg>(layout, doc, ui); }},
-        {"print setup", [&] { return std::make_unique<CPrintSetupDlg>(printSetup, ui); }},
-        {"select block", [] { return std::make_unique<CSelectBlockDlg>(); }},
-        {"analog output range types", [&] { return std::make_unique<CAQRangeTypeDlg>(doc); }},
-        {"bit mask", [] { return std::make_unique<CBitMaskDlg>(); }},
-        {"date selection", [] { return std::make_unique<CDateSelectDlg>(&LoadStringRes); }},
-        {"message text settings",
+        {"project properties", kFollowLanguage,
+         [&] { return std::make_unique<CPropertiesPropSh>(Services()); }},
+        {"communication configuration", kFollowLanguage,
+         [&] {
+             auto p = std::make_unique<CCommConfigDlg>(ui, &LoadStringRes);
+             p->m_pfnListPorts = [] { return std::vector<CommPort>{}; };
+             if (Chinese()) p->m_pfnChineseText = &ChineseText;
+             p->OnInitDialog();
+             return p;
+         }},
+        {"date selection", kFollowLanguage, [] { return std::make_unique<CDateSelectDlg>(&LoadStringRes); }},
+        {"comment sheet", kAlwaysEnglish,
+         [&] { return std::make_unique<CInsCommentsPropSh>(QStringLiteral("Property"), nullptr, comment); }},
+        {"page layout", kAlwaysEnglish, [&] { return std::make_unique<CPageLayoutDlg>(layout, doc, ui); }},
+        {"print setup", kAlwaysEnglish, [&] { return std::make_unique<CPrintSetupDlg>(printSetup, ui); }},
+        {"select block", kAlwaysEnglish, [] { return std::make_unique<CSelectBlockDlg>(); }},
+        {"analog output range types", kAlwaysEnglish, [&] { return std::make_unique<CAQRangeTypeDlg>(doc); }},
+        {"analog output fixed values", kAlwaysEnglish,
+         [&] { return std::make_unique<CAQFixedValueDlg>(doc, Services()); }},
+        {"bit mask", kAlwaysEnglish, [] { return std::make_unique<CBitMaskDlg>(); }},
+        {"coil state", kAlwaysEnglish, [&] { return std::make_unique<CCoilStateDlg>(coils); }},
+        {"message text settings", kAlwaysEnglish,
          [&] { return std::make_unique<CMsgTextSettingDlg>(msgSettings, &ui, Services().texts); }},
-        {"language",
+        {"bar graph", kAlwaysEnglish, [&] { return std::make_unique<CBarGraphDlg>(barGraph, ui); }},
+        {"graph picture", kAlwaysEnglish, [] { return std::make_unique<CGraphSelectDlg>(0, false); }},
+        {"scale time", kAlwaysEnglish, [&] { return std::make_unique<CScaleTimeDlg>(scaleTime, ui); }},
+        {"I/O status names", kAlwaysEnglish, [&] { return std::make_unique<CIOSN>(ioNames, ui); }},
+        {"language", kAlwaysEnglish,
          [&] { return std::make_unique<CComboSelectDlg>(ui, CComboSelectDlg::modeLanguage, 0, nullptr); }},
-        {"save on exit", [] { return std::make_unique<CCloseAllDlg>(); }},
+        {"save on exit", kAlwaysEnglish, [] { return std::make_unique<CCloseAllDlg>(); }},
     };
     for (const Window& w : kWindows) {
         SCOPED_TRACE(w.pszName);
         const std::unique_ptr<QWidget> pWindow = w.make();
-        const QStringList texts = StandardButtonTexts(*pWindow);
-        EXPECT_FALSE(texts.isEmpty());
-        const QStringList& expected = Chinese() && !w.bEnglishAlways ? kChinese : kEnglish;
-        for (const QString& strText : texts) EXPECT_TRUE(expected.contains(strText)) << strText.toStdString();
+        pWindow->show();
+        QCoreApplication::processEvents();
+        const QList<QPushButton*> buttons = StandardButtons(*pWindow);
+        EXPECT_FALSE(buttons.isEmpty());
+        const QStringList& expected = Chinese() && w.buttons == kFollowLanguage ? kChinese : kEnglish;
+        for (QPushButton* pButton : buttons) {
+            const std::string strText = PlainText(*pButton).toStdString();
+            EXPECT_TRUE(expected.contains(PlainText(*pButton))) << strText;
+            // Nothing cut: a shown button is wide enough for its text.
+            if (pButton->isVisibleTo(pWindow.get()))
+                EXPECT_GE(pButton->width(), NeededWidth(*pButton)) << strText;
+        }
     }
 }
 
-// The texts are the sheets' own: the Chinese text map's for the block sheets,
-// and Qt's standard texts in the same words.
+// The block sheets' Chinese button texts are the words that Qt's own
+// translation gives its standard buttons, so that a sheet and a message box
+// over it read alike.
 TEST_P(DialogButtons, QtStandardTextsMatchTheSheets) {
     struct Button {
         QDialogButtonBox::StandardButton button;
@@ -198,8 +245,7 @@ TEST_P(DialogButtons, QtStandardTextsMatchTheSheets) {
                                {QDialogButtonBox::Apply, 12321, "Apply"},
                                {QDialogButtonBox::Help, 9, "Help"}};
     for (const Button& b : kButtons)
-        EXPECT_EQ(StandardButtonText(b.button),
-                  Chinese() ? ChineseText(b.nId) : QString::fromLatin1(b.pszEnglish))
+        EXPECT_EQ(QtButtonText(b.button), Chinese() ? ChineseText(b.nId) : QString::fromLatin1(b.pszEnglish))
             << b.nId;
 }
 
@@ -211,14 +257,14 @@ TEST(QtChineseTranslation, AMissingFileFailsQuietly) {
     TestApplication();
     QTranslator translator;
     EXPECT_FALSE(InstallQtChineseTranslation(translator, QStringLiteral("/nonexistent/translations")));
-    EXPECT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
+    EXPECT_EQ(QtButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
     {
         QTranslator installed;
         ASSERT_TRUE(InstallQtChineseTranslation(installed));
-        EXPECT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("取消"));
+        EXPECT_EQ(QtButtonText(QDialogButtonBox::Cancel), QStringLiteral("取消"));
     }
     // The translation goes with its translator.
-    EXPECT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
+    EXPECT_EQ(QtButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -42,7 +43,6 @@
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
 #include "toolkit/hcolordialog.h"
-#include "toolkit/standardbuttons.h"
 #include "toolkit/xlistctrl.h"
 #include "view/shellview.h"
 
@@ -383,14 +383,14 @@ TEST_F(Shell, MenuItemsShowTheirKeyOnce) {
 // lives; the English start installs none.
 TEST_F(Shell, ChineseStartTranslatesQtsOwnTexts) {
     Start();
-    EXPECT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
+    EXPECT_EQ(QtButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
     app.reset();
     TearDown();
     Start(true);
-    EXPECT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("取消"));
-    EXPECT_EQ(StandardButtonText(QDialogButtonBox::Ok), ChineseText(1));
+    EXPECT_EQ(QtButtonText(QDialogButtonBox::Cancel), QStringLiteral("取消"));
+    EXPECT_EQ(QtButtonText(QDialogButtonBox::Ok), ChineseText(1));
     app.reset();
-    EXPECT_EQ(StandardButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
+    EXPECT_EQ(QtButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancel"));
 }
 
 TEST_F(Shell, NewSaveCloseAndReopenBothKinds) {
@@ -810,10 +810,11 @@ TEST_F(Shell, CommandLineOpensAProject) {
 }
 
 // The modal dialog that the next exec() shows, closed as soon as it is up;
-// its class name and the texts of its combo boxes are kept.
+// its class name and the texts of its combo boxes and push buttons are kept.
 struct ModalDialogProbe {
     QString strClass;
     QStringList comboTexts;
+    QStringList buttonTexts;
 
     void CloseNextDialog() {
         QTimer::singleShot(50, [this] {
@@ -825,10 +826,21 @@ struct ModalDialogProbe {
             strClass = QString::fromLatin1(pDialog->metaObject()->className());
             for (QComboBox* pCombo : pDialog->findChildren<QComboBox*>())
                 for (int i = 0; i < pCombo->count(); ++i) comboTexts << pCombo->itemText(i);
+            for (QPushButton* pButton : pDialog->findChildren<QPushButton*>()) buttonTexts << pButton->text();
             if (auto* p = qobject_cast<QDialog*>(pDialog)) p->reject();
         });
     }
 };
+
+// The About box keeps the English text of its button with the Chinese
+// interface, like its other texts.
+TEST_F(Shell, AboutBoxReadsEnglishWithTheChineseInterface) {
+    Start(true);
+    ModalDialogProbe probe;
+    probe.CloseNextDialog();
+    Frame()->OnCommand(cmd::AppAbout);
+    EXPECT_EQ(probe.buttonTexts, QStringList{QStringLiteral("OK")});
+}
 
 TEST_F(Shell, PageSetupOpensWithQtsPdfPrinter) {
     if (!QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "a system printer is installed";

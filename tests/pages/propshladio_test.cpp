@@ -237,15 +237,14 @@ TEST_F(LadderSheetTest, TheSimulationPageTakesItsChineseTextsInTheLadderSheet) {
     EXPECT_TRUE(bRan);
 }
 
-// Opened in simulation, the sheet's four buttons read "OK", "Cancel",
-// "Apply" and "Help" with the Chinese interface too; opened for editing they
-// follow the interface language, as every sheet's buttons do.
-TEST_F(LadderSheetTest, ButtonsInSimulationReadEnglishWithTheChineseInterface) {
-    const QStringList chinese{"确定", "取消", "应用", "帮助"};
-    UseChineseTexts({{SheetButton::kOk, chinese[0]},
-                     {SheetButton::kCancel, chinese[1]},
-                     {SheetButton::kApply, chinese[2]},
-                     {SheetButton::kHelp, chinese[3]}});
+// The sheet's four buttons read "OK", "Cancel", "Apply" and "Help" with the
+// Chinese interface, opened in simulation and opened for editing alike.
+TEST_F(LadderSheetTest, ButtonsReadEnglishWithTheChineseInterface) {
+    UseChineseTexts({{SheetButton::kOk, QStringLiteral("确定")},
+                     {SheetButton::kCancel, QStringLiteral("取消")},
+                     {SheetButton::kApply, QStringLiteral("应用")},
+                     {SheetButton::kHelp, QStringLiteral("帮助")}});
+    const QStringList english{"OK", "Cancel", "Apply", "Help"};
     const auto buttonTexts = [](CPropShLadIO& sheet) {
         QStringList texts;
         for (int nId : {SheetButton::kOk, SheetButton::kCancel, SheetButton::kApply, SheetButton::kHelp})
@@ -257,7 +256,7 @@ TEST_F(LadderSheetTest, ButtonsInSimulationReadEnglishWithTheChineseInterface) {
     ASSERT_TRUE(pUi->OpenBlockSheet(*pContact));
     CPropShLadIO* pSheet = OnlySheet();
     ASSERT_NE(pSheet, nullptr);
-    EXPECT_EQ(buttonTexts(*pSheet), (QStringList{"OK", "Cancel", "Apply", "Help"}));
+    EXPECT_EQ(buttonTexts(*pSheet), english);
     pSheet->reject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -266,7 +265,7 @@ TEST_F(LadderSheetTest, ButtonsInSimulationReadEnglishWithTheChineseInterface) {
     pUi->m_pfnRunLadderModal = [&](CPropShLadIO& sheet) {
         bRan = true;
         sheet.OnInitDialog();
-        EXPECT_EQ(buttonTexts(sheet), chinese);
+        EXPECT_EQ(buttonTexts(sheet), english);
         return false;
     };
     pUi->OpenBlockSheet(*pContact);
