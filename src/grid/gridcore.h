@@ -313,6 +313,17 @@ public:
     FieldGroup& LineWidgets() { return m_lineWidgets; }
     FieldGroup& SetOneWidgets() { return m_setOneWidgets; }
     FieldGroup& SetTwoWidgets() { return m_setTwoWidgets; }
+    // Lays a field over its cells: its rectangle becomes the pixels of the
+    // cells from its line and start column to its last line (WidgetLines) and
+    // last column. A grid that shows only the first columns of its text's
+    // lines (the display shows 12 of up to 24 characters) is given the text's
+    // column count, header column included: the columns it lacks continue at
+    // the width of its last column, past its right edge. A field that leaves
+    // the text or the grid's lines keeps its rectangle, so a damaged file
+    // opens as it was loaded.
+    void FitFieldRect(CWidget& field, int nTextColumns = 0);
+    // The same for every field of the three groups.
+    void FitFieldRects(int nTextColumns = 0);
     CWidget* SelectedWidget() const { return m_pSelectedWidget; }
     void SetSelectedWidget(CWidget* pWidget) { m_pSelectedWidget = pWidget; }
     bool IsCharEntryPending() const { return m_bCharEntryPending; }

@@ -13,19 +13,6 @@ namespace {
 
 constexpr int kFieldBlockSize = 20;
 
-// Lines a field spans: graphs four, scopes and pointers three, others one.
-int FieldLines(const CWidget& field) {
-    switch (field.m_nKind) {
-        case WIDGET_GRAPH:
-            return 4;
-        case WIDGET_SCOPE:
-        case WIDGET_POINTER:
-            return 3;
-        default:
-            return 1;
-    }
-}
-
 QByteArray FieldBlock(QPoint offset, uint32_t crFill) {
     QByteArray block(kFieldBlockSize, '\0');
     qToLittleEndian<int32_t>(offset.x(), block.data() + 8);
@@ -133,7 +120,7 @@ void CGridCore::RelinkDroppedField() {
 
 CCellRange CGridCore::FieldTargetRange(CCellID cell) const {
     const CWidget& field = *m_pSelectedWidget;
-    return {cell.row, cell.col, cell.row + FieldLines(field) - 1, cell.col + field.m_nWidth - 1};
+    return {cell.row, cell.col, cell.row + WidgetLines(field.m_nKind) - 1, cell.col + field.m_nWidth - 1};
 }
 
 void CGridCore::InvalidateOutline() {
@@ -226,7 +213,7 @@ void CGridCore::DragLeave() {
 
 bool CGridCore::FieldDropRefused(CCellID cell) {
     const CWidget& field = *m_pSelectedWidget;
-    const int nLines = FieldLines(field);
+    const int nLines = WidgetLines(field.m_nKind);
     const int nWidth = field.m_nWidth;
     // A field lands on whole character cells of the display lines and stays inside the grid's columns.
     if (cell.row < m_nFixedRows || cell.col < m_nFixedCols || nWidth < 1 || cell.col + nWidth > m_nCols)

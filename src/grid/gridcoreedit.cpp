@@ -6,22 +6,9 @@
 
 namespace {
 
-// Lines a field covers: scopes and pointers three, graphs four, others one.
-int FieldLineCount(const CWidget& field) {
-    switch (field.m_nKind) {
-        case WIDGET_SCOPE:
-        case WIDGET_POINTER:
-            return 3;
-        case WIDGET_GRAPH:
-            return 4;
-        default:
-            return 1;
-    }
-}
-
 bool FieldCovers(const CWidget& field, int nRow, int nCol) {
     if (nCol < field.m_nColumn || nCol - field.m_nColumn >= field.m_nWidth) return false;
-    return nRow >= field.m_nLine && nRow - field.m_nLine < FieldLineCount(field);
+    return nRow >= field.m_nLine && nRow - field.m_nLine < WidgetLines(field.m_nKind);
 }
 
 }  // namespace

@@ -56,8 +56,18 @@ QSize CMsgTxtDisplay::TemplateSize() { return kTemplateSize; }
 QSize CMsgTxtDisplay::sizeHint() const { return kTemplateSize; }
 
 void CMsgTxtDisplay::OnGridSized() {
-    // The four lines of twelve characters keep filling the grid window.
-    if (m_bInitialised) m_pGrid->SpreadOverWindow();
+    // The four lines of twelve characters keep filling the grid window, the fields over their cells.
+    if (!m_bInitialised) return;
+    m_pGrid->SpreadOverWindow();
+    FitFieldsToGrid();
+}
+
+void CMsgTxtDisplay::FitFieldsToGrid() {
+    // The rectangles the fields came with fit the cells of the editor that
+    // placed them (24 narrower columns on the newer series); this grid lays
+    // them over its own cells, and an open popup goes with its field.
+    m_pGrid->FitFieldRects(CBlockMSGTEXT::kGridColumns);
+    FollowPopup();
 }
 
 CMsgTxtDisplay::~CMsgTxtDisplay() {
@@ -82,6 +92,7 @@ void CMsgTxtDisplay::OnInitDialog() {
     m_pGrid->ResizeRow(0, 0);
     m_pGrid->StretchToWindow();
     CopyFieldsToGrid();
+    FitFieldsToGrid();
     m_pGrid->SetMonitorMode(true);
 }
 
@@ -114,13 +125,14 @@ void CMsgTxtDisplay::CopyFieldsToGrid() {
     // remembered by index so that the page apply leaves them empty.
     for (int nLine = 0; nLine < CBlockMSGTEXT::kLines; ++nLine) {
         const size_t nCount = pText->FieldArray(nLine).size();
-        m_fieldSlots[size_t(nLine)] = {nCount, {}};
+        FieldSlots& lineSlots = m_fieldSlots[size_t(nLine)];
+        lineSlots = {nCount, {}};
         for (CGridCore::FieldGroup* pGroup : {&m_pGrid->SetOneWidgets(), &m_pGrid->LineWidgets()})
             (*pGroup)[size_t(nLine)].clear();
         for (size_t i = 0; i < nCount; ++i) {
             const CWidget* pField = pText->FieldAt(nLine, i);
             if (!pField) continue;
-            m_fieldSlots[size_t(nLine)].indices.push_back(i);
+            lineSlots.origins.push_back({i, pField->m_rect});
             for (CGridCore::FieldGroup* pGroup : {&m_pGrid->SetOneWidgets(), &m_pGrid->LineWidgets()}) {
                 auto pCopy = std::make_unique<CWidget>();
                 pField->CopyFieldsTo(pCopy.get());
@@ -159,16 +171,19 @@ void CMsgTxtDisplay::OnOK() {
         auto& target = pText->FieldArray(nLine);
         target.clear();
         // Every field goes back, graphs and fields without a block as well,
-        // as the editor's Apply keeps them; empty entries stay empty.
+        // as the editor's Apply keeps them; empty entries stay empty. The
+        // rectangles are the editor's: each field keeps the one it came with.
         const CGridCore::FieldList& shown = grid.LineWidgets()[size_t(nLine)];
-        const FieldSlots& origin = m_fieldSlots[size_t(nLine)];
-        const bool bSameFields = origin.indices.size() == shown.size();
-        target.resize(bSameFields ? origin.nCount : shown.size());
+        const FieldSlots& lineSlots = m_fieldSlots[size_t(nLine)];
+        const bool bSameFields = lineSlots.origins.size() == shown.size();
+        target.resize(bSameFields ? lineSlots.nCount : shown.size());
         for (size_t k = 0; k < shown.size(); ++k) {
             auto pCopy = std::make_unique<CWidget>();
             shown[k]->CopyFieldsTo(pCopy.get());
             shown[k]->m_bSelected = 0;
-            target[bSameFields ? origin.indices[k] : k] = std::move(pCopy);
+            const FieldOrigin* pOrigin = bSameFields ? &lineSlots.origins[k] : nullptr;
+            if (pOrigin) pCopy->m_rect = pOrigin->rect;
+            target[pOrigin ? pOrigin->index : k] = std::move(pCopy);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "grid/gridhost.h"
 #include "messagetext/msgtxtdisplaycontext.h"
 #include "messagetext/parameditpopup.h"
+#include "model/diagramrect.h"
 #include "model/viewcontext.h"
 
 class CGridCtrl;
@@ -83,12 +84,20 @@ protected:
 private:
     void SetupGrid();
     void CopyFieldsToGrid();
+    // Lays the grid's copies of the fields over its cells.
+    void FitFieldsToGrid();
     void OnTimer();
 
-    // Per line of the block: its number of entries and where the grid's fields came from.
+    // Where one of the grid's fields came from: its index in the block's line
+    // and the rectangle it had there.
+    struct FieldOrigin {
+        size_t index = 0;
+        DiagramRect rect;
+    };
+    // Per line of the block: its number of entries and the origins of the grid's fields.
     struct FieldSlots {
         size_t nCount = 0;
-        std::vector<size_t> indices;
+        std::vector<FieldOrigin> origins;
     };
 
     MsgTxtDisplayContext m_context;

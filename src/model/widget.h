@@ -27,6 +27,14 @@ enum WidgetKind : int {
     WIDGET_GRAPH = -104,
 };
 
+// Display lines a field of the kind covers, from its own line down: 4 for a
+// graph, 3 for a scope or a pointer, 1 for every other kind.
+constexpr int WidgetLines(int nKind) {
+    if (nKind == WIDGET_GRAPH) return 4;
+    if (nKind == WIDGET_SCOPE || nKind == WIDGET_POINTER) return 3;
+    return 1;
+}
+
 // A Windows COLORREF (0x00BBGGRR) from its three components.
 constexpr uint32_t WidgetColorRef(int r, int g, int b) {
     return uint32_t(r & 0xFF) | (uint32_t(g & 0xFF) << 8) | (uint32_t(b & 0xFF) << 16);

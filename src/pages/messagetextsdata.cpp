@@ -1,7 +1,7 @@
 #include "pages/messagetextsdata.h"
 
-#include "model/widget.h"
 #include "model/dorvadoc.h"
+#include "model/widget.h"
 #include "pages/msgtextfieldplacement.h"
 
 namespace Placement = MsgTextFieldPlacement;
@@ -15,7 +15,7 @@ void CMessageTextsData::OnInitDialog() {
     for (FieldGroup::value_type& list : m_pGrid->LineWidgets()) list.clear();
     for (const auto& list : m_fields1)
         for (const std::unique_ptr<CWidget>& pField : list)
-            if (pField->m_pBlock) Placement::FitFieldRect(*m_pGrid, *pField);
+            if (pField->m_pBlock) m_pGrid->FitFieldRect(*pField);
     CopyGroup(m_fields1, stored, true);
     CopyGroup(m_fields1, m_pGrid->LineWidgets(), true);
     m_pGrid->RefreshGrid();

@@ -1,9 +1,9 @@
 #include "pages/messagetextsnewdata.h"
 
-#include "model/paramtables.h"
-#include "model/widget.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
+#include "model/paramtables.h"
+#include "model/widget.h"
 #include "pages/msgtextfieldplacement.h"
 #include "pages/msgtextinsertdialogs.h"
 #include "platform/uiservices.h"
@@ -62,7 +62,7 @@ void CMessageTextsNewData::OnInitDialog() {
         FieldGroup& stored = StoredGroup(nSet);
         for (FieldGroup::value_type& list : stored) list.clear();
         for (const auto& list : FieldsOf(nSet))
-            for (const std::unique_ptr<CWidget>& pField : list) Placement::FitFieldRect(*m_pGrid, *pField);
+            for (const std::unique_ptr<CWidget>& pField : list) m_pGrid->FitFieldRect(*pField);
         CopyGroup(FieldsOf(nSet), stored);
     }
     for (FieldGroup::value_type& list : m_pGrid->LineWidgets()) list.clear();
@@ -220,7 +220,7 @@ CWidget* CMessageTextsNewData::PlaceField(const NewField& f) {
     CGridCore& grid = *m_pGrid;
     int r = 0, c = 0;
     Placement::TargetCell(grid, r, c);
-    const int h = Placement::FieldLines(f.nKind);
+    const int h = WidgetLines(f.nKind);
     const bool bOnLine = r >= 1 && r <= CGridCore::kLines && c >= 1 && f.nWidth >= 1;
     if (!bOnLine || !Placement::Fits(Placement::QueryOf(grid, r, c, h, f.nWidth, f.nKind))) {
         RefusePosition();

@@ -9,12 +9,6 @@
 
 namespace MsgTextFieldPlacement {
 
-int FieldLines(int nKind) {
-    if (nKind == WIDGET_GRAPH) return 4;
-    if (nKind == WIDGET_SCOPE || nKind == WIDGET_POINTER) return 3;
-    return 1;
-}
-
 bool Fits(const Query& q) {
     if (q.nColumn + q.nWidth > q.nColumns) return false;
     if ((q.nKind == WIDGET_SCOPE || q.nKind == WIDGET_POINTER) && q.nLine > 2) return false;
@@ -62,18 +56,6 @@ void TargetCell(const CGridCore& grid, int& nLine, int& nColumn) {
     if (!grid.IsCellIdValid(cell)) cell = grid.PressCell();
     nLine = cell.row;
     nColumn = cell.col;
-}
-
-void FitFieldRect(CGridCore& grid, CWidget& field) {
-    // A loaded field that leaves the grid keeps the rectangle it came with.
-    const int nLines = FieldLines(field.m_nKind);
-    GridRect rc;
-    if (grid.IsCellValid(field.m_nLine, field.m_nColumn) &&
-        grid.IsCellValid(field.m_nLine + nLines - 1, field.m_nColumn + field.m_nWidth - 1) &&
-        grid.RangeRect({field.m_nLine, field.m_nColumn, field.m_nLine + nLines - 1,
-                        field.m_nColumn + field.m_nWidth - 1},
-                       rc))
-        field.m_rect = {rc.left, rc.top, rc.right + 1, rc.bottom + 1};
 }
 
 void ClearCoveredCells(CGridCore& grid, int nLine, int nColumn, int nWidth) {

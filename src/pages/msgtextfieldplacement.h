@@ -8,7 +8,6 @@
 #include "model/diagramrect.h"
 
 class CGridCore;
-class CWidget;
 
 // Where a new message-text field may go. A field starts at a display line
 // and character column, covers h lines of w columns, and must neither pass
@@ -16,9 +15,6 @@ class CWidget;
 // field of the shown set by half a row or more, nor cut a double-width
 // character in two.
 namespace MsgTextFieldPlacement {
-
-// Display lines a field of the kind covers: 4 for a graph, 3 for a scope or pointer, else 1.
-int FieldLines(int nKind);
 
 // What the rule looks at, taken from the grid by QueryOf.
 struct Query {
@@ -47,10 +43,6 @@ void TargetCell(const CGridCore& grid, int& nLine, int& nColumn);
 
 // The pixels of the cells (r, c) to (r + h - 1, c + w - 1), right and bottom exclusive.
 DiagramRect RangeRect(CGridCore& grid, int nLine, int nColumn, int nLines, int nWidth);
-
-// Fits a loaded field's rectangle to the grid (its line, column, width and kind); a field
-// that leaves the grid keeps its rectangle.
-void FitFieldRect(CGridCore& grid, CWidget& field);
 
 // Empties cells c .. c + w - 1 of line r and takes their own half bit off.
 void ClearCoveredCells(CGridCore& grid, int nLine, int nColumn, int nWidth);

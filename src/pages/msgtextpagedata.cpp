@@ -183,10 +183,7 @@ void CMsgTextPageData::SetUpGrid(int nColumns, const std::function<QString(int n
 void CMsgTextPageData::FitGridToWindow() {
     if (!m_pGrid || m_pGrid->GetRowCount() == 0) return;
     m_pGrid->SpreadOverWindow();
-    for (FieldGroup* pGroup : {&m_pGrid->LineWidgets(), &m_pGrid->SetOneWidgets(), &m_pGrid->SetTwoWidgets()})
-        for (const FieldGroup::value_type& list : *pGroup)
-            for (const std::unique_ptr<CWidget>& pField : list)
-                MsgTextFieldPlacement::FitFieldRect(*m_pGrid, *pField);
+    m_pGrid->FitFieldRects();
     m_pGrid->RefreshGrid();
 }
 

@@ -1,5 +1,6 @@
 // The simulated "Message texts" window offscreen over a fake view: its pages,
-// Details, Enter, and the parameter edit popup opened by a double-click.
+// the fields laid over their cells, Details, Enter, and the parameter edit
+// popup opened by a double-click.
 #include "messagetext/msgtxtdisplay.h"
 
 #include <gtest/gtest.h>
@@ -100,21 +101,23 @@ protected:
         sheet->setAttribute(Qt::WA_DeleteOnClose, false);
         sheet->OnInitDialog();
         sheet->show();
-        for (int i = 0; i < sheet->PageCount(); ++i) PlaceFields(*sheet->Page(i));
         return *sheet;
     }
 
-    // The copied fields laid over the cells of the page's grid, as the editor laid them.
-    static void PlaceFields(CMsgTxtDisplay& page) {
-        CGridCtrl& grid = page.Grid();
-        for (auto& list : grid.LineWidgets())
-            for (auto& f : list) {
-                if (!f) continue;
-                GridRect first, last;
-                grid.CellRect(f->m_nLine, f->m_nColumn, first);
-                grid.CellRect(f->m_nLine, f->m_nColumn + f->m_nWidth - 1, last);
-                f->m_rect = {first.left, first.top, last.right + 1, last.bottom + 1};
-            }
+    // The pixels of the page's cells from (line, column) to (last line, last column).
+    static DiagramRect CellsOf(CMsgTxtDisplay& page, int nLine, int nColumn, int nLastLine, int nLastColumn) {
+        GridRect first, last;
+        EXPECT_TRUE(page.Grid().CellRect(nLine, nColumn, first));
+        EXPECT_TRUE(page.Grid().CellRect(nLastLine, nLastColumn, last));
+        return {first.left, first.top, last.right + 1, last.bottom + 1};
+    }
+
+    static std::vector<DiagramRect> StoredRects(const CBlockMSGTEXT& text) {
+        std::vector<DiagramRect> rects;
+        for (int nLine = 0; nLine < CBlockMSGTEXT::kLines; ++nLine)
+            for (size_t i = 0; i < text.FieldArray(nLine).size(); ++i)
+                if (const CWidget* pField = text.FieldAt(nLine, i)) rects.push_back(pField->m_rect);
+        return rects;
     }
 
     static CWidget& FieldOn(CMsgTxtDisplay& page, int nLine) {
@@ -192,9 +195,65 @@ TEST_F(MsgTxtDisplayTest, DoubleClickOpensThePopupOverTheField) {
     ASSERT_NE(pPopup, nullptr);
     EXPECT_TRUE(pPopup->isVisible());
     EXPECT_EQ(pPopup->geometry(), FieldOn(page, 0).m_rect.ToQRect());
+    EXPECT_EQ(pPopup->geometry(), CellsOf(page, 1, 1, 1, 6).ToQRect()) << "over the field's six cells";
+    // The window sized anew: the popup stays over its field.
+    sheet->resize(sheet->size() + QSize(90, 30));
+    QApplication::processEvents();
+    ASSERT_TRUE(page.Grid().IsParamEditorOpen());
+    EXPECT_EQ(pPopup->geometry(), CellsOf(page, 1, 1, 1, 6).ToQRect()) << "left behind by a resize";
     EXPECT_EQ(pPopup->Kind(), ParamEditKind::integerSpin);
     EXPECT_EQ(Edit(*pPopup, ParamEditId::kFirstEdit)->text(), "1234");
     EXPECT_EQ(sheet->focusWidget(), Edit(*pPopup, ParamEditId::kFirstEdit));
+}
+
+// The fields come with the rectangles of the editor page that placed them;
+// the page lays its copies over its own cells when it opens and whenever its
+// grid is laid out anew. A line of the newer series goes on past the twelfth
+// column at that column's width, out of the window; a field that leaves the
+// text's 24 columns (a damaged file) keeps its rectangle. The block keeps its
+// rectangles.
+TEST_F(MsgTxtDisplayTest, FieldsLieOverTheirCellsWheneverTheGridIsLaidOut) {
+    auto* pText = static_cast<CBlockMSGTEXT*>(doc.AddObject(CreateBlockByType(810, nullptr)));
+    const struct {
+        int nLine, nColumn, nWidth, nKind;
+    } fields[] = {{1, 1, 12, WIDGET_SCOPE}, {4, 3, 6, 0}, {2, 10, 6, 0}, {3, 14, 5, 0}, {4, 20, 8, 0}};
+    for (const auto& f : fields) {
+        AddField(*pText, f.nLine - 1, counter, 16, f.nKind);
+        CWidget& added = *pText->FieldAt(f.nLine - 1, pText->FieldArray(f.nLine - 1).size() - 1);
+        added.m_nColumn = f.nColumn;
+        added.m_nWidth = f.nWidth;
+        added.m_rect = {1, 2, 3, 4};
+    }
+    const std::vector<DiagramRect> stored = StoredRects(*pText);
+    CAllDisplayMsgTxts& s = OpenSheet();
+    CMsgTxtDisplay& page = *s.Page(0);
+    const auto shown = [&page](int nLine, int nColumn) -> const CWidget& {
+        for (const auto& pField : page.Grid().LineWidgets()[size_t(nLine - 1)])
+            if (pField->m_nColumn == nColumn) return *pField;
+        ADD_FAILURE() << "no field at " << nLine << "," << nColumn;
+        return *page.Grid().LineWidgets()[0].front();
+    };
+    const auto expectLaidOut = [&] {
+        const int nCell = page.Grid().ColumnWidthAt(12);
+        EXPECT_EQ(shown(1, 1).m_rect, CellsOf(page, 1, 1, 3, 12)) << "the scope over three lines";
+        EXPECT_EQ(shown(4, 3).m_rect, CellsOf(page, 4, 3, 4, 8));
+        DiagramRect past = CellsOf(page, 2, 10, 2, 12);
+        past.right += 3 * nCell;
+        EXPECT_EQ(shown(2, 10).m_rect, past) << "columns 13 to 15 after the twelfth";
+        DiagramRect beyond = CellsOf(page, 3, 12, 3, 12);
+        beyond.left = beyond.right + nCell;
+        beyond.right = beyond.left + 5 * nCell;
+        EXPECT_EQ(shown(3, 14).m_rect, beyond) << "columns 14 to 18, right of the window";
+        EXPECT_GE(beyond.left, page.Grid().viewport()->width());
+        EXPECT_EQ(shown(4, 20).m_rect, (DiagramRect{1, 2, 3, 4})) << "the damaged field as loaded";
+        EXPECT_EQ(StoredRects(*pText), stored);
+    };
+    expectLaidOut();
+    const int nCellBefore = page.Grid().ColumnWidthAt(1);
+    s.resize(s.size() + QSize(120, 60));
+    QApplication::processEvents();
+    ASSERT_NE(page.Grid().ColumnWidthAt(1), nCellBefore) << "the grid was not laid out anew";
+    expectLaidOut();
 }
 
 TEST_F(MsgTxtDisplayTest, GraphFieldOpensNothing) {
@@ -324,6 +383,7 @@ TEST_F(MsgTxtDisplayTest, PopupFollowsItsFieldWhenTheSheetMoves) {
 
 TEST_F(MsgTxtDisplayTest, PageApplyCarriesEveryFieldBack) {
     CBlockMSGTEXT& text = AddText(0, 1);
+    const std::vector<DiagramRect> stored = StoredRects(text);
     CMsgTxtDisplay& page = *OpenSheet().Page(0);
     FieldOn(page, 0).m_nColumn = 3;
     page.Grid().SetCellText(1, 2, QStringLiteral("Q"));
@@ -331,6 +391,9 @@ TEST_F(MsgTxtDisplayTest, PageApplyCarriesEveryFieldBack) {
     EXPECT_EQ(page.m_strCells[size_t(1 * 13 + 2)], "Q");
     ASSERT_NE(text.FieldAt(0, 0), nullptr);
     EXPECT_EQ(text.FieldAt(0, 0)->m_nColumn, 3);
+    // The rectangles are the editor's, not the display's.
+    EXPECT_NE(FieldOn(page, 0).m_rect, stored.front());
+    EXPECT_EQ(StoredRects(text), stored);
     // The graph shows no block and stays.
     ASSERT_NE(text.FieldAt(3, 0), nullptr);
     EXPECT_EQ(text.FieldAt(3, 0)->m_nKind, WIDGET_GRAPH);
