@@ -64,11 +64,26 @@ protected:
         CDorvaView& view = *static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
         const CSimIoPanel::Control* pControl =
             sim.InputBar()->ControlOf(*FirstOfType(view.Document(), kInputType));
-        if (!pControl || !pControl->pButton) return nullptr;
+        if (!pControl || !pControl->pButton) {
+            ADD_FAILURE() << "the Inputs panel has no button for the input";
+            return nullptr;
+        }
         QTest::mouseClick(pControl->pButton, Qt::LeftButton);
-        if (!WaitFor([&] { return slot.Sheet() && ShownOnScreen(*slot.Sheet()); })) return nullptr;
+        if (!WaitFor([&] { return slot.Sheet() != nullptr; })) {
+            ADD_FAILURE() << "the click left the input " << (pControl->pButton->isChecked() ? "on" : "off")
+                          << " and made no display";
+            return nullptr;
+        }
         CAllDisplayMsgTxts* pSheet = slot.Sheet();
-        if (!WaitFor([&] { return pSheet->frameGeometry().size() != pSheet->size(); })) return nullptr;
+        if (!WaitFor([&] { return ShownOnScreen(*pSheet); })) {
+            ADD_FAILURE() << "the display is not shown: visible " << pSheet->isVisible() << ", exposed "
+                          << (pSheet->windowHandle() && pSheet->windowHandle()->isExposed());
+            return nullptr;
+        }
+        if (!WaitFor([&] { return pSheet->frameGeometry().size() != pSheet->size(); })) {
+            ADD_FAILURE() << "the window manager never decorated the display";
+            return nullptr;
+        }
         Settle();
         return pSheet;
     }
