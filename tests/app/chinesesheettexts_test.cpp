@@ -23,6 +23,7 @@
 #include "model/dorvadoc.h"
 #include "pages/allpropertysheet.h"
 #include "pages/blockpropertiesui.h"
+#include "pages/sheettable.h"
 #include "simulation/simulation.h"
 #include "view/dorvaview.h"
 
@@ -33,11 +34,7 @@ constexpr uint16_t kOlder = 0x2188;
 
 // A control and the source of its Chinese text: a key of the Chinese text
 // map, or an id of the Chinese string table.
-struct Caption {
-    int nControl;
-    int nKey;
-    bool bStringTable = false;
-};
+using Caption = SheetTable::ControlText;
 
 struct SheetRow {
     int nType;

@@ -17,6 +17,7 @@
 #include "messagetext/alldisplaymsgtxts.h"
 #include "messagetext/msgtxtdisplay.h"
 #include "messagetext/msgtxtsdisplayslot.h"
+#include "messagetext/storedfieldrects.h"
 #include "model/widget.h"
 #include "pages/allpropertysheet.h"
 #include "pages/blockpropertiesui.h"
@@ -170,14 +171,6 @@ protected:
             }
         EXPECT_EQ(nFields, std::size(kPlacements));
         EXPECT_EQ(StoredRects(text), stored) << "the display changed the block's rectangles";
-    }
-
-    static std::vector<DiagramRect> StoredRects(const CBlockMSGTEXT& text) {
-        std::vector<DiagramRect> rects;
-        for (int nLine = 0; nLine < CBlockMSGTEXT::kLines; ++nLine)
-            for (size_t i = 0; i < text.FieldArray(nLine).size(); ++i)
-                if (const CWidget* pField = text.FieldAt(nLine, i)) rects.push_back(pField->m_rect);
-        return rects;
     }
 
     // The cells of the page's grid that show the text lie inside the grid's

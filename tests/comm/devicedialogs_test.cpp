@@ -49,6 +49,24 @@ QString English(int nId) {
     }
 }
 
+// An edit set to a start text, then Up or Down pressed in it, and the text it shows after.
+struct KeyStep {
+    QLineEdit* pEdit;
+    const char* pszStart;
+    Qt::Key key;
+    const char* pszAfter;
+};
+
+void ExpectKeySteps(std::initializer_list<KeyStep> steps) {
+    for (const KeyStep& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.pEdit->objectName().toStdString() << " " << step.pszStart
+                                        << (step.key == Qt::Key_Up ? " Up" : " Down"));
+        step.pEdit->setText(QString::fromLatin1(step.pszStart));
+        PressKeyIn(*step.pEdit, step.key);
+        EXPECT_EQ(step.pEdit->text().toStdString(), step.pszAfter);
+    }
+}
+
 // Records the boxes and answers them from a script (OK when it runs out).
 class ScriptedUi : public IUiServices {
 public:
@@ -187,12 +205,7 @@ TEST_F(DeviceDialogsTest, ClockUpAndDownStepTheEditsAsTheArrowsDo) {
     dialogs.ShowModeless(4);
     CSetClockDlg* pDlg = set.ClockDialog();
     ASSERT_TRUE(pDlg);
-    const struct {
-        QLineEdit* pEdit;
-        const char* pszStart;
-        Qt::Key key;
-        const char* pszAfter;
-    } cases[] = {
+    ExpectKeySteps({
         {pDlg->HourEdit(), "9", Qt::Key_Up, "10"},
         {pDlg->HourEdit(), "23", Qt::Key_Up, "23"},
         {pDlg->HourEdit(), "0", Qt::Key_Down, "0"},
@@ -204,14 +217,7 @@ TEST_F(DeviceDialogsTest, ClockUpAndDownStepTheEditsAsTheArrowsDo) {
         {pDlg->CalibrationEdit(), "30", Qt::Key_Up, "30"},
         {pDlg->CalibrationEdit(), "-30", Qt::Key_Down, "-30"},
         {pDlg->CalibrationEdit(), "-1", Qt::Key_Up, "0"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pEdit->objectName().toStdString() << " " << c.pszStart
-                                        << (c.key == Qt::Key_Up ? " Up" : " Down"));
-        c.pEdit->setText(QString::fromLatin1(c.pszStart));
-        PressKeyIn(*c.pEdit, c.key);
-        EXPECT_EQ(c.pEdit->text().toStdString(), c.pszAfter);
-    }
+    });
     pDlg->Button("write")->click();
     EXPECT_EQ(std::vector<int>({m_settings.clock.m_nHour, m_settings.clock.m_nSecond}),
               std::vector<int>({0, 0}))
@@ -283,12 +289,7 @@ TEST_F(DeviceDialogsTest, SummerWinterUpAndDownStepTheEditsAsTheArrowsDo) {
     dialogs.ShowModeless(5);
     CSummerWinterDlg* pDlg = set.SummerWinterDialog();
     ASSERT_TRUE(pDlg);
-    const struct {
-        QLineEdit* pEdit;
-        const char* pszStart;
-        Qt::Key key;
-        const char* pszAfter;
-    } cases[] = {
+    ExpectKeySteps({
         {pDlg->EndMonthEdit(), "12", Qt::Key_Up, "12"},
         {pDlg->EndMonthEdit(), "12", Qt::Key_Down, "11"},
         {pDlg->EndMonthEdit(), "1", Qt::Key_Down, "1"},
@@ -298,14 +299,7 @@ TEST_F(DeviceDialogsTest, SummerWinterUpAndDownStepTheEditsAsTheArrowsDo) {
         {pDlg->MinutesEdit(), "180", Qt::Key_Up, "180"},
         {pDlg->MinutesEdit(), "0", Qt::Key_Down, "0"},
         {pDlg->MinutesEdit(), "59", Qt::Key_Up, "60"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pEdit->objectName().toStdString() << " " << c.pszStart
-                                        << (c.key == Qt::Key_Up ? " Up" : " Down"));
-        c.pEdit->setText(QString::fromLatin1(c.pszStart));
-        PressKeyIn(*c.pEdit, c.key);
-        EXPECT_EQ(c.pEdit->text().toStdString(), c.pszAfter);
-    }
+    });
 
     // A step runs the typing rules: January 30 stepped to February ends on the
     // 28th, and the day steps no further than February's length.

@@ -20,6 +20,7 @@
 #include "messagetext/alldisplaymsgtxts.h"
 #include "messagetext/msgtxtsdisplayslot.h"
 #include "messagetext/parameditpopup.h"
+#include "messagetext/storedfieldrects.h"
 #include "model/blockfactory.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
@@ -110,14 +111,6 @@ protected:
         EXPECT_TRUE(page.Grid().CellRect(nLine, nColumn, first));
         EXPECT_TRUE(page.Grid().CellRect(nLastLine, nLastColumn, last));
         return {first.left, first.top, last.right + 1, last.bottom + 1};
-    }
-
-    static std::vector<DiagramRect> StoredRects(const CBlockMSGTEXT& text) {
-        std::vector<DiagramRect> rects;
-        for (int nLine = 0; nLine < CBlockMSGTEXT::kLines; ++nLine)
-            for (size_t i = 0; i < text.FieldArray(nLine).size(); ++i)
-                if (const CWidget* pField = text.FieldAt(nLine, i)) rects.push_back(pField->m_rect);
-        return rects;
     }
 
     static CWidget& FieldOn(CMsgTxtDisplay& page, int nLine) {
