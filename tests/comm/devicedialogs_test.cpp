@@ -49,24 +49,6 @@ QString English(int nId) {
     }
 }
 
-// An edit set to a start text, then Up or Down pressed in it, and the text it shows after.
-struct KeyStep {
-    QLineEdit* pEdit;
-    const char* pszStart;
-    Qt::Key key;
-    const char* pszAfter;
-};
-
-void ExpectKeySteps(std::initializer_list<KeyStep> steps) {
-    for (const KeyStep& step : steps) {
-        SCOPED_TRACE(testing::Message() << step.pEdit->objectName().toStdString() << " " << step.pszStart
-                                        << (step.key == Qt::Key_Up ? " Up" : " Down"));
-        step.pEdit->setText(QString::fromLatin1(step.pszStart));
-        PressKeyIn(*step.pEdit, step.key);
-        EXPECT_EQ(step.pEdit->text().toStdString(), step.pszAfter);
-    }
-}
-
 // Records the boxes and answers them from a script (OK when it runs out).
 class ScriptedUi : public IUiServices {
 public:

@@ -129,22 +129,13 @@ TEST_F(IoStatusDlgTest, Opening) {
 
 TEST_F(IoStatusDlgTest, UpAndDownStepTheRefreshTimeAsItsArrowsDo) {
     Open();
-    const struct {
-        const char* pszStart;
-        Qt::Key key;
-        const char* pszAfter;
-    } cases[] = {
-        {"3", Qt::Key_Up, "4"},
-        {"30", Qt::Key_Up, "30"},
-        {"1", Qt::Key_Down, "1"},
-        {"2", Qt::Key_Down, "1"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pszStart << (c.key == Qt::Key_Up ? " Up" : " Down"));
-        m_dlg.RefreshEdit()->setText(QString::fromLatin1(c.pszStart));
-        PressKeyIn(*m_dlg.RefreshEdit(), c.key);
-        EXPECT_EQ(m_dlg.RefreshEdit()->text().toStdString(), c.pszAfter);
-    }
+    QLineEdit* pRefresh = m_dlg.RefreshEdit();
+    ExpectKeySteps({
+        {pRefresh, "3", Qt::Key_Up, "4"},
+        {pRefresh, "30", Qt::Key_Up, "30"},
+        {pRefresh, "1", Qt::Key_Down, "1"},
+        {pRefresh, "2", Qt::Key_Down, "1"},
+    });
     QTest::mouseClick(m_dlg.ConnectButton(), Qt::LeftButton);
     EXPECT_EQ(m_dlg.TimerInterval(), 1000) << "the refresh time the keys left";
 }
