@@ -107,8 +107,8 @@ CParamEditPopup::~CParamEditPopup() = default;
 
 void CParamEditPopup::OnInitDialog() {
     m_pField = m_grid.SelectedWidget();
-    FollowField();
     BuildControls();
+    FollowField();
     show();
     raise();
     // The first control that takes the focus gets it.
@@ -123,23 +123,39 @@ void CParamEditPopup::OnInitDialog() {
 
 void CParamEditPopup::FollowField() {
     if (!m_pField) return;
-    setGeometry(m_pField->m_rect.ToQRect());
+    const QWidget* pGridWindow = parentWidget();
+    setGeometry(ParamEditPopupRect(m_pField->m_rect.ToQRect(), pGridWindow ? pGridWindow->rect() : QRect()));
+    LayOutControls();
+}
+
+ParamEditLayout CParamEditPopup::LayoutFor(QSize size) const {
+    return BuildParamEditLayout(*m_pField->m_pBlock, m_pField->m_nParamIndex, m_pField->m_nKind,
+                                QRect(QPoint(0, 0), size), m_pField->m_nWidth);
 }
 
 void CParamEditPopup::BuildControls() {
     setFocusPolicy(Qt::StrongFocus);
     if (!m_pField || !m_pField->m_pBlock) return;
-    m_layout =
-        BuildParamEditLayout(*m_pField->m_pBlock, m_pField->m_nParamIndex, m_pField->m_nKind,
-                             QRect(QPoint(0, 0), m_pField->m_rect.ToQRect().size()), m_pField->m_nWidth);
+    m_layout = LayoutFor(size());
     for (const Ctl& ctl : m_layout.controls) {
         QWidget* pControl = MakeControl(ctl);
         pControl->setObjectName(QString::number(ctl.nId));
-        pControl->setGeometry(ctl.rc);
         pControl->setEnabled(ctl.bEnabled);
         pControl->installEventFilter(this);
-        m_controls.emplace(ctl.nId, pControl);
+        m_controls.push_back(pControl);
         pControl->show();
+    }
+}
+
+void CParamEditPopup::LayOutControls() {
+    // The cells follow the popup's size by the rules it opened with; the
+    // controls stay, with what the user typed, ticked or chose and the focus.
+    if (m_controls.empty()) return;
+    const ParamEditLayout layout = LayoutFor(size());
+    if (layout.controls.size() != m_controls.size()) return;
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        m_layout.controls[i].rc = layout.controls[i].rc;
+        m_controls[i]->setGeometry(layout.controls[i].rc);
     }
 }
 
@@ -180,13 +196,16 @@ QWidget* CParamEditPopup::MakeControl(const Ctl& ctl) {
 }
 
 QWidget* CParamEditPopup::Control(int nId) const {
-    const auto it = m_controls.find(nId);
-    return it == m_controls.end() ? nullptr : it->second;
+    for (size_t i = 0; i < m_controls.size(); ++i)
+        if (m_layout.controls[i].nId == nId) return m_controls[i];
+    return nullptr;
 }
 
 ParamEditValues CParamEditPopup::ReadValues() const {
     ParamEditValues values;
-    for (const auto& [nId, pControl] : m_controls) {
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        const int nId = m_layout.controls[i].nId;
+        QWidget* pControl = m_controls[i];
         if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) values.texts.insert(nId, pEdit->text());
         if (auto* pCheck = qobject_cast<QCheckBox*>(pControl)) values.checks.insert(nId, pCheck->isChecked());
         if (auto* pList = qobject_cast<QComboBox*>(pControl)) values.nSelection = pList->currentIndex();

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "grid/gridhost.h"
 #include "messagetext/msgtxtdisplaycontext.h"
@@ -18,7 +18,9 @@ class QLineEdit;
 // display, with the controls of the field's kind in a row of cells as wide as
 // the field's characters. Enter applies the value and closes, Esc closes;
 // the grid closes it (applying or not) when another field is clicked. It
-// lives in the grid's window, so it moves with the display.
+// lives in the grid's window, so it moves with the display; it lies inside
+// that window, over its field or, where the field runs past the window's
+// edge, beside the edge.
 class CParamEditPopup : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +31,7 @@ public:
     void OnInitDialog();
     // With bApply, checks the value and writes it into the block, or shows the message.
     void ApplyValue(bool bApply);
-    // Lays the popup over its field again.
+    // Lays the popup over its field again and its controls over its cells.
     void FollowField();
 
     ParamEditKind Kind() const { return m_layout.kind; }
@@ -43,7 +45,10 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
+    // The controls of the field's kind for a popup of this size.
+    ParamEditLayout LayoutFor(QSize size) const;
     void BuildControls();
+    void LayOutControls();
     QWidget* MakeControl(const ParamEditControl& ctl);
     // Esc and Enter; true when handled. The spins take the arrows of their buddies.
     bool HandleKey(int nKey);
@@ -54,7 +59,7 @@ private:
     MsgTxtDisplayContext m_context;
     CWidget* m_pField = nullptr;
     ParamEditLayout m_layout;
-    std::multimap<int, QWidget*> m_controls;
+    std::vector<QWidget*> m_controls;  // those of m_layout.controls, in its order
 };
 
 // The grid's handle on an open popup: it forwards the apply and, when the grid

@@ -346,6 +346,17 @@ ParamEditLayout BuildParamEditLayout(const CBlockObj& block, int nParam, int nFi
     return layout;
 }
 
+QRect ParamEditPopupRect(QRect rcField, QRect rcVisible) {
+    if (rcVisible.isEmpty()) return rcField;
+    QRect rc(rcField.topLeft(), QSize(std::min(rcField.width(), rcVisible.width()),
+                                      std::min(rcField.height(), rcVisible.height())));
+    if (rc.right() > rcVisible.right()) rc.moveRight(rcVisible.right());
+    if (rc.bottom() > rcVisible.bottom()) rc.moveBottom(rcVisible.bottom());
+    if (rc.left() < rcVisible.left()) rc.moveLeft(rcVisible.left());
+    if (rc.top() < rcVisible.top()) rc.moveTop(rcVisible.top());
+    return rc;
+}
+
 ParamApplyResult ApplyParamEdit(CBlockObj& b, int nParam, int nFieldKind, const ParamEditValues& values,
                                 const std::function<QString(int nId)>& pfnText) {
     ParamApplyResult result;

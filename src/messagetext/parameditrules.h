@@ -78,6 +78,14 @@ struct ParamEditLayout {
 ParamEditLayout BuildParamEditLayout(const CBlockObj& block, int nParam, int nFieldKind, QRect rcField,
                                      int nCells);
 
+// Where the popup of a field lies in the grid window: over the field's
+// rectangle, moved left or up just enough (and made no larger than the
+// window) to lie inside rcVisible, the window's visible area. A line of the
+// newer series goes on past the window's right edge; the popup of a field
+// out there comes in beside the edge, so that its value and arrows can be
+// seen. An empty rcVisible (a window not laid out yet) leaves the field's rectangle.
+QRect ParamEditPopupRect(QRect rcField, QRect rcVisible);
+
 // What the popup's controls hold when the value is confirmed.
 struct ParamEditValues {
     QHash<int, QString> texts;  // edits by id

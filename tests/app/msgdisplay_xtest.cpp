@@ -3,20 +3,24 @@
 // showing its page whole, the four lines of twelve characters, the tabs and
 // the Details button; when the user sizes the window, the page and its grid
 // follow, and the fields placed in the text's editor page lie over their
-// cells.
+// cells. A double click on a field opens its parameter popup, whose value
+// and arrows stay usable inside the window whatever its size.
 #include <X11/keysym.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <span>
 
 #include "blocks/msgtextblock.h"
 #include "grid/gridctrl.h"
 #include "messagetext/alldisplaymsgtxts.h"
 #include "messagetext/msgtxtdisplay.h"
 #include "messagetext/msgtxtsdisplayslot.h"
+#include "messagetext/parameditpopup.h"
 #include "messagetext/storedfieldrects.h"
 #include "model/widget.h"
 #include "pages/allpropertysheet.h"
@@ -94,19 +98,27 @@ protected:
     struct Placement {
         int nLine, nColumn, nEntry;
     };
+    // The counter's count at the start of line 4 and its on threshold on line 1.
     static constexpr Placement kPlacements[] = {{4, 1, 0}, {1, 5, 1}};
+    // The on threshold from column 10 on: its six characters run past the
+    // display's twelfth column, as a line of the newer series does.
+    static constexpr Placement kPastTheTwelfth[] = {{2, 10, 1}};
 
     // The user opens the message text's block properties, chooses the
     // counter, and for each placement clicks the cell and double-clicks the
     // parameter; then OK. The editor page lays the fields over its own cells.
-    static void PlaceCounterFields(CDorvaView& view, CDorvaDoc& doc) {
+    static void PlaceCounterFields(CDorvaView& view, CDorvaDoc& doc) { PlaceFields(view, doc, kPlacements); }
+    static void PlaceFieldPastTheTwelfth(CDorvaView& view, CDorvaDoc& doc) {
+        PlaceFields(view, doc, kPastTheTwelfth);
+    }
+    static void PlaceFields(CDorvaView& view, CDorvaDoc& doc, std::span<const Placement> placements) {
         auto* pProps = view.findChild<CBlockPropertiesUi*>();
         ASSERT_NE(pProps, nullptr);
         bool bPlaced = false;
-        QTimer::singleShot(0, [&bPlaced] {
+        QTimer::singleShot(0, [&bPlaced, placements] {
             auto* pSheet = qobject_cast<CAllPropertySheet*>(QApplication::activeModalWidget());
             if (!pSheet) return;
-            bPlaced = WaitFor([&] { return ShownOnScreen(*pSheet); }) && PlaceInPage(*pSheet);
+            bPlaced = WaitFor([&] { return ShownOnScreen(*pSheet); }) && PlaceInPage(*pSheet, placements);
             if (bPlaced)
                 QTest::mouseClick(pSheet->Button(SheetButton::kOk), Qt::LeftButton);
             else
@@ -115,7 +127,7 @@ protected:
         pProps->OpenBlockSheet(*FirstOfType(doc, kMessageTextType));
         ASSERT_TRUE(bPlaced) << "the editor page did not place the fields";
     }
-    static bool PlaceInPage(CAllPropertySheet& sheet) {
+    static bool PlaceInPage(CAllPropertySheet& sheet, std::span<const Placement> placements) {
         auto* pPage = dynamic_cast<CMsgTextPage*>(sheet.TypePageWidget());
         if (!pPage) return false;
         CGridCtrl& grid = *pPage->Grid();
@@ -125,7 +137,7 @@ protected:
         if (pBlocks->count() != 1) return false;
         QTest::mouseClick(pBlocks->viewport(), Qt::LeftButton, {},
                           pBlocks->visualItemRect(pBlocks->item(0)).center());
-        for (const Placement& at : kPlacements) {
+        for (const Placement& at : placements) {
             GridRect rc;
             if (!grid.CellRect(at.nLine, at.nColumn, rc) || pParameters->count() <= at.nEntry) return false;
             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
@@ -171,6 +183,66 @@ protected:
             }
         EXPECT_EQ(nFields, std::size(kPlacements));
         EXPECT_EQ(StoredRects(text), stored) << "the display changed the block's rectangles";
+    }
+
+    // The user's double click on a point of the page's grid opens the
+    // parameter popup; the popup once it shows.
+    static CParamEditPopup* OpenPopup(CMsgTxtDisplay& page, QPoint pt) {
+        XTestMouse mouse(X11Connection());
+        if (!mouse.DoubleClick(*page.Grid().viewport(), pt) ||
+            !WaitFor([&] { return page.ParamEditor() && ShownOnScreen(*page.ParamEditor()); }))
+            return nullptr;
+        Settle();
+        return page.ParamEditor();
+    }
+
+    // The popup of a counter value lies at rcPopup inside the grid's window,
+    // cut into cells of the field's characters: its value edit spans all
+    // cells but the last, its arrows fill the last, both shown and inside
+    // the popup; the value has the focus.
+    static void ExpectValueAndArrows(CMsgTxtDisplay& page, const CParamEditPopup& popup, QRect rcPopup) {
+        const QRect rc = popup.geometry();
+        EXPECT_EQ(rc, rcPopup) << "the popup lies at " << rc.x() << "," << rc.y() << " " << rc.width() << "x"
+                               << rc.height() << ", not at " << rcPopup.x() << "," << rcPopup.y() << " "
+                               << rcPopup.width() << "x" << rcPopup.height();
+        EXPECT_TRUE(page.Grid().viewport()->rect().contains(rc)) << "the popup runs out of the display";
+        QWidget* pValue = popup.Control(ParamEditId::kFirstEdit);
+        QWidget* pArrows = popup.Control(ParamEditId::kFirstSpin);
+        ASSERT_TRUE(pValue && pArrows);
+        const int nCells = popup.Field()->m_nWidth;
+        const int nCell = rc.width() / nCells;
+        const QRect rcLast((nCells - 1) * nCell, 0, nCell, rc.height());
+        const QRect rcArrows = pArrows->geometry();
+        const QRect rcValue = pValue->geometry();
+        EXPECT_EQ(rcArrows, rcLast) << "the arrows lie at " << rcArrows.x() << "," << rcArrows.y() << " "
+                                    << rcArrows.width() << "x" << rcArrows.height() << " in a popup of "
+                                    << rc.width() << "x" << rc.height();
+        EXPECT_TRUE(rcValue.left() == 0 && rcValue.right() + 1 == rcLast.left() &&
+                    popup.rect().contains(rcValue))
+            << "the value lies at " << rcValue.x() << "," << rcValue.y() << " " << rcValue.width() << "x"
+            << rcValue.height() << " in a popup of " << rc.width() << "x" << rc.height();
+        EXPECT_TRUE(ShownOnScreen(*pValue) && ShownOnScreen(*pArrows))
+            << "the value or the arrows are hidden";
+        EXPECT_EQ(popup.window()->focusWidget(), pValue) << "the value lost the focus";
+    }
+
+    // A digit key typed on the keyboard; the text of the popup's value then.
+    static QString TypeDigit(const CParamEditPopup& popup, xcb_keysym_t digit) {
+        auto* pValue = qobject_cast<QLineEdit*>(popup.Control(ParamEditId::kFirstEdit));
+        if (!pValue) return {};
+        const QString strBefore = pValue->text();
+        KeyByX(digit);
+        EXPECT_TRUE(WaitFor([&] { return pValue->text() != strBefore; }))
+            << "the digit did not reach the value";
+        return pValue->text();
+    }
+
+    // Enter applies the value and closes the popup: the counter's on threshold is the value typed.
+    static void EnterReachesTheCounter(CMsgTxtDisplay& page, const CBlockObj& counter,
+                                       const QString& strTyped) {
+        KeyByX(XK_Return);
+        EXPECT_TRUE(WaitFor([&] { return !page.Grid().IsParamEditorOpen(); })) << "Enter left the popup open";
+        EXPECT_EQ(counter.m_nPar9, strTyped.toInt()) << "the value typed is " << qPrintable(strTyped);
     }
 
     // The cells of the page's grid that show the text lie inside the grid's
@@ -289,6 +361,77 @@ TEST_F(MessageDisplayX, FieldsPlacedInTheEditorPageLieOverTheirCells) {
     KeyByX(XK_Escape);
     EXPECT_TRUE(WaitFor([&] { return !page.Grid().IsParamEditorOpen(); }));
     EXPECT_EQ(StoredRects(*pText), stored);
+    Frame()->OnCommand(cmd::Simulation);
+    Settle();
+}
+
+// A popup open while the user sizes the display, smaller and then larger: it
+// stays over its field, with its value and arrows laid out again over the
+// field's cells, keeping the digit typed before and the focus; a digit typed
+// after and Enter put the value into the block.
+TEST_F(MessageDisplayX, PopupLaysOutItsControlsAgainAfterEachResize) {
+    CSimWindow* pSim = SimulateInputToMessageText(PlaceCounterFields);
+    ASSERT_NE(pSim, nullptr);
+    CDorvaView* pView = static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
+    auto* pSlot = pView->findChild<CMsgTxtsDisplaySlot*>();
+    ASSERT_NE(pSlot, nullptr);
+    CAllDisplayMsgTxts* pSheet = TurnTheTextOn(*pSim, *pSlot);
+    ASSERT_NE(pSheet, nullptr) << "the message display did not open";
+    CMsgTxtDisplay& page = *pSheet->Page(0);
+    const CWidget& threshold = *page.Grid().LineWidgets()[0].at(0);
+    CParamEditPopup* pPopup = OpenPopup(page, CellsOf(page.Grid(), threshold).ToQRect().center());
+    ASSERT_NE(pPopup, nullptr) << "no parameter popup";
+    ExpectValueAndArrows(page, *pPopup, CellsOf(page.Grid(), threshold).ToQRect());
+    const QString strTyped = TypeDigit(*pPopup, XK_4);
+
+    for (const QSize change : {QSize(-60, -40), QSize(160, 90)}) {
+        const QSize pageBefore = page.size();
+        SizeByWindowManager(*pSheet, pSheet->size() + change);
+        ASSERT_TRUE(WaitFor([&] { return page.size() == pageBefore + change; }))
+            << "the page is " << page.width() << "x" << page.height();
+        Settle();
+        ASSERT_EQ(page.ParamEditor(), pPopup) << "the resize closed the popup";
+        ExpectValueAndArrows(page, *pPopup, CellsOf(page.Grid(), threshold).ToQRect());
+        EXPECT_EQ(qobject_cast<QLineEdit*>(pPopup->Control(ParamEditId::kFirstEdit))->text(), strTyped)
+            << "the resize lost what was typed";
+    }
+    EnterReachesTheCounter(page, *FirstOfType(pView->Document(), kCounterType), TypeDigit(*pPopup, XK_7));
+    Frame()->OnCommand(cmd::Simulation);
+    Settle();
+}
+
+// A field whose characters run past the display's twelfth column, out of the
+// window: a double click on its shown part opens its popup inside the
+// window, as large as the field, beside the window's right edge and over
+// the field's shown cells, with the value and arrows laid out in it; a digit
+// typed and Enter put the value into the block.
+TEST_F(MessageDisplayX, PopupOfAFieldPastTheTwelfthColumnLiesInsideTheDisplay) {
+    CSimWindow* pSim = SimulateInputToMessageText(PlaceFieldPastTheTwelfth);
+    ASSERT_NE(pSim, nullptr);
+    CDorvaView* pView = static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
+    auto* pSlot = pView->findChild<CMsgTxtsDisplaySlot*>();
+    ASSERT_NE(pSlot, nullptr);
+    CAllDisplayMsgTxts* pSheet = TurnTheTextOn(*pSim, *pSlot);
+    ASSERT_NE(pSheet, nullptr) << "the message display did not open";
+    CMsgTxtDisplay& page = *pSheet->Page(0);
+    CGridCtrl& grid = page.Grid();
+    const Placement at = kPastTheTwelfth[0];
+    const CWidget& threshold = *grid.LineWidgets()[size_t(at.nLine - 1)].at(0);
+    const QRect rcWindow = grid.viewport()->rect();
+    const QRect rcField = threshold.m_rect.ToQRect();
+    ASSERT_GT(rcField.right(), rcWindow.right()) << "the field ends inside the window";
+    GridRect first, last;
+    ASSERT_TRUE(grid.CellRect(at.nLine, at.nColumn, first) &&
+                grid.CellRect(at.nLine, CMsgTxtDisplay::kColumns - 1, last));
+    const QRect rcShown(QPoint(first.left, first.top), QPoint(last.right, last.bottom));
+
+    CParamEditPopup* pPopup = OpenPopup(page, rcShown.center());
+    ASSERT_NE(pPopup, nullptr) << "no parameter popup";
+    const QRect rcPopup(rcWindow.right() + 1 - rcField.width(), rcField.top(), rcField.width(),
+                        rcField.height());
+    ASSERT_TRUE(rcPopup.contains(rcShown));
+    ExpectValueAndArrows(page, *pPopup, rcPopup);
+    EnterReachesTheCounter(page, *FirstOfType(pView->Document(), kCounterType), TypeDigit(*pPopup, XK_7));
     Frame()->OnCommand(cmd::Simulation);
     Settle();
 }

@@ -189,14 +189,26 @@ TEST_F(MsgTxtDisplayTest, DoubleClickOpensThePopupOverTheField) {
     EXPECT_TRUE(pPopup->isVisible());
     EXPECT_EQ(pPopup->geometry(), FieldOn(page, 0).m_rect.ToQRect());
     EXPECT_EQ(pPopup->geometry(), CellsOf(page, 1, 1, 1, 6).ToQRect()) << "over the field's six cells";
-    // The window sized anew: the popup stays over its field.
-    sheet->resize(sheet->size() + QSize(90, 30));
-    QApplication::processEvents();
-    ASSERT_TRUE(page.Grid().IsParamEditorOpen());
-    EXPECT_EQ(pPopup->geometry(), CellsOf(page, 1, 1, 1, 6).ToQRect()) << "left behind by a resize";
     EXPECT_EQ(pPopup->Kind(), ParamEditKind::integerSpin);
-    EXPECT_EQ(Edit(*pPopup, ParamEditId::kFirstEdit)->text(), "1234");
-    EXPECT_EQ(sheet->focusWidget(), Edit(*pPopup, ParamEditId::kFirstEdit));
+    QLineEdit* pEdit = Edit(*pPopup, ParamEditId::kFirstEdit);
+    EXPECT_EQ(pEdit->text(), "1234");
+    QTest::keyClick(pEdit, Qt::Key_5);
+    // The window sized anew, smaller and larger: the popup stays over its
+    // field, the edit over its first five cells and the spin over the last,
+    // with the text typed and the focus.
+    for (const QSize change : {QSize(-80, -40), QSize(150, 90)}) {
+        sheet->resize(sheet->size() + change);
+        QApplication::processEvents();
+        ASSERT_TRUE(page.Grid().IsParamEditorOpen());
+        const QRect rcCells = CellsOf(page, 1, 1, 1, 6).ToQRect();
+        EXPECT_EQ(pPopup->geometry(), rcCells) << "left behind by a resize";
+        const int nCell = rcCells.width() / 6;
+        EXPECT_EQ(pPopup->Control(ParamEditId::kFirstSpin)->geometry(),
+                  QRect(5 * nCell, 0, nCell, rcCells.height()));
+        EXPECT_EQ(pEdit->geometry(), QRect(0, 7, 5 * nCell, rcCells.height() - 11));
+        EXPECT_EQ(pEdit->text(), "12345");
+        EXPECT_EQ(sheet->focusWidget(), pEdit);
+    }
 }
 
 // The fields come with the rectangles of the editor page that placed them;

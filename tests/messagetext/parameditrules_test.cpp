@@ -173,6 +173,24 @@ TEST_F(ParamEditTest, OtherFieldsHaveNoControls) {
     EXPECT_TRUE(BuildParamEditLayout(Make(811), 33, 0, QRect(0, 0, 60, 30), 3).controls.empty());
 }
 
+// The popup lies over its field where the field lies inside the grid window,
+// and comes in beside the edge where the field runs past it.
+TEST_F(ParamEditTest, PopupLiesInsideTheGridWindow) {
+    const QRect rcWindow(0, 0, 360, 120);
+    const struct {
+        QRect rcField, rcPopup;
+    } cases[] = {
+        {{30, 30, 180, 30}, {30, 30, 180, 30}},    // inside: over the field
+        {{300, 0, 180, 30}, {180, 0, 180, 30}},    // past the right edge: moved left
+        {{330, 90, 180, 60}, {180, 60, 180, 60}},  // past the bottom right corner too
+        {{-10, -5, 60, 30}, {0, 0, 60, 30}},       // before the left and top edges
+        {{30, 0, 400, 30}, {0, 0, 360, 30}},       // wider than the window: as wide as it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParamEditPopupRect(c.rcField, rcWindow), c.rcPopup) << c.rcField.x();
+    EXPECT_EQ(ParamEditPopupRect({300, 0, 180, 30}, QRect()), QRect(300, 0, 180, 30)) << "no window yet";
+}
+
 // ---- Applying
 
 TEST_F(ParamEditTest, TimePairSecondValueBelowSixtyUnlessHundredths) {
