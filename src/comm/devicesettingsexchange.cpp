@@ -15,7 +15,6 @@ constexpr uint8_t kFnWriteRegisters = 16;
 constexpr uint8_t kWifiSeries = 0x52;
 constexpr uint8_t kRemoteWifiModule = 0x32;
 constexpr uint32_t kSummerWinterMemory = 0x200004B8;
-constexpr int kSettingsReadTimeoutMs = 1000;
 constexpr int kReplyTimeoutMs = 3000;
 constexpr int kRemoteWifiTimeoutMs = 30000;
 

@@ -27,6 +27,9 @@ public:
 // checked before use, and a failed read leaves every field as it was.
 class CDeviceSettingsExchange : public ISettingsExchange {
 public:
+    // How long a settings read waits for its reply.
+    static constexpr int kSettingsReadTimeoutMs = 1000;
+
     CDeviceSettingsExchange(CCommDispatcher& comm, DeviceSettings& settings);
 
     void SetClockRefresh(IClockDialogRefresh* pRefresh) { m_pClockRefresh = pRefresh; }
@@ -41,7 +44,7 @@ public:
     // Reads `nBytes` of a settings area into `data` (the reply's data bytes):
     // kind 2 the clock (register 301), 0x20 the calibration (262), 0x80 the
     // WiFi module (9160), 8 the summer/winter memory (function 0xF9), any other
-    // kind register 0. Time-out 1000 ms; a failing check logs its text.
+    // kind register 0. Time-out kSettingsReadTimeoutMs; a failing check logs its text.
     bool ReadSettingsRecord(std::vector<uint8_t>& data, int nBytes, CommResult& error, int nKind);
     // Writes a record with function 220 (kind 0x1, `wRegister` in its register
     // field), 234 (0x10) or 233 (0x4, 0x40), logs its start line and judges the

@@ -34,6 +34,8 @@ bool CIOStatusPoll::PollOnce(const IoPollSettings& settings, IIoStatusSink& sink
     std::vector<uint8_t> clock;
     bool bClock = false;
     for (int nAttempt = 0; nAttempt < kClockAttempts && !bClock; ++nAttempt) {
+        // A late reply to the failed attempt is dropped, not read as the next one's.
+        if (nAttempt > 0) m_comm.Link().CommDrain(CDeviceSettingsExchange::kSettingsReadTimeoutMs);
         CommResult error = COMM_OK;
         bClock = m_exchange.ReadSettingsRecord(clock, kClockBytes, error, XCHG_CLOCK_READ);
     }
@@ -78,6 +80,9 @@ bool CIOStatusPoll::ReadArea(const IoStatusArea& area, int nPollDelayMs, IIoStat
         bool bRead = false;
         for (int nAttempt = 0; nAttempt < kReadAttempts && !bRead; ++nAttempt) {
             if (nAttempt > 0) {
+                // A late reply to the earlier send is dropped first: read after the
+                // repeat, it would leave the repeat's reply to the next request.
+                link.CommDrain(kReadTimeoutMs);
                 // The repeat's send is not judged: its read tells.
                 CommResult ignored = COMM_OK;
                 link.CommWrite(request, ignored);

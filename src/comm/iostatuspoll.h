@@ -32,6 +32,8 @@ struct IoPollSettings {
 // the caller has opened with the overview's line settings: the device clock
 // (up to three attempts), then every area of the view with standard Modbus
 // reads, each request read up to three times (sent again before each repeat).
+// Before a repeat the line is drained for one more time-out, so that a reply
+// is never taken for that of another request.
 // Replies are checked (length, address, function, CRC) before their bytes are
 // used. The slave address is the polled device's only during the poll.
 class CIOStatusPoll {

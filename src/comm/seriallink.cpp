@@ -1,5 +1,6 @@
 #include "comm/seriallink.h"
 
+#include <array>
 #include <chrono>
 
 #include "comm/seriallinkhost.h"
@@ -101,5 +102,23 @@ bool CSerialLink::CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength
             error = COMM_TIMEOUT;
             return false;
         }
+    }
+}
+
+void CSerialLink::CommDrain(int nMs) {
+    using Clock = ISerialLine::Clock;
+    const Clock::time_point start = m_pLine->Now();
+    const Clock::time_point end = start + std::chrono::milliseconds(nMs);
+    const Clock::time_point latest = end + std::chrono::milliseconds(nMs);
+    Clock::time_point lastArrival = start;
+    std::array<uint8_t, 256> scrap;
+    for (;;) {
+        const int n = m_pLine->Read(scrap.data(), static_cast<int>(scrap.size()), kReadSliceMs);
+        if (n < 0) return;
+        const Clock::time_point now = m_pLine->Now();
+        if (n > 0) lastArrival = now;
+        if (now >= latest || (now >= end && now - lastArrival >= std::chrono::milliseconds(kDrainQuietMs)))
+            return;
+        if (m_pfnWhileWaiting) m_pfnWhileWaiting();
     }
 }

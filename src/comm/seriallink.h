@@ -52,6 +52,15 @@ public:
     // error code (commresult.h).
     bool CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength, CommResult& error, int timeoutMs);
 
+    // Reads and drops whatever arrives for `nMs`, and beyond that until the
+    // line has been quiet for kDrainQuietMs (a reply under way is dropped
+    // whole), at most for `nMs` more. A caller that sends a request again
+    // after a failed read drains for the read's time-out first: the device's
+    // late reply to the earlier send then cannot be taken for the reply to
+    // the repeat, nor the repeat's own reply for that of the next request.
+    // Stops early when the line fails (the next exchange reports it).
+    void CommDrain(int nMs);
+
     // Runs between the slices of a read's wait when set (a caller that keeps
     // its windows painting while it waits).
     std::function<void()> m_pfnWhileWaiting;
@@ -62,6 +71,8 @@ public:
 
     // Short enough for the windows to repaint smoothly while a reply is awaited.
     static constexpr int kReadSliceMs = 25;
+    // Far longer than a device pauses between the bytes of one reply.
+    static constexpr int kDrainQuietMs = 100;
 
 private:
     IUiServices& m_ui;

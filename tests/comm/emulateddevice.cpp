@@ -203,6 +203,11 @@ bool EmulatedDevice::Coil(uint16_t index) const {
     return m_coils[index];
 }
 
+bool EmulatedDevice::DiscreteInput(uint16_t index) const {
+    std::lock_guard lock(m_mutex);
+    return m_discreteInputs[index];
+}
+
 void EmulatedDevice::SetMemory(uint32_t address, std::span<const uint8_t> bytes) {
     std::lock_guard lock(m_mutex);
     for (size_t i = 0; i < bytes.size(); ++i) m_memory[address + static_cast<uint32_t>(i)] = bytes[i];
@@ -334,7 +339,7 @@ void EmulatedDevice::HandleFrame(const std::vector<uint8_t>& frame) {
             if (fault.kind == DeviceFault::ShortReply)
                 reply.resize(reply.size() - std::min<size_t>(reply.size(), fault.missingBytes));
         }
-        delayMs = m_nReplyDelayMs;
+        delayMs = m_nReplyDelayMs + (faulted && fault.kind == DeviceFault::LateReply ? fault.delayMs : 0);
         chunkBytes = m_nChunkBytes;
         gapMs = m_nChunkGapMs;
         baud = m_nBaudRate;

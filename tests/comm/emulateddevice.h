@@ -25,6 +25,7 @@ enum class DeviceFault {
     WrongFunction,   // answer with function + 1 (valid CRC)
     Vanish,          // close the device's end of the line: the port disappears
     AlterData,       // change data byte `dataByte` of a read reply (the CRC stays valid)
+    LateReply,       // answer normally, `delayMs` later (requests that arrive meanwhile wait)
 };
 
 struct FaultScript {
@@ -35,6 +36,7 @@ struct FaultScript {
     uint8_t exceptionCode = 2;
     int missingBytes = 1;
     int dataByte = 0;
+    int delayMs = 0;
 };
 
 // The programmable relay as seen from the serial line, for tests. It holds the
@@ -93,6 +95,7 @@ public:
     void SetCoils(uint16_t first, const std::vector<bool>& values);
     void SetDiscreteInputs(uint16_t first, const std::vector<bool>& values);
     bool Coil(uint16_t index) const;
+    bool DiscreteInput(uint16_t index) const;
     void SetMemory(uint32_t address, std::span<const uint8_t> bytes);
     std::vector<uint8_t> Memory(uint32_t address, int count) const;
     // The day of week of the last function-220 clock write (0 when none or the

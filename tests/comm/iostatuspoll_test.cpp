@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <utility>
 
 #include "comm/devicesettings.h"
 #include "comm/devicesettingsexchange.h"
 #include "dispatcherfakes.h"
 #include "emulateddevice.h"
+#include "recordingiosink.h"
 
 namespace {
 
@@ -17,26 +17,6 @@ using Space = EmulatedDevice::Space;
 
 const QString kTimeOutLine = QStringLiteral("Time Out! Can't Read Data in 1 Seconds, Please check!\r\n");
 const QString kReadDataError = QStringLiteral("Read Data Error!\r\n");
-
-// What the poll showed, by cell.
-class RecordingSink : public IIoStatusSink {
-public:
-    void ShowDeviceTime(const QString& strTime) override { m_strTime = strTime; }
-    void ShowCells(std::span<const IoStatusCell> cells) override {
-        ++m_nAreasShown;
-        for (const IoStatusCell& cell : cells) m_cells[{cell.nRow, cell.nCol}] = cell;
-    }
-    // The text of a cell and whether it is red ("" when never shown).
-    std::pair<QString, bool> At(int nRow, int nCol) const {
-        const auto it = m_cells.find({nRow, nCol});
-        if (it == m_cells.end()) return {QString(), false};
-        return {it->second.strText, it->second.crText == kIoValueOnColor};
-    }
-
-    QString m_strTime;
-    int m_nAreasShown = 0;
-    std::map<std::pair<int, int>, IoStatusCell> m_cells;
-};
 
 // A request as (function, register, quantity, address).
 struct Request {

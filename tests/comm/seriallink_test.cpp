@@ -153,6 +153,28 @@ TEST_F(SerialLinkTest, WriteDiscardsWhatAnEarlierExchangeLeftUnread) {
     EXPECT_TRUE(m_modbus.CheckEndDownloadReply(end.reply, 1));
 }
 
+TEST_F(SerialLinkTest, DrainDropsALateReplyWholeAndTheNextReadGetsItsOwnReply) {
+    // A 255-byte reply in pieces of 5 bytes 5 ms apart, leaving 200 ms after
+    // the request: it is still under way when the drain's 300 ms are up.
+    const std::vector<uint16_t> stale(125, 0xAAAA);
+    m_device.SetRegisters(EmulatedDevice::Space::Holding, 0x100, stale);
+    m_device.InjectFault({.kind = DeviceFault::LateReply, .delayMs = 200});
+    m_device.SetReplyChunks(5, 5);
+    CommResult error = 0;
+    ASSERT_TRUE(
+        m_link.CommWrite(std::span(m_frame.data(), m_modbus.BuildReadFrame(0x100, 125, m_frame, 3)), error));
+    // The device has taken the timing of that reply; later replies come whole.
+    ASSERT_TRUE(m_device.WaitForRequests(1, 5000));
+    m_device.SetReplyChunks(0, 0);
+    m_link.CommDrain(300);
+    EXPECT_TRUE(m_device.WaitForReplies(1, 0)) << "the drain lasted until the late reply was over";
+    const Outcome own = Send(m_modbus.BuildReadFrame(210, 3, m_frame, 3), 11);
+    ASSERT_TRUE(own.ok);
+    EXPECT_EQ(m_modbus.CheckReadReply(own.reply, 3), 0);
+    EXPECT_EQ(own.reply[3], 0x52) << "the identification, not the tail of the late reply";
+    EXPECT_TRUE(m_host.m_log.isEmpty()) << "a drain logs nothing";
+}
+
 TEST_F(SerialLinkTest, ClosingTwiceAndWritingWhenClosed) {
     m_link.CommClose();
     EXPECT_FALSE(m_link.m_bPortOpen);
