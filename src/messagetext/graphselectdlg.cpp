@@ -5,8 +5,19 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "toolkit/dialogunits.h"
 #include "toolkit/iconbutton.h"
 #include "toolkit/standardbuttons.h"
+
+namespace {
+// The template's size, and its buttons' size and spacing, in dialog units.
+constexpr int kTemplateWidth = 179;
+constexpr int kTemplateHeight = 166;
+constexpr int kButtonWidth = 25;
+constexpr int kButtonHeight = 17;
+constexpr int kButtonGapX = 2;
+constexpr int kButtonGapY = 3;
+}  // namespace
 
 // The pictures live in the message-text library's own resource file.
 static void InitGraphIcons() { Q_INIT_RESOURCE(graphicons); }
@@ -20,20 +31,24 @@ CGraphSelectDlg::CGraphSelectDlg(int nPicture, bool bStartFromPicture, QWidget* 
     m_nSelectedButton = kFirstButton + nStart;
     m_nPreviewIcon = kFirstIcon + nStart;
 
+    const CDialogUnits units(font());
+    const QSize button = units.Size(kButtonWidth, kButtonHeight);
     m_pPreview = new CIconButton(this);
     m_pPreview->setFocusPolicy(Qt::NoFocus);
-    m_pPreview->setFixedSize(50, 34);
+    m_pPreview->setFixedSize(button);
     m_pPreview->SetIcon(m_nPreviewIcon);
     auto* pLine = new QFrame(this);
     pLine->setFrameShape(QFrame::HLine);
     pLine->setFrameShadow(QFrame::Sunken);
 
     auto* pGrid = new QGridLayout;
+    pGrid->setHorizontalSpacing(units.X(kButtonGapX));
+    pGrid->setVerticalSpacing(units.Y(kButtonGapY));
     for (int n = 0; n < kPictures; ++n) {
         auto* pButton = new CIconButton(this);
         // Raised, so that every picture shows as a button without the mouse over it.
         pButton->SetFlat(false);
-        pButton->setFixedSize(50, 34);
+        pButton->setFixedSize(button);
         pButton->SetIcon(kFirstIcon + n);
         pButton->SetIconId(kFirstIcon + n);
         pGrid->addWidget(pButton, n / 6, n % 6);
@@ -50,6 +65,7 @@ CGraphSelectDlg::CGraphSelectDlg(int nPicture, bool bStartFromPicture, QWidget* 
     pLayout->addWidget(pLine);
     pLayout->addLayout(pGrid);
     pLayout->addWidget(pButtons);
+    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
 }
 
 void CGraphSelectDlg::OnPictureClicked(int n) {

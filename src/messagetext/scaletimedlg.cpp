@@ -5,7 +5,14 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+#include "toolkit/dialogunits.h"
 #include "toolkit/standardbuttons.h"
+
+namespace {
+// The template's size in dialog units.
+constexpr int kTemplateWidth = 167;
+constexpr int kTemplateHeight = 100;
+}  // namespace
 
 CScaleTimeDlg::CScaleTimeDlg(CScaleTimeData& data, IUiServices& ui, QWidget* pParent)
     : QDialog(pParent), m_data(data), m_ui(ui) {
@@ -40,6 +47,7 @@ CScaleTimeDlg::CScaleTimeDlg(CScaleTimeData& data, IUiServices& ui, QWidget* pPa
         m_pValueList->addItems(m_data.m_valueNames);
         m_pValueList->setCurrentIndex(m_data.m_nActualValuePos);
     });
+    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
 }
 
 void CScaleTimeDlg::accept() {

@@ -7,6 +7,13 @@
 
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
+#include "toolkit/dialogunits.h"
+
+namespace {
+// The template's size in dialog units.
+constexpr int kTemplateWidth = 153;
+constexpr int kTemplateHeight = 16;
+}  // namespace
 
 // A dialog window, not a tool window: window managers hand a newly shown
 // dialog the activation, as a user opening it expects, and keep it above its
@@ -32,6 +39,7 @@ CAnalogSliderDlg::CAnalogSliderDlg(CDorvaDoc& doc, CBlockObj& block, QWidget* pP
     pLayout->addWidget(m_pSlider, 1);
     pLayout->addWidget(m_pMaximum);
     connect(m_pSlider, &QSlider::valueChanged, this, &CAnalogSliderDlg::OnHScroll);
+    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
 }
 
 void CAnalogSliderDlg::OnHScroll(int nPosition) {

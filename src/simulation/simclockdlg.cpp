@@ -11,8 +11,13 @@
 
 #include "platform/simclock.h"
 #include "simulation/simcontrolbar.h"
+#include "toolkit/dialogunits.h"
 
 namespace {
+
+// The template's size in dialog units.
+constexpr int kTemplateWidth = 157;
+constexpr int kTemplateHeight = 99;
 
 // A record with its day of week recomputed.
 SYSTEMTIME Normalised(const SYSTEMTIME& st) {
@@ -69,6 +74,7 @@ CSimClockDlg::CSimClockDlg(CSimClock& clock, CSimControlBar& bar, const SimTextL
     connect(pApply, &QPushButton::clicked, this, &CSimClockDlg::OnApply);
     connect(pButtons, &QDialogButtonBox::accepted, this, &CSimClockDlg::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &CSimClockDlg::reject);
+    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
 }
 
 void CSimClockDlg::Open() {

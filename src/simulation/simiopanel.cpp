@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
 #include <algorithm>
 
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "simulation/simicons.h"
+#include "toolkit/dialogunits.h"
 #include "toolkit/iconbutton.h"
 #include "toolkit/integeredit.h"
 
@@ -29,15 +29,6 @@ constexpr int kIconOff = 209;
 constexpr char kEntryProperty[] = "simPanelEntry";
 // The value edits of the Inputs panel: the length of "32767", with a sign.
 constexpr int kInputValueDigits = 5;
-
-// A push button's width for its text: the text with the style's margin and
-// frame (the style's least width of a text button would crowd the panel).
-int TextButtonWidth(const QPushButton& button) {
-    const QStyle* pStyle = button.style();
-    return button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() +
-           pStyle->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
-           2 * pStyle->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-}
 
 }  // namespace
 

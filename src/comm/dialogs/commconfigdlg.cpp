@@ -12,9 +12,13 @@
 #include "comm/dialogs/portlist.h"
 #include "platform/commandids.h"
 #include "platform/uiservices.h"
+#include "toolkit/dialogunits.h"
 
 namespace {
 const char* const kAutoDetectText = "Automatic Detection";
+// The template's size in dialog units.
+constexpr int kTemplateWidth = 215;
+constexpr int kTemplateHeight = 118;
 }  // namespace
 
 CCommConfigDlg::CCommConfigDlg(IUiServices& ui, StringLoader loadString, QWidget* pParent)
@@ -72,6 +76,7 @@ void CCommConfigDlg::OnInitDialog() {
     // The caller's port; the first entry when it is not in the list.
     FillPortList(*m_pPorts, m_pfnListPorts ? m_pfnListPorts() : std::vector<CommPort>{},
                  m_nPort == -1 ? CommPort{} : CommPort{m_nPort, m_strPortPath});
+    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
 }
 
 CommPort CCommConfigDlg::SelectedPort() const { return SelectedPortOf(*m_pPorts); }

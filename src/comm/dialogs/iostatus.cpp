@@ -25,6 +25,7 @@
 #include "grid/gridctrl.h"
 #include "platform/uiservices.h"
 #include "toolkit/buddyspin.h"
+#include "toolkit/dialogunits.h"
 #include "toolkit/tippopupwnd.h"
 
 namespace {
@@ -38,12 +39,23 @@ constexpr int kIdRadioIo = 1431, kIdRadioFlags = 1433, kIdRadioAnalogFlags = 143
 constexpr uint32_t kDefaultCellBack = IoRgb(255, 255, 224);
 constexpr int kAddressDigits = 3;
 constexpr int kDelayDigits = 5;
+constexpr int kRefreshDigits = 2;  // the length of "30"
+constexpr int kTimeChars = 8;      // the length of "23:59:59"
+// The lists are filled at opening; they are as wide as their longest
+// entries, "None,8,1" and "921600".
+constexpr int kFormatChars = 8;
+constexpr int kBaudChars = 6;
 constexpr int kMargin = 8;
-constexpr int kInitialGridWidth = 560;
+// The template's size in dialog units.
+constexpr int kTemplateWidth = 430;
+constexpr int kTemplateHeight = 252;
+// The least width of the table beside the panel.
+constexpr int kMinGridWidth = 200;
 
 QLineEdit* MakeDigitsEdit(int nDigits, QWidget* pParent) {
     auto* pEdit = new QLineEdit(pParent);
     pEdit->setMaxLength(nDigits);
+    SizeEditForDigits(*pEdit, nDigits);
     pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pEdit));
     return pEdit;
 }
@@ -93,11 +105,13 @@ CIOStatus::CIOStatus(IUiServices& ui, DialogStringLoader loadString, CCommDispat
     pGrid->addWidget(m_pPorts, 1, 1, 1, 2);
     m_pBauds = new QComboBox(pSettings);
     m_pBauds->setObjectName(QStringLiteral("bauds"));
+    m_pBauds->setMinimumContentsLength(kBaudChars);
     pGrid->addWidget(new QLabel(text(12111, "Baudrate"), pSettings), 2, 0);
     pGrid->addWidget(m_pBauds, 2, 1);
     pGrid->addWidget(new QLabel(text(12112, "bps"), pSettings), 2, 2);
     m_pFormats = new QComboBox(pSettings);
     m_pFormats->setObjectName(QStringLiteral("formats"));
+    m_pFormats->setMinimumContentsLength(kFormatChars);
     pGrid->addWidget(new QLabel(text(12101, "Parity/Databit/Stopbit"), pSettings), 3, 0);
     pGrid->addWidget(m_pFormats, 3, 1);
     m_pDelay = MakeDigitsEdit(kDelayDigits, pSettings);
@@ -124,11 +138,13 @@ CIOStatus::CIOStatus(IUiServices& ui, DialogStringLoader loadString, CCommDispat
     m_pDeviceTime = new QLineEdit(m_pPanel);
     m_pDeviceTime->setObjectName(QStringLiteral("deviceTime"));
     m_pDeviceTime->setReadOnly(true);
+    SizeEditForDigits(*m_pDeviceTime, kTimeChars);
     pStatus->addWidget(new QLabel(text(14321, "Device Time:"), m_pPanel), 0, 0);
     pStatus->addWidget(m_pDeviceTime, 0, 1, 1, 2);
     m_pRefresh = new QLineEdit(m_pPanel);
     m_pRefresh->setObjectName(QStringLiteral("refresh"));
     m_pRefresh->setReadOnly(true);
+    SizeEditForDigits(*m_pRefresh, kRefreshDigits);
     m_pRefreshSpin = MakeEditSpin(m_pRefresh, kMinRefreshSeconds, kMaxRefreshSeconds, m_pPanel);
     auto* pRefreshRow = new QHBoxLayout;
     pRefreshRow->addWidget(m_pRefresh);
@@ -157,13 +173,17 @@ CIOStatus::CIOStatus(IUiServices& ui, DialogStringLoader loadString, CCommDispat
     m_pSizeGrip = new QSizeGrip(this);
     m_pSizeGrip->hide();
 
-    // The children stand where the resize rule moves them from.
+    // The children stand where the resize rule moves them from: the window at
+    // its template's size (or as large as the panel needs), the panel at the
+    // right, the table in the rest.
     m_pPanel->adjustSize();
     const QSize panel = m_pPanel->sizeHint();
-    const int nHeight = std::max(panel.height(), 360) + 2 * kMargin;
-    m_pGrid->setGeometry(kMargin, kMargin, kInitialGridWidth, nHeight - 2 * kMargin);
-    m_pPanel->setGeometry(2 * kMargin + kInitialGridWidth, kMargin, panel.width(), panel.height());
-    const int nWidth = 3 * kMargin + kInitialGridWidth + panel.width();
+    const QSize templ = CDialogUnits(font()).Size(kTemplateWidth, kTemplateHeight);
+    const int nWidth = std::max(templ.width(), 3 * kMargin + kMinGridWidth + panel.width());
+    const int nHeight = std::max(templ.height(), panel.height() + 2 * kMargin);
+    const int nGridWidth = nWidth - 3 * kMargin - panel.width();
+    m_pGrid->setGeometry(kMargin, kMargin, nGridWidth, nHeight - 2 * kMargin);
+    m_pPanel->setGeometry(2 * kMargin + nGridWidth, kMargin, panel.width(), panel.height());
     const QSize grip = m_pSizeGrip->sizeHint();
     m_pSizeGrip->setGeometry(nWidth - grip.width(), nHeight - grip.height(), grip.width(), grip.height());
     resize(nWidth, nHeight);

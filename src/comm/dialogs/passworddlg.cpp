@@ -8,6 +8,7 @@
 #include "comm/dialogs/devicedialogsupport.h"
 #include "comm/passwordrules.h"
 #include "platform/uiservices.h"
+#include "toolkit/dialogunits.h"
 
 namespace {
 constexpr int kLabelId = 1274;
@@ -15,9 +16,9 @@ constexpr int kOkId = 1;
 constexpr int kCancelId = 2;
 // The framework's maximum-length message.
 constexpr int kMaxCharsText = 61716;
-// 136 x 58 dialog units in the dialog font.
-constexpr int kWidth = 204;
-constexpr int kHeight = 94;
+// The template's size in dialog units.
+constexpr int kTemplateWidth = 136;
+constexpr int kTemplateHeight = 58;
 }  // namespace
 
 CPasswordDlg::CPasswordDlg(IUiServices& ui, DialogStringLoader loadString, QWidget* pParent)
@@ -39,7 +40,7 @@ CPasswordDlg::CPasswordDlg(IUiServices& ui, DialogStringLoader loadString, QWidg
     m_pCancel->setAutoDefault(false);
     pLayout->addWidget(m_pOk, 1, 1);
     pLayout->addWidget(m_pCancel, 1, 2);
-    resize(kWidth, kHeight);
+    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
     connect(m_pEdit, &QLineEdit::textChanged, this, &CPasswordDlg::OnPasswordChange);
     connect(m_pEdit, &QLineEdit::returnPressed, this, &CPasswordDlg::OnOK);
     connect(m_pOk, &QPushButton::clicked, this, &CPasswordDlg::OnOK);

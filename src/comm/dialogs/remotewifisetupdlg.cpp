@@ -14,6 +14,7 @@
 #include "comm/exchangeflags.h"
 #include "platform/commandids.h"
 #include "platform/uiservices.h"
+#include "toolkit/dialogunits.h"
 #include "toolkit/tippopupwnd.h"
 
 namespace {
@@ -21,6 +22,9 @@ constexpr int kKeyCodeLimit = 6;
 constexpr int kNumberLimit = 4;  // the length of "9999"
 const char* const kSleepModes[] = {"Disable", "30s", "1min", "2min", "5min", "10min"};
 const char* const kModes[] = {"Standard", "Simple"};
+// The template's size in dialog units.
+constexpr int kTemplateWidth = 195;
+constexpr int kTemplateHeight = 204;
 }  // namespace
 
 CRemoteWifiSetupDlg::CRemoteWifiSetupDlg(RemoteWifiSettings& remote, DeviceDialogContext context,
@@ -68,6 +72,8 @@ CRemoteWifiSetupDlg::CRemoteWifiSetupDlg(RemoteWifiSettings& remote, DeviceDialo
     m_pLedOff = makeEdit("ledOff", kNumberLimit);
     m_pLedOff->setValidator(digits());
     m_pKeyCode = makeEdit("keyCode", kKeyCodeLimit);
+    for (QLineEdit* pEdit : {m_pDeviceId, m_pLedOn, m_pLedOff, m_pKeyCode})
+        SizeEditForDigits(*pEdit, pEdit->maxLength());
 
     auto* pLedGroup = new QGroupBox(text(1164 * 10, "LED"), this);
     auto* pLedGrid = new QGridLayout(pLedGroup);
@@ -75,6 +81,7 @@ CRemoteWifiSetupDlg::CRemoteWifiSetupDlg(RemoteWifiSettings& remote, DeviceDialo
     pLedGrid->addWidget(m_pLedOn, 0, 1);
     pLedGrid->addWidget(new QLabel(text(1166, "Off Time(ms)"), pLedGroup), 1, 0);
     pLedGrid->addWidget(m_pLedOff, 1, 1);
+    pLedGrid->setColumnStretch(2, 1);  // the edits beside their labels
 
     const DeviceDialogButtons buttons = MakeDeviceDialogButtons(this, m_context.loadString, kDialogId);
     m_pOk = buttons.pOk;
@@ -156,6 +163,7 @@ void CRemoteWifiSetupDlg::OnInitDialog() {
     AddTip(m_pLedOn, 11641, "10 - 9999");
     AddTip(m_pLedOff, 11661, "10 - 9999");
     AddTip(m_pKeyCode, 11671, "6 numerics(1 - 6) at most");
+    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
 }
 
 void CRemoteWifiSetupDlg::OnTextChange(QLineEdit* pEdit) {

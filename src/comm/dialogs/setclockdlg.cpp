@@ -13,9 +13,14 @@
 #include "comm/exchangeflags.h"
 #include "platform/commandids.h"
 #include "toolkit/buddyspin.h"
+#include "toolkit/dialogunits.h"
 
 namespace {
-constexpr int kTimeLimit = 2;  // the length of "59"
+constexpr int kTimeLimit = 2;          // the length of "59"
+constexpr int kCalibrationDigits = 3;  // the length of "-30"
+// The template's size in dialog units.
+constexpr int kTemplateWidth = 201;
+constexpr int kTemplateHeight = 135;
 }  // namespace
 
 CSetClockDlg::CSetClockDlg(ClockSettings& clock, DeviceDialogContext context, QWidget* pParent)
@@ -33,29 +38,33 @@ CSetClockDlg::CSetClockDlg(ClockSettings& clock, DeviceDialogContext context, QW
     (new QVBoxLayout(pDateGroup))->addWidget(m_pDate);
 
     auto* pTimeGroup = new QGroupBox(text(1066, "Time"), this);
+    // Hour, minute and second side by side, each label over its edit and spin.
     auto* pTimeGrid = new QGridLayout(pTimeGroup);
-    const auto addTime = [&](int nRow, int nLabel, const char* pszLabel, const char* pszName, int nMax) {
+    const auto addTime = [&](int nColumn, int nLabel, const char* pszLabel, const char* pszName, int nMax) {
         auto* pEdit = new QLineEdit(pTimeGroup);
         pEdit->setObjectName(QString::fromLatin1(pszName));
         pEdit->setMaxLength(kTimeLimit);
-        pTimeGrid->addWidget(new QLabel(text(nLabel, pszLabel), pTimeGroup), nRow, 0);
-        pTimeGrid->addWidget(pEdit, nRow, 1);
-        pTimeGrid->addWidget(MakeEditSpin(pEdit, 0, nMax, pTimeGroup), nRow, 2);
+        SizeEditForDigits(*pEdit, kTimeLimit);
+        pTimeGrid->addWidget(new QLabel(text(nLabel, pszLabel), pTimeGroup), 0, 2 * nColumn, 1, 2);
+        pTimeGrid->addWidget(pEdit, 1, 2 * nColumn);
+        pTimeGrid->addWidget(MakeEditSpin(pEdit, 0, nMax, pTimeGroup), 1, 2 * nColumn + 1);
         connect(pEdit, &QLineEdit::textChanged, this, [this, pEdit, nMax] { OnTimeEdited(pEdit, nMax); });
         return pEdit;
     };
     m_pHour = addTime(0, 1328, "Hour", "hour", 23);
     m_pMinute = addTime(1, 1331, "Minute", "minute", 59);
     m_pSecond = addTime(2, 1065, "Second", "second", 59);
+    pTimeGrid->setColumnStretch(6, 1);
 
     auto* pCalibrationGroup = new QGroupBox(text(1289, "Calibration"), this);
-    auto* pCalibrationLayout = new QGridLayout(pCalibrationGroup);
+    auto* pCalibrationLayout = new QHBoxLayout(pCalibrationGroup);
     m_pCalibration = new QLineEdit(pCalibrationGroup);
     m_pCalibration->setObjectName(QStringLiteral("calibration"));
     m_pCalibration->setReadOnly(true);
-    pCalibrationLayout->addWidget(m_pCalibration, 0, 0);
-    pCalibrationLayout->addWidget(MakeEditSpin(m_pCalibration, -30, 30, pCalibrationGroup), 0, 1);
-    pCalibrationLayout->addWidget(new QLabel(text(1330, "Sec/Week"), pCalibrationGroup), 0, 2);
+    SizeEditForDigits(*m_pCalibration, kCalibrationDigits);
+    pCalibrationLayout->addWidget(m_pCalibration);
+    pCalibrationLayout->addWidget(MakeEditSpin(m_pCalibration, -30, 30, pCalibrationGroup));
+    pCalibrationLayout->addWidget(new QLabel(text(1330, "Sec/Week"), pCalibrationGroup));
 
     const auto makeButton = [this, &text](int nId, const char* pszText, const char* pszName) {
         auto* pButton = new QPushButton(text(nId, pszText), this);
@@ -65,8 +74,12 @@ CSetClockDlg::CSetClockDlg(ClockSettings& clock, DeviceDialogContext context, QW
     };
     QPushButton* pGet = makeButton(1074, "Get", "get");
     QPushButton* pSet = makeButton(1072, "Set", "set");
-    pCalibrationLayout->addWidget(pGet, 1, 0);
-    pCalibrationLayout->addWidget(pSet, 1, 2);
+    // The value, its unit and its two buttons in one row.
+    for (QPushButton* pButton : {pGet, pSet}) {
+        pButton->setFixedWidth(TextButtonWidth(*pButton));
+        pCalibrationLayout->addWidget(pButton);
+    }
+    pCalibrationLayout->addStretch();
     QPushButton* pRead = makeButton(1071, "Read", "read");
     QPushButton* pWrite = makeButton(1067, "Write", "write");
     QPushButton* pCurrent = makeButton(1068, "Current Time", "currentTime");
@@ -106,6 +119,7 @@ QPushButton* CSetClockDlg::Button(const char* pszName) const {
 void CSetClockDlg::OnInitDialog() {
     setWindowTitle(DialogText(m_context.loadString, kDialogId, 0, "Clock Setting/Calibration"));
     ShowFields();
+    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
     MoveToScreenPoint(this, [](int nHeight) { return nHeight / 2 - 100; });
     OnCurrentTime();
 }

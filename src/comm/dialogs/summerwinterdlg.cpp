@@ -13,10 +13,14 @@
 #include "comm/exchangeflags.h"
 #include "platform/commandids.h"
 #include "toolkit/buddyspin.h"
+#include "toolkit/dialogunits.h"
 
 namespace {
 constexpr int kDateLimit = 2;     // the length of "31"
 constexpr int kMinutesLimit = 3;  // the length of "180"
+// The template's size in dialog units.
+constexpr int kTemplateWidth = 195;
+constexpr int kTemplateHeight = 161;
 const char* const kRegions[] = {
     "EU", "UK", "US", "Australia", "Tasmania", "New Zealand", "Freely adjustable"};
 }  // namespace
@@ -37,6 +41,7 @@ CSummerWinterDlg::CSummerWinterDlg(SummerWinterSettings& dst, DeviceDialogContex
         auto* pEdit = new QLineEdit(this);
         pEdit->setObjectName(QString::fromLatin1(pszName));
         pEdit->setMaxLength(nLimit);
+        SizeEditForDigits(*pEdit, nLimit);
         return pEdit;
     };
     m_pStartMonth = makeEdit("startMonth", kDateLimit);
@@ -48,18 +53,20 @@ CSummerWinterDlg::CSummerWinterDlg(SummerWinterSettings& dst, DeviceDialogContex
     const auto dateGroup = [&](int nTitle, const char* pszTitle, QLineEdit* pMonth, QLineEdit* pDay,
                                const char* pszPick) {
         auto* pGroup = new QGroupBox(text(nTitle, pszTitle), this);
-        auto* pGrid = new QGridLayout(pGroup);
-        pGrid->addWidget(new QLabel(text(nTitle * 10, "Month.Day"), pGroup), 0, 0, 1, 5);
+        auto* pGroupLayout = new QVBoxLayout(pGroup);
+        pGroupLayout->addWidget(new QLabel(text(nTitle * 10, "Month.Day"), pGroup));
         auto* pMonthSpin = MakeEditSpin(pMonth, 1, 12, pGroup);
         auto* pDaySpin = MakeEditSpin(pDay, 1, 31, pGroup);
-        pGrid->addWidget(pMonth, 1, 0);
-        pGrid->addWidget(pMonthSpin, 1, 1);
-        pGrid->addWidget(pDay, 1, 2);
-        pGrid->addWidget(pDaySpin, 1, 3);
         auto* pPick = new QPushButton(QStringLiteral("..."), pGroup);
         pPick->setObjectName(QString::fromLatin1(pszPick));
         pPick->setAutoDefault(false);
-        pGrid->addWidget(pPick, 1, 4);
+        pPick->setFixedWidth(TextButtonWidth(*pPick));
+        // The edits with their spins and the "..." button, at their own widths.
+        auto* pRow = new QHBoxLayout;
+        for (QWidget* pControl : std::initializer_list<QWidget*>{pMonth, pMonthSpin, pDay, pDaySpin, pPick})
+            pRow->addWidget(pControl);
+        pRow->addStretch();
+        pGroupLayout->addLayout(pRow);
         m_dateControls.insert(m_dateControls.end(), {pMonth, pMonthSpin, pDay, pDaySpin});
         return std::pair(pGroup, pPick);
     };
@@ -72,6 +79,7 @@ CSummerWinterDlg::CSummerWinterDlg(SummerWinterSettings& dst, DeviceDialogContex
     pMinutesLayout->addWidget(m_pMinutes);
     pMinutesLayout->addWidget(pMinutesSpin);
     pMinutesLayout->addWidget(new QLabel(text(1170, "Minutes"), pMinutesGroup));
+    pMinutesLayout->addStretch();
     m_dateControls.insert(m_dateControls.end(), {m_pMinutes, pMinutesSpin});
 
     m_pOk = new QPushButton(text(1, "OK"), this);
@@ -127,6 +135,7 @@ void CSummerWinterDlg::OnInitDialog() {
     // A rule read that the list does not hold selects nothing; OK refuses it.
     m_pRegion->setCurrentIndex(m_dst.m_nRegion >= 0 && m_dst.m_nRegion <= kFreeRegion ? m_dst.m_nRegion : -1);
     m_bFilling = false;
+    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
     MoveToScreenPoint(this, [](int nHeight) { return nHeight / 2 - 100; });
     OnActiveChange();
 }

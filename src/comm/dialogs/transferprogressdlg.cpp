@@ -8,11 +8,12 @@
 #include <QVBoxLayout>
 
 #include "platform/uiservices.h"
+#include "toolkit/dialogunits.h"
 
 namespace {
-// 273 x 53 dialog units in the dialog font.
-constexpr int kWidth = 410;
-constexpr int kMinHeight = 86;
+// The template's size in dialog units.
+constexpr int kTemplateWidth = 273;
+constexpr int kTemplateHeight = 53;
 }  // namespace
 
 CTransferProgressDlg::CTransferProgressDlg(IUiServices& ui, StringLoader loadString,
@@ -40,9 +41,8 @@ CTransferProgressDlg::CTransferProgressDlg(IUiServices& ui, StringLoader loadStr
     pLayout->addWidget(m_pStatus);
     pLayout->addWidget(m_pBar);
     pLayout->addWidget(m_pPercent);
-    setMinimumSize(kWidth, kMinHeight);
-    resize(kWidth, kMinHeight);
     ShowView();
+    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
 }
 
 void CTransferProgressDlg::OnInitDialog() {

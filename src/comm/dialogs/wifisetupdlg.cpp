@@ -15,10 +15,17 @@
 #include "comm/exchangeflags.h"
 #include "platform/commandids.h"
 #include "platform/uiservices.h"
+#include "toolkit/dialogunits.h"
 #include "toolkit/tippopupwnd.h"
 
 namespace {
 const char* const kModes[] = {"Server", "Station", "Groups", "Remote", "Slave"};
+constexpr int kIdDigits = 3;       // the length of "255"
+constexpr int kPortDigits = 5;     // the length of "65535"
+constexpr int kAddressChars = 15;  // the length of "255.255.255.255"
+// The template's size in dialog units.
+constexpr int kTemplateWidth = 197;
+constexpr int kTemplateHeight = 264;
 }  // namespace
 
 CWifiSetupDlg::CWifiSetupDlg(WifiSettings& wifi, DeviceDialogContext context, QWidget* pParent)
@@ -54,6 +61,7 @@ CWifiSetupDlg::CWifiSetupDlg(WifiSettings& wifi, DeviceDialogContext context, QW
     m_pDeviceId = makeEdit("deviceId");
     m_pDeviceId->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    SizeEditForDigits(*m_pDeviceId, kIdDigits);
 
     auto* pAddressGroup = new QGroupBox(this);
     m_pDhcp = new QRadioButton(text(1451, "DHCP"), pAddressGroup);
@@ -75,11 +83,13 @@ CWifiSetupDlg::CWifiSetupDlg(WifiSettings& wifi, DeviceDialogContext context, QW
     auto* pPortGroup = new QGroupBox(text(1454 * 10, "Port"), this);
     m_pLocalPort = makeEdit("localPort");
     m_pRemotePort = makeEdit("remotePort");
+    for (QLineEdit* pPort : {m_pLocalPort, m_pRemotePort}) SizeEditForDigits(*pPort, kPortDigits);
     auto* pPortGrid = new QGridLayout(pPortGroup);
     pPortGrid->addWidget(new QLabel(text(1164, "Local"), pPortGroup), 0, 0);
     pPortGrid->addWidget(m_pLocalPort, 0, 1);
     pPortGrid->addWidget(new QLabel(text(1166, "Remote"), pPortGroup), 1, 0);
     pPortGrid->addWidget(m_pRemotePort, 1, 1);
+    pPortGrid->setColumnStretch(2, 1);  // the edits beside their labels
     m_addressControls = {pAddressGroup, pPortGroup};
 
     const DeviceDialogButtons buttons = MakeDeviceDialogButtons(this, m_context.loadString, kDialogId);
@@ -138,6 +148,7 @@ QLineEdit* CWifiSetupDlg::MakeIpEdit(const char* pszName) {
     const QString strOctet = QStringLiteral("(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])?");
     pEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(strOctet + QStringLiteral("(\\.") + strOctet + QStringLiteral("){0,3}")), pEdit));
+    SizeEditForDigits(*pEdit, kAddressChars);
     return pEdit;
 }
 
@@ -181,6 +192,7 @@ void CWifiSetupDlg::OnInitDialog() {
                     DialogText(load, kDialogId, 11631, "Server:0, Station/Groups:1~7, Remote/Slave:1~255"));
     m_pTip->AddTool(m_pLocalPort, NumberBetween(load, 1, 65535));
     m_pTip->AddTool(m_pRemotePort, NumberBetween(load, 1, 65535));
+    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
 }
 
 void CWifiSetupDlg::OnDeviceModeChange() {
