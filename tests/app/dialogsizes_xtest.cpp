@@ -4,6 +4,7 @@
 // own font, where the program places it, and shows every control whole
 // inside it (texts not cut, edits wide enough for their digits).
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -83,7 +84,8 @@ protected:
                               .arg(units.height());
         if (place) {
             const QPoint pt = place(window.screen()->geometry().size());
-            const QPoint ptIs = window.frameGeometry().topLeft();
+            // The platform window's frame: the widget's can lag (see Framed).
+            const QPoint ptIs = window.windowHandle()->framePosition();
             if (ptIs != pt)
                 faults << QStringLiteral("%1 stands at %2, %3, not at %4, %5")
                               .arg(strName)
@@ -126,7 +128,7 @@ protected:
             [&] {
                 return ShownOnScreen(*pWindow) &&
                        (!pWindow->isWindow() || pWindow->windowFlags().testFlag(Qt::FramelessWindowHint) ||
-                        pWindow->frameGeometry().size() != pWindow->size());
+                        Framed(*pWindow));
             },
             kShowTimeoutMs);
         if (!bShown) return {QStringLiteral("%1 is not shown").arg(QString::fromLatin1(pszName))};
@@ -134,27 +136,38 @@ protected:
         return Faults(pszName, *pWindow, units, place);
     }
 
-    // Runs a modal dialog as `run` opens it, checks it once shown and closes it.
+    // Runs a modal dialog as `run` opens it, checks it once shown and closes
+    // it; one not shown and framed in time is closed all the same, so that
+    // `run` returns.
     QStringList CheckModal(const char* pszName, const std::function<void()>& run, QSize units) {
         QStringList faults;
-        bool bSeen = false;
+        const QString strName = QString::fromLatin1(pszName);
+        QString strNotSeen = QStringLiteral("%1 did not open").arg(strName);
+        QElapsedTimer waited;
+        waited.start();
         // Looks for the dialog from inside its own event loop.
         QTimer poll;
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!pDialog || !ShownOnScreen(*pDialog) || pDialog->frameGeometry().size() == pDialog->size())
-                return;
+            if (pDialog && !ShownOnScreen(*pDialog))
+                strNotSeen = QStringLiteral("%1 is not shown").arg(strName);
+            else if (pDialog && !Framed(*pDialog))
+                strNotSeen = QStringLiteral("%1 is not framed by the window manager").arg(strName);
+            else if (pDialog)
+                strNotSeen.clear();
+            if (!strNotSeen.isEmpty() && waited.elapsed() < kShowTimeoutMs) return;
             poll.stop();
-            bSeen = true;
-            Settle();
-            faults = Faults(pszName, *pDialog, units, {});
-            pDialog->reject();
+            if (strNotSeen.isEmpty()) {
+                Settle();
+                faults = Faults(pszName, *pDialog, units, {});
+            }
+            if (pDialog) pDialog->reject();
         });
         poll.start();
         run();
         poll.stop();
-        if (!bSeen) faults << QStringLiteral("%1 did not open").arg(QString::fromLatin1(pszName));
+        if (!strNotSeen.isEmpty()) faults << strNotSeen;
         return faults;
     }
 };

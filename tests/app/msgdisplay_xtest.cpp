@@ -64,9 +64,28 @@ protected:
         return Simulate({kInputType, kMessageTextType, kCounterType});
     }
 
+    // The project of SimulateInputToMessageText simulating, with its text
+    // turned on by a click on the input; the display it opens, decorated.
+    CAllDisplayMsgTxts* OpenTheDisplay(std::function<void(CDorvaView&, CDorvaDoc&)> pfnEdit) {
+        CSimWindow* pSim = SimulateInputToMessageText(std::move(pfnEdit));
+        if (!pSim) {
+            ADD_FAILURE() << "the project does not simulate";
+            return nullptr;
+        }
+        auto* pSlot = ActiveView().findChild<CMsgTxtsDisplaySlot*>();
+        if (!pSlot) {
+            ADD_FAILURE() << "the view has no message display";
+            return nullptr;
+        }
+        return TurnTheTextOn(*pSim, *pSlot);
+    }
+    CDorvaView& ActiveView() const {
+        return *static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
+    }
+
     // A click on the input's button turns the message text on; the display it opens, decorated.
     CAllDisplayMsgTxts* TurnTheTextOn(CSimWindow& sim, CMsgTxtsDisplaySlot& slot) {
-        CDorvaView& view = *static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
+        CDorvaView& view = ActiveView();
         const CSimIoPanel::Control* pControl =
             sim.InputBar()->ControlOf(*FirstOfType(view.Document(), kInputType));
         if (!pControl || !pControl->pButton) {
@@ -85,7 +104,7 @@ protected:
                           << (pSheet->windowHandle() && pSheet->windowHandle()->isExposed());
             return nullptr;
         }
-        if (!WaitFor([&] { return pSheet->frameGeometry().size() != pSheet->size(); })) {
+        if (!WaitFor([&] { return Framed(*pSheet); })) {
             ADD_FAILURE() << "the window manager never decorated the display";
             return nullptr;
         }
@@ -282,7 +301,7 @@ protected:
 TEST_F(MessageDisplayX, OpensShowingTheWholePageAndFollowsTheWindowsSize) {
     CSimWindow* pSim = SimulateInputToMessageText();
     ASSERT_NE(pSim, nullptr);
-    CDorvaView* pView = static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
+    CDorvaView* pView = &ActiveView();
     auto* pSlot = pView->findChild<CMsgTxtsDisplaySlot*>();
     ASSERT_NE(pSlot, nullptr);
     ASSERT_FALSE(pSlot->IsOpen());
@@ -329,7 +348,7 @@ TEST_F(MessageDisplayX, OpensShowingTheWholePageAndFollowsTheWindowsSize) {
 TEST_F(MessageDisplayX, FieldsPlacedInTheEditorPageLieOverTheirCells) {
     CSimWindow* pSim = SimulateInputToMessageText(PlaceCounterFields);
     ASSERT_NE(pSim, nullptr);
-    CDorvaView* pView = static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
+    CDorvaView* pView = &ActiveView();
     const auto* pText = static_cast<const CBlockMSGTEXT*>(FirstOfType(pView->Document(), kMessageTextType));
     const std::vector<DiagramRect> stored = StoredRects(*pText);
     ASSERT_EQ(stored.size(), std::size(kPlacements));
@@ -370,13 +389,9 @@ TEST_F(MessageDisplayX, FieldsPlacedInTheEditorPageLieOverTheirCells) {
 // field's cells, keeping the digit typed before and the focus; a digit typed
 // after and Enter put the value into the block.
 TEST_F(MessageDisplayX, PopupLaysOutItsControlsAgainAfterEachResize) {
-    CSimWindow* pSim = SimulateInputToMessageText(PlaceCounterFields);
-    ASSERT_NE(pSim, nullptr);
-    CDorvaView* pView = static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
-    auto* pSlot = pView->findChild<CMsgTxtsDisplaySlot*>();
-    ASSERT_NE(pSlot, nullptr);
-    CAllDisplayMsgTxts* pSheet = TurnTheTextOn(*pSim, *pSlot);
+    CAllDisplayMsgTxts* pSheet = OpenTheDisplay(PlaceCounterFields);
     ASSERT_NE(pSheet, nullptr) << "the message display did not open";
+    CDorvaView* pView = &ActiveView();
     CMsgTxtDisplay& page = *pSheet->Page(0);
     const CWidget& threshold = *page.Grid().LineWidgets()[0].at(0);
     CParamEditPopup* pPopup = OpenPopup(page, CellsOf(page.Grid(), threshold).ToQRect().center());
@@ -406,13 +421,9 @@ TEST_F(MessageDisplayX, PopupLaysOutItsControlsAgainAfterEachResize) {
 // the field's shown cells, with the value and arrows laid out in it; a digit
 // typed and Enter put the value into the block.
 TEST_F(MessageDisplayX, PopupOfAFieldPastTheTwelfthColumnLiesInsideTheDisplay) {
-    CSimWindow* pSim = SimulateInputToMessageText(PlaceFieldPastTheTwelfth);
-    ASSERT_NE(pSim, nullptr);
-    CDorvaView* pView = static_cast<CDorvaView*>(editor->App().ActiveProjectWindow()->ViewWidget());
-    auto* pSlot = pView->findChild<CMsgTxtsDisplaySlot*>();
-    ASSERT_NE(pSlot, nullptr);
-    CAllDisplayMsgTxts* pSheet = TurnTheTextOn(*pSim, *pSlot);
+    CAllDisplayMsgTxts* pSheet = OpenTheDisplay(PlaceFieldPastTheTwelfth);
     ASSERT_NE(pSheet, nullptr) << "the message display did not open";
+    CDorvaView* pView = &ActiveView();
     CMsgTxtDisplay& page = *pSheet->Page(0);
     CGridCtrl& grid = page.Grid();
     const Placement at = kPastTheTwelfth[0];

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -64,7 +65,7 @@ protected:
         // File/New opens the Properties sheet: cancelled here.
         Frame()->m_pfnRunPropertiesSheet = [](CPropertiesPropSh&) { return false; };
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
-        ASSERT_TRUE(WaitFor([&] { return Frame()->frameGeometry().size() != Frame()->size(); }))
+        ASSERT_TRUE(WaitFor([&] { return Framed(*Frame()); }))
             << "the window manager never decorated the main window";
         Settle();
     }
@@ -89,6 +90,16 @@ protected:
 
     static bool WaitFor(const std::function<bool()>& done, int nTimeoutMs = 5000) {
         return QTest::qWaitFor(done, nTimeoutMs);
+    }
+
+    // True once the window manager has framed the window: its platform
+    // window knows the frame's margins. The widget's own frameGeometry() can
+    // lag behind: the widget takes the margins at a move or resize of its
+    // window, and on a loaded machine the last of those can come before the
+    // frame, which then stays unseen until the window next moves.
+    static bool Framed(const QWidget& window) {
+        const QWindow* pWindow = window.windowHandle();
+        return pWindow && !pWindow->frameMargins().isNull();
     }
 
     // True when the widget is shown on the screen: visible, its window

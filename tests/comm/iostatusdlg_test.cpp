@@ -10,12 +10,9 @@
 #include <QSizeGrip>
 #include <QTest>
 
-#include "comm/devicesettings.h"
-#include "comm/devicesettingsexchange.h"
 #include "comm/dialogs/iostatus.h"
-#include "dispatcherfakes.h"
-#include "emulateddevice.h"
 #include "grid/gridctrl.h"
+#include "settingsexchangerig.h"
 #include "toolkit/buddyspin.h"
 #include "toolkit/keyinfocus.h"
 
@@ -48,7 +45,7 @@ QString Texts(int nId) {
     }
 }
 
-class IoStatusDlgTest : public ::testing::Test {
+class IoStatusDlgTest : public ::testing::Test, protected SettingsExchangeRig {
 protected:
     void SetUp() override {
         const uint16_t clock[] = {2026, 12, 13, 21, 40, 2};
@@ -79,13 +76,6 @@ protected:
     void SetRefreshToOneSecond() { m_dlg.RefreshSpin()->Step(-30); }
 
     QApplication& m_app = WidgetApplication();  // before any widget
-    EmulatedDevice m_device;
-    FakeUiServices m_ui;
-    FakeCommFrame m_frame;
-    FakeDeviceDialogs m_dialogs;
-    CCommDispatcher m_dispatcher{m_ui, m_frame, m_dialogs};
-    DeviceSettings m_settings;
-    CDeviceSettingsExchange m_exchange{m_dispatcher, m_settings};
     std::vector<CommPort> m_ports;
     CIOStatus m_dlg{m_ui, Texts, m_dispatcher, m_exchange, 0x52};
 };

@@ -8,13 +8,10 @@
 #include <ostream>
 #include <utility>
 
-#include "comm/devicesettings.h"
-#include "comm/devicesettingsexchange.h"
 #include "comm/iostatuspoll.h"
 #include "comm/paintingwait.h"
-#include "dispatcherfakes.h"
-#include "emulateddevice.h"
 #include "recordingiosink.h"
+#include "settingsexchangerig.h"
 
 namespace {
 
@@ -116,7 +113,7 @@ const LateCase kCases[] = {
     {"LateClock", IoStatusView::inputsOutputs, 3, 0},
 };
 
-class IoStatusLateReplyTest : public ::testing::TestWithParam<LateCase> {
+class IoStatusLateReplyTest : public ::testing::TestWithParam<LateCase>, protected SettingsExchangeRig {
 protected:
     void SetUp() override {
         EnsureCoreApplication();
@@ -137,13 +134,6 @@ protected:
         return cells;
     }
 
-    EmulatedDevice m_device;
-    FakeUiServices m_ui;
-    FakeCommFrame m_frame;
-    FakeDeviceDialogs m_dialogs;
-    CCommDispatcher m_dispatcher{m_ui, m_frame, m_dialogs};
-    DeviceSettings m_settings;
-    CDeviceSettingsExchange m_exchange{m_dispatcher, m_settings};
     CIOStatusPoll m_poll{m_dispatcher, m_exchange};
     RecordingSink m_sink;
 };

@@ -5,11 +5,8 @@
 
 #include <utility>
 
-#include "comm/devicesettings.h"
-#include "comm/devicesettingsexchange.h"
-#include "dispatcherfakes.h"
-#include "emulateddevice.h"
 #include "recordingiosink.h"
+#include "settingsexchangerig.h"
 
 namespace {
 
@@ -24,7 +21,7 @@ struct Request {
     bool operator==(const Request&) const = default;
 };
 
-class IoStatusPollTest : public ::testing::Test {
+class IoStatusPollTest : public ::testing::Test, protected SettingsExchangeRig {
 protected:
     void SetUp() override {
         EnsureCoreApplication();
@@ -59,13 +56,6 @@ protected:
         return points;
     }
 
-    EmulatedDevice m_device;
-    FakeUiServices m_ui;
-    FakeCommFrame m_frame;
-    FakeDeviceDialogs m_dialogs;
-    CCommDispatcher m_dispatcher{m_ui, m_frame, m_dialogs};
-    DeviceSettings m_settings;
-    CDeviceSettingsExchange m_exchange{m_dispatcher, m_settings};
     CIOStatusPoll m_poll{m_dispatcher, m_exchange};
     RecordingSink m_sink;
     std::vector<std::pair<int, int>> m_delays;

@@ -9,11 +9,9 @@
 #include "comm/commdispatcher.h"
 #include "comm/devicedefaults.h"
 #include "comm/devicerecords.h"
-#include "comm/devicesettingsexchange.h"
 #include "comm/exchangeflags.h"
-#include "dispatcherfakes.h"
-#include "emulateddevice.h"
 #include "platform/profiletexts.h"
+#include "settingsexchangerig.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ public:
     std::vector<bool> m_calls;
 };
 
-class SettingsExchangeTest : public ::testing::Test {
+class SettingsExchangeTest : public ::testing::Test, protected SettingsExchangeRig {
 protected:
     void SetUp() override {
         EnsureCoreApplication();
@@ -44,13 +42,6 @@ protected:
     }
     Bytes LastRequest() const { return m_device.Requests().back(); }
 
-    EmulatedDevice m_device;
-    FakeUiServices m_ui;
-    FakeCommFrame m_frame;
-    FakeDeviceDialogs m_dialogs;
-    CCommDispatcher m_dispatcher{m_ui, m_frame, m_dialogs};
-    DeviceSettings m_settings;
-    CDeviceSettingsExchange m_exchange{m_dispatcher, m_settings};
     RecordingClockRefresh m_refresh;
 };
 
