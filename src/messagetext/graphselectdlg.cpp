@@ -11,10 +11,8 @@
 
 namespace {
 // The template's size, and its buttons' size and spacing, in dialog units.
-constexpr int kTemplateWidth = 179;
-constexpr int kTemplateHeight = 166;
-constexpr int kButtonWidth = 25;
-constexpr int kButtonHeight = 17;
+constexpr QSize kTemplateUnits(179, 166);
+constexpr QSize kButtonUnits(25, 17);
 constexpr int kButtonGapX = 2;
 constexpr int kButtonGapY = 3;
 }  // namespace
@@ -32,7 +30,7 @@ CGraphSelectDlg::CGraphSelectDlg(int nPicture, bool bStartFromPicture, QWidget* 
     m_nPreviewIcon = kFirstIcon + nStart;
 
     const CDialogUnits units(font());
-    const QSize button = units.Size(kButtonWidth, kButtonHeight);
+    const QSize button = units.Size(kButtonUnits);
     m_pPreview = new CIconButton(this);
     m_pPreview->setFocusPolicy(Qt::NoFocus);
     m_pPreview->setFixedSize(button);
@@ -65,7 +63,7 @@ CGraphSelectDlg::CGraphSelectDlg(int nPicture, bool bStartFromPicture, QWidget* 
     pLayout->addWidget(pLine);
     pLayout->addLayout(pGrid);
     pLayout->addWidget(pButtons);
-    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
+    SizeToTemplate(*this, kTemplateUnits);
 }
 
 void CGraphSelectDlg::OnPictureClicked(int n) {

@@ -107,8 +107,8 @@ CParamEditPopup::~CParamEditPopup() = default;
 
 void CParamEditPopup::OnInitDialog() {
     m_pField = m_grid.SelectedWidget();
-    BuildControls();
     FollowField();
+    BuildControls();
     show();
     raise();
     // The first control that takes the focus gets it.
@@ -140,6 +140,7 @@ void CParamEditPopup::BuildControls() {
     for (const Ctl& ctl : m_layout.controls) {
         QWidget* pControl = MakeControl(ctl);
         pControl->setObjectName(QString::number(ctl.nId));
+        pControl->setGeometry(ctl.rc);
         pControl->setEnabled(ctl.bEnabled);
         pControl->installEventFilter(this);
         m_controls.push_back(pControl);

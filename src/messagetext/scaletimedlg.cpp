@@ -10,8 +10,7 @@
 
 namespace {
 // The template's size in dialog units.
-constexpr int kTemplateWidth = 167;
-constexpr int kTemplateHeight = 100;
+constexpr QSize kTemplateUnits(167, 100);
 }  // namespace
 
 CScaleTimeDlg::CScaleTimeDlg(CScaleTimeData& data, IUiServices& ui, QWidget* pParent)
@@ -47,7 +46,7 @@ CScaleTimeDlg::CScaleTimeDlg(CScaleTimeData& data, IUiServices& ui, QWidget* pPa
         m_pValueList->addItems(m_data.m_valueNames);
         m_pValueList->setCurrentIndex(m_data.m_nActualValuePos);
     });
-    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
+    SizeToTemplate(*this, kTemplateUnits);
 }
 
 void CScaleTimeDlg::accept() {

@@ -11,8 +11,7 @@
 
 namespace {
 // The template's size in dialog units.
-constexpr int kTemplateWidth = 153;
-constexpr int kTemplateHeight = 16;
+constexpr QSize kTemplateUnits(153, 16);
 }  // namespace
 
 // A dialog window, not a tool window: window managers hand a newly shown
@@ -39,7 +38,7 @@ CAnalogSliderDlg::CAnalogSliderDlg(CDorvaDoc& doc, CBlockObj& block, QWidget* pP
     pLayout->addWidget(m_pSlider, 1);
     pLayout->addWidget(m_pMaximum);
     connect(m_pSlider, &QSlider::valueChanged, this, &CAnalogSliderDlg::OnHScroll);
-    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
+    SizeToTemplate(*this, kTemplateUnits);
 }
 
 void CAnalogSliderDlg::OnHScroll(int nPosition) {

@@ -16,8 +16,7 @@
 namespace {
 
 // The template's size in dialog units.
-constexpr int kTemplateWidth = 157;
-constexpr int kTemplateHeight = 99;
+constexpr QSize kTemplateUnits(157, 99);
 
 // A record with its day of week recomputed.
 SYSTEMTIME Normalised(const SYSTEMTIME& st) {
@@ -74,7 +73,7 @@ CSimClockDlg::CSimClockDlg(CSimClock& clock, CSimControlBar& bar, const SimTextL
     connect(pApply, &QPushButton::clicked, this, &CSimClockDlg::OnApply);
     connect(pButtons, &QDialogButtonBox::accepted, this, &CSimClockDlg::accept);
     connect(pButtons, &QDialogButtonBox::rejected, this, &CSimClockDlg::reject);
-    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
+    SizeToTemplate(*this, kTemplateUnits);
 }
 
 void CSimClockDlg::Open() {

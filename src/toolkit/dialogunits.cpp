@@ -28,8 +28,8 @@ int CDialogUnits::X(int nUnits) const { return Scale(nUnits, m_nBaseX, 4); }
 
 int CDialogUnits::Y(int nUnits) const { return Scale(nUnits, m_nBaseY, 8); }
 
-void SizeToTemplate(QWidget& window, int cx, int cy) {
-    window.resize(CDialogUnits(window.font()).Size(cx, cy).expandedTo(window.minimumSizeHint()));
+void SizeToTemplate(QWidget& window, QSize units) {
+    window.resize(CDialogUnits(window.font()).Size(units).expandedTo(window.minimumSizeHint()));
 }
 
 void SizeEditForDigits(QLineEdit& edit, int nChars) {

@@ -17,16 +17,16 @@ public:
 
     int X(int nUnits) const;
     int Y(int nUnits) const;
-    QSize Size(int cx, int cy) const { return {X(cx), Y(cy)}; }
+    QSize Size(QSize units) const { return {X(units.width()), Y(units.height())}; }
 
 private:
     int m_nBaseX;
     int m_nBaseY;
 };
 
-// Gives a window the client size of its template (cx x cy dialog units at the
-// window's font), or more where its layout needs more to show every control whole.
-void SizeToTemplate(QWidget& window, int cx, int cy);
+// Gives a window the client size of its template (`units` in dialog units at
+// the window's font), or more where its layout needs more to show every control whole.
+void SizeToTemplate(QWidget& window, QSize units);
 
 // Makes an edit as wide as its frame and margins with nChars digits of its font inside.
 void SizeEditForDigits(QLineEdit& edit, int nChars);

@@ -70,7 +70,7 @@ protected:
     static QStringList Faults(const char* pszName, QWidget& window, QSize units, const Placement& place) {
         QStringList faults;
         const QString strName = QString::fromLatin1(pszName);
-        const QSize expected = CDialogUnits(window.font()).Size(units.width(), units.height());
+        const QSize expected = CDialogUnits(window.font()).Size(units);
         const QSize size = window.size();
         for (const auto& [nIs, nExpected, pszSide] : {std::tuple(size.width(), expected.width(), "wide"),
                                                       std::tuple(size.height(), expected.height(), "high")})

@@ -17,8 +17,7 @@
 namespace {
 const char* const kAutoDetectText = "Automatic Detection";
 // The template's size in dialog units.
-constexpr int kTemplateWidth = 215;
-constexpr int kTemplateHeight = 118;
+constexpr QSize kTemplateUnits(215, 118);
 }  // namespace
 
 CCommConfigDlg::CCommConfigDlg(IUiServices& ui, StringLoader loadString, QWidget* pParent)
@@ -76,7 +75,7 @@ void CCommConfigDlg::OnInitDialog() {
     // The caller's port; the first entry when it is not in the list.
     FillPortList(*m_pPorts, m_pfnListPorts ? m_pfnListPorts() : std::vector<CommPort>{},
                  m_nPort == -1 ? CommPort{} : CommPort{m_nPort, m_strPortPath});
-    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
+    SizeToTemplate(*this, kTemplateUnits);
 }
 
 CommPort CCommConfigDlg::SelectedPort() const { return SelectedPortOf(*m_pPorts); }

@@ -47,8 +47,7 @@ constexpr int kFormatChars = 8;
 constexpr int kBaudChars = 6;
 constexpr int kMargin = 8;
 // The template's size in dialog units.
-constexpr int kTemplateWidth = 430;
-constexpr int kTemplateHeight = 252;
+constexpr QSize kTemplateUnits(430, 252);
 // The least width of the table beside the panel.
 constexpr int kMinGridWidth = 200;
 
@@ -178,7 +177,7 @@ CIOStatus::CIOStatus(IUiServices& ui, DialogStringLoader loadString, CCommDispat
     // right, the table in the rest.
     m_pPanel->adjustSize();
     const QSize panel = m_pPanel->sizeHint();
-    const QSize templ = CDialogUnits(font()).Size(kTemplateWidth, kTemplateHeight);
+    const QSize templ = CDialogUnits(font()).Size(kTemplateUnits);
     const int nWidth = std::max(templ.width(), 3 * kMargin + kMinGridWidth + panel.width());
     const int nHeight = std::max(templ.height(), panel.height() + 2 * kMargin);
     const int nGridWidth = nWidth - 3 * kMargin - panel.width();

@@ -17,8 +17,7 @@ constexpr int kCancelId = 2;
 // The framework's maximum-length message.
 constexpr int kMaxCharsText = 61716;
 // The template's size in dialog units.
-constexpr int kTemplateWidth = 136;
-constexpr int kTemplateHeight = 58;
+constexpr QSize kTemplateUnits(136, 58);
 }  // namespace
 
 CPasswordDlg::CPasswordDlg(IUiServices& ui, DialogStringLoader loadString, QWidget* pParent)
@@ -40,7 +39,7 @@ CPasswordDlg::CPasswordDlg(IUiServices& ui, DialogStringLoader loadString, QWidg
     m_pCancel->setAutoDefault(false);
     pLayout->addWidget(m_pOk, 1, 1);
     pLayout->addWidget(m_pCancel, 1, 2);
-    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
+    SizeToTemplate(*this, kTemplateUnits);
     connect(m_pEdit, &QLineEdit::textChanged, this, &CPasswordDlg::OnPasswordChange);
     connect(m_pEdit, &QLineEdit::returnPressed, this, &CPasswordDlg::OnOK);
     connect(m_pOk, &QPushButton::clicked, this, &CPasswordDlg::OnOK);

@@ -23,8 +23,7 @@ constexpr int kNumberLimit = 4;  // the length of "9999"
 const char* const kSleepModes[] = {"Disable", "30s", "1min", "2min", "5min", "10min"};
 const char* const kModes[] = {"Standard", "Simple"};
 // The template's size in dialog units.
-constexpr int kTemplateWidth = 195;
-constexpr int kTemplateHeight = 204;
+constexpr QSize kTemplateUnits(195, 204);
 }  // namespace
 
 CRemoteWifiSetupDlg::CRemoteWifiSetupDlg(RemoteWifiSettings& remote, DeviceDialogContext context,
@@ -163,7 +162,7 @@ void CRemoteWifiSetupDlg::OnInitDialog() {
     AddTip(m_pLedOn, 11641, "10 - 9999");
     AddTip(m_pLedOff, 11661, "10 - 9999");
     AddTip(m_pKeyCode, 11671, "6 numerics(1 - 6) at most");
-    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
+    SizeToTemplate(*this, kTemplateUnits);
 }
 
 void CRemoteWifiSetupDlg::OnTextChange(QLineEdit* pEdit) {

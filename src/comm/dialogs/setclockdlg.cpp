@@ -19,8 +19,7 @@ namespace {
 constexpr int kTimeLimit = 2;          // the length of "59"
 constexpr int kCalibrationDigits = 3;  // the length of "-30"
 // The template's size in dialog units.
-constexpr int kTemplateWidth = 201;
-constexpr int kTemplateHeight = 135;
+constexpr QSize kTemplateUnits(201, 135);
 }  // namespace
 
 CSetClockDlg::CSetClockDlg(ClockSettings& clock, DeviceDialogContext context, QWidget* pParent)
@@ -119,7 +118,7 @@ QPushButton* CSetClockDlg::Button(const char* pszName) const {
 void CSetClockDlg::OnInitDialog() {
     setWindowTitle(DialogText(m_context.loadString, kDialogId, 0, "Clock Setting/Calibration"));
     ShowFields();
-    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
+    SizeToTemplate(*this, kTemplateUnits);
     MoveToScreenPoint(this, [](int nHeight) { return nHeight / 2 - 100; });
     OnCurrentTime();
 }

@@ -19,8 +19,7 @@ namespace {
 constexpr int kDateLimit = 2;     // the length of "31"
 constexpr int kMinutesLimit = 3;  // the length of "180"
 // The template's size in dialog units.
-constexpr int kTemplateWidth = 195;
-constexpr int kTemplateHeight = 161;
+constexpr QSize kTemplateUnits(195, 161);
 const char* const kRegions[] = {
     "EU", "UK", "US", "Australia", "Tasmania", "New Zealand", "Freely adjustable"};
 }  // namespace
@@ -135,7 +134,7 @@ void CSummerWinterDlg::OnInitDialog() {
     // A rule read that the list does not hold selects nothing; OK refuses it.
     m_pRegion->setCurrentIndex(m_dst.m_nRegion >= 0 && m_dst.m_nRegion <= kFreeRegion ? m_dst.m_nRegion : -1);
     m_bFilling = false;
-    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
+    SizeToTemplate(*this, kTemplateUnits);
     MoveToScreenPoint(this, [](int nHeight) { return nHeight / 2 - 100; });
     OnActiveChange();
 }

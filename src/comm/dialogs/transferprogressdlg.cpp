@@ -12,8 +12,7 @@
 
 namespace {
 // The template's size in dialog units.
-constexpr int kTemplateWidth = 273;
-constexpr int kTemplateHeight = 53;
+constexpr QSize kTemplateUnits(273, 53);
 }  // namespace
 
 CTransferProgressDlg::CTransferProgressDlg(IUiServices& ui, StringLoader loadString,
@@ -42,7 +41,7 @@ CTransferProgressDlg::CTransferProgressDlg(IUiServices& ui, StringLoader loadStr
     pLayout->addWidget(m_pBar);
     pLayout->addWidget(m_pPercent);
     ShowView();
-    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
+    SizeToTemplate(*this, kTemplateUnits);
 }
 
 void CTransferProgressDlg::OnInitDialog() {

@@ -24,8 +24,7 @@ constexpr int kIdDigits = 3;       // the length of "255"
 constexpr int kPortDigits = 5;     // the length of "65535"
 constexpr int kAddressChars = 15;  // the length of "255.255.255.255"
 // The template's size in dialog units.
-constexpr int kTemplateWidth = 197;
-constexpr int kTemplateHeight = 264;
+constexpr QSize kTemplateUnits(197, 264);
 }  // namespace
 
 CWifiSetupDlg::CWifiSetupDlg(WifiSettings& wifi, DeviceDialogContext context, QWidget* pParent)
@@ -192,7 +191,7 @@ void CWifiSetupDlg::OnInitDialog() {
                     DialogText(load, kDialogId, 11631, "Server:0, Station/Groups:1~7, Remote/Slave:1~255"));
     m_pTip->AddTool(m_pLocalPort, NumberBetween(load, 1, 65535));
     m_pTip->AddTool(m_pRemotePort, NumberBetween(load, 1, 65535));
-    SizeToTemplate(*this, kTemplateWidth, kTemplateHeight);
+    SizeToTemplate(*this, kTemplateUnits);
 }
 
 void CWifiSetupDlg::OnDeviceModeChange() {
