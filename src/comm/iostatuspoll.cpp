@@ -9,6 +9,8 @@
 
 namespace {
 constexpr int kClockBytes = 12;  // year, month, day, hour, minute, second as big-endian words
+// Address, function and byte count before the data, the CRC after it.
+constexpr int kClockReplyBytes = 3 + kClockBytes + 2;
 
 int ClockWord(const std::vector<uint8_t>& data, int nIndex) {
     return (int(data[size_t(2 * nIndex)]) << 8) | data[size_t(2 * nIndex + 1)];
@@ -31,14 +33,18 @@ bool CIOStatusPoll::PollOnce(const IoPollSettings& settings, IIoStatusSink& sink
     m_comm.m_modbus.m_bySlaveAddress = static_cast<uint8_t>(settings.nDeviceAddress & 0xFF);
 
     Delay(settings.nPollDelayMs);
+    CSerialLink& link = m_comm.Link();
+    const CSerialLink::LineTally beforeClock = link.Tally();
     std::vector<uint8_t> clock;
     bool bClock = false;
     for (int nAttempt = 0; nAttempt < kClockAttempts && !bClock; ++nAttempt) {
         // A late reply to the failed attempt is dropped, not read as the next one's.
-        if (nAttempt > 0) m_comm.Link().CommDrain(CDeviceSettingsExchange::kSettingsReadTimeoutMs);
+        if (nAttempt > 0) link.CommDrain(CDeviceSettingsExchange::kSettingsReadTimeoutMs);
         CommResult error = COMM_OK;
         bClock = m_exchange.ReadSettingsRecord(clock, kClockBytes, error, XCHG_CLOCK_READ);
     }
+    // Also when the clock failed: the next poll must not read them either.
+    link.CommDropOwedReplies(beforeClock, kClockReplyBytes, CDeviceSettingsExchange::kSettingsReadTimeoutMs);
     if (!bClock || clock.size() < size_t(kClockBytes)) return false;
     sink.ShowDeviceTime(QStringLiteral("%1:%2:%3")
                             .arg(ClockWord(clock, 3))
@@ -75,21 +81,11 @@ bool CIOStatusPoll::ReadArea(const IoStatusArea& area, int nPollDelayMs, IIoStat
         ModbusFrame frame{};
         const int nLength = modbus.BuildReadFrame(wRegister, area.wQuantity, frame, area.byFunction);
         const std::span<const uint8_t> request(frame.data(), size_t(nLength));
-        if (!link.CommWrite(request, lastError)) return false;
+        const CSerialLink::LineTally beforeRequest = link.Tally();
         std::vector<uint8_t> reply;
-        bool bRead = false;
-        for (int nAttempt = 0; nAttempt < kReadAttempts && !bRead; ++nAttempt) {
-            if (nAttempt > 0) {
-                // A late reply to the earlier send is dropped first: read after the
-                // repeat, it would leave the repeat's reply to the next request.
-                link.CommDrain(kReadTimeoutMs);
-                // The repeat's send is not judged: its read tells.
-                CommResult ignored = COMM_OK;
-                link.CommWrite(request, ignored);
-            }
-            uint16_t wExpected = uint16_t(area.nReplyBytes);
-            bRead = link.CommRead(reply, wExpected, lastError, kReadTimeoutMs);
-        }
+        const bool bRead = ReadReply(request, uint16_t(area.nReplyBytes), reply, lastError);
+        // Whether or not the poll goes on, no later request may read them.
+        link.CommDropOwedReplies(beforeRequest, size_t(area.nReplyBytes), kReadTimeoutMs);
         if (!bRead) return false;
         lastError = COMM_OK;
         if (const int nCode = modbus.CheckReadReply(reply, area.byFunction); nCode != COMM_OK) {
@@ -107,4 +103,22 @@ bool CIOStatusPoll::ReadArea(const IoStatusArea& area, int nPollDelayMs, IIoStat
     const std::vector<IoStatusCell> cells = DecodeIoStatusArea(area, data);
     sink.ShowCells(cells);
     return true;
+}
+
+bool CIOStatusPoll::ReadReply(std::span<const uint8_t> request, uint16_t wReplyBytes,
+                              std::vector<uint8_t>& reply, CommResult& lastError) {
+    CSerialLink& link = m_comm.Link();
+    if (!link.CommWrite(request, lastError)) return false;
+    for (int nAttempt = 0; nAttempt < kReadAttempts; ++nAttempt) {
+        if (nAttempt > 0) {
+            // A late reply to the earlier send is dropped first, not read as the repeat's.
+            link.CommDrain(kReadTimeoutMs);
+            // The repeat's send is not judged: its read tells.
+            CommResult ignored = COMM_OK;
+            link.CommWrite(request, ignored);
+        }
+        uint16_t wExpected = wReplyBytes;
+        if (link.CommRead(reply, wExpected, lastError, kReadTimeoutMs)) return true;
+    }
+    return false;
 }

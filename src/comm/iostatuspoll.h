@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "comm/commresult.h"
 #include "comm/iostatustable.h"
@@ -32,8 +34,11 @@ struct IoPollSettings {
 // the caller has opened with the overview's line settings: the device clock
 // (up to three attempts), then every area of the view with standard Modbus
 // reads, each request read up to three times (sent again before each repeat).
-// Before a repeat the line is drained for one more time-out, so that a reply
-// is never taken for that of another request.
+// A reply is never taken for that of another request: before a repeat the
+// line is drained for one more time-out, and a request sent more than once is
+// owed a reply to every send, which is waited out before the poll sends a
+// different request or ends (until the owed replies have come or the line has
+// been quiet for a time-out).
 // Replies are checked (length, address, function, CRC) before their bytes are
 // used. The slave address is the polled device's only during the poll.
 class CIOStatusPoll {
@@ -59,6 +64,9 @@ public:
 
 private:
     bool ReadArea(const IoStatusArea& area, int nPollDelayMs, IIoStatusSink& sink, CommResult& lastError);
+    // Sends the request and reads its reply, up to kReadAttempts times.
+    bool ReadReply(std::span<const uint8_t> request, uint16_t wReplyBytes, std::vector<uint8_t>& reply,
+                   CommResult& lastError);
     void Delay(int nMs) const;
 
     CCommDispatcher& m_comm;

@@ -1,5 +1,6 @@
 #include "comm/seriallink.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -56,12 +57,19 @@ bool CSerialLink::CommWrite(std::span<const uint8_t> frame, CommResult& error) {
         error = PortErrorResult(m_pLine->LastError());
         return false;
     }
+    ++m_tally.nFramesSent;
+    m_lastSent = m_pLine->Now();
     return true;
+}
+
+void CSerialLink::Took(int nBytes) {
+    if (nBytes <= 0) return;
+    m_tally.nBytesTaken += static_cast<uint64_t>(nBytes);
+    m_lastByte = m_pLine->Now();
 }
 
 bool CSerialLink::CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength, CommResult& error,
                            int timeoutMs) {
-    using Clock = ISerialLine::Clock;
     const Clock::time_point start = m_pLine->Now();
     reply.assign(expectedLength, 0);
     size_t total = 0;
@@ -74,6 +82,7 @@ bool CSerialLink::CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength
             reply.resize(total);
             return false;
         }
+        Took(n);
         total += static_cast<size_t>(n);
         if (total >= expectedLength) return true;
         // The short replies to the download and upload start frames are complete at 17 bytes.
@@ -106,7 +115,6 @@ bool CSerialLink::CommRead(std::vector<uint8_t>& reply, uint16_t& expectedLength
 }
 
 void CSerialLink::CommDrain(int nMs) {
-    using Clock = ISerialLine::Clock;
     const Clock::time_point start = m_pLine->Now();
     const Clock::time_point end = start + std::chrono::milliseconds(nMs);
     const Clock::time_point latest = end + std::chrono::milliseconds(nMs);
@@ -115,10 +123,30 @@ void CSerialLink::CommDrain(int nMs) {
     for (;;) {
         const int n = m_pLine->Read(scrap.data(), static_cast<int>(scrap.size()), kReadSliceMs);
         if (n < 0) return;
+        Took(n);
         const Clock::time_point now = m_pLine->Now();
         if (n > 0) lastArrival = now;
         if (now >= latest || (now >= end && now - lastArrival >= std::chrono::milliseconds(kDrainQuietMs)))
             return;
+        if (m_pfnWhileWaiting) m_pfnWhileWaiting();
+    }
+}
+
+void CSerialLink::CommDropOwedReplies(const LineTally& since, size_t nReplyBytes, int nQuietMs) {
+    const uint64_t nOwedInAll = (m_tally.nFramesSent - since.nFramesSent) * nReplyBytes;
+    const uint64_t nTakenBefore = m_tally.nBytesTaken;
+    const uint64_t nTakenSince = nTakenBefore - since.nBytesTaken;
+    if (nTakenSince >= nOwedInAll) return;
+    const uint64_t nOwed = nOwedInAll - nTakenSince;
+    const auto quiet = std::chrono::milliseconds(nQuietMs);
+    std::array<uint8_t, 256> scrap;
+    for (;;) {
+        const uint64_t nDropped = m_tally.nBytesTaken - nTakenBefore;
+        if (nDropped >= nOwed || m_pLine->Now() - std::max(m_lastSent, m_lastByte) >= quiet) return;
+        const int n = m_pLine->Read(
+            scrap.data(), static_cast<int>(std::min<uint64_t>(nOwed - nDropped, scrap.size())), kReadSliceMs);
+        if (n < 0) return;
+        Took(n);
         if (m_pfnWhileWaiting) m_pfnWhileWaiting();
     }
 }

@@ -57,9 +57,28 @@ public:
     // whole), at most for `nMs` more. A caller that sends a request again
     // after a failed read drains for the read's time-out first: the device's
     // late reply to the earlier send then cannot be taken for the reply to
-    // the repeat, nor the repeat's own reply for that of the next request.
-    // Stops early when the line fails (the next exchange reports it).
+    // the repeat. Stops early when the line fails (the next exchange reports it).
     void CommDrain(int nMs);
+
+    // What the link has sent and taken from the line so far. A caller that
+    // may send a request more than once takes the tally before the first send.
+    struct LineTally {
+        uint64_t nFramesSent = 0;
+        uint64_t nBytesTaken = 0;  // read or dropped
+    };
+    LineTally Tally() const { return m_tally; }
+
+    // Waits out the replies still owed to a request sent, once or more, since
+    // `since`: each send is owed a reply of `nReplyBytes`, and every byte
+    // taken since counts against them. A device may answer each send, the
+    // first late and the others after it; read after the request is done,
+    // such a reply would be taken for another request's. Reads and drops what
+    // arrives until the owed bytes have come, or until the line has been
+    // quiet for `nQuietMs` since the last send and the last byte. A device
+    // that never answered costs no more wait: the read that gave up has
+    // already waited that long since the last send. Stops early when the line
+    // fails (the next exchange reports it).
+    void CommDropOwedReplies(const LineTally& since, size_t nReplyBytes, int nQuietMs);
 
     // Runs between the slices of a read's wait when set (a caller that keeps
     // its windows painting while it waits).
@@ -67,7 +86,11 @@ public:
 
     // The line the link talks on: this machine's serial port, unless a device
     // emulated in memory is put in its place (null: the port again).
-    void UseLine(ISerialLine* pLine) { m_pLine = pLine ? pLine : &m_port; }
+    // The times of the last send and byte are on the line's own clock.
+    void UseLine(ISerialLine* pLine) {
+        m_pLine = pLine ? pLine : &m_port;
+        m_lastSent = m_lastByte = {};
+    }
 
     // Short enough for the windows to repaint smoothly while a reply is awaited.
     static constexpr int kReadSliceMs = 25;
@@ -75,6 +98,14 @@ public:
     static constexpr int kDrainQuietMs = 100;
 
 private:
+    using Clock = ISerialLine::Clock;
+    // Counts bytes taken from the line and notes when they came.
+    void Took(int nBytes);
+
+    LineTally m_tally;
+    Clock::time_point m_lastSent;  // when the last frame had been sent
+    Clock::time_point m_lastByte;  // when bytes were last taken from the line
+
     IUiServices& m_ui;
     ISerialLinkHost& m_host;
     SerialPort m_port;

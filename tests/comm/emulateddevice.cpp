@@ -339,7 +339,7 @@ void EmulatedDevice::HandleFrame(const std::vector<uint8_t>& frame) {
             if (fault.kind == DeviceFault::ShortReply)
                 reply.resize(reply.size() - std::min<size_t>(reply.size(), fault.missingBytes));
         }
-        delayMs = m_nReplyDelayMs + (faulted && fault.kind == DeviceFault::LateReply ? fault.delayMs : 0);
+        delayMs = m_nReplyDelayMs + (faulted ? fault.delayMs : 0);
         chunkBytes = m_nChunkBytes;
         gapMs = m_nChunkGapMs;
         baud = m_nBaudRate;

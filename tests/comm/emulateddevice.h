@@ -25,7 +25,7 @@ enum class DeviceFault {
     WrongFunction,   // answer with function + 1 (valid CRC)
     Vanish,          // close the device's end of the line: the port disappears
     AlterData,       // change data byte `dataByte` of a read reply (the CRC stays valid)
-    LateReply,       // answer normally, `delayMs` later (requests that arrive meanwhile wait)
+    LateReply,       // answer normally, `delayMs` later (then those that arrived meanwhile, in turn)
 };
 
 struct FaultScript {
@@ -36,7 +36,7 @@ struct FaultScript {
     uint8_t exceptionCode = 2;
     int missingBytes = 1;
     int dataByte = 0;
-    int delayMs = 0;
+    int delayMs = 0;  // the reply leaves this much later, whatever the kind
 };
 
 // The programmable relay as seen from the serial line, for tests. It holds the

@@ -175,6 +175,59 @@ TEST_F(SerialLinkTest, DrainDropsALateReplyWholeAndTheNextReadGetsItsOwnReply) {
     EXPECT_TRUE(m_host.m_log.isEmpty()) << "a drain logs nothing";
 }
 
+TEST_F(SerialLinkTest, RepliesOwedToARepeatedRequestAreDroppedAndTheNextRequestReadsItsOwn) {
+    // The device answers both sends of the identification, the first 300 ms
+    // late and the second 200 ms after it; the read takes the first reply.
+    m_device.InjectFault({.kind = DeviceFault::LateReply, .delayMs = 300});
+    m_device.InjectFault({.kind = DeviceFault::LateReply, .delayMs = 200});
+    const CSerialLink::LineTally before = m_link.Tally();
+    const int nIdent = m_modbus.BuildReadFrame(210, 3, m_frame, 3);
+    CommResult error = 0;
+    ASSERT_TRUE(m_link.CommWrite(std::span(m_frame.data(), nIdent), error));
+    // Sent again once the first has arrived (a send purges what has not yet left).
+    ASSERT_TRUE(m_device.WaitForRequests(1, 5000));
+    ASSERT_TRUE(m_link.CommWrite(std::span(m_frame.data(), nIdent), error));
+    std::vector<uint8_t> reply;
+    uint16_t wExpected = 11;
+    ASSERT_TRUE(m_link.CommRead(reply, wExpected, error, kTimeoutMs));
+
+    m_link.CommDropOwedReplies(before, 11, kTimeoutMs);
+    EXPECT_TRUE(m_device.WaitForReplies(2, 50)) << "the reply to the repeat had come";
+    // Another read of the same length: the reply to the repeat would pass its checks.
+    const uint16_t values[] = {0x1111, 0x2222, 0x3333};
+    m_device.SetRegisters(EmulatedDevice::Space::Holding, 0x100, values);
+    const Outcome own = Send(m_modbus.BuildReadFrame(0x100, 3, m_frame, 3), 11);
+    ASSERT_TRUE(own.ok);
+    EXPECT_EQ(m_modbus.CheckReadReply(own.reply, 3), 0);
+    EXPECT_EQ(own.reply[3], 0x11) << "its own reply, not the identification";
+    EXPECT_TRUE(m_host.m_log.isEmpty()) << "dropping logs nothing";
+}
+
+TEST_F(SerialLinkTest, UnansweredSendsAreAwaitedOnlyUntilTheLineHasBeenQuietForTheTimeOut) {
+    constexpr int kQuietMs = 300;
+    const int nLength = m_modbus.BuildEndDownloadFrame(1, m_frame);
+    int nSlices = 0;
+    m_link.m_pfnWhileWaiting = [&] { ++nSlices; };
+
+    // Never answered: the read that gave up has already waited the time-out since the send.
+    m_device.InjectFault({DeviceFault::NoReply});
+    const CSerialLink::LineTally silent = m_link.Tally();
+    EXPECT_FALSE(Send(nLength, 8, kQuietMs).ok);
+    nSlices = 0;
+    m_link.CommDropOwedReplies(silent, 8, kQuietMs);
+    EXPECT_EQ(nSlices, 0) << "nothing more was awaited";
+
+    // Only the repeat answered: the first send's reply is awaited until the
+    // line has been quiet for the time-out since that reply.
+    m_device.InjectFault({DeviceFault::NoReply});
+    const CSerialLink::LineTally lost = m_link.Tally();
+    EXPECT_FALSE(Send(nLength, 8, kQuietMs).ok);
+    ASSERT_TRUE(Send(nLength, 8, kQuietMs).ok);
+    const auto start = Clock::now();
+    m_link.CommDropOwedReplies(lost, 8, kQuietMs);
+    EXPECT_GE(ElapsedMs(start), kQuietMs - 50);
+}
+
 TEST_F(SerialLinkTest, ClosingTwiceAndWritingWhenClosed) {
     m_link.CommClose();
     EXPECT_FALSE(m_link.m_bPortOpen);
