@@ -58,6 +58,9 @@ bool MovesByWholeUnits(const QTransform& t) {
            t.dy() == std::floor(t.dy());
 }
 
+// How many device pixels wide the transform makes a line one unit wide.
+double PixelsPerUnit(const QTransform& t) { return std::sqrt(std::abs(t.determinant())); }
+
 // Texts seen on recent paints and what was made of them, in two generations:
 // a text found in the older one moves to the newer one, and when the newer
 // one is full the older is dropped. Texts that change on every scan (values)
@@ -245,6 +248,7 @@ DeviceContext::DeviceContext(QPainter& painter)
       m_bSavedAntialias(painter.testRenderHint(QPainter::Antialiasing)) {
     if (m_bSavedAntialias) m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_bWholeUnits = MovesByWholeUnits(painter.transform());
+    m_dPixelsPerUnit = PixelsPerUnit(painter.transform());
     FindDirectTarget();
 }
 
@@ -342,8 +346,16 @@ void DeviceContext::RecordText(int x, int y, const QString& strText, const QRect
     list.Extend(rc);
 }
 
-void DeviceContext::Replay(const DcDisplayList& list, const QRect& rcVisible) {
+void DeviceContext::Replay(const DcDisplayList& list, const QRect& rcVisibleArea) {
     using Kind = DcDisplayList::Kind;
+    // A line kept one pixel wide under a zoom that shrinks may set a pixel
+    // up to a pixel beyond the extent it was recorded with: the calls that
+    // reach that far are drawn too (the painter's clip keeps them in the area).
+    QRect rcVisible = rcVisibleArea;
+    if (!rcVisible.isEmpty() && m_dPixelsPerUnit < 1.0) {
+        const int nPixel = int(std::ceil(1.0 / std::max(m_dPixelsPerUnit, 1e-3)));
+        rcVisible.adjust(-nPixel, -nPixel, nPixel, nPixel);
+    }
     // The list's pen and brush in the context, by index: selecting a pen costs more than most calls.
     int nPen = -1;
     int nBrush = -1;
@@ -475,27 +487,55 @@ void DeviceContext::FindScaledTarget(QImage& image) {
     m_scaled.transform = t;
 }
 
-void DeviceContext::FillScaled(const QRect& rc, uint32_t argb) {
+QRect DeviceContext::ScaledPixels(const QTransform& transform, const QRect& rc, Cover cover) {
     // The painter fills an aliased rectangle under a scale from its mapped
     // edges, each rounded to the nearest pixel edge (halves up).
-    const QRectF mapped = m_scaled.transform.mapRect(QRectF(rc));
-    const auto edge = [](double d) { return int(std::floor(std::clamp(d, -1e9, 1e9) + 0.5)); };
-    const QRect& clip = m_scaled.clip;
-    const int left = std::max(edge(mapped.left()), clip.left());
-    const int right = std::min(edge(mapped.right()), clip.right() + 1);
-    const int top = std::max(edge(mapped.top()), clip.top());
-    const int bottom = std::min(edge(mapped.bottom()), clip.bottom() + 1);
-    for (int y = top; y < bottom; ++y)
-        std::fill_n(m_scaled.pBits + qsizetype(y) * m_scaled.nStride + left, std::max(right - left, 0), argb);
+    const auto bounded = [](double d) { return std::clamp(d, -1e9, 1e9); };
+    const auto edge = [&](double d) { return int(std::floor(bounded(d) + 0.5)); };
+    // One axis: the pixels [first, end) from the units [nFrom, nTo).
+    const auto axis = [&](int nFrom, int nTo, double dScale, double dMove, int& nFirst, int& nEnd) {
+        // Worked out as the transform maps a rectangle: the corner, then the size.
+        double a = nFrom * dScale + dMove;
+        double b = a + (double(nTo) - nFrom) * dScale;
+        if (a > b) std::swap(a, b);
+        nFirst = edge(a);
+        nEnd = edge(b);
+        // A stroke narrower than a pixel that holds no pixel centre still
+        // sets the pixel that holds its own centre. Where it holds a centre,
+        // that is the same pixel, so a stroke keeps its place at every zoom.
+        if (cover == Cover::Stroke && nEnd <= nFirst) {
+            nFirst = int(std::floor(bounded((a + b) / 2)));
+            nEnd = nFirst + 1;
+        }
+    };
+    int left, right, top, bottom;
+    axis(rc.left(), rc.right() + 1, transform.m11(), transform.dx(), left, right);
+    axis(rc.top(), rc.bottom() + 1, transform.m22(), transform.dy(), top, bottom);
+    return QRect(left, top, right - left, bottom - top);
 }
 
-void DeviceContext::FillUnits(const QRect& rc, QColor colour) {
+void DeviceContext::FillScaled(const QRect& rc, uint32_t argb, Cover cover) {
+    const QRect pixels = ScaledPixels(m_scaled.transform, rc, cover) & m_scaled.clip;
+    if (pixels.isEmpty()) return;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        std::fill_n(m_scaled.pBits + qsizetype(y) * m_scaled.nStride + pixels.left(), pixels.width(), argb);
+}
+
+void DeviceContext::FillUnits(const QRect& rc, QColor colour, Cover cover) {
     if (rc.isEmpty()) return;
     if (m_scaled.pBits && colour.alpha() == 255) {
-        FillScaled(rc, colour.rgba());
+        FillScaled(rc, colour.rgba(), cover);
         return;
     }
     if (!m_direct.pBits || colour.alpha() != 255) {
+        const QTransform transform = m_painter.worldTransform();
+        if (cover == Cover::Stroke && m_dPixelsPerUnit < 1.0 && transform.type() <= QTransform::TxScale) {
+            // The painter would round a thin band away: its pixels are filled as they are.
+            m_painter.setWorldTransform(QTransform());
+            m_painter.fillRect(ScaledPixels(transform, rc, cover), colour);
+            m_painter.setWorldTransform(transform);
+            return;
+        }
         m_painter.fillRect(rc, colour);
         return;
     }
@@ -524,7 +564,7 @@ void DeviceContext::WriteRun(int x, int y, int n, uint32_t argb) {
 void DeviceContext::ApplyPenAndBrush() {
     if (!m_bPainterHasPen) {
         if (!m_savedPen) m_savedPen = m_painter.pen();
-        m_painter.setPen(m_pen);
+        m_painter.setPen(PainterPen());
         m_bPainterHasPen = true;
     }
     if (!m_bPainterHasBrush) {
@@ -563,6 +603,33 @@ QPen DeviceContext::DottedPen(QColor colour) {
     QPen pen(colour, 1, Qt::CustomDashLine, Qt::FlatCap);
     pen.setDashPattern({1, 1});
     return pen;
+}
+
+QPen DeviceContext::PenForTransform(const QPen& pen, const QTransform& transform) {
+    return PenForScale(pen, PixelsPerUnit(transform));
+}
+
+bool DeviceContext::ThinnerThanAPixel(const QPen& pen, double dPixelsPerUnit) {
+    return pen.style() != Qt::NoPen && !pen.isCosmetic() && pen.widthF() * dPixelsPerUnit < 1.0;
+}
+
+QPen DeviceContext::PenForScale(const QPen& pen, double dPixelsPerUnit) {
+    if (!ThinnerThanAPixel(pen, dPixelsPerUnit)) return pen;
+    // One pixel across whatever the zoom; a dash pattern counts in pixels then.
+    QPen thin(pen);
+    thin.setCosmetic(true);
+    thin.setWidth(1);
+    return thin;
+}
+
+const QPen& DeviceContext::PainterPen() {
+    if (!ThinnerThanAPixel(m_pen, m_dPixelsPerUnit)) return m_pen;
+    // Made once for each pen of a paint: a paint draws with a handful, and a
+    // new pen costs an allocation.
+    for (const auto& [source, thin] : m_thinPens)
+        if (source == m_pen) return thin;
+    if (m_thinPens.size() >= kMaxThinPens) m_thinPens.clear();
+    return m_thinPens.emplace_back(m_pen, PenForScale(m_pen, m_dPixelsPerUnit)).second;
 }
 
 QPen DeviceContext::SelectPen(const QPen& pen) {
@@ -693,7 +760,8 @@ void DeviceContext::DrawDot(int x, int y, int nDiameter, QColor colour) {
     x = BoundedCoordinate(x);
     y = BoundedCoordinate(y);
     auto fill = [&](const std::vector<DiscRow>& rows) {
-        for (const DiscRow& row : rows) FillUnits(QRect(x + row.nLeft, y + row.dy, row.nCount, 1), colour);
+        for (const DiscRow& row : rows)
+            FillUnits(QRect(x + row.nLeft, y + row.dy, row.nCount, 1), colour, Cover::Stroke);
     };
     if (nDiameter >= 0 && nDiameter <= kKeptDiscs)
         fill(KeptDisc(nDiameter));
@@ -768,7 +836,7 @@ bool DeviceContext::FillOrthogonal(QPoint a, QPoint b) {
         const QPoint last = b - QPoint(dx, dy);
         FillUnits(QRect(QPoint(std::min(a.x(), last.x()), std::min(a.y(), last.y())),
                         QPoint(std::max(a.x(), last.x()), std::max(a.y(), last.y()))),
-                  m_pen.color());
+                  m_pen.color(), Cover::Stroke);
         return true;
     }
     const int nOffset = w / 2;
@@ -776,7 +844,7 @@ bool DeviceContext::FillOrthogonal(QPoint a, QPoint b) {
     const int top = std::min(a.y(), b.y()) - nOffset;
     const int right = std::max(a.x(), b.x()) - nOffset + w;
     const int bottom = std::max(a.y(), b.y()) - nOffset + w;
-    FillUnits(QRect(left, top, right - left, bottom - top), m_pen.color());
+    FillUnits(QRect(left, top, right - left, bottom - top), m_pen.color(), Cover::Stroke);
     return true;
 }
 
@@ -800,7 +868,7 @@ bool DeviceContext::FillSlanted(QPoint a, QPoint b) {
         return (d < 0 ? -1 : 1) * (twice / (2 * n));
     };
     for (int64_t i = 0; i < n; ++i)
-        FillUnits(QRect(int(a.x() + along(dx, i)), int(a.y() + along(dy, i)), 1, 1), colour);
+        FillUnits(QRect(int(a.x() + along(dx, i)), int(a.y() + along(dy, i)), 1, 1), colour, Cover::Stroke);
     return true;
 }
 
@@ -843,10 +911,10 @@ bool DeviceContext::FillRectangle(const QPoint* p, int nCount) {
         FillUnits(QRect(left, top, right - left, bottom - top), m_brush.color());
     if (m_pen.style() != Qt::NoPen) {
         const QColor c = m_pen.color();
-        FillUnits(QRect(left, top, right - left + 1, 1), c);
-        FillUnits(QRect(left, bottom, right - left + 1, 1), c);
-        FillUnits(QRect(left, top, 1, bottom - top + 1), c);
-        FillUnits(QRect(right, top, 1, bottom - top + 1), c);
+        FillUnits(QRect(left, top, right - left + 1, 1), c, Cover::Stroke);
+        FillUnits(QRect(left, bottom, right - left + 1, 1), c, Cover::Stroke);
+        FillUnits(QRect(left, top, 1, bottom - top + 1), c, Cover::Stroke);
+        FillUnits(QRect(right, top, 1, bottom - top + 1), c, Cover::Stroke);
     }
     return true;
 }
@@ -906,7 +974,7 @@ void DeviceContext::ArcTo(int left, int top, int right, int bottom, QPoint ptSta
     if (bClockwise) dSweep = -dSweep;
     QPainterPath path(m_ptCurrent);
     path.arcTo(QRectF(left, top, right - left, bottom - top), dStart, dSweep);
-    m_painter.strokePath(path, m_pen);
+    m_painter.strokePath(path, PainterPen());
     m_ptCurrent = ArcEnd(left, top, right, bottom, ptEnd);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -86,6 +87,10 @@ struct DcFont {
 // position for MoveTo/LineTo and ArcTo, text placed by the top of its cell,
 // text extents in drawing units, zero-length wide lines drawn as dots, and
 // XOR drawing. Every drawing call uses aliased painting, as the original did.
+// Pens are in drawing units, but no line is ever drawn narrower than one
+// device pixel: under a zoom that shrinks (a diagram below 100 %) a pen that
+// would come out thinner sets one pixel across, so that thin lines cannot
+// fall between the pixels; filled areas keep their rounded size.
 // The pen, brush, font, composition mode and smoothing of the painter are put
 // back when the context ends. When the painter draws unscaled (at most moved)
 // into a 32-bit QImage, upright lines, rectangles, dots and text are written
@@ -147,6 +152,11 @@ public:
     static QPen SolidPen(QColor colour, int nWidth = 1);
     // A one-unit dotted pen (one on, one off).
     static QPen DottedPen(QColor colour);
+    // The pen as a painter under the transform must stroke it to draw it no
+    // narrower than one device pixel: a cosmetic one-pixel pen of the same
+    // colour and style when the scaled width falls below a pixel, else the
+    // pen itself. For drawing that goes to the painter directly.
+    static QPen PenForTransform(const QPen& pen, const QTransform& transform);
     static QPen NullPen() { return QPen(Qt::NoPen); }
     QBrush SelectBrush(const QBrush& brush);
     DcFont SelectFont(const DcFont& font);
@@ -242,8 +252,19 @@ private:
     bool FillSlanted(QPoint a, QPoint b);
     bool FillRectangle(const QPoint* pPoints, int nCount);
     void DrawDot(int x, int y, int nDiameter, QColor colour);
+    // What a fill of units covers under a zoom: an area keeps the pixels its
+    // rounded edges enclose, which may be none; a stroke (a band of a line,
+    // a row of a dot, an edge of an outline) covers at least one pixel each
+    // way, the one that holds its centre.
+    enum class Cover : uint8_t { Area, Stroke };
     // Fills whole units (right and bottom edges excluded) with an opaque colour.
-    void FillUnits(const QRect& rc, QColor colour);
+    void FillUnits(const QRect& rc, QColor colour, Cover cover = Cover::Area);
+    // The pixels a fill of units covers under a transform that scales and moves.
+    static QRect ScaledPixels(const QTransform& transform, const QRect& rc, Cover cover);
+    // The selected pen as the painter strokes it (see PenForTransform).
+    const QPen& PainterPen();
+    static bool ThinnerThanAPixel(const QPen& pen, double dPixelsPerUnit);
+    static QPen PenForScale(const QPen& pen, double dPixelsPerUnit);
     void FindDirectTarget();
     void FindScaledTarget(QImage& image);
     void TextOutClipped(int x, int y, const QString& strText, const QRect& rcClip);
@@ -272,9 +293,14 @@ private:
     };
     ScaledTarget m_scaled;
     // Fills the image pixels of a rectangle of units under the zoom.
-    void FillScaled(const QRect& rc, uint32_t argb);
+    void FillScaled(const QRect& rc, uint32_t argb, Cover cover);
     // The painter maps units to whole pixels one to one (at most moved).
     bool m_bWholeUnits = false;
+    // How wide in device pixels the painter draws a line one unit wide.
+    double m_dPixelsPerUnit = 1.0;
+    // Pens of this paint and the one-pixel pens the painter draws them with.
+    static constexpr size_t kMaxThinPens = 16;
+    std::vector<std::pair<QPen, QPen>> m_thinPens;
     QPen m_pen;
     QBrush m_brush;
     // The painter's state when this context first changed it, put back at its end.

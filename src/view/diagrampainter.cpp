@@ -98,14 +98,17 @@ void DrawPages(QPainter& painter, CViewEditor& editor, QSize extent) {
     const DiagramRect rc{BoundedCoordinate(base.left), BoundedCoordinate(base.top),
                          BoundedCoordinate(base.right), BoundedCoordinate(base.bottom)};
     painter.fillRect(rc.ToQRect(), editor.m_crBackground);
-    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // Lines of the pages are no narrower than a pixel at any zoom, as the diagram's are.
+    const QTransform transform = painter.transform();
+    painter.setPen(DeviceContext::PenForTransform(
+        QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin), transform));
     const QPoint frame[5] = {{rc.left, rc.top},
                              {rc.right, rc.top},
                              {rc.right, rc.bottom - 2},
                              {rc.left, rc.bottom - 2},
                              {rc.left, rc.top}};
     painter.drawPolyline(frame, 5);
-    painter.setPen(QPen(kPageLines, 1));
+    painter.setPen(DeviceContext::PenForTransform(QPen(kPageLines, 1), transform));
     EveryStep(rc.left, nPageWidth, doc.m_nPageLayout[0], rcReach.left(), rcReach.right(),
               [&](int x) { painter.drawLine(x, rc.top, x, rc.bottom); });
     EveryStep(rc.top, nPageHeight, doc.m_nPageLayout[1], rcReach.top(), rcReach.bottom(),
@@ -179,15 +182,24 @@ void DrawContent(IDiagramCanvas& canvas, CViewEditor& editor, bool bPrinting, ID
 }
 
 void DrawMarks(QPainter& painter, CViewEditor& editor) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
     if (editor.m_nEditMode == MODE_RUBBER_BAND) {
-        for (const QRect& rc : MarkAreas(editor)) painter.fillRect(rc, kBand);
+        // Each edge of the band is a one-unit line over its area, drawn as
+        // lines are, so that it keeps a pixel at every zoom.
+        DeviceContext dc(painter);
+        dc.SelectPen(DeviceContext::SolidPen(kBand));
+        for (const QRect& rc : MarkAreas(editor)) {
+            if (rc.width() == 1)
+                dc.Line(rc.left(), rc.top(), rc.left(), rc.bottom() + 1);
+            else
+                dc.Line(rc.left(), rc.top(), rc.right() + 1, rc.top());
+        }
     } else if ((editor.m_nEditMode == MODE_CONNECT || editor.m_bPinDrag) && editor.m_nConnectStep > 0) {
-        painter.setPen(QPen(Qt::black, 1));
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(DeviceContext::PenForTransform(QPen(Qt::black, 1), painter.transform()));
         painter.drawLine(editor.m_lineInProgress.m_ptStart, editor.m_lineInProgress.m_ptEnd);
+        painter.restore();
     }
-    painter.restore();
 }
 
 std::vector<QRect> MarkAreas(const CViewEditor& editor) {

@@ -1,6 +1,7 @@
 // The device-context layer over QPainter: fonts given as cell height and
 // average width, text extents, dots from zero-length wide lines, dotted pens,
-// XOR drawing, arcs and the painter state it leaves behind.
+// lines never narrower than a pixel under a zoom, XOR drawing, arcs and the
+// painter state it leaves behind.
 #include "platform/dc.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,15 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <chrono>
 #include <climits>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "linepixels.h"
+#include "platform/dcdisplaylist.h"
 
 namespace {
 
@@ -158,6 +166,118 @@ TEST_F(DeviceContextTest, DottedPenAlternates) {
     for (int x = 10; x < 30; ++x) nOn += At(x, 40) == QColor(Qt::black);
     EXPECT_EQ(nOn, 10);
     EXPECT_NE(At(10, 40), At(11, 40));
+}
+
+// Under a zoom that shrinks, lines of every pen the diagrams use keep at
+// least one pixel along their whole length, whether the context writes the
+// image's pixels itself, leaves them to the painter or replays a display list.
+TEST_F(DeviceContextTest, LinesKeepAPixelWhenTheZoomShrinksThem) {
+    using Segment = std::pair<QPoint, QPoint>;
+    struct Case {
+        const char* pszName;
+        std::function<void(DeviceContext&)> draw;
+        std::vector<Segment> lines;
+    };
+    const QColor fill(255, 222, 140);
+    const std::vector<Case> cases = {
+        {"one-unit lines across and down",
+         [](DeviceContext& dc) {
+             dc.Line(5, 10, 125, 10);
+             dc.Line(10, 5, 10, 95);
+         },
+         {{{5, 10}, {125, 10}}, {{10, 5}, {10, 95}}}},
+        {"a two-unit route",
+         [](DeviceContext& dc) {
+             dc.SelectPen(DeviceContext::SolidPen(Qt::black, 2));
+             dc.Polyline({QPoint(5, 30), QPoint(60, 30), QPoint(60, 90), QPoint(125, 90)});
+         },
+         {{{5, 30}, {60, 30}}, {{60, 30}, {60, 90}}, {{60, 90}, {125, 90}}}},
+        {"a three-unit line",
+         [](DeviceContext& dc) {
+             dc.SelectPen(DeviceContext::SolidPen(Qt::black, 3));
+             dc.Line(120, 5, 120, 95);
+         },
+         {{{120, 5}, {120, 95}}}},
+        {"one- and two-unit lines at a slant",
+         [](DeviceContext& dc) {
+             dc.Line(20, 20, 120, 70);
+             dc.SelectPen(DeviceContext::SolidPen(Qt::black, 2));
+             dc.Line(20, 95, 120, 40);
+         },
+         {{{20, 20}, {120, 70}}, {{20, 95}, {120, 40}}}},
+        {"dotted lines",
+         [](DeviceContext& dc) {
+             dc.SelectPen(DeviceContext::DottedPen(Qt::black));
+             dc.Polyline({QPoint(5, 50), QPoint(125, 50), QPoint(125, 98)});
+             dc.Line(5, 60, 120, 100);
+         },
+         {{{5, 50}, {125, 50}}, {{125, 50}, {125, 98}}, {{5, 60}, {120, 100}}}},
+        {"a framed body",
+         [&](DeviceContext& dc) {
+             dc.SelectBrush(fill);
+             dc.Polygon({QPoint(30, 20), QPoint(30, 60), QPoint(55, 60), QPoint(55, 20)});
+         },
+         {{{30, 20}, {55, 20}}, {{30, 60}, {55, 60}}, {{30, 20}, {30, 60}}, {{55, 20}, {55, 60}}}},
+        {"an outlined triangle",
+         [&](DeviceContext& dc) {
+             dc.SelectBrush(fill);
+             dc.Polygon({QPoint(40, 70), QPoint(100, 70), QPoint(70, 95)});
+         },
+         {{{40, 70}, {100, 70}}, {{100, 70}, {70, 95}}}},
+    };
+    // How the calls reach the image.
+    const std::vector<std::pair<const char*, std::function<void(QPainter&, const Case&)>>> ways = {
+        {"written into the image",
+         [](QPainter& painter, const Case& c) {
+             DeviceContext dc(painter);
+             c.draw(dc);
+         }},
+        {"through the painter (a clip of many rectangles)",
+         [](QPainter& painter, const Case& c) {
+             // The clip is given in pixels.
+             const QTransform zoom = painter.transform();
+             painter.resetTransform();
+             const QRect rcDevice(0, 0, painter.device()->width(), painter.device()->height());
+             painter.setClipRegion(
+                 QRegion(rcDevice).subtracted(QRegion(rcDevice.right(), rcDevice.bottom(), 1, 1)));
+             painter.setTransform(zoom);
+             DeviceContext dc(painter);
+             c.draw(dc);
+         }},
+        {"replayed from a display list",
+         [](QPainter& painter, const Case& c) {
+             DcDisplayList list;
+             {
+                 QImage unused(1, 1, QImage::Format_RGB32);
+                 QPainter recorder(&unused);
+                 DeviceContext dc(recorder);
+                 dc.StartRecording(list);
+                 c.draw(dc);
+             }
+             DeviceContext dc(painter);
+             dc.Replay(list, QRect(0, 0, 140, 110));
+         }},
+    };
+    for (const double dScale : {0.25, 0.5, 0.75, 1.0})
+        for (const auto& [pszWay, draw] : ways)
+            for (const Case& c : cases) {
+                QImage zoomed(int(140 * dScale), int(110 * dScale), QImage::Format_RGB32);
+                zoomed.fill(Qt::white);
+                {
+                    QPainter painter(&zoomed);
+                    painter.scale(dScale, dScale);
+                    draw(painter, c);
+                }
+                for (const auto& [a, b] : c.lines) {
+                    const std::vector<QPoint> gaps =
+                        GapsAlongLine(zoomed, a, b, dScale, QPoint(0, 0), Qt::black);
+                    EXPECT_TRUE(gaps.empty())
+                        << c.pszName << ", " << pszWay << ", at zoom " << dScale << ": the line from "
+                        << a.x() << "," << a.y() << " to " << b.x() << "," << b.y() << " misses "
+                        << gaps.size() << " pixels, the first at " << gaps.front().x() << ","
+                        << gaps.front().y();
+                }
+            }
 }
 
 TEST_F(DeviceContextTest, XorTwiceRestoresTheImage) {

@@ -236,7 +236,7 @@ TEST_P(PaintEquality, ScrollingWhileTheValuesChange) {
 
 INSTANTIATE_TEST_SUITE_P(Views, PaintEquality,
                          testing::Values(View{1.0f, {0, 0}}, View{1.0f, {230, 120}}, View{0.25f, {0, 0}},
-                                         View{0.5f, {40, 30}}, View{1.5f, {300, 100}},
+                                         View{0.5f, {40, 30}}, View{0.75f, {25, 10}}, View{1.5f, {300, 100}},
                                          View{4.0f, {1500, 400}}));
 
 }  // namespace

@@ -301,6 +301,6 @@ TEST_P(RetainedPictureTest, ScrollZoomResizeAndTheEditsAfterLeaveThePixelsOfAWho
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, RetainedPictureTest, testing::Values(1.0f, 0.25f, 0.5f, 1.5f, 4.0f));
+INSTANTIATE_TEST_SUITE_P(Zooms, RetainedPictureTest, testing::Values(1.0f, 0.25f, 0.5f, 0.75f, 1.5f, 4.0f));
 
 }  // namespace
