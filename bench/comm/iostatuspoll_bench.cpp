@@ -9,58 +9,16 @@
 #include <chrono>
 
 #include "comm/commdispatcher.h"
-#include "comm/commframe.h"
-#include "comm/devicedialogs.h"
 #include "comm/devicesettings.h"
 #include "comm/devicesettingsexchange.h"
 #include "comm/iostatuspoll.h"
+#include "commbenchfakes.h"
 #include "emulateddevice.h"
-#include "platform/uiservices.h"
 
 namespace {
 
 constexpr int kBaud = 9600;
 constexpr int kPollDelayMs = 10;
-
-class SilentUi : public IUiServices {
-public:
-    MsgAnswer MessageBox(const QString&, const QString&, MsgIcon, MsgButtons) override {
-        return MsgAnswer::ok;
-    }
-    void Beep(BeepKind) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QStringList GetOpenFileNames(const FileDialogRequest&) override { return {}; }
-    QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
-};
-
-class Frame : public ICommFrame {
-public:
-    void AppendLog(const QString& strText) override { m_log += strText; }
-    QString LoadString(int) const override { return {}; }
-    bool RunCommConfigDialog(CommPort&) override { return false; }
-    CDorvaDoc* ActiveDocument() const override { return nullptr; }
-    void SendCommand(int) override {}
-    bool CanConvertToFbd() const override { return false; }
-    QString m_log;
-};
-
-class NoWindow : public IProgressWindow {
-public:
-    bool HasWindow() const override { return false; }
-    void CreateWindow() override {}
-    void DestroyWindow() override {}
-    void PostProgress(int, int) override {}
-    void SendProgress(int, int) override {}
-};
-
-class Dialogs : public IDeviceDialogs {
-public:
-    IProgressWindow& Progress() override { return m_progress; }
-    void ShowModeless(int) override {}
-    int RunPasswordDialog(QString&) override { return 2; }
-    NoWindow m_progress;
-};
 
 class NoSink : public IIoStatusSink {
 public:
@@ -78,8 +36,8 @@ void BM_PollOnce(benchmark::State& state) {
     EmulatedDevice device;
     device.SetBaudRate(kBaud);
     SilentUi ui;
-    Frame frame;
-    Dialogs dialogs;
+    BenchFrame frame;
+    NoDialogs dialogs;
     CCommDispatcher comm(ui, frame, dialogs);
     DeviceSettings settings;
     CDeviceSettingsExchange exchange(comm, settings);

@@ -52,18 +52,7 @@ struct View {
 
 class PaintEquality : public SimFixture, public testing::WithParamInterface<View> {
 protected:
-    PaintEquality() {
-        doc.m_sizePage = QSize(1000, 800);
-        doc.m_rcExtent = {0, 0, 2000, 1600};
-        doc.m_nPageLayout[0] = 2;
-        doc.m_nPageLayout[1] = 2;
-    }
-
-    CBlockObj& Put(int nType, int nNumber, QPoint pt) {
-        CBlockObj& b = Add(nType, nNumber);
-        b.m_ptPos = pt;
-        return b;
-    }
+    PaintEquality() { SetTwoByTwoPages(doc, QSize(1000, 800)); }
 
     // A wire from the output of a to input nPin of b, routed as the view routes it.
     void Wire(CBlockObj& a, CBlockObj& b, int nPin) { AddRoutedWire(doc, a, b, nPin); }

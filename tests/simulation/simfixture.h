@@ -38,6 +38,13 @@ protected:
         return *doc.m_listObjects.back();
     }
 
+    // The same, placed at a point.
+    CBlockObj& Put(int nType, int nNumber, QPoint pt) {
+        CBlockObj& b = Add(nType, nNumber);
+        b.m_ptPos = pt;
+        return b;
+    }
+
     // Enters simulation with the clock at a fixed time.
     void Enter(const SYSTEMTIME& st = {2026, 12, 2, 8, 9, 5, 3, 0}) {
         frame.Clock().m_stSimTime = st;

@@ -24,18 +24,7 @@ const QColor kBlue(0, 0, 255);
 
 class ZoomedScan : public SimFixture, public testing::WithParamInterface<float> {
 protected:
-    ZoomedScan() {
-        doc.m_sizePage = QSize(300, 200);
-        doc.m_rcExtent = {0, 0, 600, 400};
-        doc.m_nPageLayout[0] = 2;
-        doc.m_nPageLayout[1] = 2;
-    }
-
-    CBlockObj& Put(int nType, int nNumber, QPoint pt) {
-        CBlockObj& b = Add(nType, nNumber);
-        b.m_ptPos = pt;
-        return b;
-    }
+    ZoomedScan() { SetTwoByTwoPages(doc, QSize(300, 200)); }
 
     CRetainedPicture::Mapping Mapping() const {
         return {QPoint(0, 0), GetParam(), ViewZoom::Extent(doc.m_rcExtent, GetParam())};

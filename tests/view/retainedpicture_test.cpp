@@ -9,44 +9,22 @@
 #include <QPainter>
 #include <functional>
 
-#include "app/scripteduiservices.h"
-#include "blocks/blockregistration.h"
 #include "model/blockcomment.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "view/diagrampainter.h"
-#include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewzoom.h"
 #include "viewtestsupport.h"
+#include "wireddiagram.h"
 #include "wholepaint.h"
 
 namespace {
 
-class RetainedPictureTest : public testing::TestWithParam<float> {
+class RetainedPictureTest : public testing::TestWithParam<float>, protected WiredDiagram {
 protected:
-    RetainedPictureTest() : editor(doc, host), ops(editor, host, ui) {
-        TestApplication();
-        RegisterBlockLibrary();
-        doc.m_sizePage = QSize(1000, 800);
-        doc.m_rcExtent = {0, 0, 2000, 1600};
-        doc.m_nPageLayout[0] = 2;
-        doc.m_nPageLayout[1] = 2;
-        editor.SetOperations(&ops);
-        ops.m_bUndoOnConnect = 0;
-    }
-
-    CBlockObj* Place(int nType, QPoint pt) { return doc.AddObject(ops.PlaceBlock(nType, pt)); }
-
-    void Connect(CBlockObj* pFrom, CBlockObj* pTo, int nPin) {
-        DiagramRect rcOut, rcIn;
-        doc.GetObjectPinRect(rcOut, pFrom, kFirstOutputSlot);
-        doc.GetObjectPinRect(rcIn, pTo, nPin);
-        ops.ConnectStep(QPoint((rcOut.left + rcOut.right) / 2, (rcOut.top + rcOut.bottom) / 2), pFrom,
-                        kFirstOutputSlot, true);
-        ops.ConnectStep(QPoint((rcIn.left + rcIn.right) / 2, (rcIn.top + rcIn.bottom) / 2), pTo, nPin, true);
-    }
+    RetainedPictureTest() { SetTwoByTwoPages(doc, QSize(1000, 800)); }
 
     // Blocks of several families with their legends, wired, and a comment.
     void BuildDiagram() {
@@ -124,11 +102,6 @@ protected:
     }
 
     static constexpr QSize kSize{480, 360};
-    CDorvaDoc doc{nullptr};
-    FakeViewHost host;
-    ScriptedUiServices ui;
-    CViewEditor editor;
-    CViewEditOps ops;
     CRetainedPicture picture;
     QImage image{kSize, QImage::Format_RGB32};
     std::vector<CBlockObj*> inputs;

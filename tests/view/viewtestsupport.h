@@ -53,6 +53,14 @@ public:
 };
 
 // Builders of small diagrams for the tests.
+// Pages of the size, two across and two down.
+inline void SetTwoByTwoPages(CDorvaDoc& doc, QSize sizePage) {
+    doc.m_sizePage = sizePage;
+    doc.m_rcExtent = {0, 0, 2 * sizePage.width(), 2 * sizePage.height()};
+    doc.m_nPageLayout[0] = 2;
+    doc.m_nPageLayout[1] = 2;
+}
+
 inline CBlockObj* AddBlock(CDorvaDoc& doc, int nType, QPoint pt, int nInputs = 4) {
     auto p = std::make_unique<CBlockObj>(nType, nInputs);
     p->m_ptPos = pt;

@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scripteduiservices.h"
-#include "blocks/blockregistration.h"
 #include "linepixels.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
@@ -22,10 +20,10 @@
 #include "view/diagrampainter.h"
 #include "view/printcapture.h"
 #include "view/retainedpicture.h"
-#include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewzoom.h"
 #include "viewtestsupport.h"
+#include "wireddiagram.h"
 #include "wholepaint.h"
 
 namespace {
@@ -42,29 +40,11 @@ struct DrawnLine {
     QColor colour;
 };
 
-class ZoomedLinesTest : public testing::TestWithParam<float> {
+class ZoomedLinesTest : public testing::TestWithParam<float>, protected WiredDiagram {
 protected:
-    ZoomedLinesTest() : editor(doc, host), ops(editor, host, ui) {
-        TestApplication();
-        RegisterBlockLibrary();
-        doc.m_sizePage = QSize(350, 230);
-        doc.m_rcExtent = {0, 0, 700, 460};
-        doc.m_nPageLayout[0] = 2;
-        doc.m_nPageLayout[1] = 2;
+    ZoomedLinesTest() {
+        SetTwoByTwoPages(doc, QSize(350, 230));
         doc.m_fZoom = GetParam();
-        editor.SetOperations(&ops);
-        ops.m_bUndoOnConnect = 0;
-    }
-
-    CBlockObj* Place(int nType, QPoint pt) { return doc.AddObject(ops.PlaceBlock(nType, pt)); }
-
-    void Connect(CBlockObj* pFrom, CBlockObj* pTo, int nPin) {
-        DiagramRect rcOut, rcIn;
-        doc.GetObjectPinRect(rcOut, pFrom, kFirstOutputSlot);
-        doc.GetObjectPinRect(rcIn, pTo, nPin);
-        ops.ConnectStep(QPoint((rcOut.left + rcOut.right) / 2, (rcOut.top + rcOut.bottom) / 2), pFrom,
-                        kFirstOutputSlot, true);
-        ops.ConnectStep(QPoint((rcIn.left + rcIn.right) / 2, (rcIn.top + rcIn.bottom) / 2), pTo, nPin, true);
     }
 
     // Inputs into a gate into a timer (bit wires) and an analog input into a
@@ -159,12 +139,6 @@ protected:
                 << " pixels without the line's colour near them, such as" << where.str();
         }
     }
-
-    CDorvaDoc doc{nullptr};
-    FakeViewHost host;
-    ScriptedUiServices ui;
-    CViewEditor editor;
-    CViewEditOps ops;
 };
 
 TEST_P(ZoomedLinesTest, WiresAndBlockFramesKeepAPixelAlongTheirLength) {
