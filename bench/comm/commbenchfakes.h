@@ -4,23 +4,10 @@
 
 #include "comm/commframe.h"
 #include "comm/devicedialogs.h"
-#include "platform/uiservices.h"
 
 // The windows around the serial exchanges, with nothing to show: the
-// benchmarks time the exchanges alone.
-
-// Answers every message box with OK.
-class SilentUi : public IUiServices {
-public:
-    MsgAnswer MessageBox(const QString&, const QString&, MsgIcon, MsgButtons) override {
-        return MsgAnswer::ok;
-    }
-    void Beep(BeepKind) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QStringList GetOpenFileNames(const FileDialogRequest&) override { return {}; }
-    QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
-};
+// benchmarks time the exchanges alone (message boxes are answered by
+// RecordingUi).
 
 // Keeps the transfer log, which tells why an exchange failed.
 class BenchFrame : public ICommFrame {

@@ -17,6 +17,7 @@
 #include "image/imagechecksum.h"
 #include "image/imageregions.h"
 #include "model/dorvadoc.h"
+#include "recordingui.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void BM_DownloadLargestImage(benchmark::State& state) {
     for (auto _ : state) {
         EmulatedDevice device;
         device.SetBaudRate(nBaud);
-        SilentUi ui;
+        RecordingUi ui;
         BenchFrame frame;
         NoDialogs dialogs;
         CCommDispatcher comm(ui, frame, dialogs);

@@ -14,6 +14,7 @@
 #include "comm/iostatuspoll.h"
 #include "commbenchfakes.h"
 #include "emulateddevice.h"
+#include "recordingui.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void BM_PollOnce(benchmark::State& state) {
     const auto view = IoStatusView(state.range(0));
     EmulatedDevice device;
     device.SetBaudRate(kBaud);
-    SilentUi ui;
+    RecordingUi ui;
     BenchFrame frame;
     NoDialogs dialogs;
     CCommDispatcher comm(ui, frame, dialogs);

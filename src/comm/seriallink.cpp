@@ -133,18 +133,15 @@ void CSerialLink::CommDrain(int nMs) {
 }
 
 void CSerialLink::CommDropOwedReplies(const LineTally& since, size_t nReplyBytes, int nQuietMs) {
-    const uint64_t nOwedInAll = (m_tally.nFramesSent - since.nFramesSent) * nReplyBytes;
-    const uint64_t nTakenBefore = m_tally.nBytesTaken;
-    const uint64_t nTakenSince = nTakenBefore - since.nBytesTaken;
-    if (nTakenSince >= nOwedInAll) return;
-    const uint64_t nOwed = nOwedInAll - nTakenSince;
+    const uint64_t nOwed = (m_tally.nFramesSent - since.nFramesSent) * nReplyBytes;
     const auto quiet = std::chrono::milliseconds(nQuietMs);
     std::array<uint8_t, 256> scrap;
     for (;;) {
-        const uint64_t nDropped = m_tally.nBytesTaken - nTakenBefore;
-        if (nDropped >= nOwed || m_pLine->Now() - std::max(m_lastSent, m_lastByte) >= quiet) return;
+        const uint64_t nTaken = m_tally.nBytesTaken - since.nBytesTaken;
+        if (nTaken >= nOwed || m_pLine->Now() - std::max(m_lastSent, m_lastByte) >= quiet) return;
+        // No more than is owed: what follows belongs to the next request.
         const int n = m_pLine->Read(
-            scrap.data(), static_cast<int>(std::min<uint64_t>(nOwed - nDropped, scrap.size())), kReadSliceMs);
+            scrap.data(), static_cast<int>(std::min<uint64_t>(nOwed - nTaken, scrap.size())), kReadSliceMs);
         if (n < 0) return;
         Took(n);
         if (m_pfnWhileWaiting) m_pfnWhileWaiting();
