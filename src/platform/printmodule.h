@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <functional>
 
@@ -31,8 +32,10 @@ public:
     virtual bool RunPrintDialog(QPrinter& printer, QWidget* pParent, int nLastPage) = 0;
     // The print preview, whose pages `paint` draws, run by `run` (exec when
     // empty). Its Print button closes it instead of printing: true when it was pressed.
+    // `paint` is given the screen pixels one printer pixel covers at the
+    // preview's zoom, and draws the pages again whenever the zoom changes.
     virtual bool RunPrintPreview(QPrinter& printer, QWidget* pParent,
-                                 const std::function<void(QPrinter&)>& paint,
+                                 const std::function<void(QPrinter&, QSizeF scaleOnScreen)>& paint,
                                  const std::function<void(QPrintPreviewDialog&)>& run) = 0;
 };
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/devicepixels.h"
+
 namespace {
 
 constexpr int kFileHeaderSize = 14;
@@ -110,14 +112,23 @@ QRect CCapBitmap::DestinationRect(QSize printable, int nDpiX, int nDpiY, const P
 }
 
 void CCapBitmap::PrintPage(QPainter& painter, int nPage, int nLastPage, const QRect& rc,
-                           const PageMargins& margins) const {
+                           const PageMargins& margins, QSizeF scaleOnDevice) const {
     const QPaintDevice* pDevice = painter.device();
     const QRect rcSource = SourceTile(rc, m_nPagesAcross, m_nPagesDown, nPage, nLastPage);
     const QRect rcDest = DestinationRect(QSize(pDevice->width(), pDevice->height()), pDevice->logicalDpiX(),
                                          pDevice->logicalDpiY(), margins);
-    if (m_image.isNull() || rcSource.isEmpty() || rcDest.isEmpty()) return;
+    if (m_image.isNull() || rcSource.isEmpty() || rcDest.isEmpty() || scaleOnDevice.isEmpty()) return;
+    const QSize covered(std::max(1, qRound(rcDest.width() * scaleOnDevice.width())),
+                        std::max(1, qRound(rcDest.height() * scaleOnDevice.height())));
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(rcDest, m_image, rcSource);
+    if (covered.width() < rcSource.width() || covered.height() < rcSource.height()) {
+        // A painter would sample the shrunk tile and miss lines between its samples.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QSizeF size(covered.width() / scaleOnDevice.width(), covered.height() / scaleOnDevice.height());
+        painter.drawImage(QRectF(rcDest.topLeft(), size), ScaleToDevicePixels(m_image, rcSource, covered));
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(rcDest, m_image, rcSource);
+    }
     painter.restore();
 }

@@ -58,9 +58,15 @@ public:
     // Where a tile goes on a printable area of size printable (device
     // pixels, dpiX x dpiY): at the left and top margins, shrunk by all four.
     static QRect DestinationRect(QSize printable, int nDpiX, int nDpiY, const PageMargins& margins);
-    // Stretches page nPage's tile of rc smoothly onto the destination of the painter's device.
-    void PrintPage(QPainter& painter, int nPage, int nLastPage, const QRect& rc,
-                   const PageMargins& margins) const;
+    // Stretches page nPage's tile of rc onto the destination of the
+    // painter's device. scaleOnDevice is how many pixels of the device that
+    // finally shows the page one pixel of the painter's device covers: 1 on
+    // a printer, the zoom on screen in a print preview. Where the tile
+    // covers fewer of those pixels than it has, it is shrunk by averaging
+    // to exactly them and drawn one to one, so that its one-pixel lines grow
+    // lighter instead of dropping out; elsewhere it is stretched smoothly.
+    void PrintPage(QPainter& painter, int nPage, int nLastPage, const QRect& rc, const PageMargins& margins,
+                   QSizeF scaleOnDevice = QSizeF(1, 1)) const;
 
     // Last choices of the Print Setup dialog.
     int m_nPaperSize = 4;  // 2 A2, 3 A3, 4 A4

@@ -113,8 +113,10 @@ public:
     void OnFilePrintPreview();
     // Direct print (57608): the last capture, or a new one, without the print dialog.
     void OnFilePrintDirect();
-    // Paints every page of the capture onto the printer; the number of pages printed.
-    int PrintCapture(QPrinter& printer);
+    // Paints every page of the capture onto the printer; the number of pages
+    // printed. scaleOnDevice: the pixels one printer pixel finally covers
+    // (CCapBitmap::PrintPage), the zoom on screen in the print preview.
+    int PrintCapture(QPrinter& printer, QSizeF scaleOnDevice = QSizeF(1, 1));
     CCapBitmap& CapBitmap() { return m_capture; }
     // Set: File Print asks for the print options first.
     bool m_bPrintOptions = true;

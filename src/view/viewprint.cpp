@@ -102,7 +102,9 @@ void CDorvaView::OnFilePrintPreview() {
     // The preview's Print button closes the preview and prints as File Print
     // does, without asking for the options again.
     const bool bPrint = module.RunPrintPreview(
-        printer, this, [this](QPrinter& pagePrinter) { PrintCapture(pagePrinter); }, m_pfnRunPrintPreview);
+        printer, this,
+        [this](QPrinter& pagePrinter, QSizeF scaleOnScreen) { PrintCapture(pagePrinter, scaleOnScreen); },
+        m_pfnRunPrintPreview);
     if (bPrint) OnFilePrint();
 }
 
@@ -155,7 +157,7 @@ void CDorvaView::PrintLoop(bool bDirect) {
     PrintCapture(printer);
 }
 
-int CDorvaView::PrintCapture(QPrinter& printer) {
+int CDorvaView::PrintCapture(QPrinter& printer, QSizeF scaleOnDevice) {
     const QSize grid = PageGrid();
     m_capture.m_nPagesAcross = grid.width();
     m_capture.m_nPagesDown = grid.height();
@@ -175,7 +177,7 @@ int CDorvaView::PrintCapture(QPrinter& printer) {
     const PageMargins margins = DocumentMargins(m_doc);
     for (int nPage = nFrom; nPage <= nTo; ++nPage) {
         if (nPage > nFrom) printer.newPage();
-        m_capture.PrintPage(painter, nPage, nLastPage, rc, margins);
+        m_capture.PrintPage(painter, nPage, nLastPage, rc, margins, scaleOnDevice);
     }
     painter.end();
     return nTo - nFrom + 1;

@@ -2,15 +2,59 @@
 // the program on first use, so that start-up never loads QtPrintSupport.
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGraphicsView>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "platform/printmodule.h"
 
 namespace {
+
+// Has the preview draw its pages again whenever it shows them at another
+// scale than they were drawn for. Zooming, fitting to the window and
+// resizing change the scale of the preview's view without drawing the pages
+// again, and every one of them repaints the view: the pages are drawn anew
+// just before such a paint.
+class PreviewZoomWatch final : public QObject {
+public:
+    explicit PreviewZoomWatch(QPrintPreviewDialog& preview)
+        : m_widget(*preview.findChild<QPrintPreviewWidget*>()),
+          m_view(*m_widget.findChild<QGraphicsView*>()) {
+        m_view.viewport()->installEventFilter(this);
+    }
+
+    // The scale the pages are being drawn for, noted as drawn.
+    QSizeF DrawingPages() {
+        m_drawn = ScaleOnScreen();
+        return m_drawn;
+    }
+
+    bool eventFilter(QObject*, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::Paint && !SameScale(ScaleOnScreen(), m_drawn)) m_widget.updatePreview();
+        return false;
+    }
+
+private:
+    // Screen pixels one printer pixel covers: the view's own transform,
+    // which holds the zoom exactly as the view applies it, times the
+    // screen's pixels per logical pixel.
+    QSizeF ScaleOnScreen() const {
+        const QTransform transform = m_view.transform();
+        const qreal dRatio = m_view.viewport()->devicePixelRatioF();
+        return QSizeF(transform.m11() * dRatio, transform.m22() * dRatio);
+    }
+    // Exactly: the pixels a page covers are rounded from the scale.
+    static bool SameScale(QSizeF a, QSizeF b) { return a.width() == b.width() && a.height() == b.height(); }
+
+    QPrintPreviewWidget& m_widget;
+    QGraphicsView& m_view;
+    QSizeF m_drawn;
+};
 
 class QtPrintModule final : public IPrintModule {
 public:
@@ -43,11 +87,13 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
 
-    bool RunPrintPreview(QPrinter& printer, QWidget* pParent, const std::function<void(QPrinter&)>& paint,
+    bool RunPrintPreview(QPrinter& printer, QWidget* pParent,
+                         const std::function<void(QPrinter&, QSizeF)>& paint,
                          const std::function<void(QPrintPreviewDialog&)>& run) override {
         QPrintPreviewDialog preview(&printer, pParent);
+        PreviewZoomWatch watch(preview);
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                         [&paint](QPrinter* p) { paint(*p); });
+                         [&paint, &watch](QPrinter* p) { paint(*p, watch.DrawingPages()); });
         bool bPrint = false;
         const QString strPrint = QCoreApplication::translate("QPrintPreviewDialog", "Print");
         for (QAction* pAction : preview.findChildren<QAction*>()) {
