@@ -32,14 +32,6 @@ const QColor kWireColour(0, 128, 255);
 const QColor kBandColour(128, 0, 0);
 const QColor kPageLineColour(0, 196, 98);
 
-// An upright line of the diagram and the colour it is drawn in.
-struct DrawnLine {
-    std::string strName;
-    QPoint a;
-    QPoint b;
-    QColor colour;
-};
-
 class ZoomedLinesTest : public testing::TestWithParam<float>, protected WiredDiagram {
 protected:
     ZoomedLinesTest() {
@@ -62,24 +54,6 @@ protected:
         Connect(pGate, pTimer, 0);
         Connect(pAnalog, pCompare, 0);
         ASSERT_EQ(doc.m_listLines.size(), 4u);
-    }
-
-    // Every segment of every wire, every side of every block frame.
-    std::vector<DrawnLine> WiresAndFrames() const {
-        std::vector<DrawnLine> lines;
-        for (const auto& p : doc.m_listLines)
-            for (size_t i = 1; i < p->m_route.size(); ++i)
-                lines.push_back({"wire " + std::to_string(p->m_nSrcNumber) + " segment " + std::to_string(i),
-                                 p->m_route[i - 1], p->m_route[i], kWireColour});
-        for (const auto& p : doc.m_listObjects) {
-            const int x = p->m_ptPos.x(), y = p->m_ptPos.y(), w = p->m_nWidth, h = p->m_nHeight;
-            const std::string strBlock = "block " + std::to_string(p->m_nNumber);
-            lines.push_back({strBlock + " top", {x, y}, {x + w, y}, Qt::black});
-            lines.push_back({strBlock + " bottom", {x, y + h}, {x + w, y + h}, Qt::black});
-            lines.push_back({strBlock + " left", {x, y}, {x, y + h}, Qt::black});
-            lines.push_back({strBlock + " right", {x + w, y}, {x + w, y + h}, Qt::black});
-        }
-        return lines;
     }
 
     CRetainedPicture::Mapping Mapping() const {
@@ -144,7 +118,7 @@ protected:
 TEST_P(ZoomedLinesTest, WiresAndBlockFramesKeepAPixelAlongTheirLength) {
     BuildDiagram();
     editor.m_crWire = kWireColour;
-    const std::vector<DrawnLine> lines = WiresAndFrames();
+    const std::vector<DrawnLine> lines = WiresAndFrames(kWireColour);
     for (const auto& [pszPaint, paint] : ViewPaints()) ExpectNoGaps(pszPaint, paint(), lines);
     ExpectNoGaps("the kept picture repainted where the wires changed", KeptPictureAfterAChange(), lines);
     ExpectNoGaps("the print capture", PrintCapture(), lines);

@@ -1,0 +1,100 @@
+// Bringing a picture to a device's pixels: shrinking averages the area each
+// device pixel covers, so that a line one pixel wide grows lighter but never
+// drops out, and the result is the plain area average of the picture.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/devicepixels.h"
+
+namespace {
+
+// The plain area average of one channel: each target pixel of the source
+// rectangle's box, every source pixel weighted by its overlap with it.
+double PlainAverage(const QImage& image, const QRect& rc, QSize target, int x, int y, int nShift) {
+    const double dW = double(rc.width()) / target.width();
+    const double dH = double(rc.height()) / target.height();
+    const double x0 = x * dW, x1 = x0 + dW, y0 = y * dH, y1 = y0 + dH;
+    double dSum = 0;
+    for (int sy = int(y0); sy < rc.height() && sy < y1; ++sy)
+        for (int sx = int(x0); sx < rc.width() && sx < x1; ++sx) {
+            const double dArea = (std::min<double>(sx + 1, x1) - std::max<double>(sx, x0)) *
+                                 (std::min<double>(sy + 1, y1) - std::max<double>(sy, y0));
+            dSum += dArea * ((image.pixel(rc.left() + sx, rc.top() + sy) >> nShift) & 0xff);
+        }
+    return dSum / (dW * dH);
+}
+
+TEST(DevicePixelsTest, ShrinkingAveragesTheAreaEachPixelCovers) {
+    // Noise, so that every weight shows; a part of the picture, so that
+    // nothing outside it leaks in.
+    QImage image(1237, 911, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, random.generate() | 0xff000000u);
+    const QRect rc(13, 29, 1201, 860);
+    for (const QSize target : {QSize(300, 157), QSize(1200, 859), QSize(151, 860), QSize(1201, 107)}) {
+        const QImage shrunk = ScaleToDevicePixels(image, rc, target);
+        ASSERT_EQ(shrunk.size(), target);
+        double dWorst = 0;
+        for (int y = 0; y < target.height(); y += 3)
+            for (int x = 0; x < target.width(); x += 3)
+                for (int nShift : {0, 8, 16})
+                    dWorst = std::max(dWorst, std::abs(((shrunk.pixel(x, y) >> nShift) & 0xff) -
+                                                       PlainAverage(image, rc, target, x, y, nShift)));
+        // Rounded once across and once down.
+        EXPECT_LE(dWorst, 1.0) << "target " << target.width() << " x " << target.height();
+    }
+}
+
+// How far a pixel is from white towards black, 0 to 1.
+double Darkness(QRgb rgb) { return (255 - qRed(rgb)) / 255.0; }
+
+TEST(DevicePixelsTest, AOnePixelLineKeepsAtLeastHalfItsShareAtEveryPlace) {
+    // Source pixels onto target pixels: whole and broken ratios up to 8.
+    const std::vector<std::pair<int, int>> ratios = {{800, 100}, {797, 100}, {801, 101}, {1403, 199},
+                                                     {640, 300}, {1000, 999}, {517, 65}};
+    for (const auto& [nFrom, nTo] : ratios) {
+        // The line's share of a target pixel it lies in wholly; split over
+        // two, one keeps at least half of it.
+        const double dLeast = 0.5 * nTo / nFrom - 0.5 / 255;
+        for (int nAt = 0; nAt < nFrom; ++nAt) {
+            for (const bool bAcross : {true, false}) {
+                // A line down the picture (shrunk across) or along it (shrunk down).
+                const QSize size = bAcross ? QSize(nFrom, 3) : QSize(3, nFrom);
+                QImage image(size, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                for (int i = 0; i < 3; ++i) image.setPixel(bAcross ? nAt : i, bAcross ? i : nAt, qRgb(0, 0, 0));
+                const QSize target = bAcross ? QSize(nTo, 3) : QSize(3, nTo);
+                const QImage shrunk = ScaleToDevicePixels(image, image.rect(), target);
+                const int nNear = int(double(nAt) * nTo / nFrom);
+                double dDarkest = 0;
+                for (int i = std::max(0, nNear - 1); i <= std::min(nTo - 1, nNear + 1); ++i)
+                    dDarkest = std::max(dDarkest, Darkness(shrunk.pixel(bAcross ? i : 1, bAcross ? 1 : i)));
+                EXPECT_GE(dDarkest, dLeast) << "line at " << nAt << (bAcross ? " across " : " down ") << nFrom
+                                            << " pixels onto " << nTo;
+            }
+        }
+    }
+}
+
+TEST(DevicePixelsTest, AnAxisThatGrowsIsStretchedWhileTheOtherShrinks) {
+    // A line down a picture that shrinks across and grows down, and the
+    // same line kept at its size down.
+    QImage image(400, 50, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 0; y < 50; ++y) image.setPixel(201, y, qRgb(0, 0, 0));
+    const QImage stretched = ScaleToDevicePixels(image, image.rect(), QSize(57, 173));
+    const QImage kept = ScaleToDevicePixels(image, image.rect(), QSize(57, 50));
+    ASSERT_EQ(stretched.size(), QSize(57, 173));
+    for (int y = 0; y < 173; ++y)
+        for (int x = 0; x < 57; ++x)
+            ASSERT_EQ(stretched.pixel(x, y), kept.pixel(x, 0)) << "at " << x << "," << y;
+    EXPECT_GT(Darkness(kept.pixel(28, 0)), 0.07);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPrinter>
+#include <QString>
+#include <vector>
+
+#include "view/printservices.h"
+
+// The application's printer: a PDF file, a scripted "printer present".
+class PdfPrintServices : public IPrintServices {
+public:
+    explicit PdfPrintServices(const QString& strFile) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(strFile);
+        printer.setPageOrientation(QPageLayout::Landscape);
+    }
+    bool HasDefaultPrinter() const override { return bPresent; }
+    QString GetPrinterFormName() override { return QStringLiteral("A4"); }
+    QString GetPrinterDeviceName() override { return QStringLiteral("PDF printer on \\\\server\\queue"); }
+    bool IsDefaultPrinterLandscape() override {
+        return printer.pageLayout().orientation() == QPageLayout::Landscape;
+    }
+    void SetPrintOrientation(bool bLandscape) override {
+        orientations.push_back(bLandscape);
+        printer.setPageOrientation(bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+    void OnFilePageSetup() override {
+        ++nPageSetups;
+        printer.setPageOrientation(QPageLayout::Portrait);
+    }
+    QPrinter& Printer() override { return printer; }
+    bool RunPrintDialog(QPrinter&, int nLastPage) override {
+        lastPages.push_back(nLastPage);
+        return bPrintOk;
+    }
+
+    QPrinter printer;
+    bool bPresent = true;
+    bool bPrintOk = true;
+    int nPageSetups = 0;
+    std::vector<bool> orientations;
+    std::vector<int> lastPages;
+};
