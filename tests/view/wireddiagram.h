@@ -2,25 +2,15 @@
 
 #include <QColor>
 #include <QPoint>
-#include <string>
 #include <vector>
 
 #include "app/scripteduiservices.h"
 #include "blocks/blockregistration.h"
-#include "model/blockobj.h"
-#include "model/connectlineobj.h"
+#include "diagramwiring.h"
 #include "model/dorvadoc.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "viewtestsupport.h"
-
-// An upright line of the diagram and the colour it is drawn in.
-struct DrawnLine {
-    std::string strName;
-    QPoint a;
-    QPoint b;
-    QColor colour;
-};
 
 // A document edited through the view's own operations: blocks placed as the
 // user places them and wires routed as the user draws them, pin to pin.
@@ -33,36 +23,9 @@ protected:
         ops.m_bUndoOnConnect = 0;
     }
 
-    CBlockObj* Place(int nType, QPoint pt) { return doc.AddObject(ops.PlaceBlock(nType, pt)); }
-
-    // A wire from the first output of pFrom to input nPin of pTo.
-    void Connect(CBlockObj* pFrom, CBlockObj* pTo, int nPin) {
-        DiagramRect rcOut, rcIn;
-        doc.GetObjectPinRect(rcOut, pFrom, kFirstOutputSlot);
-        doc.GetObjectPinRect(rcIn, pTo, nPin);
-        ops.ConnectStep(QPoint((rcOut.left + rcOut.right) / 2, (rcOut.top + rcOut.bottom) / 2), pFrom,
-                        kFirstOutputSlot, true);
-        ops.ConnectStep(QPoint((rcIn.left + rcIn.right) / 2, (rcIn.top + rcIn.bottom) / 2), pTo, nPin, true);
-    }
-
-    // Every segment of every wire, in the wires' colour, and every side of
-    // every block frame.
-    std::vector<DrawnLine> WiresAndFrames(QColor wire) const {
-        std::vector<DrawnLine> lines;
-        for (const auto& p : doc.m_listLines)
-            for (size_t i = 1; i < p->m_route.size(); ++i)
-                lines.push_back({"wire " + std::to_string(p->m_nSrcNumber) + " segment " + std::to_string(i),
-                                 p->m_route[i - 1], p->m_route[i], wire});
-        for (const auto& p : doc.m_listObjects) {
-            const int x = p->m_ptPos.x(), y = p->m_ptPos.y(), w = p->m_nWidth, h = p->m_nHeight;
-            const std::string strBlock = "block " + std::to_string(p->m_nNumber);
-            lines.push_back({strBlock + " top", {x, y}, {x + w, y}, Qt::black});
-            lines.push_back({strBlock + " bottom", {x, y + h}, {x + w, y + h}, Qt::black});
-            lines.push_back({strBlock + " left", {x, y}, {x, y + h}, Qt::black});
-            lines.push_back({strBlock + " right", {x + w, y}, {x + w, y + h}, Qt::black});
-        }
-        return lines;
-    }
+    CBlockObj* Place(int nType, QPoint pt) { return PlaceBlock(doc, ops, nType, pt); }
+    void Connect(CBlockObj* pFrom, CBlockObj* pTo, int nPin) { ConnectPins(doc, ops, pFrom, pTo, nPin); }
+    std::vector<DrawnLine> WiresAndFrames(QColor wire) const { return ::WiresAndFrames(doc, wire); }
 
     CDorvaDoc doc{nullptr};
     FakeViewHost host;

@@ -15,7 +15,6 @@
 
 #include "linepixels.h"
 #include "model/blockobj.h"
-#include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "view/diagrampainter.h"
 #include "view/printcapture.h"
