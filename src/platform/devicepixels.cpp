@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -33,6 +34,21 @@ std::vector<Span> Spans(int nFrom, int nTo) {
     return spans;
 }
 
+// Divides sums of weights totalling nTotal (below 2^24) by the total,
+// rounded to the nearest value. A multiplication by the reciprocal in place
+// of three divisions a pixel: the quotient of sums up to 256 nTotal is either
+// whole or at least 1 / nTotal from the next whole number, far more than the
+// reciprocal's rounding, which the small nudge covers in the whole case.
+class Averager {
+public:
+    explicit Averager(uint32_t nTotal) : m_nHalf(nTotal / 2), m_dReciprocal(1.0 / nTotal) {}
+    int operator()(uint32_t nSum) const { return int((nSum + m_nHalf) * m_dReciprocal + 1e-9); }
+
+private:
+    uint32_t m_nHalf;
+    double m_dReciprocal;
+};
+
 // Weighted sums of the three colour channels; 255 times a weight total of
 // up to 2^24 fits.
 struct ChannelSums {
@@ -45,53 +61,69 @@ struct ChannelSums {
         g += uint32_t(qGreen(c)) * nWeight;
         b += uint32_t(qBlue(c)) * nWeight;
     }
-    // The average, rounded to the nearest value.
-    QRgb Average(uint32_t nTotal) const {
-        const uint32_t nHalf = nTotal / 2;
-        return qRgb(int((r + nHalf) / nTotal), int((g + nHalf) / nTotal), int((b + nHalf) / nTotal));
-    }
+    QRgb Average(const Averager& average) const { return qRgb(average(r), average(g), average(b)); }
 };
+
+// Runs work(first, end) over bands of the rows [0, nCount) on the
+// processor's cores: rows are independent of each other. nPixelsPerRow: the
+// pixels a row reads, so that a small picture is not shared out at all.
+template <class Work>
+void InBands(int nCount, int64_t nPixelsPerRow, const Work& work) {
+    constexpr int64_t kLeastBandPixels = 1 << 18;
+    const int64_t nMostBands = std::min<int64_t>(nCount, nCount * nPixelsPerRow / kLeastBandPixels);
+    const int nBands = int(std::clamp<int64_t>(std::min<int64_t>(std::thread::hardware_concurrency(), nMostBands), 1, 16));
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < nBands; ++i)
+        helpers.emplace_back([&work, i, nBands, nCount] {
+            work(int(int64_t(nCount) * i / nBands), int(int64_t(nCount) * (i + 1) / nBands));
+        });
+    work(0, nCount / nBands);
+}
 
 // Each row of rc averaged onto nTo pixels.
 QImage ShrinkAcross(const QImage& source, const QRect& rc, int nTo) {
     const std::vector<Span> spans = Spans(rc.width(), nTo);
-    const auto nFrom = uint32_t(rc.width());
+    const Averager average(uint32_t(rc.width()));
     QImage out(nTo, rc.height(), QImage::Format_RGB32);
-    for (int y = 0; y < rc.height(); ++y) {
-        const QRgb* pSrc = reinterpret_cast<const QRgb*>(source.constScanLine(rc.top() + y)) + rc.left();
-        auto* pDst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int i = 0; i < nTo; ++i) {
-            const Span& span = spans[i];
-            ChannelSums sums;
-            sums.Add(pSrc[span.nFirst], span.nFirstWeight);
-            for (int j = span.nFirst + 1; j < span.nLast; ++j) sums.Add(pSrc[j], uint32_t(nTo));
-            if (span.nLast > span.nFirst) sums.Add(pSrc[span.nLast], span.nLastWeight);
-            pDst[i] = sums.Average(nFrom);
+    InBands(rc.height(), rc.width(), [&](int yFirst, int yEnd) {
+        for (int y = yFirst; y < yEnd; ++y) {
+            const QRgb* pSrc = reinterpret_cast<const QRgb*>(source.constScanLine(rc.top() + y)) + rc.left();
+            auto* pDst = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int i = 0; i < nTo; ++i) {
+                const Span& span = spans[i];
+                ChannelSums sums;
+                sums.Add(pSrc[span.nFirst], span.nFirstWeight);
+                for (int j = span.nFirst + 1; j < span.nLast; ++j) sums.Add(pSrc[j], uint32_t(nTo));
+                if (span.nLast > span.nFirst) sums.Add(pSrc[span.nLast], span.nLastWeight);
+                pDst[i] = sums.Average(average);
+            }
         }
-    }
+    });
     return out;
 }
 
 // The rows of rc averaged onto nTo rows, a whole row at a time.
 QImage ShrinkDown(const QImage& source, const QRect& rc, int nTo) {
     const std::vector<Span> spans = Spans(rc.height(), nTo);
-    const auto nFrom = uint32_t(rc.height());
+    const Averager average(uint32_t(rc.height()));
     const int nWidth = rc.width();
     QImage out(nWidth, nTo, QImage::Format_RGB32);
-    std::vector<ChannelSums> row(nWidth);
-    const auto addRow = [&](int y, uint32_t nWeight) {
-        const QRgb* pSrc = reinterpret_cast<const QRgb*>(source.constScanLine(rc.top() + y)) + rc.left();
-        for (int x = 0; x < nWidth; ++x) row[x].Add(pSrc[x], nWeight);
-    };
-    for (int i = 0; i < nTo; ++i) {
-        const Span& span = spans[i];
-        std::fill(row.begin(), row.end(), ChannelSums());
-        addRow(span.nFirst, span.nFirstWeight);
-        for (int j = span.nFirst + 1; j < span.nLast; ++j) addRow(j, uint32_t(nTo));
-        if (span.nLast > span.nFirst) addRow(span.nLast, span.nLastWeight);
-        auto* pDst = reinterpret_cast<QRgb*>(out.scanLine(i));
-        for (int x = 0; x < nWidth; ++x) pDst[x] = row[x].Average(nFrom);
-    }
+    InBands(nTo, int64_t(nWidth) * rc.height() / nTo, [&](int iFirst, int iEnd) {
+        std::vector<ChannelSums> row(nWidth);
+        const auto addRow = [&](int y, uint32_t nWeight) {
+            const QRgb* pSrc = reinterpret_cast<const QRgb*>(source.constScanLine(rc.top() + y)) + rc.left();
+            for (int x = 0; x < nWidth; ++x) row[x].Add(pSrc[x], nWeight);
+        };
+        for (int i = iFirst; i < iEnd; ++i) {
+            const Span& span = spans[i];
+            std::fill(row.begin(), row.end(), ChannelSums());
+            addRow(span.nFirst, span.nFirstWeight);
+            for (int j = span.nFirst + 1; j < span.nLast; ++j) addRow(j, uint32_t(nTo));
+            if (span.nLast > span.nFirst) addRow(span.nLast, span.nLastWeight);
+            auto* pDst = reinterpret_cast<QRgb*>(out.scanLine(i));
+            for (int x = 0; x < nWidth; ++x) pDst[x] = row[x].Average(average);
+        }
+    });
     return out;
 }
 

@@ -1,0 +1,156 @@
+// Printing the hard scene of 1024 function blocks at zoom 1.0, with the
+// document's page layout 1 x 1 and 2 x 2:
+// - a zoom step of the print preview (1600 x 1000, A4 landscape on the
+//   application's PDF printer): the preview zooms in or out from its
+//   fit-to-page zoom and its view paints, which draws the pages again for
+//   the new zoom and shows them;
+// - one page of the capture (page 1, CCapBitmap::PrintPage) onto a 300 dpi
+//   PDF printer, a painter begun and ended per page as a one-page job, and
+//   onto an A4 landscape RGB32 picture at 300 and 72 dpi.
+#include <benchmark/benchmark.h>
+
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "view/pdfprintservices.h"
+#include "sceneview.h"
+#include "view/capbitmap.h"
+#include "view/printcapture.h"
+#include "view/printsetupdlg.h"
+
+namespace {
+
+PageMargins DocumentMargins(const CDorvaDoc& doc) {
+    return {doc.m_nPageLayout[2], doc.m_nPageLayout[3], doc.m_nPageLayout[4], doc.m_nPageLayout[5]};
+}
+
+QRect FirstTile(const CCapBitmap& capture) {
+    const int nLastPage = capture.m_nPagesAcross * capture.m_nPagesDown;
+    return CCapBitmap::SourceTile(QRect(QPoint(0, 0), capture.Image().size()), capture.m_nPagesAcross,
+                                  capture.m_nPagesDown, 1, nLastPage);
+}
+
+// The scene's print capture at zoom 1.0 in pages x pages, taken as File
+// Print takes it but without its dialogs; the picture is drawn once for
+// all the cases.
+CCapBitmap SceneCapture(int nPages) {
+    static const QImage picture = [] {
+        benchscene::SceneView scene(benchscene::kLarge, 1.0);
+        return RenderPrintPicture(scene.view.Editor(), scene.view.Extent());
+    }();
+    CCapBitmap capture;
+    capture.Capture(picture, picture.rect());
+    capture.m_nPagesAcross = nPages;
+    capture.m_nPagesDown = nPages;
+    return capture;
+}
+
+// range(0): pages across and down.
+void BM_PreviewZoomStep(benchmark::State& state) {
+    benchscene::SceneView scene(benchscene::kLarge, 1.0);
+    scene.doc.m_nPageLayout[0] = scene.doc.m_nPageLayout[1] = int(state.range(0));
+    QTemporaryDir dir;
+    PdfPrintServices print(dir.filePath("preview.pdf"));
+    scene.view.SetPrintServices(&print);
+    scene.view.m_strCaptureFolder = dir.path();
+    scene.view.m_pfnRunPrintSetup = [](CPrintSetupDlg& dialog) {
+        dialog.OnOK();
+        return true;
+    };
+    scene.view.m_pfnRunPrintPreview = [&state](QPrintPreviewDialog& preview) {
+        int nPaints = 0;
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&nPaints] { ++nPaints; });
+        preview.resize(1600, 1000);
+        preview.show();
+        QApplication::processEvents();
+        auto* pWidget = preview.findChild<QPrintPreviewWidget*>();
+        const QGraphicsView* pView = pWidget->findChild<QGraphicsView*>();
+        QWidget* pViewport = pView->viewport();
+        // The pages drawn for the fit-to-page zoom, where the steps start.
+        pViewport->repaint();
+        QApplication::processEvents();
+        const qreal dFitScale = pView->transform().m11();
+        nPaints = 0;
+        bool bIn = true;
+        for (auto _ : state) {
+            if (bIn)
+                pWidget->zoomIn();
+            else
+                pWidget->zoomOut();
+            bIn = !bIn;
+            pViewport->repaint();
+            QApplication::processEvents();
+        }
+        state.counters["scale"] = dFitScale * pViewport->devicePixelRatioF();
+        state.counters["paints"] = benchmark::Counter(nPaints, benchmark::Counter::kAvgIterations);
+    };
+    scene.view.OnFilePrintPreview();
+    const QRect tile = FirstTile(scene.view.CapBitmap());
+    state.counters["tileWidth"] = tile.width();
+    state.counters["tileHeight"] = tile.height();
+}
+
+// What each page case reports: the tile and the page's pixels it is drawn on.
+void CountPage(benchmark::State& state, const CCapBitmap& capture, const QPaintDevice& device) {
+    const QRect tile = FirstTile(capture);
+    state.counters["tileWidth"] = tile.width();
+    state.counters["tileHeight"] = tile.height();
+    state.counters["pageWidth"] = device.width();
+    state.counters["pageHeight"] = device.height();
+}
+
+// range(0): pages across and down. Each iteration is a one-page PDF job.
+void BM_PrintPageToPdf(benchmark::State& state) {
+    const CCapBitmap capture = SceneCapture(int(state.range(0)));
+    const PageMargins margins = DocumentMargins(CDorvaDoc());
+    const int nLastPage = capture.m_nPagesAcross * capture.m_nPagesDown;
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("page.pdf"));
+    printer.setResolution(300);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setFullPage(true);
+    const QRect rc(QPoint(0, 0), capture.Image().size());
+    for (auto _ : state) {
+        QPainter painter(&printer);
+        capture.PrintPage(painter, 1, nLastPage, rc, margins);
+    }
+    CountPage(state, capture, printer);
+}
+
+// range(0): dots per inch; range(1): pages across and down.
+void BM_PrintPageToImage(benchmark::State& state) {
+    const CCapBitmap capture = SceneCapture(int(state.range(1)));
+    const PageMargins margins = DocumentMargins(CDorvaDoc());
+    const int nLastPage = capture.m_nPagesAcross * capture.m_nPagesDown;
+    const double dDpi = double(state.range(0));
+    // A4 landscape: 297 x 210 mm.
+    QImage page(qRound(297 / 25.4 * dDpi), qRound(210 / 25.4 * dDpi), QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(dDpi / 0.0254));
+    page.setDotsPerMeterY(qRound(dDpi / 0.0254));
+    page.fill(Qt::white);
+    const QRect rc(QPoint(0, 0), capture.Image().size());
+    QPainter painter(&page);
+    for (auto _ : state) {
+        capture.PrintPage(painter, 1, nLastPage, rc, margins);
+        benchmark::ClobberMemory();
+    }
+    CountPage(state, capture, page);
+}
+
+}  // namespace
+
+// Wall time: Qt scales pictures smoothly on worker threads as well.
+BENCHMARK(BM_PreviewZoomStep)->ArgName("pages")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrintPageToPdf)->ArgName("pages")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrintPageToImage)
+    ->ArgNames({"dpi", "pages"})
+    ->ArgsProduct({{300, 72}, {1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
