@@ -64,6 +64,20 @@ struct ChannelSums {
     QRgb Average(const Averager& average) const { return qRgb(average(r), average(g), average(b)); }
 };
 
+// Plain sums of pixels that all count with the same weight, the weight
+// applied once for all of them: red and blue share a word 16 bits apart,
+// green has its own. Up to kMostPacked pixels fit without a channel
+// spilling into the next.
+constexpr int kMostPacked = 257;
+constexpr uint32_t kRedBlue = 0x00ff00ffu;
+constexpr uint32_t kGreen = 0x0000ff00u;
+
+void AddPacked(ChannelSums& sums, uint32_t nRedBlue, uint32_t nGreen, uint32_t nWeight) {
+    sums.r += (nRedBlue >> 16) * nWeight;
+    sums.g += (nGreen >> 8) * nWeight;
+    sums.b += (nRedBlue & 0xffffu) * nWeight;
+}
+
 // Runs work(first, end) over bands of the rows [0, nCount) on the
 // processor's cores: rows are independent of each other. nPixelsPerRow: the
 // pixels a row reads, so that a small picture is not shared out at all.
@@ -93,7 +107,16 @@ QImage ShrinkAcross(const QImage& source, const QRect& rc, int nTo) {
                 const Span& span = spans[i];
                 ChannelSums sums;
                 sums.Add(pSrc[span.nFirst], span.nFirstWeight);
-                for (int j = span.nFirst + 1; j < span.nLast; ++j) sums.Add(pSrc[j], uint32_t(nTo));
+                for (int j = span.nFirst + 1; j < span.nLast;) {
+                    const int jEnd = std::min(span.nLast, j + kMostPacked);
+                    uint32_t nRedBlue = 0;
+                    uint32_t nGreen = 0;
+                    for (; j < jEnd; ++j) {
+                        nRedBlue += pSrc[j] & kRedBlue;
+                        nGreen += pSrc[j] & kGreen;
+                    }
+                    AddPacked(sums, nRedBlue, nGreen, uint32_t(nTo));
+                }
                 if (span.nLast > span.nFirst) sums.Add(pSrc[span.nLast], span.nLastWeight);
                 pDst[i] = sums.Average(average);
             }
@@ -102,6 +125,58 @@ QImage ShrinkAcross(const QImage& source, const QRect& rc, int nTo) {
     return out;
 }
 
+// Weighted sums of a row's pixels, channel by channel, each channel in an
+// array of its own so that whole rows add up in vector instructions.
+class RowSums {
+public:
+    explicit RowSums(int nWidth) : m_r(nWidth), m_g(nWidth), m_b(nWidth), m_redBlue(nWidth), m_green(nWidth) {}
+
+    void Clear() {
+        for (auto* pSums : {&m_r, &m_g, &m_b}) std::fill(pSums->begin(), pSums->end(), 0u);
+    }
+    void AddRow(const QRgb* __restrict pSrc, uint32_t nWeight) {
+        uint32_t* __restrict pR = m_r.data();
+        uint32_t* __restrict pG = m_g.data();
+        uint32_t* __restrict pB = m_b.data();
+        for (size_t x = 0; x < m_r.size(); ++x) {
+            pR[x] += ((pSrc[x] >> 16) & 0xffu) * nWeight;
+            pG[x] += ((pSrc[x] >> 8) & 0xffu) * nWeight;
+            pB[x] += (pSrc[x] & 0xffu) * nWeight;
+        }
+    }
+    // Adds up to kMostPacked rows that all count with the same weight: their
+    // plain sums first, packed, then the weight once.
+    void AddRows(const std::vector<const QRgb*>& rows, uint32_t nWeight) {
+        std::fill(m_redBlue.begin(), m_redBlue.end(), 0u);
+        std::fill(m_green.begin(), m_green.end(), 0u);
+        uint32_t* __restrict pRedBlue = m_redBlue.data();
+        uint32_t* __restrict pGreen = m_green.data();
+        for (const QRgb* __restrict pSrc : rows)
+            for (size_t x = 0; x < m_r.size(); ++x) {
+                pRedBlue[x] += pSrc[x] & kRedBlue;
+                pGreen[x] += pSrc[x] & kGreen;
+            }
+        uint32_t* __restrict pR = m_r.data();
+        uint32_t* __restrict pG = m_g.data();
+        uint32_t* __restrict pB = m_b.data();
+        for (size_t x = 0; x < m_r.size(); ++x) {
+            pR[x] += (pRedBlue[x] >> 16) * nWeight;
+            pG[x] += (pGreen[x] >> 8) * nWeight;
+            pB[x] += (pRedBlue[x] & 0xffffu) * nWeight;
+        }
+    }
+    void Average(const Averager& average, QRgb* pDst) const {
+        for (size_t x = 0; x < m_r.size(); ++x) pDst[x] = qRgb(average(m_r[x]), average(m_g[x]), average(m_b[x]));
+    }
+
+private:
+    std::vector<uint32_t> m_r;
+    std::vector<uint32_t> m_g;
+    std::vector<uint32_t> m_b;
+    std::vector<uint32_t> m_redBlue;
+    std::vector<uint32_t> m_green;
+};
+
 // The rows of rc averaged onto nTo rows, a whole row at a time.
 QImage ShrinkDown(const QImage& source, const QRect& rc, int nTo) {
     const std::vector<Span> spans = Spans(rc.height(), nTo);
@@ -109,19 +184,23 @@ QImage ShrinkDown(const QImage& source, const QRect& rc, int nTo) {
     const int nWidth = rc.width();
     QImage out(nWidth, nTo, QImage::Format_RGB32);
     InBands(nTo, int64_t(nWidth) * rc.height() / nTo, [&](int iFirst, int iEnd) {
-        std::vector<ChannelSums> row(nWidth);
-        const auto addRow = [&](int y, uint32_t nWeight) {
-            const QRgb* pSrc = reinterpret_cast<const QRgb*>(source.constScanLine(rc.top() + y)) + rc.left();
-            for (int x = 0; x < nWidth; ++x) row[x].Add(pSrc[x], nWeight);
+        RowSums sums(nWidth);
+        std::vector<const QRgb*> rows;
+        const auto scanLine = [&](int y) {
+            return reinterpret_cast<const QRgb*>(source.constScanLine(rc.top() + y)) + rc.left();
         };
         for (int i = iFirst; i < iEnd; ++i) {
             const Span& span = spans[i];
-            std::fill(row.begin(), row.end(), ChannelSums());
-            addRow(span.nFirst, span.nFirstWeight);
-            for (int j = span.nFirst + 1; j < span.nLast; ++j) addRow(j, uint32_t(nTo));
-            if (span.nLast > span.nFirst) addRow(span.nLast, span.nLastWeight);
-            auto* pDst = reinterpret_cast<QRgb*>(out.scanLine(i));
-            for (int x = 0; x < nWidth; ++x) pDst[x] = row[x].Average(average);
+            sums.Clear();
+            sums.AddRow(scanLine(span.nFirst), span.nFirstWeight);
+            for (int j = span.nFirst + 1; j < span.nLast;) {
+                rows.clear();
+                for (const int jEnd = std::min(span.nLast, j + kMostPacked); j < jEnd; ++j)
+                    rows.push_back(scanLine(j));
+                sums.AddRows(rows, uint32_t(nTo));
+            }
+            if (span.nLast > span.nFirst) sums.AddRow(scanLine(span.nLast), span.nLastWeight);
+            sums.Average(average, reinterpret_cast<QRgb*>(out.scanLine(i)));
         }
     });
     return out;
@@ -137,13 +216,14 @@ QImage ScaleToDevicePixels(const QImage& image, const QRect& rcSource, QSize tar
         picture = image.copy(rc).convertToFormat(QImage::Format_RGB32);
         rc = picture.rect();
     }
-    // Across first: the rows to average down are then already the narrower ones.
-    if (target.width() < rc.width()) {
-        picture = ShrinkAcross(picture, rc, target.width());
-        rc = picture.rect();
-    }
+    // Down first: averaging whole rows runs down the picture's memory in
+    // order and leaves fewer rows to average across.
     if (target.height() < rc.height()) {
         picture = ShrinkDown(picture, rc, target.height());
+        rc = picture.rect();
+    }
+    if (target.width() < rc.width()) {
+        picture = ShrinkAcross(picture, rc, target.width());
         rc = picture.rect();
     }
     if (rc != picture.rect()) picture = picture.copy(rc);
