@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <vector>
 
 // Brings the part rcSource of a picture to exactly `target` pixels of the
 // device that shows it, as an RGB32 picture to be drawn one to one.
@@ -15,3 +16,24 @@
 // many pixels or more, the picture is stretched smoothly, as a painter
 // stretches it.
 QImage ScaleToDevicePixels(const QImage& image, const QRect& rcSource, QSize target);
+
+// A picture that is shrunk often, kept with copies of itself halved again
+// and again (each pixel the average of the 2 x 2 it stands for), each made
+// when first needed. A part of it is brought to the target's pixels as
+// ScaleToDevicePixels does, but read from the smallest copy that still has
+// at least the target's pixels along both axes: shrinking a large picture
+// far reads a small copy instead of every pixel of the picture. Each copy's
+// pixels stand for whole squares of the picture, so a line of the picture
+// keeps its share in one pixel of the copy, and at least half of it in the target.
+class ShrinkablePicture {
+public:
+    ShrinkablePicture() = default;
+    explicit ShrinkablePicture(const QImage& picture);
+
+    const QImage& Picture() const { return m_copies.front(); }
+    QImage ScaleToDevicePixels(const QRect& rcSource, QSize target) const;
+
+private:
+    // The picture, then its halved copies made so far.
+    mutable std::vector<QImage> m_copies{QImage()};
+};

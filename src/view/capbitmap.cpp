@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/devicepixels.h"
-
 namespace {
 
 constexpr int kFileHeaderSize = 14;
@@ -33,14 +31,14 @@ QImage CCapBitmap::MakeCanvas(QSize size) {
 }
 
 void CCapBitmap::Capture(const QImage& source, const QRect& rc) {
-    m_image = rc == source.rect() ? source : source.copy(rc);
+    m_picture = ShrinkablePicture(rc == source.rect() ? source : source.copy(rc));
 }
 
 QByteArray CCapBitmap::GetDib(int* pHeaderSize) const {
     if (pHeaderSize) *pHeaderSize = kInfoHeaderSize;
-    if (m_image.isNull()) return QByteArray();
-    const int nWidth = m_image.width();
-    const int nHeight = m_image.height();
+    if (Image().isNull()) return QByteArray();
+    const int nWidth = Image().width();
+    const int nHeight = Image().height();
     const int nRow = RowBytes(nWidth);
     QByteArray dib(kInfoHeaderSize + qsizetype(nRow) * nHeight, '\0');
     char* p = dib.data();
@@ -51,7 +49,7 @@ QByteArray CCapBitmap::GetDib(int* pHeaderSize) const {
     PutU16(p + 14, kBitCount);
     // Compression (0) and the remaining fields stay 0.
     const QImage rgb =
-        m_image.format() == QImage::Format_RGB32 ? m_image : m_image.convertToFormat(QImage::Format_RGB32);
+        Image().format() == QImage::Format_RGB32 ? Image() : Image().convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < nHeight; ++y) {
         const auto* pSrc = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         // Rows are stored bottom-up, pixels as blue, green, red.
@@ -117,7 +115,7 @@ void CCapBitmap::PrintPage(QPainter& painter, int nPage, int nLastPage, const QR
     const QRect rcSource = SourceTile(rc, m_nPagesAcross, m_nPagesDown, nPage, nLastPage);
     const QRect rcDest = DestinationRect(QSize(pDevice->width(), pDevice->height()), pDevice->logicalDpiX(),
                                          pDevice->logicalDpiY(), margins);
-    if (m_image.isNull() || rcSource.isEmpty() || rcDest.isEmpty() || scaleOnDevice.isEmpty()) return;
+    if (Image().isNull() || rcSource.isEmpty() || rcDest.isEmpty() || scaleOnDevice.isEmpty()) return;
     const QSize covered(std::max(1, qRound(rcDest.width() * scaleOnDevice.width())),
                         std::max(1, qRound(rcDest.height() * scaleOnDevice.height())));
     painter.save();
@@ -125,10 +123,10 @@ void CCapBitmap::PrintPage(QPainter& painter, int nPage, int nLastPage, const QR
         // A painter would sample the shrunk tile and miss lines between its samples.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         const QSizeF size(covered.width() / scaleOnDevice.width(), covered.height() / scaleOnDevice.height());
-        painter.drawImage(QRectF(rcDest.topLeft(), size), ScaleToDevicePixels(m_image, rcSource, covered));
+        painter.drawImage(QRectF(rcDest.topLeft(), size), m_picture.ScaleToDevicePixels(rcSource, covered));
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(rcDest, m_image, rcSource);
+        painter.drawImage(rcDest, Image(), rcSource);
     }
     painter.restore();
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/devicepixels.h"
+
 class QPainter;
 
 // Page-setup margins of a document in thousandths of a millimetre.
@@ -36,8 +38,8 @@ public:
     // Takes the rectangle of the picture as the capture (a previous capture
     // is dropped).
     void Capture(const QImage& source, const QRect& rc);
-    bool HasCapture() const { return !m_image.isNull(); }
-    const QImage& Image() const { return m_image; }
+    bool HasCapture() const { return !m_picture.Picture().isNull(); }
+    const QImage& Image() const { return m_picture.Picture(); }
 
     // The capture as a device-independent bitmap: the 40-byte info header
     // (24 bits a pixel, no palette) and the rows bottom-up, each padded to 4
@@ -77,5 +79,6 @@ public:
     int m_nScaleMode = 1;  // 1 paper size, 2 page size, 3 free
 
 private:
-    QImage m_image;
+    // Kept with halved copies, made as pages shrink it.
+    ShrinkablePicture m_picture;
 };

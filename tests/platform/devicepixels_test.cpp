@@ -98,3 +98,70 @@ TEST(DevicePixelsTest, AnAxisThatGrowsIsStretchedWhileTheOtherShrinks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shrinking a part of a picture far, through its halved copies.
+class ShrinkablePictureTest : public testing::TestWithParam<QSize> {};
+
+TEST_P(ShrinkablePictureTest, AOnePixelLineKeepsAtLeastHalfItsShare) {
+    // Lines down the picture at many columns, odd ones at the part's edges.
+    const QRect rc(5, 3, 1191, 801);
+    for (const bool bAcross : {true, false}) {
+        const QSize size = bAcross ? QSize(1203, 811) : QSize(811, 1203);
+        const QRect rcPart = bAcross ? rc : rc.transposed();
+        const QSize target = bAcross ? GetParam() : GetParam().transposed();
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        std::vector<int> lines = {rc.left(), rc.left() + 1, rc.right() - 1, rc.right()};
+        for (int n = rc.left() + 2; n < rc.right() - 1; n += 37) lines.push_back(n);
+        for (const int n : lines)
+            for (int i = 0; i < (bAcross ? size.height() : size.width()); ++i)
+                image.setPixel(bAcross ? n : i, bAcross ? i : n, qRgb(0, 0, 0));
+        const ShrinkablePicture picture(image);
+        const QImage shrunk = picture.ScaleToDevicePixels(rcPart, target);
+        ASSERT_EQ(shrunk.size(), target);
+        const int nTo = GetParam().width();
+        const double dRatio = double(rc.width()) / nTo;
+        for (const int n : lines) {
+            const int nNear = int((n - rc.left() + 0.5) / dRatio);
+            double dDarkest = 0;
+            for (int i = std::max(0, nNear - 1); i <= std::min(nTo - 1, nNear + 1); ++i)
+                dDarkest = std::max(dDarkest, Darkness(shrunk.pixel(bAcross ? i : 5, bAcross ? 5 : i)));
+            // Half its share, less the rounding of each copy on the way.
+            EXPECT_GE(dDarkest, 0.5 / dRatio - 1.5 / 255)
+                << "line at " << n << (bAcross ? " across" : " down") << ", shrunk " << dRatio << " times";
+        }
+    }
+}
+
+TEST_P(ShrinkablePictureTest, SquaresOfTheCopiesShrinkAsThePictureItself) {
+    // Squares of 8 x 8 of one colour each and a part on their edges: every
+    // copy down to an eighth holds them exactly, so the copies' shrink is
+    // the plain one.
+    QImage image(1600, 1040, QImage::Format_RGB32);
+    QRandomGenerator random(11);
+    for (int y = 0; y < image.height(); y += 8)
+        for (int x = 0; x < image.width(); x += 8) {
+            const QRgb rgb = random.generate() | 0xff000000u;
+            for (int i = 0; i < 64; ++i) image.setPixel(x + i % 8, y + i / 8, rgb);
+        }
+    const QRect rc(16, 8, 1192, 808);
+    const QImage viaCopies = ShrinkablePicture(image).ScaleToDevicePixels(rc, GetParam());
+    const QImage plain = ScaleToDevicePixels(image, rc, GetParam());
+    ASSERT_EQ(viaCopies.size(), plain.size());
+    int nWorst = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            for (int nShift : {0, 8, 16})
+                nWorst = std::max(nWorst, std::abs(int((viaCopies.pixel(x, y) >> nShift) & 0xff) -
+                                                   int((plain.pixel(x, y) >> nShift) & 0xff)));
+    EXPECT_LE(nWorst, 2) << "target " << GetParam().width() << " x " << GetParam().height();
+}
+
+// Shrunk by 2, 3.3, 4, 5.7, just under 8 and 8: from the picture, its half and its quarter.
+INSTANTIATE_TEST_SUITE_P(Shrinks, ShrinkablePictureTest,
+                         testing::Values(QSize(595, 400), QSize(361, 243), QSize(298, 200), QSize(209, 140),
+                                         QSize(150, 101), QSize(149, 100)));
+
+}  // namespace
