@@ -4,9 +4,11 @@
 //   application's PDF printer): the preview zooms in or out from its
 //   fit-to-page zoom and its view paints, which draws the pages again for
 //   the new zoom and shows them;
+// - the capture of the whole diagram that printing and the preview make first;
 // - one page of the capture (page 1, CCapBitmap::PrintPage) onto a 300 dpi
 //   PDF printer, a painter begun and ended per page as a one-page job, and
-//   onto an A4 landscape RGB32 picture at 300 and 72 dpi.
+//   onto an A4 landscape RGB32 picture at 300 and 72 dpi, also as the first
+//   page printed from a new capture.
 #include <benchmark/benchmark.h>
 
 #include <QGraphicsView>
@@ -94,6 +96,13 @@ void BM_PreviewZoomStep(benchmark::State& state) {
     state.counters["tileHeight"] = tile.height();
 }
 
+// The capture itself, which every print and preview makes first: the
+// whole diagram drawn at 100 %.
+void BM_CaptureDiagram(benchmark::State& state) {
+    benchscene::SceneView scene(benchscene::kLarge, 1.0);
+    for (auto _ : state) benchmark::DoNotOptimize(RenderPrintPicture(scene.view.Editor(), scene.view.Extent()));
+}
+
 // What each page case reports: the tile and the page's pixels it is drawn on.
 void CountPage(benchmark::State& state, const CCapBitmap& capture, const QPaintDevice& device) {
     const QRect tile = FirstTile(capture);
@@ -124,9 +133,12 @@ void BM_PrintPageToPdf(benchmark::State& state) {
     CountPage(state, capture, printer);
 }
 
-// range(0): dots per inch; range(1): pages across and down.
+// range(0): dots per inch; range(1): pages across and down; range(2): 1
+// when the page is the first printed from a new capture, which makes the
+// capture's halved copies the page reads, 0 when earlier pages made them.
 void BM_PrintPageToImage(benchmark::State& state) {
-    const CCapBitmap capture = SceneCapture(int(state.range(1)));
+    CCapBitmap capture = SceneCapture(int(state.range(1)));
+    const QImage picture = capture.Image();
     const PageMargins margins = DocumentMargins(CDorvaDoc());
     const int nLastPage = capture.m_nPagesAcross * capture.m_nPagesDown;
     const double dDpi = double(state.range(0));
@@ -138,6 +150,7 @@ void BM_PrintPageToImage(benchmark::State& state) {
     const QRect rc(QPoint(0, 0), capture.Image().size());
     QPainter painter(&page);
     for (auto _ : state) {
+        if (state.range(2)) capture.Capture(picture, rc);
         capture.PrintPage(painter, 1, nLastPage, rc, margins);
         benchmark::ClobberMemory();
     }
@@ -147,10 +160,11 @@ void BM_PrintPageToImage(benchmark::State& state) {
 }  // namespace
 
 // Wall time: Qt scales pictures smoothly on worker threads as well.
+BENCHMARK(BM_CaptureDiagram)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PreviewZoomStep)->ArgName("pages")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrintPageToPdf)->ArgName("pages")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrintPageToImage)
-    ->ArgNames({"dpi", "pages"})
-    ->ArgsProduct({{300, 72}, {1, 2}})
+    ->ArgNames({"dpi", "pages", "first"})
+    ->ArgsProduct({{300, 72}, {1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

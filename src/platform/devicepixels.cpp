@@ -48,18 +48,22 @@ Spans SpansOf(int nBegin, int nLength, int nTo, int nShift) {
 }
 
 // Divides sums of weights totalling nTotal (below 2^24) by the total,
-// rounded to the nearest value. A multiplication by the reciprocal in place
-// of three divisions a pixel: the quotient of sums up to 256 nTotal is either
-// whole or at least 1 / nTotal from the next whole number, far more than the
-// reciprocal's rounding, which the small nudge covers in the whole case.
+// rounded to the nearest value: a multiplication by the reciprocal, scaled
+// by 2^63 and rounded up, in place of a division. For sums below 2^32 the
+// reciprocal's excess adds less than 2^-31, while a quotient that is not
+// whole lies at least 1 / nTotal below the next whole number: the result is
+// exact.
 class Averager {
 public:
-    explicit Averager(uint32_t nTotal) : m_nHalf(nTotal / 2), m_dReciprocal(1.0 / nTotal) {}
-    int operator()(uint32_t nSum) const { return int((nSum + m_nHalf) * m_dReciprocal + 1e-9); }
+    explicit Averager(uint32_t nTotal)
+        : m_nHalf(nTotal / 2), m_nReciprocal((uint64_t(1) << 63) / nTotal + ((uint64_t(1) << 63) % nTotal != 0)) {}
+    int operator()(uint32_t nSum) const {
+        return int((static_cast<unsigned __int128>(nSum + m_nHalf) * m_nReciprocal) >> 63);
+    }
 
 private:
     uint32_t m_nHalf;
-    double m_dReciprocal;
+    uint64_t m_nReciprocal;
 };
 
 // Weighted sums of the three colour channels; 255 times a weight total of
@@ -237,6 +241,7 @@ QImage Halved(const QImage& picture) {
     const int nWidth = (picture.width() + 1) / 2;
     const int nHeight = (picture.height() + 1) / 2;
     QImage out(nWidth, nHeight, QImage::Format_RGB32);
+    // By the number of pixels averaged: 1, 2 or 4.
     const Averager byCount[] = {Averager(1), Averager(1), Averager(2), Averager(1), Averager(4)};
     InBands(nHeight, int64_t(picture.width()) * 2, [&](int yFirst, int yEnd) {
         for (int y = yFirst; y < yEnd; ++y) {

@@ -159,6 +159,15 @@ TEST_P(ShrinkablePictureTest, SquaresOfTheCopiesShrinkAsThePictureItself) {
     EXPECT_LE(nWorst, 2) << "target " << GetParam().width() << " x " << GetParam().height();
 }
 
+TEST_P(ShrinkablePictureTest, APictureOfOneColourKeepsItToItsOddEdges) {
+    QImage image(1203, 811, QImage::Format_RGB32);
+    image.fill(qRgb(90, 160, 221));
+    const QImage shrunk = ShrinkablePicture(image).ScaleToDevicePixels(image.rect(), GetParam());
+    ASSERT_EQ(shrunk.size(), GetParam());
+    for (int y = 0; y < shrunk.height(); ++y)
+        for (int x = 0; x < shrunk.width(); ++x) ASSERT_EQ(shrunk.pixel(x, y), image.pixel(0, 0)) << x << "," << y;
+}
+
 // Shrunk by 2, 3.3, 4, 5.7, just under 8 and 8: from the picture, its half and its quarter.
 INSTANTIATE_TEST_SUITE_P(Shrinks, ShrinkablePictureTest,
                          testing::Values(QSize(595, 400), QSize(361, 243), QSize(298, 200), QSize(209, 140),
