@@ -119,14 +119,22 @@ void CCapBitmap::PrintPage(QPainter& painter, int nPage, int nLastPage, const QR
     const QSize covered(std::max(1, qRound(rcDest.width() * scaleOnDevice.width())),
                         std::max(1, qRound(rcDest.height() * scaleOnDevice.height())));
     painter.save();
-    if (covered.width() < rcSource.width() || covered.height() < rcSource.height()) {
-        // A painter would sample the shrunk tile and miss lines between its samples.
+    if (covered.width() >= rcSource.width() && covered.height() >= rcSource.height()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(rcDest, Image(), rcSource);
+    } else if (scaleOnDevice == QSizeF(1, 1)) {
+        // A printer's destination is whole device pixels: the axes that
+        // shrink are averaged to exactly them and land one to one, an axis
+        // that grows is stretched smoothly as ever.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(rcDest, m_picture.ScaleToDevicePixels(rcSource, covered.boundedTo(rcSource.size())));
+    } else {
+        // A preview's page lies anywhere between the screen's pixels: the
+        // tile is brought to exactly the pixels it covers and drawn one to
+        // one, unsmoothed, so that no line is blended away between two.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         const QSizeF size(covered.width() / scaleOnDevice.width(), covered.height() / scaleOnDevice.height());
         painter.drawImage(QRectF(rcDest.topLeft(), size), m_picture.ScaleToDevicePixels(rcSource, covered));
-    } else {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(rcDest, Image(), rcSource);
     }
     painter.restore();
 }

@@ -23,9 +23,9 @@ namespace {
 class PreviewZoomWatch final : public QObject {
 public:
     explicit PreviewZoomWatch(QPrintPreviewDialog& preview)
-        : m_widget(*preview.findChild<QPrintPreviewWidget*>()),
-          m_view(*m_widget.findChild<QGraphicsView*>()) {
-        m_view.viewport()->installEventFilter(this);
+        : m_pWidget(preview.findChild<QPrintPreviewWidget*>()),
+          m_pView(m_pWidget ? m_pWidget->findChild<QGraphicsView*>() : nullptr) {
+        if (m_pView) m_pView->viewport()->installEventFilter(this);
     }
 
     // The scale the pages are being drawn for, noted as drawn.
@@ -35,24 +35,26 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* pEvent) override {
-        if (pEvent->type() == QEvent::Paint && !SameScale(ScaleOnScreen(), m_drawn)) m_widget.updatePreview();
+        if (pEvent->type() == QEvent::Paint && !SameScale(ScaleOnScreen(), m_drawn)) m_pWidget->updatePreview();
         return false;
     }
 
 private:
     // Screen pixels one printer pixel covers: the view's own transform,
     // which holds the zoom exactly as the view applies it, times the
-    // screen's pixels per logical pixel.
+    // screen's pixels per logical pixel. Without the view (a preview built
+    // otherwise), one: the pages are drawn as for a printer.
     QSizeF ScaleOnScreen() const {
-        const QTransform transform = m_view.transform();
-        const qreal dRatio = m_view.viewport()->devicePixelRatioF();
+        if (!m_pView) return QSizeF(1, 1);
+        const QTransform transform = m_pView->transform();
+        const qreal dRatio = m_pView->viewport()->devicePixelRatioF();
         return QSizeF(transform.m11() * dRatio, transform.m22() * dRatio);
     }
     // Exactly: the pixels a page covers are rounded from the scale.
     static bool SameScale(QSizeF a, QSizeF b) { return a.width() == b.width() && a.height() == b.height(); }
 
-    QPrintPreviewWidget& m_widget;
-    QGraphicsView& m_view;
+    QPrintPreviewWidget* m_pWidget;
+    QGraphicsView* m_pView;
     QSizeF m_drawn;
 };
 
