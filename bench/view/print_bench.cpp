@@ -26,10 +26,6 @@
 
 namespace {
 
-PageMargins DocumentMargins(const CDorvaDoc& doc) {
-    return {doc.m_nPageLayout[2], doc.m_nPageLayout[3], doc.m_nPageLayout[4], doc.m_nPageLayout[5]};
-}
-
 QRect FirstTile(const CCapBitmap& capture) {
     const int nLastPage = capture.m_nPagesAcross * capture.m_nPagesDown;
     return CCapBitmap::SourceTile(QRect(QPoint(0, 0), capture.Image().size()), capture.m_nPagesAcross,
@@ -115,7 +111,7 @@ void CountPage(benchmark::State& state, const CCapBitmap& capture, const QPaintD
 // range(0): pages across and down. Each iteration is a one-page PDF job.
 void BM_PrintPageToPdf(benchmark::State& state) {
     const CCapBitmap capture = SceneCapture(int(state.range(0)));
-    const PageMargins margins = DocumentMargins(CDorvaDoc());
+    const PageMargins margins{};
     const int nLastPage = capture.m_nPagesAcross * capture.m_nPagesDown;
     QTemporaryDir dir;
     QPrinter printer;
@@ -139,7 +135,7 @@ void BM_PrintPageToPdf(benchmark::State& state) {
 void BM_PrintPageToImage(benchmark::State& state) {
     CCapBitmap capture = SceneCapture(int(state.range(1)));
     const QImage picture = capture.Image();
-    const PageMargins margins = DocumentMargins(CDorvaDoc());
+    const PageMargins margins{};
     const int nLastPage = capture.m_nPagesAcross * capture.m_nPagesDown;
     const double dDpi = double(state.range(0));
     // A4 landscape: 297 x 210 mm.

@@ -299,15 +299,6 @@ QImage ScaleFromCopy(const QImage& copy, int nShift, const QRect& rc, QSize targ
 
 }  // namespace
 
-QImage ScaleToDevicePixels(const QImage& image, const QRect& rcSource, QSize target) {
-    const QRect rc = rcSource & image.rect();
-    if (rc.isEmpty() || target.isEmpty()) return QImage();
-    if (image.format() != QImage::Format_RGB32)
-        return ScaleFromCopy(image.copy(rc).convertToFormat(QImage::Format_RGB32), 0,
-                             QRect(QPoint(0, 0), rc.size()), target);
-    return ScaleFromCopy(image, 0, rc, target);
-}
-
 ShrinkablePicture::ShrinkablePicture(const QImage& picture)
     : m_copies{picture.format() == QImage::Format_RGB32 ? picture
                                                         : picture.convertToFormat(QImage::Format_RGB32)} {}

@@ -5,8 +5,9 @@
 #include <QSize>
 #include <vector>
 
-// Brings the part rcSource of a picture to exactly `target` pixels of the
-// device that shows it, as an RGB32 picture to be drawn one to one.
+// A picture brought to the pixels of the devices that show it, parts of it
+// at a time, each part to exactly a target's pixels as an RGB32 picture to
+// be drawn one to one.
 //
 // Along an axis where the target has fewer pixels, each target pixel is the
 // average of the picture's area it covers, every picture pixel weighted by
@@ -15,16 +16,14 @@
 // painter samples a shrunk picture. Along an axis where the target has as
 // many pixels or more, the picture is stretched smoothly, as a painter
 // stretches it.
-QImage ScaleToDevicePixels(const QImage& image, const QRect& rcSource, QSize target);
-
-// A picture that is shrunk often, kept with copies of itself halved again
-// and again (each pixel the average of the 2 x 2 it stands for), each made
-// when first needed. A part of it is brought to the target's pixels as
-// ScaleToDevicePixels does, but read from the smallest copy that still has
-// at least the target's pixels along both axes: shrinking a large picture
-// far reads a small copy instead of every pixel of the picture. Each copy's
-// pixels stand for whole squares of the picture, so a line of the picture
-// keeps its share in one pixel of the copy, and at least half of it in the target.
+//
+// The picture is kept with copies of itself halved again and again (each
+// pixel the average of the 2 x 2 it stands for), each made when first
+// needed, and a part is read from the smallest copy that still has at least
+// the target's pixels along both axes: shrinking a large picture far reads a
+// small copy instead of every pixel of the picture. Each copy's pixels stand
+// for whole squares of the picture, so a line of the picture keeps its share
+// in one pixel of the copy, and at least half of it in the target.
 class ShrinkablePicture {
 public:
     ShrinkablePicture() = default;

@@ -65,8 +65,10 @@ public:
     // finally shows the page one pixel of the painter's device covers: 1 on
     // a printer, the zoom on screen in a print preview. Where the tile
     // covers fewer of those pixels than it has, it is shrunk by averaging
-    // to exactly them and drawn one to one, so that its one-pixel lines grow
-    // lighter instead of dropping out; elsewhere it is stretched smoothly.
+    // to exactly them, so that its one-pixel lines grow lighter instead of
+    // dropping out: on a printer along the axes that shrink, an axis that
+    // grows stretched smoothly; in a preview along both, drawn one to one.
+    // A tile that does not shrink is stretched smoothly.
     void PrintPage(QPainter& painter, int nPage, int nLastPage, const QRect& rc, const PageMargins& margins,
                    QSizeF scaleOnDevice = QSizeF(1, 1)) const;
 

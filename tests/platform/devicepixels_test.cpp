@@ -37,8 +37,9 @@ TEST(DevicePixelsTest, ShrinkingAveragesTheAreaEachPixelCovers) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, random.generate() | 0xff000000u);
     const QRect rc(13, 29, 1201, 860);
-    for (const QSize target : {QSize(300, 157), QSize(1200, 859), QSize(151, 860), QSize(1201, 107)}) {
-        const QImage shrunk = ScaleToDevicePixels(image, rc, target);
+    // Less than halved along one axis each: read from the picture itself.
+    for (const QSize target : {QSize(300, 859), QSize(1200, 859), QSize(151, 860), QSize(1201, 107)}) {
+        const QImage shrunk = ShrinkablePicture(image).ScaleToDevicePixels(rc, target);
         ASSERT_EQ(shrunk.size(), target);
         double dWorst = 0;
         for (int y = 0; y < target.height(); y += 3)
@@ -70,7 +71,7 @@ TEST(DevicePixelsTest, AOnePixelLineKeepsAtLeastHalfItsShareAtEveryPlace) {
                 image.fill(Qt::white);
                 for (int i = 0; i < 3; ++i) image.setPixel(bAcross ? nAt : i, bAcross ? i : nAt, qRgb(0, 0, 0));
                 const QSize target = bAcross ? QSize(nTo, 3) : QSize(3, nTo);
-                const QImage shrunk = ScaleToDevicePixels(image, image.rect(), target);
+                const QImage shrunk = ShrinkablePicture(image).ScaleToDevicePixels(image.rect(), target);
                 const int nNear = int(double(nAt) * nTo / nFrom);
                 double dDarkest = 0;
                 for (int i = std::max(0, nNear - 1); i <= std::min(nTo - 1, nNear + 1); ++i)
@@ -88,8 +89,9 @@ TEST(DevicePixelsTest, AnAxisThatGrowsIsStretchedWhileTheOtherShrinks) {
     QImage image(400, 50, QImage::Format_RGB32);
     image.fill(Qt::white);
     for (int y = 0; y < 50; ++y) image.setPixel(201, y, qRgb(0, 0, 0));
-    const QImage stretched = ScaleToDevicePixels(image, image.rect(), QSize(57, 173));
-    const QImage kept = ScaleToDevicePixels(image, image.rect(), QSize(57, 50));
+    const ShrinkablePicture picture(image);
+    const QImage stretched = picture.ScaleToDevicePixels(image.rect(), QSize(57, 173));
+    const QImage kept = picture.ScaleToDevicePixels(image.rect(), QSize(57, 50));
     ASSERT_EQ(stretched.size(), QSize(57, 173));
     for (int y = 0; y < 173; ++y)
         for (int x = 0; x < 57; ++x)
@@ -135,10 +137,10 @@ TEST_P(ShrinkablePictureTest, AOnePixelLineKeepsAtLeastHalfItsShare) {
     }
 }
 
-TEST_P(ShrinkablePictureTest, SquaresOfTheCopiesShrinkAsThePictureItself) {
+TEST_P(ShrinkablePictureTest, SquaresOfTheCopiesShrinkToThePlainAverage) {
     // Squares of 8 x 8 of one colour each and a part on their edges: every
     // copy down to an eighth holds them exactly, so the copies' shrink is
-    // the plain one.
+    // the plain average of the picture itself.
     QImage image(1600, 1040, QImage::Format_RGB32);
     QRandomGenerator random(11);
     for (int y = 0; y < image.height(); y += 8)
@@ -148,15 +150,15 @@ TEST_P(ShrinkablePictureTest, SquaresOfTheCopiesShrinkAsThePictureItself) {
         }
     const QRect rc(16, 8, 1192, 808);
     const QImage viaCopies = ShrinkablePicture(image).ScaleToDevicePixels(rc, GetParam());
-    const QImage plain = ScaleToDevicePixels(image, rc, GetParam());
-    ASSERT_EQ(viaCopies.size(), plain.size());
-    int nWorst = 0;
-    for (int y = 0; y < plain.height(); ++y)
-        for (int x = 0; x < plain.width(); ++x)
+    ASSERT_EQ(viaCopies.size(), GetParam());
+    double dWorst = 0;
+    for (int y = 0; y < viaCopies.height(); y += 3)
+        for (int x = 0; x < viaCopies.width(); x += 3)
             for (int nShift : {0, 8, 16})
-                nWorst = std::max(nWorst, std::abs(int((viaCopies.pixel(x, y) >> nShift) & 0xff) -
-                                                   int((plain.pixel(x, y) >> nShift) & 0xff)));
-    EXPECT_LE(nWorst, 2) << "target " << GetParam().width() << " x " << GetParam().height();
+                dWorst = std::max(dWorst, std::abs(((viaCopies.pixel(x, y) >> nShift) & 0xff) -
+                                                   PlainAverage(image, rc, GetParam(), x, y, nShift)));
+    // Rounded in each copy on the way and once across and down.
+    EXPECT_LE(dWorst, 2.0) << "target " << GetParam().width() << " x " << GetParam().height();
 }
 
 TEST_P(ShrinkablePictureTest, APictureOfOneColourKeepsItToItsOddEdges) {

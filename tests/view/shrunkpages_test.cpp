@@ -138,7 +138,7 @@ TEST_P(ShrunkPagesTest, PreviewPagesKeepEveryLineAtEveryZoom) {
     };
     int nChecked = 0;
     view.m_pfnRunPrintPreview = [&](QPrintPreviewDialog& preview) {
-        preview.resize(1600, 1000);
+        // Shown at the size it opens with, in place of its exec.
         preview.show();
         QApplication::processEvents();
         auto* pWidget = preview.findChild<QPrintPreviewWidget*>();
