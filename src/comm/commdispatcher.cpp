@@ -195,28 +195,32 @@ void CCommDispatcher::RunDownload() {
     if (!m_pProgramTransfer) return;
     CDorvaDoc* pDoc = m_frame.ActiveDocument();
     if (!pDoc) return;
-    const bool bLadder = pDoc->IsLadder();
-    if (bLadder) {
-        if (!m_pProgramTransfer->CheckDownloadable(*pDoc)) return;
-        if (!m_frame.CanConvertToFbd()) {
-            m_ui.MessageBox(m_frame.LoadString(kNoLadderConversionText), QString(), MsgIcon::stop,
-                            MsgButtons::ok);
-            return;
-        }
-        m_frame.SendCommand(cmd::ConvertToFbd);
-        // The conversion makes a new function block diagram the active project.
-        CDorvaDoc* pConverted = m_frame.ActiveDocument();
-        if (!pConverted || pConverted == pDoc || pConverted->IsLadder()) return;
-        pDoc = pConverted;
+    if (!pDoc->IsLadder()) {
+        DownloadDocument(*pDoc);
+        return;
     }
     if (!m_pProgramTransfer->CheckDownloadable(*pDoc)) return;
-    if (!WithPort([this, pDoc] { m_pProgramTransfer->DownloadProgram(*pDoc); })) return;
-    m_pfnDelayMs(1000);
-    if (bLadder && m_frame.ActiveDocument() == pDoc) {
-        // The converted diagram only carried the download: it closes without a save question.
-        pDoc->SetModifiedFlag(false);
+    if (!m_frame.CanConvertToFbd()) {
+        m_ui.MessageBox(m_frame.LoadString(kNoLadderConversionText), QString(), MsgIcon::stop,
+                        MsgButtons::ok);
+        return;
+    }
+    m_frame.SendCommand(cmd::ConvertToFbd);
+    // The conversion makes a new function block diagram the active project.
+    CDorvaDoc* pCopy = m_frame.ActiveDocument();
+    if (!pCopy || pCopy == pDoc || pCopy->IsLadder()) return;
+    DownloadDocument(*pCopy);
+    // The copy only carried the download, whether it ran to its end or not:
+    // it closes without a save question.
+    if (m_frame.ActiveDocument() == pCopy) {
+        pCopy->SetModifiedFlag(false);
         m_frame.SendCommand(cmd::FileClose);
     }
+}
+
+void CCommDispatcher::DownloadDocument(CDorvaDoc& doc) {
+    if (!m_pProgramTransfer->CheckDownloadable(doc)) return;
+    if (WithPort([this, &doc] { m_pProgramTransfer->DownloadProgram(doc); })) m_pfnDelayMs(1000);
 }
 
 void CCommDispatcher::ReadThenShow(int nOperation) {

@@ -13,6 +13,7 @@
 #include "comm/seriallink.h"
 #include "comm/seriallinkhost.h"
 
+class CDorvaDoc;
 class ICommFrame;
 class IDeviceDialogs;
 class IIoStatusDialog;
@@ -104,6 +105,8 @@ private:
     // not open (the work did not run).
     bool WithPort(const std::function<void()>& work);
     void RunDownload();
+    // Checks the diagram and downloads it with the port, then waits a second.
+    void DownloadDocument(CDorvaDoc& doc);
     // Read the settings of a device dialog, then show it.
     void ReadThenShow(int nOperation);
     void RunExchange(int nFlags);

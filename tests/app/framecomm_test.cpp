@@ -27,6 +27,7 @@
 #include "app/projectwindow.h"
 #include "app/propertiespropsh.h"
 #include "app/scripteduiservices.h"
+#include "app/stringtable.h"
 #include "blocks/blockregistration.h"
 #include "comm/dialogs/commconfigdlg.h"
 #include "comm/dialogs/commdialogs.h"
@@ -231,6 +232,30 @@ protected:
         m_device.SetDeviceType(doc.SeriesByte());
         return doc;
     }
+    // A new ladder project (rail -> I1 -> Q1), not modified, in the active
+    // window, with Convert to FBD installed as the view runs it.
+    CProjectWindow* NewLadder() {
+        Frame()->m_pfnConvertLadToFbd = [this](CDorvaDoc& ladder, CDorvaDoc& fbd) {
+            CProjectWindow* pWindow = m_app->ActiveProjectWindow();
+            ASSERT_TRUE(pWindow && &pWindow->Document() == &fbd);
+            QString strError;
+            ASSERT_TRUE(ConvertLadderInView(pWindow->ViewWidget(), ladder, &strError))
+                << strError.toStdString();
+        };
+        g_bPropertiesOnNew = false;
+        m_app->OnFileNewLad();
+        CProjectWindow* pWindow = m_app->ActiveProjectWindow();
+        if (!pWindow || !pWindow->Document().IsLadder()) return nullptr;
+        LadderBuilder rung;
+        rung.Element(700, 12000, 100), rung.Element(703, 21000, 600);
+        rung.Line(kRail, 12000), rung.Line(12000, 21000);
+        CDorvaDoc& ladder = pWindow->Document();
+        ladder.LoadFileBytes(rung.doc.StoreFileBytes(), false);
+        ladder.m_nDiagramKind = DIAGRAM_LAD;
+        ladder.SetModifiedFlag(false);
+        m_device.SetDeviceType(ladder.SeriesByte());
+        return pWindow;
+    }
     QString Log() const { return Frame()->InfoBar()->Edit()->toPlainText(); }
 
     EmulatedDevice m_device;
@@ -282,23 +307,8 @@ TEST_F(FrameTransferTest, DownloadConvertsTheProjectsLogoFile) {
 // again, not the project opened before it.
 TEST_F(FrameTransferTest, LadderWindowIsActiveAgainAfterItsDownload) {
     NewProgram().SetModifiedFlag(false);
-    Frame()->m_pfnConvertLadToFbd = [this](CDorvaDoc& ladder, CDorvaDoc& fbd) {
-        CProjectWindow* pWindow = m_app->ActiveProjectWindow();
-        ASSERT_TRUE(pWindow && &pWindow->Document() == &fbd);
-        QString strError;
-        ASSERT_TRUE(ConvertLadderInView(pWindow->ViewWidget(), ladder, &strError)) << strError.toStdString();
-    };
-    g_bPropertiesOnNew = false;
-    m_app->OnFileNewLad();
-    CProjectWindow* pLadderWindow = m_app->ActiveProjectWindow();
-    ASSERT_TRUE(pLadderWindow && pLadderWindow->Document().IsLadder());
-    LadderBuilder rung;  // rail -> I1 -> Q1
-    rung.Element(700, 12000, 100), rung.Element(703, 21000, 600);
-    rung.Line(kRail, 12000), rung.Line(12000, 21000);
-    CDorvaDoc& ladder = pLadderWindow->Document();
-    ladder.LoadFileBytes(rung.doc.StoreFileBytes(), false);
-    ladder.m_nDiagramKind = DIAGRAM_LAD;
-    ladder.SetModifiedFlag(false);
+    CProjectWindow* pLadderWindow = NewLadder();
+    ASSERT_NE(pLadderWindow, nullptr);
     Frame()->show();
     Frame()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
@@ -314,6 +324,92 @@ TEST_F(FrameTransferTest, LadderWindowIsActiveAgainAfterItsDownload) {
     EXPECT_EQ(m_app->ProjectWindows().size(), 2u) << "the temporary diagram has closed";
     EXPECT_EQ(Frame()->MdiArea()->activeSubWindow(), pLadderWindow);
     EXPECT_EQ(m_app->ActiveProjectWindow(), pLadderWindow);
+}
+
+// A ladder's download that does not run to its end: the converted copy that
+// was to carry it closes all the same, without a save question, and the user
+// is told what happened (a cancelled port dialog ends silently, as the user
+// asked). The ladder itself stays as it was.
+TEST_F(FrameTransferTest, ConvertedCopyClosesWhenItsDownloadDoesNotRunToItsEnd) {
+    const QString strGone = m_dir.filePath(QStringLiteral("gone"));
+    const struct {
+        const char* pszName;
+        CommPort chosen;
+        bool bPorts;                 // the emulated device is listed
+        bool bConnect;               // the port dialog ends with Connect, else Cancel
+        bool bSilentDevice;          // the device does not answer
+        std::vector<QString> boxes;  // the start of each message box's text, in order
+    } kEndings[] = {
+        {"Cancel in the port dialog", {}, true, false, false, {}},
+        {"Connect with an empty list", {}, false, true, false, {LoadStringRes(kCheckCableText)}},
+        {"a port that does not open",
+         {1, strGone},
+         true,
+         true,
+         false,
+         {QStringLiteral("This Port is not ready!"), QStringLiteral("COM1 fail to open, Please check!")}},
+        {"a device that does not answer",
+         {1, m_device.Path()},
+         true,
+         true,
+         true,
+         {LoadStringRes(kCheckCableText), LoadStringRes(594)}},
+    };
+    for (const auto& ending : kEndings) {
+        SCOPED_TRACE(ending.pszName);
+        CProjectWindow* pLadderWindow = NewLadder();
+        ASSERT_NE(pLadderWindow, nullptr);
+        const size_t nWindows = m_app->ProjectWindows().size();
+        const QByteArray ladderBytes = pLadderWindow->Document().StoreFileBytes();
+        m_comm->Dispatcher().SetChosenPort(ending.chosen);
+        m_comm->m_pfnListPorts = [&] {
+            return ending.bPorts ? std::vector<CommPort>{{1, m_device.Path()}} : std::vector<CommPort>{};
+        };
+        m_comm->m_pfnRunConfigDlg = [&](CCommConfigDlg& dlg) {
+            dlg.OnInitDialog();
+            if (!ending.bConnect) return false;
+            dlg.OnConnect();
+            return dlg.result() == QDialog::Accepted;
+        };
+        if (ending.bSilentDevice) m_device.InjectFault({DeviceFault::NoReply, -1, 0, 1000});
+        m_ui.messages.clear();
+
+        Frame()->OnCommand(cmd::Download);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(m_app->ProjectWindows().size(), nWindows) << "the converted copy has closed";
+        EXPECT_EQ(m_app->ActiveProjectWindow(), pLadderWindow);
+        EXPECT_FALSE(pLadderWindow->Document().IsModified());
+        EXPECT_EQ(pLadderWindow->Document().StoreFileBytes(), ladderBytes);
+        ASSERT_EQ(m_ui.messages.size(), ending.boxes.size());
+        for (size_t i = 0; i < ending.boxes.size(); ++i)
+            EXPECT_TRUE(m_ui.messages[i].strText.startsWith(ending.boxes[i]))
+                << m_ui.messages[i].strText.toStdString();
+        EXPECT_FALSE(m_comm->Dispatcher().Link().m_bPortOpen);
+        EXPECT_EQ(m_device.LastEndStatus(), -1) << "no program reached the device";
+    }
+}
+
+// A function block diagram's first download takes the same port dialog:
+// Enter in the port list there downloads through the entry shown selected.
+TEST_F(FrameTransferTest, FirstDownloadTakesThePortShownInTheDialog) {
+    NewProgram().SetModifiedFlag(false);
+    m_comm->Dispatcher().SetChosenPort({});
+    m_comm->m_pfnListPorts = [this] { return std::vector<CommPort>{{1, m_device.Path()}}; };
+    m_comm->m_pfnRunConfigDlg = [](CCommConfigDlg& dlg) {
+        dlg.OnInitDialog();
+        dlg.show();
+        QTest::keyClick(dlg.PortList(), Qt::Key_Return);
+        return dlg.result() == QDialog::Accepted;
+    };
+    m_ui.messages.clear();
+    Frame()->OnCommand(cmd::Download);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Log().contains(QStringLiteral("DownLoad Succeeds"))) << Log().toStdString();
+    EXPECT_EQ(m_device.LastEndStatus(), 1);
+    EXPECT_EQ(m_comm->Dispatcher().ChosenPort().nNumber, 1);
+    EXPECT_TRUE(m_ui.messages.empty()) << m_ui.messages.front().strText.toStdString();
 }
 
 TEST_F(FrameTransferTest, RequestOfAWindowClosedBeforeItRanDoesNothing) {

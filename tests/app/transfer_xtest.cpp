@@ -1,12 +1,18 @@
 // Device transfers in the editor under a real window manager: what the
 // workspace shows after a ladder's download, and a close of the main window
 // while a transfer runs.
+#include <X11/keysym.h>
+
 #include <QAbstractNativeEventFilter>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 
@@ -14,6 +20,7 @@
 #include "app/dorvaapp.h"
 #include "app/framecomm.h"
 #include "app/infowndbar.h"
+#include "comm/dialogs/commconfigdlg.h"
 #include "comm/paintingwait.h"
 #include "emulateddevice.h"
 #include "model/dorvadoc.h"
@@ -55,8 +62,9 @@ private:
 class XTransfer : public XEditor {
 protected:
     // A fresh session with one ladder project (rail -> I1 -> Q1) opened from
-    // its file, the emulated device on the chosen port.
-    void StartWithLadder() {
+    // its file, the emulated device on the chosen port; without `bChoosePort`
+    // no port is chosen yet, as in a new user's first session.
+    void StartWithLadder(bool bChoosePort = true) {
         LadderBuilder rung;
         rung.Element(700, 12000, 100), rung.Element(703, 21000, 600);
         rung.Line(kRail, 12000), rung.Line(12000, 21000);
@@ -71,7 +79,7 @@ protected:
         ASSERT_TRUE(pLadder && pLadder->Document().IsLadder());
         device.SetDeviceType(pLadder->Document().SeriesByte());
         CFrameComm& comm = *editor->Comm();
-        comm.Dispatcher().SetChosenPort({1, device.Path()});
+        if (bChoosePort) comm.Dispatcher().SetChosenPort({1, device.Path()});
         // The device's pause before the read-back and the wait after the
         // transfer, shortened; they paint as they do in full.
         comm.Transfer().m_pfnPause = [](int nMs) { PaintingPause(std::min(nMs, 200)); };
@@ -179,5 +187,117 @@ TEST_F(XTransfer, CloseDuringATransferIsRefusedAndNotReplayedAfterIt) {
     ASSERT_EQ(editor->App().ProjectWindows().size(), 1u);
     EXPECT_TRUE(pLadder->Document().IsModified());
 }
+
+// How the user ends the Communication Configuration dialog with its first
+// entry, COM1, shown selected.
+enum class PortChoice {
+    clickConnect,    // a click on "Connect to Devices"
+    enterOnConnect,  // Tab onto "Connect to Devices", then Enter
+    enterInList,     // Enter in the port list
+};
+
+struct FirstDownloadCase {
+    const char* pszName;
+    bool bChinese;
+    PortChoice choice;
+
+    friend void PrintTo(const FirstDownloadCase& c, std::ostream* pOut) { *pOut << c.pszName; }
+};
+
+// A new user's first PC->Device (Ctrl+D) of a ladder diagram: no port is
+// chosen yet, so the Communication Configuration dialog asks for one first.
+class XFirstDownload : public XTransfer, public ::testing::WithParamInterface<FirstDownloadCase> {
+protected:
+    // Ends the port dialog, once it is shown, the way the case's user does.
+    void ChoosePortWhenAsked(QTimer& poll) {
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&poll, this] {
+            auto* pDialog = qobject_cast<CCommConfigDlg*>(QApplication::activeModalWidget());
+            if (!pDialog || !ShownOnScreen(*pDialog) || !Framed(*pDialog)) return;
+            poll.stop();
+            bAsked = true;
+            Settle();
+            EndDialog(*pDialog);
+        });
+        poll.start();
+    }
+
+    void EndDialog(CCommConfigDlg& dlg) {
+        EXPECT_EQ(dlg.PortList()->currentIndex(), 0);
+        auto* pConnect = dlg.findChild<QPushButton*>(QStringLiteral("connect"));
+        ASSERT_NE(pConnect, nullptr);
+        switch (GetParam().choice) {
+            case PortChoice::clickConnect:
+                ASSERT_TRUE(ClickByX(*pConnect, pConnect->rect().center()));
+                break;
+            case PortChoice::enterOnConnect:
+            case PortChoice::enterInList: {
+                QWidget* pTarget = GetParam().choice == PortChoice::enterOnConnect
+                                       ? static_cast<QWidget*>(pConnect)
+                                       : static_cast<QWidget*>(dlg.PortList());
+                for (int i = 0; i < 8 && QApplication::focusWidget() != pTarget; ++i) {
+                    KeyByX(XK_Tab);
+                    Settle();
+                }
+                ASSERT_EQ(QApplication::focusWidget(), pTarget);
+                KeyByX(XK_Return);
+                break;
+            }
+        }
+    }
+
+    // The titles the Window menu lists, as it lists them when opened.
+    QStringList WindowMenuTitles() const {
+        const QAction* pCascade = Frame()->Action(cmd::WindowCascade);
+        for (QAction* pTop : Frame()->menuBar()->actions()) {
+            QMenu* pMenu = pTop->menu();
+            if (!pMenu || !pMenu->actions().contains(pCascade)) continue;
+            emit pMenu->aboutToShow();
+            QStringList titles;
+            for (const QAction* pItem : pMenu->actions())
+                if (pItem->isCheckable()) titles << pItem->text();
+            return titles;
+        }
+        return {};
+    }
+
+    bool bAsked = false;
+};
+
+TEST_P(XFirstDownload, LadderDownloadsThroughThePortChosenInTheDialog) {
+    if (GetParam().bChinese) ChooseChinese();
+    StartWithLadder(false);
+    ASSERT_FALSE(HasFatalFailure());
+    CFrameComm& comm = *editor->Comm();
+    ASSERT_EQ(comm.Dispatcher().ChosenPort().nNumber, 0);
+    // The emulated device is this machine's only serial port.
+    comm.m_pfnListPorts = [this] { return std::vector<CommPort>{{1, device.Path()}}; };
+
+    QTimer poll;
+    ChoosePortWhenAsked(poll);
+    KeyByX(XK_d, XK_Control_L);
+    ASSERT_TRUE(WaitFor([&] { return bAsked && !comm.Dispatcher().IsBusy(); }, 30000))
+        << (bAsked ? "the download did not end" : "the port dialog never showed");
+    Settle();
+
+    EXPECT_EQ(comm.Dispatcher().ChosenPort().nNumber, 1) << "the port chosen in the dialog is kept";
+    EXPECT_TRUE(Log().contains(QStringLiteral("DownLoad Succeeds"))) << Log().toStdString();
+    EXPECT_EQ(device.LastEndStatus(), 1) << "the device received the whole program";
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().strText.toStdString();
+    // The converted copy carried the download and has gone.
+    ASSERT_EQ(editor->App().ProjectWindows().size(), 1u);
+    EXPECT_EQ(editor->App().ActiveProjectWindow(), pLadder);
+    const QStringList titles = WindowMenuTitles();
+    ASSERT_EQ(titles.size(), 1) << titles.join(u'|').toStdString();
+    EXPECT_TRUE(titles.front().endsWith(pLadder->windowTitle())) << titles.front().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, XFirstDownload,
+    ::testing::Values(FirstDownloadCase{"EnglishClick", false, PortChoice::clickConnect},
+                      FirstDownloadCase{"ChineseClick", true, PortChoice::clickConnect},
+                      FirstDownloadCase{"ChineseEnterOnConnect", true, PortChoice::enterOnConnect},
+                      FirstDownloadCase{"EnglishEnterInList", false, PortChoice::enterInList}),
+    [](const auto& info) { return std::string(info.param.pszName); });
 
 }  // namespace

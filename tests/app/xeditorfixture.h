@@ -165,25 +165,40 @@ protected:
         return XTestMouse(X11Connection()).Click(widget.mapToGlobal(pt));
     }
 
-    // A key pressed and released on the keyboard: the X server gives it to
-    // the window that has the input focus. keysym: the key's X keysym.
-    static void KeyByX(xcb_keysym_t keysym) {
+    // A key pressed and released on the keyboard, with a modifier key (such
+    // as XK_Control_L) held down around it when one is given: the X server
+    // gives it to the window that has the input focus. The keys are X keysyms.
+    static void KeyByX(xcb_keysym_t keysym, xcb_keysym_t modifier = 0) {
+        const xcb_keycode_t key = KeycodeOf(keysym);
+        const xcb_keycode_t held = modifier ? KeycodeOf(modifier) : 0;
+        ASSERT_NE(key, 0) << "no key gives keysym " << keysym;
+        ASSERT_TRUE(!modifier || held) << "no key gives keysym " << modifier;
+        xcb_connection_t* pConnection = X11Connection();
+        const auto fake = [pConnection](uint8_t type, xcb_keycode_t keycode) {
+            xcb_test_fake_input(pConnection, type, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        };
+        if (held) fake(XCB_KEY_PRESS, held);
+        fake(XCB_KEY_PRESS, key);
+        fake(XCB_KEY_RELEASE, key);
+        if (held) fake(XCB_KEY_RELEASE, held);
+        xcb_flush(pConnection);
+    }
+
+    // The keycode of the key that gives a keysym; 0 when none does.
+    static xcb_keycode_t KeycodeOf(xcb_keysym_t keysym) {
         xcb_connection_t* pConnection = X11Connection();
         const xcb_setup_t* pSetup = xcb_get_setup(pConnection);
         const uint8_t nCount = pSetup->max_keycode - pSetup->min_keycode + 1;
         xcb_get_keyboard_mapping_reply_t* pMap = xcb_get_keyboard_mapping_reply(
             pConnection, xcb_get_keyboard_mapping(pConnection, pSetup->min_keycode, nCount), nullptr);
-        ASSERT_NE(pMap, nullptr);
+        if (!pMap) return 0;
         const xcb_keysym_t* pSyms = xcb_get_keyboard_mapping_keysyms(pMap);
         const int nSyms = xcb_get_keyboard_mapping_keysyms_length(pMap);
         xcb_keycode_t keycode = 0;
         for (int i = 0; i < nSyms && !keycode; ++i)
             if (pSyms[i] == keysym) keycode = pSetup->min_keycode + i / pMap->keysyms_per_keycode;
         free(pMap);
-        ASSERT_NE(keycode, 0) << "no key gives keysym " << keysym;
-        for (const uint8_t type : {XCB_KEY_PRESS, XCB_KEY_RELEASE})
-            xcb_test_fake_input(pConnection, type, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_flush(pConnection);
+        return keycode;
     }
 
     static xcb_connection_t* X11Connection() {

@@ -265,6 +265,48 @@ TEST_F(ConfigDialogTest, EnterEndsWithTheLastSelection) {
     EXPECT_EQ(m_dlg.m_nPort, 7) << "no selection was made: the caller's value";
 }
 
+// Enter where the focus is: a focused button is pressed as a click presses
+// it; in the port list it is OK, which takes the entry shown selected when
+// neither the caller nor the user has chosen a port, so that OK never ends
+// with no port and nothing said.
+TEST_F(ConfigDialogTest, EnterPressesTheFocusedButtonOrTakesTheShownEntry) {
+    const struct {
+        const char* pszName;
+        const char* pszFocus;  // the focused button, or null for the port list
+        int nCallerPort;
+        bool bPorts;
+        int nResult;
+        int nPort;
+        bool bCheckCable;
+    } kCases[] = {
+        {"Connect", "connect", -1, true, QDialog::Accepted, 3, false},
+        {"Connect over the caller's port", "connect", 12, true, QDialog::Accepted, 12, false},
+        {"Cancel", "cancel", 12, true, QDialog::Rejected, 12, false},
+        {"list, nothing chosen", nullptr, -1, true, QDialog::Accepted, 3, false},
+        {"list, the caller's port", nullptr, 12, true, QDialog::Accepted, 12, false},
+        {"list, nothing chosen and no port", nullptr, -1, false, QDialog::Accepted, 0, true},
+        {"Connect, no port", "connect", -1, false, QDialog::Accepted, 0, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        m_ui.m_boxes.clear();
+        m_ports = c.bPorts ? std::vector<CommPort>{{3, QStringLiteral("/dev/ttyS2")},
+                                                   {12, QStringLiteral("/dev/ttyUSB0")}}
+                           : std::vector<CommPort>{};
+        m_dlg.m_nPort = c.nCallerPort;
+        m_dlg.m_strPortPath.clear();
+        m_dlg.setResult(-1);
+        m_dlg.OnInitDialog();
+        m_dlg.show();
+        QWidget* pFocus = c.pszFocus ? static_cast<QWidget*>(Button(c.pszFocus)) : m_dlg.PortList();
+        pFocus->setFocus();
+        QTest::keyClick(pFocus, Qt::Key_Return);
+        EXPECT_EQ(m_dlg.result(), c.nResult);
+        EXPECT_EQ(m_dlg.m_nPort, c.nPort);
+        EXPECT_EQ(m_ui.m_boxes.size(), c.bCheckCable ? 1u : 0u);
+    }
+}
+
 TEST_F(ConfigDialogTest, AutomaticDetectionChecksTheSelectedPort) {
     m_dlg.OnInitDialog();
     m_dlg.show();

@@ -124,9 +124,25 @@ int CCommConfigDlg::exec() {
     return QDialog::exec();
 }
 
+void CCommConfigDlg::OnOK() {
+    // Nothing chosen yet, neither by the caller nor in the list: the entry
+    // shown selected is taken as "Connect to Devices" takes it, so that OK
+    // never ends with no port and nothing said.
+    if (m_nPort == -1) {
+        OnConnect();
+        return;
+    }
+    accept();
+}
+
 void CCommConfigDlg::keyPressEvent(QKeyEvent* pEvent) {
     if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
-        accept();
+        // A push button with the focus is the default button: Enter presses
+        // it. Elsewhere (the port list) Enter is the dialog's OK.
+        if (auto* pButton = qobject_cast<QPushButton*>(focusWidget()); pButton && pButton->isEnabled())
+            pButton->click();
+        else
+            OnOK();
         return;
     }
     QDialog::keyPressEvent(pEvent);

@@ -40,6 +40,9 @@ public:
     void OnPortSelect();
     void OnConnect();
     void OnAutoDetect();
+    // Enter outside the buttons: OK with the last selection, or with the
+    // caller's port when none was made.
+    void OnOK();
 
     // Runs the dialog modally after OnInitDialog.
     int exec() override;
