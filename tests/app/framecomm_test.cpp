@@ -35,6 +35,7 @@
 #include "comm/dialogs/setclockdlg.h"
 #include "comm/dialogs/summerwinterdlg.h"
 #include "comm/dialogs/transferprogressdlg.h"
+#include "comm/exchangeflags.h"
 #include "emulateddevice.h"
 #include "image/startuplogo.h"
 #include "model/blockfactory.h"
@@ -391,11 +392,11 @@ TEST_F(FrameTransferTest, ConvertedCopyClosesWhenItsDownloadDoesNotRunToItsEnd) 
     }
 }
 
-// A function block diagram's first download takes the same port dialog:
-// Enter in the port list there downloads through the entry shown selected.
-TEST_F(FrameTransferTest, FirstDownloadTakesThePortShownInTheDialog) {
+// A function block diagram's download, an upload and a clock setting ask for
+// the port through the same dialog when none is chosen yet: Enter in its
+// port list takes the entry shown selected, and the request runs there.
+TEST_F(FrameTransferTest, FirstRequestTakesThePortShownInTheDialog) {
     NewProgram().SetModifiedFlag(false);
-    m_comm->Dispatcher().SetChosenPort({});
     m_comm->m_pfnListPorts = [this] { return std::vector<CommPort>{{1, m_device.Path()}}; };
     m_comm->m_pfnRunConfigDlg = [](CCommConfigDlg& dlg) {
         dlg.OnInitDialog();
@@ -403,13 +404,25 @@ TEST_F(FrameTransferTest, FirstDownloadTakesThePortShownInTheDialog) {
         QTest::keyClick(dlg.PortList(), Qt::Key_Return);
         return dlg.result() == QDialog::Accepted;
     };
-    m_ui.messages.clear();
-    Frame()->OnCommand(cmd::Download);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(Log().contains(QStringLiteral("DownLoad Succeeds"))) << Log().toStdString();
-    EXPECT_EQ(m_device.LastEndStatus(), 1);
-    EXPECT_EQ(m_comm->Dispatcher().ChosenPort().nNumber, 1);
-    EXPECT_TRUE(m_ui.messages.empty()) << m_ui.messages.front().strText.toStdString();
+    const struct {
+        int nOperation;
+        int nParam;
+        const char* pszLogged;
+    } kRequests[] = {
+        {commop::Download, 0, "DownLoad Succeeds"},
+        {commop::Upload, 0, "UpLoad Succeeds"},
+        {commop::Exchange, XCHG_CLOCK_WRITE, "Clock Setting Succeed!"},
+    };
+    for (const auto& request : kRequests) {
+        SCOPED_TRACE(request.pszLogged);
+        m_comm->Dispatcher().SetChosenPort({});
+        m_ui.messages.clear();
+        Frame()->PostCommRequest(request.nOperation, request.nParam);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Log().contains(QString::fromLatin1(request.pszLogged))) << Log().toStdString();
+        EXPECT_EQ(m_comm->Dispatcher().ChosenPort().nNumber, 1);
+        EXPECT_TRUE(m_ui.messages.empty()) << m_ui.messages.front().strText.toStdString();
+    }
 }
 
 TEST_F(FrameTransferTest, RequestOfAWindowClosedBeforeItRanDoesNothing) {
