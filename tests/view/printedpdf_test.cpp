@@ -13,23 +13,17 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/appglobals.h"
-#include "app/dorvaapp.h"
 #include "app/mainframe.h"
 #include "app/projectwindow.h"
-#include "app/scripteduiservices.h"
-#include "blocks/blockregistration.h"
 #include "platform/commandids.h"
 #include "shownpages.h"
 #include "view/dorvaview.h"
 #include "view/printsetupdlg.h"
-#include "viewtestsupport.h"
+#include "viewshell.h"
 
 namespace {
 
@@ -88,27 +82,17 @@ struct PrintedCase {
 
 // A new project of the whole application, whose view prints through the
 // application's printer; the gate columns shared out among the pages.
-class PrintedPdfTest : public testing::TestWithParam<PrintedCase> {
+class PrintedPdfTest : public testing::TestWithParam<PrintedCase>, protected ViewShell {
 protected:
     void SetUp() override {
-        TestApplication();
-        RegisterBlockLibrary();
-        g_bPropertiesOnNew = false;
-        app = std::make_unique<CDorvaApp>(&ui);
-        app->ReadSettings({dir.filePath(QStringLiteral("VeltoEditor.ini")),
-                           dir.filePath(QStringLiteral("Astro.Property")), dir.path()});
-        app->SetViewFactory([this](CDorvaDoc& doc, CProjectWindow&) -> QWidget* {
-            auto* pView = new CDorvaView(doc);
-            pView->SetUiServices(&ui);
-            pView->SetPrintServices(app.get());
-            pView->m_strCaptureFolder = dir.filePath(QStringLiteral("cache"));
-            pView->m_pfnRunPrintSetup = [](CPrintSetupDlg& dialog) {
+        ASSERT_NO_FATAL_FAILURE(StartShell([this](CDorvaView& newView) {
+            newView.SetPrintServices(app.get());
+            newView.m_strCaptureFolder = dir.filePath(QStringLiteral("cache"));
+            newView.m_pfnRunPrintSetup = [](CPrintSetupDlg& dialog) {
                 dialog.OnOK();
                 return true;
             };
-            return pView;
-        });
-        ASSERT_TRUE(app->InitInstance({QStringLiteral("tamsoeditor")}, false));
+        }));
         ASSERT_TRUE(app->HasDefaultPrinter());
         app->MainFrame()->show();
         app->MainFrame()->OnCommand(cmd::FileNew);
@@ -120,13 +104,9 @@ protected:
     }
     void TearDown() override {
         if (view) view->Document().SetModifiedFlag(false);
-        app.reset();
-        g_bPropertiesOnNew = true;
+        StopShell();
     }
 
-    QTemporaryDir dir;
-    ScriptedUiServices ui;
-    std::unique_ptr<CDorvaApp> app;
     CDorvaView* view = nullptr;
 };
 
