@@ -16,17 +16,17 @@
 // out): the line is followed from the centre of its first unit to the
 // centre of its last, dStep units at a time, each point mapped to the
 // picture by toPixel, and every pixel it passes that has no pixel showing
-// the line within one pixel of it is a gap. Points toPixel does not map are
-// not shown and not looked at. Returns the gaps.
+// the line within nReach pixels of it is a gap. Points toPixel does not map
+// are not shown and not looked at. Returns the gaps.
 inline std::vector<QPoint> GapsAlongMappedLine(const QImage& image, QPoint a, QPoint b, double dStep,
                                                const std::function<std::optional<QPointF>(QPointF)>& toPixel,
-                                               const std::function<bool(QRgb)>& showsLine) {
+                                               const std::function<bool(QRgb)>& showsLine, int nReach = 1) {
     const int dx = b.x() - a.x();
     const int dy = b.y() - a.y();
     const int nUnits = std::max(std::abs(dx), std::abs(dy));
     auto hasLineNear = [&](QPoint pt) {
-        for (int y = pt.y() - 1; y <= pt.y() + 1; ++y)
-            for (int x = pt.x() - 1; x <= pt.x() + 1; ++x)
+        for (int y = pt.y() - nReach; y <= pt.y() + nReach; ++y)
+            for (int x = pt.x() - nReach; x <= pt.x() + nReach; ++x)
                 if (image.rect().contains(x, y) && showsLine(image.pixel(x, y))) return true;
         return false;
     };

@@ -5,10 +5,11 @@
 //   fit-to-page zoom and its view paints, which draws the pages again for
 //   the new zoom and shows them;
 // - the capture of the whole diagram that printing and the preview make first;
-// - one page of the capture (page 1, CCapBitmap::PrintPage) onto a 300 dpi
-//   PDF printer, a painter begun and ended per page as a one-page job, and
-//   onto an A4 landscape RGB32 picture at 300 and 72 dpi, also as the first
-//   page printed from a new capture.
+// - one page of the capture (page 1, CCapBitmap::PrintPage) onto the
+//   application's printer, made by the print module as the program makes
+//   it and printing an A4 landscape PDF file, a painter begun and ended per
+//   page as a one-page job; and onto an A4 landscape RGB32 picture at 300
+//   and 72 dpi, also as the first page printed from a new capture.
 #include <benchmark/benchmark.h>
 
 #include <QGraphicsView>
@@ -108,18 +109,16 @@ void CountPage(benchmark::State& state, const CCapBitmap& capture, const QPaintD
     state.counters["pageHeight"] = device.height();
 }
 
-// range(0): pages across and down. Each iteration is a one-page PDF job.
+// range(0): pages across and down. Each iteration is a one-page PDF job on
+// the application's printer, on the whole paper as a print job has it.
 void BM_PrintPageToPdf(benchmark::State& state) {
     const CCapBitmap capture = SceneCapture(int(state.range(0)));
     const PageMargins margins{};
     const int nLastPage = capture.m_nPagesAcross * capture.m_nPagesDown;
     QTemporaryDir dir;
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("page.pdf"));
-    printer.setResolution(300);
+    PdfPrintServices print(dir.filePath("page.pdf"));
+    QPrinter& printer = print.printer;
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Landscape);
     printer.setFullPage(true);
     const QRect rc(QPoint(0, 0), capture.Image().size());
     for (auto _ : state) {
@@ -127,6 +126,7 @@ void BM_PrintPageToPdf(benchmark::State& state) {
         capture.PrintPage(painter, 1, nLastPage, rc, margins);
     }
     CountPage(state, capture, printer);
+    state.counters["dpi"] = printer.resolution();
 }
 
 // range(0): dots per inch; range(1): pages across and down; range(2): 1

@@ -16,7 +16,8 @@ class IPrintModule {
 public:
     virtual ~IPrintModule() = default;
 
-    // A printer with the default printer's settings; the caller owns it.
+    // A printer with the default printer's settings at the printer's own
+    // resolution; the caller owns it.
     virtual QPrinter* NewPrinter() = 0;
     // A printer is installed: a system printer, or Qt's PDF printer, which
     // is there wherever Qt can print at all.

@@ -63,7 +63,8 @@ public:
     // Stretches page nPage's tile of rc onto the destination of the
     // painter's device. scaleOnDevice is how many pixels of the device that
     // finally shows the page one pixel of the painter's device covers: 1 on
-    // a printer, the zoom on screen in a print preview. Where the tile
+    // a printer, which works at its own resolution; in a print preview, the
+    // screen pixels one printer pixel covers at the zoom. Where the tile
     // covers fewer of those pixels than it has, it is shrunk by averaging
     // to exactly them, so that its one-pixel lines grow lighter instead of
     // dropping out: on a printer along the axes that shrink, an axis that

@@ -6,47 +6,30 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "app/appglobals.h"
 #include "app/dorvaapp.h"
 #include "app/mainframe.h"
 #include "app/projectwindow.h"
-#include "app/scripteduiservices.h"
-#include "blocks/blockregistration.h"
 #include "blocks/blockregistry.h"
 #include "model/dorvadoc.h"
 #include "model/undostore.h"
 #include "platform/commandids.h"
 #include "view/dorvaview.h"
+#include "viewshell.h"
 #include "viewtestsupport.h"
 
 namespace {
 
-class ClipboardShell : public ::testing::Test {
+class ClipboardShell : public ::testing::Test, protected ViewShell {
 protected:
     void SetUp() override {
-        TestApplication();
-        RegisterBlockLibrary();
-        g_bPropertiesOnNew = false;
-        app = std::make_unique<CDorvaApp>(&ui);
-        app->ReadSettings({dir.filePath(QStringLiteral("VeltoEditor.ini")),
-                           dir.filePath(QStringLiteral("Astro.Property")), dir.path()});
-        app->SetViewFactory([this](CDorvaDoc& doc, CProjectWindow&) -> QWidget* {
-            auto* pView = new CDorvaView(doc);
-            pView->SetUiServices(&ui);
-            return pView;
-        });
-        ASSERT_TRUE(app->InitInstance({QStringLiteral("tamsoeditor")}, false));
+        ASSERT_NO_FATAL_FAILURE(StartShell());
         app->MainFrame()->resize(1200, 800);
         app->MainFrame()->show();
         QCoreApplication::processEvents();
     }
-    void TearDown() override {
-        app.reset();
-        g_bPropertiesOnNew = true;
-    }
+    void TearDown() override { StopShell(); }
 
     CDorvaView* NewProject() {
         app->MainFrame()->OnCommand(cmd::FileNew);
@@ -60,10 +43,6 @@ protected:
         QTest::keyClick(pTarget, key, Qt::ControlModifier);
         QCoreApplication::processEvents();
     }
-
-    QTemporaryDir dir;
-    ScriptedUiServices ui;
-    std::unique_ptr<CDorvaApp> app;
 };
 
 }  // namespace

@@ -2,36 +2,23 @@
 // command, the new project window and the conversion in its view.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "app/appglobals.h"
 #include "app/dorvaapp.h"
 #include "app/mainframe.h"
 #include "app/projectwindow.h"
-#include "app/scripteduiservices.h"
 #include "laddertestsupport.h"
 #include "platform/commandids.h"
 #include "view/dorvaview.h"
 #include "view/ladconvertview.h"
+#include "viewshell.h"
 #include "viewtestsupport.h"
 
 namespace {
 
-class LadConvertShell : public ::testing::Test {
+class LadConvertShell : public ::testing::Test, protected ViewShell {
 protected:
     void SetUp() override {
-        TestApplication();
-        RegisterBlockLibrary();
-        g_bPropertiesOnNew = false;
-        app = std::make_unique<CDorvaApp>(&ui);
-        app->ReadSettings({dir.filePath(QStringLiteral("VeltoEditor.ini")),
-                           dir.filePath(QStringLiteral("Astro.Property")), dir.path()});
-        app->SetViewFactory([this](CDorvaDoc& doc, CProjectWindow&) -> QWidget* {
-            auto* pView = new CDorvaView(doc);
-            pView->SetUiServices(&ui);
-            return pView;
-        });
-        ASSERT_TRUE(app->InitInstance({QStringLiteral("tamsoeditor")}, false));
+        ASSERT_NO_FATAL_FAILURE(StartShell());
         // The hook as the application installs it.
         app->MainFrame()->m_pfnConvertLadToFbd = [this](CDorvaDoc& ladder, CDorvaDoc& fbd) {
             CProjectWindow* pWindow = app->ActiveProjectWindow();
@@ -47,8 +34,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override {
-        app.reset();
-        g_bPropertiesOnNew = true;
+        StopShell();
         g_wHardwareType = 0x5188;
     }
 
@@ -64,9 +50,6 @@ protected:
         return doc;
     }
 
-    QTemporaryDir dir;
-    ScriptedUiServices ui;
-    std::unique_ptr<CDorvaApp> app;
     int nPropertiesSheets = 0;
 };
 

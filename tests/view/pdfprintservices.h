@@ -2,14 +2,18 @@
 
 #include <QPrinter>
 #include <QString>
+#include <memory>
 #include <vector>
 
+#include "platform/printmodule.h"
 #include "view/printservices.h"
 
-// The application's printer: a PDF file, a scripted "printer present".
+// The application's printer, made by the print module as the program makes
+// it: a PDF file, a scripted "printer present".
 class PdfPrintServices : public IPrintServices {
 public:
-    explicit PdfPrintServices(const QString& strFile) {
+    explicit PdfPrintServices(const QString& strFile)
+        : m_pPrinter(PrintModule()->NewPrinter()), printer(*m_pPrinter) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(strFile);
         printer.setPageOrientation(QPageLayout::Landscape);
@@ -34,7 +38,11 @@ public:
         return bPrintOk;
     }
 
-    QPrinter printer;
+private:
+    std::unique_ptr<QPrinter> m_pPrinter;
+
+public:
+    QPrinter& printer;
     bool bPresent = true;
     bool bPrintOk = true;
     int nPageSetups = 0;

@@ -1,10 +1,11 @@
 #pragma once
 
-// Lines of a diagram on pages shown on fewer pixels than their tile of the
-// print capture has, printed or in the print preview: every wire and every
-// side of every block frame keeps, within one pixel of every point along
-// it, a pixel at least kLeastShade of the way from the paper's white to the
-// line's black, wherever the tile is shrunk by no more than kMostShrink.
+// Lines of a diagram on pages printed or shown in the print preview. Where
+// a page is shown on fewer pixels than its tile of the print capture has,
+// every wire and every side of every block frame keeps, within one pixel of
+// every point along it, a pixel at least kLeastShade of the way from the
+// paper's white to the line's black, wherever the tile is shrunk by no more
+// than kMostShrink. A page may be held to a stricter look of its lines.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,13 @@ constexpr double kLeastShade = 1.0 / 16;
 // How far a pixel has come from the paper's white towards black, 0 to 1.
 inline double Shade(QRgb rgb) { return (255 - std::min({qRed(rgb), qGreen(rgb), qBlue(rgb)})) / 255.0; }
 
+// What shows a line on a page: a pixel that passes showsLine within nReach
+// pixels of every point of the line.
+struct LineLook {
+    std::function<bool(QRgb)> showsLine = [](QRgb rgb) { return Shade(rgb) >= kLeastShade; };
+    int nReach = 1;
+};
+
 // A page as printed or previewed: its tile of the capture, where the tile
 // lies on the page (device pixels of the page) and how many pixels the tile
 // is finally shown on.
@@ -51,13 +59,14 @@ struct ShownPage {
     }
 };
 
-// Every line that the page's tile holds keeps a pixel of at least
-// kLeastShade near every point of it; pageToPicture maps a point of the
-// page into the picture looked at, or not where the picture does not show it.
+// Every line that the page's tile holds looks as `look` asks (by default a
+// pixel of at least kLeastShade near every point of it); pageToPicture maps
+// a point of the page into the picture looked at, or not where the picture
+// does not show it.
 inline void ExpectEveryLineOnThePage(const QImage& picture, const ShownPage& page,
                                      const std::vector<DrawnLine>& lines,
                                      const std::function<std::optional<QPointF>(QPointF)>& pageToPicture,
-                                     const std::string& strWhere) {
+                                     const std::string& strWhere, const LineLook& look = {}) {
     int nLinesSeen = 0;
     for (const DrawnLine& line : lines) {
         const QRect rcLine = QRect(line.a, line.b).normalized();
@@ -67,8 +76,8 @@ inline void ExpectEveryLineOnThePage(const QImage& picture, const ShownPage& pag
             if (!QRectF(page.rcTile).contains(pt)) return std::nullopt;
             return pageToPicture(page.OnPage(pt));
         };
-        const std::vector<QPoint> gaps = GapsAlongMappedLine(
-            picture, line.a, line.b, 0.25, toPixel, [](QRgb rgb) { return Shade(rgb) >= kLeastShade; });
+        const std::vector<QPoint> gaps =
+            GapsAlongMappedLine(picture, line.a, line.b, 0.25, toPixel, look.showsLine, look.nReach);
         std::ostringstream where;
         for (size_t i = 0; i < gaps.size() && i < 4; ++i) where << " (" << gaps[i].x() << "," << gaps[i].y() << ")";
         EXPECT_TRUE(gaps.empty()) << line.strName << " on page " << page.nPage << " " << strWhere << " (tile shrunk "

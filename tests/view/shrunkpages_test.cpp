@@ -141,6 +141,8 @@ TEST_P(ShrunkPagesTest, PreviewPagesKeepEveryLineAtEveryZoom) {
         // Shown at the size it opens with, in place of its exec.
         preview.show();
         QApplication::processEvents();
+        // The application's printer, at a PDF file's own resolution.
+        EXPECT_EQ(preview.printer()->resolution(), 1200);
         auto* pWidget = preview.findChild<QPrintPreviewWidget*>();
         for (const ZoomStep& step : PreviewZoomSteps(preview)) {
             step.apply(preview);

@@ -60,7 +60,11 @@ private:
 
 class QtPrintModule final : public IPrintModule {
 public:
-    QPrinter* NewPrinter() override { return new QPrinter; }
+    // At the printer's own resolution (1200 dpi for a PDF file), as a
+    // printer's device context is: a page drawn on it keeps what the
+    // printer can show. Qt's default would be the screen's 96 dpi, which
+    // every page printed would be brought down to and stretched up from.
+    QPrinter* NewPrinter() override { return new QPrinter(QPrinter::HighResolution); }
 
     bool HasDefaultPrinter() override {
         return !QPrinterInfo::defaultPrinterName().trimmed().isEmpty() || QPrinter().isValid();
