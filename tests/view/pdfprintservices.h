@@ -12,8 +12,7 @@
 // it: a PDF file, a scripted "printer present".
 class PdfPrintServices : public IPrintServices {
 public:
-    explicit PdfPrintServices(const QString& strFile)
-        : m_pPrinter(PrintModule()->NewPrinter()), printer(*m_pPrinter) {
+    explicit PdfPrintServices(const QString& strFile) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(strFile);
         printer.setPageOrientation(QPageLayout::Landscape);
@@ -38,11 +37,9 @@ public:
         return bPrintOk;
     }
 
-private:
-    std::unique_ptr<QPrinter> m_pPrinter;
-
-public:
-    QPrinter& printer;
+    // The print module's printer, owned here and used through `printer`.
+    const std::unique_ptr<QPrinter> pOwnedPrinter{PrintModule()->NewPrinter()};
+    QPrinter& printer = *pOwnedPrinter;
     bool bPresent = true;
     bool bPrintOk = true;
     int nPageSetups = 0;

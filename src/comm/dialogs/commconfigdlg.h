@@ -40,8 +40,9 @@ public:
     void OnPortSelect();
     void OnConnect();
     void OnAutoDetect();
-    // Enter outside the buttons: OK with the last selection, or with the
-    // caller's port when none was made.
+    // Enter outside the buttons: OK with the last selection, or the caller's
+    // port when none was made; with neither, Connect's choice of the entry
+    // shown selected.
     void OnOK();
 
     // Runs the dialog modally after OnInitDialog.
