@@ -8,10 +8,11 @@
 // - one page of the capture (page 1, CCapBitmap::PrintPage) onto the
 //   application's printer, made by the print module as the program makes
 //   it and printing an A4 landscape PDF file, a painter begun and ended per
-//   page as a one-page job; and onto an A4 landscape RGB32 picture at 300
+//   page as a one-page job, with the size of the file; and onto an A4 landscape RGB32 picture at 300
 //   and 72 dpi, also as the first page printed from a new capture.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -127,6 +128,7 @@ void BM_PrintPageToPdf(benchmark::State& state) {
     }
     CountPage(state, capture, printer);
     state.counters["dpi"] = printer.resolution();
+    state.counters["pdfBytes"] = double(QFileInfo(dir.filePath("page.pdf")).size());
 }
 
 // range(0): dots per inch; range(1): pages across and down; range(2): 1

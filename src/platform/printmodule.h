@@ -35,8 +35,11 @@ public:
     // empty). Its Print button closes it instead of printing: true when it was pressed.
     // `paint` is given the screen pixels one printer pixel covers at the
     // preview's zoom, and draws the pages again whenever the zoom changes.
+    // The preview's Page setup button runs `pageSetup`, the program's own
+    // page setup, and then shows the pages again as it left the printer.
     virtual bool RunPrintPreview(QPrinter& printer, QWidget* pParent,
                                  const std::function<void(QPrinter&, QSizeF scaleOnScreen)>& paint,
+                                 const std::function<void()>& pageSetup,
                                  const std::function<void(QPrintPreviewDialog&)>& run) = 0;
 };
 

@@ -119,6 +119,9 @@ void CCapBitmap::PrintPage(QPainter& painter, int nPage, int nLastPage, const QR
     const QSize covered(std::max(1, qRound(rcDest.width() * scaleOnDevice.width())),
                         std::max(1, qRound(rcDest.height() * scaleOnDevice.height())));
     painter.save();
+    // The page keeps the diagram's own pixels: a PDF file would otherwise
+    // store the picture as a JPEG, whose grey specks soften every line and text.
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
     if (covered.width() >= rcSource.width() && covered.height() >= rcSource.height()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawImage(rcDest, Image(), rcSource);

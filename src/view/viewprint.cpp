@@ -100,11 +100,12 @@ void CDorvaView::OnFilePrintPreview() {
     QPrinter& printer = m_pPrint->Printer();
     const FullPageScope fullPage(module, printer);
     // The preview's Print button closes the preview and prints as File Print
-    // does, without asking for the options again.
+    // does, without asking for the options again. Its Page setup is the
+    // program's page setup, whose margins go into the documents.
     const bool bPrint = module.RunPrintPreview(
         printer, this,
         [this](QPrinter& pagePrinter, QSizeF scaleOnScreen) { PrintCapture(pagePrinter, scaleOnScreen); },
-        m_pfnRunPrintPreview);
+        [this] { m_pPrint->OnFilePageSetup(); }, m_pfnRunPrintPreview);
     if (bPrint) OnFilePrint();
 }
 

@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QToolButton>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -85,6 +87,21 @@ inline void ExpectEveryLineOnThePage(const QImage& picture, const ShownPage& pag
                                   << " pixels with no line near them, such as" << where.str();
     }
     EXPECT_GT(nLinesSeen, 0) << "page " << page.nPage << " " << strWhere << " holds no line";
+}
+
+// The preview's tool button of the action; null when it has none.
+inline QToolButton* PreviewButton(QPrintPreviewDialog& preview, const char* pszAction) {
+    const QString strText = QCoreApplication::translate("QPrintPreviewDialog", pszAction);
+    for (QToolButton* pButton : preview.findChildren<QToolButton*>())
+        if (pButton->defaultAction() && pButton->defaultAction()->text() == strText) return pButton;
+    return nullptr;
+}
+
+// Clicks the preview's tool button of the action, as the user does: zoom in
+// and out answer the button, not the action.
+inline void ClickPreviewButton(QPrintPreviewDialog& preview, const char* pszAction) {
+    if (QToolButton* pButton = PreviewButton(preview, pszAction)) return pButton->click();
+    ADD_FAILURE() << "the preview has no button " << pszAction;
 }
 
 // The lines on every page the preview shows in `shown`, its preview

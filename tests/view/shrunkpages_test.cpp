@@ -13,7 +13,6 @@
 #include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,15 +89,6 @@ struct ZoomStep {
     std::function<void(QPrintPreviewDialog&)> apply;
 };
 
-// Clicks the preview's tool button of the action, as the user does: zoom in
-// and out answer the button, not the action.
-void Click(QPrintPreviewDialog& preview, const char* pszAction) {
-    const QString strText = QCoreApplication::translate("QPrintPreviewDialog", pszAction);
-    for (QToolButton* pButton : preview.findChildren<QToolButton*>())
-        if (pButton->defaultAction() && pButton->defaultAction()->text() == strText) return pButton->click();
-    ADD_FAILURE() << "the preview has no button " << pszAction;
-}
-
 // Every step of the zoom box (typed in and entered), zooming out and in,
 // fitting the width and the page, then the facing pages and all pages.
 std::vector<ZoomStep> PreviewZoomSteps(QPrintPreviewDialog& preview) {
@@ -111,17 +101,17 @@ std::vector<ZoomStep> PreviewZoomSteps(QPrintPreviewDialog& preview) {
                              QTest::keyClick(pZoomBox->lineEdit(), Qt::Key_Return);
                          }});
     steps.push_back({"fit page, zoom out", [](QPrintPreviewDialog& d) {
-                         Click(d, "Fit page");
-                         Click(d, "Zoom out");
+                         ClickPreviewButton(d, "Fit page");
+                         ClickPreviewButton(d, "Zoom out");
                      }});
     steps.push_back({"fit page, zoom in", [](QPrintPreviewDialog& d) {
-                         Click(d, "Fit page");
-                         Click(d, "Zoom in");
+                         ClickPreviewButton(d, "Fit page");
+                         ClickPreviewButton(d, "Zoom in");
                      }});
-    steps.push_back({"fit width", [](QPrintPreviewDialog& d) { Click(d, "Fit width"); }});
-    steps.push_back({"fit page", [](QPrintPreviewDialog& d) { Click(d, "Fit page"); }});
-    steps.push_back({"facing pages", [](QPrintPreviewDialog& d) { Click(d, "Show facing pages"); }});
-    steps.push_back({"all pages", [](QPrintPreviewDialog& d) { Click(d, "Show overview of all pages"); }});
+    steps.push_back({"fit width", [](QPrintPreviewDialog& d) { ClickPreviewButton(d, "Fit width"); }});
+    steps.push_back({"fit page", [](QPrintPreviewDialog& d) { ClickPreviewButton(d, "Fit page"); }});
+    steps.push_back({"facing pages", [](QPrintPreviewDialog& d) { ClickPreviewButton(d, "Show facing pages"); }});
+    steps.push_back({"all pages", [](QPrintPreviewDialog& d) { ClickPreviewButton(d, "Show overview of all pages"); }});
     return steps;
 }
 

@@ -37,7 +37,8 @@ CCommConfigDlg::CCommConfigDlg(IUiServices& ui, StringLoader loadString, QWidget
     auto makeButton = [this, pButtons](const char* pszText, const char* pszName) {
         auto* pButton = new QPushButton(QString::fromLatin1(pszText), this);
         pButton->setObjectName(QString::fromLatin1(pszName));
-        // Enter ends the dialog with OK whichever button has the focus.
+        // Not Qt's default button: keyPressEvent decides what Enter presses
+        // (the focused button, else the dialog's OK).
         pButton->setAutoDefault(false);
         pButtons->addWidget(pButton);
         return pButton;

@@ -95,26 +95,53 @@ public:
 
     bool RunPrintPreview(QPrinter& printer, QWidget* pParent,
                          const std::function<void(QPrinter&, QSizeF)>& paint,
+                         const std::function<void()>& pageSetup,
                          const std::function<void(QPrintPreviewDialog&)>& run) override {
         QPrintPreviewDialog preview(&printer, pParent);
         PreviewZoomWatch watch(preview);
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                          [&paint, &watch](QPrinter* p) { paint(*p, watch.DrawingPages()); });
         bool bPrint = false;
-        const QString strPrint = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-        for (QAction* pAction : preview.findChildren<QAction*>()) {
-            if (pAction->text() != strPrint) continue;
-            QObject::disconnect(pAction, &QAction::triggered, nullptr, nullptr);
-            QObject::connect(pAction, &QAction::triggered, &preview, [&bPrint, &preview] {
-                bPrint = true;
-                preview.accept();
-            });
-        }
+        Reconnect(preview, "Print", [&bPrint, &preview] {
+            bPrint = true;
+            preview.accept();
+        });
+        // The preview's own page setup would set the printer's margins,
+        // which the pages do not use: the program's page setup puts them
+        // into the documents, which place the pages.
+        Reconnect(preview, "Page setup", [&preview, &pageSetup] {
+            pageSetup();
+            ShowPagesAsSetUp(preview);
+        });
         if (run)
             run(preview);
         else
             preview.exec();
         return bPrint;
+    }
+
+private:
+    // The preview's toolbar action named `pszText` runs `slot` in place of its own.
+    static void Reconnect(QPrintPreviewDialog& preview, const char* pszText, const std::function<void()>& slot) {
+        const QString strText = QCoreApplication::translate("QPrintPreviewDialog", pszText);
+        for (QAction* pAction : preview.findChildren<QAction*>()) {
+            if (pAction->text() != strText) continue;
+            QObject::disconnect(pAction, &QAction::triggered, nullptr, nullptr);
+            QObject::connect(pAction, &QAction::triggered, &preview, slot);
+        }
+    }
+
+    // After a page setup: the orientation buttons show the printer's
+    // orientation, and the pages are drawn again with the new settings.
+    static void ShowPagesAsSetUp(QPrintPreviewDialog& preview) {
+        auto* pWidget = preview.findChild<QPrintPreviewWidget*>();
+        if (!pWidget) return;
+        const bool bLandscape = preview.printer()->pageLayout().orientation() == QPageLayout::Landscape;
+        const QString strChecked =
+            QCoreApplication::translate("QPrintPreviewDialog", bLandscape ? "Landscape" : "Portrait");
+        for (QAction* pAction : preview.findChildren<QAction*>())
+            if (pAction->text() == strChecked) pAction->setChecked(true);
+        pWidget->updatePreview();
     }
 };
 
