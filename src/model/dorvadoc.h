@@ -137,7 +137,8 @@ public:
     bool DoSave(const QString& strPath, bool bReplace = true);
     // Steps after a file has been read into the document: the application's
     // hardware code, the series pane, the header upgrade with the pin kinds,
-    // and the menus. OnOpenDocument runs them.
+    // the page counts over the placed objects, and the menus. OnOpenDocument
+    // runs them; none marks the document modified.
     void ApplyOpenedFile();
     // Private folder for the temporary display files ("lcd.dat...") of this
     // document, made on first use; the document removes it, with the files in
@@ -217,6 +218,27 @@ public:
     // "B%d%s" entries of the blocks whose value can be logged or stored.
     void FillValueBlockCombo(int nOwnNumber, QStringList* pList) const;
     void FillValueBlockList(int nOwnNumber, QStringList* pList) const;
+
+    // ---- Page grid: the drawing area is the page counts x the page size of
+    // this screen (m_sizePage), which need not be the screen the file was made on.
+
+    // The page size the grid is counted in: m_sizePage, at least 1 x 1.
+    QSize GridPageSize() const;
+    // The largest right and bottom edges of the blocks and comments and the
+    // largest route point of the lines; (0, 0) for an empty diagram.
+    QPoint PlacedFarCorner() const;
+    // The page counts raised where a placed object lies beyond the last page
+    // (to far / page size + 1, as many pages as hold it); never lowered.
+    QSize PagesCovering(int nAcross, int nDown) const;
+    // Sets the page counts, raised first as far as the placed objects need
+    // (PagesCovering), and makes the drawing area counts x page size. Every
+    // place that sets the drawing area to pages x page size goes through it,
+    // so that no placed object ever falls outside.
+    void SetPageGrid(int nAcross, int nDown);
+    // After a file is read: the page counts rise over the placed objects that
+    // lie beyond the last page at this screen's page size (a file made on a
+    // larger screen); the drawing area stays as stored. ApplyOpenedFile runs it.
+    void RaisePagesOverPlacedObjects();
 
     // ---- Project file, line routing, undo
     // (implemented with the project file and undo store; keep edits inside this section)
