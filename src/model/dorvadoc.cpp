@@ -148,9 +148,6 @@ void CDorvaDoc::ApplyOpenedFile() {
         m_byHeader[2] = 'U';
         for (const auto& pObj : m_listObjects) pObj->ResetPinKinds(this);
     }
-    // Before the first undo snapshot, so that undo never brings back a grid
-    // too small for the objects; the file itself is not changed by opening it.
-    RaisePagesOverPlacedObjects();
     if (m_pShell && m_pShell->IsChineseUi() && !m_pShell->AreMenusTranslated()) m_pShell->TranslateMenus();
 }
 

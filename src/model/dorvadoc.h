@@ -137,8 +137,7 @@ public:
     bool DoSave(const QString& strPath, bool bReplace = true);
     // Steps after a file has been read into the document: the application's
     // hardware code, the series pane, the header upgrade with the pin kinds,
-    // the page counts over the placed objects, and the menus. OnOpenDocument
-    // runs them; none marks the document modified.
+    // and the menus. OnOpenDocument runs them.
     void ApplyOpenedFile();
     // Private folder for the temporary display files ("lcd.dat...") of this
     // document, made on first use; the document removes it, with the files in
@@ -235,10 +234,6 @@ public:
     // place that sets the drawing area to pages x page size goes through it,
     // so that no placed object ever falls outside.
     void SetPageGrid(int nAcross, int nDown);
-    // After a file is read: the page counts rise over the placed objects that
-    // lie beyond the last page at this screen's page size (a file made on a
-    // larger screen); the drawing area stays as stored. ApplyOpenedFile runs it.
-    void RaisePagesOverPlacedObjects();
 
     // ---- Project file, line routing, undo
     // (implemented with the project file and undo store; keep edits inside this section)

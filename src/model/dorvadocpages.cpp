@@ -9,11 +9,12 @@
 
 namespace {
 
-// The count of nPage pages that holds nFar: unchanged while nFar lies on
-// those pages (an edge on the last page's edge included), far / page + 1
-// when it lies beyond.
+// The count of nPage pages that holds nFar: unchanged while nFar lies
+// before the last page's edge, far / page + 1 when it reaches it or lies
+// beyond (an edge on the edge takes one more page, as the Page Layout
+// dialog refuses a grid whose edge an object touches).
 int PagesHolding(int nCount, int nFar, int nPage) {
-    if (int64_t(nCount) * nPage >= nFar) return nCount;
+    if (int64_t(nCount) * nPage > nFar) return nCount;
     return std::max(nCount, nFar / nPage + 1);
 }
 
@@ -54,10 +55,4 @@ void CDorvaDoc::SetPageGrid(int nAcross, int nDown) {
     m_nPageLayout[1] = pages.height();
     m_rcExtent.right = PagesTimesPage(pages.width(), page.width());
     m_rcExtent.bottom = PagesTimesPage(pages.height(), page.height());
-}
-
-void CDorvaDoc::RaisePagesOverPlacedObjects() {
-    const QSize pages = PagesCovering(m_nPageLayout[0], m_nPageLayout[1]);
-    m_nPageLayout[0] = pages.width();
-    m_nPageLayout[1] = pages.height();
 }

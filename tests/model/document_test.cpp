@@ -11,7 +11,6 @@
 #include "model/diagramclasses.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
-#include "model/undostore.h"
 #include "platform/privatefolder.h"
 
 namespace {
@@ -158,56 +157,6 @@ TEST(Document, OpeningAnOldFileUpgradesItsPinKinds) {
     EXPECT_EQ(doc.m_listObjects.front()->m_nPinKind[10], 0);
     EXPECT_EQ(doc.m_byHeader[2], 'U');
     EXPECT_EQ(shell.wHardware, doc.m_hardware.wHardwareType);
-}
-
-// A project whose pages were made on one screen opened where the page size
-// is another: the page counts rise over the objects beyond the last page
-// here, the drawing area stays as stored, and the document is not modified.
-TEST(Document, OpeningRaisesThePageCountsOverObjectsBeyondTheLastPage) {
-    RegisterDiagramClasses();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const struct {
-        const char* what;
-        QSize sizeMade;  // pages of the screen the file was made on, two across
-        QPoint ptBlock;  // a block of 25 x 40
-        QSize sizeHere;
-        int nAcross, nDown;
-    } cases[] = {
-        {"block beyond the second smaller page", {1600, 1000}, {3050, 100}, {1366, 768}, 3, 1},
-        {"block below the smaller page", {1600, 1000}, {100, 900}, {1366, 768}, 2, 2},
-        {"everything on the smaller pages", {1600, 1000}, {2600, 600}, {1366, 768}, 2, 1},
-        {"made on a smaller screen", {1366, 768}, {2600, 600}, {1600, 1000}, 2, 1},
-    };
-    for (const auto& c : cases) {
-        const QString strPath = dir.filePath(QStringLiteral("made.vfb"));
-        const DiagramRect rcMade{0, 0, 2 * c.sizeMade.width(), c.sizeMade.height()};
-        {
-            CDorvaDoc made;
-            made.m_sizePage = c.sizeMade;
-            made.m_nPageLayout[0] = 2;
-            made.m_rcExtent = rcMade;
-            auto pBlock = std::make_unique<CBlockObj>(300, 4);
-            pBlock->m_ptPos = c.ptBlock;
-            pBlock->m_nWidth = 25;
-            pBlock->m_nHeight = 40;
-            made.AddObject(std::move(pBlock));
-            ASSERT_TRUE(made.OnSaveDocument(strPath));
-        }
-        FakeShell shell;
-        CDorvaDoc doc(&shell);
-        doc.m_sizePage = c.sizeHere;
-        ASSERT_TRUE(doc.OnOpenDocument(strPath)) << shell.errors.join('\n').toStdString();
-        EXPECT_EQ(doc.m_nPageLayout[0], c.nAcross) << c.what;
-        EXPECT_EQ(doc.m_nPageLayout[1], c.nDown) << c.what;
-        EXPECT_EQ(doc.m_rcExtent, rcMade) << c.what;
-        EXPECT_FALSE(doc.IsModified()) << c.what;
-        // The state as opened is the first undo step: undo never brings the old counts back.
-        doc.m_nPageLayout[0] = 7;
-        doc.TakeUndoSnapshot();
-        ASSERT_TRUE(doc.UndoStore().Undo());
-        EXPECT_EQ(doc.m_nPageLayout[0], c.nAcross) << c.what;
-    }
 }
 
 TEST(Document, ProposedSaveName) {
