@@ -101,15 +101,12 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
         nBottom = std::max(nBottom, pt.y() + (obj.m_nInputCount == 4 ? 40 : 36));
     }
 
-    const int nPageWidth = std::max(1, doc.m_sizePage.width());
-    const int nPageHeight = std::max(1, doc.m_sizePage.height());
+    const int nPageWidth = doc.GridPageSize().width();
+    const int nPageHeight = doc.GridPageSize().height();
     const int nWidth = nMaxColumn * kColumnWidth;
     const int nHeight = nRows * kRowHeight;
     if (nWidth < nPageWidth && nHeight < nPageHeight && nRight < nPageWidth && nBottom < nPageHeight) return;
-    doc.m_nPageLayout[0] = std::max(nRight, nWidth) / nPageWidth + 1;
-    doc.m_nPageLayout[1] = std::max(nBottom, nHeight) / nPageHeight + 1;
-    doc.m_rcExtent.right = nPageWidth * doc.m_nPageLayout[0];
-    doc.m_rcExtent.bottom = nPageHeight * doc.m_nPageLayout[1];
+    doc.SetPageGrid(std::max(nRight, nWidth) / nPageWidth + 1, std::max(nBottom, nHeight) / nPageHeight + 1);
     view.UpdateScrollSizes();
     doc.SetModifiedFlag(true);
 }

@@ -218,6 +218,23 @@ public:
     void FillValueBlockCombo(int nOwnNumber, QStringList* pList) const;
     void FillValueBlockList(int nOwnNumber, QStringList* pList) const;
 
+    // ---- Page grid: the drawing area is the page counts x the page size of
+    // this screen (m_sizePage), which need not be the screen the file was made on.
+
+    // The page size the grid is counted in: m_sizePage, at least 1 x 1.
+    QSize GridPageSize() const;
+    // The largest right and bottom edges of the blocks and comments and the
+    // largest route point of the lines; (0, 0) for an empty diagram.
+    QPoint PlacedFarCorner() const;
+    // The page counts raised where a placed object lies beyond the last page
+    // (to far / page size + 1, as many pages as hold it); never lowered.
+    QSize PagesCovering(int nAcross, int nDown) const;
+    // Sets the page counts, raised first as far as the placed objects need
+    // (PagesCovering), and makes the drawing area counts x page size. Every
+    // place that sets the drawing area to pages x page size goes through it,
+    // so that no placed object ever falls outside.
+    void SetPageGrid(int nAcross, int nDown);
+
     // ---- Project file, line routing, undo
     // (implemented with the project file and undo store; keep edits inside this section)
 

@@ -46,10 +46,18 @@ bool CPageLayoutData::OnOK(const CDorvaDoc& doc, IUiServices& ui, bool* pbCancel
         ui.MessageBox(kTotalText, QString(), MsgIcon::exclamation, MsgButtons::ok);
         return false;
     }
-    if (m_nPagesAcross >= doc.m_nPageLayout[0] && m_nPagesDown >= doc.m_nPageLayout[1]) return true;
+    if (!HoldsLess(doc)) return true;
     if (ObjectsFit(doc, ui)) return true;
     if (pbCancel) *pbCancel = true;
     return false;
+}
+
+bool CPageLayoutData::HoldsLess(const CDorvaDoc& doc) const {
+    if (m_nPagesAcross < doc.m_nPageLayout[0] || m_nPagesDown < doc.m_nPageLayout[1]) return true;
+    // The page size is this screen's: on a smaller screen than the file was
+    // made on, as many pages as before hold a smaller area.
+    return int64_t(doc.m_sizePage.width()) * m_nPagesAcross < doc.m_rcExtent.right ||
+           int64_t(doc.m_sizePage.height()) * m_nPagesDown < doc.m_rcExtent.bottom;
 }
 
 bool CPageLayoutData::ObjectsFit(const CDorvaDoc& doc, IUiServices& ui) const {

@@ -21,9 +21,9 @@ public:
     static int ClampedCount(const QString& strText, bool* pbChanged = nullptr);
 
     // OK: the 1-to-100 check of the product (warning, the dialog stays open:
-    // false), then, when a count shrinks below the document's, the check of
-    // every block, comment and line against the new area (error, the dialog
-    // closes as cancelled: false with *pbCancel set). True to close with OK.
+    // false), then, when the new grid holds less than the document (HoldsLess),
+    // the check of every block, comment and line against the new area (error,
+    // the dialog closes as cancelled: false with *pbCancel set). True to close with OK.
     bool OnOK(const CDorvaDoc& doc, IUiServices& ui, bool* pbCancel);
 
     // The preview of the page grid, numbered row by row, in a picture of kPreviewSize.
@@ -34,6 +34,9 @@ public:
     int m_nPagesDown = 1;     // edit 3502 "Vertical"
 
 private:
+    // A count shrinks below the document's, or the new area is narrower or
+    // lower than the drawing area.
+    bool HoldsLess(const CDorvaDoc& doc) const;
     // The objects of the document fit pages across x down; shows the refusals.
     bool ObjectsFit(const CDorvaDoc& doc, IUiServices& ui) const;
 };

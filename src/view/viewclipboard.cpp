@@ -84,6 +84,15 @@ const QString kNoResources = QStringLiteral("Insufficient Resources to paste the
 const QString kTooManyPages = QStringLiteral(
     "For the total number of pages(horizontal x vertical) only values between 1 and 100  are valid.");
 
+// The pages grow for what was pasted or edited when it reaches beyond one
+// page, or beyond a drawing area smaller than one page (a project made where
+// pages were smaller).
+bool PagesGrowFor(const CDorvaDoc& doc, QPoint ptFar) {
+    const QSize page = doc.GridPageSize();
+    return ptFar.x() > page.width() || ptFar.y() > page.height() || ptFar.x() > doc.m_rcExtent.right ||
+           ptFar.y() > doc.m_rcExtent.bottom;
+}
+
 // Substitutes the %d and %s of a format, in order, by the arguments.
 QString FormatArgs(const QString& strFormat, const QStringList& args) {
     QString out;
@@ -666,14 +675,10 @@ QPoint CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
 
 void CViewEditOps::GrowPagesToCover(QPoint ptFar) {
     CDorvaDoc& doc = Doc();
-    const int nPageWidth = std::max(1, doc.m_sizePage.width());
-    const int nPageHeight = std::max(1, doc.m_sizePage.height());
-    if (ptFar.x() <= nPageWidth && ptFar.y() <= nPageHeight) return;
-    int& nAcross = doc.m_nPageLayout[0];
-    int& nDown = doc.m_nPageLayout[1];
-    nAcross = std::max(nAcross, ptFar.x() / nPageWidth + 1);
-    nDown = std::max(nDown, ptFar.y() / nPageHeight + 1);
-    doc.m_rcExtent = {0, 0, nAcross * nPageWidth, nDown * nPageHeight};
+    if (!PagesGrowFor(doc, ptFar)) return;
+    // The counts rise over every placed object, not only the new one: on a
+    // smaller screen than the file's, pages x page size may not hold the rest.
+    doc.SetPageGrid(doc.m_nPageLayout[0], doc.m_nPageLayout[1]);
     Host().UpdateScrollSizes();
 }
 
@@ -716,11 +721,8 @@ void CViewEditOps::OnEditPaste() {
 
     const QPoint ptFar = InsertPasted(pasted, bTransferLines);
 
-    const int nPageWidth = std::max(1, doc.m_sizePage.width());
-    const int nPageHeight = std::max(1, doc.m_sizePage.height());
-    const int64_t nAcross = std::max<int64_t>(doc.m_nPageLayout[0], ptFar.x() / nPageWidth + 1);
-    const int64_t nDown = std::max<int64_t>(doc.m_nPageLayout[1], ptFar.y() / nPageHeight + 1);
-    if ((ptFar.x() > nPageWidth || ptFar.y() > nPageHeight) && nAcross * nDown > kMaxPages) {
+    const QSize pages = doc.PagesCovering(doc.m_nPageLayout[0], doc.m_nPageLayout[1]);
+    if (PagesGrowFor(doc, ptFar) && int64_t(pages.width()) * pages.height() > kMaxPages) {
         editor.DeselectAll();
         doc.m_listObjects.Truncate(nObjects);
         doc.m_listLines.resize(nLines);

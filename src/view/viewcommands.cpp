@@ -205,10 +205,7 @@ void CViewEditOps::OnPageLayout() {
 
 void CViewEditOps::ApplyPageLayout(int nAcross, int nDown) {
     CDorvaDoc& doc = Doc();
-    doc.m_rcExtent.right = doc.m_sizePage.width() * nAcross;
-    doc.m_rcExtent.bottom = doc.m_sizePage.height() * nDown;
-    doc.m_nPageLayout[0] = nAcross;
-    doc.m_nPageLayout[1] = nDown;
+    doc.SetPageGrid(nAcross, nDown);
     doc.SetModifiedFlag(true);
     m_host.UpdateScrollSizes();
     m_host.InvalidateView();

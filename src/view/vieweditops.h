@@ -360,7 +360,8 @@ public:
     // Page Layout: the dialog on the document's page counts; on OK the
     // drawing base, the extent and the scroll sizes follow the new counts.
     void OnPageLayout();
-    // The drawing base of nAcross x nDown pages; the document is marked modified.
+    // The drawing base of nAcross x nDown pages, the counts raised where a
+    // placed object needs more (CDorvaDoc::SetPageGrid); the document is marked modified.
     void ApplyPageLayout(int nAcross, int nDown);
     // The colour dialog with string 305 (wire) or 303 (background) as caption.
     void OnWireColor();
@@ -480,7 +481,8 @@ private:
     bool CheckPasteLimits(const PastedLists& pasted);
     // Inserts the checked objects and selects them; the far corner of what was pasted.
     QPoint InsertPasted(PastedLists& pasted, bool bTransferLines);
-    // Pages across and down grow until the point lies inside them.
+    // When the point lies beyond one page or beyond the drawing area, pages
+    // across and down grow until it and every other placed object lie inside them.
     void GrowPagesToCover(QPoint ptFar);
     IDiagramClipboard* m_pClipboard = nullptr;
 

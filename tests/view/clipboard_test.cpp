@@ -23,6 +23,7 @@
 #include "model/nametables.h"
 #include "model/powerbusobj.h"
 #include "model/undostore.h"
+#include "otherscreenprojects.h"
 #include "platform/archive.h"
 #include "platform/commandids.h"
 #include "view/clipsourcerecord.h"
@@ -816,6 +817,38 @@ TEST_F(ClipboardTest, PagesGrowToThePastedObjectsOrThePasteIsRefused) {
                                        "between 1 and 100  are valid."));
     EXPECT_TRUE(mine->m_bSelected);
     EXPECT_EQ(tiny.doc.m_listObjects.size(), 1u);
+}
+
+// The pages grow over every placed object of a project made on another
+// screen, and over a drawing area smaller than one page.
+TEST_F(ClipboardTest, PastingKeepsEveryObjectOfAProjectMadeOnAnotherScreenInside) {
+    Project src(clip, DIAGRAM_FBD, kNewer);
+    src.Place(300, {100, 100});
+    src.SelectAll();
+    src.ops.OnEditCopy();
+    const struct {
+        const OtherScreenProject& made;
+        QPoint ptPaste;
+        int nAcross, nDown;
+        DiagramRect rcAfter;
+    } cases[] = {
+        {kMadeOnLargerScreen, {1100, 300}, 3, 1, {0, 0, 3000, 800}},
+        {kMadeOnSmallerScreen, {850, 300}, 1, 1, {0, 0, 1000, 800}},
+    };
+    for (const auto& c : cases) {
+        Project dst(clip, DIAGRAM_FBD, kNewer);
+        c.made.GiveTo(dst.doc);
+        dst.Place(300, c.made.ptBlock);
+        dst.editor.m_ptLastDown = c.ptPaste;
+        dst.ops.OnEditPaste();
+        ASSERT_EQ(dst.doc.m_listObjects.size(), 2u) << c.made.what;
+        EXPECT_EQ(dst.doc.m_nPageLayout[0], c.nAcross) << c.made.what;
+        EXPECT_EQ(dst.doc.m_nPageLayout[1], c.nDown) << c.made.what;
+        EXPECT_EQ(dst.doc.m_rcExtent, c.rcAfter) << c.made.what;
+        for (const auto& p : dst.doc.m_listObjects)
+            EXPECT_LT(p->m_ptPos.x() + p->m_nWidth, dst.doc.m_rcExtent.right) << c.made.what;
+        EXPECT_EQ(dst.host.nScrollSizeUpdates, 1) << c.made.what;
+    }
 }
 
 TEST_F(ClipboardTest, BadClipboardDataIsRefused) {

@@ -12,6 +12,7 @@
 
 #include "model/blockcomment.h"
 #include "model/commentdrawing.h"
+#include "otherscreenprojects.h"
 #include "platform/dc.h"
 #include "view/commentsheet.h"
 #include "view/dorvaview.h"
@@ -229,6 +230,38 @@ TEST_F(CommentsTest, LongCommentGrowsThePages) {
     ops.OpenCommentProperties(*c);
     EXPECT_EQ(doc.m_nPageLayout[0], 5);
     EXPECT_EQ(doc.m_rcExtent.right, 5000);
+}
+
+// A comment of a project made on another screen edited to reach below the
+// last page, or below a drawing area smaller than one page: the pages grow
+// over every placed object.
+TEST_F(CommentsTest, GrowingPagesKeepsEveryObjectOfAProjectMadeOnAnotherScreenInside) {
+    const struct {
+        const OtherScreenProject& made;
+        QPoint ptComment;
+        int nAcross, nDown;
+        DiagramRect rcAfter;
+    } cases[] = {
+        {kMadeOnLargerScreen, {100, 700}, 3, 2, {0, 0, 3000, 1600}},
+        {kMadeOnSmallerScreen, {100, 500}, 1, 1, {0, 0, 1000, 800}},
+    };
+    for (const auto& c : cases) {
+        editor.DeselectAll();
+        doc.DeleteContents();
+        c.made.GiveTo(doc);
+        const CBlockObj* pBlock = AddBlock(doc, 300, c.made.ptBlock);
+        CBlockComment* pComment = Insert(c.ptComment);
+        ASSERT_NE(pComment, nullptr) << c.made.what;
+        ScriptSheet(QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8"));
+        ops.OpenCommentProperties(*pComment);
+        const int nBottom = pComment->m_ptPos.y() + pComment->m_sizeBox.height();
+        ASSERT_GT(nBottom, std::min(c.made.rcMade.bottom, 800)) << c.made.what;
+        EXPECT_EQ(doc.m_nPageLayout[0], c.nAcross) << c.made.what;
+        EXPECT_EQ(doc.m_nPageLayout[1], c.nDown) << c.made.what;
+        EXPECT_EQ(doc.m_rcExtent, c.rcAfter) << c.made.what;
+        EXPECT_LT(pBlock->m_ptPos.x() + pBlock->m_nWidth, doc.m_rcExtent.right) << c.made.what;
+        EXPECT_LT(nBottom, doc.m_rcExtent.bottom) << c.made.what;
+    }
 }
 
 TEST(CommentFontTest, LogFontAndQFontRoundTrip) {

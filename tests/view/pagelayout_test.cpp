@@ -7,6 +7,7 @@
 
 #include "app/scripteduiservices.h"
 #include "model/dorvadoc.h"
+#include "otherscreenprojects.h"
 #include "view/pagelayoutdata.h"
 #include "view/pagelayoutdlg.h"
 #include "viewtestsupport.h"
@@ -111,6 +112,39 @@ TEST_F(PageLayoutOkTest, LinesRefuseByHeightAtOnceAndByWidthAfterTheOtherLines) 
     // Shrinking down: the tall line refuses at once with the other text.
     EXPECT_EQ(Ok(2, 1), -1);
     EXPECT_EQ(Texts(), (std::vector<std::string>{kNotEnoughHeight}));
+}
+
+// A project made where pages were 1200 x 900 (two across: 2400 x 900) and
+// opened where they are 1000 x 800: a grid whose area is narrower or lower
+// than the drawing area is checked against the objects even when no count
+// shrinks.
+TEST_F(PageLayoutOkTest, AGridSmallerThanTheDrawingAreaIsCheckedWhenNoCountShrinks) {
+    const struct {
+        const char* what;
+        QPoint ptBlock;  // a block of 25 x 40
+        int nAcross, nDown;
+        int nResult;  // as Ok()
+    } cases[] = {
+        {"block beyond the second page, one row more", {2300, 100}, 2, 2, -1},
+        {"block beyond the second page, counts kept", {2300, 100}, 2, 1, -1},
+        {"block on the third page, one row less high", {2300, 100}, 3, 1, 1},
+        {"block on the third page, wider and higher", {2300, 100}, 3, 2, 1},
+        {"block below the first page's height", {100, 820}, 3, 1, -1},
+        {"everything within the smaller area", {1800, 700}, 2, 1, 1},
+    };
+    for (const auto& c : cases) {
+        CDorvaDoc made{nullptr};
+        made.m_sizePage = QSize(1000, 800);
+        kMadeOnLargerScreen.GiveTo(made);
+        AddBlock(made, 300, c.ptBlock);
+        data.m_nPagesAcross = c.nAcross;
+        data.m_nPagesDown = c.nDown;
+        bool bCancel = false;
+        const int nResult = data.OnOK(made, ui, &bCancel) ? 1 : bCancel ? -1 : 0;
+        EXPECT_EQ(nResult, c.nResult) << c.what;
+        EXPECT_EQ(Texts(), c.nResult == 1 ? std::vector<std::string>{} : std::vector<std::string>{kNotEnough})
+            << c.what;
+    }
 }
 
 TEST(PageLayoutPreviewTest, ThreeByTwoPagesAreCentredWhiteCellsInTheGreyArea) {
