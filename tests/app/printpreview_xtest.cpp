@@ -3,7 +3,8 @@
 // preview at the size the window manager gives it and at its fit-to-page
 // zoom, and every wire and block frame side shows on the screen there and
 // after a click on Zoom out. A click on its Page setup brings the page
-// setup dialog up over it, and the margins chosen there place the page.
+// setup dialog up over it, and the margins and orientation chosen there
+// place the page.
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,6 +13,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -104,8 +106,9 @@ TEST_P(PrintPreview, ShowsEveryLineAtItsOpeningZoomAndZoomedOut) {
 }
 
 // The preview's Page setup button is the program's page setup: its dialog
-// comes up over the preview, and the margins chosen there go into the
-// document and move the page's picture at once.
+// comes up over the preview, the margins chosen there go into the document
+// and move the page's picture at once, and the page turns to the orientation
+// chosen there, as do the preview's orientation buttons.
 TEST_P(PrintPreview, PageSetupButtonPlacesThePageByTheMarginsChosen) {
     PreviewGateColumns([](QPrintPreviewDialog& preview, CDorvaView& view) {
         QToolButton* pPageSetup = PreviewButton(preview, "Page setup");
@@ -122,6 +125,9 @@ TEST_P(PrintPreview, PageSetupButtonPlacesThePageByTheMarginsChosen) {
                 if (!pMargin) return false;
                 pMargin->setValue(dMillimetres);
             }
+            auto* pPortrait = dialog.findChild<QRadioButton*>(QStringLiteral("portrait"));
+            if (!pPortrait) return false;
+            pPortrait->click();
             QPushButton* pOk = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
             // Reaches the dialog only when the dialog is on top of the preview.
             return ClickByX(*pOk, pOk->rect().center()) && WaitFor([&] { return !dialog.isVisible(); });
@@ -145,6 +151,10 @@ TEST_P(PrintPreview, PageSetupButtonPlacesThePageByTheMarginsChosen) {
         EXPECT_EQ(std::vector<int>(doc.m_nPageLayout.begin() + 2, doc.m_nPageLayout.end()),
                   (std::vector<int>{20000, 0, 0, 0, 20000, 0, 0, 0}))
             << "the document's margins";
+        // The page turned to portrait, and the orientation buttons say so.
+        EXPECT_EQ(preview.printer()->pageLayout().orientation(), QPageLayout::Portrait);
+        EXPECT_TRUE(PreviewButton(preview, "Portrait")->isChecked());
+        EXPECT_FALSE(PreviewButton(preview, "Landscape")->isChecked());
         EXPECT_GT(ExpectEveryLineShown(preview, view, chosen, "after the page setup"), 0)
             << "the page is not shown after the page setup";
     });
