@@ -101,12 +101,12 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
         nBottom = std::max(nBottom, pt.y() + (obj.m_nInputCount == 4 ? 40 : 36));
     }
 
-    const int nPageWidth = doc.GridPageSize().width();
-    const int nPageHeight = doc.GridPageSize().height();
+    const QSize page = doc.GridPageSize();
     const int nWidth = nMaxColumn * kColumnWidth;
     const int nHeight = nRows * kRowHeight;
-    if (nWidth < nPageWidth && nHeight < nPageHeight && nRight < nPageWidth && nBottom < nPageHeight) return;
-    doc.SetPageGrid(std::max(nRight, nWidth) / nPageWidth + 1, std::max(nBottom, nHeight) / nPageHeight + 1);
+    if (nWidth < page.width() && nHeight < page.height() && nRight < page.width() && nBottom < page.height())
+        return;
+    doc.SetPageGrid(std::max(nRight, nWidth) / page.width() + 1, std::max(nBottom, nHeight) / page.height() + 1);
     view.UpdateScrollSizes();
     doc.SetModifiedFlag(true);
 }

@@ -14,8 +14,7 @@ namespace {
 // beyond (an edge on the edge takes one more page, as the Page Layout
 // dialog refuses a grid whose edge an object touches).
 int PagesHolding(int nCount, int nFar, int nPage) {
-    if (int64_t(nCount) * nPage > nFar) return nCount;
-    return std::max(nCount, nFar / nPage + 1);
+    return int64_t(nCount) * nPage > nFar ? nCount : nFar / nPage + 1;
 }
 
 int PagesTimesPage(int nCount, int nPage) {

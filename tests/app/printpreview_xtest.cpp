@@ -6,9 +6,6 @@
 // setup dialog up over it, and the margins and orientation chosen there
 // place the page.
 #include <QAction>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -18,12 +15,12 @@
 #include <QToolButton>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/commandids.h"
 #include "view/dorvaview.h"
 #include "view/printsetupdlg.h"
+#include "view/qtprintdialogs.h"
 #include "view/shownpages.h"
 #include "xeditorfixture.h"
 
@@ -115,20 +112,11 @@ TEST_P(PrintPreview, PageSetupButtonPlacesThePageByTheMarginsChosen) {
         ASSERT_NE(pPageSetup, nullptr);
         const PageMargins chosen{20000, 0, 0, 0};
         // Answered from inside the dialog's own loop, once it is on the screen.
-        const auto answer = [](QPageSetupDialog& dialog) {
-            auto* pUnits = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo"));
-            if (!pUnits) return false;
-            pUnits->setCurrentIndex(pUnits->findData(QVariant::fromValue(QPageLayout::Millimeter)));
-            for (const auto& [pszName, dMillimetres] :
-                 {std::pair("leftMargin", 20.0), {"topMargin", 0.0}, {"rightMargin", 0.0}, {"bottomMargin", 0.0}}) {
-                auto* pMargin = dialog.findChild<QDoubleSpinBox*>(QString::fromLatin1(pszName));
-                if (!pMargin) return false;
-                pMargin->setValue(dMillimetres);
-            }
+        const auto answer = [&chosen](QPageSetupDialog& dialog) {
+            QPushButton* pOk = FillPageSetupMargins(dialog, chosen);
             auto* pPortrait = dialog.findChild<QRadioButton*>(QStringLiteral("portrait"));
-            if (!pPortrait) return false;
+            if (!pOk || !pPortrait) return false;
             pPortrait->click();
-            QPushButton* pOk = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
             // Reaches the dialog only when the dialog is on top of the preview.
             return ClickByX(*pOk, pOk->rect().center()) && WaitFor([&] { return !dialog.isVisible(); });
         };
@@ -159,7 +147,6 @@ TEST_P(PrintPreview, PageSetupButtonPlacesThePageByTheMarginsChosen) {
             << "the page is not shown after the page setup";
     });
 }
-
 
 INSTANTIATE_TEST_SUITE_P(Languages, PrintPreview, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {

@@ -15,9 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -30,6 +28,7 @@
 #include "app/mainframe.h"
 #include "app/projectwindow.h"
 #include "platform/commandids.h"
+#include "qtprintdialogs.h"
 #include "shownpages.h"
 #include "view/dorvaview.h"
 #include "view/printsetupdlg.h"
@@ -90,60 +89,32 @@ std::map<int, std::vector<QImage>> PdfPictures(const QString& strFile) {
 // Answers the page setup dialog, once `watch` finds it shown, as a user
 // setting the margins in millimetres.
 void MarginsInThePageSetupDialog(QTimer& watch, const PageMargins& margins) {
-    QObject::connect(&watch, &QTimer::timeout, [&watch, margins] {
-        auto* pDialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
-        if (!pDialog) return;
-        watch.stop();
-        // The unit and the margins are named so in Qt's own dialog.
-        auto* pUnits = pDialog->findChild<QComboBox*>(QStringLiteral("unitCombo"));
-        const std::vector<std::pair<const char*, int>> fields{{"leftMargin", margins.nLeft},
-                                                              {"topMargin", margins.nTop},
-                                                              {"rightMargin", margins.nRight},
-                                                              {"bottomMargin", margins.nBottom}};
-        auto* pButtons = pDialog->findChild<QDialogButtonBox*>();
-        QPushButton* pOk = pButtons ? pButtons->button(QDialogButtonBox::Ok) : nullptr;
-        const int nMillimetres = pUnits ? pUnits->findData(QVariant::fromValue(QPageLayout::Millimeter)) : -1;
-        if (nMillimetres < 0 || !pOk) {
-            ADD_FAILURE() << "the page setup dialog has no margins in millimetres";
-            return pDialog->reject();
-        }
-        pUnits->setCurrentIndex(nMillimetres);
-        for (const auto& [pszName, nThousandths] : fields) {
-            auto* pMargin = pDialog->findChild<QDoubleSpinBox*>(QString::fromLatin1(pszName));
-            if (!pMargin) {
-                ADD_FAILURE() << "the page setup dialog has no " << pszName;
-                return pDialog->reject();
-            }
-            pMargin->setValue(nThousandths / 1000.0);
-        }
-        pOk->click();
+    AnswerOnceShown<QPageSetupDialog>(watch, [margins](QPageSetupDialog& dialog) {
+        if (QPushButton* pOk = FillPageSetupMargins(dialog, margins))
+            pOk->click();
+        else
+            dialog.reject();
     });
-    watch.start(10);
 }
 
 // Answers the print dialog, once `watch` finds it shown, as a user printing
 // to a file: the printer "Print to File (PDF)", the file's name, then Print.
 void PrintToFileInTheDialog(QTimer& watch, const QString& strFile) {
-    QObject::connect(&watch, &QTimer::timeout, [&watch, strFile] {
-        auto* pDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!pDialog) return;
-        watch.stop();
-        // The printer list and the file's name are named so in Qt's own dialog.
-        auto* pPrinters = pDialog->findChild<QComboBox*>(QStringLiteral("printers"));
-        auto* pFileName = pDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-        auto* pButtons = pDialog->findChild<QDialogButtonBox*>();
+    AnswerOnceShown<QPrintDialog>(watch, [strFile](QPrintDialog& dialog) {
+        auto* pPrinters = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* pFileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* pButtons = dialog.findChild<QDialogButtonBox*>();
         QPushButton* pPrint = pButtons ? pButtons->button(QDialogButtonBox::Ok) : nullptr;
         const QString strToFile = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
         const int nToFile = pPrinters ? pPrinters->findText(strToFile) : -1;
         if (nToFile < 0 || !pFileName || !pPrint) {
             ADD_FAILURE() << "the print dialog offers no PDF file";
-            return pDialog->reject();
+            return dialog.reject();
         }
         pPrinters->setCurrentIndex(nToFile);
         pFileName->setText(strFile);
         pPrint->click();
     });
-    watch.start(10);
 }
 
 // A new project of the whole application, whose view prints through the

@@ -121,11 +121,17 @@ public:
     }
 
 private:
+    // The preview's toolbar actions named `pszText` in the preview's own language.
+    static QList<QAction*> ActionsNamed(QPrintPreviewDialog& preview, const char* pszText) {
+        const QString strText = QCoreApplication::translate("QPrintPreviewDialog", pszText);
+        QList<QAction*> actions = preview.findChildren<QAction*>();
+        actions.removeIf([&strText](const QAction* pAction) { return pAction->text() != strText; });
+        return actions;
+    }
+
     // The preview's toolbar action named `pszText` runs `slot` in place of its own.
     static void Reconnect(QPrintPreviewDialog& preview, const char* pszText, const std::function<void()>& slot) {
-        const QString strText = QCoreApplication::translate("QPrintPreviewDialog", pszText);
-        for (QAction* pAction : preview.findChildren<QAction*>()) {
-            if (pAction->text() != strText) continue;
+        for (QAction* pAction : ActionsNamed(preview, pszText)) {
             QObject::disconnect(pAction, &QAction::triggered, nullptr, nullptr);
             QObject::connect(pAction, &QAction::triggered, &preview, slot);
         }
@@ -137,10 +143,8 @@ private:
         auto* pWidget = preview.findChild<QPrintPreviewWidget*>();
         if (!pWidget) return;
         const bool bLandscape = preview.printer()->pageLayout().orientation() == QPageLayout::Landscape;
-        const QString strChecked =
-            QCoreApplication::translate("QPrintPreviewDialog", bLandscape ? "Landscape" : "Portrait");
-        for (QAction* pAction : preview.findChildren<QAction*>())
-            if (pAction->text() == strChecked) pAction->setChecked(true);
+        for (QAction* pAction : ActionsNamed(preview, bLandscape ? "Landscape" : "Portrait"))
+            pAction->setChecked(true);
         pWidget->updatePreview();
     }
 };
