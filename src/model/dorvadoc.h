@@ -223,12 +223,24 @@ public:
 
     // The page size the grid is counted in: m_sizePage, at least 1 x 1.
     QSize GridPageSize() const;
-    // The largest right and bottom edges of the blocks and comments and the
-    // largest route point of the lines; (0, 0) for an empty diagram.
-    QPoint PlacedFarCorner() const;
+    // How far a block and a comment reach: an area of W x H holds the object
+    // exactly when its reach lies below W and H, as for a line's route point.
+    // A block reaches its right and bottom edges (the Page Layout check
+    // refuses a block whose edge lies on the area's edge); a comment reaches
+    // the last unit inside its box, as its placement may end the box on the
+    // area's edge.
+    static QPoint BlockReach(const CBlockObj& block);
+    static QPoint CommentReach(const CBlockComment& comment);
+    // The farthest reach of the blocks, comments and route points; (0, 0)
+    // for an empty diagram.
+    QPoint PlacedReach() const;
     // The page counts raised where a placed object lies beyond the last page
-    // (to far / page size + 1, as many pages as hold it); never lowered.
+    // (to reach / page size + 1, as many pages as hold it); never lowered.
     QSize PagesCovering(int nAcross, int nDown) const;
+    // The page counts once a new object whose right and bottom edges lie at
+    // ptFar has passed the page: at least ptFar / page size + 1 across and
+    // down, then raised for the other placed objects (PagesCovering).
+    QSize PagesGrownFor(QPoint ptFar) const;
     // Sets the page counts, raised first as far as the placed objects need
     // (PagesCovering), and makes the drawing area counts x page size. Every
     // place that sets the drawing area to pages x page size goes through it,

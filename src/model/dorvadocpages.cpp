@@ -9,12 +9,11 @@
 
 namespace {
 
-// The count of nPage pages that holds nFar: unchanged while nFar lies
-// before the last page's edge, far / page + 1 when it reaches it or lies
-// beyond (an edge on the edge takes one more page, as the Page Layout
-// dialog refuses a grid whose edge an object touches).
-int PagesHolding(int nCount, int nFar, int nPage) {
-    return int64_t(nCount) * nPage > nFar ? nCount : nFar / nPage + 1;
+// The count of nPage pages that holds an object reaching nReach: unchanged
+// while the reach lies before the last page's edge, reach / page + 1 when it
+// lies on that edge or beyond.
+int PagesHolding(int nCount, int nReach, int nPage) {
+    return int64_t(nCount) * nPage > nReach ? nCount : nReach / nPage + 1;
 }
 
 int PagesTimesPage(int nCount, int nPage) {
@@ -27,24 +26,37 @@ QSize CDorvaDoc::GridPageSize() const {
     return QSize(std::max(1, m_sizePage.width()), std::max(1, m_sizePage.height()));
 }
 
-QPoint CDorvaDoc::PlacedFarCorner() const {
-    QPoint ptFar(0, 0);
-    const auto extend = [&ptFar](int x, int y) {
-        ptFar = QPoint(std::max(ptFar.x(), x), std::max(ptFar.y(), y));
+QPoint CDorvaDoc::BlockReach(const CBlockObj& block) {
+    return block.m_ptPos + QPoint(block.m_nWidth, block.m_nHeight);
+}
+
+QPoint CDorvaDoc::CommentReach(const CBlockComment& comment) {
+    return comment.m_ptPos + QPoint(comment.m_sizeBox.width() - 1, comment.m_sizeBox.height() - 1);
+}
+
+QPoint CDorvaDoc::PlacedReach() const {
+    QPoint ptReach(0, 0);
+    const auto extend = [&ptReach](QPoint pt) {
+        ptReach = QPoint(std::max(ptReach.x(), pt.x()), std::max(ptReach.y(), pt.y()));
     };
-    for (const auto& p : m_listObjects) extend(p->m_ptPos.x() + p->m_nWidth, p->m_ptPos.y() + p->m_nHeight);
-    for (const auto& p : m_listComments)
-        extend(p->m_ptPos.x() + p->m_sizeBox.width(), p->m_ptPos.y() + p->m_sizeBox.height());
+    for (const auto& p : m_listObjects) extend(BlockReach(*p));
+    for (const auto& p : m_listComments) extend(CommentReach(*p));
     for (const auto& p : m_listLines)
-        for (const QPoint& pt : p->m_route) extend(pt.x(), pt.y());
-    return ptFar;
+        for (const QPoint& pt : p->m_route) extend(pt);
+    return ptReach;
 }
 
 QSize CDorvaDoc::PagesCovering(int nAcross, int nDown) const {
-    const QPoint ptFar = PlacedFarCorner();
+    const QPoint ptReach = PlacedReach();
     const QSize page = GridPageSize();
-    return QSize(PagesHolding(nAcross, ptFar.x(), page.width()),
-                 PagesHolding(nDown, ptFar.y(), page.height()));
+    return QSize(PagesHolding(nAcross, ptReach.x(), page.width()),
+                 PagesHolding(nDown, ptReach.y(), page.height()));
+}
+
+QSize CDorvaDoc::PagesGrownFor(QPoint ptFar) const {
+    const QSize page = GridPageSize();
+    return PagesCovering(std::max(m_nPageLayout[0], ptFar.x() / page.width() + 1),
+                         std::max(m_nPageLayout[1], ptFar.y() / page.height() + 1));
 }
 
 void CDorvaDoc::SetPageGrid(int nAcross, int nDown) {

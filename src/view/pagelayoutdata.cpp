@@ -66,17 +66,20 @@ bool CPageLayoutData::ObjectsFit(const CDorvaDoc& doc, IUiServices& ui) const {
     const auto refuse = [&ui](const QString& strText) {
         ui.MessageBox(strText, kCaption, MsgIcon::stop, MsgButtons::ok);
     };
+    // Blocks and comments are held to the new area by how far they reach:
+    // a comment whose box ends on the area's edge, where its placement put
+    // it, fits; a block needs the area to pass its edge.
+    const auto fits = [nWidth, nHeight](QPoint ptReach) {
+        return ptReach.x() < nWidth && ptReach.y() < nHeight;
+    };
     for (const auto& p : doc.m_listObjects) {
-        if (int64_t(p->m_ptPos.y()) + p->m_nHeight >= nHeight ||
-            int64_t(p->m_ptPos.x()) + p->m_nWidth >= nWidth) {
+        if (!fits(CDorvaDoc::BlockReach(*p))) {
             refuse(kNotEnoughText);
             return false;
         }
     }
-    // Comments are held to the new area as blocks are.
     for (const auto& p : doc.m_listComments) {
-        if (int64_t(p->m_ptPos.y()) + p->m_sizeBox.height() >= nHeight ||
-            int64_t(p->m_ptPos.x()) + p->m_sizeBox.width() >= nWidth) {
+        if (!fits(CDorvaDoc::CommentReach(*p))) {
             refuse(kNotEnoughText);
             return false;
         }

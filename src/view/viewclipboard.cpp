@@ -676,9 +676,10 @@ QPoint CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
 void CViewEditOps::GrowPagesToCover(QPoint ptFar) {
     CDorvaDoc& doc = Doc();
     if (!PagesGrowFor(doc, ptFar)) return;
-    // The counts rise over every placed object, not only the new one: on a
-    // smaller screen than the file's, pages x page size may not hold the rest.
-    doc.SetPageGrid(doc.m_nPageLayout[0], doc.m_nPageLayout[1]);
+    // The new object takes the pages its edges need; the other placed objects
+    // raise a count only where they lie beyond it (a file from a larger screen).
+    const QSize pages = doc.PagesGrownFor(ptFar);
+    doc.SetPageGrid(pages.width(), pages.height());
     Host().UpdateScrollSizes();
 }
 
@@ -721,7 +722,7 @@ void CViewEditOps::OnEditPaste() {
 
     const QPoint ptFar = InsertPasted(pasted, bTransferLines);
 
-    const QSize pages = doc.PagesCovering(doc.m_nPageLayout[0], doc.m_nPageLayout[1]);
+    const QSize pages = doc.PagesGrownFor(ptFar);
     if (PagesGrowFor(doc, ptFar) && int64_t(pages.width()) * pages.height() > kMaxPages) {
         editor.DeselectAll();
         doc.m_listObjects.Truncate(nObjects);

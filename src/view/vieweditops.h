@@ -481,8 +481,10 @@ private:
     bool CheckPasteLimits(const PastedLists& pasted);
     // Inserts the checked objects and selects them; the far corner of what was pasted.
     QPoint InsertPasted(PastedLists& pasted, bool bTransferLines);
-    // When the point lies beyond one page or beyond the drawing area, pages
-    // across and down grow until it and every other placed object lie inside them.
+    // When the point (the new object's right and bottom edges) lies beyond
+    // one page or beyond the drawing area, pages across and down grow to
+    // point / page size + 1, and further only where another placed object
+    // lies beyond them (CDorvaDoc::PagesGrownFor).
     void GrowPagesToCover(QPoint ptFar);
     IDiagramClipboard* m_pClipboard = nullptr;
 

@@ -819,6 +819,29 @@ TEST_F(ClipboardTest, PagesGrowToThePastedObjectsOrThePasteIsRefused) {
     EXPECT_EQ(tiny.doc.m_listObjects.size(), 1u);
 }
 
+// A comment clicked in at the right edge ends on the drawing area's edge; a
+// paste below the page adds the row it needs and no column.
+TEST_F(ClipboardTest, ACommentOnTheRightEdgeAddsNoColumnToAPasteBelowThePage) {
+    Project src(clip, DIAGRAM_FBD, kNewer);
+    src.Place(300, {100, 100});
+    src.SelectAll();
+    src.ops.OnEditCopy();
+
+    Project dst(clip, DIAGRAM_FBD, kNewer);
+    dst.editor.m_nEditMode = MODE_INSERT_COMMENT;
+    dst.ops.InsertComment({997, 300});
+    ASSERT_EQ(dst.doc.m_listComments.size(), 1u);
+    const CBlockComment& edge = *dst.doc.m_listComments.front();
+    ASSERT_EQ(edge.m_ptPos.x() + edge.m_sizeBox.width(), 1000);
+    dst.editor.m_nEditMode = MODE_SELECT;
+    dst.editor.m_ptLastDown = QPoint(100, 790);
+    dst.ops.OnEditPaste();
+    ASSERT_EQ(dst.doc.m_listObjects.size(), 1u);
+    EXPECT_EQ(dst.doc.m_nPageLayout[0], 1);
+    EXPECT_EQ(dst.doc.m_nPageLayout[1], 2);
+    EXPECT_EQ(dst.doc.m_rcExtent, (DiagramRect{0, 0, 1000, 1600}));
+}
+
 // The pages grow over every placed object of a project made on another
 // screen, and over a drawing area smaller than one page.
 TEST_F(ClipboardTest, PastingKeepsEveryObjectOfAProjectMadeOnAnotherScreenInside) {

@@ -232,6 +232,24 @@ TEST_F(CommentsTest, LongCommentGrowsThePages) {
     EXPECT_EQ(doc.m_rcExtent.right, 5000);
 }
 
+// A comment clicked in at the right edge ends on the drawing area's edge;
+// another comment grown past the bottom adds the rows it needs and no column.
+TEST_F(CommentsTest, ACommentOnTheRightEdgeAddsNoColumnWhenAnotherGrowsPastTheBottom) {
+    AddBlock(doc, 300, {100, 100});
+    const CBlockComment* pEdge = Insert({997, 300});
+    ASSERT_NE(pEdge, nullptr);
+    ASSERT_EQ(pEdge->m_ptPos.x() + pEdge->m_sizeBox.width(), 1000);
+    CBlockComment* pLow = Insert({100, 700});
+    ASSERT_NE(pLow, nullptr);
+    ScriptSheet(QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8"));
+    ops.OpenCommentProperties(*pLow);
+    const int nBottom = pLow->m_ptPos.y() + pLow->m_sizeBox.height();
+    ASSERT_GT(nBottom, 800);
+    EXPECT_EQ(doc.m_nPageLayout[0], 1);
+    EXPECT_EQ(doc.m_nPageLayout[1], nBottom / 800 + 1);
+    EXPECT_EQ(doc.m_rcExtent, (DiagramRect{0, 0, 1000, doc.m_nPageLayout[1] * 800}));
+}
+
 // A comment of a project made on another screen edited to reach below the
 // last page, or below a drawing area smaller than one page: the pages grow
 // over every placed object.

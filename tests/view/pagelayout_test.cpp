@@ -99,6 +99,44 @@ TEST_F(PageLayoutOkTest, CommentsBeyondTheNewAreaRefuseAsBlocksDo) {
     EXPECT_EQ(Ok(2, 1), 1);
 }
 
+// A comment's box may end on the new area's edge, where its placement puts
+// it at the drawing area's edge; one unit beyond, it does not fit. A block
+// ending on the edge is refused.
+TEST_F(PageLayoutOkTest, ACommentEndingOnTheNewAreasEdgeFits) {
+    const struct {
+        const char* what;
+        bool bComment;  // else a block of 25 x 40
+        QPoint pt;
+        int nAcross, nDown;
+        int nResult;  // as Ok()
+    } cases[] = {
+        {"comment ending on the right edge", true, {940, 100}, 1, 2, 1},
+        {"comment ending on the bottom edge", true, {100, 786}, 2, 1, 1},
+        {"comment ending on both edges", true, {940, 786}, 1, 1, 1},
+        {"comment one unit beyond the right edge", true, {941, 100}, 1, 2, -1},
+        {"comment one unit beyond the bottom edge", true, {100, 787}, 2, 1, -1},
+        {"block ending on the right edge", false, {975, 100}, 1, 2, -1},
+    };
+    for (const auto& c : cases) {
+        CDorvaDoc placed{nullptr};
+        placed.m_sizePage = QSize(1000, 800);
+        placed.m_nPageLayout[0] = 2;
+        placed.m_nPageLayout[1] = 2;
+        placed.m_rcExtent = {0, 0, 2000, 1600};
+        if (c.bComment)
+            AddComment(placed, c.pt, {60, 14});
+        else
+            AddBlock(placed, 300, c.pt);
+        data.m_nPagesAcross = c.nAcross;
+        data.m_nPagesDown = c.nDown;
+        bool bCancel = false;
+        const int nResult = data.OnOK(placed, ui, &bCancel) ? 1 : bCancel ? -1 : 0;
+        EXPECT_EQ(nResult, c.nResult) << c.what;
+        EXPECT_EQ(Texts(), c.nResult == 1 ? std::vector<std::string>{} : std::vector<std::string>{kNotEnough})
+            << c.what;
+    }
+}
+
 TEST_F(PageLayoutOkTest, LinesRefuseByHeightAtOnceAndByWidthAfterTheOtherLines) {
     CBlockObj* a = AddBlock(doc, 300, {100, 100});
     CBlockObj* b = AddBlock(doc, 300, {300, 100});

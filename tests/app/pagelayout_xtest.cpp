@@ -1,0 +1,143 @@
+// Page Layout as a user meets it after clicking a comment in at the drawing
+// area's right edge: F9 and a click a few units left of the edge put the
+// comment's box on the edge, and the counts typed into the Page Layout
+// dialog (opened with its toolbar button, ended with Enter) become the
+// document's pages exactly, growing across, down and both and back to one
+// page, with no message.
+#include <X11/keysym.h>
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <string>
+#include <vector>
+
+#include "model/blockcomment.h"
+#include "model/blockfactory.h"
+#include "model/dorvadoc.h"
+#include "platform/commandids.h"
+#include "view/dorvaview.h"
+#include "view/pagelayoutdlg.h"
+#include "xeditorfixture.h"
+
+namespace {
+
+class XPageLayout : public XEditor {
+protected:
+    // A new project of one page with a block; its view scrolled to the
+    // drawing area's right edge with clicks on the scroll bar.
+    void StartOnePageWithABlock() {
+        Start();
+        Frame()->OnCommand(cmd::FileNew);
+        Settle();
+        CProjectWindow* pWindow = editor->App().ActiveProjectWindow();
+        ASSERT_NE(pWindow, nullptr);
+        pView = static_cast<CDorvaView*>(pWindow->ViewWidget());
+        pDoc = &pWindow->Document();
+        ASSERT_EQ(pDoc->m_nPageLayout[0], 1);
+        ASSERT_EQ(pDoc->m_nPageLayout[1], 1);
+        std::unique_ptr<CBlockObj> pBlock = CreateBlockByType(300, nullptr);
+        pBlock->m_ptPos = pBlock->m_ptOrigPos = QPoint(200, 200);
+        pDoc->AddObject(std::move(pBlock));
+        pView->viewport()->update();
+
+        // A page at a click into the trough right of the handle; a line at a
+        // click on the right arrow once the handle covers that place.
+        QScrollBar* pBar = pView->horizontalScrollBar();
+        for (int i = 0; i < 100 && pBar->value() < pBar->maximum(); ++i) {
+            const int nBefore = pBar->value();
+            ASSERT_TRUE(ClickByX(*pBar, QPoint(pBar->width() - 30, pBar->height() / 2)));
+            Settle();
+            if (pBar->value() == nBefore) {
+                ASSERT_TRUE(ClickByX(*pBar, QPoint(pBar->width() - 4, pBar->height() / 2)));
+                Settle();
+            }
+        }
+        ASSERT_EQ(pBar->value(), pBar->maximum());
+    }
+
+    // F9 and a click at a document point of the scrolled view.
+    void ClickCommentIn(QPoint ptDocument) {
+        KeyByX(XK_F9);
+        ASSERT_TRUE(WaitFor([&] { return pView->Editor().m_nEditMode == MODE_INSERT_COMMENT; }))
+            << "F9 does not enter insert-comment mode";
+        const size_t nComments = pDoc->m_listComments.size();
+        const QPoint ptViewport = ptDocument - pView->ScrollPosition();
+        ASSERT_TRUE(pView->viewport()->rect().contains(ptViewport));
+        ASSERT_TRUE(ClickByX(*pView->viewport(), ptViewport));
+        ASSERT_TRUE(WaitFor([&] { return pDoc->m_listComments.size() == nComments + 1; }))
+            << "the click inserts no comment";
+        KeyByX(XK_F9);
+        Settle();
+    }
+
+    // Page Layout's toolbar button, the counts typed into its two edits and Enter.
+    void LayOutPages(int nAcross, int nDown) {
+        QAction* pAction = Frame()->Action(cmd::PageLayout);
+        auto* pButton = qobject_cast<QToolButton*>(Frame()->ToolBar()->widgetForAction(pAction));
+        ASSERT_NE(pButton, nullptr);
+        bool bAnswered = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* pDialog = qobject_cast<CPageLayoutDlg*>(QApplication::activeModalWidget());
+            if (!pDialog || !ShownOnScreen(*pDialog)) return;
+            watch.stop();
+            Settle();
+            bAnswered = TypeCount(*pDialog->AcrossEdit(), nAcross) && TypeCount(*pDialog->DownEdit(), nDown);
+            if (!bAnswered) {
+                pDialog->reject();
+                return;
+            }
+            KeyByX(XK_Return);
+            WaitFor([&] { return !pDialog->isVisible(); });
+        });
+        watch.start(10);
+        ASSERT_TRUE(ClickByX(*pButton, pButton->rect().center()));
+        ASSERT_TRUE(WaitFor([&] { return !watch.isActive(); })) << "the button shows no Page Layout dialog";
+        ASSERT_TRUE(bAnswered) << "the counts could not be typed";
+        Settle();
+    }
+
+    // A click into the edit, Ctrl+A and the count's digit typed over the text.
+    static bool TypeCount(QLineEdit& edit, int nCount) {
+        if (nCount < 1 || nCount > 9 || !ClickByX(edit, edit.rect().center())) return false;
+        KeyByX(XK_a, XK_Control_L);
+        KeyByX(XK_0 + nCount);
+        return WaitFor([&] { return edit.text() == QString::number(nCount); });
+    }
+
+    std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const auto& m : ui.messages) texts.push_back(m.strText.toStdString());
+        ui.messages.clear();
+        return texts;
+    }
+
+    CDorvaView* pView = nullptr;
+    CDorvaDoc* pDoc = nullptr;
+};
+
+TEST_F(XPageLayout, ACommentAtTheRightEdgeKeepsTheCountsTyped) {
+    StartOnePageWithABlock();
+    const QSize page = pDoc->m_sizePage;
+    ClickCommentIn(QPoint(page.width() - 3, 300));
+    const CBlockComment& comment = *pDoc->m_listComments.back();
+    ASSERT_EQ(comment.m_ptPos.x() + comment.m_sizeBox.width(), page.width())
+        << "the comment's box ends on the drawing area's right edge";
+
+    const struct { int nAcross, nDown; } grids[] = {{1, 2}, {2, 1}, {2, 2}, {1, 1}};
+    for (const auto& g : grids) {
+        const std::string strGrid = std::to_string(g.nAcross) + " x " + std::to_string(g.nDown);
+        LayOutPages(g.nAcross, g.nDown);
+        EXPECT_EQ(Messages(), std::vector<std::string>{}) << strGrid;
+        EXPECT_EQ(pDoc->m_nPageLayout[0], g.nAcross) << strGrid;
+        EXPECT_EQ(pDoc->m_nPageLayout[1], g.nDown) << strGrid;
+        EXPECT_EQ(pDoc->m_rcExtent, (DiagramRect{0, 0, g.nAcross * page.width(), g.nDown * page.height()}))
+            << strGrid;
+    }
+    pDoc->SetModifiedFlag(false);
+}
+
+}  // namespace
