@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/blocklist.h"
@@ -237,10 +238,12 @@ public:
     // The page counts raised where a placed object lies beyond the last page
     // (to reach / page size + 1, as many pages as hold it); never lowered.
     QSize PagesCovering(int nAcross, int nDown) const;
-    // The page counts once a new object whose right and bottom edges lie at
-    // ptFar has passed the page: at least ptFar / page size + 1 across and
-    // down, then raised for the other placed objects (PagesCovering).
-    QSize PagesGrownFor(QPoint ptFar) const;
+    // The page counts a new (pasted or edited) object whose right and bottom
+    // edges lie at ptFar needs when it passes one page or the drawing area
+    // (a project made where pages were smaller): at least ptFar / page size
+    // + 1 across and down, then raised for the other placed objects
+    // (PagesCovering). None when it passes neither.
+    std::optional<QSize> PagesToGrowFor(QPoint ptFar) const;
     // Sets the page counts, raised first as far as the placed objects need
     // (PagesCovering), and makes the drawing area counts x page size. Every
     // place that sets the drawing area to pages x page size goes through it,

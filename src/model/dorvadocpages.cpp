@@ -53,8 +53,11 @@ QSize CDorvaDoc::PagesCovering(int nAcross, int nDown) const {
                  PagesHolding(nDown, ptReach.y(), page.height()));
 }
 
-QSize CDorvaDoc::PagesGrownFor(QPoint ptFar) const {
+std::optional<QSize> CDorvaDoc::PagesToGrowFor(QPoint ptFar) const {
     const QSize page = GridPageSize();
+    if (ptFar.x() <= page.width() && ptFar.y() <= page.height() && ptFar.x() <= m_rcExtent.right &&
+        ptFar.y() <= m_rcExtent.bottom)
+        return std::nullopt;
     return PagesCovering(std::max(m_nPageLayout[0], ptFar.x() / page.width() + 1),
                          std::max(m_nPageLayout[1], ptFar.y() / page.height() + 1));
 }

@@ -11,7 +11,6 @@
 #include "blocks/msgprioritytable.h"
 #include "blocks/msgtextblock.h"
 #include "blocks/pastedreference.h"
-#include "model/widget.h"
 #include "model/blockcomment.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
@@ -19,6 +18,7 @@
 #include "model/loadhooks.h"
 #include "model/nametables.h"
 #include "model/powerbusobj.h"
+#include "model/widget.h"
 #include "platform/archive.h"
 #include "platform/uiservices.h"
 #include "view/pairresolution.h"
@@ -83,15 +83,6 @@ const QString kNotAvailable = QStringLiteral(
 const QString kNoResources = QStringLiteral("Insufficient Resources to paste the blocks.\n");
 const QString kTooManyPages = QStringLiteral(
     "For the total number of pages(horizontal x vertical) only values between 1 and 100  are valid.");
-
-// The pages grow for what was pasted or edited when it reaches beyond one
-// page, or beyond a drawing area smaller than one page (a project made where
-// pages were smaller).
-bool PagesGrowFor(const CDorvaDoc& doc, QPoint ptFar) {
-    const QSize page = doc.GridPageSize();
-    return ptFar.x() > page.width() || ptFar.y() > page.height() || ptFar.x() > doc.m_rcExtent.right ||
-           ptFar.y() > doc.m_rcExtent.bottom;
-}
 
 // Substitutes the %d and %s of a format, in order, by the arguments.
 QString FormatArgs(const QString& strFormat, const QStringList& args) {
@@ -673,13 +664,9 @@ QPoint CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
     return ptFar;
 }
 
-void CViewEditOps::GrowPagesToCover(QPoint ptFar) {
-    CDorvaDoc& doc = Doc();
-    if (!PagesGrowFor(doc, ptFar)) return;
-    // The new object takes the pages its edges need; the other placed objects
-    // raise a count only where they lie beyond it (a file from a larger screen).
-    const QSize pages = doc.PagesGrownFor(ptFar);
-    doc.SetPageGrid(pages.width(), pages.height());
+void CViewEditOps::GrowPages(const std::optional<QSize>& pages) {
+    if (!pages) return;
+    Doc().SetPageGrid(pages->width(), pages->height());
     Host().UpdateScrollSizes();
 }
 
@@ -722,8 +709,8 @@ void CViewEditOps::OnEditPaste() {
 
     const QPoint ptFar = InsertPasted(pasted, bTransferLines);
 
-    const QSize pages = doc.PagesGrownFor(ptFar);
-    if (PagesGrowFor(doc, ptFar) && int64_t(pages.width()) * pages.height() > kMaxPages) {
+    const std::optional<QSize> pages = doc.PagesToGrowFor(ptFar);
+    if (pages && int64_t(pages->width()) * pages->height() > kMaxPages) {
         editor.DeselectAll();
         doc.m_listObjects.Truncate(nObjects);
         doc.m_listLines.resize(nLines);
@@ -741,7 +728,7 @@ void CViewEditOps::OnEditPaste() {
         m_ui.MessageBox(kTooManyPages, QString(), MsgIcon::exclamation, MsgButtons::ok);
         return;
     }
-    GrowPagesToCover(ptFar);
+    GrowPages(pages);
     doc.TakeUndoSnapshot();
     doc.SetModifiedFlag(true);
 }

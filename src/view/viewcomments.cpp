@@ -100,5 +100,6 @@ void CViewEditOps::DeleteComment(CBlockComment& comment) {
 }
 
 void CViewEditOps::GrowPagesToFit(const CBlockComment& comment) {
-    GrowPagesToCover(comment.m_ptPos + QPoint(comment.m_sizeBox.width(), comment.m_sizeBox.height()));
+    GrowPages(Doc().PagesToGrowFor(comment.m_ptPos +
+                                   QPoint(comment.m_sizeBox.width(), comment.m_sizeBox.height())));
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -481,11 +482,9 @@ private:
     bool CheckPasteLimits(const PastedLists& pasted);
     // Inserts the checked objects and selects them; the far corner of what was pasted.
     QPoint InsertPasted(PastedLists& pasted, bool bTransferLines);
-    // When the point (the new object's right and bottom edges) lies beyond
-    // one page or beyond the drawing area, pages across and down grow to
-    // point / page size + 1, and further only where another placed object
-    // lies beyond them (CDorvaDoc::PagesGrownFor).
-    void GrowPagesToCover(QPoint ptFar);
+    // The page grid grown for a pasted or edited object
+    // (CDorvaDoc::PagesToGrowFor) and the scroll sizes; nothing without one.
+    void GrowPages(const std::optional<QSize>& pages);
     IDiagramClipboard* m_pClipboard = nullptr;
 
     // ---- Hover tips

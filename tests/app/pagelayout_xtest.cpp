@@ -80,23 +80,15 @@ protected:
         ASSERT_NE(pButton, nullptr);
         bool bAnswered = false;
         QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* pDialog = qobject_cast<CPageLayoutDlg*>(QApplication::activeModalWidget());
-            if (!pDialog || !ShownOnScreen(*pDialog)) return;
-            watch.stop();
-            Settle();
-            bAnswered = TypeCount(*pDialog->AcrossEdit(), nAcross) && TypeCount(*pDialog->DownEdit(), nDown);
-            if (!bAnswered) {
-                pDialog->reject();
-                return;
-            }
+        AnswerOnScreen<CPageLayoutDlg>(watch, bAnswered, [nAcross, nDown](CPageLayoutDlg& dialog) {
+            if (!TypeCount(*dialog.AcrossEdit(), nAcross) || !TypeCount(*dialog.DownEdit(), nDown))
+                return false;
             KeyByX(XK_Return);
-            WaitFor([&] { return !pDialog->isVisible(); });
+            return WaitFor([&dialog] { return !dialog.isVisible(); });
         });
-        watch.start(10);
         ASSERT_TRUE(ClickByX(*pButton, pButton->rect().center()));
         ASSERT_TRUE(WaitFor([&] { return !watch.isActive(); })) << "the button shows no Page Layout dialog";
-        ASSERT_TRUE(bAnswered) << "the counts could not be typed";
+        ASSERT_TRUE(bAnswered) << "the counts could not be typed and entered";
         Settle();
     }
 

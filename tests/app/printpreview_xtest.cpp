@@ -78,8 +78,8 @@ protected:
 
     // Every line shows where the margins place the page's tile, in the
     // preview's view as the screen shows it; the pages looked at.
-    static int ExpectEveryLineShown(QPrintPreviewDialog& preview, CDorvaView& view, const PageMargins& margins,
-                                    const std::string& strWhere) {
+    static int ExpectEveryLineShown(QPrintPreviewDialog& preview, CDorvaView& view,
+                                    const PageMargins& margins, const std::string& strWhere) {
         return ExpectEveryLineInThePreview(preview, OnScreen(*preview.findChild<QPrintPreviewWidget*>()),
                                            view.CapBitmap().Image(), QSize(1, 1), margins,
                                            WiresAndFrames(view.Document(), Qt::black), strWhere);
@@ -122,15 +122,7 @@ TEST_P(PrintPreview, PageSetupButtonPlacesThePageByTheMarginsChosen) {
         };
         bool bAnswered = false;
         QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            auto* pDialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
-            if (!pDialog || !ShownOnScreen(*pDialog)) return;
-            watch.stop();
-            Settle();
-            bAnswered = answer(*pDialog);
-            if (!bAnswered) pDialog->reject();
-        });
-        watch.start(10);
+        AnswerOnScreen<QPageSetupDialog>(watch, bAnswered, answer);
         ASSERT_TRUE(ClickByX(*pPageSetup, pPageSetup->rect().center()));
         ASSERT_TRUE(WaitFor([&] { return !watch.isActive(); })) << "Page setup shows no page setup dialog";
         ASSERT_TRUE(bAnswered) << "the page setup dialog could not be answered by a click on OK";

@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <QApplication>
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -109,6 +111,23 @@ protected:
         if (!widget.isVisible() || widget.visibleRegion().isEmpty()) return false;
         const QWidget* pWindow = widget.window();
         return pWindow->windowHandle() && pWindow->windowHandle()->isExposed() && !pWindow->isMinimized();
+    }
+
+    // Once `watch` finds a modal Dialog active and shown on the screen, stops,
+    // lets it settle and hands it to `answer`, from inside the dialog's own
+    // loop; a dialog that `answer` could not answer is rejected. bAnswered
+    // tells whether it was answered.
+    template <class Dialog>
+    static void AnswerOnScreen(QTimer& watch, bool& bAnswered, std::function<bool(Dialog&)> answer) {
+        QObject::connect(&watch, &QTimer::timeout, [&watch, &bAnswered, answer = std::move(answer)] {
+            auto* pDialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!pDialog || !ShownOnScreen(*pDialog)) return;
+            watch.stop();
+            Settle();
+            bAnswered = answer(*pDialog);
+            if (!bAnswered) pDialog->reject();
+        });
+        watch.start(10);
     }
 
     // An atom of the X server, by name.

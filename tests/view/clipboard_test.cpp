@@ -17,12 +17,12 @@
 #include "blocks/datalogblock.h"
 #include "blocks/msgtextblock.h"
 #include "blocks/pastedreference.h"
-#include "model/widget.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/nametables.h"
 #include "model/powerbusobj.h"
 #include "model/undostore.h"
+#include "model/widget.h"
 #include "otherscreenprojects.h"
 #include "platform/archive.h"
 #include "platform/commandids.h"
@@ -141,6 +141,13 @@ protected:
         TestApplication();
         RegisterBlockLibrary();
         BuildBlockNameTable(false);
+    }
+    // The clipboard holds one block copied from a function block diagram.
+    void CopyOneBlock() {
+        Project src(clip, DIAGRAM_FBD, kNewer);
+        src.Place(300, {100, 100});
+        src.SelectAll();
+        src.ops.OnEditCopy();
     }
     MemoryClipboard clip;
 };
@@ -300,10 +307,7 @@ TEST_F(ClipboardTest, LinesBetweenPastedBlocksAreRebuiltOnTheFourPointRoute) {
 }
 
 TEST_F(ClipboardTest, UndoTakesAPasteBack) {
-    Project src(clip, DIAGRAM_FBD, kNewer);
-    src.Place(300, {100, 100});
-    src.SelectAll();
-    src.ops.OnEditCopy();
+    CopyOneBlock();
     Project dst(clip, DIAGRAM_FBD, kNewer);
     dst.doc.TakeUndoSnapshot();
     dst.ops.OnEditPaste();
@@ -794,10 +798,7 @@ TEST_F(ClipboardTest, CoilsNeedFreeOperandsInTheirPool) {
 }
 
 TEST_F(ClipboardTest, PagesGrowToThePastedObjectsOrThePasteIsRefused) {
-    Project src(clip, DIAGRAM_FBD, kNewer);
-    src.Place(300, {100, 100});
-    src.SelectAll();
-    src.ops.OnEditCopy();
+    CopyOneBlock();
 
     Project dst(clip, DIAGRAM_FBD, kNewer);
     dst.editor.m_ptLastDown = QPoint(990, 790);
@@ -822,10 +823,7 @@ TEST_F(ClipboardTest, PagesGrowToThePastedObjectsOrThePasteIsRefused) {
 // A comment clicked in at the right edge ends on the drawing area's edge; a
 // paste below the page adds the row it needs and no column.
 TEST_F(ClipboardTest, ACommentOnTheRightEdgeAddsNoColumnToAPasteBelowThePage) {
-    Project src(clip, DIAGRAM_FBD, kNewer);
-    src.Place(300, {100, 100});
-    src.SelectAll();
-    src.ops.OnEditCopy();
+    CopyOneBlock();
 
     Project dst(clip, DIAGRAM_FBD, kNewer);
     dst.editor.m_nEditMode = MODE_INSERT_COMMENT;
@@ -845,10 +843,7 @@ TEST_F(ClipboardTest, ACommentOnTheRightEdgeAddsNoColumnToAPasteBelowThePage) {
 // The pages grow over every placed object of a project made on another
 // screen, and over a drawing area smaller than one page.
 TEST_F(ClipboardTest, PastingKeepsEveryObjectOfAProjectMadeOnAnotherScreenInside) {
-    Project src(clip, DIAGRAM_FBD, kNewer);
-    src.Place(300, {100, 100});
-    src.SelectAll();
-    src.ops.OnEditCopy();
+    CopyOneBlock();
     const struct {
         const OtherScreenProject& made;
         QPoint ptPaste;
@@ -875,10 +870,7 @@ TEST_F(ClipboardTest, PastingKeepsEveryObjectOfAProjectMadeOnAnotherScreenInside
 }
 
 TEST_F(ClipboardTest, BadClipboardDataIsRefused) {
-    Project src(clip, DIAGRAM_FBD, kNewer);
-    src.Place(300, {100, 100});
-    src.SelectAll();
-    src.ops.OnEditCopy();
+    CopyOneBlock();
     const DiagramClipData good = *clip.data;
     Project dst(clip, DIAGRAM_FBD, kNewer);
     CBlockObj* mine = dst.Place(300, {300, 300});

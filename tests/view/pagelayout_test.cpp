@@ -35,19 +35,21 @@ TEST(PageLayoutTest, CountsAreClampedToOneToHundredWhileTyping) {
 
 class PageLayoutOkTest : public ::testing::Test {
 protected:
-    PageLayoutOkTest() {
-        doc.m_sizePage = QSize(1000, 800);
-        doc.m_nPageLayout[0] = 2;
-        doc.m_nPageLayout[1] = 2;
-        doc.m_rcExtent = {0, 0, 2000, 1600};
-    }
+    PageLayoutOkTest() { SetTwoByTwoPages(doc, QSize(1000, 800)); }
     // OK with the counts: 1 closes with OK, 0 stays open, -1 closes as cancelled.
-    int Ok(int nAcross, int nDown) {
+    int Ok(int nAcross, int nDown) { return OkOn(doc, nAcross, nDown); }
+    int OkOn(const CDorvaDoc& on, int nAcross, int nDown) {
         data.m_nPagesAcross = nAcross;
         data.m_nPagesDown = nDown;
         bool bCancel = false;
-        if (data.OnOK(doc, ui, &bCancel)) return 1;
+        if (data.OnOK(on, ui, &bCancel)) return 1;
         return bCancel ? -1 : 0;
+    }
+    // OK on the document closes as nResult says (as Ok()), refused with the "fail!!!" text.
+    void ExpectOkOn(const CDorvaDoc& on, int nAcross, int nDown, int nResult, const char* pszWhat) {
+        EXPECT_EQ(OkOn(on, nAcross, nDown), nResult) << pszWhat;
+        EXPECT_EQ(Texts(), nResult == 1 ? std::vector<std::string>{} : std::vector<std::string>{kNotEnough})
+            << pszWhat;
     }
     std::vector<std::string> Texts() {
         std::vector<std::string> texts;
@@ -119,21 +121,12 @@ TEST_F(PageLayoutOkTest, ACommentEndingOnTheNewAreasEdgeFits) {
     };
     for (const auto& c : cases) {
         CDorvaDoc placed{nullptr};
-        placed.m_sizePage = QSize(1000, 800);
-        placed.m_nPageLayout[0] = 2;
-        placed.m_nPageLayout[1] = 2;
-        placed.m_rcExtent = {0, 0, 2000, 1600};
+        SetTwoByTwoPages(placed, QSize(1000, 800));
         if (c.bComment)
             AddComment(placed, c.pt, {60, 14});
         else
             AddBlock(placed, 300, c.pt);
-        data.m_nPagesAcross = c.nAcross;
-        data.m_nPagesDown = c.nDown;
-        bool bCancel = false;
-        const int nResult = data.OnOK(placed, ui, &bCancel) ? 1 : bCancel ? -1 : 0;
-        EXPECT_EQ(nResult, c.nResult) << c.what;
-        EXPECT_EQ(Texts(), c.nResult == 1 ? std::vector<std::string>{} : std::vector<std::string>{kNotEnough})
-            << c.what;
+        ExpectOkOn(placed, c.nAcross, c.nDown, c.nResult, c.what);
     }
 }
 
@@ -175,13 +168,7 @@ TEST_F(PageLayoutOkTest, AGridSmallerThanTheDrawingAreaIsCheckedWhenNoCountShrin
         made.m_sizePage = QSize(1000, 800);
         kMadeOnLargerScreen.GiveTo(made);
         AddBlock(made, 300, c.ptBlock);
-        data.m_nPagesAcross = c.nAcross;
-        data.m_nPagesDown = c.nDown;
-        bool bCancel = false;
-        const int nResult = data.OnOK(made, ui, &bCancel) ? 1 : bCancel ? -1 : 0;
-        EXPECT_EQ(nResult, c.nResult) << c.what;
-        EXPECT_EQ(Texts(), c.nResult == 1 ? std::vector<std::string>{} : std::vector<std::string>{kNotEnough})
-            << c.what;
+        ExpectOkOn(made, c.nAcross, c.nDown, c.nResult, c.what);
     }
 }
 
