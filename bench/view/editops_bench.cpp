@@ -18,9 +18,8 @@ void DragStep(benchmark::State& state) {
     d.editor.m_nEditMode = MODE_DRAG_BLOCKS;
     int nStep = 1;
     for (auto _ : state) {
-        d.editor.MoveSelection(nStep, nStep, 0);
         d.editor.m_ptLast = QPoint(500, 500);
-        d.editor.KeepSelectionInside(QPoint(500 + nStep, 500 + nStep));
+        d.editor.MoveSelectionInside(QPoint(500 + nStep, 500 + nStep), 0);
         nStep = -nStep;
     }
     if (d.doc.m_listLines.size() != 1500) state.SkipWithError("the diagram was not built as intended");

@@ -1,5 +1,7 @@
 #include "model/commentdrawing.h"
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cstdint>
 
@@ -56,4 +58,19 @@ void DrawCommentSelected(const CBlockComment& comment, DeviceContext& dc) {
     DrawComment(comment, dc);
     const DeviceContext::FreshState fresh(dc);
     DrawHandleSquares(dc, comment.GetHandleRects());
+}
+
+int CommentLineCount(const QString& strText) { return int(strText.count(QStringLiteral("\r\n"))) + 1; }
+
+QSize CommentBoxSize(const LogFontRecord& lf, const QString& strText) {
+    // Measured as the comment is drawn: through a device context in its font.
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    DeviceContext dc(painter);
+    dc.SelectFont(CommentFont(lf));
+    const int nHeight = CommentLineCount(strText) * dc.GetTextExtent(strText).height();
+    int nWidth = dc.GetTextExtent(QStringLiteral("Comment")).width();
+    for (const QString& strLine : strText.split(QStringLiteral("\r\n")))
+        nWidth = std::max(nWidth, dc.GetTextExtent(strLine).width());
+    return QSize(nWidth, nHeight);
 }

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <algorithm>
 
 // A rectangle in diagram units with exclusive right and bottom edges, as the
@@ -14,6 +15,7 @@ struct DiagramRect {
     int bottom = 0;
 
     bool IsEmpty() const { return right <= left || bottom <= top; }
+    QSize Size() const { return QSize(right - left, bottom - top); }
     bool PtInRect(QPoint pt) const {
         return pt.x() >= left && pt.x() < right && pt.y() >= top && pt.y() < bottom;
     }

@@ -232,18 +232,22 @@ public:
     // area's edge.
     static QPoint BlockReach(const CBlockObj& block);
     static QPoint CommentReach(const CBlockComment& comment);
+    // How far an object from ptTopLeft to ptReach lies outside the drawing
+    // area on each side (left, top, right, bottom): positive past that side,
+    // zero or less inside. The area holds it when no side is positive.
+    std::array<int, 4> AreaOverrun(QPoint ptTopLeft, QPoint ptReach) const;
     // The farthest reach of the blocks, comments and route points; (0, 0)
     // for an empty diagram.
     QPoint PlacedReach() const;
     // The page counts raised where a placed object lies beyond the last page
     // (to reach / page size + 1, as many pages as hold it); never lowered.
     QSize PagesCovering(int nAcross, int nDown) const;
-    // The page counts a new (pasted or edited) object whose right and bottom
-    // edges lie at ptFar needs when it passes one page or the drawing area
-    // (a project made where pages were smaller): at least ptFar / page size
-    // + 1 across and down, then raised for the other placed objects
-    // (PagesCovering). None when it passes neither.
-    std::optional<QSize> PagesToGrowFor(QPoint ptFar) const;
+    // The page counts a new (pasted or edited) object whose reach is ptReach
+    // needs when it does not lie within one page and the drawing area (a
+    // project made where pages were smaller): at least ptReach / page size
+    // + 1 across and down, as many pages as hold it, then raised for the
+    // other placed objects (PagesCovering). None when it lies within both.
+    std::optional<QSize> PagesToGrowFor(QPoint ptReach) const;
     // Sets the page counts, raised first as far as the placed objects need
     // (PagesCovering), and makes the drawing area counts x page size. Every
     // place that sets the drawing area to pages x page size goes through it,
@@ -296,6 +300,12 @@ public:
     void SimplifyLineRoute(CConnectLineObj* pLine);
     static bool IsRouteLoop(QPoint q0, QPoint q1, QPoint q2, QPoint q3, QPoint ptLast, QPoint ptFirst);
     void AutoRouteLine(CConnectLineObj* pLine);
+    // Pulls the bends of a route inside the drawing area, kRouteMargin units
+    // from its edges (or as far out as the route's own ends lie, so that its
+    // segments stay vertical and horizontal); the ends stay on their pins.
+    void KeepRouteInside(CConnectLineObj* pLine) const;
+    // A bend this near the area's edge is where a selected line may still move.
+    static constexpr int kRouteMargin = 3;
 
     // The undo store; made by the undo code on first use.
     std::unique_ptr<CUndoStore> m_pUndo;

@@ -34,6 +34,11 @@ QPoint CDorvaDoc::CommentReach(const CBlockComment& comment) {
     return comment.m_ptPos + QPoint(comment.m_sizeBox.width() - 1, comment.m_sizeBox.height() - 1);
 }
 
+std::array<int, 4> CDorvaDoc::AreaOverrun(QPoint ptTopLeft, QPoint ptReach) const {
+    return {m_rcExtent.left - ptTopLeft.x(), m_rcExtent.top - ptTopLeft.y(),
+            ptReach.x() - m_rcExtent.right + 1, ptReach.y() - m_rcExtent.bottom + 1};
+}
+
 QPoint CDorvaDoc::PlacedReach() const {
     QPoint ptReach(0, 0);
     const auto extend = [&ptReach](QPoint pt) {
@@ -53,13 +58,13 @@ QSize CDorvaDoc::PagesCovering(int nAcross, int nDown) const {
                  PagesHolding(nDown, ptReach.y(), page.height()));
 }
 
-std::optional<QSize> CDorvaDoc::PagesToGrowFor(QPoint ptFar) const {
+std::optional<QSize> CDorvaDoc::PagesToGrowFor(QPoint ptReach) const {
     const QSize page = GridPageSize();
-    if (ptFar.x() <= page.width() && ptFar.y() <= page.height() && ptFar.x() <= m_rcExtent.right &&
-        ptFar.y() <= m_rcExtent.bottom)
+    if (ptReach.x() < page.width() && ptReach.y() < page.height() && ptReach.x() < m_rcExtent.right &&
+        ptReach.y() < m_rcExtent.bottom)
         return std::nullopt;
-    return PagesCovering(std::max(m_nPageLayout[0], ptFar.x() / page.width() + 1),
-                         std::max(m_nPageLayout[1], ptFar.y() / page.height() + 1));
+    return PagesCovering(std::max(m_nPageLayout[0], ptReach.x() / page.width() + 1),
+                         std::max(m_nPageLayout[1], ptReach.y() / page.height() + 1));
 }
 
 void CDorvaDoc::SetPageGrid(int nAcross, int nDown) {

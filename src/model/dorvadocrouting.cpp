@@ -2,6 +2,8 @@
 // rebuilding a route that has run into a loop.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
@@ -13,6 +15,18 @@ int Half(int v) { return v / 2; }
 
 bool IsOutputPin(int pin) { return pin >= 10 && pin <= 19; }
 bool IsInputPin(int pin) { return pin >= 0 && pin <= 9; }
+
+// Drops the middle of three points on one vertical or horizontal; this also
+// drops a point where the route doubles back along the same line.
+void DropInlinePoints(std::vector<QPoint>& p) {
+    for (size_t i = 0; i + 2 < p.size();) {
+        if ((p[i].x() == p[i + 1].x() && p[i].x() == p[i + 2].x()) ||
+            (p[i].y() == p[i + 1].y() && p[i].y() == p[i + 2].y()))
+            p.erase(p.begin() + i + 1);
+        else
+            ++i;
+    }
+}
 
 }  // namespace
 
@@ -52,6 +66,7 @@ void CDorvaDoc::MoveLineEnd(CConnectLineObj* line, int x, int y, int atSource, i
     }
     RouteLineEnd(line, atSource, endKind);
     SimplifyLineRoute(line);
+    KeepRouteInside(line);
 }
 
 void CDorvaDoc::RouteLineEnd(CConnectLineObj* line, int atSource, int endKind) {
@@ -89,15 +104,7 @@ void CDorvaDoc::SimplifyLineRoute(CConnectLineObj* line) {
     if (!line) return;
     std::vector<QPoint>& p = line->m_route;
 
-    // Drop the middle of three points on one vertical or horizontal; this also
-    // drops a point where the route doubles back along the same line.
-    for (size_t i = 0; i + 2 < p.size();) {
-        if ((p[i].x() == p[i + 1].x() && p[i].x() == p[i + 2].x()) ||
-            (p[i].y() == p[i + 1].y() && p[i].y() == p[i + 2].y()))
-            p.erase(p.begin() + i + 1);
-        else
-            ++i;
-    }
+    DropInlinePoints(p);
 
     if (p.size() > 6) {
         const size_t n = p.size();
@@ -198,4 +205,32 @@ void CDorvaDoc::AutoRouteLine(CConnectLineObj* line) {
     route.push_back(line->m_ptStart);
     route.insert(route.end(), bends.begin(), bends.end());
     route.push_back(line->m_ptEnd);
+    KeepRouteInside(line);
+}
+
+void CDorvaDoc::KeepRouteInside(CConnectLineObj* line) const {
+    if (!line || line->m_route.size() < 3) return;
+    // A document without a drawing area yet (one being built) has nothing to keep inside.
+    if (m_rcExtent.right - m_rcExtent.left <= 2 * kRouteMargin ||
+        m_rcExtent.bottom - m_rcExtent.top <= 2 * kRouteMargin)
+        return;
+    std::vector<QPoint>& route = line->m_route;
+    const QPoint first = route.front();
+    const QPoint last = route.back();
+    // One clamp per axis for every bend: two bends on one vertical (or
+    // horizontal) stay on one, so the route stays orthogonal.
+    const auto range = [](int nLow, int nHigh, int a, int b) {
+        return std::pair(std::min({nLow, a, b}), std::max({nHigh, a, b}));
+    };
+    const auto [xLow, xHigh] =
+        range(m_rcExtent.left + kRouteMargin, m_rcExtent.right - kRouteMargin, first.x(), last.x());
+    const auto [yLow, yHigh] =
+        range(m_rcExtent.top + kRouteMargin, m_rcExtent.bottom - kRouteMargin, first.y(), last.y());
+    bool bClamped = false;
+    for (size_t i = 1; i + 1 < route.size(); ++i) {
+        const QPoint pt(std::clamp(route[i].x(), xLow, xHigh), std::clamp(route[i].y(), yLow, yHigh));
+        bClamped |= pt != route[i];
+        route[i] = pt;
+    }
+    if (bClamped) DropInlinePoints(route);
 }

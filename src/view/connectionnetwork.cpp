@@ -401,6 +401,8 @@ void CViewEditOps::TidyDraggedRoute(CConnectLineObj& line) {
         r[1] = QPoint(x1r, y1);
         r[4] = QPoint(x4r, y2);
     }
+    // A bend pulled back beside an end near the area's edge stays inside.
+    Doc().KeepRouteInside(&line);
     Host().InvalidateView();
 }
 

@@ -11,6 +11,7 @@
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
 #include "view/crossingindex.h"
+#include "view/moveroom.h"
 #include "view/pairresolution.h"
 #include "view/restoreonexit.h"
 #include "view/segmentrect.h"
@@ -182,15 +183,29 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector) const {
     const auto isBlocked = [&](QPoint offset) {
         return taken ? taken->IsMarked(std::abs(offset.x()), offset.y()) : IsSpotBlocked(connector, offset);
     };
-    int nTry = 0;
-    QPoint offset;
-    while (nTry <= kLastTry && isBlocked(offset)) {
-        ++nTry;
-        offset = NextSpotOffset(connector, nTry);
+    const auto freeOffset = [&](const auto& blocked) -> std::optional<QPoint> {
+        QPoint offset;
+        for (int nTry = 0; nTry <= kLastTry; offset = NextSpotOffset(connector, ++nTry))
+            if (!blocked(offset)) return offset;
+        return std::nullopt;
+    };
+    std::optional<QPoint> offset = freeOffset(isBlocked);
+    if (!offset) {
+        // Every spot is taken. Where the first spot lies past the area's edge
+        // (beside a block at the edge, where every spot of the table lies
+        // out), the search starts again from the nearest place inside.
+        const MoveRoom room = MoveRoom::OfBlock(connector, Doc().m_rcExtent.Size());
+        const QPoint ptInside = room.Nearest(connector.m_ptPos);
+        if (ptInside != connector.m_ptPos) {
+            const QPoint shift = ptInside - connector.m_ptPos;
+            connector.m_ptPos += shift;
+            connector.m_ptOrigPos += shift;
+            offset = freeOffset([&](QPoint o) { return IsSpotBlocked(connector, o); });
+        }
     }
-    if (nTry > kLastTry) offset = QPoint();
-    connector.m_ptPos += kSpotStep * offset;
-    connector.m_ptOrigPos += kSpotStep * offset;
+    const QPoint shift = kSpotStep * offset.value_or(QPoint());
+    connector.m_ptPos += shift;
+    connector.m_ptOrigPos += shift;
 }
 
 void CViewEditOps::SeparateConnection(CConnectLineObj& line) {

@@ -1,12 +1,9 @@
 #include "view/inscommentsdata.h"
 
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 #include "model/commentdrawing.h"
-#include "platform/dc.h"
 
 namespace {
 
@@ -16,8 +13,6 @@ LogFontRecord ZeroFont() {
     lf.lfFaceName.fill(0);
     return lf;
 }
-
-const QString kLineSeparator = QStringLiteral("\r\n");
 
 }  // namespace
 
@@ -31,20 +26,11 @@ void CInsCommentsData::OnInitDialog() {
 void CInsCommentsData::OnOK() {
     m_crColor = m_crWorkColor;
     m_lfFont = m_lfWorkFont;
-    // Measured as the comment is drawn: through a device context in its font.
-    QImage image(1, 1, QImage::Format_RGB32);
-    QPainter painter(&image);
-    DeviceContext dc(painter);
-    dc.SelectFont(CommentFont(m_lfFont));
     m_nLineCount = CommentLineCount(m_strText);
-    m_nHeight = m_nLineCount * dc.GetTextExtent(m_strText).height();
-    int nWidth = dc.GetTextExtent(QStringLiteral("Comment")).width();
-    for (const QString& strLine : m_strText.split(kLineSeparator))
-        nWidth = std::max(nWidth, dc.GetTextExtent(strLine).width());
-    m_nWidth = nWidth;
+    const QSize size = CommentBoxSize(m_lfFont, m_strText);
+    m_nWidth = size.width();
+    m_nHeight = size.height();
 }
-
-int CommentLineCount(const QString& strText) { return int(strText.count(kLineSeparator)) + 1; }
 
 QFont FontFromLogFont(const LogFontRecord& lf, int nDpi) {
     QFont font(lf.FaceName());

@@ -30,9 +30,6 @@ public:
     LogFontRecord m_lfWorkFont;  // the font the Font... dialog works on
 };
 
-// The lines of an edit without word wrap: one more than its line separators.
-int CommentLineCount(const QString& strText);
-
 // A comment font as the font dialog shows it (point size at the resolution
 // nDpi), and back: the character height becomes a negative height in pixels,
 // as the font dialog of the original stored it.

@@ -650,18 +650,33 @@ QPoint CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
     const QPoint ptTarget = editor.m_ptLastDown == QPoint(0, 0) ? ptCorner : editor.m_ptLastDown;
     editor.m_ptLast = ptTarget;
     editor.MoveSelection(ptTarget.x() - ptCorner.x(), ptTarget.y() - ptCorner.y(), 0);
-    editor.KeepSelectionInside(ptTarget);
+    // A point clicked near the left or top edge puts the objects right of and
+    // below the move rule's margins there, so that they lie inside and move.
+    const CViewEditor::Overrun overrun = editor.SelectionOverrun();
+    editor.MoveSelection(std::max(0, overrun[0]), std::max(0, overrun[1]), 0);
 
-    QPoint ptFar(0, 0);
-    auto extendFar = [&](int x, int y) { ptFar = QPoint(std::max(ptFar.x(), x), std::max(ptFar.y(), y)); };
-    for (const CBlockObj* p : editor.SelectedBlocks())
-        extendFar(p->m_ptPos.x() + p->m_nWidth, p->m_ptPos.y() + p->m_nHeight);
+    // How far the pasted objects reach, by the rule the page grid holds them to.
+    QPoint ptReach(0, 0);
+    const auto extend = [&ptReach](QPoint pt) {
+        ptReach = QPoint(std::max(ptReach.x(), pt.x()), std::max(ptReach.y(), pt.y()));
+    };
+    for (const CBlockObj* p : editor.SelectedBlocks()) extend(CDorvaDoc::BlockReach(*p));
     for (const CConnectLineObj* p : editor.SelectedLines())
         if (p->m_pSrc && p->m_pDst)
-            for (const QPoint& pt : p->m_route) extendFar(pt.x(), pt.y());
-    for (const CBlockComment* p : editor.SelectedComments())
-        extendFar(p->m_ptPos.x() + p->m_sizeBox.width(), p->m_ptPos.y() + p->m_sizeBox.height());
-    return ptFar;
+            for (const QPoint& pt : p->m_route) extend(pt);
+    for (const CBlockComment* p : editor.SelectedComments()) extend(CDorvaDoc::CommentReach(*p));
+    return ptReach;
+}
+
+void CViewEditOps::PullPastedFromEdges() {
+    // The grid holds the pasted objects; one lying within the move rule's
+    // margin of the right or bottom edge comes those few units inside, unless
+    // the selection is too wide or high for the margins on both sides.
+    CViewEditor& editor = Editor();
+    const CViewEditor::Overrun overrun = editor.SelectionOverrun();
+    const int dx = overrun[2] > 0 && overrun[0] + overrun[2] <= 0 ? -overrun[2] : 0;
+    const int dy = overrun[3] > 0 && overrun[1] + overrun[3] <= 0 ? -overrun[3] : 0;
+    editor.MoveSelection(dx, dy, 0);
 }
 
 void CViewEditOps::GrowPages(const std::optional<QSize>& pages) {
@@ -707,9 +722,9 @@ void CViewEditOps::OnEditPaste() {
     const size_t nLines = doc.m_listLines.size();
     const size_t nComments = doc.m_listComments.size();
 
-    const QPoint ptFar = InsertPasted(pasted, bTransferLines);
+    const QPoint ptReach = InsertPasted(pasted, bTransferLines);
 
-    const std::optional<QSize> pages = doc.PagesToGrowFor(ptFar);
+    const std::optional<QSize> pages = doc.PagesToGrowFor(ptReach);
     if (pages && int64_t(pages->width()) * pages->height() > kMaxPages) {
         editor.DeselectAll();
         doc.m_listObjects.Truncate(nObjects);
@@ -729,6 +744,7 @@ void CViewEditOps::OnEditPaste() {
         return;
     }
     GrowPages(pages);
+    PullPastedFromEdges();
     doc.TakeUndoSnapshot();
     doc.SetModifiedFlag(true);
 }

@@ -8,6 +8,7 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
+#include "view/moveroom.h"
 #include "view/pagelayoutdata.h"
 #include "view/pairresolution.h"
 #include "view/vieweditops.h"
@@ -152,6 +153,15 @@ void CViewEditOps::AlignSelection(int nHow) {
     const auto coordinate = [nHow](QPoint pt) { return nHow == 0 ? pt.x() : pt.y(); };
     const int nReference = coordinate(blocks.front()->m_ptPos);
 
+    // An object that the reference would take past the area's edge stops at
+    // the last place the move rule lets it lie.
+    const QSize area = Doc().m_rcExtent.Size();
+    const auto deltaInside = [&](QPoint pos, const MoveRoom& room) {
+        const QPoint target =
+            room.Nearest(nHow == 0 ? QPoint(nReference, pos.y()) : QPoint(pos.x(), nReference));
+        return coordinate(target) - coordinate(pos);
+    };
+
     // Each block and comment moves alone, so that only its own lines follow it.
     editor.DeselectAll();
     bool bMoved = false;
@@ -160,14 +170,14 @@ void CViewEditOps::AlignSelection(int nHow) {
         bMoved = true;
     };
     for (CBlockObj* pBlock : blocks) {
-        const int nDelta = nReference - coordinate(pBlock->m_ptPos);
+        const int nDelta = deltaInside(pBlock->m_ptPos, MoveRoom::OfBlock(*pBlock, area));
         if (nDelta == 0) continue;
         editor.SelectBlock(*pBlock);
         moveBy(nDelta);
         editor.UnselectBlock(*pBlock);
     }
     for (CBlockComment* pComment : comments) {
-        const int nDelta = nReference - coordinate(pComment->m_ptPos);
+        const int nDelta = deltaInside(pComment->m_ptPos, MoveRoom::OfComment(pComment->m_sizeBox, area));
         if (nDelta == 0) continue;
         editor.SelectComment(*pComment);
         moveBy(nDelta);

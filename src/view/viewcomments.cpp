@@ -1,9 +1,9 @@
 // Comments: insert-comment mode, new comments at a click, and the comment
 // sheet's results.
-#include <QFontMetrics>
 #include <algorithm>
 
 #include "model/blockcomment.h"
+#include "model/commentdrawing.h"
 #include "model/dorvadoc.h"
 #include "view/inscommentsdata.h"
 #include "view/vieweditops.h"
@@ -32,10 +32,10 @@ void CViewEditOps::OnInsertComments() {
 std::unique_ptr<CBlockComment> CViewEditOps::CreateComment(QPoint pt) {
     auto pComment = std::make_unique<CBlockComment>();
     // 12 points at the window's resolution; the box is the size of the
-    // comment's text in the window's font.
+    // comment's text in the font it is drawn in, as its sheet measures it, so
+    // the text fits the box and OK with the text unchanged keeps the size.
     pComment->m_logFont.lfHeight = MulDiv(12, Host().LogicalDpiY(), 72);
-    const QFontMetrics metrics(Host().ViewFont());
-    pComment->m_sizeBox = QSize(metrics.horizontalAdvance(pComment->m_strText), metrics.height());
+    pComment->m_sizeBox = CommentBoxSize(pComment->m_logFont, pComment->m_strText);
     if (!ClampIntoBase(pt, &pComment->m_sizeBox)) return nullptr;
     pComment->m_ptPos = pt;
     pComment->m_ptOrigPos = pt;
@@ -100,6 +100,5 @@ void CViewEditOps::DeleteComment(CBlockComment& comment) {
 }
 
 void CViewEditOps::GrowPagesToFit(const CBlockComment& comment) {
-    GrowPages(Doc().PagesToGrowFor(comment.m_ptPos +
-                                   QPoint(comment.m_sizeBox.width(), comment.m_sizeBox.height())));
+    GrowPages(Doc().PagesToGrowFor(CDorvaDoc::CommentReach(comment)));
 }

@@ -2,6 +2,7 @@
 // routes, the drawing-base check and the undo-snapshot rule.
 #include <qnamespace.h>
 
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -56,7 +57,6 @@ void CViewEditOps::MergeMovedLines() { MergeAtSharedPins(MarkedLines()); }
 
 void CViewEditOps::FinishMove() {
     CViewEditor& editor = Editor();
-    editor.m_nEditMode = MODE_SELECT;
     const std::vector<CConnectLineObj*> lines = MarkedLines();
     for (CConnectLineObj* pLine : lines) TidyDraggedRoute(*pLine);
     MergeAtSharedPins(lines);
@@ -76,17 +76,24 @@ void CViewEditOps::FinishMove() {
 
 int CViewEditOps::CheckSelectionInBase() {
     CViewEditor& editor = Editor();
-    const DiagramRect& base = Doc().m_rcExtent;
-    auto outside = [&base](QPoint pos, QSize size) {
-        return !base.PtInRect(pos) || !base.PtInRect(pos + QPoint(size.width(), size.height()));
+    const CDorvaDoc& doc = Doc();
+    // Put back only an object the move took further outside the drawing
+    // area than it lay at its drag start: a click that moved nothing, or a
+    // move that brings an object from an older file nearer, is no fault.
+    const auto movedOut = [&doc](QPoint pos, QPoint start, QPoint reachFromPos) {
+        const std::array<int, 4> now = doc.AreaOverrun(pos, pos + reachFromPos);
+        const std::array<int, 4> before = doc.AreaOverrun(start, start + reachFromPos);
+        for (size_t i = 0; i < now.size(); ++i)
+            if (now[i] > 0 && now[i] > before[i]) return true;
+        return false;
     };
     bool bBlockOutside = false;
     for (const CBlockObj* p : editor.SelectedBlocks())
-        bBlockOutside |= outside(p->m_ptPos, QSize(p->m_nWidth, p->m_nHeight));
+        bBlockOutside |= movedOut(p->m_ptPos, p->m_ptOrigPos, CDorvaDoc::BlockReach(*p) - p->m_ptPos);
     bool bCommentOutside = false;
     if (!bBlockOutside)
         for (const CBlockComment* p : editor.SelectedComments())
-            bCommentOutside |= outside(p->m_ptPos, p->m_sizeBox);
+            bCommentOutside |= movedOut(p->m_ptPos, p->m_ptOrigPos, CDorvaDoc::CommentReach(*p) - p->m_ptPos);
     if (!bBlockOutside && !bCommentOutside) return 0;
 
     const std::vector<CBlockObj*> blocks = editor.SelectedBlocks();

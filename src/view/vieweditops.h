@@ -179,13 +179,15 @@ public:
     bool IsSegmentTooClose(int x, const CConnectLineObj& line) const;
     // Junction dots of the lines a move step marked, merged at shared pins.
     void MergeMovedLines() override;
-    // The release that ends a block or comment drag: tidied routes, the
+    // The release that ends a block or comment drag (in select mode, or in
+    // place mode over a block): tidied routes, the
     // drawing-base check, and an undo snapshot when something moved 10 units
     // or more from where the drag began.
     void FinishMove() override;
-    // Puts the selection back to its drag start when a selected block (else a
-    // selected comment) lies outside the drawing base, with the beep and
-    // message 339; 1 when it did.
+    // Puts the selection back to its drag start when the move took a selected
+    // block (else a selected comment) outside the drawing area, or further
+    // outside than it lay at its drag start, with the beep and message 339;
+    // 1 when it did.
     int CheckSelectionInBase();
     // A block back at its drag start, the ends of its lines on its pins.
     void RestoreDragStart(CBlockObj& block);
@@ -480,8 +482,13 @@ private:
     // The count, name, memory, per-type and message-text number limits; false
     // after the refusal's message.
     bool CheckPasteLimits(const PastedLists& pasted);
-    // Inserts the checked objects and selects them; the far corner of what was pasted.
+    // Inserts the checked objects and selects them, at the last clicked point
+    // and right of and below the move rule's margins; how far what was
+    // pasted reaches (CDorvaDoc::BlockReach, CommentReach, route points).
     QPoint InsertPasted(PastedLists& pasted, bool bTransferLines);
+    // After the grid grew for a paste: pasted objects within the move rule's
+    // margin of the right or bottom edge come the few units inside.
+    void PullPastedFromEdges();
     // The page grid grown for a pasted or edited object
     // (CDorvaDoc::PagesToGrowFor) and the scroll sizes; nothing without one.
     void GrowPages(const std::optional<QSize>& pages);

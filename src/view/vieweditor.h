@@ -119,7 +119,17 @@ public:
 
     // ---- Moving (arrow keys and drags).
     void MoveSelection(int dx, int dy, int nKey);
-    void KeepSelectionInside(QPoint pt);
+    // How far the selection, with the lines a move of it takes along, lies
+    // past the move rule's margins on each side (left, top, right, bottom;
+    // MoveRoom): positive where it lies past one.
+    using Overrun = std::array<int, 4>;
+    Overrun SelectionOverrun() const;
+    // Undoes the last step (moves back by m_ptLast - pt) when it took the
+    // selection further past a margin than it lay before the step.
+    void KeepSelectionInside(QPoint pt, const Overrun& before);
+    // One step of a drag or an arrow key: moves the selection from m_ptLast
+    // to pt, kept inside as above.
+    void MoveSelectionInside(QPoint pt, int nKey);
     void OffsetLine(CConnectLineObj& line, int dx, int dy, bool bInnerOnly);
 
     // ---- The context blocks see while they are drawn or created.
@@ -181,6 +191,8 @@ private:
     void ToggleLine(CConnectLineObj& line);
     void ToggleComment(CBlockComment& comment);
     void SaveDragStarts();
+    // A selected block or comment lies away from its drag start.
+    bool SelectionMoved() const;
 
     CDorvaDoc& m_doc;
     IViewHost& m_host;

@@ -38,11 +38,12 @@ void CViewEditOps::DragLine(QPoint pt, QPoint ptLast) {
     ed.m_nSegmentKind = nKind;
     const int dx = pt.x() - ptLast.x();
     const int dy = pt.y() - ptLast.y();
+    const CViewEditor::Overrun before = ed.SelectionOverrun();
     if (nKind == kSegmentVertical || nKind == kSegmentHorizontal)
         DragLineSegment(dx, dy, *pLine, 0);
     else
         ed.MoveSelection(dx, dy, 0);  // an end segment moves the whole selection
-    ed.KeepSelectionInside(pt);
+    ed.KeepSelectionInside(pt, before);
 }
 
 void CViewEditOps::FinishLineDrag(QPoint pt) {

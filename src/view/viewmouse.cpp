@@ -52,6 +52,8 @@ void CViewEditor::OnLButtonDown(QPoint pt, MouseKeys keys, bool bInClient) {
             m_nEditMode = ClickSelect(pt, keys.bCtrl);
             break;
         case MODE_PLACE_BLOCK:
+            // A press on a block may drag the selection: it starts from here.
+            SaveDragStarts();
             if (!m_pOps->PlaceBlockClick(pt)) m_nEditMode = MODE_SELECT;
             break;
         case MODE_CONNECT:
@@ -79,6 +81,8 @@ void CViewEditor::OnLButtonUp(QPoint pt, MouseKeys keys) {
         case MODE_CONNECT:
             if (m_nEditMode == MODE_PLACE_BLOCK) {
                 m_host.ReleaseCursorClip();
+                // A drag of the selection ends as one in select mode does.
+                if (!m_bPinDrag && SelectionMoved()) m_pOps->FinishMove();
                 m_pCurBlock = nullptr;
                 DeselectAll();
             }
@@ -350,7 +354,7 @@ void CViewEditor::OnMouseMove(QPoint pt, QPoint ptDevice, MouseKeys keys, bool b
                 followConnection();
             } else if (m_doc.HitTestObject(pt.x(), pt.y())) {
                 m_host.SetViewCursor(ViewCursor::kArrow);
-                if (keys.bLeft) MoveSelection(pt.x() - m_ptLast.x(), pt.y() - m_ptLast.y(), 0);
+                if (keys.bLeft) MoveSelectionInside(pt, 0);
             } else {
                 m_host.SetViewCursor(ViewCursor::kPlaceBlock);
             }
@@ -367,8 +371,7 @@ void CViewEditor::OnMouseMove(QPoint pt, QPoint ptDevice, MouseKeys keys, bool b
         case MODE_DRAG_BLOCKS:
         case MODE_DRAG_COMMENTS:
             if (keys.bLeft) {
-                MoveSelection(pt.x() - m_ptLast.x(), pt.y() - m_ptLast.y(), 0);
-                KeepSelectionInside(pt);
+                MoveSelectionInside(pt, 0);
                 Repaint();
             }
             break;
@@ -441,8 +444,7 @@ void CViewEditor::OnKeyDown(int nKey, bool bCtrl) {
             const int dx = nKey == Qt::Key_Left ? -1 : nKey == Qt::Key_Right ? 1 : 0;
             const int dy = nKey == Qt::Key_Up ? -1 : nKey == Qt::Key_Down ? 1 : 0;
             const QPoint ptNew = m_ptLast + QPoint(dx, dy);
-            MoveSelection(dx, dy, nKey);
-            KeepSelectionInside(ptNew);
+            MoveSelectionInside(ptNew, nKey);
             Repaint();
             m_ptLast = ptNew;
             break;

@@ -1,6 +1,8 @@
 // Moving the selection of the diagram view by mouse drags and arrow keys,
 // with the lines attached to the moved blocks, and keeping it inside the
 // drawing.
+#include <algorithm>
+#include <climits>
 #include <unordered_set>
 
 #include "model/blockcomment.h"
@@ -8,6 +10,7 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "view/lineindex.h"
+#include "view/moveroom.h"
 #include "view/vieweditor.h"
 
 void CViewEditor::OffsetLine(CConnectLineObj& line, int dx, int dy, bool bInnerOnly) {
@@ -77,29 +80,39 @@ void CViewEditor::MoveSelection(int dx, int dy, int nKey) {
     if (!m_selBlocks.empty() || !m_selLines.empty() || !m_selComments.empty()) m_doc.SetModifiedFlag(true);
 }
 
-void CViewEditor::KeepSelectionInside(QPoint pt) {
-    const int nWidth = m_doc.m_rcExtent.right - m_doc.m_rcExtent.left;
-    const int nHeight = m_doc.m_rcExtent.bottom - m_doc.m_rcExtent.top;
-    bool bOutside = false;
-    for (const CBlockObj* p : m_selBlocks) {
-        const int x = p->m_ptPos.x();
-        const int y = p->m_ptPos.y();
-        const int mLeft = p->m_nInputCount > 0 ? 5 : 4;
-        const int mRight = p->m_nOutputCount > 0 ? 5 : 4;
-        if (x - mLeft <= 0 || y - 12 <= 0 || x + p->m_nWidth + mRight >= nWidth ||
-            y + p->m_nHeight + 4 >= nHeight)
-            bOutside = true;
-    }
-    for (const CConnectLineObj* p : m_selLines)
-        for (const QPoint& q : p->m_route)
-            if (q.x() - 2 <= 0 || q.y() - 2 <= 0 || q.x() + 2 >= nWidth || q.y() + 2 >= nHeight)
-                bOutside = true;
-    for (const CBlockComment* p : m_selComments) {
-        const int x = p->m_ptPos.x();
-        const int y = p->m_ptPos.y();
-        if (x - 4 <= 0 || y - 12 <= 0 || x + p->m_sizeBox.width() + 4 >= nWidth ||
-            y + p->m_sizeBox.height() + 4 >= nHeight)
-            bOutside = true;
-    }
-    if (bOutside) MoveSelection(m_ptLast.x() - pt.x(), m_ptLast.y() - pt.y(), 0);
+CViewEditor::Overrun CViewEditor::SelectionOverrun() const {
+    const QSize area = m_doc.m_rcExtent.Size();
+    Overrun overrun;
+    overrun.fill(INT_MIN);
+    const auto extend = [&overrun](const MoveRoom& room, QPoint pt) {
+        const std::array<int, 4> sides = room.Overrun(pt);
+        for (size_t i = 0; i < sides.size(); ++i) overrun[i] = std::max(overrun[i], sides[i]);
+    };
+    for (const CBlockObj* p : m_selBlocks) extend(MoveRoom::OfBlock(*p, area), p->m_ptPos);
+    // The lines a move takes along: the selected ones and those at a selected
+    // block (a line between two selected blocks moves whole, bends and all).
+    const std::unordered_set<const CBlockObj*> blocks(m_selBlocks.begin(), m_selBlocks.end());
+    const std::unordered_set<const CConnectLineObj*> lines(m_selLines.begin(), m_selLines.end());
+    const MoveRoom routeRoom = MoveRoom::OfRoutePoint(area);
+    for (const auto& p : m_doc.m_listLines)
+        if (lines.count(p.get()) || blocks.count(p->m_pSrc) || blocks.count(p->m_pDst))
+            for (const QPoint& q : p->m_route) extend(routeRoom, q);
+    for (const CBlockComment* p : m_selComments) extend(MoveRoom::OfComment(p->m_sizeBox, area), p->m_ptPos);
+    return overrun;
+}
+
+void CViewEditor::KeepSelectionInside(QPoint pt, const Overrun& before) {
+    // Only a step further past a margin goes back: a selection that already
+    // lies past one (a file from a larger area, an object on its edge) may
+    // move along it and back inside.
+    const Overrun after = SelectionOverrun();
+    bool bFurtherOut = false;
+    for (size_t i = 0; i < after.size(); ++i) bFurtherOut |= after[i] > 0 && after[i] > before[i];
+    if (bFurtherOut) MoveSelection(m_ptLast.x() - pt.x(), m_ptLast.y() - pt.y(), 0);
+}
+
+void CViewEditor::MoveSelectionInside(QPoint pt, int nKey) {
+    const Overrun before = SelectionOverrun();
+    MoveSelection(pt.x() - m_ptLast.x(), pt.y() - m_ptLast.y(), nKey);
+    KeepSelectionInside(pt, before);
 }

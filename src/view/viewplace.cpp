@@ -1,11 +1,13 @@
 // Placing a block from the palette: the placement rule, the admission checks
 // and the type-code factory of the view.
+#include <algorithm>
 #include <new>
 
 #include "model/blockfactory.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
+#include "view/moveroom.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewplacelimits.h"
@@ -31,11 +33,14 @@ bool CViewEditOps::ClampIntoBase(QPoint& pt, const QSize* pSize) {
             LoadText(PlaceLimits::kStrOutsideBase, PlaceLimits::EnglishText(PlaceLimits::kStrOutsideBase)));
         return false;
     }
-    const DiagramRect inner =
-        pSize ? DiagramRect{base.left + pSize->width() / 2, base.top + pSize->height(),
-                            base.right - pSize->width(), base.bottom - pSize->height() - 10}
-              : DiagramRect{base.left + kMarginSide, base.top + kMarginSide, base.right - kMarginSide,
-                            base.bottom - kMarginBottom};
+    // A sized object (a comment) is pulled where the move rule holds it
+    // inside, so that it can be selected and moved like any other.
+    const MoveRoom room = pSize ? MoveRoom::OfComment(*pSize, base.Size()) : MoveRoom();
+    const DiagramRect inner = pSize ? DiagramRect{base.left + std::max(pSize->width() / 2, room.nLeft),
+                                                  base.top + std::max(pSize->height(), room.nTop),
+                                                  base.left + room.nRight, base.bottom - pSize->height() - 10}
+                                    : DiagramRect{base.left + kMarginSide, base.top + kMarginSide,
+                                                  base.right - kMarginSide, base.bottom - kMarginBottom};
     if (inner.PtInRect(pt)) return true;
     // Band by band, each edge inclusive.
     if (base.left <= pt.x() && pt.x() <= inner.left) pt.setX(inner.left);

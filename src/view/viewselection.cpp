@@ -121,6 +121,13 @@ void CViewEditor::SaveDragStarts() {
     for (CBlockComment* p : m_selComments) p->m_ptOrigPos = p->m_ptPos;
 }
 
+bool CViewEditor::SelectionMoved() const {
+    return std::any_of(m_selBlocks.begin(), m_selBlocks.end(),
+                       [](const CBlockObj* p) { return p->m_ptPos != p->m_ptOrigPos; }) ||
+           std::any_of(m_selComments.begin(), m_selComments.end(),
+                       [](const CBlockComment* p) { return p->m_ptPos != p->m_ptOrigPos; });
+}
+
 // ---- Lookups
 
 CBlockObj* CViewEditor::FindBlockByNumber(int nNumber) const {

@@ -43,19 +43,7 @@ protected:
         pDoc->AddObject(std::move(pBlock));
         pView->viewport()->update();
 
-        // A page at a click into the trough right of the handle; a line at a
-        // click on the right arrow once the handle covers that place.
-        QScrollBar* pBar = pView->horizontalScrollBar();
-        for (int i = 0; i < 100 && pBar->value() < pBar->maximum(); ++i) {
-            const int nBefore = pBar->value();
-            ASSERT_TRUE(ClickByX(*pBar, QPoint(pBar->width() - 30, pBar->height() / 2)));
-            Settle();
-            if (pBar->value() == nBefore) {
-                ASSERT_TRUE(ClickByX(*pBar, QPoint(pBar->width() - 4, pBar->height() / 2)));
-                Settle();
-            }
-        }
-        ASSERT_EQ(pBar->value(), pBar->maximum());
+        ASSERT_NO_FATAL_FAILURE(ScrollRightByX(*pView->horizontalScrollBar()));
     }
 
     // F9 and a click at a document point of the scrolled view.
@@ -116,8 +104,8 @@ TEST_F(XPageLayout, ACommentAtTheRightEdgeKeepsTheCountsTyped) {
     const QSize page = pDoc->m_sizePage;
     ClickCommentIn(QPoint(page.width() - 3, 300));
     const CBlockComment& comment = *pDoc->m_listComments.back();
-    ASSERT_EQ(comment.m_ptPos.x() + comment.m_sizeBox.width(), page.width())
-        << "the comment's box ends on the drawing area's right edge";
+    ASSERT_EQ(comment.m_ptPos.x() + comment.m_sizeBox.width() + 5, page.width())
+        << "the comment's box ends 5 units inside the drawing area's right edge";
 
     const struct { int nAcross, nDown; } grids[] = {{1, 2}, {2, 1}, {2, 2}, {1, 1}};
     for (const auto& g : grids) {

@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QRegion>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,6 +183,36 @@ protected:
     // the program has seen the press and the release.
     static bool ClickByX(const QWidget& widget, QPoint pt) {
         return XTestMouse(X11Connection()).Click(widget.mapToGlobal(pt));
+    }
+
+    // A horizontal scroll bar taken to its right end with clicks: a page at a
+    // click into the trough right of the handle, a line at a click on the
+    // right arrow once the handle covers that place.
+    static void ScrollRightByX(const QScrollBar& bar) {
+        for (int i = 0; i < 100 && bar.value() < bar.maximum(); ++i) {
+            const int nBefore = bar.value();
+            ASSERT_TRUE(ClickByX(bar, QPoint(bar.width() - 30, bar.height() / 2)));
+            Settle();
+            if (bar.value() == nBefore) {
+                ASSERT_TRUE(ClickByX(bar, QPoint(bar.width() - 4, bar.height() / 2)));
+                Settle();
+            }
+        }
+        ASSERT_EQ(bar.value(), bar.maximum());
+    }
+
+    // A double click of the left button at a point of a widget, its four
+    // button events handed to the X server at once: the program may answer
+    // the second press with a modal dialog whose own loop then takes the last
+    // release. True once the pointer is there; wait for what the double click does.
+    static bool DoubleClickByX(const QWidget& widget, QPoint pt) {
+        xcb_connection_t* pConnection = X11Connection();
+        if (!XTestMouse(pConnection).MoveTo(widget.mapToGlobal(pt))) return false;
+        for (const uint8_t type :
+             {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE, XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE})
+            xcb_test_fake_input(pConnection, type, XCB_BUTTON_INDEX_1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(pConnection);
+        return true;
     }
 
     // A key pressed and released on the keyboard, with a modifier key (such

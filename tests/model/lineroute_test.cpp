@@ -22,6 +22,9 @@ CConnectLineObj MakeLine(Route route, int srcPin = 10, int dstPin = 0) {
 
 class LineRouteTest : public ::testing::Test {
 protected:
+    // The routing rules themselves: a drawing area around the origin that
+    // holds every route of these cases.
+    LineRouteTest() { doc.m_rcExtent = {-1000, -1000, 1000, 1000}; }
     CDorvaDoc doc;
 };
 
@@ -173,6 +176,42 @@ TEST_F(LineRouteTest, AutoRouteNeedsAnOutputAndAnInput) {
     CConnectLineObj line = MakeLine(route, 10, 11);
     doc.AutoRouteLine(&line);
     EXPECT_EQ(line.m_route, route);
+}
+
+// Routes laid near the drawing area's edges keep their bends 3 units inside
+// it, on the same verticals and horizontals; the ends stay on their pins, and
+// a route whose end lies outside (a block of an older file) keeps its bends
+// in line with that end.
+TEST_F(LineRouteTest, RoutesKeepTheirBendsInsideTheDrawingArea) {
+    doc.m_rcExtent = {0, 0, 1000, 800};
+    const struct {
+        const char* name;
+        Route route;
+        int srcPin, dstPin;
+        Route expected;
+    } cases[] = {
+        {"input left of the output, near the left edge", {{100, 20}, {5, 60}}, 10, 2,
+         {{100, 20}, {110, 20}, {110, 3}, {3, 3}, {3, 60}, {5, 60}}},
+        {"output near the right edge, input below", {{990, 300}, {980, 420}}, 10, 0,
+         {{990, 300}, {997, 300}, {997, 360}, {970, 360}, {970, 420}, {980, 420}}},
+        {"an end outside on the left", {{100, 20}, {-4, 60}}, 10, 2,
+         {{100, 20}, {110, 20}, {110, 3}, {-4, 3}, {-4, 60}}},
+    };
+    for (const auto& c : cases) {
+        CConnectLineObj line = MakeLine(c.route, c.srcPin, c.dstPin);
+        doc.AutoRouteLine(&line);
+        EXPECT_EQ(line.m_route, c.expected) << c.name;
+    }
+    // An input end near the bottom edge entered from the right: the loop
+    // below it that brings the line in from the left stays inside.
+    CConnectLineObj moved = MakeLine({{900, 760}, {910, 760}, {910, 790}, {800, 790}});
+    doc.MoveLineEnd(&moved, 800, 790, 0, 2);
+    EXPECT_GT(moved.m_route.size(), 4u);
+    for (const QPoint& pt : moved.m_route) EXPECT_TRUE(pt.y() <= 797 && pt.y() >= 3) << pt.y();
+    for (size_t i = 0; i + 1 < moved.m_route.size(); ++i)
+        EXPECT_TRUE(moved.m_route[i].x() == moved.m_route[i + 1].x() ||
+                    moved.m_route[i].y() == moved.m_route[i + 1].y())
+            << "segment " << i << " is slanted";
 }
 
 }  // namespace

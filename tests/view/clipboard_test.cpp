@@ -17,6 +17,7 @@
 #include "blocks/datalogblock.h"
 #include "blocks/msgtextblock.h"
 #include "blocks/pastedreference.h"
+#include "memoryclipboard.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/nametables.h"
@@ -36,15 +37,6 @@ namespace {
 
 constexpr uint16_t kNewer = 0x5188;
 constexpr uint16_t kOlder = 0x2188;
-
-// The clipboard of the tests: one slot in memory, shared by every project.
-class MemoryClipboard : public IDiagramClipboard {
-public:
-    bool HasDiagram() const override { return data.has_value(); }
-    void SetDiagram(const DiagramClipData& d) override { data = d; }
-    std::optional<DiagramClipData> GetDiagram() const override { return data; }
-    std::optional<DiagramClipData> data;
-};
 
 // A window that counts its scroll-size updates.
 class Host : public FakeViewHost {
@@ -820,8 +812,8 @@ TEST_F(ClipboardTest, PagesGrowToThePastedObjectsOrThePasteIsRefused) {
     EXPECT_EQ(tiny.doc.m_listObjects.size(), 1u);
 }
 
-// A comment clicked in at the right edge ends on the drawing area's edge; a
-// paste below the page adds the row it needs and no column.
+// A comment clicked in at the right edge ends 5 units inside the drawing
+// area's edge; a paste below the page adds the row it needs and no column.
 TEST_F(ClipboardTest, ACommentOnTheRightEdgeAddsNoColumnToAPasteBelowThePage) {
     CopyOneBlock();
 
@@ -830,7 +822,7 @@ TEST_F(ClipboardTest, ACommentOnTheRightEdgeAddsNoColumnToAPasteBelowThePage) {
     dst.ops.InsertComment({997, 300});
     ASSERT_EQ(dst.doc.m_listComments.size(), 1u);
     const CBlockComment& edge = *dst.doc.m_listComments.front();
-    ASSERT_EQ(edge.m_ptPos.x() + edge.m_sizeBox.width(), 1000);
+    ASSERT_EQ(edge.m_ptPos.x() + edge.m_sizeBox.width(), 995);
     dst.editor.m_nEditMode = MODE_SELECT;
     dst.editor.m_ptLastDown = QPoint(100, 790);
     dst.ops.OnEditPaste();

@@ -1,6 +1,5 @@
 // Comments: insert-comment mode, new comments, and the comment sheet with its results.
 #include <QApplication>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -32,10 +31,12 @@ QSize Extent(const LogFontRecord& lf, const QString& strText) {
 
 class CommentsTest : public ViewOpsTest {
 protected:
-    // The size of "Comment" in the window's font.
+    // The size of "Comment" in a new comment's own font (12 points at 96 dots
+    // per inch), as the comment draws it.
     static QSize NewCommentSize() {
-        const QFontMetrics metrics{QFont()};
-        return QSize(metrics.horizontalAdvance(QStringLiteral("Comment")), metrics.height());
+        LogFontRecord lf = CBlockComment().m_logFont;
+        lf.lfHeight = 16;
+        return Extent(lf, QStringLiteral("Comment"));
     }
     // A sheet that types the text and presses OK (or Cancel).
     void ScriptSheet(const QString& strText, bool bOk = true) {
@@ -112,9 +113,11 @@ TEST_F(CommentsTest, ClicksInsertCommentsSizedAsTheWord) {
 
 TEST_F(CommentsTest, CommentsKeepInsideTheBaseAndOffBlocks) {
     const QSize s = NewCommentSize();
-    // Near the edges the point is pulled into (w/2, h, 1000 - w, 800 - h - 10).
-    EXPECT_EQ(Insert({1, 1})->m_ptPos, QPoint(s.width() / 2, s.height()));
-    EXPECT_EQ(Insert({999, 799})->m_ptPos, QPoint(1000 - s.width(), 800 - s.height() - 10));
+    // Near the edges the point is pulled into (w/2, h, 1000 - w - 5, 800 - h - 10),
+    // at least 5 units from the left and 13 from the top: where the move rule
+    // holds the comment inside.
+    EXPECT_EQ(Insert({1, 1})->m_ptPos, QPoint(std::max(5, s.width() / 2), std::max(13, s.height())));
+    EXPECT_EQ(Insert({999, 799})->m_ptPos, QPoint(1000 - s.width() - 5, 800 - s.height() - 10));
     // Outside: the beep and message 339, no comment and no snapshot.
     const int nSnapshots = Snapshots();
     EXPECT_EQ(Insert({1000, 400}), nullptr);
@@ -232,13 +235,14 @@ TEST_F(CommentsTest, LongCommentGrowsThePages) {
     EXPECT_EQ(doc.m_rcExtent.right, 5000);
 }
 
-// A comment clicked in at the right edge ends on the drawing area's edge;
-// another comment grown past the bottom adds the rows it needs and no column.
+// A comment clicked in at the right edge ends 5 units inside the drawing
+// area's edge; another comment grown past the bottom adds the rows it needs
+// and no column.
 TEST_F(CommentsTest, ACommentOnTheRightEdgeAddsNoColumnWhenAnotherGrowsPastTheBottom) {
     AddBlock(doc, 300, {100, 100});
     const CBlockComment* pEdge = Insert({997, 300});
     ASSERT_NE(pEdge, nullptr);
-    ASSERT_EQ(pEdge->m_ptPos.x() + pEdge->m_sizeBox.width(), 1000);
+    ASSERT_EQ(pEdge->m_ptPos.x() + pEdge->m_sizeBox.width(), 995);
     CBlockComment* pLow = Insert({100, 700});
     ASSERT_NE(pLow, nullptr);
     ScriptSheet(QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8"));

@@ -38,8 +38,8 @@ TEST_F(PlacementTest, ClampIntoBaseTable) {
         {{980, 10}, false, true, {975, 25}},
         {{500, 400}, true, true, {500, 400}},
         {{0, 0}, true, true, {30, 20}},
-        {{999, 799}, true, true, {940, 770}},
-        {{950, 775}, true, true, {940, 770}},
+        {{999, 799}, true, true, {935, 770}},  // 5 inside the right edge, where the box can move
+        {{950, 775}, true, true, {935, 770}},
         {{1000, 0}, true, false, {1000, 0}},
     };
     for (const Case& k : cases) {

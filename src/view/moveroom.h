@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <array>
+
+class CBlockObj;
+
+// Where the move rule lets an object lie in a drawing area of a given size:
+// the inclusive range of its position that keeps a block's pins, a comment's
+// box and a line's bends their margins from the area's edges. A selection
+// that a step takes past these margins is moved back; placements, alignment
+// and connectors keep to them, so that everything placed can still be moved.
+struct MoveRoom {
+    int nLeft = 0;
+    int nTop = 0;
+    int nRight = 0;
+    int nBottom = 0;
+
+    static MoveRoom OfBlock(const CBlockObj& block, QSize area);
+    static MoveRoom OfComment(QSize box, QSize area);
+    static MoveRoom OfRoutePoint(QSize area);
+
+    // How far a position lies past the room on each side (left, top, right,
+    // bottom): positive past that side, zero or less inside.
+    std::array<int, 4> Overrun(QPoint pt) const;
+    // The nearest position inside; the left or top bound where the room is
+    // narrower than nothing (an area smaller than the object).
+    QPoint Nearest(QPoint pt) const;
+};

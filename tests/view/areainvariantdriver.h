@@ -1,0 +1,214 @@
+#pragma once
+
+// A headless editor over one function block diagram, driven as a user drives
+// it: presses, moves and releases of the mouse, keys (the function keys reach
+// the view's commands through its queue), the menu commands, the comment
+// sheet and the Page Layout dialog answered by script, a clipboard in memory.
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <deque>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/scripteduiservices.h"
+#include "arearule.h"
+#include "blocks/blockregistration.h"
+#include "memoryclipboard.h"
+#include "model/blockcomment.h"
+#include "model/blockobj.h"
+#include "model/connectlineobj.h"
+#include "model/dorvadoc.h"
+#include "model/nametables.h"
+#include "platform/commandids.h"
+#include "view/inscommentsdata.h"
+#include "view/pagelayoutdata.h"
+#include "view/vieweditops.h"
+#include "view/vieweditor.h"
+#include "viewtestsupport.h"
+
+class AreaInvariantDriver {
+public:
+    // The window: the function keys' commands wait in its queue as in the view.
+    class Host : public FakeViewHost {
+    public:
+        void PostViewCommand(int nId) override { queued.push_back(nId); }
+        std::deque<int> queued;
+    };
+
+    // A diagram of nAcross x nDown pages of the size.
+    AreaInvariantDriver(QSize sizePage, int nAcross, int nDown) : editor(doc, host), ops(editor, host, ui) {
+        TestApplication();
+        RegisterBlockLibrary();
+        BuildBlockNameTable(false);
+        doc.m_nDiagramKind = DIAGRAM_FBD;
+        doc.m_hardware.wHardwareType = 0x5188;  // a newer series: every palette of blocks
+        doc.m_sizePage = sizePage;
+        doc.m_nPageLayout[0] = nAcross;
+        doc.m_nPageLayout[1] = nDown;
+        doc.m_rcExtent = {0, 0, nAcross * sizePage.width(), nDown * sizePage.height()};
+        editor.SetOperations(&ops);
+        editor.OnInitialUpdate();
+        ops.SetDiagramClipboard(&clip);
+        ops.SetCommentSheetRunner([this](CInsCommentsData& data) {
+            data.OnInitDialog();
+            data.m_strText = strSheetText;
+            data.OnOK();
+            return true;
+        });
+        // The dialog's OK button: the counts typed, then the dialog's own check.
+        ops.SetPageLayoutRunner([this](CPageLayoutData& data) {
+            data.m_nPagesAcross = nLayoutAcross;
+            data.m_nPagesDown = nLayoutDown;
+            bool bCancel = false;
+            return data.OnOK(doc, ui, &bCancel);
+        });
+    }
+
+    int Width() const { return doc.m_rcExtent.right - doc.m_rcExtent.left; }
+    int Height() const { return doc.m_rcExtent.bottom - doc.m_rcExtent.top; }
+
+    // ---- The mouse and the keys
+    void Press(QPoint pt, bool bCtrl = false) {
+        editor.OnLButtonDown(pt, MouseKeys{true, bCtrl});
+        RunQueuedCommands();
+    }
+    // A move with the left button held. The window shows the drawing area
+    // and a margin of grey beyond it; a point outside the window reaches
+    // the editor as the view passes it: not inside.
+    void MoveHeld(QPoint pt) {
+        const bool bInside = pt.x() > 0 && pt.y() > 0 && pt.x() < Width() + 100 && pt.y() < Height() + 100;
+        editor.OnMouseMove(pt, pt, MouseKeys{true, false}, bInside);
+    }
+    void Release(QPoint pt) {
+        editor.OnLButtonUp(pt, MouseKeys{});
+        RunQueuedCommands();
+    }
+    void Click(QPoint pt, bool bCtrl = false) {
+        Press(pt, bCtrl);
+        Release(pt);
+    }
+    // Press, release, double-click and release, as the window delivers a double click.
+    void DoubleClick(QPoint pt) {
+        Click(pt);
+        editor.OnLButtonDblClk(pt, MouseKeys{true, false});
+        Release(pt);
+    }
+    // Press at ptFrom, the held mouse in nSteps moves to ptTo, release there.
+    void Drag(QPoint ptFrom, QPoint ptTo, int nSteps) {
+        Press(ptFrom);
+        for (int i = 1; i <= nSteps; ++i) MoveHeld(ptFrom + (ptTo - ptFrom) * i / nSteps);
+        Release(ptTo);
+    }
+    void Key(int nKey) {
+        editor.OnKeyDown(nKey, false);
+        RunQueuedCommands();
+    }
+    void Command(int nId) {
+        ops.OnCommand(nId);
+        RunQueuedCommands();
+    }
+
+    // ---- Modes, as the keys and the palette set them
+    void SelectMode() { Key(Qt::Key_Escape); }
+    void PlaceMode(int nType) { editor.OnToolChanged(1, nType); }
+    void CommentMode() {
+        if (editor.m_nEditMode != MODE_INSERT_COMMENT) Key(Qt::Key_F9);
+    }
+    void ConnectMode() {
+        if (editor.m_nEditMode != MODE_CONNECT) Key(Qt::Key_F5);
+    }
+    void CutJoinMode() {
+        if (editor.m_nEditMode != MODE_CUT_JOIN) Key(Qt::Key_F11);
+    }
+
+    // ---- Edits
+    // The armed block placed by a click; the new block, or null when none was placed.
+    CBlockObj* PlaceBlock(int nType, QPoint pt) {
+        PlaceMode(nType);
+        const size_t nBefore = doc.m_listObjects.size();
+        Click(pt);
+        return doc.m_listObjects.size() > nBefore ? doc.m_listObjects.back().get() : nullptr;
+    }
+    // A comment inserted by a click (F9 first); the new comment, or null.
+    CBlockComment* InsertComment(QPoint pt) {
+        CommentMode();
+        const size_t nBefore = doc.m_listComments.size();
+        Click(pt);
+        return doc.m_listComments.size() > nBefore ? doc.m_listComments.back().get() : nullptr;
+    }
+    // Connect mode (F5), a press on one pin, the mouse moved to the other and released there.
+    void Connect(QPoint ptFromPin, QPoint ptToPin) {
+        ConnectMode();
+        Drag(ptFromPin, ptToPin, 3);
+    }
+    // A click at the point in select mode, then Paste.
+    void PasteAt(QPoint pt) {
+        SelectMode();
+        Click(pt);
+        Command(cmd::EditPaste);
+    }
+
+    // ---- Dialogs
+    // The comment sheet types the text and presses OK.
+    void EditCommentAt(QPoint pt, const QString& strText) {
+        strSheetText = strText;
+        SelectMode();
+        DoubleClick(pt);
+    }
+    // Page Layout with the counts typed and OK.
+    void PageLayout(int nAcross, int nDown) {
+        nLayoutAcross = nAcross;
+        nLayoutDown = nDown;
+        Command(cmd::PageLayout);
+    }
+
+    // The texts of the message boxes shown since the last call.
+    std::vector<std::string> TakeMessages() {
+        std::vector<std::string> texts;
+        for (const auto& m : ui.messages) texts.push_back(m.strText.toStdString());
+        ui.messages.clear();
+        return texts;
+    }
+
+    // A point in the middle of the block's body and of the comment's box.
+    static QPoint BodyCentre(const CBlockObj& b) {
+        return b.m_ptPos + QPoint(b.m_nWidth / 2, b.m_nHeight / 2);
+    }
+    static QPoint BoxCentre(const CBlockComment& c) {
+        return c.m_ptPos + QPoint(c.m_sizeBox.width() / 2, c.m_sizeBox.height() / 2);
+    }
+    // The centre of a pin's rectangle; none for a slot the block does not have.
+    std::optional<QPoint> PinPoint(const CBlockObj& b, int nPin) const {
+        DiagramRect rc;
+        if (!doc.GetObjectPinRect(rc, &b, nPin)) return std::nullopt;
+        return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    }
+
+    CDorvaDoc doc{nullptr};
+    Host host;
+    ScriptedUiServices ui;
+    MemoryClipboard clip;
+    CViewEditor editor;
+    CViewEditOps ops;
+
+private:
+    // The view runs its queued commands when the input event that posted them is done.
+    void RunQueuedCommands() {
+        while (!host.queued.empty()) {
+            const int nId = host.queued.front();
+            host.queued.pop_front();
+            // The view handles Connect itself; the other commands are the features'.
+            if (nId == cmd::Connect)
+                editor.OnConnect();
+            else
+                ops.OnCommand(nId);
+        }
+    }
+
+    QString strSheetText;
+    int nLayoutAcross = 1;
+    int nLayoutDown = 1;
+};
