@@ -166,6 +166,31 @@ TEST_F(AreaEdgeTest, ACommentAtTheRightEdgeShowsItsTextSelectsMovesAndKeepsOnePa
     }
 }
 
+// A block of a file made where the area was larger lies past the right edge:
+// a click selects it with no message, a step back towards the area is kept,
+// and only a step further out is undone.
+TEST_F(AreaEdgeTest, ABlockPastTheEdgeSelectsAndMovesBackButNoFurther) {
+    CBlockObj* pBlock = Place(300, {kPage.width() - 15, 300});
+    Click(Centre(*pBlock));
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(ui.nBeeps, 0);
+    EXPECT_EQ(editor.SelectedBlocks(), std::vector<CBlockObj*>{pBlock});
+    Keys(Qt::Key_Right, 3);
+    EXPECT_EQ(pBlock->m_ptPos.x(), kPage.width() - 15);
+    Keys(Qt::Key_Down, 3);
+    EXPECT_EQ(pBlock->m_ptPos, QPoint(kPage.width() - 15, 303));
+    Keys(Qt::Key_Left, 40);
+    EXPECT_EQ(pBlock->m_ptPos.x(), kPage.width() - 55);
+    // Back inside, it keeps the move rule's margins again: a drag step out is undone.
+    const QPoint pt = Centre(*pBlock);
+    editor.OnLButtonDown(pt, kLeftHeld);
+    editor.OnMouseMove(pt + QPoint(100, 0), pt, kLeftHeld, true);
+    editor.OnLButtonUp(pt + QPoint(100, 0), {});
+    EXPECT_EQ(pBlock->m_ptPos.x(), kPage.width() - 55);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(FirstOutside(doc), "");
+}
+
 // A block dragged while a palette item is armed stops at the area's edge, as
 // a drag in select mode does, whichever way it goes.
 TEST_F(AreaEdgeTest, APlaceModeDragKeepsTheBlockInside) {
