@@ -15,7 +15,6 @@ namespace {
 constexpr int kNotPlaced = -9999;
 constexpr int kColumnWidth = 75;
 constexpr int kRowHeight = 55;
-constexpr int kOutputPinReach = 2;
 
 // Sinks that stand in column 1 by themselves, never as another's source:
 // the output-type elements and the WiFi writers. Asked for every source of a
@@ -98,8 +97,8 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
         CBlockObj& obj = *pObj;
         const QPoint pt((nMaxColumn - obj.m_nLayoutColumn + 1) * kColumnWidth, obj.m_nLayoutRow * kRowHeight);
         obj.m_ptPos = obj.m_ptOrigPos = pt;
-        // The ends of the lines at its output pins lie 2 units right of the block.
-        nRight = std::max(nRight, pt.x() + 25 + kOutputPinReach);
+        // The ends of the lines at its output pins lie inside too.
+        nRight = std::max(nRight, pt.x() + 25 + CDorvaDoc::kOutputPinReach);
         nBottom = std::max(nBottom, pt.y() + (obj.m_nInputCount == 4 ? 40 : 36));
     }
 

@@ -11,6 +11,9 @@
 
 namespace {
 
+// What separates the lines of a comment's text.
+const QString kLineSeparator = QStringLiteral("\r\n");
+
 // Largest cell height and width taken from a stored font description: far
 // above any size the font dialog offers, and small enough that a damaged
 // project file cannot ask for text images of gigabytes.
@@ -47,7 +50,7 @@ void DrawComment(const CBlockComment& comment, DeviceContext& dc) {
     const int x = comment.m_ptPos.x();
     const int y = comment.m_ptPos.y();
     const int h = comment.m_sizeBox.height();
-    const QStringList lines = comment.m_strText.split(QStringLiteral("\r\n"));
+    const QStringList lines = comment.m_strText.split(kLineSeparator);
     // Box height and line count come from the project file as they stand: the
     // share is worked out wide enough for any of them.
     for (int j = 0; j < int(lines.size()); ++j)
@@ -60,7 +63,7 @@ void DrawCommentSelected(const CBlockComment& comment, DeviceContext& dc) {
     DrawHandleSquares(dc, comment.GetHandleRects());
 }
 
-int CommentLineCount(const QString& strText) { return int(strText.count(QStringLiteral("\r\n"))) + 1; }
+int CommentLineCount(const QString& strText) { return int(strText.count(kLineSeparator)) + 1; }
 
 QSize CommentBoxSize(const LogFontRecord& lf, const QString& strText) {
     // Measured as the comment is drawn: through a device context in its font.
@@ -70,7 +73,7 @@ QSize CommentBoxSize(const LogFontRecord& lf, const QString& strText) {
     dc.SelectFont(CommentFont(lf));
     const int nHeight = CommentLineCount(strText) * dc.GetTextExtent(strText).height();
     int nWidth = dc.GetTextExtent(QStringLiteral("Comment")).width();
-    for (const QString& strLine : strText.split(QStringLiteral("\r\n")))
+    for (const QString& strLine : strText.split(kLineSeparator))
         nWidth = std::max(nWidth, dc.GetTextExtent(strLine).width());
     return QSize(nWidth, nHeight);
 }

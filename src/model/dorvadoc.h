@@ -232,6 +232,8 @@ public:
     // area's edge.
     static QPoint BlockReach(const CBlockObj& block);
     static QPoint CommentReach(const CBlockComment& comment);
+    // The ends of the lines at a block's output pins lie this far right of it.
+    static constexpr int kOutputPinReach = 2;
     // How far an object from ptTopLeft to ptReach lies outside the drawing
     // area on each side (left, top, right, bottom): positive past that side,
     // zero or less inside. The area holds it when no side is positive.

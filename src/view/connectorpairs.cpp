@@ -189,23 +189,23 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector) const {
             if (!blocked(offset)) return offset;
         return std::nullopt;
     };
+    const auto moveBy = [&connector](QPoint shift) {
+        connector.m_ptPos += shift;
+        connector.m_ptOrigPos += shift;
+    };
     std::optional<QPoint> offset = freeOffset(isBlocked);
     if (!offset) {
         // Every spot is taken. Where the first spot lies past the area's edge
         // (beside a block at the edge, where every spot of the table lies
         // out), the search starts again from the nearest place inside.
         const MoveRoom room = MoveRoom::OfBlock(connector, Doc().m_rcExtent.Size());
-        const QPoint ptInside = room.Nearest(connector.m_ptPos);
-        if (ptInside != connector.m_ptPos) {
-            const QPoint shift = ptInside - connector.m_ptPos;
-            connector.m_ptPos += shift;
-            connector.m_ptOrigPos += shift;
+        const QPoint shift = room.Nearest(connector.m_ptPos) - connector.m_ptPos;
+        if (!shift.isNull()) {
+            moveBy(shift);
             offset = freeOffset([&](QPoint o) { return IsSpotBlocked(connector, o); });
         }
     }
-    const QPoint shift = kSpotStep * offset.value_or(QPoint());
-    connector.m_ptPos += shift;
-    connector.m_ptOrigPos += shift;
+    moveBy(kSpotStep * offset.value_or(QPoint()));
 }
 
 void CViewEditOps::SeparateConnection(CConnectLineObj& line) {

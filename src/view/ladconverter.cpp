@@ -39,7 +39,6 @@ constexpr int kAnd = 300, kOr = 304, kNot = 307, kLow = 603, kHigh = 604;
 constexpr int kOutputPin = kFirstOutputSlot;
 constexpr int kUnplaced = -9999;
 constexpr int kColumnWidth = 75, kRowHeight = 55;
-constexpr int kOutputPinReach = 2;
 
 bool InRange(int n, int nFirst, int nLast) { return n >= nFirst && n <= nLast; }
 bool IsContact(int nType) { return InRange(nType, kMake, kAnalogContact); }
@@ -1009,8 +1008,8 @@ void CLadConverter::GrowPages() {
     int nRight = m_nMaxColumn * kColumnWidth;
     int nBottom = (m_nRows + 1) * kRowHeight;
     for (const auto& p : m_doc.m_listObjects) {
-        // The ends of the lines at its output pin lie 2 units right of the block.
-        nRight = std::max(nRight, p->m_ptPos.x() + 25 + kOutputPinReach);
+        // The ends of the lines at its output pin lie inside too.
+        nRight = std::max(nRight, p->m_ptPos.x() + 25 + CDorvaDoc::kOutputPinReach);
         nBottom = std::max(nBottom, p->m_ptPos.y() + (p->m_nInputCount == 4 ? 40 : 36));
     }
     if (nRight < nPageWidth && nBottom < nPageHeight) return;

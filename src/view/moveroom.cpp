@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/blockobj.h"
+#include "model/dorvadoc.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr int kPinnedSide = 5;
 constexpr int kTop = 12;
 constexpr int kBottom = 4;
 constexpr int kCommentSide = 4;
-constexpr int kRouteMargin = 2;
 
 }  // namespace
 
@@ -30,8 +30,9 @@ MoveRoom MoveRoom::OfComment(QSize box, QSize area) {
 }
 
 MoveRoom MoveRoom::OfRoutePoint(QSize area) {
-    return {kRouteMargin + 1, kRouteMargin + 1, area.width() - kRouteMargin - 1,
-            area.height() - kRouteMargin - 1};
+    // Where the routing keeps a line's bends.
+    const int m = CDorvaDoc::kRouteMargin;
+    return {m, m, area.width() - m, area.height() - m};
 }
 
 std::array<int, 4> MoveRoom::Overrun(QPoint pt) const {
@@ -40,4 +41,10 @@ std::array<int, 4> MoveRoom::Overrun(QPoint pt) const {
 
 QPoint MoveRoom::Nearest(QPoint pt) const {
     return QPoint(std::max(nLeft, std::min(pt.x(), nRight)), std::max(nTop, std::min(pt.y(), nBottom)));
+}
+
+bool MoveRoom::IsFurtherOut(const std::array<int, 4>& after, const std::array<int, 4>& before) {
+    for (size_t i = 0; i < after.size(); ++i)
+        if (after[i] > 0 && after[i] > before[i]) return true;
+    return false;
 }

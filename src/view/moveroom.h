@@ -24,6 +24,9 @@ struct MoveRoom {
     // How far a position lies past the room on each side (left, top, right,
     // bottom): positive past that side, zero or less inside.
     std::array<int, 4> Overrun(QPoint pt) const;
+    // Overruns (as above, or CDorvaDoc::AreaOverrun) that are further out
+    // than before on some side where they lie past it.
+    static bool IsFurtherOut(const std::array<int, 4>& after, const std::array<int, 4>& before);
     // The nearest position inside; the left or top bound where the room is
     // narrower than nothing (an area smaller than the object).
     QPoint Nearest(QPoint pt) const;

@@ -2,7 +2,6 @@
 // routes, the drawing-base check and the undo-snapshot rule.
 #include <qnamespace.h>
 
-#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
 #include "view/lineindex.h"
+#include "view/moveroom.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewplacelimits.h"
@@ -80,20 +80,18 @@ int CViewEditOps::CheckSelectionInBase() {
     // Put back only an object the move took further outside the drawing
     // area than it lay at its drag start: a click that moved nothing, or a
     // move that brings an object from an older file nearer, is no fault.
-    const auto movedOut = [&doc](QPoint pos, QPoint start, QPoint reachFromPos) {
-        const std::array<int, 4> now = doc.AreaOverrun(pos, pos + reachFromPos);
-        const std::array<int, 4> before = doc.AreaOverrun(start, start + reachFromPos);
-        for (size_t i = 0; i < now.size(); ++i)
-            if (now[i] > 0 && now[i] > before[i]) return true;
-        return false;
+    const auto movedOut = [&doc](QPoint pos, QPoint reach, QPoint start) {
+        const QPoint shift = start - pos;
+        return MoveRoom::IsFurtherOut(doc.AreaOverrun(pos, reach),
+                                      doc.AreaOverrun(pos + shift, reach + shift));
     };
     bool bBlockOutside = false;
     for (const CBlockObj* p : editor.SelectedBlocks())
-        bBlockOutside |= movedOut(p->m_ptPos, p->m_ptOrigPos, CDorvaDoc::BlockReach(*p) - p->m_ptPos);
+        bBlockOutside |= movedOut(p->m_ptPos, CDorvaDoc::BlockReach(*p), p->m_ptOrigPos);
     bool bCommentOutside = false;
     if (!bBlockOutside)
         for (const CBlockComment* p : editor.SelectedComments())
-            bCommentOutside |= movedOut(p->m_ptPos, p->m_ptOrigPos, CDorvaDoc::CommentReach(*p) - p->m_ptPos);
+            bCommentOutside |= movedOut(p->m_ptPos, CDorvaDoc::CommentReach(*p), p->m_ptOrigPos);
     if (!bBlockOutside && !bCommentOutside) return 0;
 
     const std::vector<CBlockObj*> blocks = editor.SelectedBlocks();

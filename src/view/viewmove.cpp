@@ -105,10 +105,8 @@ void CViewEditor::KeepSelectionInside(QPoint pt, const Overrun& before) {
     // Only a step further past a margin goes back: a selection that already
     // lies past one (a file from a larger area, an object on its edge) may
     // move along it and back inside.
-    const Overrun after = SelectionOverrun();
-    bool bFurtherOut = false;
-    for (size_t i = 0; i < after.size(); ++i) bFurtherOut |= after[i] > 0 && after[i] > before[i];
-    if (bFurtherOut) MoveSelection(m_ptLast.x() - pt.x(), m_ptLast.y() - pt.y(), 0);
+    if (MoveRoom::IsFurtherOut(SelectionOverrun(), before))
+        MoveSelection(m_ptLast.x() - pt.x(), m_ptLast.y() - pt.y(), 0);
 }
 
 void CViewEditor::MoveSelectionInside(QPoint pt, int nKey) {

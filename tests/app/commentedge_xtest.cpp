@@ -189,7 +189,7 @@ protected:
         ASSERT_TRUE(pView->viewport()->rect().contains(pt)) << strCase;
         ASSERT_TRUE(ClickByX(*pView->viewport(), pt)) << strCase;
         Settle();
-        EXPECT_EQ(Messages(), std::vector<std::string>{}) << strCase << ": a plain click on the comment";
+        EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{}) << strCase << ": a plain click on the comment";
         EXPECT_EQ(ui.nBeeps, nBeeps) << strCase << ": a plain click on the comment beeps";
         const std::vector<CBlockComment*>& selected = pView->Editor().SelectedComments();
         EXPECT_TRUE(std::ranges::find(selected, &comment) != selected.end())
@@ -207,7 +207,7 @@ protected:
             << strCase << ": ten presses of Left move the comment from x " << ptBefore.x() << " to x "
             << comment.m_ptPos.x();
         EXPECT_EQ(comment.m_ptPos.y(), ptBefore.y()) << strCase << ": Left x10 moves the comment up or down";
-        EXPECT_EQ(Messages(), std::vector<std::string>{}) << strCase << ": Left x10";
+        EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{}) << strCase << ": Left x10";
     }
 
     // A double click on the comment opens its sheet; with a text given, it
@@ -255,7 +255,7 @@ protected:
                                  Step{QStringLiteral("Note"), "OK with the text changed to \"Note\""}}) {
             const std::string strWhen = strCase + ", " + step.pszWhat;
             ASSERT_NO_FATAL_FAILURE(OkInSheet(comment, step.strTyped)) << strWhen;
-            EXPECT_EQ(Messages(), std::vector<std::string>{}) << strWhen;
+            EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{}) << strWhen;
             EXPECT_EQ(comment.m_strText.toStdString(),
                       step.strTyped.value_or(QStringLiteral("Comment")).toStdString())
                 << strWhen;
@@ -273,13 +273,6 @@ protected:
     }
 
     int AreaWidth() const { return pDoc->m_rcExtent.right - pDoc->m_rcExtent.left; }
-
-    std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        for (const auto& m : ui.messages) texts.push_back(m.strText.toStdString());
-        ui.messages.clear();
-        return texts;
-    }
 
     // Every open project left unmodified, so that closing asks nothing.
     void TearDown() override {

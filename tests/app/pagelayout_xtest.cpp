@@ -88,13 +88,6 @@ protected:
         return WaitFor([&] { return edit.text() == QString::number(nCount); });
     }
 
-    std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        for (const auto& m : ui.messages) texts.push_back(m.strText.toStdString());
-        ui.messages.clear();
-        return texts;
-    }
-
     CDorvaView* pView = nullptr;
     CDorvaDoc* pDoc = nullptr;
 };
@@ -111,7 +104,7 @@ TEST_F(XPageLayout, ACommentAtTheRightEdgeKeepsTheCountsTyped) {
     for (const auto& g : grids) {
         const std::string strGrid = std::to_string(g.nAcross) + " x " + std::to_string(g.nDown);
         LayOutPages(g.nAcross, g.nDown);
-        EXPECT_EQ(Messages(), std::vector<std::string>{}) << strGrid;
+        EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{}) << strGrid;
         EXPECT_EQ(pDoc->m_nPageLayout[0], g.nAcross) << strGrid;
         EXPECT_EQ(pDoc->m_nPageLayout[1], g.nDown) << strGrid;
         EXPECT_EQ(pDoc->m_rcExtent, (DiagramRect{0, 0, g.nAcross * page.width(), g.nDown * page.height()}))

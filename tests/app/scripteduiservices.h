@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/uiservices.h"
@@ -33,6 +34,13 @@ public:
             return answer;
         }
         return buttons == MsgButtons::ok || buttons == MsgButtons::okCancel ? MsgAnswer::ok : MsgAnswer::yes;
+    }
+    // The texts of the message boxes shown so far, emptied.
+    std::vector<std::string> TakeTexts() {
+        std::vector<std::string> texts;
+        for (const Message& m : messages) texts.push_back(m.strText.toStdString());
+        messages.clear();
+        return texts;
     }
     void Beep(BeepKind) override { ++nBeeps; }
     void BeginWaitCursor() override { ++nWaitDepth; }

@@ -101,12 +101,6 @@ protected:
         });
         ops.OpenCommentProperties(comment);
     }
-    std::vector<std::string> TakeMessages() {
-        std::vector<std::string> texts;
-        for (const auto& m : ui.messages) texts.push_back(m.strText.toStdString());
-        ui.messages.clear();
-        return texts;
-    }
     QSize Pages() const { return QSize(doc.m_nPageLayout[0], doc.m_nPageLayout[1]); }
 
     // OK in the Page Layout dialog with the counts as they are: accepted with
@@ -119,7 +113,7 @@ protected:
             return data.OnOK(doc, ui, &bCancel);
         });
         ops.OnPageLayout();
-        EXPECT_EQ(TakeMessages(), std::vector<std::string>{}) << strWhat;
+        EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{}) << strWhat;
         EXPECT_EQ(Pages(), pages) << strWhat;
         EXPECT_EQ(doc.m_rcExtent, extent) << strWhat;
     }
@@ -151,7 +145,7 @@ TEST_F(AreaEdgeTest, ACommentAtTheRightEdgeShowsItsTextSelectsMovesAndKeepsOnePa
         if (!bSaved) EXPECT_LT(x + c.m_sizeBox.width() + 4, kPage.width());
         ui.nBeeps = 0;
         Click(Centre(c));
-        EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+        EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{});
         EXPECT_EQ(ui.nBeeps, 0);
         EXPECT_EQ(editor.SelectedComments(), std::vector<CBlockComment*>{&c});
         Keys(Qt::Key_Left, 10);
@@ -172,7 +166,7 @@ TEST_F(AreaEdgeTest, ACommentAtTheRightEdgeShowsItsTextSelectsMovesAndKeepsOnePa
 TEST_F(AreaEdgeTest, ABlockPastTheEdgeSelectsAndMovesBackButNoFurther) {
     CBlockObj* pBlock = Place(300, {kPage.width() - 15, 300});
     Click(Centre(*pBlock));
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{});
     EXPECT_EQ(ui.nBeeps, 0);
     EXPECT_EQ(editor.SelectedBlocks(), std::vector<CBlockObj*>{pBlock});
     Keys(Qt::Key_Right, 3);
@@ -187,7 +181,7 @@ TEST_F(AreaEdgeTest, ABlockPastTheEdgeSelectsAndMovesBackButNoFurther) {
     editor.OnMouseMove(pt + QPoint(100, 0), pt, kLeftHeld, true);
     editor.OnLButtonUp(pt + QPoint(100, 0), {});
     EXPECT_EQ(pBlock->m_ptPos.x(), kPage.width() - 55);
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{});
     EXPECT_EQ(FirstOutside(doc), "");
 }
 
@@ -218,7 +212,7 @@ TEST_F(AreaEdgeTest, APlaceModeDragKeepsTheBlockInside) {
         editor.OnLButtonUp(pt, {});
         EXPECT_EQ(FirstOutside(doc), "");
         EXPECT_NE(pBlock->m_ptPos, ptStart - QPoint(pBlock->m_nWidth / 2, pBlock->m_nHeight / 2));
-        EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+        EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{});
         EXPECT_EQ(doc.m_listObjects.size(), 1u);
     }
 }
@@ -279,7 +273,7 @@ TEST_F(AreaEdgeTest, LinesOfBlocksAtTheEdgesStayInside) {
     Keys(Qt::Key_Down, 900);
     EXPECT_GT(blocks[0]->m_ptPos.x(), 900);
     EXPECT_EQ(FirstOutside(doc), "");
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{});
     ExpectPageLayoutKeeps("lines");
 }
 

@@ -539,7 +539,7 @@ Outcome RunSequence(const PageGrid& grid, const std::vector<Step>& steps) {
         ++outcome.nStepsRun;
         StepDone done = runner.Run(step);
         if (done.text.empty()) continue;
-        const std::vector<std::string> messages = driver.TakeMessages();
+        const std::vector<std::string> messages = driver.ui.TakeTexts();
         for (const std::string& m : messages) done.text += " -> message \"" + m + "\"";
         outcome.log.push_back(done.text);
         const std::string strAction = ActionName(step.action);
@@ -720,7 +720,7 @@ TEST(AreaInvariantTest, EditsNextToTheEdgesKeepEveryObjectInsideWithoutAMessage)
         c.edit(d);
         if (const std::optional<AreaBreach> breach = FindAreaBreach(d.doc))
             ADD_FAILURE() << breach->kind << ": " << breach->detail;
-        EXPECT_EQ(d.TakeMessages(), std::vector<std::string>{});
+        EXPECT_EQ(d.ui.TakeTexts(), std::vector<std::string>{});
     }
 }
 

@@ -165,14 +165,6 @@ public:
         Command(cmd::PageLayout);
     }
 
-    // The texts of the message boxes shown since the last call.
-    std::vector<std::string> TakeMessages() {
-        std::vector<std::string> texts;
-        for (const auto& m : ui.messages) texts.push_back(m.strText.toStdString());
-        ui.messages.clear();
-        return texts;
-    }
-
     // A point in the middle of the block's body and of the comment's box.
     static QPoint BodyCentre(const CBlockObj& b) {
         return b.m_ptPos + QPoint(b.m_nWidth / 2, b.m_nHeight / 2);

@@ -47,12 +47,7 @@ protected:
     }
 
     // The texts of the message boxes shown so far, emptied.
-    std::vector<std::string> TakeMessages() {
-        std::vector<std::string> texts;
-        for (const auto& m : ui.messages) texts.push_back(m.strText.toStdString());
-        ui.messages.clear();
-        return texts;
-    }
+    std::vector<std::string> TakeMessages() { return ui.TakeTexts(); }
     int Snapshots() { return doc.UndoStore().HighestNumber(); }
 
     // Appends n blocks of the type made by the factory, numbered as the document numbers them.
