@@ -199,7 +199,7 @@ void CBlockObj::Draw(const ViewContext& view, DeviceContext& dc, int nUnused, QC
     DrawBody(dc, colour, bOutline);
     DrawSymbol(dc, view);
 
-    DrawLabelAbove(dc, *this, (4 * 12) / 3, BlockLabel(*this, view));
+    DrawLabelAbove(dc, *this, kBlockLabelAbove, BlockLabel(*this, view));
     DrawCommentText(dc, view, 12);
 }
 

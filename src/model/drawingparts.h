@@ -28,5 +28,7 @@ void DrawPinMarkOutline(DeviceContext& dc, const DiagramRect& rc);
 // one-unit outline. The previous pen and brush are selected again afterwards.
 void DrawHandleSquares(DeviceContext& dc, const std::array<DiagramRect, 4>& rects);
 
+// How far above a function block its number label begins (12 high, the label font's height).
+constexpr int kBlockLabelAbove = (4 * 12) / 3;
 // A label centred over a block at six units per character, with its top nAbove units above the block.
 void DrawLabelAbove(DeviceContext& dc, const CBlockObj& block, int nAbove, const QString& strLabel);

@@ -18,6 +18,7 @@ void SetPowerRail(CDorvaDoc& doc, int nValue) {
 }  // namespace
 
 void Enter(CViewEditor& editor, const SYSTEMTIME& now, ISimServices* pServices) {
+    editor.EndDrag();
     if (editor.m_nEditMode == MODE_CONNECT || editor.m_nConnectStep > 0 || editor.m_bPinDrag)
         editor.CancelConnect();
     CDorvaDoc& doc = editor.Doc();

@@ -77,6 +77,7 @@ void ReopenPin(CBlockObj* pBlock, int nPin) {
 
 void CViewEditOps::OnCutJoinMode() {
     CViewEditor& editor = Editor();
+    editor.EndDrag();
     if (editor.m_nEditMode == MODE_CUT_JOIN) {
         editor.m_nEditMode = MODE_SELECT;
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <optional>
 
 class CBlockComment;
 class CBlockObj;
@@ -30,8 +31,9 @@ public:
     virtual void MergeMovedLines() {}
     // The release that ends a block or comment drag (after the mode went to 0).
     virtual void FinishMove() {}
-    // The release that ends a line drag (after the mode went to 0).
-    virtual void FinishLineDrag(QPoint pt) {}
+    // The release that ends a line drag (after the mode went to 0), at the
+    // point; without one, a drag ended otherwise, as a release on nothing.
+    virtual void FinishLineDrag(std::optional<QPoint> pt) {}
     // Scrolls while something is dragged near the window's edge.
     virtual void AutoScroll(QPoint ptDevice) {}
     // A comment at the point (insert-comment mode).

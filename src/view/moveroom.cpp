@@ -4,28 +4,41 @@
 
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
+#include "model/drawingparts.h"
 
 namespace {
 
 // A block's side with pins keeps one unit more, for the pins' stubs.
 constexpr int kBlockSide = 4;
 constexpr int kPinnedSide = 5;
-constexpr int kTop = 12;
+constexpr int kCommentTop = 12;
 constexpr int kBottom = 4;
 constexpr int kCommentSide = 4;
+
+// A block with inputs keeps room on its left for its wires' approach: the
+// line ends at its input pins lie 4 units left of it, the vertical that
+// brings a wire to a pin keeps 6 units from the pin's end (a segment drag
+// refuses nearer), and routes keep their margin from the edge. Nearer the
+// edge the routing would run that vertical over the block's other inputs.
+constexpr int kInputEndOffset = 4;
+constexpr int kApproach = 6;
+constexpr int kInputSide = kInputEndOffset + kApproach + CDorvaDoc::kRouteMargin - 1;
+
+static_assert(MoveRoom::kEdgeMargin == kPinnedSide + 1, "the widest right and bottom margin");
 
 }  // namespace
 
 // The move rule's margins, read as "x - margin <= 0 or x + size + margin >= width lies outside".
+// A block's top keeps its number label inside.
 MoveRoom MoveRoom::OfBlock(const CBlockObj& block, QSize area) {
-    const int nLeftMargin = block.m_nInputCount > 0 ? kPinnedSide : kBlockSide;
+    const int nLeftMargin = block.m_nInputCount > 0 ? kInputSide : kBlockSide;
     const int nRightMargin = block.m_nOutputCount > 0 ? kPinnedSide : kBlockSide;
-    return {nLeftMargin + 1, kTop + 1, area.width() - block.m_nWidth - nRightMargin - 1,
+    return {nLeftMargin + 1, kBlockLabelAbove + 1, area.width() - block.m_nWidth - nRightMargin - 1,
             area.height() - block.m_nHeight - kBottom - 1};
 }
 
 MoveRoom MoveRoom::OfComment(QSize box, QSize area) {
-    return {kCommentSide + 1, kTop + 1, area.width() - box.width() - kCommentSide - 1,
+    return {kCommentSide + 1, kCommentTop + 1, area.width() - box.width() - kCommentSide - 1,
             area.height() - box.height() - kBottom - 1};
 }
 

@@ -12,6 +12,9 @@ class CBlockObj;
 // that a step takes past these margins is moved back; placements, alignment
 // and connectors keep to them, so that everything placed can still be moved.
 struct MoveRoom {
+    // The widest margin the room keeps from the right and the bottom edge.
+    static constexpr int kEdgeMargin = 6;
+
     int nLeft = 0;
     int nTop = 0;
     int nRight = 0;

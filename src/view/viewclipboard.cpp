@@ -21,6 +21,7 @@
 #include "model/widget.h"
 #include "platform/archive.h"
 #include "platform/uiservices.h"
+#include "view/moveroom.h"
 #include "view/pairresolution.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
@@ -460,7 +461,7 @@ bool CViewEditOps::CheckPasteLimits(const PastedLists& pasted) {
 
 // ---- Insertion
 
-QPoint CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
+void CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
     CViewEditor& editor = Editor();
     CDorvaDoc& doc = Doc();
     const ClipSourceRecord& source = pasted.source;
@@ -654,12 +655,15 @@ QPoint CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
     // below the move rule's margins there, so that they lie inside and move.
     const CViewEditor::Overrun overrun = editor.SelectionOverrun();
     editor.MoveSelection(std::max(0, overrun[0]), std::max(0, overrun[1]), 0);
+}
 
-    // How far the pasted objects reach, by the rule the page grid holds them to.
+QPoint CViewEditOps::PastedReach() const {
+    // By the rule the page grid holds objects to.
     QPoint ptReach(0, 0);
     const auto extend = [&ptReach](QPoint pt) {
         ptReach = QPoint(std::max(ptReach.x(), pt.x()), std::max(ptReach.y(), pt.y()));
     };
+    const CViewEditor& editor = Editor();
     for (const CBlockObj* p : editor.SelectedBlocks()) extend(CDorvaDoc::BlockReach(*p));
     for (const CConnectLineObj* p : editor.SelectedLines())
         if (p->m_pSrc && p->m_pDst)
@@ -668,15 +672,17 @@ QPoint CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
     return ptReach;
 }
 
-void CViewEditOps::PullPastedFromEdges() {
-    // The grid holds the pasted objects; one lying within the move rule's
-    // margin of the right or bottom edge comes those few units inside, unless
-    // the selection is too wide or high for the margins on both sides.
+void CViewEditOps::PullPastedFromEdges(int nPastEdge) {
+    // Pasted objects within the move rule's margin of the right or bottom
+    // edge, or past that edge by no more than nPastEdge, come into the room,
+    // unless the selection is too wide or high for the margins on both sides.
     CViewEditor& editor = Editor();
     const CViewEditor::Overrun overrun = editor.SelectionOverrun();
-    const int dx = overrun[2] > 0 && overrun[0] + overrun[2] <= 0 ? -overrun[2] : 0;
-    const int dy = overrun[3] > 0 && overrun[1] + overrun[3] <= 0 ? -overrun[3] : 0;
-    editor.MoveSelection(dx, dy, 0);
+    const std::array<int, 4> pastEdge = Doc().AreaOverrun(QPoint(0, 0), PastedReach());
+    const auto pull = [nPastEdge](int nOverrun, int nOpposite, int nPast) {
+        return nOverrun > 0 && nOpposite + nOverrun <= 0 && nPast <= nPastEdge ? -nOverrun : 0;
+    };
+    editor.MoveSelection(pull(overrun[2], overrun[0], pastEdge[2]), pull(overrun[3], overrun[1], pastEdge[3]), 0);
 }
 
 void CViewEditOps::GrowPages(const std::optional<QSize>& pages) {
@@ -722,9 +728,12 @@ void CViewEditOps::OnEditPaste() {
     const size_t nLines = doc.m_listLines.size();
     const size_t nComments = doc.m_listComments.size();
 
-    const QPoint ptReach = InsertPasted(pasted, bTransferLines);
+    InsertPasted(pasted, bTransferLines);
+    // A paste passing the right or bottom edge by no more than the margin the
+    // move rule keeps there comes into the page instead of growing the grid.
+    PullPastedFromEdges(MoveRoom::kEdgeMargin);
 
-    const std::optional<QSize> pages = doc.PagesToGrowFor(ptReach);
+    const std::optional<QSize> pages = doc.PagesToGrowFor(PastedReach());
     if (pages && int64_t(pages->width()) * pages->height() > kMaxPages) {
         editor.DeselectAll();
         doc.m_listObjects.Truncate(nObjects);
@@ -744,7 +753,7 @@ void CViewEditOps::OnEditPaste() {
         return;
     }
     GrowPages(pages);
-    PullPastedFromEdges();
+    PullPastedFromEdges(0);
     doc.TakeUndoSnapshot();
     doc.SetModifiedFlag(true);
 }

@@ -20,6 +20,7 @@ int MulDiv(int a, int b, int c) { return c == 0 ? -1 : int((int64_t(a) * b + c /
 
 void CViewEditOps::OnInsertComments() {
     CViewEditor& editor = Editor();
+    editor.EndDrag();
     if (editor.m_nEditMode == MODE_INSERT_COMMENT) {
         editor.m_nEditMode = MODE_SELECT;
         return;

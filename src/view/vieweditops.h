@@ -203,7 +203,7 @@ public:
     // The release that ends a line drag: a dragged end is attached to the pin
     // under the point or snaps back; moved lines are tidied and their
     // junction dots recomputed.
-    void FinishLineDrag(QPoint pt) override;
+    void FinishLineDrag(std::optional<QPoint> pt) override;
 
     // ---- Automatic scrolling
     // While connecting or dragging, a point within 10 pixels of an edge of
@@ -463,8 +463,9 @@ private:
     std::vector<CConnectLineObj*> MarkedLines() const;
 
     // ---- Line drags
-    // The dragged end goes on the pin under the point, or back to its place.
-    void FinishLineEndDrag(CConnectLineObj& line, QPoint pt);
+    // The dragged end goes on the pin under the point, or back to its place
+    // (always without a point).
+    void FinishLineEndDrag(CConnectLineObj& line, std::optional<QPoint> pt);
     void FinishWholeLineDrag();
     // The routes of the selected lines when a line drag starts moving, to tell
     // at its end whether it changed the diagram.
@@ -483,12 +484,14 @@ private:
     // after the refusal's message.
     bool CheckPasteLimits(const PastedLists& pasted);
     // Inserts the checked objects and selects them, at the last clicked point
-    // and right of and below the move rule's margins; how far what was
-    // pasted reaches (CDorvaDoc::BlockReach, CommentReach, route points).
-    QPoint InsertPasted(PastedLists& pasted, bool bTransferLines);
-    // After the grid grew for a paste: pasted objects within the move rule's
-    // margin of the right or bottom edge come the few units inside.
-    void PullPastedFromEdges();
+    // and right of and below the move rule's margins.
+    void InsertPasted(PastedLists& pasted, bool bTransferLines);
+    // How far the pasted (selected) objects reach (CDorvaDoc::BlockReach,
+    // CommentReach, route points).
+    QPoint PastedReach() const;
+    // Pasted objects within the move rule's margin of the right or bottom
+    // edge, or past it by no more than nPastEdge units, come into the room.
+    void PullPastedFromEdges(int nPastEdge);
     // The page grid grown for a pasted or edited object
     // (CDorvaDoc::PagesToGrowFor) and the scroll sizes; nothing without one.
     void GrowPages(const std::optional<QSize>& pages);

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -18,6 +19,7 @@
 class CBlockComment;
 class CBlockObj;
 class CDorvaDoc;
+class MoveStepRecord;
 
 // Buttons and keys held during a mouse event.
 struct MouseKeys {
@@ -70,6 +72,11 @@ public:
     // Selection (Esc in menus); the context-menu item does the same without the repaint.
     void OnSelection(bool bRepaint = true);
     void CancelConnect();
+    // Ends a drag under way (of the selection, a line, a line's end, the
+    // rubber band) as a left release on nothing would: for a mode change
+    // (Esc, the function keys, the mode commands, the right button) that
+    // comes before the release. Nothing outside a drag.
+    void EndDrag();
     // A click in cut/join mode (and Separate): the line under the point is cut
     // into a connector pair, or joined when it ends at a connector; a
     // connector under the point is joined.
@@ -121,12 +128,12 @@ public:
     void MoveSelection(int dx, int dy, int nKey);
     // How far the selection, with the lines a move of it takes along, lies
     // past the move rule's margins on each side (left, top, right, bottom;
-    // MoveRoom): positive where it lies past one.
+    // MoveRoom), the worst of its objects: positive where one lies past.
     using Overrun = std::array<int, 4>;
     Overrun SelectionOverrun() const;
-    // Undoes the last step (moves back by m_ptLast - pt) when it took the
-    // selection further past a margin than it lay before the step.
-    void KeepSelectionInside(QPoint pt, const Overrun& before);
+    // Takes the step recorded before it back when it took some object
+    // further past a margin than that object lay before the step.
+    void KeepSelectionInside(const MoveStepRecord& step);
     // One step of a drag or an arrow key: moves the selection from m_ptLast
     // to pt, kept inside as above.
     void MoveSelectionInside(QPoint pt, int nKey);
@@ -184,8 +191,11 @@ private:
     void Select(CBlockObj& block) { SelectBlock(block); }
     void Select(CConnectLineObj& line) { SelectLine(line); }
     void Select(CBlockComment& comment) { SelectComment(comment); }
-    // Ends a line drag (left release in MODE_DRAG_LINE, or right release after a right press ended it).
-    void EndLineDrag(QPoint pt);
+    // Ends a line drag: the left release in MODE_DRAG_LINE at its point,
+    // or, without a point, a drag ended otherwise, as a release on nothing.
+    void EndLineDrag(std::optional<QPoint> pt);
+    // The release of a drag of the selection in place mode.
+    void FinishPlaceModeDrag();
     // Toggles one block's or one line's selection (Ctrl+click).
     void ToggleBlock(CBlockObj& block);
     void ToggleLine(CConnectLineObj& line);

@@ -7,6 +7,7 @@
 #include "model/blockcomment.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "view/movestep.h"
 #include "view/pairresolution.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
@@ -38,15 +39,15 @@ void CViewEditOps::DragLine(QPoint pt, QPoint ptLast) {
     ed.m_nSegmentKind = nKind;
     const int dx = pt.x() - ptLast.x();
     const int dy = pt.y() - ptLast.y();
-    const CViewEditor::Overrun before = ed.SelectionOverrun();
+    const MoveStepRecord step(ed);
     if (nKind == kSegmentVertical || nKind == kSegmentHorizontal)
         DragLineSegment(dx, dy, *pLine, 0);
     else
         ed.MoveSelection(dx, dy, 0);  // an end segment moves the whole selection
-    ed.KeepSelectionInside(pt, before);
+    ed.KeepSelectionInside(step);
 }
 
-void CViewEditOps::FinishLineDrag(QPoint pt) {
+void CViewEditOps::FinishLineDrag(std::optional<QPoint> pt) {
     CViewEditor& ed = Editor();
     ed.m_nEditMode = MODE_SELECT;
     Doc().SetModifiedFlag();
@@ -65,23 +66,23 @@ void CViewEditOps::FinishLineDrag(QPoint pt) {
     Host().InvalidateView();
 }
 
-void CViewEditOps::FinishLineEndDrag(CConnectLineObj& line, QPoint pt) {
+void CViewEditOps::FinishLineEndDrag(CConnectLineObj& line, std::optional<QPoint> pt) {
     CViewEditor& ed = Editor();
     const int nSelector = ed.m_nEndSelector;
     const bool bSecond = nSelector == 1;
     CBlockObj* pOld = bSecond ? line.m_pDst : line.m_pSrc;
     const int nOldPin = bSecond ? line.m_nDstPin : line.m_nSrcPin;
 
-    CBlockObj* pTarget = Doc().HitTestPinArea(pt.x(), pt.y());
-    int nPin = pTarget ? ed.PinUnderPoint(*pTarget, pt) : -1;
-    if (!pTarget && Doc().IsLadder()) {
-        pTarget = ed.HitPowerRail(pt);
+    CBlockObj* pTarget = pt ? Doc().HitTestPinArea(pt->x(), pt->y()) : nullptr;
+    int nPin = pTarget ? ed.PinUnderPoint(*pTarget, *pt) : -1;
+    if (pt && !pTarget && Doc().IsLadder()) {
+        pTarget = ed.HitPowerRail(*pt);
         if (pTarget) nPin = kFirstOutputSlot;
     }
     bool bSnapBack = (nSelector != 1 && nSelector != -1) || !pTarget || nPin < 0 || ed.m_nVerdict != 0 ||
                      (pOld && IsConnectorBlock(*pOld)) || (pTarget == pOld && nPin == nOldPin);
     if (!bSnapBack) {
-        ReattachLineEnd(pt, pTarget, nPin);
+        ReattachLineEnd(*pt, pTarget, nPin);
         const bool bAttached = (bSecond ? line.m_pDst : line.m_pSrc) == pTarget &&
                                (bSecond ? line.m_nDstPin : line.m_nSrcPin) == nPin;
         if (ed.m_nVerdict != 0 || !bAttached) {

@@ -81,8 +81,7 @@ void CViewEditor::OnLButtonUp(QPoint pt, MouseKeys keys) {
         case MODE_CONNECT:
             if (m_nEditMode == MODE_PLACE_BLOCK) {
                 m_host.ReleaseCursorClip();
-                // A drag of the selection ends as one in select mode does.
-                if (!m_bPinDrag && SelectionMoved()) m_pOps->FinishMove();
+                FinishPlaceModeDrag();
                 m_pCurBlock = nullptr;
                 DeselectAll();
             }
@@ -116,11 +115,40 @@ void CViewEditor::OnLButtonUp(QPoint pt, MouseKeys keys) {
     }
 }
 
-void CViewEditor::EndLineDrag(QPoint pt) {
+void CViewEditor::EndLineDrag(std::optional<QPoint> pt) {
     m_nEditMode = MODE_SELECT;
     m_pOps->FinishLineDrag(pt);
     ClearLineEndDrag();
     m_host.ReleaseCapture();
+}
+
+void CViewEditor::FinishPlaceModeDrag() {
+    // A drag of the selection ends as one in select mode does.
+    if (!m_bPinDrag && SelectionMoved()) m_pOps->FinishMove();
+}
+
+void CViewEditor::EndDrag() {
+    switch (m_nEditMode) {
+        case MODE_PLACE_BLOCK:
+            FinishPlaceModeDrag();
+            break;
+        case MODE_DRAG_BLOCKS:
+        case MODE_DRAG_COMMENTS:
+            m_nEditMode = MODE_SELECT;
+            m_pOps->FinishMove();
+            m_host.ReleaseCapture();
+            break;
+        case MODE_DRAG_LINE:
+            EndLineDrag(std::nullopt);
+            break;
+        case MODE_RUBBER_BAND:
+            m_nEditMode = MODE_SELECT;
+            m_host.ReleaseCapture();
+            break;
+        default:
+            return;
+    }
+    Repaint();
 }
 
 void CViewEditor::CutJoinClick(QPoint pt) {
@@ -251,7 +279,8 @@ void CViewEditor::OnRButtonDown(QPoint pt, MouseKeys keys) {
             break;
         case MODE_DRAG_BLOCKS:
         case MODE_DRAG_LINE:
-            m_nEditMode = MODE_SELECT;
+        case MODE_DRAG_COMMENTS:
+            EndDrag();
             m_bHitBlock = m_bHitLine = m_bHitComment = 0;
             Repaint();
             break;
@@ -287,6 +316,8 @@ void CViewEditor::RightPressSelecting(QPoint pt) {
         m_pCurBlock = nullptr;
         m_pCurLine = nullptr;
     }
+    // What is selected has not moved: only a press and a drag move it here.
+    SaveDragStarts();
     Repaint();
 }
 
@@ -321,10 +352,7 @@ void CViewEditor::OnRButtonUp(QPoint pt, MouseKeys keys) {
     if ((m_nEditMode == MODE_PLACE_BLOCK && m_bPinDrag) || m_nEditMode == MODE_CONNECT) {
         CancelConnect();
     } else if (m_nEditMode == MODE_SELECT) {
-        if (m_pCurLine && m_pCurLine->m_nFlagC)
-            EndLineDrag(pt);
-        else if (!m_pCurLine && m_selBlocks.size() == 1 && m_selBlocks.front() == m_pCurBlock)
-            m_bHitBlock = 1;
+        if (!m_pCurLine && m_selBlocks.size() == 1 && m_selBlocks.front() == m_pCurBlock) m_bHitBlock = 1;
         Repaint();
     }
 }
@@ -415,6 +443,8 @@ void CViewEditor::OnKeyDown(int nKey, bool bCtrl) {
                                                             {Qt::Key_F11, cmd::CutJoin}};
     for (const auto& [nFunctionKey, nCommand] : kFunctionKeys) {
         if (nKey != nFunctionKey) continue;
+        // The mode changes: a drag under way ends here, not at the release.
+        EndDrag();
         cancelConnection();
         m_host.PostViewCommand(nCommand);
         return;
@@ -451,6 +481,7 @@ void CViewEditor::OnKeyDown(int nKey, bool bCtrl) {
         }
         case Qt::Key_F4:
             if (bCtrl) {
+                EndDrag();
                 cancelConnection();
                 m_host.PostFrameCommand(cmd::FileClose);
             }

@@ -10,7 +10,7 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "view/lineindex.h"
-#include "view/moveroom.h"
+#include "view/movestep.h"
 #include "view/vieweditor.h"
 
 void CViewEditor::OffsetLine(CConnectLineObj& line, int dx, int dy, bool bInnerOnly) {
@@ -81,36 +81,22 @@ void CViewEditor::MoveSelection(int dx, int dy, int nKey) {
 }
 
 CViewEditor::Overrun CViewEditor::SelectionOverrun() const {
-    const QSize area = m_doc.m_rcExtent.Size();
-    Overrun overrun;
-    overrun.fill(INT_MIN);
-    const auto extend = [&overrun](const MoveRoom& room, QPoint pt) {
-        const std::array<int, 4> sides = room.Overrun(pt);
-        for (size_t i = 0; i < sides.size(); ++i) overrun[i] = std::max(overrun[i], sides[i]);
-    };
-    for (const CBlockObj* p : m_selBlocks) extend(MoveRoom::OfBlock(*p, area), p->m_ptPos);
-    // The lines a move takes along: the selected ones and those at a selected
-    // block (a line between two selected blocks moves whole, bends and all).
-    const std::unordered_set<const CBlockObj*> blocks(m_selBlocks.begin(), m_selBlocks.end());
-    const std::unordered_set<const CConnectLineObj*> lines(m_selLines.begin(), m_selLines.end());
-    const MoveRoom routeRoom = MoveRoom::OfRoutePoint(area);
-    for (const auto& p : m_doc.m_listLines)
-        if (lines.count(p.get()) || blocks.count(p->m_pSrc) || blocks.count(p->m_pDst))
-            for (const QPoint& q : p->m_route) extend(routeRoom, q);
-    for (const CBlockComment* p : m_selComments) extend(MoveRoom::OfComment(p->m_sizeBox, area), p->m_ptPos);
-    return overrun;
+    Overrun worst;
+    worst.fill(INT_MIN);
+    for (const Overrun& sides : MoveStepRecord::SelectionOverruns(*this))
+        for (size_t i = 0; i < sides.size(); ++i) worst[i] = std::max(worst[i], sides[i]);
+    return worst;
 }
 
-void CViewEditor::KeepSelectionInside(QPoint pt, const Overrun& before) {
-    // Only a step further past a margin goes back: a selection that already
-    // lies past one (a file from a larger area, an object on its edge) may
-    // move along it and back inside.
-    if (MoveRoom::IsFurtherOut(SelectionOverrun(), before))
-        MoveSelection(m_ptLast.x() - pt.x(), m_ptLast.y() - pt.y(), 0);
+void CViewEditor::KeepSelectionInside(const MoveStepRecord& step) {
+    // Only a step that takes an object further past a margin than it lay
+    // goes back: a selection that already lies past one (a file from a
+    // larger area, an object on its edge) may move along it and back inside.
+    if (step.WentFurtherOut(*this)) step.TakeBack();
 }
 
 void CViewEditor::MoveSelectionInside(QPoint pt, int nKey) {
-    const Overrun before = SelectionOverrun();
+    const MoveStepRecord step(*this);
     MoveSelection(pt.x() - m_ptLast.x(), pt.y() - m_ptLast.y(), nKey);
-    KeepSelectionInside(pt, before);
+    KeepSelectionInside(step);
 }

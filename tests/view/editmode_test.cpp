@@ -27,7 +27,7 @@ public:
     }
     void ConnectStep(QPoint pt) override { calls.push_back("connect"); }
     void FinishMove() override { calls.push_back("finishMove"); }
-    void FinishLineDrag(QPoint pt) override { calls.push_back("finishLineDrag"); }
+    void FinishLineDrag(std::optional<QPoint> pt) override { calls.push_back("finishLineDrag"); }
     void InsertComment(QPoint pt) override { calls.push_back("comment"); }
     void SeparateConnection(CConnectLineObj& line) override { calls.push_back("separate"); }
     void JoinConnectorPair(CBlockObj& connector) override { calls.push_back("join"); }
@@ -230,12 +230,13 @@ TEST_F(EditModeTest, ArrowKeysMoveByOneUnitAndStopNearTheLeftEdge) {
     }
     EXPECT_EQ(a->m_ptPos, start);
 
-    // A block with inputs may not come within 5 units of the left edge.
-    a->m_ptPos = QPoint(7, 100);
+    // A block with inputs keeps room on its left for its wires' approach:
+    // it stops at x = 13, where a wire into it still turns left of its pins.
+    a->m_ptPos = QPoint(14, 100);
     editor.OnKeyDown(Qt::Key_Left, false);
-    EXPECT_EQ(a->m_ptPos.x(), 6);
+    EXPECT_EQ(a->m_ptPos.x(), 13);
     editor.OnKeyDown(Qt::Key_Left, false);
-    EXPECT_EQ(a->m_ptPos.x(), 6);
+    EXPECT_EQ(a->m_ptPos.x(), 13);
 }
 
 TEST_F(EditModeTest, MovingBothEndsShiftsTheWholeLine) {
@@ -476,15 +477,16 @@ TEST_F(EditModeTest, LineEndDragStartsOnAPinOfAnEndBlock) {
         EXPECT_EQ(ab->m_nFlagC, 0);
         EXPECT_EQ(editor.m_nEndSelector, 0);
     }
-    // A right press during an end drag returns to select; the right release finishes the drag.
+    // A right press during an end drag ends it there, as a release on
+    // nothing would; the right release then finishes nothing more.
     editor.SelectLine(*ab);
     editor.OnLButtonDown(PinPoint(b, 0), MouseKeys{true, false});
     editor.OnRButtonDown(PinPoint(b, 0), MouseKeys{});
     EXPECT_EQ(editor.m_nEditMode, MODE_SELECT);
-    EXPECT_EQ(ab->m_nFlagC, 1);
-    editor.OnRButtonUp(PinPoint(b, 0), MouseKeys{});
     EXPECT_EQ(ops.TakeCalls(), Calls{"finishLineDrag"});
     EXPECT_EQ(ab->m_nFlagC, 0);
+    editor.OnRButtonUp(PinPoint(b, 0), MouseKeys{});
+    EXPECT_EQ(ops.TakeCalls(), Calls{});
 }
 
 TEST_F(EditModeTest, CutJoinClicksTable) {
