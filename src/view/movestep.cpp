@@ -3,9 +3,7 @@
 #include <QSize>
 #include <algorithm>
 #include <climits>
-#include <set>
 #include <unordered_set>
-#include <utility>
 
 #include "model/blockcomment.h"
 #include "model/blockobj.h"
@@ -18,57 +16,67 @@ namespace {
 
 // The lines a move of the selection takes along: the selected ones and those
 // at a selected block (a line between two selected blocks moves whole).
-template <class Visit>
-void ForEachLineTakenAlong(const CViewEditor& editor, Visit visit) {
+std::vector<CConnectLineObj*> LinesTakenAlong(const CViewEditor& editor) {
     const std::unordered_set<const CBlockObj*> blocks(editor.SelectedBlocks().begin(),
                                                       editor.SelectedBlocks().end());
-    const std::unordered_set<const CConnectLineObj*> lines(editor.SelectedLines().begin(),
-                                                           editor.SelectedLines().end());
+    const std::unordered_set<const CConnectLineObj*> selected(editor.SelectedLines().begin(),
+                                                              editor.SelectedLines().end());
+    std::vector<CConnectLineObj*> lines;
     for (const auto& p : editor.Doc().m_listLines)
-        if (lines.count(p.get()) || blocks.count(p->m_pSrc) || blocks.count(p->m_pDst)) visit(*p);
+        if (selected.count(p.get()) || blocks.count(p->m_pSrc) || blocks.count(p->m_pDst))
+            lines.push_back(p.get());
+    return lines;
 }
 
 }  // namespace
 
-std::vector<MoveStepRecord::Overrun> MoveStepRecord::SelectionOverruns(const CViewEditor& editor) {
+std::vector<MoveStepRecord::Overrun> MoveStepRecord::Overruns(const CViewEditor& editor,
+                                                              const std::vector<CConnectLineObj*>& lines) {
     const QSize area = editor.Doc().m_rcExtent.Size();
     std::vector<Overrun> overruns;
+    overruns.reserve(editor.SelectedBlocks().size() + lines.size() + editor.SelectedComments().size());
     for (const CBlockObj* p : editor.SelectedBlocks())
         overruns.push_back(MoveRoom::OfBlock(*p, area).Overrun(p->m_ptPos));
     const MoveRoom routeRoom = MoveRoom::OfRoutePoint(area);
-    ForEachLineTakenAlong(editor, [&](const CConnectLineObj& line) {
+    for (const CConnectLineObj* pLine : lines) {
         Overrun worst;
         worst.fill(INT_MIN);
-        for (const QPoint& pt : line.m_route) {
+        for (const QPoint& pt : pLine->m_route) {
             const Overrun sides = routeRoom.Overrun(pt);
             for (size_t i = 0; i < sides.size(); ++i) worst[i] = std::max(worst[i], sides[i]);
         }
         overruns.push_back(worst);
-    });
+    }
     for (const CBlockComment* p : editor.SelectedComments())
         overruns.push_back(MoveRoom::OfComment(p->m_sizeBox, area).Overrun(p->m_ptPos));
     return overruns;
 }
 
-MoveStepRecord::MoveStepRecord(const CViewEditor& editor) : m_before(SelectionOverruns(editor)) {
+std::vector<MoveStepRecord::Overrun> MoveStepRecord::SelectionOverruns(const CViewEditor& editor) {
+    return Overruns(editor, LinesTakenAlong(editor));
+}
+
+MoveStepRecord::MoveStepRecord(const CViewEditor& editor)
+    : m_takenAlong(LinesTakenAlong(editor)), m_before(Overruns(editor, m_takenAlong)) {
     for (CBlockObj* p : editor.SelectedBlocks()) m_blocks.emplace_back(p, p->m_ptPos);
     for (CBlockComment* p : editor.SelectedComments()) m_comments.emplace_back(p, p->m_ptPos);
     // A step changes the lines it takes along and, through their junction
-    // dots, the lines that share a pin with them.
-    std::set<std::pair<const CBlockObj*, int>> pins;
-    ForEachLineTakenAlong(editor, [&pins](const CConnectLineObj& line) {
-        pins.emplace(line.m_pSrc, line.m_nSrcPin);
-        pins.emplace(line.m_pDst, line.m_nDstPin);
-    });
+    // dots, the lines that share a pin with them: the lines at their end
+    // blocks hold them all.
+    std::unordered_set<const CBlockObj*> ends;
+    for (const CConnectLineObj* pLine : m_takenAlong) {
+        ends.insert(pLine->m_pSrc);
+        ends.insert(pLine->m_pDst);
+    }
     for (const auto& p : editor.Doc().m_listLines) {
         CConnectLineObj& line = *p;
-        if (pins.count({line.m_pSrc, line.m_nSrcPin}) || pins.count({line.m_pDst, line.m_nDstPin}))
+        if (ends.count(line.m_pSrc) || ends.count(line.m_pDst))
             m_lines.push_back({&line, line.m_route, line.m_junctions, line.m_ptStart, line.m_ptEnd});
     }
 }
 
 bool MoveStepRecord::WentFurtherOut(const CViewEditor& editor) const {
-    const std::vector<Overrun> after = SelectionOverruns(editor);
+    const std::vector<Overrun> after = Overruns(editor, m_takenAlong);
     for (size_t i = 0; i < after.size() && i < m_before.size(); ++i)
         if (MoveRoom::IsFurtherOut(after[i], m_before[i])) return true;
     return false;

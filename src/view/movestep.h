@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <array>
+#include <utility>
 #include <vector>
 
 class CBlockComment;
@@ -34,6 +35,8 @@ public:
     static std::vector<Overrun> SelectionOverruns(const CViewEditor& editor);
 
 private:
+    static std::vector<Overrun> Overruns(const CViewEditor& editor, const std::vector<CConnectLineObj*>& lines);
+
     struct LineState {
         CConnectLineObj* pLine;
         std::vector<QPoint> route;
@@ -45,5 +48,7 @@ private:
     std::vector<std::pair<CBlockObj*, QPoint>> m_blocks;
     std::vector<std::pair<CBlockComment*, QPoint>> m_comments;
     std::vector<LineState> m_lines;
+    // The lines the step takes along, and every object's overrun before it.
+    std::vector<CConnectLineObj*> m_takenAlong;
     std::vector<Overrun> m_before;
 };
