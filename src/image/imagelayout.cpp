@@ -9,12 +9,19 @@
 #include "image/imagereaderview.h"
 #include "model/connectlineobj.h"
 #include "model/diagramrect.h"
+#include "model/pagelimit.h"
 
 namespace {
 
 constexpr int kNotPlaced = -9999;
-constexpr int kColumnWidth = 75;
-constexpr int kRowHeight = 55;
+constexpr int kColumnWidth = kLayoutColumnWidth;
+constexpr int kRowHeight = kLayoutRowHeight;
+
+// How far a laid-out object reaches right of and below its position: its
+// body and the ends of the lines at its output pins.
+QSize LaidOutReach(const CBlockObj& obj) {
+    return QSize(25 + CDorvaDoc::kOutputPinReach, obj.m_nInputCount == 4 ? 40 : 36);
+}
 
 // Sinks that stand in column 1 by themselves, never as another's source:
 // the output-type elements and the WiFi writers. Asked for every source of a
@@ -97,9 +104,8 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
         CBlockObj& obj = *pObj;
         const QPoint pt((nMaxColumn - obj.m_nLayoutColumn + 1) * kColumnWidth, obj.m_nLayoutRow * kRowHeight);
         obj.m_ptPos = obj.m_ptOrigPos = pt;
-        // The ends of the lines at its output pins lie inside too.
-        nRight = std::max(nRight, pt.x() + 25 + CDorvaDoc::kOutputPinReach);
-        nBottom = std::max(nBottom, pt.y() + (obj.m_nInputCount == 4 ? 40 : 36));
+        nRight = std::max(nRight, pt.x() + LaidOutReach(obj).width());
+        nBottom = std::max(nBottom, pt.y() + LaidOutReach(obj).height());
     }
 
     const QSize page = doc.GridPageSize();
@@ -107,8 +113,27 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
     const int nHeight = nRows * kRowHeight;
     if (nWidth < page.width() && nHeight < page.height() && nRight < page.width() && nBottom < page.height())
         return;
-    doc.SetPageGrid(std::max(nRight, nWidth) / page.width() + 1,
-                    std::max(nBottom, nHeight) / page.height() + 1);
+    QSize pages(std::max(nRight, nWidth) / page.width() + 1, std::max(nBottom, nHeight) / page.height() + 1);
+    if (!IsAcceptedPageGrid(pages)) {
+        // A program too large for the grids Page Layout accepts is folded
+        // into one; one that no fold holds is not placed at all.
+        std::vector<LayoutCell> cells;
+        for (const auto& pObj : doc.m_listObjects)
+            cells.push_back({pObj->m_nLayoutColumn, pObj->m_nLayoutRow, LaidOutReach(*pObj)});
+        const std::optional<FoldedLayout> folded = FoldIntoPageLimit(cells, page);
+        if (!folded) {
+            // The rebuild stops and says why; no object is left outside the grid.
+            m_outcome.stop = RebuildStop::TooManyPages;
+            m_listObjects.clear();
+            doc.m_listObjects.clear();
+            ResetRebuilt();
+            return;
+        }
+        for (size_t i = 0; i < cells.size(); ++i)
+            doc.m_listObjects[i]->m_ptPos = doc.m_listObjects[i]->m_ptOrigPos = folded->positions[i];
+        pages = folded->pages;
+    }
+    doc.SetPageGrid(pages.width(), pages.height());
     view.UpdateScrollSizes();
     doc.SetModifiedFlag(true);
 }

@@ -20,9 +20,14 @@ QString ImageRebuildOutcome::Describe() const {
         case RebuildStop::ObjectNotMade:
             strReason = QStringLiteral("its block could not be made");
             break;
+        case RebuildStop::TooManyPages:
+            break;
     }
     QString strText;
-    if (stop != RebuildStop::None)
+    if (stop == RebuildStop::TooManyPages)
+        strText = QStringLiteral(
+            "The diagram does not fit on 100 pages however it is laid out: nothing is placed.");
+    else if (stop != RebuildStop::None)
         strText = QStringLiteral("The program stops at block record %1 (byte %2): %3.")
                       .arg(nRecord)
                       .arg(nOffset)

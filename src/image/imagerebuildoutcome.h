@@ -11,6 +11,7 @@ enum class RebuildStop {
     RecordWithoutLayout,  // a block type whose record the device program never holds
     TooManyBlocks,        // more records than function block numbers
     ObjectNotMade,        // the view could not make an object (out of memory)
+    TooManyPages,         // no page grid Page Layout accepts holds the laid-out diagram
 };
 
 // The outcome of a rebuild: complete, or stopped at a record of the block

@@ -128,6 +128,16 @@ QString CommentText(const CBlockObj& b, const ViewContext& view) {
 
 }  // namespace
 
+AboveLabel LabelOfBlock(const CBlockObj& block, const ViewContext& view) {
+    const BlockDrawClass& cls = DrawClassOf(block);
+    if (cls.bPowerRail) return {};
+    // Ladder elements and connectors draw their labels nearer.
+    constexpr int kNearAbove = 12;
+    if (cls.bMale || cls.bFemale) return {ConnectorLabel(block, view), kNearAbove};
+    if (cls.bMake) return {LadderElementLabel(block, view), kNearAbove};
+    return {BlockLabel(block, view), kBlockLabelAbove};
+}
+
 void CBlockObj::Draw(const ViewContext& view, DeviceContext& dc, int nUnused, QColor colour) {
     const BlockDrawClass& cls = DrawClassOf(*this);
     if (cls.bMale || cls.bFemale) {
@@ -199,7 +209,7 @@ void CBlockObj::Draw(const ViewContext& view, DeviceContext& dc, int nUnused, QC
     DrawBody(dc, colour, bOutline);
     DrawSymbol(dc, view);
 
-    DrawLabelAbove(dc, *this, kBlockLabelAbove, BlockLabel(*this, view));
+    DrawLabelAbove(dc, *this, LabelOfBlock(*this, view));
     DrawCommentText(dc, view, 12);
 }
 

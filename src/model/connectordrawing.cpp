@@ -14,9 +14,12 @@ const CBlockObj* FirstEnd(const CDorvaDoc& doc, const CConnectLineObj& line) {
     return line.m_pSrc ? line.m_pSrc : doc.FindObjectByNumber(line.m_nSrcNumber);
 }
 
+}  // namespace
+
 // Female: the operand name of the block that feeds the pair. Male: that of
 // the block and input the pair feeds, "%s/%d". Empty for a half-deleted pair.
-QString ConnectorLabel(const CBlockObj& c, bool bMale, const ViewContext& view) {
+QString ConnectorLabel(const CBlockObj& c, const ViewContext& view) {
+    const bool bMale = DrawClassOf(c).bMale;
     if (!view.pDoc) return QString();
     const CDorvaDoc& doc = *view.pDoc;
     const int nPartner =
@@ -28,8 +31,6 @@ QString ConnectorLabel(const CBlockObj& c, bool bMale, const ViewContext& view) 
     const QString strName = doc.FormatOperandName(pEnd);
     return bMale ? strName + QStringLiteral("/%1").arg(pLine->m_nSrcPin) : strName;
 }
-
-}  // namespace
 
 void DrawConnectorMark(const CBlockObj& c, DeviceContext& dc) {
     const int x = c.m_ptPos.x();
@@ -65,7 +66,7 @@ void DrawConnector(const CBlockObj& c, const ViewContext& view, DeviceContext& d
     }
     dc.SelectFont(DcFont::FixedPitch(12, 6));
     dc.SetTransparent(true);
-    DrawLabelAbove(dc, c, 12, ConnectorLabel(c, bMale, view));
+    DrawLabelAbove(dc, c, LabelOfBlock(c, view));
 }
 
 void DrawPowerRail(const CBlockObj& rail, DeviceContext& dc, QColor colour) {

@@ -13,6 +13,8 @@ struct ViewContext;
 // A CBlockMale or CBlockFemale: its mark, its pin stub (a male's in the given
 // colour, a female's black) and the label naming the far end of the pair.
 void DrawConnector(const CBlockObj& connector, const ViewContext& view, DeviceContext& dc, QColor colour);
+// The label of a connector: the far end of the pair (a male's with its pin).
+QString ConnectorLabel(const CBlockObj& connector, const ViewContext& view);
 // The connector's mark: an arrow (male) or a notched box (female), black
 // outline, green fill.
 void DrawConnectorMark(const CBlockObj& connector, DeviceContext& dc);

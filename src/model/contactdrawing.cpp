@@ -55,6 +55,6 @@ void DrawMakeContact(CBlockObj& c, const ViewContext& view, DeviceContext& dc, Q
     const QColor body = bSimulating ? (c.m_nLadderState != 0 ? red : blue) : colour;
     c.DrawBody(dc, body, bSimulating);
     c.DrawSymbol(dc, view);
-    DrawLabelAbove(dc, c, 12, LadderElementLabel(c, view));
+    DrawLabelAbove(dc, c, LabelOfBlock(c, view));
     c.DrawCommentText(dc, view, 12);
 }

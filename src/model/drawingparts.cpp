@@ -29,8 +29,16 @@ void DrawHandleSquares(DeviceContext& dc, const std::array<DiagramRect, 4>& rect
     dc.SelectPen(oldPen);
 }
 
-void DrawLabelAbove(DeviceContext& dc, const CBlockObj& block, int nAbove, const QString& strLabel) {
-    if (strLabel.isEmpty()) return;
-    dc.TextOut(block.m_ptPos.x() + (block.m_nWidth - 6 * int(strLabel.size())) / 2,
-               block.m_ptPos.y() - nAbove, strLabel);
+DiagramRect LabelRect(const CBlockObj& block, const AboveLabel& label) {
+    if (label.strText.isEmpty()) return {};
+    const int nWidth = 6 * int(label.strText.size());
+    const int x = block.m_ptPos.x() + (block.m_nWidth - nWidth) / 2;
+    const int y = block.m_ptPos.y() - label.nAbove;
+    return {x, y, x + nWidth, y + 12};
+}
+
+void DrawLabelAbove(DeviceContext& dc, const CBlockObj& block, const AboveLabel& label) {
+    if (label.strText.isEmpty()) return;
+    const DiagramRect rc = LabelRect(block, label);
+    dc.TextOut(rc.left, rc.top, label.strText);
 }

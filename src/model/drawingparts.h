@@ -30,5 +30,18 @@ void DrawHandleSquares(DeviceContext& dc, const std::array<DiagramRect, 4>& rect
 
 // How far above a function block its number label begins (12 high, the label font's height).
 constexpr int kBlockLabelAbove = (4 * 12) / 3;
-// A label centred over a block at six units per character, with its top nAbove units above the block.
-void DrawLabelAbove(DeviceContext& dc, const CBlockObj& block, int nAbove, const QString& strLabel);
+
+// The label drawn above a block: its text and how far above the block its top lies.
+struct AboveLabel {
+    QString strText;
+    int nAbove = 0;
+};
+// Where a label lies: centred over the block at six units per character,
+// 12 high, its top nAbove units above the block. Empty for no text.
+DiagramRect LabelRect(const CBlockObj& block, const AboveLabel& label);
+// The label a block is drawn with: a function block's number 16 above it, a
+// ladder element's operand or a connector's far end 12 above; no text for
+// the power rail.
+AboveLabel LabelOfBlock(const CBlockObj& block, const ViewContext& view);
+// Draws the label where LabelRect puts it.
+void DrawLabelAbove(DeviceContext& dc, const CBlockObj& block, const AboveLabel& label);

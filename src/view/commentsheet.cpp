@@ -63,9 +63,9 @@ void CInsComments::OnFont() {
     m_data.m_crWorkColor = ColorRefFromColor(colour);
 }
 
-void CInsComments::OnOK() {
+bool CInsComments::OnOK() {
     m_data.m_strText = m_pEdit->toPlainText().replace(QLatin1Char('\n'), kLineSeparator);
-    m_data.OnOK();
+    return m_data.OnOK();
 }
 
 bool CInsComments::eventFilter(QObject* pWatched, QEvent* pEvent) {
@@ -104,6 +104,6 @@ QPushButton* CInsCommentsPropSh::Button(int nId) const {
 }
 
 void CInsCommentsPropSh::accept() {
-    m_pPage->OnOK();
-    QDialog::accept();
+    // A refused text stays in the edit for the user to shorten or cancel.
+    if (m_pPage->OnOK()) QDialog::accept();
 }

@@ -26,8 +26,9 @@ public:
     void OnInitDialog();
     // Font... (1322): the font dialog, then the colour choice, on the working font and colour.
     void OnFont();
-    // OK: the text back into the data, which works out the comment's size.
-    void OnOK();
+    // OK: the text back into the data, which works out the comment's size;
+    // false when the data refuses it (the sheet stays open).
+    bool OnOK();
 
     QPlainTextEdit* TextEdit() const { return m_pEdit; }
     QPushButton* FontButton() const { return m_pFontButton; }

@@ -199,7 +199,7 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector) const {
         // Every spot is taken. Where the first spot lies past the area's edge
         // (beside a block at the edge, where every spot of the table lies
         // out), the search starts again from the nearest place inside.
-        const MoveRoom room = MoveRoom::OfBlock(connector, Doc().m_rcExtent.Size());
+        const MoveRoom room = MoveRoom::OfBlock(connector, Doc().m_rcExtent.Size(), Editor().MakeContext());
         const QPoint shift = room.Nearest(connector.m_ptPos) - connector.m_ptPos;
         if (!shift.isNull()) {
             moveBy(shift);

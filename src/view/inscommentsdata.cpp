@@ -23,13 +23,14 @@ void CInsCommentsData::OnInitDialog() {
     m_crWorkColor = m_crColor;
 }
 
-void CInsCommentsData::OnOK() {
+bool CInsCommentsData::OnOK() {
     m_crColor = m_crWorkColor;
     m_lfFont = m_lfWorkFont;
     m_nLineCount = CommentLineCount(m_strText);
     const QSize size = CommentBoxSize(m_lfFont, m_strText);
     m_nWidth = size.width();
     m_nHeight = size.height();
+    return !m_pfnAccepts || m_pfnAccepts(*this);
 }
 
 QFont FontFromLogFont(const LogFontRecord& lf, int nDpi) {

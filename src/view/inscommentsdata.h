@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "model/blockcomment.h"
 
@@ -17,8 +18,9 @@ public:
     void OnInitDialog();
     // OK: commits the working font and colour, then sizes the text in the
     // committed font: as high as its lines, as wide as its widest line and
-    // at least as wide as "Comment".
-    void OnOK();
+    // at least as wide as "Comment". False when the owner refuses the text
+    // so sized (m_pfnAccepts): the sheet then stays open with it.
+    bool OnOK();
 
     QString m_strText;
     int m_nWidth = 0;
@@ -28,6 +30,9 @@ public:
     uint32_t m_crWorkColor = 0;  // the colour the Font... dialog works on
     LogFontRecord m_lfFont;      // committed font
     LogFontRecord m_lfWorkFont;  // the font the Font... dialog works on
+    // Asked by OK once the size is worked out; it says why when it refuses.
+    // Without it every OK is taken.
+    std::function<bool(const CInsCommentsData&)> m_pfnAccepts;
 };
 
 // A comment font as the font dialog shows it (point size at the resolution

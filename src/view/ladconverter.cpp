@@ -18,6 +18,7 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/loadhooks.h"
+#include "model/pagelimit.h"
 #include "model/powerbusobj.h"
 #include "model/shellservices.h"
 #include "model/widget.h"
@@ -38,7 +39,7 @@ constexpr int kMake = 700, kBreak = 701, kAnalogContact = 702, kCoil = 703, kInv
 constexpr int kAnd = 300, kOr = 304, kNot = 307, kLow = 603, kHigh = 604;
 constexpr int kOutputPin = kFirstOutputSlot;
 constexpr int kUnplaced = -9999;
-constexpr int kColumnWidth = 75, kRowHeight = 55;
+constexpr int kColumnWidth = kLayoutColumnWidth, kRowHeight = kLayoutRowHeight;
 
 bool InRange(int n, int nFirst, int nLast) { return n >= nFirst && n <= nLast; }
 bool IsContact(int nType) { return InRange(nType, kMake, kAnalogContact); }
@@ -130,10 +131,11 @@ private:
     bool ReplaceContacts(const std::vector<CBlockObj*>& contacts);
     bool ReplaceCoils(const std::vector<CBlockObj*>& blocks);
     void ResolveMessageTextFields();
-    void LayoutConvertedDiagram();
+    // False when no page grid Page Layout accepts holds the diagram (the reason in m_strError).
+    bool LayoutConvertedDiagram();
     void AssignLayoutColumn(CBlockObj& block, int nPin);
     void AssignLayoutColumns(CBlockObj& block);
-    void GrowPages();
+    bool GrowPages();
     void RebuildLinesFromPins();
 
     // ---- Blocks by number, kept up to date.
@@ -236,13 +238,15 @@ bool CLadConverter::ConvertLadToFbd(QString* pError) {
         DropLinesAndRail();
         bOk = MakeElements();
     }
+    if (bOk) {
+        ResolveMessageTextFields();
+        bOk = LayoutConvertedDiagram();
+    }
     if (!bOk) {
         EraseDeletedLines();
         if (pError) *pError = m_strError;
         return false;
     }
-    ResolveMessageTextFields();
-    LayoutConvertedDiagram();
     RebuildLinesFromPins();
     ClearAllMarks();
 
@@ -944,7 +948,7 @@ void CLadConverter::ResolveMessageTextFields() {
 
 // ---- Step 15: layout on a grid of columns from the sinks leftwards, and the lines.
 
-void CLadConverter::LayoutConvertedDiagram() {
+bool CLadConverter::LayoutConvertedDiagram() {
     std::vector<CBlockObj*> sinks;
     for (const auto& p : m_doc.m_listObjects) {
         CBlockObj& block = *p;
@@ -981,7 +985,7 @@ void CLadConverter::LayoutConvertedDiagram() {
                             (p->m_nLayoutRow + 1) * kRowHeight);
         p->m_ptOrigPos = p->m_ptPos;
     }
-    GrowPages();
+    return GrowPages();
 }
 
 void CLadConverter::AssignLayoutColumns(CBlockObj& block) {
@@ -1000,20 +1004,38 @@ void CLadConverter::AssignLayoutColumn(CBlockObj& block, int nPin) {
     AssignLayoutColumns(*pSource);
 }
 
-void CLadConverter::GrowPages() {
+bool CLadConverter::GrowPages() {
     // Without a page size (no display read yet) there is no page grid to grow.
-    if (m_doc.m_sizePage.width() <= 0 || m_doc.m_sizePage.height() <= 0) return;
-    const int nPageWidth = m_doc.m_sizePage.width();
-    const int nPageHeight = m_doc.m_sizePage.height();
+    if (m_doc.m_sizePage.width() <= 0 || m_doc.m_sizePage.height() <= 0) return true;
+    const QSize page = m_doc.m_sizePage;
+    // The ends of the lines at its output pin lie inside too.
+    const auto reach = [](const CBlockObj& block) {
+        return QSize(25 + CDorvaDoc::kOutputPinReach, block.m_nInputCount == 4 ? 40 : 36);
+    };
     int nRight = m_nMaxColumn * kColumnWidth;
     int nBottom = (m_nRows + 1) * kRowHeight;
     for (const auto& p : m_doc.m_listObjects) {
-        // The ends of the lines at its output pin lie inside too.
-        nRight = std::max(nRight, p->m_ptPos.x() + 25 + CDorvaDoc::kOutputPinReach);
-        nBottom = std::max(nBottom, p->m_ptPos.y() + (p->m_nInputCount == 4 ? 40 : 36));
+        nRight = std::max(nRight, p->m_ptPos.x() + reach(*p).width());
+        nBottom = std::max(nBottom, p->m_ptPos.y() + reach(*p).height());
     }
-    if (nRight < nPageWidth && nBottom < nPageHeight) return;
-    m_ops.ApplyPageLayout(nRight / nPageWidth + 1, nBottom / nPageHeight + 1);
+    if (nRight < page.width() && nBottom < page.height()) return true;
+    QSize pages(nRight / page.width() + 1, nBottom / page.height() + 1);
+    if (!IsAcceptedPageGrid(pages)) {
+        // A diagram too large for the grids Page Layout accepts is folded into one.
+        std::vector<LayoutCell> cells;
+        for (const auto& p : m_doc.m_listObjects)
+            cells.push_back({p->m_nLayoutColumn, p->m_nLayoutRow + 1, reach(*p)});
+        const std::optional<FoldedLayout> folded = FoldIntoPageLimit(cells, page);
+        if (!folded) {
+            m_strError = TooManyPagesText();
+            return false;
+        }
+        for (size_t i = 0; i < cells.size(); ++i)
+            m_doc.m_listObjects[i]->m_ptPos = m_doc.m_listObjects[i]->m_ptOrigPos = folded->positions[i];
+        pages = folded->pages;
+    }
+    m_ops.ApplyPageLayout(pages.width(), pages.height());
+    return true;
 }
 
 void CLadConverter::RebuildLinesFromPins() {

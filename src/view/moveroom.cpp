@@ -11,7 +11,7 @@ namespace {
 // A block's side with pins keeps one unit more, for the pins' stubs.
 constexpr int kBlockSide = 4;
 constexpr int kPinnedSide = 5;
-constexpr int kCommentTop = 12;
+constexpr int kTop = 12;
 constexpr int kBottom = 4;
 constexpr int kCommentSide = 4;
 
@@ -29,16 +29,24 @@ static_assert(MoveRoom::kEdgeMargin == kPinnedSide + 1, "the widest right and bo
 }  // namespace
 
 // The move rule's margins, read as "x - margin <= 0 or x + size + margin >= width lies outside".
-// A block's top keeps its number label inside.
-MoveRoom MoveRoom::OfBlock(const CBlockObj& block, QSize area) {
-    const int nLeftMargin = block.m_nInputCount > 0 ? kInputSide : kBlockSide;
-    const int nRightMargin = block.m_nOutputCount > 0 ? kPinnedSide : kBlockSide;
-    return {nLeftMargin + 1, kBlockLabelAbove + 1, area.width() - block.m_nWidth - nRightMargin - 1,
+// The label drawn above a block widens them where it reaches beyond them.
+MoveRoom MoveRoom::OfBlock(const CBlockObj& block, QSize area, const ViewContext& view) {
+    int nLeftMargin = block.m_nInputCount > 0 ? kInputSide : kBlockSide;
+    int nRightMargin = block.m_nOutputCount > 0 ? kPinnedSide : kBlockSide;
+    int nTopMargin = kTop;
+    const AboveLabel label = LabelOfBlock(block, view);
+    if (!label.strText.isEmpty()) {
+        const DiagramRect rc = LabelRect(block, label);
+        nLeftMargin = std::max(nLeftMargin, block.m_ptPos.x() - rc.left);
+        nRightMargin = std::max(nRightMargin, rc.right - block.m_ptPos.x() - block.m_nWidth);
+        nTopMargin = std::max(nTopMargin, label.nAbove);
+    }
+    return {nLeftMargin + 1, nTopMargin + 1, area.width() - block.m_nWidth - nRightMargin - 1,
             area.height() - block.m_nHeight - kBottom - 1};
 }
 
 MoveRoom MoveRoom::OfComment(QSize box, QSize area) {
-    return {kCommentSide + 1, kCommentTop + 1, area.width() - box.width() - kCommentSide - 1,
+    return {kCommentSide + 1, kTop + 1, area.width() - box.width() - kCommentSide - 1,
             area.height() - box.height() - kBottom - 1};
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 class CBlockObj;
+struct ViewContext;
 
 // Where the move rule lets an object lie in a drawing area of a given size:
 // the inclusive range of its position that keeps a block's pins, a comment's
@@ -20,7 +21,8 @@ struct MoveRoom {
     int nRight = 0;
     int nBottom = 0;
 
-    static MoveRoom OfBlock(const CBlockObj& block, QSize area);
+    // A block's room keeps the label it is drawn with (LabelOfBlock) inside too.
+    static MoveRoom OfBlock(const CBlockObj& block, QSize area, const ViewContext& view);
     static MoveRoom OfComment(QSize box, QSize area);
     static MoveRoom OfRoutePoint(QSize area);
 

@@ -33,10 +33,11 @@ std::vector<CConnectLineObj*> LinesTakenAlong(const CViewEditor& editor) {
 std::vector<MoveStepRecord::Overrun> MoveStepRecord::Overruns(const CViewEditor& editor,
                                                               const std::vector<CConnectLineObj*>& lines) {
     const QSize area = editor.Doc().m_rcExtent.Size();
+    const ViewContext view = editor.MakeContext();
     std::vector<Overrun> overruns;
     overruns.reserve(editor.SelectedBlocks().size() + lines.size() + editor.SelectedComments().size());
     for (const CBlockObj* p : editor.SelectedBlocks())
-        overruns.push_back(MoveRoom::OfBlock(*p, area).Overrun(p->m_ptPos));
+        overruns.push_back(MoveRoom::OfBlock(*p, area, view).Overrun(p->m_ptPos));
     const MoveRoom routeRoom = MoveRoom::OfRoutePoint(area);
     for (const CConnectLineObj* pLine : lines) {
         Overrun worst;

@@ -638,7 +638,6 @@ void CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
             editor.SelectLine(*pAdded);
             insertedLines.push_back(pAdded);
         }
-        MergeAtSharedPins(insertedLines);
     }
 
     for (std::unique_ptr<CBlockComment>& pComment : pasted.comments) {
@@ -655,6 +654,11 @@ void CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
     // below the move rule's margins there, so that they lie inside and move.
     const CViewEditor::Overrun overrun = editor.SelectionOverrun();
     editor.MoveSelection(std::max(0, overrun[0]), std::max(0, overrun[1]), 0);
+    // Where they landed, the lines leave their outputs to the right and enter
+    // their inputs from the left, as drawn lines do: a four-point route from
+    // an output to an input left of it would run through its own blocks.
+    for (CConnectLineObj* pLine : insertedLines) RerouteLineEnds(*pLine);
+    MergeAtSharedPins(insertedLines);
 }
 
 QPoint CViewEditOps::PastedReach() const {

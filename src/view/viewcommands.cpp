@@ -169,8 +169,9 @@ void CViewEditOps::AlignSelection(int nHow) {
         editor.MoveSelection(nHow == 0 ? nDelta : 0, nHow == 0 ? 0 : nDelta, 0);
         bMoved = true;
     };
+    const ViewContext view = editor.MakeContext();
     for (CBlockObj* pBlock : blocks) {
-        const int nDelta = deltaInside(pBlock->m_ptPos, MoveRoom::OfBlock(*pBlock, area));
+        const int nDelta = deltaInside(pBlock->m_ptPos, MoveRoom::OfBlock(*pBlock, area, view));
         if (nDelta == 0) continue;
         editor.SelectBlock(*pBlock);
         moveBy(nDelta);

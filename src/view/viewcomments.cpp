@@ -5,7 +5,10 @@
 #include "model/blockcomment.h"
 #include "model/commentdrawing.h"
 #include "model/dorvadoc.h"
+#include "model/pagelimit.h"
+#include "platform/uiservices.h"
 #include "view/inscommentsdata.h"
+#include "view/moveroom.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 
@@ -15,6 +18,21 @@ const QString kNewCommentText = QStringLiteral("Comment");
 
 // MulDiv: a × b / c rounded to the nearest integer.
 int MulDiv(int a, int b, int c) { return c == 0 ? -1 : int((int64_t(a) * b + c / 2) / c); }
+
+// Where a comment at ptPos lies with its box edited to sizeBox: in place
+// while the pages grow to hold it within the grids Page Layout accepts;
+// otherwise pulled into the room the move rule leaves it in the drawing area
+// as it is. None when even that cannot hold the box.
+std::optional<QPoint> EditedCommentPlace(const CDorvaDoc& doc, QPoint ptPos, QSize sizeBox) {
+    CBlockComment sized;
+    sized.m_ptPos = ptPos;
+    sized.m_sizeBox = sizeBox;
+    const std::optional<QSize> pages = doc.PagesToGrowFor(CDorvaDoc::CommentReach(sized));
+    if (!pages || IsAcceptedPageGrid(*pages)) return ptPos;
+    const MoveRoom room = MoveRoom::OfComment(sizeBox, doc.m_rcExtent.Size());
+    if (room.nRight < room.nLeft || room.nBottom < room.nTop) return std::nullopt;
+    return room.Nearest(ptPos);
+}
 
 }  // namespace
 
@@ -60,13 +78,23 @@ void CViewEditOps::InsertComment(QPoint pt) {
 
 void CViewEditOps::OpenCommentProperties(CBlockComment& comment) {
     if (!m_pfnRunCommentSheet) return;
+    CDorvaDoc& doc = Doc();
+    const auto refuseTooManyPages = [this] {
+        m_ui.MessageBox(TooManyPagesText(), QString(), MsgIcon::exclamation, MsgButtons::ok);
+    };
     CInsCommentsData data;
     data.m_strText = comment.m_strText;
     data.m_crColor = comment.m_crText;
     data.m_lfFont = comment.m_logFont;
+    // A text the drawing area cannot hold keeps the sheet open with it.
+    data.m_pfnAccepts = [&](const CInsCommentsData& d) {
+        if (d.m_strText.isEmpty() || EditedCommentPlace(doc, comment.m_ptPos, QSize(d.m_nWidth, d.m_nHeight)))
+            return true;
+        refuseTooManyPages();
+        return false;
+    };
     if (!m_pfnRunCommentSheet(data)) return;
 
-    CDorvaDoc& doc = Doc();
     if (data.m_strText.isEmpty()) {
         DeleteComment(comment);
     } else {
@@ -77,11 +105,18 @@ void CViewEditOps::OpenCommentProperties(CBlockComment& comment) {
             Host().InvalidateView();
             return;  // OK without a change leaves no undo step
         }
+        const std::optional<QPoint> place = EditedCommentPlace(doc, comment.m_ptPos, sizeBox);
+        if (!place) {
+            // Taken past the sheet's own check: the comment stays as it was.
+            refuseTooManyPages();
+            return;
+        }
         comment.m_strText = data.m_strText;
         comment.m_sizeBox = sizeBox;
         comment.m_nLineCount = data.m_nLineCount;
         comment.m_crText = data.m_crColor;
         comment.m_logFont = data.m_lfFont;
+        if (*place != comment.m_ptPos) comment.m_ptPos = comment.m_ptOrigPos = *place;
         GrowPagesToFit(comment);
     }
     doc.SetModifiedFlag(true);
@@ -101,5 +136,6 @@ void CViewEditOps::DeleteComment(CBlockComment& comment) {
 }
 
 void CViewEditOps::GrowPagesToFit(const CBlockComment& comment) {
-    GrowPages(Doc().PagesToGrowFor(CDorvaDoc::CommentReach(comment)));
+    const std::optional<QSize> pages = Doc().PagesToGrowFor(CDorvaDoc::CommentReach(comment));
+    if (pages && IsAcceptedPageGrid(*pages)) GrowPages(pages);
 }

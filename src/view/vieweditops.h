@@ -401,7 +401,8 @@ private:
     bool MayStartConnection(const CBlockObj& block, int nPin) const;
 
     // ---- Comments
-    // The pages grow until the comment fits; the drawing base and the extent follow.
+    // The pages grow until the comment fits, within the grids Page Layout
+    // accepts; the drawing base and the extent follow.
     void GrowPagesToFit(const CBlockComment& comment);
     void DeleteComment(CBlockComment& comment);
     CommentSheetRunner m_pfnRunCommentSheet;

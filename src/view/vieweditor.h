@@ -200,6 +200,7 @@ private:
     void ToggleBlock(CBlockObj& block);
     void ToggleLine(CConnectLineObj& line);
     void ToggleComment(CBlockComment& comment);
+    // A drag begins: the selection's start positions, and no marked lines yet.
     void SaveDragStarts();
     // A selected block or comment lies away from its drag start.
     bool SelectionMoved() const;

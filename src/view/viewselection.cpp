@@ -117,6 +117,9 @@ void CViewEditor::ToggleComment(CBlockComment& comment) {
 }
 
 void CViewEditor::SaveDragStarts() {
+    // The end of this drag tidies the lines this drag moves, not those an
+    // arrow key moved before (keys leave their lines marked).
+    ClearMarks(1);
     for (CBlockObj* p : m_selBlocks) p->m_ptOrigPos = p->m_ptPos;
     for (CBlockComment* p : m_selComments) p->m_ptOrigPos = p->m_ptPos;
 }

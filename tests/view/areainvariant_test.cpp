@@ -1,26 +1,38 @@
-// Random edit sequences over the editor's edit paths together: after every
-// step every block, comment and line route point lies inside the drawing
-// area, a Page Layout OK with the counts unchanged keeps them and says
-// nothing, and a message box appears only where a click outside the area (or
-// a drag released there) is refused. A failing sequence is reported with its
-// seed, its page grid and its steps; the first of each kind of failure is
-// also cut down to the fewest steps that still fail the same way.
+// Random edit sequences over every input path of the editor together: after
+// every step every block, comment and line route point lies inside the
+// drawing area, every block's label too, every wire's route begins and ends
+// at its pins and runs over no other pin of its two blocks, a Page Layout OK
+// with the counts unchanged keeps them and says nothing, and a message box
+// appears only where a click outside the area (or a drag released there) is
+// refused. Drags of wire segments and wire ends move no block or comment; a
+// paste adds no page for objects only a few units past the edge; a drag,
+// however it ends (the release, Esc, a function key, the right button),
+// leaves its edit as the newest undo snapshot when the rule takes one. At the
+// end of each sequence the file reads back to the same bytes, and Undo all
+// the way gives the first file and Redo all the way the last. A failing
+// sequence is reported with its seed, its page grid and its steps; the first
+// of each kind of failure is also cut down to the fewest steps that still
+// fail the same way.
 //
 // Replay one sequence with TAMSO_AREA_SEED=<seed>; run more or fewer with
 // TAMSO_AREA_SEQUENCES=<count>; leave actions out with
 // TAMSO_AREA_SKIP="drag in place mode,connect" (the names the steps are reported by).
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "areainvariantdriver.h"
@@ -67,6 +79,10 @@ enum class Action {
     kLayoutLarger,
     kUndo,
     kRedo,
+    kSegmentDrag,
+    kEndDrag,
+    kRubberBand,
+    kCtrlClicks,
 };
 
 struct ActionInfo {
@@ -90,6 +106,10 @@ constexpr ActionInfo kActions[] = {
     {Action::kLayoutLarger, "Page Layout with a larger grid", 2},
     {Action::kUndo, "undo", 5},
     {Action::kRedo, "redo", 3},
+    {Action::kSegmentDrag, "segment drag", 8},
+    {Action::kEndDrag, "wire-end drag", 8},
+    {Action::kRubberBand, "rubber band", 6},
+    {Action::kCtrlClicks, "ctrl-clicks", 5},
 };
 
 const char* ActionName(Action a) {
@@ -103,7 +123,7 @@ const char* ActionName(Action a) {
 // with steps left out still runs.
 struct Step {
     Action action;
-    std::array<uint32_t, 6> r;
+    std::array<uint32_t, 10> r;
 };
 
 std::vector<Step> MakeSteps(uint32_t nSeed) {
@@ -165,14 +185,133 @@ std::string Quoted(const QString& strText) {
     return "\"" + str.toStdString() + "\"";
 }
 
+// When a step's edit must be the undo store's newest snapshot once it is done.
+enum class SnapshotRule {
+    kNone,       // keys, dialogs, clicks, undo: no rule checked here
+    kTenUnits,   // a move of the selection: when it took a block or comment 10 units or more away
+    kAnyChange,  // a drag of a line, its segment or its end: when it moved or rewired anything
+};
+
 // What a step did, told for a person (empty when the diagram offered nothing
-// to do it on), and whether a message box during it is a legitimate refusal:
-// a click outside the drawing area, a drag released there, or a paste that
-// would need more than 100 pages.
+// to do it on); whether a message box during it is a legitimate refusal (a
+// click outside the drawing area, a drag released there, or a paste that
+// would need more than 100 pages); what of the step's own rules it broke;
+// and when it must leave an undo snapshot.
 struct StepDone {
+    StepDone() = default;
+    StepDone(std::string strText, bool bRefusal = false)
+        : text(std::move(strText)), bRefusalAllowed(bRefusal) {}
+
     std::string text;
     bool bRefusalAllowed = false;
+    std::optional<AreaBreach> breach;
+    SnapshotRule snapshot = SnapshotRule::kNone;
 };
+
+// Where the blocks and comments lie and how the lines run: what a move or a
+// line drag changes.
+struct DiagramLayout {
+    std::map<const CBlockObj*, QPoint> blocks;
+    std::map<const CBlockComment*, QPoint> comments;
+    // Per line its route, then its stored end points and its two ends (block number, pin).
+    std::map<const CConnectLineObj*, std::vector<QPoint>> lines;
+
+    friend bool operator==(const DiagramLayout&, const DiagramLayout&) = default;
+};
+
+DiagramLayout LayoutOf(const CDorvaDoc& doc) {
+    DiagramLayout layout;
+    for (const auto& p : doc.m_listObjects) layout.blocks[p.get()] = p->m_ptPos;
+    for (const auto& p : doc.m_listComments) layout.comments[p.get()] = p->m_ptPos;
+    for (const auto& p : doc.m_listLines) {
+        std::vector<QPoint> line = p->m_route;
+        line.insert(line.end(), {p->m_ptStart, p->m_ptEnd, QPoint(p->m_nSrcNumber, p->m_nSrcPin),
+                                 QPoint(p->m_nDstNumber, p->m_nDstPin)});
+        layout.lines[p.get()] = std::move(line);
+    }
+    return layout;
+}
+
+std::string MoveText(const char* pszWhat, int nNumber, QPoint ptFrom, QPoint ptTo) {
+    std::ostringstream s;
+    s << pszWhat << " #" << nNumber << " from (" << ptFrom.x() << "," << ptFrom.y() << ") to (" << ptTo.x()
+      << "," << ptTo.y() << ")";
+    return s.str();
+}
+
+// The first block or comment, other than the allowed ones, that lies
+// elsewhere than before; strWhat names the step.
+std::optional<AreaBreach> MovedUnasked(const CDorvaDoc& doc, const DiagramLayout& before,
+                                       const std::set<const void*>& allowed, const std::string& strWhat) {
+    const auto moved = [&allowed](const auto& places, const auto* p) {
+        const auto it = places.find(p);
+        return it != places.end() && it->second != p->m_ptPos && !allowed.count(p);
+    };
+    for (const auto& p : doc.m_listObjects)
+        if (moved(before.blocks, p.get()))
+            return AreaBreach{
+                "an object moved that the user did not move",
+                strWhat + " moved " + MoveText("block", p->m_nNumber, before.blocks.at(p.get()), p->m_ptPos)};
+    for (size_t i = 0; i < doc.m_listComments.size(); ++i) {
+        const CBlockComment* p = doc.m_listComments[i].get();
+        if (moved(before.comments, p))
+            return AreaBreach{
+                "an object moved that the user did not move",
+                strWhat + " moved " + MoveText("comment", int(i) + 1, before.comments.at(p), p->m_ptPos)};
+    }
+    return std::nullopt;
+}
+
+// The first block or comment that lies 10 units or more (along x or y) from where it lay before.
+std::optional<std::string> FarMove(const CDorvaDoc& doc, const DiagramLayout& before) {
+    const auto far = [](QPoint a, QPoint b) {
+        return std::abs(a.x() - b.x()) >= 10 || std::abs(a.y() - b.y()) >= 10;
+    };
+    for (const auto& p : doc.m_listObjects)
+        if (const auto it = before.blocks.find(p.get());
+            it != before.blocks.end() && far(it->second, p->m_ptPos))
+            return MoveText("block", p->m_nNumber, it->second, p->m_ptPos);
+    for (size_t i = 0; i < doc.m_listComments.size(); ++i) {
+        const CBlockComment* p = doc.m_listComments[i].get();
+        if (const auto it = before.comments.find(p);
+            it != before.comments.end() && far(it->second, p->m_ptPos))
+            return MoveText("comment", int(i) + 1, it->second, p->m_ptPos);
+    }
+    return std::nullopt;
+}
+
+// Where two files first differ, told for a person.
+std::string FileDifference(const QByteArray& expected, const QByteArray& actual) {
+    qsizetype i = 0;
+    while (i < expected.size() && i < actual.size() && expected[i] == actual[i]) ++i;
+    std::ostringstream s;
+    s << expected.size() << " bytes expected, " << actual.size() << " found, first difference at byte " << i;
+    return s.str();
+}
+
+// A step whose edit the rule gives an undo snapshot of that left the
+// document other than its newest snapshot.
+std::optional<AreaBreach> MissingSnapshot(AreaInvariantDriver& d, SnapshotRule rule,
+                                          const DiagramLayout& before) {
+    std::string strWhy;
+    if (rule == SnapshotRule::kNone) return std::nullopt;
+    if (rule == SnapshotRule::kTenUnits) {
+        const std::optional<std::string> strFar = FarMove(d.doc, before);
+        if (!strFar) return std::nullopt;
+        strWhy = "the move took " + *strFar;
+    } else {
+        if (LayoutOf(d.doc) == before) return std::nullopt;
+        strWhy = "the drag changed the diagram";
+    }
+    const int nCurrent = d.UndoStore().CurrentNumber();
+    const std::optional<QByteArray> file = d.SnapshotFile(nCurrent);
+    const QByteArray now = d.doc.StoreFileBytes();
+    if (file && *file == now) return std::nullopt;
+    return AreaBreach{
+        "no undo snapshot of the edit",
+        strWhy + ", but the newest undo snapshot (number " + std::to_string(nCurrent) + ") " +
+            (file ? "is another diagram: " + FileDifference(now, *file) : std::string("has no file"))};
+}
 
 // A paste that would need more than 100 pages (the grid grows at each paste
 // near its far corner) is refused with this message.
@@ -219,15 +358,26 @@ public:
             case Action::kRedo:
                 d.Command(cmd::EditRedo);
                 return {"redo"};
+            case Action::kSegmentDrag:
+                return SegmentDrag(r);
+            case Action::kEndDrag:
+                return WireEndDrag(r);
+            case Action::kRubberBand:
+                return RubberBand(r);
+            case Action::kCtrlClicks:
+                return CtrlClicks(r);
         }
         return {"?"};
     }
 
     // Set by a Page Layout with the counts unchanged that changed the counts or the area.
     std::optional<AreaBreach> layoutBreach;
+    // The lines whose segments the user moved: drags of their segments, and
+    // drags and keys that move a selected line without its blocks.
+    std::set<LineEnds> shapedByUser;
 
 private:
-    using R = std::array<uint32_t, 6>;
+    using R = std::array<uint32_t, 10>;
 
     bool Outside(QPoint pt) const {
         return pt.x() < 0 || pt.y() < 0 || pt.x() >= d.Width() || pt.y() >= d.Height();
@@ -356,12 +506,44 @@ private:
                 pt = PickPoint(r[3], r[1], r[2], false);
                 break;
         }
+        const std::array<int, 2> countsBefore{d.doc.m_nPageLayout[0], d.doc.m_nPageLayout[1]};
+        const QSize areaBefore(d.Width(), d.Height());
         d.PasteAt(pt);
         StepDone done;
         done.text = "click " + PointText(pt) + ", paste";
         done.bRefusalAllowed =
             d.ui.messages.size() == 1 && d.ui.messages.front().strText.toStdString() == kTooManyPages;
+        done.breach = PageForAFewUnits(countsBefore, areaBefore);
         return done;
+    }
+
+    // A page column (row) added by a paste whose objects pass the old right
+    // (bottom) edge by 3 units or less: few enough that the paste must pull
+    // them inside instead.
+    std::optional<AreaBreach> PageForAFewUnits(const std::array<int, 2>& countsBefore,
+                                               QSize areaBefore) const {
+        const bool bAcross = d.doc.m_nPageLayout[0] > countsBefore[0];
+        const bool bDown = d.doc.m_nPageLayout[1] > countsBefore[1];
+        if (!bAcross && !bDown) return std::nullopt;
+        QPoint ptFar(INT_MIN, INT_MIN);
+        const auto extend = [&ptFar](QPoint pt) {
+            ptFar = QPoint(std::max(ptFar.x(), pt.x()), std::max(ptFar.y(), pt.y()));
+        };
+        for (const CBlockObj* p : d.editor.SelectedBlocks())
+            extend(p->m_ptPos + QPoint(p->m_nWidth, p->m_nHeight));
+        for (const CBlockComment* p : d.editor.SelectedComments())
+            extend(p->m_ptPos + QPoint(p->m_sizeBox.width() - 1, p->m_sizeBox.height() - 1));
+        for (const CConnectLineObj* p : d.editor.SelectedLines())
+            for (const QPoint& pt : p->m_route) extend(pt);
+        const int nPastRight = ptFar.x() - (areaBefore.width() - 1);
+        const int nPastBottom = ptFar.y() - (areaBefore.height() - 1);
+        if (!(bAcross && nPastRight <= 3) && !(bDown && nPastBottom <= 3)) return std::nullopt;
+        std::ostringstream s;
+        s << "pages " << countsBefore[0] << "x" << countsBefore[1] << " became " << d.doc.m_nPageLayout[0]
+          << "x" << d.doc.m_nPageLayout[1] << " for pasted objects reaching " << PointText(ptFar) << ", "
+          << nPastRight << " past the right and " << nPastBottom << " past the bottom edge of the area "
+          << areaBefore.width() << "x" << areaBefore.height();
+        return AreaBreach{"a page added for a paste a few units past the edge", s.str()};
     }
 
     // The block or comment picked by r, pressed in the middle.
@@ -389,10 +571,13 @@ private:
         }
         const QPoint ptTo = PickPoint(r[1], r[2], r[3], true);
         const int nMoves = 1 + int(r[5] % 6);
-        d.Drag(ptFrom, ptTo, nMoves);
-        return {text + "drag " + strWhat + " from " + PointText(ptFrom) + " to " + PointText(ptTo) + " in " +
-                    std::to_string(nMoves) + " moves (select mode)",
-                Outside(ptTo)};
+        const DragEnd end = PickDragEnd(r[6]);
+        d.Drag(ptFrom, ptTo, nMoves, end);
+        StepDone done{text + "drag " + strWhat + " from " + PointText(ptFrom) + " to " + PointText(ptTo) +
+                          " in " + std::to_string(nMoves) + " moves (select mode)" + DragEndText(end),
+                      Outside(ptTo)};
+        done.snapshot = SnapshotRule::kTenUnits;
+        return done;
     }
 
     StepDone DragPlace(const R& r) {
@@ -416,13 +601,37 @@ private:
 
     StepDone ArrowKeys(const R& r) {
         const std::string text = ClickToSelect(r[0], r[1]);
+        return PressArrowKeys(text, r[2], r[3], r[4]);
+    }
+
+    // An arrow key pressed on the selection: it moves the selected blocks and comments only.
+    StepDone PressArrowKeys(const std::string& strSelected, uint32_t rKey, uint32_t rHeld, uint32_t rCount) {
         static constexpr std::pair<int, const char*> kKeys[] = {
             {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"}};
-        const auto& [nKey, pszKey] = kKeys[r[2] % 4];
+        const auto& [nKey, pszKey] = kKeys[rKey % 4];
         // Mostly a few presses; now and then the key held long enough to push against an edge.
-        const int nCount = r[3] % 4 == 0 ? 50 + int(r[4] % 250) : 1 + int(r[4] % 40);
+        const int nCount = rHeld % 4 == 0 ? 50 + int(rCount % 250) : 1 + int(rCount % 40);
+        const DiagramLayout before = LayoutOf(d.doc);
+        const std::set<const void*> selected = SelectedObjects();
+        MarkLinesMovedAlone();
         for (int i = 0; i < nCount; ++i) d.Key(nKey);
-        return {text + ", key " + pszKey + " x" + std::to_string(nCount)};
+        StepDone done{strSelected + ", key " + pszKey + " x" + std::to_string(nCount)};
+        done.breach = MovedUnasked(d.doc, before, selected, std::string("the key ") + pszKey);
+        return done;
+    }
+
+    // The selected lines a move of the selection drags by their segments:
+    // those at no selected block (a line at a moved block is routed anew).
+    void MarkLinesMovedAlone() {
+        for (const CConnectLineObj* p : d.editor.SelectedLines())
+            if (!d.editor.IsBlockSelected(p->m_pSrc) && !d.editor.IsBlockSelected(p->m_pDst))
+                shapedByUser.insert(EndsOf(*p));
+    }
+
+    std::set<const void*> SelectedObjects() const {
+        std::set<const void*> selected(d.editor.SelectedBlocks().begin(), d.editor.SelectedBlocks().end());
+        selected.insert(d.editor.SelectedComments().begin(), d.editor.SelectedComments().end());
+        return selected;
     }
 
     StepDone Align(const R& r) {
@@ -515,6 +724,334 @@ private:
         return {s.str()};
     }
 
+    // ---- Drags of lines, rubber bands and Ctrl-clicks
+
+    // How a drag ends: half the time the release alone, else first a key
+    // that changes the mode or the right button.
+    static DragEnd PickDragEnd(uint32_t r) {
+        static constexpr DragEnd kCutShort[] = {DragEnd::kEsc,         DragEnd::kF5,
+                                                DragEnd::kF9,          DragEnd::kF11,
+                                                DragEnd::kRightButton, DragEnd::kRightButtonHeld};
+        return r % 2 == 0 ? DragEnd::kRelease : kCutShort[(r / 2) % std::size(kCutShort)];
+    }
+
+    std::string LineText(const CConnectLineObj& line) const {
+        return "the line from #" + std::to_string(line.m_nSrcNumber) + " pin " +
+               std::to_string(line.m_nSrcPin) + " to #" + std::to_string(line.m_nDstNumber) + " pin " +
+               std::to_string(line.m_nDstPin) + " (route" + RouteText(line) + ")";
+    }
+
+    // A point of the drawing area with nothing under it: no block with its
+    // pins, no comment, no line.
+    std::optional<QPoint> EmptyPoint(uint32_t r) const {
+        std::mt19937 rng(r);
+        for (int i = 0; i < 60; ++i) {
+            const QPoint pt(int(rng() % uint32_t(d.Width())), int(rng() % uint32_t(d.Height())));
+            if (!d.doc.HitTestPinArea(pt.x(), pt.y()) && !d.doc.HitTestComment(pt.x(), pt.y()) &&
+                !d.doc.HitTestLine(pt.x(), pt.y()))
+                return pt;
+        }
+        return std::nullopt;
+    }
+
+    // A point of the line where a press in select mode takes this line and
+    // nothing else: off every block with its pins and every comment, on no
+    // other line. With nSegment, a point where the line's first hit is that
+    // segment and the segment is one a drag moves (not one at an end);
+    // without, on any segment, from the one r picks on.
+    std::optional<QPoint> PressPointOnLine(const CConnectLineObj& line, int nSegment, uint32_t r) const {
+        const std::vector<QPoint>& route = line.m_route;
+        if (route.size() < 2) return std::nullopt;
+        const size_t nSegments = route.size() - 1;
+        static constexpr std::pair<int, int> kFractions[] = {{1, 2}, {1, 3}, {2, 3}, {1, 4},
+                                                             {3, 4}, {1, 8}, {7, 8}};
+        for (size_t k = 0; k < nSegments; ++k) {
+            const size_t i = nSegment > 0 ? size_t(nSegment) : 1 + (r + k) % nSegments;
+            for (const auto& [nNum, nDen] : kFractions) {
+                const QPoint a = route[i - 1];
+                const QPoint b = route[i];
+                const QPoint pt(a.x() + (b.x() - a.x()) * nNum / nDen, a.y() + (b.y() - a.y()) * nNum / nDen);
+                int nHit = 0;
+                int nKind = 0;
+                if (!line.HitTestSegment(pt.x(), pt.y(), nHit, nKind)) continue;
+                if (nSegment > 0 && (nHit != nSegment || nKind == -1)) continue;
+                if (d.doc.HitTestPinArea(pt.x(), pt.y()) || d.doc.HitTestComment(pt.x(), pt.y())) continue;
+                const bool bOtherLine =
+                    std::any_of(d.doc.m_listLines.begin(), d.doc.m_listLines.end(), [&](const auto& p) {
+                        return p.get() != &line && p->HitTestSegment(pt.x(), pt.y(), nHit, nKind);
+                    });
+                if (!bOtherLine) return pt;
+            }
+            if (nSegment > 0) break;
+        }
+        return std::nullopt;
+    }
+
+    // A click on empty space: nothing stays selected.
+    void DeselectByClick(uint32_t r) {
+        d.SelectMode();
+        if (const std::optional<QPoint> pt = EmptyPoint(r)) d.Click(*pt);
+    }
+
+    // The line selected alone by a click on it, as it is told; none when no point of it takes the click.
+    std::optional<std::string> SelectLineAlone(const CConnectLineObj& line, uint32_t r) {
+        DeselectByClick(r);
+        const std::optional<QPoint> pt = PressPointOnLine(line, 0, r);
+        if (!pt) return std::nullopt;
+        const std::string text = "click " + PointText(*pt) + " on " + LineText(line);
+        d.Click(*pt);
+        return text;
+    }
+
+    // The inner segment of the line (one not at an end) that runs across
+    // the push towards the edge (vertical for the left and right edges) and
+    // lies nearest that edge; 0 when there is none.
+    static int SegmentTowards(const CConnectLineObj& line, int nEdge) {
+        const std::vector<QPoint>& r = line.m_route;
+        int nBest = 0;
+        for (size_t i = 2; i + 1 < r.size(); ++i) {
+            const bool bVertical = r[i - 1].x() == r[i].x() && r[i - 1].y() != r[i].y();
+            const bool bHorizontal = r[i - 1].y() == r[i].y() && r[i - 1].x() != r[i].x();
+            if (nEdge < 2 ? !bVertical : !bHorizontal) continue;
+            const auto key = [&r, nEdge](size_t j) {
+                return nEdge == 0 ? -r[j].x() : nEdge == 1 ? r[j].x() : nEdge == 2 ? -r[j].y() : r[j].y();
+            };
+            if (nBest == 0 || key(i) > key(size_t(nBest))) nBest = int(i);
+        }
+        return nBest;
+    }
+
+    // A segment of a wire pushed against an edge, the wire selected alone or
+    // everything selected (Select All): a few tries, each a press on the
+    // segment and moves of 3 units towards the edge for as long as the mouse
+    // is over a segment of the wire that a drag moves; the last try ends as r picks.
+    StepDone SegmentDrag(const R& r) {
+        std::vector<CConnectLineObj*> lines;
+        for (const auto& p : d.doc.m_listLines)
+            if (p->m_route.size() >= 4) lines.push_back(p.get());
+        if (lines.empty()) return {};
+        CConnectLineObj& line = *lines[r[0] % lines.size()];
+        int nEdge = int(r[2] % 4);  // left, right, top, bottom
+        if (SegmentTowards(line, nEdge) == 0) nEdge = (nEdge + 2) % 4;
+        if (SegmentTowards(line, nEdge) == 0) return {};
+        static constexpr const char* kEdges[] = {"left", "right", "top", "bottom"};
+        static constexpr QPoint kSteps[] = {QPoint(-3, 0), QPoint(3, 0), QPoint(0, -3), QPoint(0, 3)};
+        const DiagramLayout before = LayoutOf(d.doc);
+        shapedByUser.insert(EndsOf(line));
+        std::string text;
+        if (r[1] % 2 == 0) {
+            d.SelectMode();
+            d.Command(cmd::EditSelectAll);
+            text = "Select All, " + LineText(line);
+        } else {
+            const std::optional<std::string> selected = SelectLineAlone(line, r[1]);
+            if (!selected) return {};
+            text = *selected;
+        }
+        text += std::string(": push its ") + (nEdge < 2 ? "vertical" : "horizontal") +
+                " segment against the " + kEdges[nEdge] + " edge:";
+        const int nTries = 1 + int(r[3] % 8);
+        const DragEnd end = PickDragEnd(r[4]);
+        constexpr int kMaxMoves = 600;
+        for (int nTry = 1; nTry <= nTries; ++nTry) {
+            const int nSegment = SegmentTowards(line, nEdge);
+            const std::optional<QPoint> ptPress =
+                nSegment > 0 ? PressPointOnLine(line, nSegment, 0) : std::nullopt;
+            if (!ptPress) {
+                text += " no segment to press";
+                break;
+            }
+            d.Press(*ptPress);
+            QPoint pt = *ptPress;
+            int nMoves = 0;
+            for (; nMoves < kMaxMoves; ++nMoves) {
+                const QPoint ptNext = pt + kSteps[nEdge];
+                int nHit = 0;
+                int nKind = 0;
+                if (!line.HitTestSegment(ptNext.x(), ptNext.y(), nHit, nKind) || nKind == -1) break;
+                if (ptNext.x() <= 0 || ptNext.y() <= 0 || ptNext.x() >= d.Width() + 100 ||
+                    ptNext.y() >= d.Height() + 100)
+                    break;
+                d.MoveHeld(ptNext);
+                pt = ptNext;
+            }
+            const DragEnd endOfTry = nTry == nTries ? end : DragEnd::kRelease;
+            text += " press " + PointText(*ptPress) + ", " + std::to_string(nMoves) + " moves to " +
+                    PointText(pt) + DragEndText(endOfTry) + ", release;";
+            d.EndDrag(pt, endOfTry);
+        }
+        StepDone done{text};
+        done.breach = MovedUnasked(d.doc, before, {}, "the segment drag");
+        done.snapshot = SnapshotRule::kAnyChange;
+        return done;
+    }
+
+    // The end of a wire, selected alone, pressed on its pin and dragged onto
+    // a pin, onto nothing or past the edge; the drag ends as r picks.
+    StepDone WireEndDrag(const R& r) {
+        if (d.doc.m_listLines.empty()) return {};
+        CConnectLineObj& line = *d.doc.m_listLines[r[0] % d.doc.m_listLines.size()];
+        const bool bFirst = r[1] % 2 == 0;
+        const DiagramLayout before = LayoutOf(d.doc);
+        const std::optional<std::string> selected = SelectLineAlone(line, r[1] / 2);
+        if (!selected) return {};
+        const QPoint ptEnd = bFirst ? line.m_route.front() : line.m_route.back();
+        QPoint ptTo;
+        std::string strTarget;
+        switch (r[2] % 3) {
+            case 0: {
+                // A pin of the kind the end sits on: an output for the first end, an input for the second.
+                std::vector<std::pair<const CBlockObj*, int>> pins;
+                for (const CBlockObj* p : Blocks()) {
+                    const int nFirst = bFirst ? kFirstOutputSlot : 0;
+                    const int nCount = bFirst ? p->m_nOutputCount : p->m_nInputCount;
+                    for (int nPin = nFirst; nPin < nFirst + nCount; ++nPin)
+                        if (d.PinPoint(*p, nPin)) pins.emplace_back(p, nPin);
+                }
+                if (pins.empty()) return {};
+                const auto& [pBlock, nPin] = pins[r[3] % pins.size()];
+                ptTo = *d.PinPoint(*pBlock, nPin);
+                strTarget = " on pin " + std::to_string(nPin) + " of " + BlockText(*pBlock);
+                break;
+            }
+            case 1: {
+                const std::optional<QPoint> pt = EmptyPoint(r[3]);
+                if (!pt) return {};
+                ptTo = *pt;
+                strTarget = " on nothing";
+                break;
+            }
+            default: {
+                const int nBeyond = 1 + int(r[4] % 150);
+                const int x = int(r[5] % uint32_t(d.Width()));
+                const int y = int(r[5] % uint32_t(d.Height()));
+                static constexpr const char* kEdges[] = {"right", "bottom", "left", "top"};
+                const QPoint targets[] = {QPoint(d.Width() - 1 + nBeyond, y),
+                                          QPoint(x, d.Height() - 1 + nBeyond), QPoint(1 - nBeyond, y),
+                                          QPoint(x, 1 - nBeyond)};
+                ptTo = targets[r[3] % 4];
+                strTarget = std::string(" past the ") + kEdges[r[3] % 4] + " edge";
+                break;
+            }
+        }
+        const int nMoves = 1 + int(r[6] % 6);
+        const DragEnd end = PickDragEnd(r[7]);
+        d.Press(ptEnd);
+        const bool bEndDrag = d.editor.m_nEditMode == MODE_DRAG_LINE && line.m_nFlagC;
+        for (int i = 1; i <= nMoves; ++i) d.MoveHeld(ptEnd + (ptTo - ptEnd) * i / nMoves);
+        d.EndDrag(ptTo, end);
+        StepDone done{*selected + ", press " + PointText(ptEnd) + " on its " + (bFirst ? "first" : "second") +
+                      " end" + (bEndDrag ? "" : " (no end drag)") + ", " + std::to_string(nMoves) +
+                      " moves to " + PointText(ptTo) + strTarget + DragEndText(end) + ", release"};
+        done.breach = MovedUnasked(d.doc, before, {}, "the wire-end drag");
+        done.snapshot = SnapshotRule::kAnyChange;
+        return done;
+    }
+
+    // A press on a selected block, comment or line (r picks), dragged to a
+    // point near or past an edge and ended as r picks; empty when nothing is selected.
+    StepDone DragSelection(uint32_t rWhich, uint32_t rKind, uint32_t rA, uint32_t rB, uint32_t rEnd) {
+        const std::vector<CBlockObj*>& blocks = d.editor.SelectedBlocks();
+        const std::vector<CBlockComment*>& comments = d.editor.SelectedComments();
+        const std::vector<CConnectLineObj*>& lines = d.editor.SelectedLines();
+        const size_t nObjects = blocks.size() + comments.size() + lines.size();
+        if (nObjects == 0) return {};
+        const size_t i = rWhich % nObjects;
+        QPoint ptFrom;
+        std::string strWhat;
+        bool bLine = false;
+        if (i < blocks.size()) {
+            ptFrom = AreaInvariantDriver::BodyCentre(*blocks[i]);
+            strWhat = BlockText(*blocks[i]);
+        } else if (i < blocks.size() + comments.size()) {
+            ptFrom = AreaInvariantDriver::BoxCentre(*comments[i - blocks.size()]);
+            strWhat = CommentText(*comments[i - blocks.size()]);
+        } else {
+            const CConnectLineObj& line = *lines[i - blocks.size() - comments.size()];
+            const std::optional<QPoint> pt = PressPointOnLine(line, 0, rWhich);
+            if (!pt) return {};
+            ptFrom = *pt;
+            strWhat = LineText(line);
+            bLine = true;
+        }
+        if (bLine) shapedByUser.insert(EndsOf(*lines[i - blocks.size() - comments.size()]));
+        MarkLinesMovedAlone();
+        const QPoint ptTo = PickPoint(rKind, rA, rB, true);
+        const int nMoves = 1 + int(rEnd % 6);
+        const DragEnd end = PickDragEnd(rEnd / 6);
+        d.Drag(ptFrom, ptTo, nMoves, end);
+        StepDone done{"drag " + strWhat + " from " + PointText(ptFrom) + " to " + PointText(ptTo) + " in " +
+                          std::to_string(nMoves) + " moves" + DragEndText(end),
+                      Outside(ptTo)};
+        done.snapshot = bLine ? SnapshotRule::kAnyChange : SnapshotRule::kTenUnits;
+        return done;
+    }
+
+    // A rubber band from empty space, and now and then a drag of what it selected.
+    StepDone RubberBand(const R& r) {
+        const std::optional<QPoint> ptFrom = EmptyPoint(r[0]);
+        if (!ptFrom) return {};
+        d.SelectMode();
+        const QPoint ptTo = PickPoint(r[1], r[2], r[3], false);
+        const int nMoves = 1 + int(r[4] % 5);
+        d.Drag(*ptFrom, ptTo, nMoves);
+        std::ostringstream s;
+        s << "rubber band from " << PointText(*ptFrom) << " to " << PointText(ptTo) << " in " << nMoves
+          << " moves: " << d.editor.SelectedBlocks().size() << " blocks, " << d.editor.SelectedLines().size()
+          << " lines, " << d.editor.SelectedComments().size() << " comments selected";
+        if (r[5] % 3 == 0) return {s.str()};
+        StepDone done = DragSelection(r[6], r[7], r[8], r[9], r[5] / 3);
+        if (done.text.empty()) return {s.str()};
+        done.text = s.str() + ", " + done.text;
+        return done;
+    }
+
+    // Ctrl-clicks on blocks, comments and lines, then nothing more, arrow
+    // keys or a drag of the selection they left.
+    StepDone CtrlClicks(const R& r) {
+        d.SelectMode();
+        std::mt19937 pick(r[0]);
+        const int nClicks = 1 + int(r[1] % 4);
+        std::string text;
+        for (int i = 0; i < nClicks; ++i) {
+            const std::vector<CBlockObj*> blocks = Blocks();
+            const std::vector<CBlockComment*> comments = Comments();
+            const size_t nObjects = blocks.size() + comments.size() + d.doc.m_listLines.size();
+            if (nObjects == 0) break;
+            const size_t k = pick() % nObjects;
+            QPoint pt;
+            std::string strWhat;
+            if (k < blocks.size()) {
+                pt = AreaInvariantDriver::BodyCentre(*blocks[k]);
+                strWhat = BlockText(*blocks[k]);
+            } else if (k < blocks.size() + comments.size()) {
+                pt = AreaInvariantDriver::BoxCentre(*comments[k - blocks.size()]);
+                strWhat = CommentText(*comments[k - blocks.size()]);
+            } else {
+                const CConnectLineObj& line = *d.doc.m_listLines[k - blocks.size() - comments.size()];
+                const std::optional<QPoint> ptLine = PressPointOnLine(line, 0, pick());
+                if (!ptLine) continue;
+                pt = *ptLine;
+                strWhat = LineText(line);
+            }
+            text += (text.empty() ? "ctrl-click " : ", ctrl-click ") + PointText(pt) + " on " + strWhat;
+            d.Click(pt, true);
+        }
+        if (text.empty()) return {};
+        switch (r[2] % 3) {
+            case 0:
+                return {text};
+            case 1:
+                return PressArrowKeys(text, r[3], r[4], r[5]);
+            default: {
+                StepDone done = DragSelection(r[6], r[7], r[8], r[9], r[3]);
+                if (done.text.empty()) return {text};
+                done.text = text + ", " + done.text;
+                return done;
+            }
+        }
+    }
+
     AreaInvariantDriver& d;
     QSize copiedBlock{25, 40};
 };
@@ -531,12 +1068,53 @@ struct Outcome {
     std::optional<Failure> failure;
 };
 
+// The end of a sequence: the file read back saves the same bytes; Undo all
+// the way gives the first file (the diagram as opened, or the oldest
+// snapshot once the store has dropped that), and Redo all the way the last
+// (the newest snapshot).
+std::optional<Failure> EndOfSequenceFailure(AreaInvariantDriver& d) {
+    const QByteArray last = d.doc.StoreFileBytes();
+    CDorvaDoc read{nullptr};
+    try {
+        read.LoadFileBytes(last, false);
+    } catch (const std::exception& e) {
+        return Failure{"end of sequence: the file does not read back", e.what()};
+    }
+    if (const QByteArray again = read.StoreFileBytes(); again != last)
+        return Failure{"end of sequence: the file read back saves other bytes", FileDifference(last, again)};
+
+    CUndoStore& store = d.UndoStore();
+    const int nTop = store.HighestNumber();
+    const std::optional<QByteArray> lastSnapshot = d.SnapshotFile(nTop);
+    // Number 0 has a file only once the store has dropped its first snapshot.
+    const std::optional<QByteArray> oldest = d.SnapshotFile(0);
+    const QByteArray first = oldest ? *oldest : d.firstFile;
+    int nUndos = 0;
+    for (; store.CanUndo() && nUndos <= CUndoStore::kMaxNumber; ++nUndos) d.Command(cmd::EditUndo);
+    if (const std::vector<std::string> messages = d.ui.TakeTexts(); !messages.empty())
+        return Failure{"end of sequence: undo all the way shows a message", messages.front()};
+    if (const QByteArray now = d.doc.StoreFileBytes(); now != first)
+        return Failure{"end of sequence: undo all the way gives another file than the first",
+                       std::to_string(nUndos) + " undos: " + FileDifference(first, now)};
+    int nRedos = 0;
+    for (; store.CanRedo() && nRedos <= CUndoStore::kMaxNumber; ++nRedos) d.Command(cmd::EditRedo);
+    if (const std::vector<std::string> messages = d.ui.TakeTexts(); !messages.empty())
+        return Failure{"end of sequence: redo all the way shows a message", messages.front()};
+    if (const QByteArray now = d.doc.StoreFileBytes(); !lastSnapshot || now != *lastSnapshot)
+        return Failure{
+            "end of sequence: redo all the way gives another file than the last",
+            std::to_string(nRedos) + " redos to snapshot " + std::to_string(nTop) + ": " +
+                (lastSnapshot ? FileDifference(*lastSnapshot, now) : std::string("it has no file"))};
+    return std::nullopt;
+}
+
 Outcome RunSequence(const PageGrid& grid, const std::vector<Step>& steps) {
     AreaInvariantDriver driver(grid.sizePage, grid.nAcross, grid.nDown);
     StepRunner runner(driver);
     Outcome outcome;
     for (const Step& step : steps) {
         ++outcome.nStepsRun;
+        const DiagramLayout before = LayoutOf(driver.doc);
         StepDone done = runner.Run(step);
         if (done.text.empty()) continue;
         const std::vector<std::string> messages = driver.ui.TakeTexts();
@@ -552,11 +1130,17 @@ Outcome RunSequence(const PageGrid& grid, const std::vector<Step>& steps) {
                 Failure{strAction + ": " + runner.layoutBreach->kind, runner.layoutBreach->detail};
             break;
         }
-        if (const std::optional<AreaBreach> breach = FindAreaBreach(driver.doc)) {
+        std::optional<AreaBreach> breach = FindAreaBreach(driver.doc);
+        if (!breach) breach = FindWireBreach(driver.doc, runner.shapedByUser);
+        if (!breach) breach = FindLabelBreach(driver.doc);
+        if (!breach) breach = done.breach;
+        if (!breach) breach = MissingSnapshot(driver, done.snapshot, before);
+        if (breach) {
             outcome.failure = Failure{strAction + ": " + breach->kind, breach->detail};
             break;
         }
     }
+    if (!outcome.failure) outcome.failure = EndOfSequenceFailure(driver);
     return outcome;
 }
 

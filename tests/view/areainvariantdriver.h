@@ -1,10 +1,14 @@
 #pragma once
 
 // A headless editor over one function block diagram, driven as a user drives
-// it: presses, moves and releases of the mouse, keys (the function keys reach
-// the view's commands through its queue), the menu commands, the comment
-// sheet and the Page Layout dialog answered by script, a clipboard in memory.
+// it: presses, moves and releases of both mouse buttons, keys (the function
+// keys reach the view's commands through its queue), the menu commands, the
+// comment sheet and the Page Layout dialog answered by script, a clipboard in
+// memory; and the undo store's snapshot files read back.
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -22,12 +26,39 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
+#include "model/undostore.h"
 #include "platform/commandids.h"
 #include "view/inscommentsdata.h"
 #include "view/pagelayoutdata.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "viewtestsupport.h"
+#include "wirerule.h"
+
+// How a drag with the left button held ends: the release alone, or first a
+// key that changes the mode or a press of the right button (released before
+// or after the left one).
+enum class DragEnd { kRelease, kEsc, kF5, kF9, kF11, kRightButton, kRightButtonHeld };
+
+inline const char* DragEndText(DragEnd end) {
+    switch (end) {
+        case DragEnd::kRelease:
+            return "";
+        case DragEnd::kEsc:
+            return ", Esc";
+        case DragEnd::kF5:
+            return ", F5";
+        case DragEnd::kF9:
+            return ", F9";
+        case DragEnd::kF11:
+            return ", F11";
+        case DragEnd::kRightButton:
+            return ", right button pressed and released";
+        case DragEnd::kRightButtonHeld:
+            return ", right button pressed (released after the left one)";
+    }
+    return "";
+}
 
 class AreaInvariantDriver {
 public:
@@ -65,6 +96,9 @@ public:
             bool bCancel = false;
             return data.OnOK(doc, ui, &bCancel);
         });
+        // The first snapshot is the diagram as it was opened, as for a file.
+        doc.TakeUndoSnapshot();
+        firstFile = doc.StoreFileBytes();
     }
 
     int Width() const { return doc.m_rcExtent.right - doc.m_rcExtent.left; }
@@ -86,6 +120,44 @@ public:
         editor.OnLButtonUp(pt, MouseKeys{});
         RunQueuedCommands();
     }
+    // The right button pressed (the left one held) and released.
+    void RightPress(QPoint pt) {
+        editor.OnRButtonDown(pt, MouseKeys{true, false});
+        RunQueuedCommands();
+    }
+    void RightRelease(QPoint pt) {
+        editor.OnRButtonUp(pt, MouseKeys{});
+        RunQueuedCommands();
+    }
+    // Ends a drag at pt as end says; the left release comes last but for kRightButtonHeld.
+    void EndDrag(QPoint pt, DragEnd end) {
+        switch (end) {
+            case DragEnd::kRelease:
+                break;
+            case DragEnd::kEsc:
+                Key(Qt::Key_Escape);
+                break;
+            case DragEnd::kF5:
+                Key(Qt::Key_F5);
+                break;
+            case DragEnd::kF9:
+                Key(Qt::Key_F9);
+                break;
+            case DragEnd::kF11:
+                Key(Qt::Key_F11);
+                break;
+            case DragEnd::kRightButton:
+                RightPress(pt);
+                RightRelease(pt);
+                break;
+            case DragEnd::kRightButtonHeld:
+                RightPress(pt);
+                Release(pt);
+                RightRelease(pt);
+                return;
+        }
+        Release(pt);
+    }
     void Click(QPoint pt, bool bCtrl = false) {
         Press(pt, bCtrl);
         Release(pt);
@@ -96,11 +168,11 @@ public:
         editor.OnLButtonDblClk(pt, MouseKeys{true, false});
         Release(pt);
     }
-    // Press at ptFrom, the held mouse in nSteps moves to ptTo, release there.
-    void Drag(QPoint ptFrom, QPoint ptTo, int nSteps) {
+    // Press at ptFrom, the held mouse in nSteps moves to ptTo, ended there (released).
+    void Drag(QPoint ptFrom, QPoint ptTo, int nSteps, DragEnd end = DragEnd::kRelease) {
         Press(ptFrom);
         for (int i = 1; i <= nSteps; ++i) MoveHeld(ptFrom + (ptTo - ptFrom) * i / nSteps);
-        Release(ptTo);
+        EndDrag(ptTo, end);
     }
     void Key(int nKey) {
         editor.OnKeyDown(nKey, false);
@@ -173,13 +245,22 @@ public:
         return c.m_ptPos + QPoint(c.m_sizeBox.width() / 2, c.m_sizeBox.height() / 2);
     }
     // The centre of a pin's rectangle; none for a slot the block does not have.
-    std::optional<QPoint> PinPoint(const CBlockObj& b, int nPin) const {
-        DiagramRect rc;
-        if (!doc.GetObjectPinRect(rc, &b, nPin)) return std::nullopt;
-        return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    std::optional<QPoint> PinPoint(const CBlockObj& b, int nPin) const { return PinCentre(doc, b, nPin); }
+
+    // ---- Undo snapshots
+    CUndoStore& UndoStore() { return doc.UndoStore(); }
+    // The file of snapshot n as the store wrote it; none when it has none.
+    std::optional<QByteArray> SnapshotFile(int n) {
+        CUndoStore& store = UndoStore();
+        store.WaitForWrites();
+        QFile file(QDir(store.FolderPath()).filePath(store.SnapshotName(n)));
+        if (store.FolderPath().isEmpty() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+        return file.readAll();
     }
 
     CDorvaDoc doc{nullptr};
+    // The file of the diagram as the driver opened it.
+    QByteArray firstFile;
     Host host;
     ScriptedUiServices ui;
     MemoryClipboard clip;

@@ -1,15 +1,18 @@
 #pragma once
 
 // The one rule of what lies inside the drawing area, written apart from the
-// production code's own checks.
+// production code's own checks: the objects, and the labels drawn above the
+// blocks.
 
 #include <QPoint>
 #include <QSize>
+#include <QString>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "model/blockcomment.h"
+#include "model/blockmale.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
@@ -74,6 +77,67 @@ inline std::optional<AreaBreach> FindAreaBreach(const CDorvaDoc& doc) {
                 return AreaBreach{std::string("line point past the ") + pszEdge + " edge", s.str()};
             }
         }
+    }
+    return std::nullopt;
+}
+
+// The number label drawn above a block: its text and how far above the
+// block's top its own top lies.
+struct BlockLabel {
+    QString strText;
+    int nAbove = 0;
+};
+
+// The label of the blocks the edits place, as the drawing makes it: a
+// function block's "B" and its number (and name), 16 above it; a
+// connector's the name of the block that feeds its pair (with "/" and that
+// block's pin for the male half), 12 above it. None for other blocks, and
+// for a connector whose pair lost its line.
+inline std::optional<BlockLabel> LabelOfBlock(const CDorvaDoc& doc, const CBlockObj& b) {
+    const bool bMale = b.IsKindOfClass("CBlockMale");
+    if (bMale || b.IsKindOfClass("CBlockFemale")) {
+        const int nPartner =
+            bMale ? b.m_nNumber + kConnectorPartnerOffset : b.m_nNumber - kConnectorPartnerOffset;
+        const CBlockObj* pPartner = doc.FindObjectByNumber(nPartner);
+        const CConnectLineObj* pLine = pPartner ? doc.FindLineIntoConnector(pPartner) : nullptr;
+        const CBlockObj* pFeed =
+            pLine ? (pLine->m_pSrc ? pLine->m_pSrc : doc.FindObjectByNumber(pLine->m_nSrcNumber)) : nullptr;
+        if (!pFeed) return std::nullopt;
+        const QString strName = doc.FormatOperandName(pFeed);
+        return BlockLabel{bMale ? strName + QStringLiteral("/%1").arg(pLine->m_nSrcPin) : strName, 12};
+    }
+    const int t = b.m_nType;
+    if ((t >= 300 && t <= 599) || (t >= 800 && t <= 910)) {
+        const QString strName = b.m_strName.isEmpty() ? QString() : QLatin1Char(' ') + b.m_strName;
+        return BlockLabel{QStringLiteral("B%1").arg(b.m_nNumber - 9000) + strName, 16};
+    }
+    return std::nullopt;
+}
+
+// The first block whose label, 12 high and 6 wide a character, centred on
+// the block, does not lie inside the drawing area.
+inline std::optional<AreaBreach> FindLabelBreach(const CDorvaDoc& doc) {
+    const int nW = doc.m_rcExtent.right - doc.m_rcExtent.left;
+    const int nH = doc.m_rcExtent.bottom - doc.m_rcExtent.top;
+    for (const auto& p : doc.m_listObjects) {
+        const CBlockObj& b = *p;
+        const std::optional<BlockLabel> label = LabelOfBlock(doc, b);
+        if (!label || label->strText.isEmpty()) continue;
+        const int nTextWidth = 6 * int(label->strText.size());
+        const int nLeft = b.m_ptPos.x() + (b.m_nWidth - nTextWidth) / 2;
+        const int nTop = b.m_ptPos.y() - label->nAbove;
+        const char* pszEdge = nLeft < 0                 ? "left"
+                              : nTop < 0                ? "top"
+                              : nLeft + nTextWidth > nW ? "right"
+                              : nTop + 12 > nH          ? "bottom"
+                                                        : nullptr;
+        if (!pszEdge) continue;
+        std::ostringstream s;
+        s << "label \"" << label->strText.toStdString() << "\" of block " << b.m_nType << " #" << b.m_nNumber
+          << " at (" << b.m_ptPos.x() << "," << b.m_ptPos.y() << ") size " << b.m_nWidth << "x" << b.m_nHeight
+          << " drawn at (" << nLeft << "," << nTop << ") size " << nTextWidth << "x12 in the area " << nW
+          << "x" << nH;
+        return AreaBreach{std::string("label past the ") + pszEdge + " edge", s.str()};
     }
     return std::nullopt;
 }
