@@ -9,12 +9,11 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/pagelimit.h"
 #include "platform/uiservices.h"
 
 namespace {
 
-const QString kTotalText = QStringLiteral(
-    "For the total number of pages(horizontal x vertical) only values between 1 and 100  are valid.");
 const QString kNotEnoughText =
     QStringLiteral("There are not enough pages to contain all Block(s),so size update fail!!!");
 const QString kNotEnoughHeightText =
@@ -42,8 +41,8 @@ bool CPageLayoutData::OnOK(const CDorvaDoc& doc, IUiServices& ui, bool* pbCancel
     if (pbCancel) *pbCancel = false;
     // The product is compared unsigned: a negative count counts as too many.
     const uint32_t nTotal = uint32_t(int64_t(m_nPagesAcross) * m_nPagesDown);
-    if (m_nPagesAcross < 0 || m_nPagesDown < 0 || nTotal > 100) {
-        ui.MessageBox(kTotalText, QString(), MsgIcon::exclamation, MsgButtons::ok);
+    if (m_nPagesAcross < 0 || m_nPagesDown < 0 || nTotal > uint32_t(kMaxPageCount)) {
+        ui.MessageBox(TooManyPagesText(), QString(), MsgIcon::exclamation, MsgButtons::ok);
         return false;
     }
     if (!HoldsLess(doc)) return true;

@@ -17,6 +17,7 @@
 #include "model/frameworkmessages.h"
 #include "model/loadhooks.h"
 #include "model/nametables.h"
+#include "model/pagelimit.h"
 #include "model/powerbusobj.h"
 #include "model/widget.h"
 #include "platform/archive.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr int kMaxNamedBlocks = 256;
-constexpr int kMaxPages = 100;
 constexpr uint16_t kWifiHardware = 0x5288;
 
 // Texts of the paste refusals by string id, and the fixed ones.
@@ -82,8 +82,6 @@ const QString kNotAvailable = QStringLiteral(
     "Insertion is not allowed.\nThe following Blocks are not available in the current programming "
     "language:\n");
 const QString kNoResources = QStringLiteral("Insufficient Resources to paste the blocks.\n");
-const QString kTooManyPages = QStringLiteral(
-    "For the total number of pages(horizontal x vertical) only values between 1 and 100  are valid.");
 
 // Substitutes the %d and %s of a format, in order, by the arguments.
 QString FormatArgs(const QString& strFormat, const QStringList& args) {
@@ -738,7 +736,7 @@ void CViewEditOps::OnEditPaste() {
     PullPastedFromEdges(MoveRoom::kEdgeMargin);
 
     const std::optional<QSize> pages = doc.PagesToGrowFor(PastedReach());
-    if (pages && int64_t(pages->width()) * pages->height() > kMaxPages) {
+    if (pages && !IsAcceptedPageGrid(*pages)) {
         editor.DeselectAll();
         doc.m_listObjects.Truncate(nObjects);
         doc.m_listLines.resize(nLines);
@@ -753,7 +751,7 @@ void CViewEditOps::OnEditPaste() {
         editor.ClearMarks(1);
         editor.MsgPriorities().Rebuild(doc);
         doc.SetModifiedFlag(bModified);
-        m_ui.MessageBox(kTooManyPages, QString(), MsgIcon::exclamation, MsgButtons::ok);
+        m_ui.MessageBox(TooManyPagesText(), QString(), MsgIcon::exclamation, MsgButtons::ok);
         return;
     }
     GrowPages(pages);
