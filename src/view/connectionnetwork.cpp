@@ -484,6 +484,9 @@ void CViewEditOps::ReattachLineEnd(QPoint pt, CBlockObj* pNew, int nNewPin) {
     pLine->m_junctions.assign(pLine->m_route.size(), kNoDot);
     if (CountLinesAtPin(pNew, nNewPin) > 1) MergeLinesAtPin(pLine, pNew, false, nNewPin);
     if (CountLinesAtPin(pFixed, nFixedPin) > 1) MergeLinesAtPin(pLine, pFixed, true, nFixedPin);
+    // The junction dots of the lines left at the old pin.
+    std::vector<CConnectLineObj*> remaining;
+    if (IsLiveBlock(pOld) && LinesOfPin(remaining, pOld, nOldPin) > 0) PruneJunctions(remaining);
     // The drag of the end is over: the snapshot holds the line at rest, as
     // undo and redo must give it back.
     pLine->m_nFlagC = 0;

@@ -9,6 +9,7 @@
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/dorvadoc.h"
+#include "model/drawingparts.h"
 #include "platform/uiservices.h"
 #include "view/crossingindex.h"
 #include "view/moveroom.h"
@@ -49,14 +50,17 @@ DiagramRect BodyRect(const CBlockObj& block) {
     return rc;
 }
 
+DiagramRect Moved(DiagramRect rc, QPoint by) {
+    rc.left += by.x();
+    rc.right += by.x();
+    rc.top += by.y();
+    rc.bottom += by.y();
+    return rc;
+}
+
 // The connector's rectangle moved by whole steps.
 DiagramRect SpotRect(const CBlockObj& connector, QPoint offset) {
-    DiagramRect rc = BodyRect(connector);
-    rc.left += kSpotStep * offset.x();
-    rc.right += kSpotStep * offset.x();
-    rc.top += kSpotStep * offset.y();
-    rc.bottom += kSpotStep * offset.y();
-    return rc;
+    return Moved(BodyRect(connector), kSpotStep * offset);
 }
 
 // A spot on or beyond the edges of the diagram is taken.
@@ -65,6 +69,50 @@ bool IsBeyondEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
     const int nHeight = doc.m_rcExtent.bottom;
     return rc.left <= 0 || rc.top <= 0 || rc.left >= nWidth || rc.right >= nWidth || rc.top >= nHeight ||
            rc.bottom >= nHeight;
+}
+
+// The shift that brings the rectangle off the edges, as IsBeyondEdges tells
+// them, across and down; none when it lies inside.
+QPoint ShiftOffEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
+    const auto along = [](int nLow, int nHigh, int nEnd) {
+        if (nLow <= 0) return 1 - nLow;
+        return nHigh >= nEnd ? nEnd - 1 - nHigh : 0;
+    };
+    return {along(rc.left, rc.right, doc.m_rcExtent.right), along(rc.top, rc.bottom, doc.m_rcExtent.bottom)};
+}
+
+// The connector's label where it is drawn once the connector is moved by whole steps.
+DiagramRect LabelSpotRect(const CBlockObj& connector, const AboveLabel& label, QPoint offset) {
+    return Moved(LabelRect(connector, label), kSpotStep * offset);
+}
+
+// An end of a line: its point, and its block and pin where the line's
+// deletion leaves the block (a connector at the second end goes with it,
+// taking its pair along).
+struct LineEnd {
+    QPoint pt;
+    CBlockObj* pBlock = nullptr;
+    int nPin = -1;
+};
+
+// The end of the line at an input pin (bInput) or at an output pin: the
+// first end when its pin is one, else the second; none when neither is.
+std::optional<LineEnd> EndAtPin(const CConnectLineObj& line, bool bInput) {
+    const auto isWanted = [bInput](int nPin) { return (nPin < kFirstOutputSlot) == bInput; };
+    if (isWanted(line.m_nSrcPin)) return LineEnd{line.m_ptStart, line.m_pSrc, line.m_nSrcPin};
+    if (!isWanted(line.m_nDstPin)) return std::nullopt;
+    CBlockObj* pBlock = line.m_pDst && !IsConnectorBlock(*line.m_pDst) ? line.m_pDst : nullptr;
+    return LineEnd{line.m_ptEnd, pBlock, line.m_nDstPin};
+}
+
+// The label a connector of the pair that replaces the line is drawn with,
+// as ConnectorLabel finds it through the pair's lines: the Female names the
+// block that drives the pair, the Male the block and input pin it feeds.
+QString PairLabel(const CDorvaDoc& doc, const CConnectLineObj& line, bool bMale) {
+    const std::optional<LineEnd> end = EndAtPin(line, bMale);
+    if (!end || !end->pBlock) return QString();
+    const QString strName = doc.FormatOperandName(end->pBlock);
+    return bMale ? strName + QStringLiteral("/%1").arg(end->nPin) : strName;
 }
 
 // A pin without lines is open again: an output drives nothing, an input reads 52.
@@ -118,16 +166,14 @@ std::unique_ptr<CBlockObj> CViewEditOps::MakeConnector(int nType, const CConnect
     ptEnd = QPoint();
     if (nType == kTypeConnectorFemale) {
         pConnector = std::make_unique<CBlockFemale>(nType, &ctx);
-        const bool bFirst = line.m_nSrcPin < kFirstOutputSlot;
-        if (bFirst || line.m_nDstPin < kFirstOutputSlot) {
-            ptEnd = bFirst ? line.m_ptStart : line.m_ptEnd;
+        if (const std::optional<LineEnd> driven = EndAtPin(line, true)) {
+            ptEnd = driven->pt;
             ptCorner = ptEnd + QPoint(-35, -5);
         }
     } else if (nType == kTypeConnectorMale) {
         pConnector = std::make_unique<CBlockMale>(nType, &ctx);
-        const bool bFirst = line.m_nSrcPin >= kFirstOutputSlot;
-        if (bFirst || line.m_nDstPin >= kFirstOutputSlot) {
-            ptEnd = bFirst ? line.m_ptStart : line.m_ptEnd;
+        if (const std::optional<LineEnd> driving = EndAtPin(line, false)) {
+            ptEnd = driving->pt;
             ptCorner = ptEnd + QPoint(20, -5);
         }
     } else {
@@ -173,7 +219,16 @@ bool CViewEditOps::IsSpotBlocked(const CBlockObj& connector, QPoint offset) cons
     return false;
 }
 
-void CViewEditOps::PlaceConnector(CBlockObj& connector) const {
+void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel) const {
+    const CDorvaDoc& doc = Doc();
+    // Drawn where LabelOfBlock puts a connector's label. Its text comes from
+    // the pair's lines, which are not there yet: without a document it
+    // names nothing, and takes the text given.
+    AboveLabel label = LabelOfBlock(connector, ViewContext());
+    label.strText = strLabel;
+    const auto isLabelOut = [&](QPoint offset) {
+        return !label.strText.isEmpty() && IsBeyondEdges(doc, LabelSpotRect(connector, label, offset));
+    };
     // A separation pass finds every spot taken by a block or a line in one search of its index.
     std::optional<CSpotLattice> taken;
     if (m_pCrossingIndex) {
@@ -182,6 +237,7 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector) const {
         m_pCrossingIndex->MarkBlockedSpots(*taken, &connector);
     }
     const auto isBlocked = [&](QPoint offset) {
+        if (isLabelOut(offset)) return true;
         return taken ? taken->IsMarked(std::abs(offset.x()), offset.y()) : IsSpotBlocked(connector, offset);
     };
     const auto freeOffset = [&](const auto& blocked) -> std::optional<QPoint> {
@@ -199,11 +255,14 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector) const {
         // Every spot is taken. Where the first spot lies past the area's edge
         // (beside a block at the edge, where every spot of the table lies
         // out), the search starts again from the nearest place inside.
-        const MoveRoom room = MoveRoom::OfBlock(connector, Doc().m_rcExtent.Size(), Editor().MakeContext());
-        const QPoint shift = room.Nearest(connector.m_ptPos) - connector.m_ptPos;
+        // The room knows no label of a connector not yet connected: the
+        // label's reach past it is taken in as well.
+        const MoveRoom room = MoveRoom::OfBlock(connector, doc.m_rcExtent.Size(), Editor().MakeContext());
+        QPoint shift = room.Nearest(connector.m_ptPos) - connector.m_ptPos;
+        if (!label.strText.isEmpty()) shift += ShiftOffEdges(doc, Moved(LabelRect(connector, label), shift));
         if (!shift.isNull()) {
             moveBy(shift);
-            offset = freeOffset([&](QPoint o) { return IsSpotBlocked(connector, o); });
+            offset = freeOffset([&](QPoint o) { return isLabelOut(o) || IsSpotBlocked(connector, o); });
         }
     }
     moveBy(kSpotStep * offset.value_or(QPoint()));
@@ -216,6 +275,11 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
     QPoint ptDriving;
     std::unique_ptr<CBlockObj> pFemale = MakeConnector(kTypeConnectorFemale, line, ptDriven);
     std::unique_ptr<CBlockObj> pMale = MakeConnector(kTypeConnectorMale, line, ptDriving);
+    // What the connectors are wired to and labelled with, taken before the line goes.
+    const std::optional<LineEnd> driven = EndAtPin(line, true);
+    const std::optional<LineEnd> driving = EndAtPin(line, false);
+    const QString strFemaleLabel = PairLabel(doc, line, false);
+    const QString strMaleLabel = PairLabel(doc, line, true);
     // Both connectors must fit before the line goes.
     const auto fits = [&](int nType) {
         return m_pPass ? m_pPass->CanAddConnector(nType) : doc.CanAddElement(nType, nullptr);
@@ -246,9 +310,9 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
         return m_pPass ? doc.AddElement(std::move(p), m_pPass->ConnectorNumbers(nType))
                        : doc.AddObject(std::move(p));
     };
-    PlaceConnector(*pFemale);
+    PlaceConnector(*pFemale, strFemaleLabel);
     CBlockObj* pF = add(std::move(pFemale), kTypeConnectorFemale);
-    PlaceConnector(*pMale);
+    PlaceConnector(*pMale, strMaleLabel);
     CBlockObj* pM = add(std::move(pMale), kTypeConnectorMale);
 
     // One snapshot for the pair; none when a command that separates many
@@ -258,10 +322,21 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
     {
         RestoreOnExit pairGuard(m_bConnectingPair);
         m_bConnectingPair = true;
-        ConnectStep(ptDriven);
-        ConnectStep(QPoint(pF->m_ptPos.x() + pF->m_nWidth, pF->m_ptPos.y() + pF->m_nHeight / 2));
-        ConnectStep(ptDriving);
-        ConnectStep(QPoint(pM->m_ptPos.x(), pM->m_ptPos.y() + pM->m_nHeight / 2));
+        // The steps name the pins they mean: the pin areas of connectors a
+        // few units apart overlap, and a search by the point would find the
+        // first of them in the list, not the one meant. The power rail is
+        // met by the point, which gives a rung its height.
+        const auto endStep = [&](QPoint pt, const std::optional<LineEnd>& end) {
+            if (end && end->pBlock && end->pBlock != editor.PowerRail())
+                ConnectStep(pt, end->pBlock, end->nPin, false);
+            else
+                ConnectStep(pt);
+        };
+        endStep(ptDriven, driven);
+        ConnectStep(QPoint(pF->m_ptPos.x() + pF->m_nWidth, pF->m_ptPos.y() + pF->m_nHeight / 2), pF,
+                    kFirstOutputSlot, false);
+        endStep(ptDriving, driving);
+        ConnectStep(QPoint(pM->m_ptPos.x(), pM->m_ptPos.y() + pM->m_nHeight / 2), pM, 0, false);
     }
     m_bUndoOnConnect = bUndo;
     if (bUndo) doc.TakeUndoSnapshot();

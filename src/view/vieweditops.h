@@ -234,8 +234,10 @@ public:
     // ptEnd receives that end point. At (0, 0) when the line has no such end.
     std::unique_ptr<CBlockObj> MakeConnector(int nType, const CConnectLineObj& line, QPoint& ptEnd);
     // Moves the connector to the first free spot in try order (or leaves it
-    // when every spot is taken).
-    void PlaceConnector(CBlockObj& connector) const;
+    // when every spot is taken). A spot is free when the spot test finds it
+    // free and the label the connector is to be drawn with (strLabel, once
+    // its pair is connected) lies inside the drawing area there too.
+    void PlaceConnector(CBlockObj& connector, const QString& strLabel = QString()) const;
     // The offset (in steps of 20 units) of try nTry (0..135); a Female tries leftwards.
     static QPoint NextSpotOffset(const CBlockObj& connector, int nTry);
     bool IsSpotBlocked(const CBlockObj& connector, QPoint offset) const;

@@ -54,9 +54,10 @@ void CViewEditOps::FinishLineDrag(std::optional<QPoint> pt) {
     Host().ReleaseCapture();
     CConnectLineObj* pLine = ed.m_pCurLine;
     if (pLine && !ed.SelectedLines().empty()) {
+        // A press and release that moved nothing (a click on the line) leaves its route as it is.
         if (pLine->m_nFlagC)
             FinishLineEndDrag(*pLine, pt);
-        else
+        else if (m_bLineDragStarted)
             FinishWholeLineDrag();
         pLine->m_nFlagC = 0;
         ed.m_nEndSelector = 0;
@@ -85,12 +86,7 @@ void CViewEditOps::FinishLineEndDrag(CConnectLineObj& line, std::optional<QPoint
         ReattachLineEnd(*pt, pTarget, nPin);
         const bool bAttached = (bSecond ? line.m_pDst : line.m_pSrc) == pTarget &&
                                (bSecond ? line.m_nDstPin : line.m_nSrcPin) == nPin;
-        if (ed.m_nVerdict != 0 || !bAttached) {
-            bSnapBack = true;
-        } else if (pOld) {
-            std::vector<CConnectLineObj*> remaining;
-            if (LinesOfPin(remaining, pOld, nOldPin) > 0) PruneJunctions(remaining);
-        }
+        if (ed.m_nVerdict != 0 || !bAttached) bSnapBack = true;
     }
     // The verdict belonged to this drag; left set, it would refuse the next connection.
     ed.m_nVerdict = 0;

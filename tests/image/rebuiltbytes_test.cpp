@@ -33,7 +33,7 @@ TEST(RebuiltBytes, StayAsRecorded) {
         {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
          "8cd9512aeb5a5a7b5046d66ccd293ddf2e9125ddb188e8591e4c6b79fe5616d7"},
         {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },
-         "29f531cce60e028f7e9f24c24ae3af4adcc4aae4dd2c4266c6dad0c746adad52"},
+         "11509f6d79317541927d6ae356198f926f2ccdd80ad1f08b725120bd9a5ef1b0"},
     };
     for (const RebuildCase& c : kCases) {
         SCOPED_TRACE(c.pszName);

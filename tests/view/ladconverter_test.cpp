@@ -434,9 +434,9 @@ TEST(LadConvert, SavedBytesStayAsRecorded) {
         {"every ladder element", [&] { return converted(integration::MakeFullLad(0x5188)->doc); },
          "0b7d50af7e03c184bd0c5714386f8f6b1fb9d6047810df9c8a704acc861eeced"},
         {"40 generated rungs", [&] { return generated(40); },
-         "e1ed731b0e57343ab92808b6f25b7f4772e974dfed480d873504e8a90b14a294"},
+         "489a225699cb9a657b63e51bc4031f08f6299893ff14800bb5ab2551b25d74fe"},
         {"160 generated rungs", [&] { return generated(160); },
-         "a24199b126107e117f904a487bf7152a86aa42bb2f08427889543470a122724a"},
+         "80a29b3064a3654273e86efd8533f5b43e19387d9daa136def4600963bd8d163"},
     };
     for (const Case& c : kCases) {
         const QByteArray digest = QCryptographicHash::hash(c.convert(), QCryptographicHash::Sha256).toHex();
