@@ -30,14 +30,24 @@ std::vector<CConnectLineObj*> LinesTakenAlong(const CViewEditor& editor) {
 
 }  // namespace
 
-std::vector<MoveStepRecord::Overrun> MoveStepRecord::Overruns(const CViewEditor& editor,
-                                                              const std::vector<CConnectLineObj*>& lines) {
+std::vector<MoveRoom> MoveStepRecord::BlockRooms(const CViewEditor& editor) {
     const QSize area = editor.Doc().m_rcExtent.Size();
     const ViewContext view = editor.MakeContext();
+    std::vector<MoveRoom> rooms;
+    rooms.reserve(editor.SelectedBlocks().size());
+    for (const CBlockObj* p : editor.SelectedBlocks()) rooms.push_back(MoveRoom::OfBlock(*p, area, view));
+    return rooms;
+}
+
+std::vector<MoveStepRecord::Overrun> MoveStepRecord::Overruns(const CViewEditor& editor,
+                                                              const std::vector<MoveRoom>& blockRooms,
+                                                              const std::vector<CConnectLineObj*>& lines) {
+    const QSize area = editor.Doc().m_rcExtent.Size();
     std::vector<Overrun> overruns;
-    overruns.reserve(editor.SelectedBlocks().size() + lines.size() + editor.SelectedComments().size());
-    for (const CBlockObj* p : editor.SelectedBlocks())
-        overruns.push_back(MoveRoom::OfBlock(*p, area, view).Overrun(p->m_ptPos));
+    overruns.reserve(blockRooms.size() + lines.size() + editor.SelectedComments().size());
+    const std::vector<CBlockObj*>& blocks = editor.SelectedBlocks();
+    for (size_t i = 0; i < blocks.size() && i < blockRooms.size(); ++i)
+        overruns.push_back(blockRooms[i].Overrun(blocks[i]->m_ptPos));
     const MoveRoom routeRoom = MoveRoom::OfRoutePoint(area);
     for (const CConnectLineObj* pLine : lines) {
         Overrun worst;
@@ -54,11 +64,13 @@ std::vector<MoveStepRecord::Overrun> MoveStepRecord::Overruns(const CViewEditor&
 }
 
 std::vector<MoveStepRecord::Overrun> MoveStepRecord::SelectionOverruns(const CViewEditor& editor) {
-    return Overruns(editor, LinesTakenAlong(editor));
+    return Overruns(editor, BlockRooms(editor), LinesTakenAlong(editor));
 }
 
 MoveStepRecord::MoveStepRecord(const CViewEditor& editor)
-    : m_takenAlong(LinesTakenAlong(editor)), m_before(Overruns(editor, m_takenAlong)) {
+    : m_blockRooms(BlockRooms(editor)),
+      m_takenAlong(LinesTakenAlong(editor)),
+      m_before(Overruns(editor, m_blockRooms, m_takenAlong)) {
     for (CBlockObj* p : editor.SelectedBlocks()) m_blocks.emplace_back(p, p->m_ptPos);
     for (CBlockComment* p : editor.SelectedComments()) m_comments.emplace_back(p, p->m_ptPos);
     // A step changes the lines it takes along and, through their junction
@@ -77,7 +89,7 @@ MoveStepRecord::MoveStepRecord(const CViewEditor& editor)
 }
 
 bool MoveStepRecord::WentFurtherOut(const CViewEditor& editor) const {
-    const std::vector<Overrun> after = Overruns(editor, m_takenAlong);
+    const std::vector<Overrun> after = Overruns(editor, m_blockRooms, m_takenAlong);
     for (size_t i = 0; i < after.size() && i < m_before.size(); ++i)
         if (MoveRoom::IsFurtherOut(after[i], m_before[i])) return true;
     return false;

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "view/moveroom.h"
+
 class CBlockComment;
 class CBlockObj;
 class CConnectLineObj;
@@ -35,7 +37,11 @@ public:
     static std::vector<Overrun> SelectionOverruns(const CViewEditor& editor);
 
 private:
-    static std::vector<Overrun> Overruns(const CViewEditor& editor, const std::vector<CConnectLineObj*>& lines);
+    // The rooms of the selected blocks: a step moves a block, its room (its
+    // size and label) stays.
+    static std::vector<MoveRoom> BlockRooms(const CViewEditor& editor);
+    static std::vector<Overrun> Overruns(const CViewEditor& editor, const std::vector<MoveRoom>& blockRooms,
+                                         const std::vector<CConnectLineObj*>& lines);
 
     struct LineState {
         CConnectLineObj* pLine;
@@ -48,7 +54,9 @@ private:
     std::vector<std::pair<CBlockObj*, QPoint>> m_blocks;
     std::vector<std::pair<CBlockComment*, QPoint>> m_comments;
     std::vector<LineState> m_lines;
-    // The lines the step takes along, and every object's overrun before it.
+    // The selected blocks' rooms, the lines the step takes along, and every
+    // object's overrun before it.
+    std::vector<MoveRoom> m_blockRooms;
     std::vector<CConnectLineObj*> m_takenAlong;
     std::vector<Overrun> m_before;
 };
