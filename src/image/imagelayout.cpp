@@ -17,12 +17,6 @@ constexpr int kNotPlaced = -9999;
 constexpr int kColumnWidth = kLayoutColumnWidth;
 constexpr int kRowHeight = kLayoutRowHeight;
 
-// How far a laid-out object reaches right of and below its position: its
-// body and the ends of the lines at its output pins.
-QSize LaidOutReach(const CBlockObj& obj) {
-    return QSize(25 + CDorvaDoc::kOutputPinReach, obj.m_nInputCount == 4 ? 40 : 36);
-}
-
 // Sinks that stand in column 1 by themselves, never as another's source:
 // the output-type elements and the WiFi writers. Asked for every source of a
 // diagram of a thousand elements: the class records are compared, not names.

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <map>
 
+#include "model/blockobj.h"
+#include "model/dorvadoc.h"
+
 namespace {
 
 // One row of the layout as the fold moves it: its band, its row within the
@@ -85,6 +88,10 @@ FoldedLayout FoldWithBandRows(std::span<const LayoutCell> cells, Rows rows, int 
 }
 
 }  // namespace
+
+QSize LaidOutReach(const CBlockObj& block) {
+    return QSize(25 + CDorvaDoc::kOutputPinReach, block.m_nInputCount == 4 ? 40 : 36);
+}
 
 bool IsAcceptedPageGrid(QSize pages) {
     return pages.width() >= 1 && pages.height() >= 1 &&

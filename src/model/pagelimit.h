@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+class CBlockObj;
+
 // Pages across x down that Page Layout accepts; no edit sets a grid beyond it.
 constexpr int kMaxPageCount = 100;
 
@@ -22,6 +24,10 @@ QString TooManyPagesText();
 // right leftwards, rows 55 apart, counted from 1 at the top.
 constexpr int kLayoutColumnWidth = 75;
 constexpr int kLayoutRowHeight = 55;
+
+// How far a laid-out block reaches right of and below its position: its body
+// and the ends of the lines at its output pins.
+QSize LaidOutReach(const CBlockObj& block);
 
 // An object of such a layout: its column and row, and how far it reaches
 // right of and below its position (its body and the ends of its output lines).

@@ -1008,15 +1008,11 @@ bool CLadConverter::GrowPages() {
     // Without a page size (no display read yet) there is no page grid to grow.
     if (m_doc.m_sizePage.width() <= 0 || m_doc.m_sizePage.height() <= 0) return true;
     const QSize page = m_doc.m_sizePage;
-    // The ends of the lines at its output pin lie inside too.
-    const auto reach = [](const CBlockObj& block) {
-        return QSize(25 + CDorvaDoc::kOutputPinReach, block.m_nInputCount == 4 ? 40 : 36);
-    };
     int nRight = m_nMaxColumn * kColumnWidth;
     int nBottom = (m_nRows + 1) * kRowHeight;
     for (const auto& p : m_doc.m_listObjects) {
-        nRight = std::max(nRight, p->m_ptPos.x() + reach(*p).width());
-        nBottom = std::max(nBottom, p->m_ptPos.y() + reach(*p).height());
+        nRight = std::max(nRight, p->m_ptPos.x() + LaidOutReach(*p).width());
+        nBottom = std::max(nBottom, p->m_ptPos.y() + LaidOutReach(*p).height());
     }
     if (nRight < page.width() && nBottom < page.height()) return true;
     QSize pages(nRight / page.width() + 1, nBottom / page.height() + 1);
@@ -1024,7 +1020,7 @@ bool CLadConverter::GrowPages() {
         // A diagram too large for the grids Page Layout accepts is folded into one.
         std::vector<LayoutCell> cells;
         for (const auto& p : m_doc.m_listObjects)
-            cells.push_back({p->m_nLayoutColumn, p->m_nLayoutRow + 1, reach(*p)});
+            cells.push_back({p->m_nLayoutColumn, p->m_nLayoutRow + 1, LaidOutReach(*p)});
         const std::optional<FoldedLayout> folded = FoldIntoPageLimit(cells, page);
         if (!folded) {
             m_strError = TooManyPagesText();
