@@ -123,8 +123,11 @@ void CViewEditor::EndLineDrag(std::optional<QPoint> pt) {
 }
 
 void CViewEditor::FinishPlaceModeDrag() {
-    // A drag of the selection ends as one in select mode does.
-    if (!m_bPinDrag && SelectionMoved()) m_pOps->FinishMove();
+    // A drag of the selection ends as one in select mode does, once: the
+    // selection then rests where it was put.
+    if (m_bPinDrag || !SelectionMoved()) return;
+    m_pOps->FinishMove();
+    SaveDragStarts();
 }
 
 void CViewEditor::EndDrag() {
@@ -272,6 +275,9 @@ void CViewEditor::OnRButtonDown(QPoint pt, MouseKeys keys) {
     m_host.ReleaseCursorClip();
     switch (m_nEditMode) {
         case MODE_PLACE_BLOCK:
+            EndDrag();  // a drag of the selection under way ends before the selection changes
+            RightPressSelecting(pt);
+            break;
         case MODE_CONNECT:
         case MODE_INSERT_COMMENT:
         case MODE_CUT_JOIN:

@@ -264,6 +264,35 @@ TEST(EdgeDragsTest, ABlockDragCutShortKeepsItsPlaceAndUndoes) {
     }
 }
 
+// The same in place mode, where a block selected by the right button is
+// dragged with the left: a key ends the drag at once, and its command ends
+// it again; the move is still one undo step.
+TEST(EdgeDragsTest, APlaceModeDragCutShortIsOneUndoStep) {
+    for (const DragEnder& ender : kDragEnders) {
+        SCOPED_TRACE(ender.what);
+        AreaInvariantDriver d(kPage, 1, 1);
+        const CBlockObj* pBlock = d.PlaceBlock(kAnd, {300, 300});
+        ASSERT_NE(pBlock, nullptr);
+        const int nNumber = pBlock->m_nNumber;
+        const QPoint ptStart = pBlock->m_ptPos;
+        const QPoint ptFrom = AreaInvariantDriver::BodyCentre(*pBlock);
+        d.RightPress(ptFrom);
+        d.RightRelease(ptFrom);
+        ASSERT_EQ(d.editor.m_nEditMode, MODE_PLACE_BLOCK);
+        ASSERT_EQ(d.editor.SelectedBlocks().size(), 1u);
+        d.Press(ptFrom);
+        for (int i = 1; i <= 4; ++i) d.MoveHeld(ptFrom + QPoint(10 * i, 0));
+        EndDragBy(d, ender, ptFrom + QPoint(40, 0));
+        d.Release(ptFrom + QPoint(40, 0));
+        ASSERT_EQ(pBlock->m_ptPos, ptStart + QPoint(40, 0));
+
+        d.Command(cmd::EditUndo);
+        const CBlockObj* pUndone = BlockNumbered(d.doc, nNumber);
+        ASSERT_NE(pUndone, nullptr) << "Undo took the placement away too";
+        EXPECT_EQ(pUndone->m_ptPos, ptStart) << "one Undo takes the whole move back";
+    }
+}
+
 // ---- A block at the left edge
 
 // A segment of a route that runs over an input pin of the block other than
