@@ -1,18 +1,11 @@
 // Copy of a whole 1024-block diagram with 1500 lines, and its paste into an
 // empty project.
+#include "view/memoryclipboard.h"
 #include "viewbenchdiagram.h"
 
 namespace {
 
 using namespace viewbench;
-
-class MemoryClipboard : public IDiagramClipboard {
-public:
-    bool HasDiagram() const override { return data.has_value(); }
-    void SetDiagram(const DiagramClipData& d) override { data = d; }
-    std::optional<DiagramClipData> GetDiagram() const override { return data; }
-    std::optional<DiagramClipData> data;
-};
 
 void SelectEverything(Diagram& d) {
     for (const auto& p : d.doc.m_listObjects) d.editor.SelectBlock(*p);

@@ -232,6 +232,7 @@ public:
     // area's edge.
     static QPoint BlockReach(const CBlockObj& block);
     static QPoint CommentReach(const CBlockComment& comment);
+    static QPoint CommentReach(QPoint ptPos, QSize sizeBox);
     // The ends of the lines at a block's output pins lie this far right of it.
     static constexpr int kOutputPinReach = 2;
     // How far an object from ptTopLeft to ptReach lies outside the drawing

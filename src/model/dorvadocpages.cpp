@@ -31,7 +31,11 @@ QPoint CDorvaDoc::BlockReach(const CBlockObj& block) {
 }
 
 QPoint CDorvaDoc::CommentReach(const CBlockComment& comment) {
-    return comment.m_ptPos + QPoint(comment.m_sizeBox.width() - 1, comment.m_sizeBox.height() - 1);
+    return CommentReach(comment.m_ptPos, comment.m_sizeBox);
+}
+
+QPoint CDorvaDoc::CommentReach(QPoint ptPos, QSize sizeBox) {
+    return ptPos + QPoint(sizeBox.width() - 1, sizeBox.height() - 1);
 }
 
 std::array<int, 4> CDorvaDoc::AreaOverrun(QPoint ptTopLeft, QPoint ptReach) const {

@@ -64,6 +64,12 @@ QPoint MoveRoom::Nearest(QPoint pt) const {
     return QPoint(std::max(nLeft, std::min(pt.x(), nRight)), std::max(nTop, std::min(pt.y(), nBottom)));
 }
 
+std::array<int, 4> MoveRoom::Worse(const std::array<int, 4>& a, const std::array<int, 4>& b) {
+    std::array<int, 4> worse;
+    for (size_t i = 0; i < worse.size(); ++i) worse[i] = std::max(a[i], b[i]);
+    return worse;
+}
+
 bool MoveRoom::IsFurtherOut(const std::array<int, 4>& after, const std::array<int, 4>& before) {
     for (size_t i = 0; i < after.size(); ++i)
         if (after[i] > 0 && after[i] > before[i]) return true;

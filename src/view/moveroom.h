@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QSize>
 #include <array>
+#include <climits>
 
 class CBlockObj;
 struct ViewContext;
@@ -32,6 +33,10 @@ struct MoveRoom {
     // Overruns (as above, or CDorvaDoc::AreaOverrun) that are further out
     // than before on some side where they lie past it.
     static bool IsFurtherOut(const std::array<int, 4>& after, const std::array<int, 4>& before);
+    // Side by side the larger of two overruns: how far two objects together lie past each side.
+    static std::array<int, 4> Worse(const std::array<int, 4>& a, const std::array<int, 4>& b);
+    // An overrun below any real one, to start Worse from.
+    static constexpr std::array<int, 4> kNoOverrun{INT_MIN, INT_MIN, INT_MIN, INT_MIN};
     // The nearest position inside; the left or top bound where the room is
     // narrower than nothing (an area smaller than the object).
     QPoint Nearest(QPoint pt) const;

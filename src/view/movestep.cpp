@@ -1,8 +1,6 @@
 #include "view/movestep.h"
 
 #include <QSize>
-#include <algorithm>
-#include <climits>
 #include <unordered_set>
 
 #include "model/blockcomment.h"
@@ -50,12 +48,8 @@ std::vector<MoveStepRecord::Overrun> MoveStepRecord::Overruns(const CViewEditor&
         overruns.push_back(blockRooms[i].Overrun(blocks[i]->m_ptPos));
     const MoveRoom routeRoom = MoveRoom::OfRoutePoint(area);
     for (const CConnectLineObj* pLine : lines) {
-        Overrun worst;
-        worst.fill(INT_MIN);
-        for (const QPoint& pt : pLine->m_route) {
-            const Overrun sides = routeRoom.Overrun(pt);
-            for (size_t i = 0; i < sides.size(); ++i) worst[i] = std::max(worst[i], sides[i]);
-        }
+        Overrun worst = MoveRoom::kNoOverrun;
+        for (const QPoint& pt : pLine->m_route) worst = MoveRoom::Worse(worst, routeRoom.Overrun(pt));
         overruns.push_back(worst);
     }
     for (const CBlockComment* p : editor.SelectedComments())

@@ -24,10 +24,7 @@ int MulDiv(int a, int b, int c) { return c == 0 ? -1 : int((int64_t(a) * b + c /
 // otherwise pulled into the room the move rule leaves it in the drawing area
 // as it is. None when even that cannot hold the box.
 std::optional<QPoint> EditedCommentPlace(const CDorvaDoc& doc, QPoint ptPos, QSize sizeBox) {
-    CBlockComment sized;
-    sized.m_ptPos = ptPos;
-    sized.m_sizeBox = sizeBox;
-    const std::optional<QSize> pages = doc.PagesToGrowFor(CDorvaDoc::CommentReach(sized));
+    const std::optional<QSize> pages = doc.PagesToGrowFor(CDorvaDoc::CommentReach(ptPos, sizeBox));
     if (!pages || IsAcceptedPageGrid(*pages)) return ptPos;
     const MoveRoom room = MoveRoom::OfComment(sizeBox, doc.m_rcExtent.Size());
     if (room.nRight < room.nLeft || room.nBottom < room.nTop) return std::nullopt;

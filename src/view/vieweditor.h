@@ -138,6 +138,8 @@ public:
     // to pt, kept inside as above.
     void MoveSelectionInside(QPoint pt, int nKey);
     void OffsetLine(CConnectLineObj& line, int dx, int dy, bool bInnerOnly);
+    // A selected block or comment lies away from its drag start.
+    bool SelectionMoved() const;
 
     // ---- The context blocks see while they are drawn or created.
     ViewContext MakeContext() const;
@@ -202,8 +204,6 @@ private:
     void ToggleComment(CBlockComment& comment);
     // A drag begins: the selection's start positions, and no marked lines yet.
     void SaveDragStarts();
-    // A selected block or comment lies away from its drag start.
-    bool SelectionMoved() const;
 
     CDorvaDoc& m_doc;
     IViewHost& m_host;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "model/blockcomment.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "view/movestep.h"
@@ -124,12 +123,7 @@ void CViewEditOps::RememberLineDragStart() {
 bool CViewEditOps::LineDragChangedDiagram() const {
     const CViewEditor& ed = Editor();
     // The blocks and comments an end segment moved along, and the lines at them.
-    if (std::any_of(ed.SelectedBlocks().begin(), ed.SelectedBlocks().end(),
-                    [](const CBlockObj* p) { return p->m_ptPos != p->m_ptOrigPos; }))
-        return true;
-    if (std::any_of(ed.SelectedComments().begin(), ed.SelectedComments().end(),
-                    [](const CBlockComment* p) { return p->m_ptPos != p->m_ptOrigPos; }))
-        return true;
+    if (ed.SelectionMoved()) return true;
     std::unordered_set<const CConnectLineObj*> live;
     for (const auto& p : Doc().m_listLines) live.insert(p.get());
     return std::any_of(m_lineDragStart.begin(), m_lineDragStart.end(), [&live](const LineDragStart& s) {

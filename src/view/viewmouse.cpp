@@ -94,18 +94,12 @@ void CViewEditor::OnLButtonUp(QPoint pt, MouseKeys keys) {
             break;
         case MODE_DRAG_BLOCKS:
         case MODE_DRAG_COMMENTS:
-            m_nEditMode = MODE_SELECT;
-            m_pOps->FinishMove();
-            m_host.ReleaseCapture();
+        case MODE_RUBBER_BAND:
+            EndDrag();
             break;
         case MODE_DRAG_LINE:
             EndLineDrag(pt);
             Repaint();
-            break;
-        case MODE_RUBBER_BAND:
-            m_host.ReleaseCapture();
-            Repaint();
-            m_nEditMode = MODE_SELECT;
             break;
         case MODE_SIMULATION:
             SimulationRelease(pt);
@@ -131,6 +125,8 @@ void CViewEditor::FinishPlaceModeDrag() {
 }
 
 void CViewEditor::EndDrag() {
+    // The release of a selection's drag or the rubber band needs no point:
+    // these end alike however they end.
     switch (m_nEditMode) {
         case MODE_PLACE_BLOCK:
             FinishPlaceModeDrag();

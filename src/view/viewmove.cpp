@@ -1,8 +1,6 @@
 // Moving the selection of the diagram view by mouse drags and arrow keys,
 // with the lines attached to the moved blocks, and keeping it inside the
 // drawing.
-#include <algorithm>
-#include <climits>
 #include <unordered_set>
 
 #include "model/blockcomment.h"
@@ -10,6 +8,7 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "view/lineindex.h"
+#include "view/moveroom.h"
 #include "view/movestep.h"
 #include "view/vieweditor.h"
 
@@ -81,10 +80,8 @@ void CViewEditor::MoveSelection(int dx, int dy, int nKey) {
 }
 
 CViewEditor::Overrun CViewEditor::SelectionOverrun() const {
-    Overrun worst;
-    worst.fill(INT_MIN);
-    for (const Overrun& sides : MoveStepRecord::SelectionOverruns(*this))
-        for (size_t i = 0; i < sides.size(); ++i) worst[i] = std::max(worst[i], sides[i]);
+    Overrun worst = MoveRoom::kNoOverrun;
+    for (const Overrun& sides : MoveStepRecord::SelectionOverruns(*this)) worst = MoveRoom::Worse(worst, sides);
     return worst;
 }
 

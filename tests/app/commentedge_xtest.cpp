@@ -27,7 +27,7 @@
 #include "toolkit/standardbuttons.h"
 #include "view/commentsheet.h"
 #include "view/dorvaview.h"
-#include "xeditorfixture.h"
+#include "xprojectfixture.h"
 
 namespace {
 
@@ -95,42 +95,16 @@ std::string Describe(const CBlockComment& comment) {
            std::to_string(comment.m_sizeBox.height());
 }
 
-class XCommentEdge : public XEditor {
+class XCommentEdge : public XProjectEditor {
 protected:
-    // The active project window's view and document.
-    void TakeActiveWindow() {
-        CProjectWindow* pWindow = editor->App().ActiveProjectWindow();
-        ASSERT_NE(pWindow, nullptr);
-        pView = static_cast<CDorvaView*>(pWindow->ViewWidget());
-        pDoc = &pWindow->Document();
-        ASSERT_EQ(pDoc->m_fZoom, 1.0f) << "the view's points are the document's at 100 %";
-    }
-
-    // The view scrolled to the drawing area's right edge with clicks on its scroll bar.
-    void ScrollToRightEdge() { ScrollRightByX(*pView->horizontalScrollBar()); }
-
-    QPoint ToViewport(QPoint ptDocument) const { return ptDocument - pView->ScrollPosition(); }
-
     static QPoint Centre(const CBlockComment& comment) {
         return comment.m_ptPos + QPoint(comment.m_sizeBox.width() / 2, comment.m_sizeBox.height() / 2);
     }
 
-    // F9, a click at a document point of the scrolled view, and Esc back to
-    // select mode.
-    void ClickCommentIn(QPoint ptDocument) {
-        KeyByX(XK_F9);
-        ASSERT_TRUE(WaitFor([&] { return pView->Editor().m_nEditMode == MODE_INSERT_COMMENT; }))
-            << "F9 does not enter insert-comment mode";
-        const size_t nComments = pDoc->m_listComments.size();
-        const QPoint ptViewport = ToViewport(ptDocument);
-        ASSERT_TRUE(pView->viewport()->rect().contains(ptViewport));
-        ASSERT_TRUE(ClickByX(*pView->viewport(), ptViewport));
-        ASSERT_TRUE(WaitFor([&] { return pDoc->m_listComments.size() == nComments + 1; }))
-            << "the click inserts no comment";
-        KeyByX(XK_Escape);
-        ASSERT_TRUE(WaitFor([&] { return pView->Editor().m_nEditMode == MODE_SELECT; }))
-            << "Esc does not return to select mode";
-        Settle();
+    // A comment clicked in at a document point of the scrolled view, and Esc back to select mode.
+    void InsertCommentAt(QPoint ptDocument) {
+        ASSERT_NO_FATAL_FAILURE(ClickCommentIn(ptDocument));
+        ASSERT_NO_FATAL_FAILURE(EscapeToSelectMode());
     }
 
     // A project of one page across and down whose one comment, "Comment" in
@@ -273,29 +247,15 @@ protected:
     }
 
     int AreaWidth() const { return pDoc->m_rcExtent.right - pDoc->m_rcExtent.left; }
-
-    // Every open project left unmodified, so that closing asks nothing.
-    void TearDown() override {
-        if (editor)
-            for (CProjectWindow* pWindow : editor->App().ProjectWindows())
-                pWindow->Document().SetModifiedFlag(false);
-        XEditor::TearDown();
-    }
-
-    CDorvaView* pView = nullptr;
-    CDorvaDoc* pDoc = nullptr;
 };
 
 TEST_F(XCommentEdge, ACommentClickedInAtTheRightEdgeLiesInsideAndMoves) {
-    Start();
-    Frame()->OnCommand(cmd::FileNew);
-    Settle();
-    ASSERT_NO_FATAL_FAILURE(TakeActiveWindow());
+    ASSERT_NO_FATAL_FAILURE(NewProject());
     ASSERT_EQ(pDoc->m_nPageLayout[0], 1);
     ASSERT_EQ(pDoc->m_nPageLayout[1], 1);
     ASSERT_NO_FATAL_FAILURE(ScrollToRightEdge());
     const DiagramRect area = pDoc->m_rcExtent;
-    ASSERT_NO_FATAL_FAILURE(ClickCommentIn(QPoint(AreaWidth() - 3, 300)));
+    ASSERT_NO_FATAL_FAILURE(InsertCommentAt(QPoint(AreaWidth() - 3, 300)));
     CBlockComment& comment = *pDoc->m_listComments.back();
     const std::string strCase = "a comment clicked in 3 units left of the right edge";
 

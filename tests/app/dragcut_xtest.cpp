@@ -12,7 +12,7 @@
 #include "model/dorvadoc.h"
 #include "platform/commandids.h"
 #include "view/dorvaview.h"
-#include "xeditorfixture.h"
+#include "xprojectfixture.h"
 
 namespace {
 
@@ -27,35 +27,13 @@ std::string RouteText(const std::vector<QPoint>& route) {
     return text;
 }
 
-class XDragCut : public XEditor {
+class XDragCut : public XProjectEditor {
 protected:
-    // A new project's view and document, at 100 %.
-    void NewProject() {
-        Start();
-        Frame()->OnCommand(cmd::FileNew);
-        Settle();
-        CProjectWindow* pWindow = editor->App().ActiveProjectWindow();
-        ASSERT_NE(pWindow, nullptr);
-        pView = static_cast<CDorvaView*>(pWindow->ViewWidget());
-        pDoc = &pWindow->Document();
-        ASSERT_EQ(pDoc->m_fZoom, 1.0f) << "the view's points are the document's at 100 %";
-    }
-
-    QPoint ToViewport(QPoint ptDocument) const { return ptDocument - pView->ScrollPosition(); }
-    QWidget& Viewport() const { return *pView->viewport(); }
-
     // The centre of a pin's rectangle, in the document.
     QPoint PinPoint(const CBlockObj& b, int nPin) const {
         DiagramRect rc;
         EXPECT_TRUE(pDoc->GetObjectPinRect(rc, &b, nPin));
         return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    }
-
-    void EscapeToSelectMode() {
-        KeyByX(XK_Escape);
-        ASSERT_TRUE(WaitFor([&] { return pView->Editor().m_nEditMode == MODE_SELECT; }))
-            << "Esc does not return to select mode";
-        Settle();
     }
 
     // The AND armed as a pick in the palette does it, and placed by a click at a document point.
@@ -93,17 +71,6 @@ protected:
         return WaitFor(
             [bDown] { return QGuiApplication::mouseButtons() == (bDown ? Qt::LeftButton : Qt::NoButton); });
     }
-
-    // Every open project left unmodified, so that closing asks nothing.
-    void TearDown() override {
-        if (editor)
-            for (CProjectWindow* pWindow : editor->App().ProjectWindows())
-                pWindow->Document().SetModifiedFlag(false);
-        XEditor::TearDown();
-    }
-
-    CDorvaView* pView = nullptr;
-    CDorvaDoc* pDoc = nullptr;
 };
 
 TEST_F(XDragCut, AWireEndDraggedOffItsPinAndCutShortByEscGoesBack) {

@@ -20,22 +20,16 @@
 #include "platform/commandids.h"
 #include "view/dorvaview.h"
 #include "view/pagelayoutdlg.h"
-#include "xeditorfixture.h"
+#include "xprojectfixture.h"
 
 namespace {
 
-class XPageLayout : public XEditor {
+class XPageLayout : public XProjectEditor {
 protected:
     // A new project of one page with a block; its view scrolled to the
     // drawing area's right edge with clicks on the scroll bar.
     void StartOnePageWithABlock() {
-        Start();
-        Frame()->OnCommand(cmd::FileNew);
-        Settle();
-        CProjectWindow* pWindow = editor->App().ActiveProjectWindow();
-        ASSERT_NE(pWindow, nullptr);
-        pView = static_cast<CDorvaView*>(pWindow->ViewWidget());
-        pDoc = &pWindow->Document();
+        ASSERT_NO_FATAL_FAILURE(NewProject());
         ASSERT_EQ(pDoc->m_nPageLayout[0], 1);
         ASSERT_EQ(pDoc->m_nPageLayout[1], 1);
         std::unique_ptr<CBlockObj> pBlock = CreateBlockByType(300, nullptr);
@@ -43,20 +37,12 @@ protected:
         pDoc->AddObject(std::move(pBlock));
         pView->viewport()->update();
 
-        ASSERT_NO_FATAL_FAILURE(ScrollRightByX(*pView->horizontalScrollBar()));
+        ASSERT_NO_FATAL_FAILURE(ScrollToRightEdge());
     }
 
-    // F9 and a click at a document point of the scrolled view.
-    void ClickCommentIn(QPoint ptDocument) {
-        KeyByX(XK_F9);
-        ASSERT_TRUE(WaitFor([&] { return pView->Editor().m_nEditMode == MODE_INSERT_COMMENT; }))
-            << "F9 does not enter insert-comment mode";
-        const size_t nComments = pDoc->m_listComments.size();
-        const QPoint ptViewport = ptDocument - pView->ScrollPosition();
-        ASSERT_TRUE(pView->viewport()->rect().contains(ptViewport));
-        ASSERT_TRUE(ClickByX(*pView->viewport(), ptViewport));
-        ASSERT_TRUE(WaitFor([&] { return pDoc->m_listComments.size() == nComments + 1; }))
-            << "the click inserts no comment";
+    // F9, a click at a document point of the scrolled view, and F9 again.
+    void ClickCommentInAndLeave(QPoint ptDocument) {
+        ASSERT_NO_FATAL_FAILURE(ClickCommentIn(ptDocument));
         KeyByX(XK_F9);
         Settle();
     }
@@ -87,15 +73,12 @@ protected:
         KeyByX(XK_0 + nCount);
         return WaitFor([&] { return edit.text() == QString::number(nCount); });
     }
-
-    CDorvaView* pView = nullptr;
-    CDorvaDoc* pDoc = nullptr;
 };
 
 TEST_F(XPageLayout, ACommentAtTheRightEdgeKeepsTheCountsTyped) {
-    StartOnePageWithABlock();
+    ASSERT_NO_FATAL_FAILURE(StartOnePageWithABlock());
     const QSize page = pDoc->m_sizePage;
-    ClickCommentIn(QPoint(page.width() - 3, 300));
+    ASSERT_NO_FATAL_FAILURE(ClickCommentInAndLeave(QPoint(page.width() - 3, 300)));
     const CBlockComment& comment = *pDoc->m_listComments.back();
     ASSERT_EQ(comment.m_ptPos.x() + comment.m_sizeBox.width() + 5, page.width())
         << "the comment's box ends 5 units inside the drawing area's right edge";
@@ -110,7 +93,6 @@ TEST_F(XPageLayout, ACommentAtTheRightEdgeKeepsTheCountsTyped) {
         EXPECT_EQ(pDoc->m_rcExtent, (DiagramRect{0, 0, g.nAcross * page.width(), g.nDown * page.height()}))
             << strGrid;
     }
-    pDoc->SetModifiedFlag(false);
 }
 
 }  // namespace

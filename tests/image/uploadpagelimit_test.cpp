@@ -11,14 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/scripteduiservices.h"
 #include "integrationdiagrams.h"
 #include "model/blockfactory.h"
 #include "model/pagelimit.h"
 #include "model/viewcontext.h"
 #include "rebuildfixture.h"
 #include "view/arearule.h"
-#include "view/pagelayoutdata.h"
+#include "view/pagegridcheck.h"
 
 namespace {
 
@@ -43,22 +42,6 @@ std::unique_ptr<CDorvaDoc> MakeLongAndTallDiagram() {
     addFed(605, pPrevious);
     for (int i = 0; i < 512; ++i) addFed(607, addFed(300, nullptr));
     return pDoc;
-}
-
-QSize Pages(const CDorvaDoc& doc) { return QSize(doc.m_nPageLayout[0], doc.m_nPageLayout[1]); }
-// Pages across x down, told.
-std::string Grid(QSize pages) {
-    return std::to_string(pages.width()) + " x " + std::to_string(pages.height());
-}
-
-// Pages across x down that the laid-out objects need at the page size.
-int PagesNeeded(const CDorvaDoc& doc, QSize page) {
-    int nRight = 0, nBottom = 0;
-    for (const auto& p : doc.m_listObjects) {
-        nRight = std::max(nRight, p->m_ptPos.x() + p->m_nWidth + CDorvaDoc::kOutputPinReach);
-        nBottom = std::max(nBottom, p->m_ptPos.y() + p->m_nHeight);
-    }
-    return (nRight / page.width() + 1) * (nBottom / page.height() + 1);
 }
 
 // The rebuilt blocks and elements by number, with their types; the
@@ -122,13 +105,9 @@ TEST_F(UploadPageLimit, AProgramTooLargeForAHundredPagesIsFoldedIntoThem) {
     EXPECT_TRUE(SameBytes(Bytes(again.CodeWire()), Bytes(sent.CodeWire())));
     EXPECT_TRUE(SameBytes(Bytes(again.SettingsWire()), Bytes(sent.SettingsWire())));
 
-    ScriptedUiServices ui;
-    CPageLayoutData data;
-    data.m_nPagesAcross = target.doc.m_nPageLayout[0];
-    data.m_nPagesDown = target.doc.m_nPageLayout[1];
-    bool bCancel = false;
-    EXPECT_TRUE(data.OnOK(target.doc, ui, &bCancel));
-    EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{});
+    bool bAccepted = false;
+    EXPECT_EQ(PageLayoutUnchanged(target.doc, &bAccepted), std::vector<std::string>{});
+    EXPECT_TRUE(bAccepted);
 }
 
 // On pages of 160 x 120 no fold holds the program within 100 pages: the

@@ -14,6 +14,7 @@
 #include "model/commentdrawing.h"
 #include "model/dorvadoc.h"
 #include "model/undostore.h"
+#include "platform/commandids.h"
 #include "platform/dc.h"
 #include "view/inscommentsdata.h"
 #include "view/pagelayoutdata.h"
@@ -38,13 +39,6 @@ QSize DrawnSize(const CBlockComment& comment) {
 QPoint Centre(const CBlockObj& b) { return b.m_ptPos + QPoint(b.m_nWidth / 2, b.m_nHeight / 2); }
 QPoint Centre(const CBlockComment& c) {
     return c.m_ptPos + QPoint(c.m_sizeBox.width() / 2, c.m_sizeBox.height() / 2);
-}
-
-// The first object that lies outside the drawing area, described; empty when
-// everything lies inside.
-std::string FirstOutside(const CDorvaDoc& doc) {
-    const std::optional<AreaBreach> breach = FindAreaBreach(doc);
-    return breach ? breach->kind + ": " + breach->detail : std::string();
 }
 
 class AreaEdgeTest : public ::testing::Test {
@@ -78,7 +72,7 @@ protected:
         return doc.m_listLines.size() > n ? doc.m_listLines.back().get() : nullptr;
     }
     CBlockComment* ClickComment(QPoint pt) {
-        editor.m_nEditMode = MODE_INSERT_COMMENT;
+        if (editor.m_nEditMode != MODE_INSERT_COMMENT) ops.OnCommand(cmd::InsertComments);
         const size_t n = doc.m_listComments.size();
         editor.OnLButtonDown(pt, kLeftHeld);
         editor.OnLButtonUp(pt, {});

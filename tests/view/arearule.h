@@ -81,6 +81,14 @@ inline std::optional<AreaBreach> FindAreaBreach(const CDorvaDoc& doc) {
     return std::nullopt;
 }
 
+// A breach told for a person; empty for none.
+inline std::string BreachText(const std::optional<AreaBreach>& breach) {
+    return breach ? breach->kind + ": " + breach->detail : std::string();
+}
+
+// The first object outside the drawing area, described; empty when everything lies inside.
+inline std::string FirstOutside(const CDorvaDoc& doc) { return BreachText(FindAreaBreach(doc)); }
+
 // The number label drawn above a block: its text and how far above the
 // block's top its own top lies.
 struct BlockLabel {

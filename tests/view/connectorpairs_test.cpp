@@ -14,15 +14,6 @@ struct SeparateFixture : ConnectFixture {
         b = Place(kAnd, {500, 260});
         line = Connect(a, 10, b, 0);
     }
-    CBlockObj* OnlyOfType(int nType) const {
-        CBlockObj* pFound = nullptr;
-        for (const auto& p : doc.m_listObjects)
-            if (p->m_nType == nType) {
-                EXPECT_EQ(pFound, nullptr) << "more than one of type " << nType;
-                pFound = p.get();
-            }
-        return pFound;
-    }
     CBlockObj *a, *b;
     CConnectLineObj* line;
 };
@@ -38,8 +29,8 @@ TEST(ConnectorPairTest, SeparateThenJoinGivesTheLineBack) {
 
     f.editor.CutJoinClick(f.line->m_route[f.line->m_route.size() / 2]);
 
-    CBlockObj* pMale = f.OnlyOfType(kTypeConnectorMale);
-    CBlockObj* pFemale = f.OnlyOfType(kTypeConnectorFemale);
+    CBlockObj* pMale = OnlyOfType(f.doc, kTypeConnectorMale);
+    CBlockObj* pFemale = OnlyOfType(f.doc, kTypeConnectorFemale);
     ASSERT_TRUE(pMale && pFemale);
     EXPECT_EQ(pMale->m_nNumber, 5000);
     EXPECT_EQ(pFemale->m_nNumber, 7000);
@@ -64,8 +55,8 @@ TEST(ConnectorPairTest, PartnerJumpBothWays) {
     SeparateFixture f;
     f.editor.m_pCurLine = f.line;
     f.ops.SeparateConnection(*f.line);
-    CBlockObj* pMale = f.OnlyOfType(kTypeConnectorMale);
-    CBlockObj* pFemale = f.OnlyOfType(kTypeConnectorFemale);
+    CBlockObj* pMale = OnlyOfType(f.doc, kTypeConnectorMale);
+    CBlockObj* pFemale = OnlyOfType(f.doc, kTypeConnectorFemale);
     ASSERT_TRUE(pMale && pFemale);
     f.editor.m_pCurBlock = pMale;
     f.ops.OnCommand(cmd::GoToPartner);

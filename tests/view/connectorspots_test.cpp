@@ -18,17 +18,7 @@ constexpr int kAnd = 300;
 std::string FirstBreach(const CDorvaDoc& doc) {
     std::optional<AreaBreach> breach = FindAreaBreach(doc);
     if (!breach) breach = FindLabelBreach(doc);
-    return breach ? breach->kind + ": " + breach->detail : std::string();
-}
-
-CBlockObj* OnlyOfType(const CDorvaDoc& doc, int nType) {
-    CBlockObj* pFound = nullptr;
-    for (const auto& p : doc.m_listObjects)
-        if (p->m_nType == nType) {
-            EXPECT_EQ(pFound, nullptr) << "more than one of type " << nType;
-            pFound = p.get();
-        }
-    return pFound;
+    return BreachText(breach);
 }
 
 // A line from a driving AND to a driven one cut by a click in cut/join mode,

@@ -34,6 +34,17 @@ public:
     QPoint ptLastTip;
 };
 
+// The one block of the type in the document; a failure when there are more.
+inline CBlockObj* OnlyOfType(const CDorvaDoc& doc, int nType) {
+    CBlockObj* pFound = nullptr;
+    for (const auto& p : doc.m_listObjects)
+        if (p->m_nType == nType) {
+            EXPECT_EQ(pFound, nullptr) << "more than one of type " << nType;
+            pFound = p.get();
+        }
+    return pFound;
+}
+
 class ConnectFixture {
 public:
     explicit ConnectFixture(int nKind = DIAGRAM_FBD) : editor(doc, host), ops(editor, host, ui) {

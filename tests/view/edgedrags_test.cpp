@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "areainvariantdriver.h"
+#include "pagegridcheck.h"
 
 // Points and sizes in the failure messages as numbers.
 static void PrintTo(const QPoint& pt, std::ostream* pOut) { *pOut << "(" << pt.x() << "," << pt.y() << ")"; }
@@ -44,14 +45,6 @@ std::string RouteText(const std::vector<QPoint>& route) {
     for (const QPoint& pt : route) text += PointText(pt) + " ";
     return text;
 }
-
-// The first object outside the drawing area, described; empty when everything lies inside.
-std::string Outside(const CDorvaDoc& doc) {
-    const std::optional<AreaBreach> breach = FindAreaBreach(doc);
-    return breach ? breach->kind + ": " + breach->detail : std::string();
-}
-
-QSize Pages(const CDorvaDoc& doc) { return QSize(doc.m_nPageLayout[0], doc.m_nPageLayout[1]); }
 
 // The diagram keeps its one page, and Page Layout's OK with the counts
 // unchanged keeps it, with no message.
@@ -158,7 +151,7 @@ TEST(EdgeDragsTest, ASegmentPushedAgainstTheEdgeMovesNothingElse) {
                     ASSERT_EQ(d.editor.SelectedLines(), std::vector<CConnectLineObj*>{wire.pLine});
                 }
                 PushSegmentAgainstEdge(d, *wire.pLine, bRight);
-                EXPECT_EQ(Outside(d.doc), "") << "try " << nTry;
+                EXPECT_EQ(FirstOutside(d.doc), "") << "try " << nTry;
             }
             EXPECT_EQ(wire.RestText(nSegment), strBefore) << "after eight tries";
             const int xEdge = bRight ? d.Width() : 0;
@@ -220,7 +213,7 @@ TEST(EdgeDragsTest, AWireEndDragCutShortGoesBackToItsPin) {
             EXPECT_EQ(pLine->m_nDstPin, 0);
             EXPECT_EQ(pLine->m_ptEnd, ptPin);
             EXPECT_EQ(route.back(), ptPin) << RouteText(route);
-            EXPECT_EQ(Outside(d.doc), "");
+            EXPECT_EQ(FirstOutside(d.doc), "");
             ExpectOnePageKept(d);
         }
     }
@@ -347,7 +340,7 @@ TEST(EdgeDragsTest, AWireIntoABlockAtTheLeftEdgeCrossesNoOtherInput) {
             const CConnectLineObj* pLine = Connect(d, *pDriver, *pAnd, nPin);
             ASSERT_NE(pLine, nullptr);
             EXPECT_EQ(RouteOverOtherInput(d, *pLine, *pAnd), "") << "the AND at " << PointText(pAnd->m_ptPos);
-            EXPECT_EQ(Outside(d.doc), "");
+            EXPECT_EQ(FirstOutside(d.doc), "");
         }
     }
 }
@@ -374,7 +367,7 @@ TEST(EdgeDragsTest, ABlockAtTheTopKeepsItsLabelInside) {
         }
         EXPECT_LT(pBlock->m_ptPos.y(), 30) << "the block did not reach the top edge";
         EXPECT_GE(pBlock->m_ptPos.y() - kLabelAbove, 0) << "the block at " << PointText(pBlock->m_ptPos);
-        EXPECT_EQ(Outside(d.doc), "");
+        EXPECT_EQ(FirstOutside(d.doc), "");
     }
 }
 
@@ -397,7 +390,7 @@ TEST(EdgeDragsTest, APasteOneBlockFromTheEdgeKeepsOnePage) {
         ASSERT_EQ(d.doc.m_listObjects.size(), 2u);
         EXPECT_EQ(Pages(d.doc), QSize(1, 1))
             << "the pasted block at " << PointText(d.doc.m_listObjects.back()->m_ptPos);
-        EXPECT_EQ(Outside(d.doc), "");
+        EXPECT_EQ(FirstOutside(d.doc), "");
         ExpectOnePageKept(d);
     }
 }

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "app/scripteduiservices.h"
+#include "areainvariantdriver.h"
 #include "arearule.h"
 #include "blocks/blockregistration.h"
 #include "connecttestsupport.h"
 #include "laddertestsupport.h"
+#include "pagegridcheck.h"
 #include "model/blockcomment.h"
 #include "model/dorvadoc.h"
 #include "model/undostore.h"
@@ -34,49 +36,14 @@ namespace {
 const std::string kTooManyPages =
     "For the total number of pages(horizontal x vertical) only values between 1 and 100  are valid.";
 constexpr QSize kPage(1000, 800);
-constexpr MouseKeys kLeftHeld{true, false};
-
-QSize Pages(const CDorvaDoc& doc) { return QSize(doc.m_nPageLayout[0], doc.m_nPageLayout[1]); }
-// Pages across x down, told.
-std::string Grid(QSize pages) {
-    return std::to_string(pages.width()) + " x " + std::to_string(pages.height());
-}
-
-// What breaks the drawing-area rule, told; empty when everything lies inside.
-std::string FirstOutside(const CDorvaDoc& doc) {
-    const std::optional<AreaBreach> breach = FindAreaBreach(doc);
-    return breach ? breach->kind + ": " + breach->detail : std::string();
-}
-
-// OK in Page Layout with the counts as they are: the messages it shows, and
-// whether it closed with OK.
-std::vector<std::string> PageLayoutUnchanged(const CDorvaDoc& doc, bool* pbAccepted) {
-    ScriptedUiServices ui;
-    CPageLayoutData data;
-    data.m_nPagesAcross = doc.m_nPageLayout[0];
-    data.m_nPagesDown = doc.m_nPageLayout[1];
-    bool bCancel = false;
-    *pbAccepted = data.OnOK(doc, ui, &bCancel);
-    return ui.TakeTexts();
-}
 
 class CommentPageLimitTest : public ::testing::Test {
 protected:
-    CommentPageLimitTest() : editor(doc, host), ops(editor, host, ui) {
-        TestApplication();
-        RegisterBlockLibrary();
-        doc.m_sizePage = kPage;
-        editor.SetOperations(&ops);
-        editor.OnInitialUpdate();
-    }
-
+    // A comment clicked in with F9, back in select mode.
     CBlockComment* ClickComment(QPoint pt) {
-        editor.m_nEditMode = MODE_INSERT_COMMENT;
-        const size_t n = doc.m_listComments.size();
-        editor.OnLButtonDown(pt, kLeftHeld);
-        editor.OnLButtonUp(pt, {});
-        editor.OnSelection();
-        return doc.m_listComments.size() > n ? doc.m_listComments.back().get() : nullptr;
+        CBlockComment* pComment = d.InsertComment(pt);
+        d.SelectMode();
+        return pComment;
     }
     // The sheet's OK on the text, taken whatever the sheet's own check says.
     void EditComment(CBlockComment& comment, const QString& strText) {
@@ -91,11 +58,11 @@ protected:
     }
     int Snapshots() { return doc.UndoStore().HighestNumber(); }
 
-    CDorvaDoc doc{nullptr};
-    FakeViewHost host;
-    ScriptedUiServices ui;
-    CViewEditor editor;
-    CViewEditOps ops;
+    AreaInvariantDriver d{kPage, 1, 1};
+    CDorvaDoc& doc = d.doc;
+    ScriptedUiServices& ui = d.ui;
+    CViewEditor& editor = d.editor;
+    CViewEditOps& ops = d.ops;
 };
 
 QString Lines(int nLines, const QString& strLine) {
@@ -255,16 +222,6 @@ Wiring WiringOf(const CDorvaDoc& doc) {
             wiring[p->m_nNumber] = {p->m_nType, source(p->m_nSource[0]), source(p->m_nSource[1]),
                                     source(p->m_nSource[2]), source(p->m_nSource[3])};
     return wiring;
-}
-
-// Pages across x down that the layout's objects need at the page size.
-int PagesNeeded(const CDorvaDoc& doc, QSize page) {
-    int nRight = 0, nBottom = 0;
-    for (const auto& p : doc.m_listObjects) {
-        nRight = std::max(nRight, p->m_ptPos.x() + p->m_nWidth + CDorvaDoc::kOutputPinReach);
-        nBottom = std::max(nBottom, p->m_ptPos.y() + p->m_nHeight);
-    }
-    return (nRight / page.width() + 1) * (nBottom / page.height() + 1);
 }
 
 // A ladder of 700 rungs converts to a diagram whose grid of columns needs

@@ -20,10 +20,7 @@ constexpr int kAnd = 300;
 // An off-delay timer: one input and one output.
 constexpr int kOffDelay = 401;
 
-std::string WireBreach(const CDorvaDoc& doc) {
-    const std::optional<AreaBreach> breach = FindWireBreach(doc);
-    return breach ? breach->kind + ": " + breach->detail : std::string();
-}
+std::string WireBreach(const CDorvaDoc& doc) { return BreachText(FindWireBreach(doc)); }
 
 // Two ANDs side by side, the output of the right one wired back into input 0
 // of the left one: a route that turns behind both blocks.

@@ -1,0 +1,72 @@
+#pragma once
+
+// The running editor with one project window taken as the test's: its view
+// and document, points of the document shown in the view's viewport, and
+// every project left unmodified at the end so that closing asks nothing.
+
+#include <X11/keysym.h>
+
+#include <QPoint>
+#include <QWidget>
+
+#include "model/dorvadoc.h"
+#include "platform/commandids.h"
+#include "view/dorvaview.h"
+#include "xeditorfixture.h"
+
+class XProjectEditor : public XEditor {
+protected:
+    // The editor started and File New's project taken.
+    void NewProject() {
+        Start();
+        Frame()->OnCommand(cmd::FileNew);
+        Settle();
+        ASSERT_NO_FATAL_FAILURE(TakeActiveWindow());
+    }
+
+    // The active project window's view and document, shown at 100 %.
+    void TakeActiveWindow() {
+        CProjectWindow* pWindow = editor->App().ActiveProjectWindow();
+        ASSERT_NE(pWindow, nullptr);
+        pView = static_cast<CDorvaView*>(pWindow->ViewWidget());
+        pDoc = &pWindow->Document();
+        ASSERT_EQ(pDoc->m_fZoom, 1.0f) << "the view's points are the document's at 100 %";
+    }
+
+    QWidget& Viewport() const { return *pView->viewport(); }
+    QPoint ToViewport(QPoint ptDocument) const { return ptDocument - pView->ScrollPosition(); }
+
+    // The view scrolled to the drawing area's right edge with clicks on its scroll bar.
+    void ScrollToRightEdge() { ScrollRightByX(*pView->horizontalScrollBar()); }
+
+    // F9 and a click at a document point of the scrolled view; the view stays
+    // in insert-comment mode.
+    void ClickCommentIn(QPoint ptDocument) {
+        KeyByX(XK_F9);
+        ASSERT_TRUE(WaitFor([&] { return pView->Editor().m_nEditMode == MODE_INSERT_COMMENT; }))
+            << "F9 does not enter insert-comment mode";
+        const size_t nComments = pDoc->m_listComments.size();
+        const QPoint ptViewport = ToViewport(ptDocument);
+        ASSERT_TRUE(Viewport().rect().contains(ptViewport));
+        ASSERT_TRUE(ClickByX(Viewport(), ptViewport));
+        ASSERT_TRUE(WaitFor([&] { return pDoc->m_listComments.size() == nComments + 1; }))
+            << "the click inserts no comment";
+    }
+
+    void EscapeToSelectMode() {
+        KeyByX(XK_Escape);
+        ASSERT_TRUE(WaitFor([&] { return pView->Editor().m_nEditMode == MODE_SELECT; }))
+            << "Esc does not return to select mode";
+        Settle();
+    }
+
+    void TearDown() override {
+        if (editor)
+            for (CProjectWindow* pWindow : editor->App().ProjectWindows())
+                pWindow->Document().SetModifiedFlag(false);
+        XEditor::TearDown();
+    }
+
+    CDorvaView* pView = nullptr;
+    CDorvaDoc* pDoc = nullptr;
+};
