@@ -18,11 +18,6 @@ bool IsOutputPin(int nPin) { return nPin >= kFirstOutputSlot && nPin < kPinSlots
 
 bool InRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
 
-// The blocks whose far input a connector stands for on their own pin.
-bool TakesPinBeyondPair(const CBlockObj& b) {
-    return b.IsKindOfAnyClass({"CBlockAWDOG", "CBlockPI", "CBlockMAXMIN", "CBlockAVGVAL"});
-}
-
 bool IsPair(const CBlockObj& a, const CBlockObj& b) {
     return (a.IsKindOfClass("CBlockFemale") && b.IsKindOfClass("CBlockMale")) ||
            (a.IsKindOfClass("CBlockMale") && b.IsKindOfClass("CBlockFemale"));
@@ -94,19 +89,17 @@ bool CViewEditOps::IsCompatible(int nSourceKind, int nDestinationColumn) {
 int CViewEditOps::CheckPinCompatibility(const CBlockObj* pSrc, const CBlockObj* pDst, int nDstPin) const {
     if (!pSrc || !pDst) return 0;
     const CDorvaDoc& doc = Doc();
-    // Connectors stand for the blocks beyond their pairs.
+    // Connectors stand for the blocks beyond their pairs, and a Male for the
+    // input its Female feeds: on several blocks (PWM, max/min, a segment
+    // display ...) the kind of an input depends on which input it is.
     CWiringPass* pPass = m_pPass.get();
     if (pSrc->IsKindOfClass("CBlockFemale")) {
         pSrc = BlockBeyondPair(doc, pSrc, nullptr, pPass);
     } else if (pSrc->IsKindOfClass("CBlockMale")) {
-        int nPin = nDstPin;
-        pSrc = BlockBeyondPair(doc, pSrc, &nPin, pPass);
-        if (TakesPinBeyondPair(*pSrc)) nDstPin = nPin;
+        pSrc = BlockBeyondPair(doc, pSrc, &nDstPin, pPass);
     }
     if (pDst->IsKindOfClass("CBlockMale")) {
-        int nPin = nDstPin;
-        pDst = BlockBeyondPair(doc, pDst, &nPin, pPass);
-        if (TakesPinBeyondPair(*pDst)) nDstPin = nPin;
+        pDst = BlockBeyondPair(doc, pDst, &nDstPin, pPass);
     } else if (pDst->IsKindOfClass("CBlockFemale")) {
         pDst = BlockBeyondPair(doc, pDst, nullptr, pPass);
     }
