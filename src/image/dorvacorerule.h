@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -173,6 +173,14 @@ public:
     // connector pairs where lines cross blocks.
     int ConnectDiagram(IImageReaderView& view);
     void ConnectInput(IImageReaderView& view, CBlockObj& obj, int nSlot);
+    // One line from the slot's source; false when the view refuses it both ways.
+    bool DrawInputLine(IImageReaderView& view, CBlockObj& obj, int nSlot, CBlockObj& source);
+    // The walk of ConnectDiagram, the given inputs drawn first.
+    void WireInputs(IImageReaderView& view, const std::vector<std::pair<CBlockObj*, int>>& first);
+    // Every input the records gave a source reads it through its line, or
+    // through the line and the pair that stand for it; those that do not
+    // join the refused connections of the outcome.
+    void CheckInputsWired();
     // The texts of the n-th message-text record (counted from 1): region "C"
     // on the older generation, the uploaded records on the newer one.
     int ReadOldMessageText(CBlockMSGTEXT& block, int n);
@@ -256,7 +264,8 @@ private:
     std::vector<ElementRecord> m_elements;
     size_t m_nElementsMade = 0;      // records before this one are objects
     std::vector<SinkEntry> m_sinks;  // in reading order; sorted when built
-    std::set<std::pair<const CBlockObj*, int>> m_setConnected;
+    // Each input the wiring met, with the number of its source.
+    std::map<std::pair<const CBlockObj*, int>, int> m_mapConnected;
 
     // Forgets the objects and records of an earlier rebuild.
     void ResetRebuilt();

@@ -2,11 +2,13 @@
 // of columns from the sinks (right) back to their sources (left), and every
 // input the records gave a source gets a line drawn through the view.
 #include <algorithm>
+#include <map>
 
 #include "blocks/blockio.h"
 #include "blocks/commblocks.h"
 #include "image/dorvacorerule.h"
 #include "image/imagereaderview.h"
+#include "model/blockmale.h"
 #include "model/connectlineobj.h"
 #include "model/diagramrect.h"
 #include "model/pagelimit.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr int kNotPlaced = -9999;
 constexpr int kColumnWidth = kLayoutColumnWidth;
 constexpr int kRowHeight = kLayoutRowHeight;
+// Wirings tried in other orders before the lines refused are given up.
+constexpr int kMostWirings = 8;
 
 // Sinks that stand in column 1 by themselves, never as another's source:
 // the output-type elements and the WiFi writers. Asked for every source of a
@@ -139,25 +143,16 @@ void CDorvaCoreRule::ConnectInput(IImageReaderView& view, CBlockObj& obj, int nS
     if (!pSource) return;
     // Each input once: two blocks feeding each other through a line the view
     // refuses would otherwise walk for ever.
-    if (!m_setConnected.emplace(&obj, nSlot).second) return;
-    CDorvaDoc& doc = *m_pDoc;
-    QPoint ptInput;
-    if (PinCentre(doc, obj, nSlot, ptInput)) {
-        std::vector<CConnectLineObj*> lines;
-        view.LinesOfBlock(lines, &obj);
-        const bool bDrawn = std::any_of(lines.begin(), lines.end(), [&](const CConnectLineObj* pLine) {
-            return (pLine->m_pDst == &obj && pLine->m_pSrc == pSource && pLine->m_nDstPin == nSlot) ||
-                   (pLine->m_pSrc == &obj && pLine->m_pDst == pSource && pLine->m_nSrcPin == nSlot);
-        });
-        if (bDrawn) return;
-        obj.m_nSource[size_t(nSlot)] = SLOT_OPEN;
-        view.ConnectStep(ptInput);
-        QPoint ptOutput;
-        if (PinCentre(doc, *pSource, kFirstOutputSlot, ptOutput)) view.ConnectStep(ptOutput);
-        view.CancelConnection();
-        if (obj.m_nSource[size_t(nSlot)] == SLOT_OPEN)
-            m_outcome.refused.push_back({obj.m_nNumber, nSlot, nSource});
-    }
+    if (!m_mapConnected.emplace(std::pair<const CBlockObj*, int>(&obj, nSlot), nSource).second) return;
+    std::vector<CConnectLineObj*> lines;
+    view.LinesOfBlock(lines, &obj);
+    const bool bDrawn = std::any_of(lines.begin(), lines.end(), [&](const CConnectLineObj* pLine) {
+        return (pLine->m_pDst == &obj && pLine->m_pSrc == pSource && pLine->m_nDstPin == nSlot) ||
+               (pLine->m_pSrc == &obj && pLine->m_pDst == pSource && pLine->m_nSrcPin == nSlot);
+    });
+    if (bDrawn) return;
+    if (!DrawInputLine(view, obj, nSlot, *pSource))
+        m_outcome.refused.push_back({obj.m_nNumber, nSlot, nSource});
     if (StandsAlone(*pSource)) pSource->m_bSelected = 1;
     if (pSource->m_nFirstLinkedInput == -1) return;
     ConnectInput(view, *pSource, pSource->m_nFirstLinkedInput);
@@ -165,8 +160,63 @@ void CDorvaCoreRule::ConnectInput(IImageReaderView& view, CBlockObj& obj, int nS
         if (IsSourceNumber(pSource->m_nSource[size_t(s)])) ConnectInput(view, *pSource, s);
 }
 
+bool CDorvaCoreRule::DrawInputLine(IImageReaderView& view, CBlockObj& obj, int nSlot, CBlockObj& source) {
+    CDorvaDoc& doc = *m_pDoc;
+    QPoint ptInput;
+    if (!PinCentre(doc, obj, nSlot, ptInput)) return true;
+    obj.m_nSource[size_t(nSlot)] = SLOT_OPEN;
+    QPoint ptOutput;
+    const bool bOutput = PinCentre(doc, source, kFirstOutputSlot, ptOutput);
+    view.ConnectStep(ptInput);
+    if (bOutput) view.ConnectStep(ptOutput);
+    view.CancelConnection();
+    // The feedback rule judges a line that closes a loop by the block it
+    // starts at: a loop the editor closes from the output is drawn so.
+    if (obj.m_nSource[size_t(nSlot)] == SLOT_OPEN && bOutput) {
+        view.ConnectStep(ptOutput);
+        view.ConnectStep(ptInput);
+        view.CancelConnection();
+    }
+    return obj.m_nSource[size_t(nSlot)] != SLOT_OPEN;
+}
+
 int CDorvaCoreRule::ConnectDiagram(IImageReaderView& view) {
     if (!m_pDoc) return 0;
+    // The feedback rule refuses the line that closes some loops, and which
+    // line closes a loop depends on the order of drawing. Lines refused so
+    // are drawn first in a new wiring, until none is refused or the same
+    // are refused again: the editor lets a user draw them in such an order.
+    std::vector<std::array<int, kPinSlots>> wiredFrom;
+    for (const auto& pObj : m_pDoc->m_listObjects) wiredFrom.push_back(pObj->m_nSource);
+    std::vector<std::pair<CBlockObj*, int>> first;
+    for (int nWiring = 0;; ++nWiring) {
+        m_mapConnected.clear();
+        m_outcome.refused.clear();
+        WireInputs(view, first);
+        const size_t nFirst = first.size();
+        for (const ImageRebuildOutcome::Connection& c : m_outcome.refused) {
+            CBlockObj* pSink = FindRebuilt(c.nSink);
+            const std::pair<CBlockObj*, int> input(pSink, c.nSlot);
+            if (pSink && std::find(first.begin(), first.end(), input) == first.end()) first.push_back(input);
+        }
+        if (first.size() == nFirst || nWiring == kMostWirings - 1) break;
+        view.RemoveLines();
+        for (size_t i = 0; i < wiredFrom.size(); ++i) m_pDoc->m_listObjects[i]->m_nSource = wiredFrom[i];
+    }
+    const int nResult = view.SeparateCrossingLines();
+    CheckInputsWired();
+    return nResult;
+}
+
+void CDorvaCoreRule::WireInputs(IImageReaderView& view,
+                                const std::vector<std::pair<CBlockObj*, int>>& first) {
+    for (const auto& [pSink, nSlot] : first) {
+        CBlockObj* pSource = FindRebuilt(pSink->m_nSource[size_t(nSlot)]);
+        if (!pSource) continue;
+        m_mapConnected.emplace(std::pair<const CBlockObj*, int>(pSink, nSlot), pSource->m_nNumber);
+        if (!DrawInputLine(view, *pSink, nSlot, *pSource))
+            m_outcome.refused.push_back({pSink->m_nNumber, nSlot, pSource->m_nNumber});
+    }
     for (CBlockObj* pSink : m_listObjects) {
         CBlockObj& sink = *pSink;
         if (sink.m_bSelected || sink.m_nFirstLinkedInput == -1) continue;
@@ -184,5 +234,40 @@ int CDorvaCoreRule::ConnectDiagram(IImageReaderView& view) {
             if (IsSourceNumber(obj.m_nSource[size_t(s)])) ConnectInput(view, obj, s);
     }
     for (CBlockObj* pSink : m_listObjects) pSink->m_bSelected = 0;
-    return view.SeparateCrossingLines();
+}
+
+void CDorvaCoreRule::CheckInputsWired() {
+    const CDorvaDoc& doc = *m_pDoc;
+    // What drives each input, a Female standing for the driver of its Male.
+    std::map<std::pair<const CBlockObj*, int>, const CBlockObj*> drivers;
+    const auto isConnector = [](const CBlockObj* p) {
+        return p && (p->m_nType == kTypeConnectorMale || p->m_nType == kTypeConnectorFemale);
+    };
+    const auto driverBeyond = [&](const CBlockObj* pDriver) -> const CBlockObj* {
+        if (!pDriver || pDriver->m_nType != kTypeConnectorFemale) return pDriver;
+        const CBlockObj* pMale = doc.FindObjectByNumber(pDriver->m_nNumber - kConnectorPartnerOffset);
+        const CConnectLineObj* pInto = pMale ? doc.FindLineIntoConnector(pMale) : nullptr;
+        return pInto && !isConnector(pInto->m_pSrc) ? pInto->m_pSrc : nullptr;
+    };
+    for (const auto& pLine : doc.m_listLines) {
+        if (pLine->m_nDstPin >= 0 && pLine->m_nDstPin < kFirstOutputSlot && !isConnector(pLine->m_pDst))
+            drivers[{pLine->m_pDst, pLine->m_nDstPin}] = driverBeyond(pLine->m_pSrc);
+        if (pLine->m_nSrcPin >= 0 && pLine->m_nSrcPin < kFirstOutputSlot && !isConnector(pLine->m_pSrc))
+            drivers[{pLine->m_pSrc, pLine->m_nSrcPin}] = driverBeyond(pLine->m_pDst);
+    }
+    const auto isRefused = [&](const CBlockObj* pSink, int nSlot) {
+        return std::any_of(m_outcome.refused.begin(), m_outcome.refused.end(),
+                           [&](const auto& c) { return c.nSink == pSink->m_nNumber && c.nSlot == nSlot; });
+    };
+    for (const auto& pObj : doc.m_listObjects) {
+        for (int nSlot = 0; IsInputSlot(*pObj, nSlot); ++nSlot) {
+            const std::pair<const CBlockObj*, int> input(pObj.get(), nSlot);
+            const auto wanted = m_mapConnected.find(input);
+            if (wanted == m_mapConnected.end()) continue;
+            const auto it = drivers.find(input);
+            const CBlockObj* pDriver = it == drivers.end() ? nullptr : it->second;
+            if ((!pDriver || pDriver->m_nNumber != wanted->second) && !isRefused(pObj.get(), nSlot))
+                m_outcome.refused.push_back({pObj->m_nNumber, nSlot, wanted->second});
+        }
+    }
 }

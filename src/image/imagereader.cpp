@@ -68,7 +68,7 @@ std::optional<int> CDorvaCoreRule::TypeOfRecord(uint8_t byOpcode, uint8_t byModi
 }
 
 ImageRebuildOutcome CDorvaCoreRule::RebuildDocument(IImageReaderView& view) {
-    m_setConnected.clear();
+    m_mapConnected.clear();
     const bool bRead = ReadDiagramObjects(view);
     BuildElementObjects(view);
     if (!bRead) return m_outcome;

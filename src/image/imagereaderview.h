@@ -26,6 +26,8 @@ public:
     virtual void CancelConnection() = 0;
     // The lines with the block at either end.
     virtual int LinesOfBlock(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock) const = 0;
+    // Takes every line out of the document: the wiring begins anew.
+    virtual void RemoveLines() = 0;
     // Replaces every line that runs across a block by a connector pair.
     virtual int SeparateCrossingLines() = 0;
     // The switch that makes every completed connection take an undo snapshot.

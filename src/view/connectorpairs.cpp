@@ -280,6 +280,15 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
     const std::optional<LineEnd> driving = EndAtPin(line, false);
     const QString strFemaleLabel = PairLabel(doc, line, false);
     const QString strMaleLabel = PairLabel(doc, line, true);
+    // The pair stands for the line only when the driver may feed the input
+    // beyond it, as the pair's connections are judged: a line the rules
+    // would not draw (read from a file, or forced) stays as it is. A command
+    // that separates many lines leaves it whole without a sound.
+    if (!driven || !driven->pBlock || !driving || !driving->pBlock ||
+        !CheckPinCompatibility(driving->pBlock, driven->pBlock, driven->nPin)) {
+        if (!m_pPass) Ui().Beep(BeepKind::exclamation);
+        return;
+    }
     // Both connectors must fit before the line goes.
     const auto fits = [&](int nType) {
         return m_pPass ? m_pPass->CanAddConnector(nType) : doc.CanAddElement(nType, nullptr);
@@ -292,6 +301,10 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
             LoadText(PlaceLimits::kStrNoResources, PlaceLimits::EnglishText(PlaceLimits::kStrNoResources)));
         return;
     }
+    // By hand the document is kept as it was, to be given back should the
+    // pair not come out whole; a pass wires only lines the check above let through.
+    const bool bModified = doc.IsModified();
+    const QByteArray before = m_pPass ? QByteArray() : doc.StoreFileBytes();
     if (m_pPass && line.m_pSrc && line.m_pDst && !IsConnectorBlock(*line.m_pSrc) &&
         !IsConnectorBlock(*line.m_pDst)) {
         // What deleting the one selected line does, without a search of the whole document.
@@ -339,6 +352,15 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
         ConnectStep(QPoint(pM->m_ptPos.x(), pM->m_ptPos.y() + pM->m_nHeight / 2), pM, 0, false);
     }
     m_bUndoOnConnect = bUndo;
+    if (!m_pPass && !IsPairWhole(doc, *pM)) {
+        editor.CancelConnect();
+        editor.ForgetDocumentObjects();
+        doc.LoadFileBytes(before, true);
+        doc.SetModifiedFlag(bModified);
+        Ui().Beep(BeepKind::exclamation);
+        Host().InvalidateView();
+        return;
+    }
     if (bUndo) doc.TakeUndoSnapshot();
 }
 

@@ -39,3 +39,13 @@ const CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, const CBlockObj* pBlock, 
                                  CWiringPass* pPass) {
     return BlockBeyondPair(doc, const_cast<CBlockObj*>(pBlock), pPin, pPass);
 }
+
+bool IsPairWhole(const CDorvaDoc& doc, const CBlockObj& connector, CWiringPass* pPass) {
+    const CBlockObj* pPartner = ConnectorPartner(doc, &connector);
+    if (!pPartner) return false;
+    const auto wired = [&](const CBlockObj* p) {
+        const CConnectLineObj* pLine = pPass ? pPass->FindLineIntoConnector(p) : doc.FindLineIntoConnector(p);
+        return pLine && pLine->m_pSrc && !IsConnectorBlock(*pLine->m_pSrc);
+    };
+    return wired(&connector) && wired(pPartner);
+}

@@ -29,3 +29,8 @@ const CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, const CBlockObj* pBlock, 
                                  CWiringPass* pPass = nullptr);
 CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, CBlockObj* pBlock, int* pPin = nullptr,
                            CWiringPass* pPass = nullptr);
+
+// Both halves of the connector's pair are there and wired: a line from a
+// driver into the Male and a line from the Female to an input. A separation
+// that cannot leave its pair so is taken back.
+bool IsPairWhole(const CDorvaDoc& doc, const CBlockObj& connector, CWiringPass* pPass = nullptr);

@@ -27,6 +27,13 @@ int CViewImageReader::LinesOfBlock(std::vector<CConnectLineObj*>& lines, const C
     return static_cast<int>(lines.size());
 }
 
+void CViewImageReader::RemoveLines() {
+    CancelConnection();
+    m_pWiring.reset();
+    m_ops.Editor().ForgetDocumentObjects();
+    m_ops.Doc().m_listLines.clear();
+}
+
 int CViewImageReader::SeparateCrossingLines() {
     const int nResult = m_ops.SeparateCrossingLines();
     m_pWiring.reset();

@@ -17,6 +17,7 @@ public:
     void ConnectStep(QPoint pt) override;
     void CancelConnection() override;
     int LinesOfBlock(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock) const override;
+    void RemoveLines() override;
     int SeparateCrossingLines() override;
     int UndoOnConnect() const override;
     void SetUndoOnConnect(int bOn) override;

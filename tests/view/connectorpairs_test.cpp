@@ -163,6 +163,64 @@ TEST(ConnectorPairTest, RefusedJoinLeavesTheDocumentUnchanged) {
     EXPECT_EQ(f.doc.m_listObjects.size(), 4u);
 }
 
+// Inputs whose kind depends on which input they are: the analog input 1 of
+// a PWM, a segment display, a quadratic equation and a WiFi analog write.
+// Cut by hand, the line becomes a whole pair: the Male reads the driver, the
+// Female feeds input 1.
+TEST(ConnectorPairTest, SeparatingALineIntoAnInputOfItsOwnKindMakesAWholePair) {
+    struct Case {
+        int nSource;
+        int nTarget;
+    };
+    for (const Case& c : {Case{869, 819}, Case{846, 853}, Case{kAnalogIn, 879}, Case{869, 827}}) {
+        SCOPED_TRACE(c.nTarget);
+        ConnectFixture f;
+        f.doc.m_hardware.wHardwareType = 0x5288;
+        CBlockObj* pSource = f.Place(c.nSource, {100, 200});
+        CBlockObj* pTarget = f.Place(c.nTarget, {500, 260});
+        CConnectLineObj* pLine = f.Connect(pSource, 10, pTarget, 1);
+        ASSERT_NE(pLine, nullptr);
+        const int nSnapshots = f.Snapshots();
+        f.editor.m_pCurLine = pLine;
+        f.ops.SeparateConnection(*pLine);
+
+        CBlockObj* pMale = OnlyOfType(f.doc, kTypeConnectorMale);
+        CBlockObj* pFemale = OnlyOfType(f.doc, kTypeConnectorFemale);
+        ASSERT_TRUE(pMale && pFemale);
+        EXPECT_NE(f.LineBetween(pSource, 10, pMale, 0), nullptr);
+        EXPECT_NE(f.LineBetween(pTarget, 1, pFemale, 10), nullptr);
+        EXPECT_EQ(pMale->m_nSource[0], pSource->m_nNumber);
+        EXPECT_EQ(pTarget->m_nSource[1], pFemale->m_nNumber);
+        EXPECT_EQ(f.Snapshots(), nSnapshots + 1);
+        EXPECT_EQ(f.ui.nBeeps, 0);
+    }
+}
+
+// A line the rules would not draw (an analog value into a gate, read from a
+// file or forced): no pair can stand for it, and Separate leaves it be.
+TEST(ConnectorPairTest, SeparateRefusesALineNoPairCanCarry) {
+    ConnectFixture f;
+    CBlockObj* pAnalog = f.Place(kAnalogIn, {100, 200});
+    CBlockObj* pAnd = f.Place(kAnd, {500, 260});
+    f.ops.ConnectStep(f.PinPoint(pAnalog, 10), pAnalog, 10, true);
+    f.ops.ConnectStep(f.PinPoint(pAnd, 0), pAnd, 0, true);
+    ASSERT_EQ(f.doc.m_listLines.size(), 1u);
+    CConnectLineObj* pLine = f.doc.m_listLines.front().get();
+    f.doc.SetModifiedFlag(false);
+    const QByteArray before = f.doc.StoreFileBytes();
+    const int nSnapshots = f.Snapshots();
+    ASSERT_TRUE(f.ops.OnCommand(cmd::CutJoin));
+
+    f.editor.CutJoinClick(pLine->m_route[pLine->m_route.size() / 2]);
+
+    EXPECT_EQ(f.ui.nBeeps, 1);
+    EXPECT_EQ(f.doc.StoreFileBytes(), before);
+    EXPECT_EQ(f.Snapshots(), nSnapshots);
+    EXPECT_FALSE(f.doc.IsModified());
+    EXPECT_EQ(f.doc.m_listObjects.size(), 2u);
+    EXPECT_EQ(f.ui.nBoxes, 0);
+}
+
 TEST(ConnectorPairTest, JoinOfAConnectorWithoutPartnerDoesNothing) {
     ConnectFixture f;
     CBlockObj* pMale = f.PlacePair(0, {200, 100}, {400, 100}).first;

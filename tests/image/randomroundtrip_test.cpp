@@ -1,0 +1,125 @@
+// Random whole programs through the device and back: diagrams of the blocks
+// each series offers, every input wired (or tried) from a random source as a
+// user would draw it, compiled, rebuilt through the upload's path and
+// compiled again; then Separate on every line, one after another. The
+// program the device runs stays byte for byte the same, and no connector
+// pair is left half-wired. Each case prints its seed when it fails.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "drawndiagram.h"
+
+namespace {
+
+using namespace integration;
+using drawn::Drawing;
+
+constexpr int kColumns = 8;
+constexpr int kColumnWidth = 130;
+constexpr int kRowHeight = 90;
+
+// The types of the palette a random diagram draws from: every type the
+// series offers with a class of its own, each element of the I/O at most a
+// few times (their numbers are few), the data log once.
+std::vector<int> PaletteOf(uint16_t wSeries) {
+    std::vector<int> types = FbdTypesOfSeries(wSeries, false);
+    std::erase(types, 911);
+    return types;
+}
+
+bool IsElement(int nType) { return nType >= 600 && nType <= 611; }
+
+struct RandomDiagram {
+    std::unique_ptr<Drawing> pDrawing;
+    int nLines = 0;
+};
+
+// nBlocks blocks in rows of kColumns; every input that takes a signal gets,
+// with a chance of three in four, a wire from one of up to eight random
+// outputs, drawn from either end; the editor takes the first it accepts.
+RandomDiagram MakeRandomDiagram(uint16_t wSeries, int nBlocks, std::mt19937& rng) {
+    const std::vector<int> palette = PaletteOf(wSeries);
+    const int nRows = (nBlocks + kColumns - 1) / kColumns;
+    RandomDiagram r;
+    r.pDrawing =
+        std::make_unique<Drawing>(wSeries, QSize(kColumns * kColumnWidth + 100, nRows * kRowHeight + 100));
+    Drawing& d = *r.pDrawing;
+    const auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+    std::vector<CBlockObj*> blocks;
+    std::map<int, int> elements;
+    while (int(blocks.size()) < nBlocks) {
+        const int nType = palette[size_t(pick(int(palette.size())))];
+        // The rebuild makes one status Low and one status High of all the
+        // operands that name one: a diagram has one of each.
+        const int nMost = nType == 603 || nType == 604 ? 1 : 3;
+        if (IsElement(nType) && ++elements[nType] > nMost) continue;
+        const int i = int(blocks.size());
+        CBlockObj* pBlock =
+            d.Place(nType, {40 + kColumnWidth * (i % kColumns), 40 + kRowHeight * (i / kColumns)});
+        if (pBlock) blocks.push_back(pBlock);
+    }
+    std::vector<CBlockObj*> sources;
+    for (CBlockObj* p : blocks)
+        if (p->m_nPinKind[kFirstOutputSlot] != PIN_NONE) sources.push_back(p);
+    if (sources.empty()) return r;
+    for (CBlockObj* pSink : blocks) {
+        for (int nPin = 0; nPin < pSink->m_nInputCount && nPin < kFirstOutputSlot; ++nPin) {
+            const int nKind = pSink->m_nPinKind[size_t(nPin)];
+            if ((nKind != PIN_BIT && nKind != PIN_WORD) || pick(4) == 0) continue;
+            for (int nTry = 0; nTry < 8; ++nTry) {
+                CBlockObj& source = *sources[size_t(pick(int(sources.size())))];
+                const bool bWired = pick(2) ? d.Wire(source, kFirstOutputSlot, *pSink, nPin)
+                                            : d.Wire(*pSink, nPin, source, kFirstOutputSlot);
+                if (bWired) {
+                    ++r.nLines;
+                    break;
+                }
+            }
+        }
+    }
+    return r;
+}
+
+struct SeriesRun {
+    uint16_t wSeries;
+    int nCases;
+    int nMaxBlocks;
+};
+
+TEST(RandomRoundTrip, UploadAndSeparationKeepTheProgram) {
+    RegisterEverything();
+    const SeriesRun kRuns[] = {{kNewerSeries, 48, 60}, {kWifiSeries, 24, 60}, {kOlderSeries, 16, 40}};
+    int nCompiled = 0;
+    int nWithPairs = 0;
+    for (const SeriesRun& run : kRuns) {
+        for (int nCase = 0; nCase < run.nCases; ++nCase) {
+            const uint32_t nSeed = 0x107A000u + uint32_t(run.wSeries) * 1000u + uint32_t(nCase);
+            SCOPED_TRACE(testing::Message()
+                         << "series " << std::hex << run.wSeries << std::dec << ", seed " << nSeed);
+            std::mt19937 rng(nSeed);
+            const int nBlocks = std::uniform_int_distribution<int>(2, run.nMaxBlocks)(rng);
+            RandomDiagram r = MakeRandomDiagram(run.wSeries, nBlocks, rng);
+            Drawing& d = *r.pDrawing;
+            const DownloadImage sent = Compile(d.doc);
+            ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
+            ++nCompiled;
+
+            drawn::Upload up(sent, d.doc.m_rcExtent.Size());
+            ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe().toStdString();
+            ASSERT_TRUE(drawn::PairsWhole(up.target.doc));
+            ASSERT_TRUE(drawn::SameProgram(sent, Compile(up.target.doc)));
+            for (const auto& p : up.target.doc.m_listObjects)
+                if (p->m_nType == kTypeConnectorMale) {
+                    ++nWithPairs;
+                    break;
+                }
+
+            ASSERT_TRUE(drawn::SeparateEveryLine(d, sent));
+        }
+    }
+    // The layouts did force connector pairs.
+    EXPECT_GT(nWithPairs, nCompiled / 4);
+}
+
+}  // namespace
