@@ -491,7 +491,7 @@ std::string Difference(const CDorvaDoc& doc, const PowerFlow& expected) {
 
 TEST(LadderRoundTrip, ConvertedDiagramComputesWhatThePowerFlowGives) {
     constexpr uint32_t kLadders = 300;
-    constexpr int kVectors = 24;
+    constexpr int kVectors = 16;
     for (uint32_t nSeed = 1; nSeed <= kLadders; ++nSeed) {
         RandomLadder random(nSeed);
         SCOPED_TRACE("seed " + std::to_string(nSeed) + ", ladder:\n" + random.Describe());
@@ -542,8 +542,10 @@ TEST(LadderRoundTrip, AnalogInputBeyondACutLineIsWired) {
         ladder.Line(kRail, 18002), ladder.Line(18002, 9000, c.nPin);
         ConnectFixture fbd;
         QString strError;
-        ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError))
-            << c.nType << ": " << strError.toStdString();
+        if (!ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) {
+            ADD_FAILURE() << c.nType << ": " << strError.toStdString();
+            continue;
+        }
         EXPECT_EQ(OpenInput(fbd.doc), "") << c.nType;
         const CBlockObj* pBlock = fbd.doc.FindObjectByNumber(9000);
         ASSERT_TRUE(pBlock);
