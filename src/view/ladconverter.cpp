@@ -32,6 +32,10 @@ QString LadConvertRefusedEnglishText() {
     return QStringLiteral("The ladder element %1 cannot be converted to a function block diagram.");
 }
 
+QString LadConvertInputOpenEnglishText() {
+    return QStringLiteral("Input %1 of %2 could not be wired: the function block diagram is not complete.");
+}
+
 namespace {
 
 constexpr int kMake = 700, kBreak = 701, kAnalogContact = 702, kCoil = 703, kInvertedCoil = 704,
@@ -109,6 +113,8 @@ private:
     void ResolveCopiedReferences();
     void CopyLines();
     void JoinConnectorPairs();
+    // Replaces the pair by one forced line from the block feeding the Male to the input the Female feeds.
+    void JoinAsWired(CBlockObj& male);
     void FlattenNets();
     void FlattenNet(CBlockObj& block, int nPin);
     bool NetHasOnlyDirectDrivers(const CBlockObj& block, int nPin);
@@ -137,6 +143,11 @@ private:
     void AssignLayoutColumns(CBlockObj& block);
     bool GrowPages();
     void RebuildLinesFromPins();
+    std::unordered_set<int> ConnectorNumbers() const;
+    // False, with the block and input named in m_strError, when an input that
+    // holds a source has no line, or reads a pair cut by the rebuild whose
+    // Male has none.
+    bool EveryInputWired(const std::unordered_set<int>& ladderConnectors);
 
     // ---- Blocks by number, kept up to date.
     CBlockObj* Find(int nNumber) const;
@@ -247,8 +258,13 @@ bool CLadConverter::ConvertLadToFbd(QString* pError) {
         if (pError) *pError = m_strError;
         return false;
     }
+    const std::unordered_set<int> ladderConnectors = ConnectorNumbers();
     RebuildLinesFromPins();
     ClearAllMarks();
+    if (!EveryInputWired(ladderConnectors)) {
+        if (pError) *pError = m_strError;
+        return false;
+    }
 
     m_editor.DeselectAll();
     m_editor.m_pCurBlock = nullptr;
@@ -351,12 +367,40 @@ void CLadConverter::JoinConnectorPairs() {
             m_editor.m_pCurBlock = pMale;
             m_editor.SelectBlock(*pMale);
             m_ops.OnJoin();
+            // The ladder already holds this connection: a join the connect
+            // rules refuse (the ladder's loop search judges a branch that
+            // meets another at a coil through pairs as a loop) is made as the
+            // ladder has it, or the rebuild would leave the pair half-wired.
+            pMale = m_doc.FindObjectByNumber(nMale);
+            if (pMale && pMale->IsKindOfClass("CBlockMale")) JoinAsWired(*pMale);
         }
     }
     m_editor.DeselectAll();
     m_editor.m_pCurBlock = nullptr;
     m_editor.m_pCurLine = nullptr;
     m_doc.m_nDiagramKind = DIAGRAM_FBD;
+}
+
+void CLadConverter::JoinAsWired(CBlockObj& male) {
+    CBlockObj* pFemale = m_doc.FindObjectByNumber(male.m_nNumber + 2000);
+    const CConnectLineObj* pInto = m_doc.FindLineIntoConnector(&male);
+    const CConnectLineObj* pBeyond = pFemale ? m_doc.FindLineIntoConnector(pFemale) : nullptr;
+    if (!pInto || !pBeyond || !pInto->m_pSrc || !pBeyond->m_pSrc) return;
+    CBlockObj& driver = *pInto->m_pSrc;
+    const int nDriverPin = pInto->m_nSrcPin;
+    CBlockObj& driven = *pBeyond->m_pSrc;
+    const int nDrivenPin = pBeyond->m_nSrcPin;
+    m_editor.DeselectAll();
+    m_editor.m_pCurLine = nullptr;
+    m_editor.m_pCurBlock = &male;
+    m_editor.SelectBlock(male);
+    m_ops.DeleteSelection();
+    m_editor.m_nVerdict = 0;
+    m_ops.ConnectStep(PinCentre(&driver, nDriverPin), &driver, nDriverPin, true);
+    if (m_editor.m_nConnectStep != 0)
+        m_ops.ConnectStep(PinCentre(&driven, nDrivenPin), &driven, nDrivenPin, true);
+    if (m_editor.m_nConnectStep != 0) m_editor.CancelConnect();
+    m_editor.m_nVerdict = 0;
 }
 
 void CLadConverter::IndexDocument() {
@@ -396,7 +440,9 @@ void CLadConverter::FlattenNet(CBlockObj& block, int nPin) {
     // nothing to add, and it costs the whole net, for each of its inputs.
     if (NetHasOnlyDirectDrivers(block, nPin)) return;
     block.m_bChanged[nPin] = 1;
-    block.m_bMarked = 1;
+    // The block is not marked visited: as a consumer of the net it yields the
+    // drivers of its other inputs on the same net (two inputs wired to one
+    // contact, one of them fed by another contact as well).
     m_touched.push_back(&block);
     std::vector<CBlockObj*> drivers;
     std::vector<CBlockObj*> consumers;
@@ -1050,6 +1096,40 @@ void CLadConverter::RebuildLinesFromPins() {
         }
     }
     m_ops.SeparateCrossingLines();
+}
+
+std::unordered_set<int> CLadConverter::ConnectorNumbers() const {
+    std::unordered_set<int> numbers;
+    for (const auto& p : m_doc.m_listObjects)
+        if (p->IsKindOfAnyClass({"CBlockMale", "CBlockFemale"})) numbers.insert(p->m_nNumber);
+    return numbers;
+}
+
+bool CLadConverter::EveryInputWired(const std::unordered_set<int>& ladderConnectors) {
+    std::set<std::pair<const CBlockObj*, int>> wired;
+    for (const auto& pLine : m_doc.m_listLines) {
+        wired.emplace(pLine->m_pSrc, pLine->m_nSrcPin);
+        wired.emplace(pLine->m_pDst, pLine->m_nDstPin);
+    }
+    for (const auto& p : m_doc.m_listObjects) {
+        for (int i = 0; i < InputCount(*p); ++i) {
+            if (!IsRealSource(*p, i)) continue;
+            const CBlockObj* pSource = m_doc.FindObjectByNumber(p->m_nSource[i]);
+            // A number that names no block is no source: there is nothing to draw from.
+            if (!pSource) continue;
+            bool bWhole = wired.count({p.get(), i}) != 0;
+            // A pair the ladder held as it was is the ladder's own; one the rebuild cut must be whole.
+            if (bWhole && pSource->IsKindOfClass("CBlockFemale") &&
+                !ladderConnectors.count(pSource->m_nNumber))
+                bWhole = wired.count({m_doc.FindObjectByNumber(pSource->m_nNumber - 2000), 0}) != 0;
+            if (bWhole) continue;
+            m_strError = m_ops.Text(kStrLadConvertInputOpen, LadConvertInputOpenEnglishText())
+                             .arg(i + 1)
+                             .arg(m_doc.FormatOperandName(p.get()));
+            return false;
+        }
+    }
+    return true;
 }
 
 // ---- Blocks by number.
