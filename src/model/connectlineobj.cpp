@@ -32,6 +32,14 @@ void ReadPoints(CArchive& ar, std::vector<QPoint>& points) {
     }
 }
 
+// The route of a line at rest: an end that is being dragged lies where the
+// pointer is, while its pin's point is the line's end point.
+void PutEndsOnPins(std::vector<QPoint>& route, QPoint ptStart, QPoint ptEnd) {
+    if (route.empty()) return;
+    route.front() = ptStart;
+    route.back() = ptEnd;
+}
+
 }  // namespace
 
 void CConnectLineObj::Serialize(CArchive& ar) {
@@ -46,9 +54,17 @@ void CConnectLineObj::Serialize(CArchive& ar) {
         ar.WriteInt32(m_nDstPin);
         ar.WriteInt32(m_bFlagA);
         ar.WriteInt32(m_bFlagB);
-        ar.WriteInt32(m_nFlagC);
+        // A drag of an end belongs to the view of the moment, never to the
+        // diagram: the file, a snapshot or the clipboard get the line at rest.
+        ar.WriteInt32(0);
         ar.WriteInt32(m_bFromSource);
-        WritePoints(ar, m_route);
+        if (m_nFlagC) {
+            std::vector<QPoint> route = m_route;
+            PutEndsOnPins(route, m_ptStart, m_ptEnd);
+            WritePoints(ar, route);
+        } else {
+            WritePoints(ar, m_route);
+        }
         WritePoints(ar, m_junctions);
         return;
     }
@@ -68,6 +84,11 @@ void CConnectLineObj::Serialize(CArchive& ar) {
     m_nFlagC = ar.ReadInt32();
     m_bFromSource = ar.ReadInt32();
     ReadPoints(ar, m_route);
+    if (m_nFlagC) {
+        // Written during a drag by an older version: the line comes back at rest.
+        PutEndsOnPins(m_route, m_ptStart, m_ptEnd);
+        m_nFlagC = 0;
+    }
     ReadPoints(ar, m_junctions);
     if (auto* doc = RuntimeCast<CDorvaDoc>(ar.m_pDocument)) doc->ResolveLineEnds(*this);
 }

@@ -251,6 +251,10 @@ void CDorvaView::OnActivateView() {
 // ---- Commands
 
 bool CDorvaView::OnCommand(int nId) {
+    // Every command passes here first, the frame's and the application's too
+    // (the frame offers each to the active view before it handles it): a drag
+    // under way ends before any of them reads or changes the diagram.
+    m_editor.EndDrag();
     // A pending tip does not appear over a property sheet.
     if (nId == cmd::BlockProperties) m_pBalloon->Show(QString());
     // Undo and redo rebuild every object of the diagram: no tip names one of them.
@@ -488,6 +492,13 @@ void CDorvaView::ReportMouseMoveError(const QString& strMessage) {
         m_pUi->MessageBox(strText, QStringLiteral("ERROR"), MsgIcon::stop, MsgButtons::ok);
     else
         QMessageBox::critical(this, QStringLiteral("ERROR"), strText);
+}
+
+void CDorvaView::focusOutEvent(QFocusEvent* pEvent) {
+    // A dialog, a menu or another window took the keyboard: the release of a
+    // drag under way would go to it, so the drag ends now.
+    m_editor.EndDrag();
+    QAbstractScrollArea::focusOutEvent(pEvent);
 }
 
 void CDorvaView::keyPressEvent(QKeyEvent* pEvent) {

@@ -55,7 +55,6 @@ void CViewEditor::CancelConnect() {
 }
 
 void CViewEditor::OnToolChanged(int nPickMode, int nType) {
-    EndDrag();
     if (m_nEditMode == MODE_SIMULATION) m_host.ToggleSimulation();
     m_nEditMode = nPickMode == 1 ? MODE_PLACE_BLOCK : MODE_SELECT;
     if (nPickMode == 1) m_nArmedType = nType;
@@ -66,7 +65,6 @@ void CViewEditor::OnToolChanged(int nPickMode, int nType) {
 }
 
 void CViewEditor::OnConnect() {
-    EndDrag();
     if (m_nEditMode == MODE_CONNECT) {
         CancelConnect();
         m_nEditMode = MODE_SELECT;
@@ -89,7 +87,6 @@ void CViewEditor::OnConnect() {
 }
 
 void CViewEditor::OnSelection(bool bRepaint) {
-    EndDrag();
     if (InConnectState())
         CancelConnect();
     else if (m_nEditMode == MODE_SIMULATION)

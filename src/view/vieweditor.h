@@ -73,9 +73,10 @@ public:
     void OnSelection(bool bRepaint = true);
     void CancelConnect();
     // Ends a drag under way (of the selection, a line, a line's end, the
-    // rubber band) as a left release on nothing would: for a mode change
-    // (Esc, the function keys, the mode commands, the right button) that
-    // comes before the release. Nothing outside a drag.
+    // rubber band, the selection in place mode) as a left release on nothing
+    // would, for whatever comes before the release: a command, a key, the
+    // right button, the view losing the mouse. The release of that press then
+    // does nothing. Nothing outside a drag.
     void EndDrag();
     // A click in cut/join mode (and Separate): the line under the point is cut
     // into a connector pair, or joined when it ends at a connector; a
@@ -164,6 +165,9 @@ public:
     QPoint m_ptLastDown;
     int m_nSegment = 0;
     int m_nSegmentKind = 0;
+    // A press on a line took the segment above: a drag of the line moves that
+    // segment however far the mouse goes per move.
+    bool m_bSegmentHeld = false;
     // The line whose dragged end snapped back: drawn selected in magenta until the next press.
     const CConnectLineObj* m_pSnappedBackLine = nullptr;
     QColor m_crBackground{180, 180, 180};
@@ -174,6 +178,8 @@ private:
     void Repaint() { m_host.InvalidateView(); }
     // Starts an end drag of the line when a pin of one of its end blocks lies under the point.
     void ArmLineEndDrag(CConnectLineObj& line, CBlockObj* pBlock, QPoint pt);
+    // The segment of the line under the press, held for the drag that follows.
+    void HoldSegmentAt(const CConnectLineObj& line, QPoint pt);
     void ClearLineEndDrag();
     // Left press in simulation mode; double-click and right-press helpers.
     bool SimulationClick(QPoint pt);
@@ -204,6 +210,8 @@ private:
     void ToggleComment(CBlockComment& comment);
     // A drag begins: the selection's start positions, and no marked lines yet.
     void SaveDragStarts();
+    // A mode whose drag a left release ends.
+    bool InDrag() const;
 
     CDorvaDoc& m_doc;
     IViewHost& m_host;
@@ -215,4 +223,8 @@ private:
     std::vector<CConnectLineObj*> m_selLines;
     std::vector<CBlockComment*> m_selComments;
     std::unordered_set<const CConnectLineObj*> m_movedLines;
+    // A left press whose release has not come yet.
+    bool m_bLeftHeld = false;
+    // The drag of that press has ended before its release, which does nothing then.
+    bool m_bReleaseTaken = false;
 };

@@ -30,12 +30,10 @@ void CViewEditOps::DragLine(QPoint pt, QPoint ptLast) {
         if (ed.m_nEndSelector == 1) route.back() = pt;
         return;
     }
-    if (!ed.IsLineSelected(pLine)) return;
-    int nSegment = 0;
-    int nKind = 0;
-    if (!pLine->HitTestSegment(pt.x(), pt.y(), nSegment, nKind)) return;
-    ed.m_nSegment = nSegment;
-    ed.m_nSegmentKind = nKind;
+    // The segment the press took, however far the mouse has gone since: a
+    // quick hand leaves the segment's old place behind in one move.
+    if (!ed.IsLineSelected(pLine) || !ed.m_bSegmentHeld) return;
+    const int nKind = ed.m_nSegmentKind;
     const int dx = pt.x() - ptLast.x();
     const int dy = pt.y() - ptLast.y();
     const MoveStepRecord step(ed);

@@ -20,6 +20,11 @@ bool IsConnector(const CBlockObj& b) {
     return b.IsKindOfClass("CBlockMale") || b.IsKindOfClass("CBlockFemale");
 }
 
+bool IsModifierKey(int nKey) {
+    return nKey == Qt::Key_Control || nKey == Qt::Key_Shift || nKey == Qt::Key_Alt || nKey == Qt::Key_Meta ||
+           nKey == Qt::Key_AltGr;
+}
+
 bool IsInputOrKey(const CBlockObj& b) { return b.IsKindOfClass("CBlockIn") || b.IsKindOfClass("CBlockFKey"); }
 
 // A contact reacts to clicks only on an input I or a function key F.
@@ -47,6 +52,8 @@ void CViewEditor::OnLButtonDown(QPoint pt, MouseKeys keys, bool bInClient) {
     }
     m_ptLastDown = pt;
     m_pSnappedBackLine = nullptr;
+    m_bLeftHeld = true;
+    m_bReleaseTaken = false;
     switch (m_nEditMode) {
         case MODE_SELECT:
             m_nEditMode = ClickSelect(pt, keys.bCtrl);
@@ -76,6 +83,8 @@ void CViewEditor::OnLButtonDown(QPoint pt, MouseKeys keys, bool bInClient) {
 }
 
 void CViewEditor::OnLButtonUp(QPoint pt, MouseKeys keys) {
+    m_bLeftHeld = false;
+    if (std::exchange(m_bReleaseTaken, false)) return;
     switch (m_nEditMode) {
         case MODE_PLACE_BLOCK:
         case MODE_CONNECT:
@@ -124,7 +133,26 @@ void CViewEditor::FinishPlaceModeDrag() {
     SaveDragStarts();
 }
 
+bool CViewEditor::InDrag() const {
+    switch (m_nEditMode) {
+        case MODE_DRAG_BLOCKS:
+        case MODE_DRAG_COMMENTS:
+        case MODE_DRAG_LINE:
+        case MODE_RUBBER_BAND:
+            return true;
+        case MODE_PLACE_BLOCK:
+            // A press in place mode drags the selection, unless it began a connection.
+            return m_bLeftHeld && !m_bPinDrag;
+        default:
+            return false;
+    }
+}
+
 void CViewEditor::EndDrag() {
+    if (!InDrag()) return;
+    // Whatever ended the drag, its release comes later and must not act on
+    // what came between (a selection, a paste, another mode).
+    if (m_bLeftHeld) m_bReleaseTaken = true;
     // The release of a selection's drag or the rubber band needs no point:
     // these end alike however they end.
     switch (m_nEditMode) {
@@ -362,6 +390,12 @@ void CViewEditor::OnRButtonUp(QPoint pt, MouseKeys keys) {
 // ---- Mouse moves
 
 void CViewEditor::OnMouseMove(QPoint pt, QPoint ptDevice, MouseKeys keys, bool bInside) {
+    if (m_bLeftHeld && !keys.bLeft) {
+        // The release went to a window that opened meanwhile (a dialog, a
+        // menu): the drag ends here as that release would have ended it.
+        EndDrag();
+        m_bLeftHeld = false;
+    }
     if (!bInside) {
         m_host.SetViewCursor(ViewCursor::kArrow);
         return;
@@ -443,10 +477,11 @@ void CViewEditor::OnKeyDown(int nKey, bool bCtrl) {
                                                             {Qt::Key_F5, cmd::Connect},
                                                             {Qt::Key_F9, cmd::InsertComments},
                                                             {Qt::Key_F11, cmd::CutJoin}};
+    // A key ends a drag under way before it acts, as a command does; a
+    // modifier alone is the first half of a key still to come.
+    if (!IsModifierKey(nKey)) EndDrag();
     for (const auto& [nFunctionKey, nCommand] : kFunctionKeys) {
         if (nKey != nFunctionKey) continue;
-        // The mode changes: a drag under way ends here, not at the release.
-        EndDrag();
         cancelConnection();
         m_host.PostViewCommand(nCommand);
         return;
@@ -483,7 +518,6 @@ void CViewEditor::OnKeyDown(int nKey, bool bCtrl) {
         }
         case Qt::Key_F4:
             if (bCtrl) {
-                EndDrag();
                 cancelConnection();
                 m_host.PostFrameCommand(cmd::FileClose);
             }

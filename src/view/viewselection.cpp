@@ -217,6 +217,7 @@ int CViewEditor::PinUnderPoint(const CBlockObj& block, QPoint pt) const {
 void CViewEditor::ClearLineEndDrag() {
     if (m_pCurLine) m_pCurLine->m_nFlagC = 0;
     m_nEndSelector = 0;
+    m_bSegmentHeld = false;
 }
 
 void CViewEditor::ArmLineEndDrag(CConnectLineObj& line, CBlockObj* pBlock, QPoint pt) {
@@ -224,6 +225,15 @@ void CViewEditor::ArmLineEndDrag(CConnectLineObj& line, CBlockObj* pBlock, QPoin
     if (pBlock != PowerRail() && PinUnderPoint(*pBlock, pt) < 0) return;
     line.m_nFlagC = 1;
     m_nEndSelector = pBlock == line.m_pDst ? 1 : pBlock == line.m_pSrc ? -1 : 0;
+}
+
+void CViewEditor::HoldSegmentAt(const CConnectLineObj& line, QPoint pt) {
+    int nSegment = 0;
+    int nKind = 0;
+    m_bSegmentHeld = line.HitTestSegment(pt.x(), pt.y(), nSegment, nKind);
+    if (!m_bSegmentHeld) return;
+    m_nSegment = nSegment;
+    m_nSegmentKind = nKind;
 }
 
 int CViewEditor::ClickSelect(QPoint pt, bool bCtrl) {
@@ -247,6 +257,7 @@ int CViewEditor::ClickSelect(QPoint pt, bool bCtrl) {
             if (!pBlock) pBlock = m_doc.HitTestPinArea(pt.x(), pt.y());
             if (!pBlock) pBlock = HitPowerRail(pt);
             ArmLineEndDrag(*pLine, pBlock, pt);
+            HoldSegmentAt(*pLine, pt);
         }
         SaveDragStarts();
         m_host.SetCapture();
@@ -296,6 +307,7 @@ int CViewEditor::ClickSelect(QPoint pt, bool bCtrl) {
             SelectLine(*pLine);
             m_pCurBlock = nullptr;
         }
+        HoldSegmentAt(*pLine, pt);
         SaveDragStarts();
         m_host.SetCapture();
         Repaint();

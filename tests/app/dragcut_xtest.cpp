@@ -27,56 +27,12 @@ std::string RouteText(const std::vector<QPoint>& route) {
     return text;
 }
 
-class XDragCut : public XProjectEditor {
-protected:
-    // The centre of a pin's rectangle, in the document.
-    QPoint PinPoint(const CBlockObj& b, int nPin) const {
-        DiagramRect rc;
-        EXPECT_TRUE(pDoc->GetObjectPinRect(rc, &b, nPin));
-        return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    }
-
-    // The AND armed as a pick in the palette does it, and placed by a click at a document point.
-    CBlockObj* PlaceAnd(QPoint ptDocument) {
-        pView->Editor().OnToolChanged(1, kAnd);
-        const size_t nBefore = pDoc->m_listObjects.size();
-        EXPECT_TRUE(ClickByX(Viewport(), ToViewport(ptDocument)));
-        EXPECT_TRUE(WaitFor([&] { return pDoc->m_listObjects.size() == nBefore + 1; }))
-            << "the click places no block";
-        Settle();
-        return pDoc->m_listObjects.size() > nBefore ? pDoc->m_listObjects.back().get() : nullptr;
-    }
-
-    // F5 and a drag from the first output of one block to input nPin of the other.
-    CConnectLineObj* ConnectByX(const CBlockObj& from, const CBlockObj& to, int nPin) {
-        KeyByX(XK_F5);
-        EXPECT_TRUE(WaitFor([&] { return pView->Editor().m_nEditMode == MODE_CONNECT; }))
-            << "F5 does not enter connect mode";
-        const size_t nBefore = pDoc->m_listLines.size();
-        EXPECT_TRUE(XTestMouse(X11Connection())
-                        .Drag(Viewport(), ToViewport(PinPoint(from, kFirstOutputSlot)),
-                              Viewport().mapToGlobal(ToViewport(PinPoint(to, nPin)))));
-        EXPECT_TRUE(WaitFor([&] { return pDoc->m_listLines.size() == nBefore + 1; }))
-            << "the drag from pin to pin draws no wire";
-        Settle();
-        return pDoc->m_listLines.size() > nBefore ? pDoc->m_listLines.back().get() : nullptr;
-    }
-
-    // The left button pressed or released where the pointer is; true once the program has seen it.
-    static bool LeftButtonByX(bool bDown) {
-        xcb_connection_t* pConnection = X11Connection();
-        xcb_test_fake_input(pConnection, bDown ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, XCB_BUTTON_INDEX_1,
-                            XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_flush(pConnection);
-        return WaitFor(
-            [bDown] { return QGuiApplication::mouseButtons() == (bDown ? Qt::LeftButton : Qt::NoButton); });
-    }
-};
+using XDragCut = XProjectEditor;
 
 TEST_F(XDragCut, AWireEndDraggedOffItsPinAndCutShortByEscGoesBack) {
     ASSERT_NO_FATAL_FAILURE(NewProject());
-    CBlockObj* pDriver = PlaceAnd({200, 200});
-    CBlockObj* pDriven = PlaceAnd({450, 300});
+    CBlockObj* pDriver = PlaceBlockByX(kAnd, {200, 200});
+    CBlockObj* pDriven = PlaceBlockByX(kAnd, {450, 300});
     ASSERT_TRUE(pDriver && pDriven);
     ASSERT_NO_FATAL_FAILURE(EscapeToSelectMode());
     CConnectLineObj* pLine = ConnectByX(*pDriver, *pDriven, 0);
