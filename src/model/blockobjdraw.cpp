@@ -138,6 +138,14 @@ AboveLabel LabelOfBlock(const CBlockObj& block, const ViewContext& view) {
     return {BlockLabel(block, view), kBlockLabelAbove};
 }
 
+QStringList CommentLinesOfBlock(const CBlockObj& block, const ViewContext& view) {
+    const BlockDrawClass& cls = DrawClassOf(block);
+    if (block.m_bShowComment == 0 || cls.bMale || cls.bFemale || cls.bPowerRail) return {};
+    const QString strText = CommentText(block, view);
+    if (strText.isEmpty()) return {};
+    return strText.split(QStringLiteral("\r\n"));
+}
+
 void CBlockObj::Draw(const ViewContext& view, DeviceContext& dc, int nUnused, QColor colour) {
     const BlockDrawClass& cls = DrawClassOf(*this);
     if (cls.bMale || cls.bFemale) {
@@ -300,18 +308,9 @@ void CBlockObj::DrawBody(DeviceContext& dc, QColor colour, bool bOutline) {
 }
 
 void CBlockObj::DrawCommentText(DeviceContext& dc, const ViewContext& view, int nFontHeight) {
-    if (m_bShowComment == 0) return;
-    const QString strText = CommentText(*this, view);
-    if (strText.isEmpty()) return;
-    const QString separator = QStringLiteral("\r\n");
-    if (!strText.contains(separator)) {
-        dc.TextOut(m_ptPos.x(), m_ptPos.y() - 2 * nFontHeight, strText);
-        return;
-    }
-    const QStringList lines = strText.split(separator);
-    const int n = int(lines.size()) - 1;
-    for (int k = 0; k <= n; ++k)
-        dc.TextOut(m_ptPos.x(), m_ptPos.y() - 2 * nFontHeight - (n - k) * nFontHeight, lines[k]);
+    const QStringList lines = CommentLinesOfBlock(*this, view);
+    for (int k = 0; k < int(lines.size()); ++k)
+        dc.TextOut(m_ptPos.x(), CommentLineTop(*this, int(lines.size()), k, nFontHeight), lines[k]);
 }
 
 bool CBlockObj::IsCursorOverPin(const ViewContext& view, int nSlot) const {

@@ -1,6 +1,7 @@
 #include "model/drawingparts.h"
 
 #include <QPoint>
+#include <algorithm>
 
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
@@ -41,4 +42,27 @@ void DrawLabelAbove(DeviceContext& dc, const CBlockObj& block, const AboveLabel&
     if (label.strText.isEmpty()) return;
     const DiagramRect rc = LabelRect(block, label);
     dc.TextOut(rc.left, rc.top, label.strText);
+}
+
+int CommentLineTop(const CBlockObj& block, int nLines, int k, int nFontHeight) {
+    return block.m_ptPos.y() - 2 * nFontHeight - (nLines - 1 - k) * nFontHeight;
+}
+
+DiagramRect CommentRect(const CBlockObj& block, const QStringList& lines) {
+    qsizetype nLongest = 0;
+    for (const QString& line : lines) nLongest = std::max(nLongest, line.size());
+    if (nLongest == 0) return {};
+    const int n = int(lines.size());
+    const int x = block.m_ptPos.x();
+    return {x, CommentLineTop(block, n, 0), x + 6 * int(nLongest),
+            CommentLineTop(block, n, n - 1) + kCommentFontHeight};
+}
+
+DiagramRect DrawnAboveRect(const CBlockObj& block, const ViewContext& view) {
+    const DiagramRect label = LabelRect(block, LabelOfBlock(block, view));
+    const DiagramRect comment = CommentRect(block, CommentLinesOfBlock(block, view));
+    if (label.IsEmpty()) return comment;
+    if (comment.IsEmpty()) return label;
+    return {std::min(label.left, comment.left), std::min(label.top, comment.top),
+            std::max(label.right, comment.right), std::max(label.bottom, comment.bottom)};
 }

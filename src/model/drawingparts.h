@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "model/diagramrect.h"
@@ -45,3 +46,20 @@ DiagramRect LabelRect(const CBlockObj& block, const AboveLabel& label);
 AboveLabel LabelOfBlock(const CBlockObj& block, const ViewContext& view);
 // Draws the label where LabelRect puts it.
 void DrawLabelAbove(DeviceContext& dc, const CBlockObj& block, const AboveLabel& label);
+
+// The height of the comment's lines above a block: the label font's.
+constexpr int kCommentFontHeight = 12;
+// The comment a block shows above its label, line by line: its own comment,
+// or a ladder element's symbol name; none while it hides its comment, and
+// none for a connector or the power rail, which draw no comment.
+QStringList CommentLinesOfBlock(const CBlockObj& block, const ViewContext& view);
+// The top of line k of a comment of nLines lines: the last line two font
+// heights above the block, each earlier one a font height higher.
+int CommentLineTop(const CBlockObj& block, int nLines, int k, int nFontHeight = kCommentFontHeight);
+// Where a comment lies: from the block's left edge, six units a character of
+// its longest line, from its first line's top to its last line's bottom.
+// Empty for no text.
+DiagramRect CommentRect(const CBlockObj& block, const QStringList& lines);
+// Everything a block draws above itself, its label and its comment: the
+// rectangle that holds both; empty when it draws neither.
+DiagramRect DrawnAboveRect(const CBlockObj& block, const ViewContext& view);

@@ -42,8 +42,10 @@ bool CBlockPropertiesBridge::OpenBlockSheet(CBlockObj& block, const CBlockFamily
     pSheet->CommentText() = block.m_strComment;
     if (pMapping) pMapping->Fill(block, *pSheet, doc, false);
     if (!pSheet->DoModal()) return true;
-    block.m_strComment = pSheet->CommentText();
-    if (pMapping) pMapping->WriteBack(block, *pSheet, m_host);
+    m_host.WriteBackKeepingRooms([&] {
+        block.m_strComment = pSheet->CommentText();
+        if (pMapping) pMapping->WriteBack(block, *pSheet, m_host);
+    });
     doc.SetModifiedFlag(true);
     doc.TakeUndoSnapshot();
     return true;
@@ -63,7 +65,7 @@ bool CBlockPropertiesBridge::OpenLadderSheet(CBlockObj& element, const QString& 
     if (!pSheet) return true;
     LadderMapping::Fill(element, *pSheet, doc, false);
     if (!pSheet->DoModal()) return true;
-    LadderMapping::WriteBack(element, *pSheet, m_host);
+    m_host.WriteBackKeepingRooms([&] { LadderMapping::WriteBack(element, *pSheet, m_host); });
     doc.SetModifiedFlag(true);
     doc.TakeUndoSnapshot();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class CBlockObj;
@@ -23,6 +24,10 @@ public:
     // Removes the message-text fields that show the block, or the operand.
     virtual void RemoveBlockWidgets(const CBlockObj& block) = 0;
     virtual void RemoveOperandWidgets(int nOperand) = 0;
+    // Runs a sheet's write-back. A name, comment or symbol name it changes
+    // changes what blocks draw above themselves: those that then lie past
+    // their rooms move back inside, as part of the same edit.
+    virtual void WriteBackKeepingRooms(const std::function<void()>& writeBack) { writeBack(); }
 
     // A modal block sheet for the type code; null when none can be made.
     virtual std::unique_ptr<IBlockSheet> CreateBlockSheet(int nType, const QString& strCaption) = 0;

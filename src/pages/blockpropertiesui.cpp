@@ -137,6 +137,17 @@ void CBlockPropertiesUi::RemoveOperandWidgets(int nOperand) {
     if (CViewEditOps* pOps = m_view.EditOps()) pOps->RemoveOperandWidgets(nOperand);
 }
 
+void CBlockPropertiesUi::WriteBackKeepingRooms(const std::function<void()>& writeBack) {
+    CViewEditOps* pOps = m_view.EditOps();
+    if (!pOps) {
+        writeBack();
+        return;
+    }
+    const CViewEditOps::BlockRoomOverruns before = pOps->RoomOverrunsOfBlocks();
+    writeBack();
+    pOps->KeepBlocksInRooms(before);
+}
+
 std::unique_ptr<IBlockSheet> CBlockPropertiesUi::CreateBlockSheet(int nType, const QString& strCaption) {
     return std::make_unique<CModalSheet>(MakeSheet(nType, strCaption), m_pfnRunModal);
 }
@@ -245,7 +256,7 @@ bool CBlockPropertiesUi::ApplySheet(CAllPropertySheet& sheet) {
 }
 
 void CBlockPropertiesUi::ApplyBlockParams(int nTypeCode, const BlockParamRecord& record) {
-    CBlockParamApplier(*this).Apply(nTypeCode, record);
+    WriteBackKeepingRooms([&] { CBlockParamApplier(*this).Apply(nTypeCode, record); });
 }
 
 void CBlockPropertiesUi::RefreshLiveValues(CBlockObj& block) {

@@ -74,6 +74,7 @@ public:
     void UpdateLineEndNumbers(int nOldNumber) override;
     void RemoveBlockWidgets(const CBlockObj& block) override;
     void RemoveOperandWidgets(int nOperand) override;
+    void WriteBackKeepingRooms(const std::function<void()>& writeBack) override;
     std::unique_ptr<IBlockSheet> CreateBlockSheet(int nType, const QString& strCaption) override;
     std::unique_ptr<ILadderSheet> CreateLadderSheet(CBlockObj& element, const QString& strCaption) override;
     bool IsBlockSheetOpen(int nNumber) const override;

@@ -29,17 +29,18 @@ static_assert(MoveRoom::kEdgeMargin == kPinnedSide + 1, "the widest right and bo
 }  // namespace
 
 // The move rule's margins, read as "x - margin <= 0 or x + size + margin >= width lies outside".
-// The label drawn above a block widens them where it reaches beyond them.
+// What a block draws above itself (its label with its name, its comment
+// lines) widens them where it reaches beyond them.
 MoveRoom MoveRoom::OfBlock(const CBlockObj& block, QSize area, const ViewContext& view) {
     int nLeftMargin = block.m_nInputCount > 0 ? kInputSide : kBlockSide;
     int nRightMargin = block.m_nOutputCount > 0 ? kPinnedSide : kBlockSide;
     int nTopMargin = kTop;
-    const AboveLabel label = LabelOfBlock(block, view);
-    if (!label.strText.isEmpty()) {
-        const DiagramRect rc = LabelRect(block, label);
-        nLeftMargin = std::max(nLeftMargin, block.m_ptPos.x() - rc.left);
-        nRightMargin = std::max(nRightMargin, rc.right - block.m_ptPos.x() - block.m_nWidth);
-        nTopMargin = std::max(nTopMargin, label.nAbove);
+    const DiagramRect above = DrawnAboveRect(block, view);
+    if (!above.IsEmpty()) {
+        const QPoint pt = block.m_ptPos;
+        nLeftMargin = std::max(nLeftMargin, pt.x() - above.left);
+        nRightMargin = std::max(nRightMargin, above.right - pt.x() - block.m_nWidth);
+        nTopMargin = std::max(nTopMargin, pt.y() - above.top);
     }
     return {nLeftMargin + 1, nTopMargin + 1, area.width() - block.m_nWidth - nRightMargin - 1,
             area.height() - block.m_nHeight - kBottom - 1};

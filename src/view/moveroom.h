@@ -22,7 +22,8 @@ struct MoveRoom {
     int nRight = 0;
     int nBottom = 0;
 
-    // A block's room keeps the label it is drawn with (LabelOfBlock) inside too.
+    // A block's room keeps what it draws above itself inside too: its label
+    // with its name and its comment lines (DrawnAboveRect).
     static MoveRoom OfBlock(const CBlockObj& block, QSize area, const ViewContext& view);
     static MoveRoom OfComment(QSize box, QSize area);
     static MoveRoom OfRoutePoint(QSize area);

@@ -298,6 +298,16 @@ public:
     // number take the block's current number, and the pin slots at their
     // other ends follow.
     void UpdateLineEndNumbers(int nOldNumber);
+    // An edit of names, comments or symbol names (a sheet's OK) changes what
+    // blocks draw above themselves. Before it: how far each block lies past
+    // its room. After it: each block that lies further past its room than
+    // before moves back in with its lines, no further than it lay; the pages
+    // grow where its room has no place left, within the grids Page Layout
+    // accepts, and beyond them it stands at the room's top left with its
+    // text kept. Part of the edit's undo step.
+    using BlockRoomOverruns = std::vector<std::pair<const CBlockObj*, std::array<int, 4>>>;
+    BlockRoomOverruns RoomOverrunsOfBlocks() const;
+    void KeepBlocksInRooms(const BlockRoomOverruns& before);
 
     // ---- Clipboard
     // The system clipboard (not owned); without one Copy, Cut and Paste are disabled.
