@@ -1,22 +1,16 @@
 // Connector pairs: cutting a connection into a Male and a Female, joining a
 // pair back into one connection, and the jump between partners.
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <optional>
 #include <unordered_set>
 
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/dorvadoc.h"
-#include "model/drawingparts.h"
 #include "platform/uiservices.h"
 #include "view/crossingindex.h"
-#include "view/moveroom.h"
 #include "view/pairresolution.h"
 #include "view/restoreonexit.h"
-#include "view/segmentrect.h"
-#include "view/spotlattice.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewplacelimits.h"
@@ -26,65 +20,6 @@ namespace {
 
 constexpr int kConnectorWidth = 15;
 constexpr int kConnectorHeight = 10;
-constexpr int kSpotStep = 20;
-constexpr int kLastTry = 135;
-constexpr int kRowsAbove = 8;
-static_assert(kRowsAbove == CSpotLattice::kRowsAround && CSpotLattice::kColumns == 8);
-
-// The try number of each offset: rows dy = -8 .. +8, columns dx = 0 .. 7.
-constexpr int kTryOrder[17][8] = {
-    {106, 108, 110, 112, 114, 116, 118, 134}, {79, 81, 83, 85, 87, 89, 103, 132},
-    {56, 58, 60, 62, 64, 76, 101, 130},       {37, 39, 41, 43, 53, 74, 99, 128},
-    {22, 24, 26, 34, 51, 72, 97, 126},        {11, 13, 19, 32, 49, 70, 95, 124},
-    {4, 8, 17, 30, 47, 68, 93, 122},          {1, 6, 15, 28, 45, 66, 91, 120},
-    {0, 3, 10, 21, 36, 55, 78, 105},          {2, 7, 16, 29, 46, 67, 92, 121},
-    {5, 9, 18, 31, 48, 69, 94, 123},          {12, 14, 20, 33, 50, 71, 96, 125},
-    {23, 25, 27, 35, 52, 73, 98, 127},        {38, 40, 42, 44, 54, 75, 100, 129},
-    {57, 59, 61, 63, 65, 77, 102, 131},       {80, 82, 84, 86, 88, 90, 104, 133},
-    {107, 109, 111, 113, 115, 117, 119, 135},
-};
-
-DiagramRect BodyRect(const CBlockObj& block) {
-    DiagramRect rc;
-    block.GetBodyRect(rc);
-    return rc;
-}
-
-DiagramRect Moved(DiagramRect rc, QPoint by) {
-    rc.left += by.x();
-    rc.right += by.x();
-    rc.top += by.y();
-    rc.bottom += by.y();
-    return rc;
-}
-
-// The connector's rectangle moved by whole steps.
-DiagramRect SpotRect(const CBlockObj& connector, QPoint offset) {
-    return Moved(BodyRect(connector), kSpotStep * offset);
-}
-
-// A spot on or beyond the edges of the diagram is taken.
-bool IsBeyondEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
-    const int nWidth = doc.m_rcExtent.right;
-    const int nHeight = doc.m_rcExtent.bottom;
-    return rc.left <= 0 || rc.top <= 0 || rc.left >= nWidth || rc.right >= nWidth || rc.top >= nHeight ||
-           rc.bottom >= nHeight;
-}
-
-// The shift that brings the rectangle off the edges, as IsBeyondEdges tells
-// them, across and down; none when it lies inside.
-QPoint ShiftOffEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
-    const auto along = [](int nLow, int nHigh, int nEnd) {
-        if (nLow <= 0) return 1 - nLow;
-        return nHigh >= nEnd ? nEnd - 1 - nHigh : 0;
-    };
-    return {along(rc.left, rc.right, doc.m_rcExtent.right), along(rc.top, rc.bottom, doc.m_rcExtent.bottom)};
-}
-
-// The connector's label where it is drawn once the connector is moved by whole steps.
-DiagramRect LabelSpotRect(const CBlockObj& connector, const AboveLabel& label, QPoint offset) {
-    return Moved(LabelRect(connector, label), kSpotStep * offset);
-}
 
 // An end of a line: its point, and its block and pin where the line's
 // deletion leaves the block (a connector at the second end goes with it,
@@ -169,12 +104,14 @@ std::unique_ptr<CBlockObj> CViewEditOps::MakeConnector(int nType, const CConnect
         if (const std::optional<LineEnd> driven = EndAtPin(line, true)) {
             ptEnd = driven->pt;
             ptCorner = ptEnd + QPoint(-35, -5);
+            NoteConnectorJoin(line, *pConnector, driven->pBlock, driven->nPin);
         }
     } else if (nType == kTypeConnectorMale) {
         pConnector = std::make_unique<CBlockMale>(nType, &ctx);
         if (const std::optional<LineEnd> driving = EndAtPin(line, false)) {
             ptEnd = driving->pt;
             ptCorner = ptEnd + QPoint(20, -5);
+            NoteConnectorJoin(line, *pConnector, driving->pBlock, driving->nPin);
         }
     } else {
         pConnector = std::make_unique<CBlockObj>(nType, 4, &ctx);
@@ -184,88 +121,6 @@ std::unique_ptr<CBlockObj> CViewEditOps::MakeConnector(int nType, const CConnect
     pConnector->m_ptPos = ptCorner;
     pConnector->m_ptOrigPos = ptCorner;
     return pConnector;
-}
-
-QPoint CViewEditOps::NextSpotOffset(const CBlockObj& connector, int nTry) {
-    // The cell of each try number, looked up once.
-    static const std::array<QPoint, kLastTry + 1> kCellOfTry = [] {
-        std::array<QPoint, kLastTry + 1> cells{};
-        for (int row = 0; row < 17; ++row)
-            for (int col = 0; col < 8; ++col)
-                cells[size_t(kTryOrder[row][col])] = QPoint(col, row - kRowsAbove);
-        return cells;
-    }();
-    if (nTry < 0 || nTry > kLastTry) return {};
-    const QPoint cell = kCellOfTry[size_t(nTry)];
-    return connector.m_nType == kTypeConnectorFemale ? QPoint(-cell.x(), cell.y()) : cell;
-}
-
-bool CViewEditOps::IsSpotBlocked(const CBlockObj& connector, QPoint offset) const {
-    const CDorvaDoc& doc = Doc();
-    const DiagramRect rc = SpotRect(connector, offset);
-    if (IsBeyondEdges(doc, rc)) return true;
-    for (const auto& p : doc.m_listObjects) {
-        if (p.get() == &connector) continue;
-        const DiagramRect rcBody = BodyRect(*p);
-        const int nWiden = IsConnectorBlock(*p) ? 2 : 5;
-        if (rc.Intersects({rcBody.left - nWiden, rcBody.top - 5, rcBody.right + nWiden, rcBody.bottom}))
-            return true;
-    }
-    for (const auto& pLine : doc.m_listLines) {
-        const std::vector<QPoint>& r = pLine->m_route;
-        for (size_t i = 0; i + 1 < r.size(); ++i)
-            if (rc.Intersects(SegmentRect(r[i], r[i + 1]))) return true;
-    }
-    return false;
-}
-
-void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel) const {
-    const CDorvaDoc& doc = Doc();
-    // Drawn where LabelOfBlock puts a connector's label. Its text comes from
-    // the pair's lines, which are not there yet: without a document it
-    // names nothing, and takes the text given.
-    AboveLabel label = LabelOfBlock(connector, ViewContext());
-    label.strText = strLabel;
-    const auto isLabelOut = [&](QPoint offset) {
-        return !label.strText.isEmpty() && IsBeyondEdges(doc, LabelSpotRect(connector, label, offset));
-    };
-    // A separation pass finds every spot taken by a block or a line in one search of its index.
-    std::optional<CSpotLattice> taken;
-    if (m_pCrossingIndex) {
-        m_pCrossingIndex->Sync();
-        taken.emplace(BodyRect(connector), kSpotStep, connector.m_nType == kTypeConnectorFemale);
-        m_pCrossingIndex->MarkBlockedSpots(*taken, &connector);
-    }
-    const auto isBlocked = [&](QPoint offset) {
-        if (isLabelOut(offset)) return true;
-        return taken ? taken->IsMarked(std::abs(offset.x()), offset.y()) : IsSpotBlocked(connector, offset);
-    };
-    const auto freeOffset = [&](const auto& blocked) -> std::optional<QPoint> {
-        QPoint offset;
-        for (int nTry = 0; nTry <= kLastTry; offset = NextSpotOffset(connector, ++nTry))
-            if (!blocked(offset)) return offset;
-        return std::nullopt;
-    };
-    const auto moveBy = [&connector](QPoint shift) {
-        connector.m_ptPos += shift;
-        connector.m_ptOrigPos += shift;
-    };
-    std::optional<QPoint> offset = freeOffset(isBlocked);
-    if (!offset) {
-        // Every spot is taken. Where the first spot lies past the area's edge
-        // (beside a block at the edge, where every spot of the table lies
-        // out), the search starts again from the nearest place inside.
-        // The room knows no label of a connector not yet connected: the
-        // label's reach past it is taken in as well.
-        const MoveRoom room = MoveRoom::OfBlock(connector, doc.m_rcExtent.Size(), Editor().MakeContext());
-        QPoint shift = room.Nearest(connector.m_ptPos) - connector.m_ptPos;
-        if (!label.strText.isEmpty()) shift += ShiftOffEdges(doc, Moved(LabelRect(connector, label), shift));
-        if (!shift.isNull()) {
-            moveBy(shift);
-            offset = freeOffset([&](QPoint o) { return isLabelOut(o) || IsSpotBlocked(connector, o); });
-        }
-    }
-    moveBy(kSpotStep * offset.value_or(QPoint()));
 }
 
 void CViewEditOps::SeparateConnection(CConnectLineObj& line) {

@@ -16,6 +16,7 @@
 #include "model/undostore.h"
 #include "platform/object.h"
 #include "view/clipsourcerecord.h"
+#include "view/connectorspot.h"
 #include "view/diagramclipboard.h"
 #include "view/editoperations.h"
 #include "view/viewcontextmenu.h"
@@ -233,11 +234,17 @@ public:
     // 15 x 10, beside the line's output end (Male) or input end (Female);
     // ptEnd receives that end point. At (0, 0) when the line has no such end.
     std::unique_ptr<CBlockObj> MakeConnector(int nType, const CConnectLineObj& line, QPoint& ptEnd);
-    // Moves the connector to the first free spot in try order (or leaves it
-    // when every spot is taken). A spot is free when the spot test finds it
-    // free and the label the connector is to be drawn with (strLabel, once
-    // its pair is connected) lies inside the drawing area there too.
-    void PlaceConnector(CBlockObj& connector, const QString& strLabel = QString()) const;
+    // Moves the connector to the first spot in try order that is free and
+    // clear (or, when none is, to the first free one; or leaves it when
+    // every spot is taken). A spot is free when the spot test finds it free
+    // and the label the connector is to be drawn with (strLabel, once its
+    // pair is connected) lies inside the drawing area there too. It is clear
+    // when that label meets no block and no line as the spot test tells, and
+    // the line the connector is to get (when MakeConnector noted it), routed
+    // as it will be drawn, runs through neither the block it joins nor the
+    // connector, nor over their labels, nor over the partner placed before;
+    // nor does the partner's line run over this connector or its label.
+    void PlaceConnector(CBlockObj& connector, const QString& strLabel = QString());
     // The offset (in steps of 20 units) of try nTry (0..135); a Female tries leftwards.
     static QPoint NextSpotOffset(const CBlockObj& connector, int nTry);
     bool IsSpotBlocked(const CBlockObj& connector, QPoint offset) const;
@@ -449,6 +456,11 @@ private:
     // the selection lists need clearing.
     void DeselectForSeparation();
     bool m_bBlocksDeselected = false;
+    // MakeConnector notes the pin of the block the connector's line is to
+    // begin at, for the spot search to route that line; none for the power rail.
+    void NoteConnectorJoin(const CConnectLineObj& line, const CBlockObj& connector, const CBlockObj* pBlock,
+                           int nPin);
+    CPairInPlacing m_pairInPlacing;
 
     // ---- Connection network
     // A route segment of the line meets a block's rectangle.

@@ -33,7 +33,7 @@ TEST(RebuiltBytes, StayAsRecorded) {
         {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
          "8cd9512aeb5a5a7b5046d66ccd293ddf2e9125ddb188e8591e4c6b79fe5616d7"},
         {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },
-         "11509f6d79317541927d6ae356198f926f2ccdd80ad1f08b725120bd9a5ef1b0"},
+         "6d110f5a12b8d87981812fbb50149e68c1a3db963c35fb490856ccd34ba9b011"},
     };
     for (const RebuildCase& c : kCases) {
         SCOPED_TRACE(c.pszName);

@@ -124,7 +124,7 @@ protected:
 
 TEST_F(SceneBytes, ProjectFileSnapshotAndReloadKeepTheirBytes) {
     const QByteArray bytes = scene.doc.StoreFileBytes();
-    EXPECT_EQ(Digest(bytes), "85f90e472ca7c19e8f468613398d539224f85ce58a7d1d2f72f20561746797c4");
+    EXPECT_EQ(Digest(bytes), "922cd2c22120f8d4abfcd0fe1cb58b8aae286f6915d7ad2cb3645cc5950abb14");
 
     ProjectFiles files;
     Project loaded;
@@ -166,7 +166,7 @@ TEST_F(SceneBytes, DeleteOfPartOfTheSceneKeepsTheRestsBytes) {
         [](size_t i) { return i % 7 == 0; }, true);
     scene.ops.DeleteSelection();
     EXPECT_EQ(Digest(scene.doc.StoreFileBytes()),
-              "e23db0be9568c5f5e99172c1a8b7e4ca5e46b0485a8044c676e8307cfef0787e");
+              "640d46c53cd2d889ebbb80e594de6786a91a2e3bf0832eda146da47c4c7835e3");
     const DownloadImage image = Compile(scene.doc);
     ASSERT_TRUE(image.IsBuilt()) << image.strError.toStdString();
     EXPECT_EQ(Digest(ImageBytes(image)), "c7c939d864ab638bf1555ab36ecc8c3c92716437ac9cec2a4ea33dbdfc3a5da4");

@@ -38,9 +38,11 @@ TEST(ConnectorSpots, ALabelNextToTheEdgeStaysInside) {
         // The driven block stands at the left end of its room near the top:
         // the Female's spots to the left all lie past the edge, and the
         // search starts again from (5, 24), on the block. The spot above,
-        // (5, 4), would cut its label at the top; the next free spot in
-        // try order is the one below the block.
-        {"female beside a block at the top left", {600, 400}, {13, 21}, kTypeConnectorFemale, {5, 64}},
+        // (5, 4), would cut its label at the top; from the spots below the
+        // block, (5, 64) and (5, 84), its line would have to climb over the
+        // block to come into the input from the left. From (5, 104) it
+        // runs round below the block.
+        {"female beside a block at the top left", {600, 400}, {13, 21}, kTypeConnectorFemale, {5, 104}},
         // The output 20 left of the Male's spot at x = 1182: its body ends
         // at 1197, but its label, four characters centred on it, would end
         // at 1202. Every spot further right lies out too: the Male keeps its

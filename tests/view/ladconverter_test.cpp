@@ -434,9 +434,9 @@ TEST(LadConvert, SavedBytesStayAsRecorded) {
         {"every ladder element", [&] { return converted(integration::MakeFullLad(0x5188)->doc); },
          "0b7d50af7e03c184bd0c5714386f8f6b1fb9d6047810df9c8a704acc861eeced"},
         {"40 generated rungs", [&] { return generated(40); },
-         "489a225699cb9a657b63e51bc4031f08f6299893ff14800bb5ab2551b25d74fe"},
+         "00803036088f1a056ae6fbd14ca29d0c3b2599900b8b2ff6689e8d52da72469c"},
         {"160 generated rungs", [&] { return generated(160); },
-         "80a29b3064a3654273e86efd8533f5b43e19387d9daa136def4600963bd8d163"},
+         "4fb3cc45df27eae6ecbec99cde80333e66971f51be8cf15391e57850eab16350"},
     };
     for (const Case& c : kCases) {
         const QByteArray digest = QCryptographicHash::hash(c.convert(), QCryptographicHash::Sha256).toHex();

@@ -1,0 +1,338 @@
+// The spot search of a separation's connectors: the spots beside the line's
+// ends in try order, each judged by the spot itself, the label the
+// connector is to be drawn with, and the line it is to get.
+#include "view/connectorspot.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "model/blockfemale.h"
+#include "model/blockmale.h"
+#include "model/connectlineobj.h"
+#include "model/dorvadoc.h"
+#include "model/drawingparts.h"
+#include "view/crossingindex.h"
+#include "view/moveroom.h"
+#include "view/pairresolution.h"
+#include "view/segmentrect.h"
+#include "view/spotlattice.h"
+#include "view/vieweditops.h"
+#include "view/vieweditor.h"
+
+namespace {
+
+constexpr int kSpotStep = 20;
+constexpr int kLastTry = 135;
+constexpr int kRowsAbove = 8;
+static_assert(kRowsAbove == CSpotLattice::kRowsAround && CSpotLattice::kColumns == 8);
+
+// The try number of each offset: rows dy = -8 .. +8, columns dx = 0 .. 7.
+constexpr int kTryOrder[17][8] = {
+    {106, 108, 110, 112, 114, 116, 118, 134}, {79, 81, 83, 85, 87, 89, 103, 132},
+    {56, 58, 60, 62, 64, 76, 101, 130},       {37, 39, 41, 43, 53, 74, 99, 128},
+    {22, 24, 26, 34, 51, 72, 97, 126},        {11, 13, 19, 32, 49, 70, 95, 124},
+    {4, 8, 17, 30, 47, 68, 93, 122},          {1, 6, 15, 28, 45, 66, 91, 120},
+    {0, 3, 10, 21, 36, 55, 78, 105},          {2, 7, 16, 29, 46, 67, 92, 121},
+    {5, 9, 18, 31, 48, 69, 94, 123},          {12, 14, 20, 33, 50, 71, 96, 125},
+    {23, 25, 27, 35, 52, 73, 98, 127},        {38, 40, 42, 44, 54, 75, 100, 129},
+    {57, 59, 61, 63, 65, 77, 102, 131},       {80, 82, 84, 86, 88, 90, 104, 133},
+    {107, 109, 111, 113, 115, 117, 119, 135},
+};
+
+DiagramRect BodyRect(const CBlockObj& block) {
+    DiagramRect rc;
+    block.GetBodyRect(rc);
+    return rc;
+}
+
+DiagramRect Moved(DiagramRect rc, QPoint by) {
+    rc.left += by.x();
+    rc.right += by.x();
+    rc.top += by.y();
+    rc.bottom += by.y();
+    return rc;
+}
+
+// The centre of a pin's rectangle, where a line's route ends.
+std::optional<QPoint> PinCentre(const CBlockObj& block, int nPin) {
+    DiagramRect rc;
+    if (!block.GetPinRect(rc, nPin, 5)) return std::nullopt;
+    return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+}
+
+// Route style of MoveLineEnd for the end at a pin: 2 enters an input, 1 leaves an output.
+int EndStyle(int nPin) { return nPin >= kFirstOutputSlot ? 1 : 2; }
+
+// A spot on or beyond the edges of the diagram is taken.
+bool IsBeyondEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
+    const int nWidth = doc.m_rcExtent.right;
+    const int nHeight = doc.m_rcExtent.bottom;
+    return rc.left <= 0 || rc.top <= 0 || rc.left >= nWidth || rc.right >= nWidth || rc.top >= nHeight ||
+           rc.bottom >= nHeight;
+}
+
+// The rectangle lies on or beyond the edges, or meets a block other than
+// pExcept (widened by 2 for a connector, 5 for any other, on the left and
+// right, and by 5 at the top) or a route segment widened by 2: the test of
+// a connector's spot, which its label keeps to as well.
+bool IsRectTaken(const CDorvaDoc& doc, const DiagramRect& rc, const CBlockObj* pExcept) {
+    if (IsBeyondEdges(doc, rc)) return true;
+    for (const auto& p : doc.m_listObjects) {
+        if (p.get() == pExcept) continue;
+        const DiagramRect rcBody = BodyRect(*p);
+        const int nWiden = IsConnectorBlock(*p) ? 2 : 5;
+        if (rc.Intersects({rcBody.left - nWiden, rcBody.top - 5, rcBody.right + nWiden, rcBody.bottom}))
+            return true;
+    }
+    for (const auto& pLine : doc.m_listLines)
+        if (RouteMeets(pLine->m_route, rc)) return true;
+    return false;
+}
+
+// The shift that brings the rectangle off the edges, as IsBeyondEdges tells
+// them, across and down; none when it lies inside.
+QPoint ShiftOffEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
+    const auto along = [](int nLow, int nHigh, int nEnd) {
+        if (nLow <= 0) return 1 - nLow;
+        return nHigh >= nEnd ? nEnd - 1 - nHigh : 0;
+    };
+    return {along(rc.left, rc.right, doc.m_rcExtent.right), along(rc.top, rc.bottom, doc.m_rcExtent.bottom)};
+}
+
+}  // namespace
+
+// ---- What a pair's lines keep clear of
+
+BlockKeepOut BlockKeepOut::Of(const CBlockObj& block, const DiagramRect& rcLabel) {
+    BlockKeepOut keepOut{BodyRect(block).Normalized(), {}, rcLabel};
+    for (int nPin = 0; nPin < kPinSlots; ++nPin) {
+        const std::optional<QPoint> pt =
+            block.m_nPinKind[size_t(nPin)] != PIN_NONE ? PinCentre(block, nPin) : std::nullopt;
+        if (!pt) continue;
+        const int xEdge = nPin < kFirstOutputSlot ? keepOut.rcBody.left : keepOut.rcBody.right;
+        keepOut.stubs.push_back({nPin, *pt, QPoint(xEdge, pt->y())});
+    }
+    return keepOut;
+}
+
+BlockKeepOut BlockKeepOut::Moved(QPoint by) const {
+    BlockKeepOut moved{::Moved(rcBody, by), stubs, rcLabel.IsEmpty() ? rcLabel : ::Moved(rcLabel, by)};
+    for (Stub& stub : moved.stubs) {
+        stub.ptFrom += by;
+        stub.ptTo += by;
+    }
+    return moved;
+}
+
+bool BlockKeepOut::IsMetBy(const std::vector<QPoint>& route, int nOwnPin) const {
+    for (size_t i = 0; i + 1 < route.size(); ++i) {
+        // The segment's bounds: routes run across and down, so a segment is its bounds.
+        const DiagramRect rc =
+            DiagramRect{route[i].x(), route[i].y(), route[i + 1].x(), route[i + 1].y()}.Normalized();
+        if (rc.left < rcBody.right && rc.right > rcBody.left && rc.top < rcBody.bottom &&
+            rc.bottom > rcBody.top)
+            return true;
+        for (const Stub& stub : stubs) {
+            if (stub.nPin == nOwnPin) continue;
+            const int y = stub.ptFrom.y();
+            if (rc.top <= y && y <= rc.bottom && rc.left <= std::max(stub.ptFrom.x(), stub.ptTo.x()) &&
+                std::min(stub.ptFrom.x(), stub.ptTo.x()) <= rc.right)
+                return true;
+        }
+    }
+    return !rcLabel.IsEmpty() && RouteMeets(route, rcLabel);
+}
+
+bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc) {
+    for (size_t i = 0; i + 1 < route.size(); ++i)
+        if (rc.Intersects(SegmentRect(route[i], route[i + 1]))) return true;
+    return false;
+}
+
+std::vector<QPoint> RouteAsDrawn(CDorvaDoc& doc, QPoint ptFirst, int nFirstPin, QPoint ptSecond,
+                                 int nSecondPin) {
+    CConnectLineObj line;
+    line.m_ptStart = ptFirst;
+    line.m_ptEnd = ptSecond;
+    line.m_nSrcPin = nFirstPin;
+    line.m_nDstPin = nSecondPin;
+    const int m = (ptFirst.x() + ptSecond.x()) / 2;
+    line.m_route = {ptFirst, QPoint(m, ptFirst.y()), QPoint(m, ptSecond.y()), ptSecond};
+    doc.MoveLineEnd(&line, ptFirst.x(), ptFirst.y(), 1, EndStyle(nFirstPin));
+    doc.MoveLineEnd(&line, ptSecond.x(), ptSecond.y(), 0, EndStyle(nSecondPin));
+    return line.m_route;
+}
+
+// ---- The pair being placed
+
+void CPairInPlacing::NoteConnector(const CConnectLineObj& line, const CBlockObj& connector, CDorvaDoc& doc,
+                                   const CBlockObj* pBlock, int nPin, const DiagramRect& rcBlockLabel) {
+    if (&line != m_pLine) *this = CPairInPlacing();
+    m_pLine = &line;
+    const size_t i = connector.m_nType == kTypeConnectorFemale ? 0 : 1;
+    m_connectors[i] = &connector;
+    m_joins[i].reset();
+    m_placed[i].reset();
+    DiagramRect rcPin;
+    if (pBlock && doc.GetObjectPinRect(rcPin, pBlock, nPin))
+        m_joins[i] = Join{QPoint((rcPin.left + rcPin.right) / 2, (rcPin.top + rcPin.bottom) / 2), nPin,
+                          BlockKeepOut::Of(*pBlock, rcBlockLabel)};
+}
+
+std::optional<size_t> CPairInPlacing::SlotOf(const CBlockObj& connector) const {
+    for (size_t i = 0; i < m_connectors.size(); ++i)
+        if (m_connectors[i] == &connector) return i;
+    return std::nullopt;
+}
+
+const CPairInPlacing::Join* CPairInPlacing::JoinOf(const CBlockObj& connector) const {
+    const std::optional<size_t> i = SlotOf(connector);
+    return i && m_joins[*i] ? &*m_joins[*i] : nullptr;
+}
+
+const CPairInPlacing::Placed* CPairInPlacing::PartnerOf(const CBlockObj& connector) const {
+    const std::optional<size_t> i = SlotOf(connector);
+    return i && m_placed[1 - *i] ? &*m_placed[1 - *i] : nullptr;
+}
+
+void CPairInPlacing::SetPlaced(const CBlockObj& connector, Placed placed) {
+    const std::optional<size_t> i = SlotOf(connector);
+    if (!i) return;
+    m_placed[*i] = std::move(placed);
+    if (m_placed[1 - *i]) *this = CPairInPlacing();
+}
+
+// ---- The spot search
+
+void CViewEditOps::NoteConnectorJoin(const CConnectLineObj& line, const CBlockObj& connector,
+                                     const CBlockObj* pBlock, int nPin) {
+    // A rung drawn from the power rail takes the height of its pin: no route to judge.
+    if (pBlock == Editor().PowerRail()) pBlock = nullptr;
+    const DiagramRect rcLabel =
+        pBlock ? LabelRect(*pBlock, LabelOfBlock(*pBlock, Editor().MakeContext())) : DiagramRect();
+    m_pairInPlacing.NoteConnector(line, connector, Doc(), pBlock, nPin, rcLabel);
+}
+
+QPoint CViewEditOps::NextSpotOffset(const CBlockObj& connector, int nTry) {
+    // The cell of each try number, looked up once.
+    static const std::array<QPoint, kLastTry + 1> kCellOfTry = [] {
+        std::array<QPoint, kLastTry + 1> cells{};
+        for (int row = 0; row < 17; ++row)
+            for (int col = 0; col < 8; ++col)
+                cells[size_t(kTryOrder[row][col])] = QPoint(col, row - kRowsAbove);
+        return cells;
+    }();
+    if (nTry < 0 || nTry > kLastTry) return {};
+    const QPoint cell = kCellOfTry[size_t(nTry)];
+    return connector.m_nType == kTypeConnectorFemale ? QPoint(-cell.x(), cell.y()) : cell;
+}
+
+bool CViewEditOps::IsSpotBlocked(const CBlockObj& connector, QPoint offset) const {
+    return IsRectTaken(Doc(), Moved(BodyRect(connector), kSpotStep * offset), &connector);
+}
+
+void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel) {
+    CDorvaDoc& doc = Doc();
+    const bool bFemale = connector.m_nType == kTypeConnectorFemale;
+    // Drawn where LabelOfBlock puts a connector's label. Its text comes from
+    // the pair's lines, which are not there yet: without a document it
+    // names nothing, and takes the text given.
+    AboveLabel label = LabelOfBlock(connector, ViewContext());
+    label.strText = strLabel;
+    const DiagramRect rcLabel = LabelRect(connector, label);
+    const bool bLabel = !rcLabel.IsEmpty();
+    const CPairInPlacing::Join* pJoin = m_pairInPlacing.JoinOf(connector);
+    const CPairInPlacing::Placed* pPartner = m_pairInPlacing.PartnerOf(connector);
+    const int nPin = bFemale ? kFirstOutputSlot : 0;
+    const BlockKeepOut keepOut = BlockKeepOut::Of(connector, rcLabel);
+    const std::optional<QPoint> ptPin = PinCentre(connector, nPin);
+    // The route of the connector's line once it is moved by the offset from where the search began.
+    const auto routeAt = [&](QPoint by) {
+        return pJoin && ptPin ? RouteAsDrawn(doc, pJoin->ptPin, pJoin->nPin, *ptPin + by, nPin)
+                              : std::vector<QPoint>();
+    };
+
+    // A separation pass finds every spot taken by a block or a line, and
+    // every one where the label would meet one, in one search of its index each.
+    std::optional<CSpotLattice> taken;
+    std::optional<CSpotLattice> labelTaken;
+    if (m_pCrossingIndex) {
+        m_pCrossingIndex->Sync();
+        taken.emplace(BodyRect(connector), kSpotStep, bFemale);
+        m_pCrossingIndex->MarkBlockedSpots(*taken, &connector);
+        if (bLabel) {
+            labelTaken.emplace(rcLabel, kSpotStep, bFemale);
+            m_pCrossingIndex->MarkBlockedSpots(*labelTaken, &connector);
+        }
+    }
+    // The lattices hold for the spots around where the connector stood when the search began.
+    const QPoint ptStart = connector.m_ptPos;
+    const auto isIndexed = [&] { return taken && connector.m_ptPos == ptStart; };
+    const auto isLabelOut = [&](QPoint offset) {
+        return bLabel && IsBeyondEdges(doc, Moved(rcLabel, connector.m_ptPos - ptStart + kSpotStep * offset));
+    };
+    // The spot as the connector's own rectangle and the label's place in the area judge it.
+    const auto isBlocked = [&](QPoint offset) {
+        if (isLabelOut(offset)) return true;
+        return isIndexed() ? taken->IsMarked(std::abs(offset.x()), offset.y())
+                           : IsSpotBlocked(connector, offset);
+    };
+    // Clear besides: the label meets no block and no line, and the pair's
+    // lines run over neither the blocks they join nor the labels of those
+    // blocks, nor over the partner standing already; the partner's line
+    // runs over neither this connector nor its label.
+    const auto isClear = [&](QPoint offset) {
+        const QPoint by = connector.m_ptPos - ptStart + kSpotStep * offset;
+        if (bLabel && (isIndexed() ? labelTaken->IsMarked(std::abs(offset.x()), offset.y())
+                                   : IsRectTaken(doc, Moved(rcLabel, by), &connector)))
+            return false;
+        const BlockKeepOut here = keepOut.Moved(by);
+        if (pPartner && here.IsMetBy(pPartner->route)) return false;
+        if (!pJoin) return true;
+        const std::vector<QPoint> route = routeAt(by);
+        return !pJoin->block.IsMetBy(route, pJoin->nPin) && !here.IsMetBy(route, nPin) &&
+               !(pPartner && pPartner->connector.IsMetBy(route));
+    };
+    const auto freeOffset = [&](const auto& isFree) -> std::optional<QPoint> {
+        QPoint offset;
+        for (int nTry = 0; nTry <= kLastTry; offset = NextSpotOffset(connector, ++nTry))
+            if (isFree(offset)) return offset;
+        return std::nullopt;
+    };
+    const auto moveBy = [&connector](QPoint shift) {
+        connector.m_ptPos += shift;
+        connector.m_ptOrigPos += shift;
+    };
+    // Where the first spot lies past the area's edge (beside a block at the
+    // edge, where every spot of the table may lie out), the search may start
+    // again from the nearest place inside. The room knows no label of a
+    // connector not yet connected: the label's reach past it is taken in as well.
+    const auto restartShift = [&] {
+        const MoveRoom room = MoveRoom::OfBlock(connector, doc.m_rcExtent.Size(), Editor().MakeContext());
+        QPoint shift = room.Nearest(connector.m_ptPos) - connector.m_ptPos;
+        if (bLabel) shift += ShiftOffEdges(doc, Moved(rcLabel, connector.m_ptPos - ptStart + shift));
+        return shift;
+    };
+    const auto isFreeAndClear = [&](QPoint offset) { return !isBlocked(offset) && isClear(offset); };
+    const auto isFree = [&](QPoint offset) { return !isBlocked(offset); };
+
+    // The first spot in try order that is free and clear, from where the
+    // connector stands and then from the nearest place inside; failing
+    // those, the first free one, as the spot test alone finds it.
+    std::optional<QPoint> offset = freeOffset(isFreeAndClear);
+    const QPoint shift = offset ? QPoint() : restartShift();
+    if (!offset && !shift.isNull()) {
+        moveBy(shift);
+        offset = freeOffset(isFreeAndClear);
+        if (!offset) moveBy(-shift);
+    }
+    if (!offset) offset = freeOffset(isFree);
+    if (!offset && !shift.isNull()) {
+        moveBy(shift);
+        offset = freeOffset(isFree);
+    }
+    moveBy(kSpotStep * offset.value_or(QPoint()));
+    const QPoint by = connector.m_ptPos - ptStart;
+    m_pairInPlacing.SetPlaced(connector, {keepOut.Moved(by), routeAt(by)});
+}

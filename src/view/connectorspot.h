@@ -1,0 +1,85 @@
+#pragma once
+
+// What the spot search of a separation's connectors judges beyond the spot
+// itself: the line each connector is to get, routed as a connection is
+// drawn, and the label it is to be drawn with. A pair stands clear of the
+// blocks it joins when its lines run through no block they join and over no
+// label of theirs, and its labels meet no block and no line.
+
+#include <QPoint>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "model/diagramrect.h"
+
+class CBlockObj;
+class CConnectLineObj;
+class CDorvaDoc;
+
+// A block as a line keeps clear of it: its body, the stubs of its pins
+// (from the line end at the centre of a pin's rectangle to the body's
+// edge) and the label drawn above it. A route runs through the body where
+// it has a point inside it (not on its edge), over a stub where it touches
+// it, and over the label where it meets it as RouteMeets tells.
+struct BlockKeepOut {
+    struct Stub {
+        int nPin;
+        QPoint ptFrom, ptTo;  // on one horizontal
+    };
+    DiagramRect rcBody;
+    std::vector<Stub> stubs;
+    DiagramRect rcLabel;  // empty when the block has no label
+
+    static BlockKeepOut Of(const CBlockObj& block, const DiagramRect& rcLabel);
+    BlockKeepOut Moved(QPoint by) const;
+    // The route runs through the body, over the stub of a pin other than
+    // nOwnPin (the pin the route ends at; none: -1) or over the label.
+    bool IsMetBy(const std::vector<QPoint>& route, int nOwnPin = -1) const;
+};
+
+// A segment of the route, widened by 2 across its direction, overlaps the rectangle.
+bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc);
+
+// The route a connection between two pins gets when it is drawn from the
+// first to the second: the four-point route through the middle, then both
+// ends routed off their pins (CDorvaDoc::MoveLineEnd), the first end first.
+std::vector<QPoint> RouteAsDrawn(CDorvaDoc& doc, QPoint ptFirst, int nFirstPin, QPoint ptSecond,
+                                 int nSecondPin);
+
+// The pair a separation is making, noted as its connectors are made and
+// placed: for each connector the block pin its line is to begin at, and
+// once the first of them stands, where it stands and the line it is to get,
+// which the second keeps clear of as it keeps clear of its own.
+class CPairInPlacing {
+public:
+    // The connector, made for the line, is to be wired to the pin of the block (none: not judged).
+    void NoteConnector(const CConnectLineObj& line, const CBlockObj& connector, CDorvaDoc& doc,
+                       const CBlockObj* pBlock, int nPin, const DiagramRect& rcBlockLabel);
+
+    // Where a connector of the pair is to be wired: the pin and its block.
+    struct Join {
+        QPoint ptPin;
+        int nPin = -1;
+        BlockKeepOut block;
+    };
+    // The connector standing, with the route of its line.
+    struct Placed {
+        BlockKeepOut connector;
+        std::vector<QPoint> route;
+    };
+    // The join noted for the connector, and its partner when that stands; none for another connector.
+    const Join* JoinOf(const CBlockObj& connector) const;
+    const Placed* PartnerOf(const CBlockObj& connector) const;
+    // The connector stands: its partner is judged against it; once both stand the pair is done.
+    void SetPlaced(const CBlockObj& connector, Placed placed);
+
+private:
+    std::optional<size_t> SlotOf(const CBlockObj& connector) const;
+
+    // Compared only, never followed: the line being separated and its two connectors.
+    const CConnectLineObj* m_pLine = nullptr;
+    std::array<const CBlockObj*, 2> m_connectors{};
+    std::array<std::optional<Join>, 2> m_joins;
+    std::array<std::optional<Placed>, 2> m_placed;
+};
