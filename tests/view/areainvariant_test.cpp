@@ -1330,8 +1330,9 @@ private:
     }
 
     // A four-input gate placed by a click in a corner or at an edge, fed from
-    // a block placed inside, its wire cut into a connector pair (F11 on the
-    // wire's middle segment).
+    // a block placed inside, its wire cut into a connector pair on the
+    // wire's middle segment: by a click in cut/join mode (F11) or by the
+    // context menu's Separate.
     StepDone CutBesideBlock(const R& r) {
         const int nW = d.Width();
         const int nH = d.Height();
@@ -1373,9 +1374,19 @@ private:
         const CConnectLineObj& line = *d.doc.m_listLines.back();
         const std::vector<QPoint>& route = line.m_route;
         const QPoint ptCut = (route[route.size() / 2 - 1] + route[route.size() / 2]) / 2;
-        text += " (route" + RouteText(line) + "), cut/join (F11) click at " + PointText(ptCut);
-        d.CutJoinMode();
-        d.Click(ptCut);
+        text += " (route" + RouteText(line) + "), ";
+        if (r[7] % 2) {
+            // The line clicked, then its context menu's Separate.
+            text += "click, right click and Separate at " + PointText(ptCut);
+            d.SelectMode();
+            d.Click(ptCut);
+            d.RightClick(ptCut);
+            d.Command(cmd::Separate);
+        } else {
+            text += "cut/join (F11) click at " + PointText(ptCut);
+            d.CutJoinMode();
+            d.Click(ptCut);
+        }
         return {text};
     }
 

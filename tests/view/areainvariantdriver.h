@@ -161,6 +161,12 @@ public:
         editor.OnRButtonUp(pt, MouseKeys{});
         RunQueuedCommands();
     }
+    // A click of the right button alone, as before a context menu.
+    void RightClick(QPoint pt) {
+        editor.OnRButtonDown(pt, MouseKeys{});
+        editor.OnRButtonUp(pt, MouseKeys{});
+        RunQueuedCommands();
+    }
     // Ends a drag at pt as end says; the left release comes last but for kRightButtonHeld.
     void EndDrag(QPoint pt, DragEnd end) {
         switch (end) {
