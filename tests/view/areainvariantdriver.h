@@ -23,6 +23,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/scripteduiservices.h"
 #include "arearule.h"
@@ -111,6 +112,7 @@ public:
             bool bCancel = false;
             return data.OnOK(doc, ui, &bCancel);
         });
+        view.m_pfnPalettePick = [this] { return std::pair<int, int>(1, nPickedType); };
         // Go To Block chooses the block of the number set last (none: Cancel).
         ops.SetSelectBlockRunner([this] { return nGoToNumber; });
         // The block sheet: the name and the comment typed into their edits, then OK.
@@ -240,7 +242,11 @@ public:
 
     // ---- Modes, as the keys and the palette set them
     void SelectMode() { Key(Qt::Key_Escape); }
-    void PlaceMode(int nType) { editor.OnToolChanged(1, nType); }
+    // A pick in the block palette: the frame's tool command with the picked type.
+    void PlaceMode(int nType) {
+        nPickedType = nType;
+        Command(cmd::ToolChanged);
+    }
     void CommentMode() {
         if (editor.m_nEditMode != MODE_INSERT_COMMENT) Key(Qt::Key_F9);
     }
@@ -351,6 +357,7 @@ private:
     void RunQueuedCommands() { QCoreApplication::sendPostedEvents(); }
 
     QTemporaryDir saveDir;
+    int nPickedType = 0;
     QString strSheetText;
     std::optional<QString> strSheetName;
     std::optional<QString> strSheetComment;
