@@ -9,12 +9,22 @@
 // however it ends (the release, Esc, a function key, the right button),
 // leaves its edit as the newest undo snapshot when the rule takes one. At the
 // end of each sequence the file reads back to the same bytes, and Undo all
-// the way gives the first file and Redo all the way the last. A failing
-// sequence is reported with its seed, its page grid and its steps; the first
+// the way gives the first file and Redo all the way the last.
+//
+// A second suite adds drags in pointer steps of 1 to 30 units (a segment
+// dragged moves as the pointer does from the press on), commands and the
+// view losing the keyboard between a drag's press and its release (a file
+// saved then has every wire's end on its pin), lines cut into connector
+// pairs beside blocks in the corners and at the edges, and block sheets
+// naming and commenting blocks at the edges; after each of its steps every
+// block's comment lies inside too, no line runs through the body of a block
+// it joins, and Undo then Redo gives the diagram back byte for byte.
+//
+// A failing sequence is reported with its seed, its page grid and its steps; the first
 // of each kind of failure is also cut down to the fewest steps that still
 // fail the same way.
 //
-// Replay one sequence with TAMSO_AREA_SEED=<seed>; run more or fewer with
+// Replay one sequence of each suite with TAMSO_AREA_SEED=<seed>; run more or fewer with
 // TAMSO_AREA_SEQUENCES=<count>; leave actions out with
 // TAMSO_AREA_SKIP="drag in place mode,connect" (the names the steps are reported by).
 #include <gtest/gtest.h>
@@ -83,12 +93,19 @@ enum class Action {
     kEndDrag,
     kRubberBand,
     kCtrlClicks,
+    kQuickSegmentDrag,
+    kSteppedDrag,
+    kCutBesideBlock,
+    kBlockSheet,
 };
 
 struct ActionInfo {
     Action action;
     const char* pszName;
     int nWeight;
+    // Run only by the suite of drags in pointer steps, commands during drags,
+    // connector pairs beside blocks at the edges and block sheets.
+    bool bLaterSuite = false;
 };
 constexpr ActionInfo kActions[] = {
     {Action::kPlaceBlock, "place block", 14},
@@ -110,7 +127,17 @@ constexpr ActionInfo kActions[] = {
     {Action::kEndDrag, "wire-end drag", 8},
     {Action::kRubberBand, "rubber band", 6},
     {Action::kCtrlClicks, "ctrl-clicks", 5},
+    {Action::kQuickSegmentDrag, "segment drag in pointer steps", 8, true},
+    {Action::kSteppedDrag, "drag in pointer steps", 16, true},
+    {Action::kCutBesideBlock, "connector pair beside a block at an edge", 6, true},
+    {Action::kBlockSheet, "block sheet OK", 8, true},
 };
+
+// Which edits a sequence runs and what it checks after each step: the first
+// suite, or the later one with the further edits and the further checks
+// (every block's comment inside, no line through a block it joins, Undo then
+// Redo gives the diagram back).
+enum class Suite { kFirst, kLater };
 
 const char* ActionName(Action a) {
     for (const ActionInfo& info : kActions)
@@ -126,16 +153,19 @@ struct Step {
     std::array<uint32_t, 10> r;
 };
 
-std::vector<Step> MakeSteps(uint32_t nSeed) {
-    std::mt19937 rng(nSeed * 2654435761u + 12345u);
+std::vector<Step> MakeSteps(uint32_t nSeed, Suite suite) {
+    std::mt19937 rng(nSeed * 2654435761u + (suite == Suite::kFirst ? 12345u : 67890u));
+    std::vector<ActionInfo> actions;
+    for (const ActionInfo& info : kActions)
+        if (!info.bLaterSuite || suite == Suite::kLater) actions.push_back(info);
     int nTotalWeight = 0;
-    for (const ActionInfo& info : kActions) nTotalWeight += info.nWeight;
+    for (const ActionInfo& info : actions) nTotalWeight += info.nWeight;
     const int nSteps = 20 + int(rng() % 21);
     std::vector<Step> steps;
     for (int i = 0; i < nSteps; ++i) {
         int nPick = int(rng() % uint32_t(nTotalWeight));
-        Action action = kActions[0].action;
-        for (const ActionInfo& info : kActions) {
+        Action action = actions[0].action;
+        for (const ActionInfo& info : actions) {
             if (nPick < info.nWeight) {
                 action = info.action;
                 break;
@@ -181,7 +211,8 @@ std::string CommentText(const CBlockComment& c) {
 
 std::string Quoted(const QString& strText) {
     QString str = strText;
-    str.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+    str.replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n"));
+    str.replace(QStringLiteral("\n"), QStringLiteral("\\n"));
     return "\"" + str.toStdString() + "\"";
 }
 
@@ -206,6 +237,8 @@ struct StepDone {
     bool bRefusalAllowed = false;
     std::optional<AreaBreach> breach;
     SnapshotRule snapshot = SnapshotRule::kNone;
+    // An edit of the step may change the diagram without an undo snapshot, as the rules have it.
+    bool bTakesNoSnapshot = false;
 };
 
 // Where the blocks and comments lie and how the lines run: what a move or a
@@ -366,6 +399,14 @@ public:
                 return RubberBand(r);
             case Action::kCtrlClicks:
                 return CtrlClicks(r);
+            case Action::kQuickSegmentDrag:
+                return QuickSegmentDrag(r);
+            case Action::kSteppedDrag:
+                return SteppedDrag(r);
+            case Action::kCutBesideBlock:
+                return CutBesideBlock(r);
+            case Action::kBlockSheet:
+                return BlockSheet(r);
         }
         return {"?"};
     }
@@ -616,6 +657,7 @@ private:
         MarkLinesMovedAlone();
         for (int i = 0; i < nCount; ++i) d.Key(nKey);
         StepDone done{strSelected + ", key " + pszKey + " x" + std::to_string(nCount)};
+        done.bTakesNoSnapshot = true;
         done.breach = MovedUnasked(d.doc, before, selected, std::string("the key ") + pszKey);
         return done;
     }
@@ -721,7 +763,9 @@ private:
                    << d.doc.m_rcExtent.bottom;
             layoutBreach = AreaBreach{"counts or area changed", detail.str()};
         }
-        return {s.str()};
+        StepDone done{s.str()};
+        done.bTakesNoSnapshot = true;
+        return done;
     }
 
     // ---- Drags of lines, rubber bands and Ctrl-clicks
@@ -1052,6 +1096,343 @@ private:
         }
     }
 
+    // ---- Drags in pointer steps, commands during drags, pairs at the edges, block sheets
+
+    // The pointer from ptFrom towards ptTo in steps of nStep units (along the
+    // longer axis), the last step shorter; the points after the press.
+    static std::vector<QPoint> PointerPath(QPoint ptFrom, QPoint ptTo, int nStep) {
+        const QPoint delta = ptTo - ptFrom;
+        const int nLength = std::max(std::abs(delta.x()), std::abs(delta.y()));
+        const int nMoves = std::max(1, (nLength + nStep - 1) / nStep);
+        std::vector<QPoint> path;
+        for (int i = 1; i <= nMoves; ++i)
+            path.push_back(ptFrom + delta * std::min(i * nStep, nLength) / std::max(1, nLength));
+        return path;
+    }
+
+    // An inner segment of a wire (one at neither end) selected alone and
+    // dragged across itself in pointer steps of 1 to 30 units, its target
+    // well inside the area. The segment found at the press follows the
+    // pointer by every step the rule lets it: a vertical segment refuses an x
+    // within 5 units of an end it leaves on a straight stub, on that end's
+    // pin side; nothing else refuses inside the area.
+    StepDone QuickSegmentDrag(const R& r) {
+        std::vector<CConnectLineObj*> lines;
+        for (const auto& p : d.doc.m_listLines)
+            if (p->m_route.size() >= 4) lines.push_back(p.get());
+        if (lines.empty()) return {};
+        CConnectLineObj& line = *lines[r[0] % lines.size()];
+        const size_t nInner = line.m_route.size() - 3;  // segments 2 .. size - 2
+        const int nSegment = 2 + int(r[1] % nInner);
+        const DiagramLayout before = LayoutOf(d.doc);
+        const std::optional<std::string> selected = SelectLineAlone(line, r[2]);
+        if (!selected) return {};
+        const std::optional<QPoint> ptPress = PressPointOnLine(line, nSegment, 0);
+        if (!ptPress) return {};
+        const std::vector<QPoint>& route = line.m_route;
+        const QPoint a = route[size_t(nSegment - 1)];
+        const QPoint b = route[size_t(nSegment)];
+        const bool bVertical = a.x() == b.x();
+        if (bVertical == (a.y() == b.y())) return {};
+        // The target: 20 to 200 units across, kept 15 units inside the area.
+        const int nExtent = bVertical ? d.Width() : d.Height();
+        const int nFrom = bVertical ? a.x() : a.y();
+        const int nWanted = (r[3] % 2 ? 1 : -1) * (20 + int(r[4] % 181));
+        const int nTo = std::clamp(nFrom + nWanted, 15, nExtent - 16);
+        if (nTo == nFrom) return {};
+        const int nStep = 1 + int(r[5] % 30);
+        const QPoint ptTo = *ptPress + (bVertical ? QPoint(nTo - nFrom, 0) : QPoint(0, nTo - nFrom));
+        shapedByUser.insert(EndsOf(line));
+        const auto tooClose = [&line, nSegment](int x) {
+            const QPoint p = line.m_route[size_t(nSegment - 1)], q = line.m_route[size_t(nSegment)];
+            const auto at = [&](QPoint ptEnd, int nPin) {
+                if (p.y() != ptEnd.y() && q.y() != ptEnd.y()) return false;
+                return nPin >= kFirstOutputSlot ? x - ptEnd.x() <= 5 : ptEnd.x() - x <= 5;
+            };
+            return at(line.m_ptStart, line.m_nSrcPin) || at(line.m_ptEnd, line.m_nDstPin);
+        };
+        d.Press(*ptPress);
+        QPoint ptLast = *ptPress;
+        int nExpected = nFrom;
+        for (const QPoint& pt : PointerPath(*ptPress, ptTo, nStep)) {
+            const int nCandidate = nExpected + (bVertical ? pt.x() - ptLast.x() : pt.y() - ptLast.y());
+            if (!bVertical || !tooClose(nCandidate)) nExpected = nCandidate;
+            d.MoveHeld(pt);
+            ptLast = pt;
+        }
+        std::ostringstream s;
+        s << *selected << ", press " << PointText(*ptPress) << " on segment " << nSegment << " "
+          << PointText(a) << "-" << PointText(b) << ", pointer to " << PointText(ptTo) << " in steps of "
+          << nStep;
+        // The route keeps its points until the release tidies it.
+        std::optional<AreaBreach> breach;
+        const QPoint p = line.m_route[size_t(nSegment - 1)];
+        const QPoint q = line.m_route[size_t(nSegment)];
+        const bool bFollowed =
+            bVertical ? p.x() == nExpected && q.x() == nExpected : p.y() == nExpected && q.y() == nExpected;
+        if (!bFollowed) {
+            std::ostringstream detail;
+            detail << s.str() << ": before the release segment " << nSegment << " lies at " << PointText(p)
+                   << "-" << PointText(q) << ", expected at " << (bVertical ? "x = " : "y = ") << nExpected
+                   << " (from " << nFrom << "); route" << RouteText(line);
+            breach = AreaBreach{"the segment found at the press did not follow the pointer", detail.str()};
+        }
+        d.Release(ptTo);
+        StepDone done{s.str() + ", release"};
+        done.breach = breach ? breach : MovedUnasked(d.doc, before, {}, "the segment drag");
+        done.snapshot = SnapshotRule::kAnyChange;
+        return done;
+    }
+
+    // The commands a user may give while a drag is under way (a key, the
+    // menu, the toolbar), and the view losing the keyboard to a dialog or a menu.
+    static constexpr std::pair<int, const char*> kCommandsInDrag[] = {
+        {cmd::EditSelectAll, "Select All"},
+        {cmd::EditPaste, "Paste"},
+        {cmd::EditUndo, "Undo"},
+        {cmd::EditRedo, "Redo"},
+        {cmd::EditClear, "Delete"},
+        {cmd::EditCut, "Cut"},
+        {cmd::EditCopy, "Copy"},
+        {cmd::AlignVertically, "Align Vertically"},
+        {cmd::AlignHorizontally, "Align Horizontally"},
+        {cmd::ZoomIn, "Zoom In"},
+        {cmd::ZoomOut, "Zoom Out"},
+        {cmd::GoToBlock, "Go To Block"},
+        {cmd::FileSave, "Save"},
+    };
+
+    // What happens between a drag's press and its release: nothing, a
+    // command, or the view losing the keyboard; told for a person.
+    std::string Interrupt(uint32_t r) {
+        const uint32_t nKind = r % 10;
+        if (nKind < 3) return {};
+        if (nKind == 3) {
+            d.FocusLost();
+            return ", the view loses the keyboard";
+        }
+        const auto& [nId, pszName] = kCommandsInDrag[(r / 10) % std::size(kCommandsInDrag)];
+        if (nId == cmd::GoToBlock) {
+            const std::vector<CBlockObj*> blocks = Blocks();
+            d.nGoToNumber = blocks.empty() ? -1 : blocks[(r / 200) % blocks.size()]->m_nNumber;
+        }
+        d.Command(nId);
+        return std::string(", ") + pszName;
+    }
+
+    // A drag in pointer steps of 1 to 30 units of the selection (a block or
+    // a comment pressed), a comment alone, a wire's end, a wire's inner
+    // segment or a rubber band, with a command or the view losing the
+    // keyboard between the press and the release now and then.
+    StepDone SteppedDrag(const R& r) {
+        d.SelectMode();
+        d.savedFile.reset();
+        const DiagramLayout before = LayoutOf(d.doc);
+        QPoint ptFrom;
+        std::string text;
+        bool bLine = false;
+        switch (r[0] % 5) {
+            case 0: {  // the selection
+                const auto picked = PickObject(r[1], false);
+                if (!picked) return {};
+                if (r[2] % 3 == 0) {
+                    d.Command(cmd::EditSelectAll);
+                    text = "Select All, ";
+                }
+                ptFrom = picked->first;
+                text += "drag " + picked->second;
+                MarkLinesMovedAlone();
+                break;
+            }
+            case 1: {  // a comment
+                const std::vector<CBlockComment*> comments = Comments();
+                if (comments.empty()) return {};
+                const CBlockComment& c = *comments[r[1] % comments.size()];
+                ptFrom = AreaInvariantDriver::BoxCentre(c);
+                text = "drag " + CommentText(c);
+                break;
+            }
+            case 2: {  // a wire's end
+                if (d.doc.m_listLines.empty()) return {};
+                CConnectLineObj& line = *d.doc.m_listLines[r[1] % d.doc.m_listLines.size()];
+                const std::optional<std::string> selected = SelectLineAlone(line, r[2]);
+                if (!selected) return {};
+                const bool bFirst = r[3] % 2 == 0;
+                ptFrom = bFirst ? line.m_route.front() : line.m_route.back();
+                text = *selected + ", drag its " + (bFirst ? "first" : "second") + " end";
+                bLine = true;
+                break;
+            }
+            case 3: {  // a wire's inner segment
+                std::vector<CConnectLineObj*> lines;
+                for (const auto& p : d.doc.m_listLines)
+                    if (p->m_route.size() >= 4) lines.push_back(p.get());
+                if (lines.empty()) return {};
+                CConnectLineObj& line = *lines[r[1] % lines.size()];
+                const int nSegment = 2 + int(r[3] % (line.m_route.size() - 3));
+                const std::optional<std::string> selected = SelectLineAlone(line, r[2]);
+                if (!selected) return {};
+                const std::optional<QPoint> pt = PressPointOnLine(line, nSegment, 0);
+                if (!pt) return {};
+                shapedByUser.insert(EndsOf(line));
+                ptFrom = *pt;
+                text = *selected + ", drag its segment " + std::to_string(nSegment);
+                bLine = true;
+                break;
+            }
+            default: {  // a rubber band
+                const std::optional<QPoint> pt = EmptyPoint(r[1]);
+                if (!pt) return {};
+                ptFrom = *pt;
+                text = "rubber band";
+                break;
+            }
+        }
+        const QPoint ptTo = PickPoint(r[4], r[5], r[6], true);
+        const int nStep = 1 + int(r[7] % 30);
+        const std::vector<QPoint> path = PointerPath(ptFrom, ptTo, nStep);
+        const size_t nBefore = r[8] % (path.size() + 1);
+        d.Press(ptFrom);
+        for (size_t i = 0; i < nBefore; ++i) d.MoveHeld(path[i]);
+        const std::string strInterrupt = Interrupt(r[9]);
+        for (size_t i = nBefore; i < path.size(); ++i) d.MoveHeld(path[i]);
+        d.Release(ptTo);
+        StepDone done{text + " from " + PointText(ptFrom) + " to " + PointText(ptTo) + " in steps of " +
+                          std::to_string(nStep) +
+                          (strInterrupt.empty() ? "" : ", after " + std::to_string(nBefore) + " moves") +
+                          strInterrupt + ", release",
+                      Outside(ptTo)};
+        if (d.ui.messages.size() == 1 && d.ui.messages.front().strText.toStdString() == kTooManyPages)
+            done.bRefusalAllowed = true;
+        if (d.savedFile) done.breach = SavedFileBreach(*d.savedFile);
+        if (!done.breach && strInterrupt.empty() && bLine)
+            done.breach = MovedUnasked(d.doc, before, {}, "the line drag");
+        if (strInterrupt.empty()) done.snapshot = bLine ? SnapshotRule::kAnyChange : SnapshotRule::kTenUnits;
+        return done;
+    }
+
+    // A file saved during a drag, read back: every wire's end on its pin, none in its drag state.
+    static std::optional<AreaBreach> SavedFileBreach(const QByteArray& file) {
+        CDorvaDoc read{nullptr};
+        try {
+            read.LoadFileBytes(file, false);
+        } catch (const std::exception& e) {
+            return AreaBreach{"the file saved during the drag does not read back", e.what()};
+        }
+        for (size_t i = 0; i < read.m_listLines.size(); ++i)
+            if (read.m_listLines[i]->m_nFlagC)
+                return AreaBreach{"the file saved during the drag holds a wire in its drag state",
+                                  LineName(i, *read.m_listLines[i]) + ":" + RouteText(*read.m_listLines[i])};
+        if (std::optional<AreaBreach> breach = FindWireBreach(read))
+            if (breach->kind == "route end off its pin")
+                return AreaBreach{"the file saved during the drag: " + breach->kind, breach->detail};
+        return std::nullopt;
+    }
+
+    // A four-input gate placed by a click in a corner or at an edge, fed from
+    // a block placed inside, its wire cut into a connector pair on the
+    // wire's middle segment: by a click in cut/join mode (F11) or by the
+    // context menu's Separate.
+    StepDone CutBesideBlock(const R& r) {
+        const int nW = d.Width();
+        const int nH = d.Height();
+        static constexpr const char* kPlaces[] = {
+            "top left corner", "top right corner", "bottom left corner", "bottom right corner",
+            "left edge",       "right edge",       "top edge",           "bottom edge"};
+        const int nPlace = int(r[0] % 8);
+        const int nNear = int(r[1] % 12);
+        const int xAlong = 60 + int(r[2] % uint32_t(std::max(1, nW - 120)));
+        const int yAlong = 60 + int(r[2] % uint32_t(std::max(1, nH - 120)));
+        const int xLeft = nNear, xRight = nW - 1 - nNear, yTop = nNear, yBottom = nH - 1 - nNear;
+        const QPoint places[] = {{xLeft, yTop},   {xRight, yTop},   {xLeft, yBottom}, {xRight, yBottom},
+                                 {xLeft, yAlong}, {xRight, yAlong}, {xAlong, yTop},   {xAlong, yBottom}};
+        const QPoint ptGate = places[nPlace];
+        CBlockObj* pGate = d.PlaceBlock(300, ptGate);
+        if (!pGate)
+            return {"place block 300 at " + PointText(ptGate) + " (" + kPlaces[nPlace] + "): not placed"};
+        // The feeding block towards the middle of the area, 80 to 250 units away along each axis.
+        const QPoint ptGateCentre = AreaInvariantDriver::BodyCentre(*pGate);
+        const int dx = (80 + int(r[3] % 171)) * (ptGateCentre.x() < nW / 2 ? 1 : -1);
+        const int dy = (80 + int(r[4] % 171)) * (ptGateCentre.y() < nH / 2 ? 1 : -1);
+        const int nFeedType = kPlacedTypes[r[5] % std::size(kPlacedTypes)];
+        const QPoint ptFeed(
+            std::clamp(ptGateCentre.x() + (nPlace >= 6 ? dx / 3 : dx), 40, nW - 40),
+            std::clamp(ptGateCentre.y() + (nPlace == 4 || nPlace == 5 ? dy / 3 : dy), 40, nH - 40));
+        std::string text = "place block 300 at " + PointText(ptGate) + " (" + kPlaces[nPlace] + ") as " +
+                           BlockText(*pGate) + ", place block " + std::to_string(nFeedType) + " at " +
+                           PointText(ptFeed);
+        CBlockObj* pFeed = d.PlaceBlock(nFeedType, ptFeed);
+        if (!pFeed || pFeed->m_nOutputCount < 1) return {text};
+        const int nPin = int(r[6] % 4);
+        const std::optional<QPoint> ptOut = d.PinPoint(*pFeed, kFirstOutputSlot);
+        const std::optional<QPoint> ptIn = d.PinPoint(*pGate, nPin);
+        if (!ptOut || !ptIn) return {text};
+        const size_t nLines = d.doc.m_listLines.size();
+        d.Connect(*ptOut, *ptIn);
+        text += ", connect (F5) its output to input " + std::to_string(nPin) + " of the gate";
+        if (d.doc.m_listLines.size() != nLines + 1) return {text + ": no line"};
+        const CConnectLineObj& line = *d.doc.m_listLines.back();
+        const std::vector<QPoint>& route = line.m_route;
+        const QPoint ptCut = (route[route.size() / 2 - 1] + route[route.size() / 2]) / 2;
+        text += " (route" + RouteText(line) + "), ";
+        if (r[7] % 2) {
+            // The line clicked, then its context menu's Separate.
+            text += "click, right click and Separate at " + PointText(ptCut);
+            d.SelectMode();
+            d.Click(ptCut);
+            d.RightClick(ptCut);
+            d.Command(cmd::Separate);
+        } else {
+            text += "cut/join (F11) click at " + PointText(ptCut);
+            d.CutJoinMode();
+            d.Click(ptCut);
+        }
+        return {text};
+    }
+
+    // A block's sheet opened by a double click and OK'd with a new name (up
+    // to 8 characters) or a comment of one or two lines or both; the block
+    // one placed at an edge or in a corner half the time.
+    StepDone BlockSheet(const R& r) {
+        std::string text;
+        CBlockObj* pBlock = nullptr;
+        if (r[0] % 2 == 0) {
+            const int nType = kPlacedTypes[r[1] % std::size(kPlacedTypes)];
+            const QPoint pt = PickPoint(2 + r[2] % 5, r[3], r[4], false);
+            pBlock = d.PlaceBlock(nType, pt);
+            text = "place block " + std::to_string(nType) + " at " + PointText(pt) + ", ";
+        } else {
+            const std::vector<CBlockObj*> blocks = Blocks();
+            if (!blocks.empty()) pBlock = blocks[r[1] % blocks.size()];
+        }
+        if (!pBlock) return {text.empty() ? std::string() : text + "not placed"};
+        static constexpr char kNameChars[] = "ABCDEFGHKLMNPRSTUVWXYZ0123456789";
+        std::optional<QString> strName;
+        std::optional<QString> strComment;
+        const uint32_t nWhat = r[5] % 3;  // the name, the comment, both
+        if (nWhat != 1) {
+            const int nLength = r[6] % 2 ? 8 : 1 + int((r[6] / 2) % 8);
+            QString str;
+            std::mt19937 pick(r[7]);
+            for (int i = 0; i < nLength; ++i)
+                str += QLatin1Char(kNameChars[pick() % (std::size(kNameChars) - 1)]);
+            strName = str;
+        }
+        if (nWhat != 0) {
+            static const QString kFirstLines[] = {QStringLiteral("Pump"), QStringLiteral("Start the fan"),
+                                                  QStringLiteral("Level switch of tank 2")};
+            QString str = kFirstLines[r[8] % 3];
+            if (r[9] % 2) str += QStringLiteral("\nsecond line");
+            strComment = str;
+        }
+        const QPoint pt = AreaInvariantDriver::BodyCentre(*pBlock);
+        text += "double-click " + PointText(pt) + " on " + BlockText(*pBlock) + ", sheet OK with" +
+                (strName ? " the name " + Quoted(*strName) : std::string()) +
+                (strComment ? " the comment " + Quoted(*strComment) : std::string());
+        d.EditBlockAt(pt, strName, strComment);
+        return {text};
+    }
+
     AreaInvariantDriver& d;
     QSize copiedBlock{25, 40};
 };
@@ -1108,10 +1489,44 @@ std::optional<Failure> EndOfSequenceFailure(AreaInvariantDriver& d) {
     return std::nullopt;
 }
 
-Outcome RunSequence(const PageGrid& grid, const std::vector<Step>& steps) {
+// The file of a diagram with every block's and comment's drag start set to
+// where it lies: what a drag leaves there is no part of the diagram a user sees.
+QByteArray WithoutDragStarts(const QByteArray& file) {
+    CDorvaDoc doc{nullptr};
+    doc.LoadFileBytes(file, false);
+    for (const auto& p : doc.m_listObjects) p->m_ptOrigPos = p->m_ptPos;
+    for (const auto& p : doc.m_listComments) p->m_ptOrigPos = p->m_ptPos;
+    return doc.StoreFileBytes();
+}
+
+// Undo then Redo after a step gives the diagram back, byte for byte but for
+// the drag starts. A diagram ahead of its newest snapshot by edits the rules
+// take none of (arrow keys, Page Layout, moves of less than 10 units) is not
+// held to it until a snapshot catches up.
+std::optional<AreaBreach> UndoRedoBreach(AreaInvariantDriver& d, bool& bAheadByRule,
+                                         bool bStepTakesNoSnapshot) {
+    const QByteArray now = d.doc.StoreFileBytes();
+    if (d.SnapshotFile(d.UndoStore().CurrentNumber()) == now) {
+        bAheadByRule = false;
+    } else if (bAheadByRule || bStepTakesNoSnapshot) {
+        bAheadByRule = true;
+        return std::nullopt;
+    }
+    if (!d.UndoStore().CanUndo()) return std::nullopt;
+    d.Command(cmd::EditUndo);
+    d.Command(cmd::EditRedo);
+    if (const std::vector<std::string> messages = d.ui.TakeTexts(); !messages.empty())
+        return AreaBreach{"undo then redo shows a message", messages.front()};
+    const QByteArray again = d.doc.StoreFileBytes();
+    if (again == now || WithoutDragStarts(again) == WithoutDragStarts(now)) return std::nullopt;
+    return AreaBreach{"undo then redo gives another diagram", FileDifference(now, again)};
+}
+
+Outcome RunSequence(const PageGrid& grid, const std::vector<Step>& steps, Suite suite) {
     AreaInvariantDriver driver(grid.sizePage, grid.nAcross, grid.nDown);
     StepRunner runner(driver);
     Outcome outcome;
+    bool bAheadByRule = false;
     for (const Step& step : steps) {
         ++outcome.nStepsRun;
         const DiagramLayout before = LayoutOf(driver.doc);
@@ -1133,8 +1548,17 @@ Outcome RunSequence(const PageGrid& grid, const std::vector<Step>& steps) {
         std::optional<AreaBreach> breach = FindAreaBreach(driver.doc);
         if (!breach) breach = FindWireBreach(driver.doc, runner.shapedByUser);
         if (!breach) breach = FindLabelBreach(driver.doc);
+        if (!breach && suite == Suite::kLater) breach = FindCommentBreach(driver.doc);
+        if (!breach && suite == Suite::kLater)
+            breach = FindLineThroughItsBlock(driver.doc, runner.shapedByUser);
         if (!breach) breach = done.breach;
         if (!breach) breach = MissingSnapshot(driver, done.snapshot, before);
+        const bool bStepTakesNoSnapshot =
+            done.bTakesNoSnapshot ||
+            ((done.snapshot == SnapshotRule::kTenUnits || step.action == Action::kDragPlace) &&
+             !FarMove(driver.doc, before));
+        if (!breach && suite == Suite::kLater)
+            breach = UndoRedoBreach(driver, bAheadByRule, bStepTakesNoSnapshot);
         if (breach) {
             outcome.failure = Failure{strAction + ": " + breach->kind, breach->detail};
             break;
@@ -1145,15 +1569,16 @@ Outcome RunSequence(const PageGrid& grid, const std::vector<Step>& steps) {
 }
 
 // The fewest steps found, by leaving steps out one at a time, that still fail the same way.
-std::vector<Step> ShortestFailing(const PageGrid& grid, std::vector<Step> steps, const std::string& kind) {
-    steps.resize(RunSequence(grid, steps).nStepsRun);
+std::vector<Step> ShortestFailing(const PageGrid& grid, std::vector<Step> steps, const std::string& kind,
+                                  Suite suite) {
+    steps.resize(RunSequence(grid, steps, suite).nStepsRun);
     for (bool bShorter = true; bShorter;) {
         bShorter = false;
         for (size_t i = steps.size(); i-- > 0;) {
             if (i >= steps.size()) continue;
             std::vector<Step> trial = steps;
             trial.erase(trial.begin() + std::ptrdiff_t(i));
-            const Outcome outcome = RunSequence(grid, trial);
+            const Outcome outcome = RunSequence(grid, trial, suite);
             if (!outcome.failure || outcome.failure->kind != kind) continue;
             trial.resize(outcome.nStepsRun);
             steps = std::move(trial);
@@ -1174,24 +1599,24 @@ int EnvInt(const char* pszName, int nDefault) {
     return psz && *psz ? std::atoi(psz) : nDefault;
 }
 
-TEST(AreaInvariantTest, EveryEditStepKeepsEveryObjectInsideTheDrawingArea) {
+// Runs the sequences of a suite (or the one of TAMSO_AREA_SEED) and reports
+// the failing ones: per kind of failure the first few with their steps, the
+// first also cut down; the others are only counted.
+void RunSuite(Suite suite, int nDefaultSequences) {
     std::vector<uint32_t> seeds;
     if (const int nSeed = EnvInt("TAMSO_AREA_SEED", -1); nSeed >= 0) {
         seeds.push_back(uint32_t(nSeed));
     } else {
-        const int nSequences = EnvInt("TAMSO_AREA_SEQUENCES", 300);
+        const int nSequences = EnvInt("TAMSO_AREA_SEQUENCES", nDefaultSequences);
         for (int i = 0; i < nSequences; ++i) seeds.push_back(uint32_t(i));
     }
-
-    // Per kind of failure the first few sequences are reported with their
-    // steps, the first also cut down; the others are only counted.
     constexpr int kListedPerKind = 3;
     std::map<std::string, int> failuresByKind;
     for (const uint32_t nSeed : seeds) {
         const PageGrid& grid = GridOfSeed(nSeed);
-        std::vector<Step> steps = MakeSteps(nSeed);
+        std::vector<Step> steps = MakeSteps(nSeed, suite);
         LeaveOutSkippedActions(steps);
-        const Outcome outcome = RunSequence(grid, steps);
+        const Outcome outcome = RunSequence(grid, steps, suite);
         if (!outcome.failure) continue;
         const Failure& f = *outcome.failure;
         const int nSeen = failuresByKind[f.kind]++;
@@ -1201,7 +1626,7 @@ TEST(AreaInvariantTest, EveryEditStepKeepsEveryObjectInsideTheDrawingArea) {
                << GridText(grid) << ", after step " << outcome.log.size() << ": " << f.detail << "\n steps:\n"
                << NumberedSteps(outcome.log);
         if (nSeen == 0) {
-            const Outcome shortest = RunSequence(grid, ShortestFailing(grid, steps, f.kind));
+            const Outcome shortest = RunSequence(grid, ShortestFailing(grid, steps, f.kind, suite), suite);
             report << " the same failure in " << shortest.log.size()
                    << " steps: " << (shortest.failure ? shortest.failure->detail : std::string()) << "\n"
                    << NumberedSteps(shortest.log);
@@ -1211,6 +1636,19 @@ TEST(AreaInvariantTest, EveryEditStepKeepsEveryObjectInsideTheDrawingArea) {
     std::ostringstream summary;
     for (const auto& [kind, nCount] : failuresByKind) summary << "  " << nCount << " x " << kind << "\n";
     EXPECT_TRUE(failuresByKind.empty()) << "failing sequences of " << seeds.size() << ":\n" << summary.str();
+}
+
+TEST(AreaInvariantTest, EveryEditStepKeepsEveryObjectInsideTheDrawingArea) { RunSuite(Suite::kFirst, 300); }
+
+// Drags in pointer steps of 1 to 30 units (a segment follows the pointer
+// from the press on), commands and the view losing the keyboard during
+// drags (a file saved then holds every wire's end on its pin), connector
+// pairs cut beside blocks at the edges and in the corners, block sheets
+// naming and commenting blocks at the edges: after every step also every
+// block's comment inside, no line through a block it joins, and Undo then
+// Redo gives the diagram back.
+TEST(AreaInvariantTest, DISABLED_DragsInStepsCommandsDuringDragsPairsAndSheetsKeepEveryRule) {
+    RunSuite(Suite::kLater, 120);
 }
 
 // The shortest sequences the random test found, one per fault, on one page

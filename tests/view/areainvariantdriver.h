@@ -1,21 +1,29 @@
 #pragma once
 
-// A headless editor over one function block diagram, driven as a user drives
-// it: presses, moves and releases of both mouse buttons, keys (the function
-// keys reach the view's commands through its queue), the menu commands, the
-// comment sheet and the Page Layout dialog answered by script, a clipboard in
-// memory; and the undo store's snapshot files read back.
+// A diagram view (offscreen) over one function block diagram, driven as a
+// user drives it: presses, moves and releases of both mouse buttons as the
+// view passes them to its editor, keys pressed in the view (the function keys
+// reach its commands through its queue), the menu commands offered to the
+// view as the frame offers them, the view losing the keyboard, the comment
+// sheet, the block sheet, Go To Block and the Page Layout dialog answered by
+// script, a clipboard in memory; and the undo store's snapshot files read back.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPoint>
 #include <QSize>
 #include <QString>
-#include <deque>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/scripteduiservices.h"
 #include "arearule.h"
@@ -27,7 +35,11 @@
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
 #include "model/undostore.h"
+#include "pages/allpropertysheet.h"
+#include "pages/blockpropertiesui.h"
+#include "pages/comment.h"
 #include "platform/commandids.h"
+#include "view/dorvaview.h"
 #include "view/inscommentsdata.h"
 #include "view/pagelayoutdata.h"
 #include "view/vieweditops.h"
@@ -60,17 +72,9 @@ inline const char* DragEndText(DragEnd end) {
     return "";
 }
 
-class AreaInvariantDriver {
-public:
-    // The window: the function keys' commands wait in its queue as in the view.
-    class Host : public FakeViewHost {
-    public:
-        void PostViewCommand(int nId) override { queued.push_back(nId); }
-        std::deque<int> queued;
-    };
-
-    // A diagram of nAcross x nDown pages of the size.
-    AreaInvariantDriver(QSize sizePage, int nAcross, int nDown) : editor(doc, host), ops(editor, host, ui) {
+// The project the driver opens, set up before its view is made.
+struct DriverProject {
+    DriverProject(QSize sizePage, int nAcross, int nDown) {
         TestApplication();
         RegisterBlockLibrary();
         BuildBlockNameTable(false);
@@ -80,8 +84,20 @@ public:
         doc.m_nPageLayout[0] = nAcross;
         doc.m_nPageLayout[1] = nDown;
         doc.m_rcExtent = {0, 0, nAcross * sizePage.width(), nDown * sizePage.height()};
-        editor.SetOperations(&ops);
-        editor.OnInitialUpdate();
+    }
+    CDorvaDoc doc{nullptr};
+};
+
+class AreaInvariantDriver : public DriverProject {
+public:
+    // A diagram of nAcross x nDown pages of the size in its diagram view,
+    // with Block Properties installed as the editor installs them.
+    AreaInvariantDriver(QSize sizePage, int nAcross, int nDown)
+        : DriverProject(sizePage, nAcross, nDown),
+          view(doc),
+          editor(view.Editor()),
+          ops(InstallEditing()),
+          props(*CBlockPropertiesUi::Install(view, BlockSheetServices())) {
         ops.SetDiagramClipboard(&clip);
         ops.SetCommentSheetRunner([this](CInsCommentsData& data) {
             data.OnInitDialog();
@@ -96,6 +112,23 @@ public:
             bool bCancel = false;
             return data.OnOK(doc, ui, &bCancel);
         });
+        view.m_pfnPalettePick = [this] { return std::pair<int, int>(1, nPickedType); };
+        // Go To Block chooses the block of the number set last (none: Cancel).
+        ops.SetSelectBlockRunner([this] { return nGoToNumber; });
+        // The block sheet: the name and the comment typed into their edits, then OK.
+        props.m_pfnRunModal = [this](CAllPropertySheet& sheet) {
+            sheet.OnInitDialog();
+            if (CParamPage* pType = sheet.TypePageWidget();
+                pType && strSheetName && pType->Control(kNameEdit))
+                pType->SetText(kNameEdit, *strSheetName);
+            // The comment is typed on its own tab, which fills its edit when it is opened.
+            if (CComment* pComment = sheet.CommentPage(); pComment && strSheetComment) {
+                sheet.Tabs()->setCurrentWidget(pComment);
+                pComment->TextEdit()->setPlainText(*strSheetComment);
+            }
+            sheet.accept();
+            return sheet.result() == QDialog::Accepted;
+        };
         // The first snapshot is the diagram as it was opened, as for a file.
         doc.TakeUndoSnapshot();
         firstFile = doc.StoreFileBytes();
@@ -105,6 +138,7 @@ public:
     int Height() const { return doc.m_rcExtent.bottom - doc.m_rcExtent.top; }
 
     // ---- The mouse and the keys
+    // The mouse reaches the editor as the view passes it, in document points.
     void Press(QPoint pt, bool bCtrl = false) {
         editor.OnLButtonDown(pt, MouseKeys{true, bCtrl});
         RunQueuedCommands();
@@ -126,6 +160,12 @@ public:
         RunQueuedCommands();
     }
     void RightRelease(QPoint pt) {
+        editor.OnRButtonUp(pt, MouseKeys{});
+        RunQueuedCommands();
+    }
+    // A click of the right button alone, as before a context menu.
+    void RightClick(QPoint pt) {
+        editor.OnRButtonDown(pt, MouseKeys{});
         editor.OnRButtonUp(pt, MouseKeys{});
         RunQueuedCommands();
     }
@@ -174,18 +214,39 @@ public:
         for (int i = 1; i <= nSteps; ++i) MoveHeld(ptFrom + (ptTo - ptFrom) * i / nSteps);
         EndDrag(ptTo, end);
     }
+    // A key pressed in the view.
     void Key(int nKey) {
-        editor.OnKeyDown(nKey, false);
+        QKeyEvent event(QEvent::KeyPress, nKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &event);
         RunQueuedCommands();
     }
+    // A command of the menu, a shortcut or the toolbar: the frame offers it
+    // to the view first; of those the view leaves, the driver does Save as
+    // the application does, into a file of its own.
     void Command(int nId) {
-        ops.OnCommand(nId);
+        if (!view.OnCommand(nId) && nId == cmd::FileSave) {
+            savedFile.reset();
+            if (doc.DoSave(saveDir.filePath(QStringLiteral("saved.vfb")), true)) {
+                QFile file(saveDir.filePath(QStringLiteral("saved.vfb")));
+                if (file.open(QIODevice::ReadOnly)) savedFile = file.readAll();
+            }
+        }
+        RunQueuedCommands();
+    }
+    // The view loses the keyboard, as when a dialog or a menu opens over it.
+    void FocusLost() {
+        QFocusEvent event(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(&view, &event);
         RunQueuedCommands();
     }
 
     // ---- Modes, as the keys and the palette set them
     void SelectMode() { Key(Qt::Key_Escape); }
-    void PlaceMode(int nType) { editor.OnToolChanged(1, nType); }
+    // A pick in the block palette: the frame's tool command with the picked type.
+    void PlaceMode(int nType) {
+        nPickedType = nType;
+        Command(cmd::ToolChanged);
+    }
     void CommentMode() {
         if (editor.m_nEditMode != MODE_INSERT_COMMENT) Key(Qt::Key_F9);
     }
@@ -224,6 +285,14 @@ public:
     }
 
     // ---- Dialogs
+    // A double click on the block opens its sheet; the name (when given and
+    // the sheet has a name edit) and the comment (when given) are typed, then OK.
+    void EditBlockAt(QPoint pt, std::optional<QString> strName, std::optional<QString> strComment) {
+        strSheetName = std::move(strName);
+        strSheetComment = std::move(strComment);
+        SelectMode();
+        DoubleClick(pt);
+    }
     // The comment sheet types the text and presses OK.
     void EditCommentAt(QPoint pt, const QString& strText) {
         strSheetText = strText;
@@ -258,30 +327,40 @@ public:
         return file.readAll();
     }
 
-    CDorvaDoc doc{nullptr};
-    // The file of the diagram as the driver opened it.
-    QByteArray firstFile;
-    Host host;
     ScriptedUiServices ui;
     MemoryClipboard clip;
-    CViewEditor editor;
-    CViewEditOps ops;
+    CDorvaView view;
+    CViewEditor& editor;
+    CViewEditOps& ops;
+    CBlockPropertiesUi& props;
+    // The file of the diagram as the driver opened it.
+    QByteArray firstFile;
+    // The block number Go To Block chooses; -1 cancels.
+    int nGoToNumber = -1;
+    // The file the last Save wrote; none when it wrote none.
+    std::optional<QByteArray> savedFile;
 
 private:
-    // The view runs its queued commands when the input event that posted them is done.
-    void RunQueuedCommands() {
-        while (!host.queued.empty()) {
-            const int nId = host.queued.front();
-            host.queued.pop_front();
-            // The view handles Connect itself; the other commands are the features'.
-            if (nId == cmd::Connect)
-                editor.OnConnect();
-            else
-                ops.OnCommand(nId);
-        }
-    }
+    // The name edit of a block's type page.
+    static constexpr int kNameEdit = 1266;
 
+    CViewEditOps& InstallEditing() {
+        view.SetUiServices(&ui);
+        return *view.EditOps();
+    }
+    BlockPropertiesServices BlockSheetServices() {
+        BlockPropertiesServices services;
+        services.services.pUi = &ui;
+        return services;
+    }
+    // The view runs the commands it posted once the input event that posted them is done.
+    void RunQueuedCommands() { QCoreApplication::sendPostedEvents(); }
+
+    QTemporaryDir saveDir;
+    int nPickedType = 0;
     QString strSheetText;
+    std::optional<QString> strSheetName;
+    std::optional<QString> strSheetComment;
     int nLayoutAcross = 1;
     int nLayoutDown = 1;
 };

@@ -1,12 +1,14 @@
 #pragma once
 
 // The one rule of what lies inside the drawing area, written apart from the
-// production code's own checks: the objects, and the labels drawn above the
-// blocks.
+// production code's own checks: the objects, and the labels and comments
+// drawn above the blocks.
 
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -146,6 +148,42 @@ inline std::optional<AreaBreach> FindLabelBreach(const CDorvaDoc& doc) {
           << " drawn at (" << nLeft << "," << nTop << ") size " << nTextWidth << "x12 in the area " << nW
           << "x" << nH;
         return AreaBreach{std::string("label past the ") + pszEdge + " edge", s.str()};
+    }
+    return std::nullopt;
+}
+
+// The first block whose comment, drawn above it, does not lie inside the
+// drawing area. A block shows its comment from its left edge, 6 wide a
+// character of its longest line, each line 12 high: the last line 24 above
+// the block's top, each earlier line (the text breaks at "\r\n") 12 higher.
+inline std::optional<AreaBreach> FindCommentBreach(const CDorvaDoc& doc) {
+    const int nW = doc.m_rcExtent.right - doc.m_rcExtent.left;
+    const int nH = doc.m_rcExtent.bottom - doc.m_rcExtent.top;
+    for (const auto& p : doc.m_listObjects) {
+        const CBlockObj& b = *p;
+        if (!b.m_bShowComment || b.m_strComment.isEmpty()) continue;
+        const QStringList lines = b.m_strComment.split(QStringLiteral("\r\n"));
+        qsizetype nLongest = 0;
+        for (const QString& line : lines) nLongest = std::max(nLongest, line.size());
+        const int nLeft = b.m_ptPos.x();
+        const int nRight = nLeft + 6 * int(nLongest);
+        const int nTop = b.m_ptPos.y() - 24 - 12 * int(lines.size() - 1);
+        const int nBottom = b.m_ptPos.y() - 12;
+        const char* pszEdge = nLeft < 0      ? "left"
+                              : nTop < 0     ? "top"
+                              : nRight > nW  ? "right"
+                              : nBottom > nH ? "bottom"
+                                             : nullptr;
+        if (!pszEdge) continue;
+        QString strText = b.m_strComment;
+        strText.replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n"));
+        strText.replace(QStringLiteral("\n"), QStringLiteral("\\n"));
+        std::ostringstream s;
+        s << "comment \"" << strText.toStdString() << "\" (" << lines.size() << " lines) of block "
+          << b.m_nType << " #" << b.m_nNumber << " at (" << b.m_ptPos.x() << "," << b.m_ptPos.y()
+          << ") drawn at (" << nLeft << "," << nTop << ")-(" << nRight << "," << nBottom << ") in the area "
+          << nW << "x" << nH;
+        return AreaBreach{std::string("block comment past the ") + pszEdge + " edge", s.str()};
     }
     return std::nullopt;
 }

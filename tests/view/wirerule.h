@@ -2,7 +2,8 @@
 
 // The rules of a wire at its two blocks, written apart from the production
 // code's own routing: its route begins and ends at the centres of its two
-// pins, and runs over no other pin of those two blocks.
+// pins, and runs over no other pin and through the body of neither of those
+// two blocks.
 
 #include <QPoint>
 #include <algorithm>
@@ -148,6 +149,41 @@ inline std::optional<AreaBreach> FindWireBreach(const CDorvaDoc& doc,
                       << "); route" << RouteText(line);
                     return AreaBreach{"route over another pin of its block", s.str()};
                 }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The first line with a segment through the body of one of the two blocks it
+// joins: through the open rectangle (x, x + width) x (y, y + height). Lines
+// the user shaped and lines between blocks laid on each other are not held
+// to it, as for the pins.
+inline std::optional<AreaBreach> FindLineThroughItsBlock(const CDorvaDoc& doc,
+                                                         const std::set<LineEnds>& shapedByUser = {}) {
+    for (size_t i = 0; i < doc.m_listLines.size(); ++i) {
+        const CConnectLineObj& line = *doc.m_listLines[i];
+        if (!line.m_pSrc || !line.m_pDst || PinAreasOverlap(*line.m_pSrc, *line.m_pDst) ||
+            shapedByUser.count(EndsOf(line)))
+            continue;
+        for (const CBlockObj* pBlock : {line.m_pSrc, line.m_pDst}) {
+            const int nLeft = pBlock->m_ptPos.x(), nTop = pBlock->m_ptPos.y();
+            const int nRight = nLeft + pBlock->m_nWidth, nBottom = nTop + pBlock->m_nHeight;
+            for (size_t k = 1; k < line.m_route.size(); ++k) {
+                const QPoint a = line.m_route[k - 1], b = line.m_route[k];
+                const bool bThrough =
+                    a.x() == b.x() ? nLeft < a.x() && a.x() < nRight && std::max(a.y(), b.y()) > nTop &&
+                                         std::min(a.y(), b.y()) < nBottom
+                    : a.y() == b.y() ? nTop < a.y() && a.y() < nBottom && std::max(a.x(), b.x()) > nLeft &&
+                                           std::min(a.x(), b.x()) < nRight
+                                     : false;
+                if (!bThrough) continue;
+                std::ostringstream s;
+                s << LineName(i, line) << ": segment " << k << " (" << a.x() << "," << a.y() << ")-(" << b.x()
+                  << "," << b.y() << ") runs through block " << pBlock->m_nType << " #" << pBlock->m_nNumber
+                  << " at (" << nLeft << "," << nTop << ") size " << pBlock->m_nWidth << "x"
+                  << pBlock->m_nHeight << "; route" << RouteText(line);
+                return AreaBreach{"line through the body of a block it joins", s.str()};
             }
         }
     }
