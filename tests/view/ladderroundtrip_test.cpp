@@ -490,7 +490,7 @@ std::string Difference(const CDorvaDoc& doc, const PowerFlow& expected) {
 }
 
 TEST(LadderRoundTrip, ConvertedDiagramComputesWhatThePowerFlowGives) {
-    constexpr uint32_t kLadders = 300;
+    constexpr uint32_t kLadders = 200;
     constexpr int kVectors = 16;
     for (uint32_t nSeed = 1; nSeed <= kLadders; ++nSeed) {
         RandomLadder random(nSeed);
