@@ -559,11 +559,10 @@ TEST(LadderRoundTrip, AnalogInputBeyondACutLineIsWired) {
 }
 
 // A damaged ladder (a contact into an analog input, which connecting
-// refuses) whose converted line must be cut (from the flag M1 past the flag
-// M2 below it): the pair cannot be made whole,
-// and the conversion names the input it would leave open instead of passing
-// as complete.
-TEST(LadderRoundTrip, AnInputLeftOpenStopsTheConversion) {
+// refuses) whose converted line crosses the flag M2 below M1: no pair can
+// carry that line, so the separation leaves it whole instead of leaving the
+// input open behind a half-wired pair.
+TEST(LadderRoundTrip, ALineNoPairCanCarryStaysWhole) {
     LadderBuilder ladder;
     ladder.Element(703, 21000, 1316, QPoint(80, 40));
     ladder.Element(703, 21001, 1317, QPoint(80, 120));
@@ -573,9 +572,11 @@ TEST(LadderRoundTrip, AnInputLeftOpenStopsTheConversion) {
     ladder.Line(kRail, 12000), ladder.Line(12000, 9000, 0);
     ConnectFixture fbd;
     QString strError;
-    EXPECT_FALSE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError));
-    EXPECT_EQ(strError.toStdString(),
-              "Input 1 of B0 could not be wired: the function block diagram is not complete.");
+    ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << strError.toStdString();
+    EXPECT_EQ(OpenInput(fbd.doc), "");
+    const CBlockObj* pBlock = fbd.doc.FindObjectByNumber(9000);
+    ASSERT_TRUE(pBlock);
+    EXPECT_EQ(pBlock->m_nSource[0], 1316) << "the line from the flag M1 is kept whole";
 }
 
 }  // namespace
