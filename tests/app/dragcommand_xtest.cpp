@@ -22,14 +22,6 @@ namespace {
 // An AND with four inputs and one output.
 constexpr int kAnd = 300;
 
-std::string PointText(QPoint pt) { return "(" + std::to_string(pt.x()) + "," + std::to_string(pt.y()) + ")"; }
-
-std::string RouteText(const std::vector<QPoint>& route) {
-    std::string text;
-    for (const QPoint& pt : route) text += PointText(pt) + " ";
-    return text;
-}
-
 class XDragCommand : public XProjectEditor {
 protected:
     // Two ANDs wired from the first's output into the second's input 0, in select mode.

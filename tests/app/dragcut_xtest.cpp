@@ -19,14 +19,6 @@ namespace {
 // An AND with four inputs and one output.
 constexpr int kAnd = 300;
 
-std::string PointText(QPoint pt) { return "(" + std::to_string(pt.x()) + "," + std::to_string(pt.y()) + ")"; }
-
-std::string RouteText(const std::vector<QPoint>& route) {
-    std::string text;
-    for (const QPoint& pt : route) text += PointText(pt) + " ";
-    return text;
-}
-
 using XDragCut = XProjectEditor;
 
 TEST_F(XDragCut, AWireEndDraggedOffItsPinAndCutShortByEscGoesBack) {

@@ -8,6 +8,8 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
@@ -15,6 +17,17 @@
 #include "platform/commandids.h"
 #include "view/dorvaview.h"
 #include "xeditorfixture.h"
+
+// A point and a route as a failure message shows them.
+inline std::string PointText(QPoint pt) {
+    return "(" + std::to_string(pt.x()) + "," + std::to_string(pt.y()) + ")";
+}
+
+inline std::string RouteText(const std::vector<QPoint>& route) {
+    std::string text;
+    for (const QPoint& pt : route) text += PointText(pt) + " ";
+    return text;
+}
 
 class XProjectEditor : public XEditor {
 protected:

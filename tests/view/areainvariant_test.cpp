@@ -1588,8 +1588,8 @@ Outcome RunSequence(const PageGrid& grid, const std::vector<Step>& steps, Suite 
         if (!breach) breach = FindLabelBreach(driver.doc);
         if (!breach && suite == Suite::kLater) breach = FindCommentBreach(driver.doc);
         if (!breach && suite == Suite::kLater)
-            breach = FindLineThroughItsBlock(driver.doc, NotHeldToTheBodies(driver.doc, runner.shapedByUser,
-                                                                            linesBefore));
+            breach = FindLineThroughItsBlock(
+                driver.doc, NotHeldToTheBodies(driver.doc, runner.shapedByUser, linesBefore));
         if (!breach) breach = done.breach;
         if (!breach) breach = MissingSnapshot(driver, done.snapshot, before);
         const bool bStepTakesNoSnapshot =
