@@ -12,6 +12,7 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "view/crossingindex.h"
+#include "view/drawnroute.h"
 #include "view/lineindex.h"
 #include "view/linepointindex.h"
 #include "view/pairresolution.h"
@@ -475,9 +476,7 @@ void CViewEditOps::ReattachLineEnd(QPoint pt, CBlockObj* pNew, int nNewPin) {
     if (bLadder && pRail && (pNew == pRail || pFixed == pRail)) {
         pLine->m_route = {pLine->m_ptStart, pLine->m_ptEnd};
     } else {
-        const int m = (pLine->m_ptStart.x() + pLine->m_ptEnd.x()) / 2;
-        pLine->m_route = {pLine->m_ptStart, QPoint(m, pLine->m_ptStart.y()), QPoint(m, pLine->m_ptEnd.y()),
-                          pLine->m_ptEnd};
+        pLine->m_route = FourPointRoute(pLine->m_ptStart, pLine->m_ptEnd);
     }
     RerouteLineEnds(*pLine);
     LinkLinePins(*pLine);

@@ -13,6 +13,7 @@
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
 #include "view/crossingindex.h"
+#include "view/drawnroute.h"
 #include "view/moveroom.h"
 #include "view/pairresolution.h"
 #include "view/segmentrect.h"
@@ -60,9 +61,6 @@ std::optional<QPoint> PinCentre(const CBlockObj& block, int nPin) {
     if (!block.GetPinRect(rc, nPin, 5)) return std::nullopt;
     return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
 }
-
-// Route style of MoveLineEnd for the end at a pin: 2 enters an input, 1 leaves an output.
-int EndStyle(int nPin) { return nPin >= kFirstOutputSlot ? 1 : 2; }
 
 // A spot on or beyond the edges of the diagram is taken.
 bool IsBeyondEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
@@ -157,10 +155,9 @@ std::vector<QPoint> RouteAsDrawn(CDorvaDoc& doc, QPoint ptFirst, int nFirstPin, 
     line.m_ptEnd = ptSecond;
     line.m_nSrcPin = nFirstPin;
     line.m_nDstPin = nSecondPin;
-    const int m = (ptFirst.x() + ptSecond.x()) / 2;
-    line.m_route = {ptFirst, QPoint(m, ptFirst.y()), QPoint(m, ptSecond.y()), ptSecond};
-    doc.MoveLineEnd(&line, ptFirst.x(), ptFirst.y(), 1, EndStyle(nFirstPin));
-    doc.MoveLineEnd(&line, ptSecond.x(), ptSecond.y(), 0, EndStyle(nSecondPin));
+    line.m_route = FourPointRoute(ptFirst, ptSecond);
+    doc.MoveLineEnd(&line, ptFirst.x(), ptFirst.y(), 1, LineEndStyle(nFirstPin));
+    doc.MoveLineEnd(&line, ptSecond.x(), ptSecond.y(), 0, LineEndStyle(nSecondPin));
     return line.m_route;
 }
 

@@ -22,6 +22,7 @@
 #include "model/widget.h"
 #include "platform/archive.h"
 #include "platform/uiservices.h"
+#include "view/drawnroute.h"
 #include "view/moveroom.h"
 #include "view/pairresolution.h"
 #include "view/vieweditops.h"
@@ -628,8 +629,7 @@ void CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
             line.m_nDstNumber = pDst->m_nNumber;
             line.m_ptStart = ptStart;
             line.m_ptEnd = ptEnd;
-            const int xMid = (ptStart.x() + ptEnd.x()) / 2;
-            line.m_route = {ptStart, QPoint(xMid, ptStart.y()), QPoint(xMid, ptEnd.y()), ptEnd};
+            line.m_route = FourPointRoute(ptStart, ptEnd);
             for (const QPoint& pt : line.m_route) extendCorner(pt);
             LinkLinePins(line);
             CConnectLineObj* pAdded = doc.AddLine(std::move(pLine));

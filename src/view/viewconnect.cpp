@@ -6,6 +6,7 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "view/drawnroute.h"
 #include "view/pairresolution.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
@@ -29,15 +30,6 @@ bool PinCentre(const CDorvaDoc& doc, const CBlockObj* pBlock, int nPin, QPoint& 
     if (!doc.GetObjectPinRect(rc, pBlock, nPin)) return false;
     pt = QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
     return true;
-}
-
-// Route style of MoveLineEnd for the end at a pin: 2 enters an input, 1 leaves an output.
-int EndStyle(int nPin) { return IsOutputPin(nPin) ? 1 : 2; }
-
-// The four-point route through the vertical halfway between the ends.
-std::vector<QPoint> FourPointRoute(QPoint a, QPoint b) {
-    const int m = (a.x() + b.x()) / 2;
-    return {a, QPoint(m, a.y()), QPoint(m, b.y()), b};
 }
 
 void ClearJunctions(CConnectLineObj& line) {
@@ -126,9 +118,9 @@ bool CViewEditOps::IsLiveBlock(const CBlockObj* pBlock) const {
 void CViewEditOps::RerouteLineEnds(CConnectLineObj& line) {
     const CBlockObj* pRail = m_editor.PowerRail();
     if (!pRail || line.m_pSrc != pRail)
-        Doc().MoveLineEnd(&line, line.m_ptStart.x(), line.m_ptStart.y(), 1, EndStyle(line.m_nSrcPin));
+        Doc().MoveLineEnd(&line, line.m_ptStart.x(), line.m_ptStart.y(), 1, LineEndStyle(line.m_nSrcPin));
     if (!pRail || line.m_pDst != pRail)
-        Doc().MoveLineEnd(&line, line.m_ptEnd.x(), line.m_ptEnd.y(), 0, EndStyle(line.m_nDstPin));
+        Doc().MoveLineEnd(&line, line.m_ptEnd.x(), line.m_ptEnd.y(), 0, LineEndStyle(line.m_nDstPin));
 }
 
 CConnectLineObj* CViewEditOps::AppendDrawnLine() {
@@ -157,8 +149,8 @@ CConnectLineObj* CViewEditOps::CreateLineBetweenPins(QPoint pt1, CBlockObj* pBlo
     pNew->m_nDstNumber = pBlock2->m_nNumber;
     pNew->m_route = FourPointRoute(pt1, pt2);
     CConnectLineObj* pLine = Doc().AddLine(std::move(pNew));
-    Doc().MoveLineEnd(pLine, pt1.x(), pt1.y(), 1, EndStyle(nPin1));
-    Doc().MoveLineEnd(pLine, pt2.x(), pt2.y(), 0, EndStyle(nPin2));
+    Doc().MoveLineEnd(pLine, pt1.x(), pt1.y(), 1, LineEndStyle(nPin1));
+    Doc().MoveLineEnd(pLine, pt2.x(), pt2.y(), 0, LineEndStyle(nPin2));
     LinkLinePins(*pLine);
     ClearJunctions(*pLine);
     if (CountLinesAtPin(pBlock1, nPin1) > 1)
