@@ -60,7 +60,6 @@ void ReopenPin(CBlockObj* pBlock, int nPin) {
 
 void CViewEditOps::OnCutJoinMode() {
     CViewEditor& editor = Editor();
-    editor.EndDrag();
     if (editor.m_nEditMode == MODE_CUT_JOIN) {
         editor.m_nEditMode = MODE_SELECT;
     } else {

@@ -24,6 +24,7 @@
 #include "model/widget.h"
 #include "view/ladconvertblockcount.h"
 #include "view/ladlineindex.h"
+#include "view/pairresolution.h"
 #include "view/restoreonexit.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
@@ -1121,7 +1122,7 @@ bool CLadConverter::EveryInputWired(const std::unordered_set<int>& ladderConnect
             // A pair the ladder held as it was is the ladder's own; one the rebuild cut must be whole.
             if (bWhole && pSource->IsKindOfClass("CBlockFemale") &&
                 !ladderConnectors.count(pSource->m_nNumber))
-                bWhole = wired.count({m_doc.FindObjectByNumber(pSource->m_nNumber - 2000), 0}) != 0;
+                bWhole = IsPairWhole(m_doc, *pSource);
             if (bWhole) continue;
             m_strError = m_ops.Text(kStrLadConvertInputOpen, LadConvertInputOpenEnglishText())
                              .arg(i + 1)

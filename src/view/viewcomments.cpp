@@ -35,7 +35,6 @@ std::optional<QPoint> EditedCommentPlace(const CDorvaDoc& doc, QPoint ptPos, QSi
 
 void CViewEditOps::OnInsertComments() {
     CViewEditor& editor = Editor();
-    editor.EndDrag();
     if (editor.m_nEditMode == MODE_INSERT_COMMENT) {
         editor.m_nEditMode = MODE_SELECT;
         return;

@@ -46,18 +46,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(EscapeToSelectMode());
     }
 
-    // A click on the wire's middle segment selects it alone.
-    void SelectWireByX() {
-        const std::vector<QPoint>& route = pLine->m_route;
-        ASSERT_GE(route.size(), 3u);
-        ASSERT_TRUE(
-            ClickByX(Viewport(), ToViewport((route[route.size() / 2 - 1] + route[route.size() / 2]) / 2)));
-        ASSERT_TRUE(WaitFor([&] {
-            return pView->Editor().SelectedLines() == std::vector<CConnectLineObj*>{pLine};
-        })) << "the click does not select the wire";
-        Settle();
-    }
-
     // The wire's end pressed on its pin and dragged, at a hand's pace, to
     // empty space; the left button stays down.
     void DragEndByX() {
@@ -110,7 +98,7 @@ TEST_F(XDragCommand, ACommandByItsKeyDuringAWireEndDragPutsTheEndBackFirst) {
             QFile::remove(strPath);
             ui.saveAnswers.push_back(strPath);
         }
-        ASSERT_NO_FATAL_FAILURE(SelectWireByX());
+        ASSERT_NO_FATAL_FAILURE(SelectWireByX(*pLine));
         ASSERT_NO_FATAL_FAILURE(DragEndByX());
 
         KeyByX(command.key, XK_Control_L);
@@ -141,7 +129,7 @@ TEST_F(XDragCommand, ACommandByItsKeyDuringAWireEndDragPutsTheEndBackFirst) {
 // while the dialog is shown, and the dialog is closed.
 TEST_F(XDragCommand, GoToWithItsDialogDuringAWireEndDragPutsTheEndBackFirst) {
     ASSERT_NO_FATAL_FAILURE(TwoWiredBlocks());
-    ASSERT_NO_FATAL_FAILURE(SelectWireByX());
+    ASSERT_NO_FATAL_FAILURE(SelectWireByX(*pLine));
     ASSERT_NO_FATAL_FAILURE(DragEndByX());
 
     QTimer watch;
@@ -167,7 +155,7 @@ TEST_F(XDragCommand, GoToWithItsDialogDuringAWireEndDragPutsTheEndBackFirst) {
 // button's release, and Esc closes it.
 TEST_F(XDragCommand, AMenuOpenedDuringAWireEndDragPutsTheEndBackFirst) {
     ASSERT_NO_FATAL_FAILURE(TwoWiredBlocks());
-    ASSERT_NO_FATAL_FAILURE(SelectWireByX());
+    ASSERT_NO_FATAL_FAILURE(SelectWireByX(*pLine));
     ASSERT_NO_FATAL_FAILURE(DragEndByX());
 
     KeyByX(XK_e, XK_Alt_L);

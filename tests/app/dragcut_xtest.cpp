@@ -30,15 +30,8 @@ TEST_F(XDragCut, AWireEndDraggedOffItsPinAndCutShortByEscGoesBack) {
     CConnectLineObj* pLine = ConnectByX(*pDriver, *pDriven, 0);
     ASSERT_NE(pLine, nullptr);
     ASSERT_NO_FATAL_FAILURE(EscapeToSelectMode());
+    ASSERT_NO_FATAL_FAILURE(SelectWireByX(*pLine));
     const std::vector<QPoint>& route = pLine->m_route;
-    ASSERT_GE(route.size(), 3u);
-    // A click on the wire's middle segment selects it.
-    ASSERT_TRUE(
-        ClickByX(Viewport(), ToViewport((route[route.size() / 2 - 1] + route[route.size() / 2]) / 2)));
-    ASSERT_TRUE(WaitFor([&] {
-        return pView->Editor().SelectedLines() == std::vector<CConnectLineObj*>{pLine};
-    })) << "the click does not select the wire";
-    Settle();
 
     // The end pressed on its pin and dragged, at a hand's pace, to empty space.
     const QPoint ptPin = PinPoint(*pDriven, 0);

@@ -118,6 +118,18 @@ protected:
         Settle();
     }
 
+    // A click on a wire's middle segment selects it alone.
+    void SelectWireByX(CConnectLineObj& line) {
+        const std::vector<QPoint>& route = line.m_route;
+        ASSERT_GE(route.size(), 3u);
+        ASSERT_TRUE(
+            ClickByX(Viewport(), ToViewport((route[route.size() / 2 - 1] + route[route.size() / 2]) / 2)));
+        ASSERT_TRUE(WaitFor([&] {
+            return pView->Editor().SelectedLines() == std::vector<CConnectLineObj*>{&line};
+        })) << "the click does not select the wire";
+        Settle();
+    }
+
     void TearDown() override {
         if (editor)
             for (CProjectWindow* pWindow : editor->App().ProjectWindows())
