@@ -126,17 +126,11 @@ void CBlockAnalog::CompareOnOff(const ViewContext& view, int nOn, int nOff) {
 
 int CBlockAnalog::ActualOfDrivingAnalog(const ViewContext& view) const {
     const CDorvaDoc& doc = *view.pDoc;
-    const CBlockObj* s = view.FindObject(m_nSource[0]);
+    const CBlockObj* s = InputSource(view, 0);
     // Each step moves to another driver; more steps than objects means the walk has no analog block.
     for (size_t nSteps = 0; s && nSteps <= doc.m_listObjects.size(); ++nSteps) {
         if (const auto* pAnalog = dynamic_cast<const CBlockAnalog*>(s)) return pAnalog->m_nActual;
-        if (s->IsKindOfClass("CBlockFemale")) {
-            const int64_t nMale = int64_t(s->m_nNumber) - 2000;
-            const CBlockObj* pMale = nMale >= INT32_MIN ? view.FindObject(int(nMale)) : nullptr;
-            s = pMale ? view.FindObject(pMale->m_nSource[0]) : nullptr;
-        } else {
-            s = view.FindObject(s->m_nSource[0]);
-        }
+        s = s->InputSource(view, 0);
     }
     return 0;
 }
@@ -245,7 +239,7 @@ bool CBlockAnalog::Simulate(const ViewContext& view) {
 }
 
 void CBlockAnalog::OnEnterSimulation(const ViewContext& view) {
-    auto isOpen = [&](int nSlot) { return !view.pDoc || !view.pDoc->FindObjectByNumber(m_nSource[nSlot]); };
+    auto isOpen = [&](int nSlot) { return !view.pDoc || !InputSource(view, nSlot); };
     switch (m_nType) {
         case 815:
         case 816:

@@ -277,7 +277,7 @@ bool CBlockTHTRG::Simulate(const ViewContext& view) {
     if (!m_nGateStarted || GateTimePassed(view)) {
         if (m_nGateStarted && view.pDoc) {
             // A frequency input delivers its simulated frequency over the gate.
-            const CBlockObj* pSource = view.FindObject(m_nSource[kFre]);
+            const CBlockObj* pSource = InputSource(view, kFre);
             if (pSource && pSource->IsKindOfClass("CBlockIn") && pSource->m_nPar25 == SIM_INPUT_FREQUENCY)
                 m_nPulseCounter = TruncToInt(GateMs() * pSource->m_nSimValue * 0.001);
         }

@@ -25,9 +25,7 @@ void ApplyTypeConstants(CBlockObj& block) {
 }
 
 int SourceOutput(const ViewContext& view, const CBlockObj& block, int nSlot) {
-    const int nSource = block.m_nSource[nSlot];
-    if (nSource == SLOT_OPEN || !view.pDoc) return 0;
-    const CBlockObj* pSource = view.FindObject(nSource);
+    const CBlockObj* pSource = block.InputSource(view, nSlot);
     return pSource ? pSource->OutputValue() : 0;
 }
 

@@ -17,6 +17,7 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
+#include "model/pairsource.h"
 
 namespace {
 
@@ -293,15 +294,19 @@ uint16_t CDorvaCoreRule::InputOperandWord(const CBlockObj& block, int nSlot, CDo
 CBlockObj* CDorvaCoreRule::ResolveSource(int nNumber, CDorvaDoc& doc) {
     CBlockObj* pSource = doc.FindObjectByNumber(nNumber);
     if (!pSource) return nullptr;
-    int nPartner = 0;
-    if (pSource->m_nType == kConnectorMale)
-        nPartner = nNumber + kConnectorPartnerOffset;
-    else if (pSource->m_nType == kConnectorFemale)
-        nPartner = nNumber - kConnectorPartnerOffset;
-    else
-        return pSource;
-    // A connector stands for the object that feeds the line into its partner.
-    const CConnectLineObj* pLine = LineIntoConnector(doc.FindObjectByNumber(nPartner), doc);
+    if (pSource->m_nType == kConnectorFemale) {
+        // The program reads through a pair what the simulation reads.
+        struct Links {
+            CDorvaCoreRule& rule;
+            const CDorvaDoc& doc;
+            CBlockObj* Find(int n) const { return doc.FindObjectByNumber(n); }
+            const CConnectLineObj* LineInto(const CBlockObj* p) const { return rule.LineIntoConnector(p, doc); }
+        };
+        return PairSource::BlockRead(pSource, Links{*this, doc});
+    }
+    if (pSource->m_nType != kConnectorMale) return pSource;
+    // A Male read as a source stands for the object at the far end of the line into its Female.
+    const CConnectLineObj* pLine = LineIntoConnector(doc.FindObjectByNumber(nNumber + kConnectorPartnerOffset), doc);
     if (!pLine) return nullptr;
     return pLine->m_pSrc ? pLine->m_pSrc : doc.FindObjectByNumber(pLine->m_nSrcNumber);
 }

@@ -12,6 +12,7 @@
 #include "model/connectlineobj.h"
 #include "model/diagramrect.h"
 #include "model/pagelimit.h"
+#include "model/pairsource.h"
 
 namespace {
 
@@ -245,9 +246,8 @@ void CDorvaCoreRule::CheckInputsWired() {
     };
     const auto driverBeyond = [&](const CBlockObj* pDriver) -> const CBlockObj* {
         if (!pDriver || pDriver->m_nType != kTypeConnectorFemale) return pDriver;
-        const CBlockObj* pMale = doc.FindObjectByNumber(pDriver->m_nNumber - kConnectorPartnerOffset);
-        const CConnectLineObj* pInto = pMale ? doc.FindLineIntoConnector(pMale) : nullptr;
-        return pInto && !isConnector(pInto->m_pSrc) ? pInto->m_pSrc : nullptr;
+        const CBlockObj* pBeyond = PairSource::BlockRead(doc, pDriver);
+        return isConnector(pBeyond) ? nullptr : pBeyond;
     };
     for (const auto& pLine : doc.m_listLines) {
         if (pLine->m_nDstPin >= 0 && pLine->m_nDstPin < kFirstOutputSlot && !isConnector(pLine->m_pDst))

@@ -11,7 +11,9 @@ public:
     explicit CBlockFemale(int nType, const ViewContext* pView = nullptr);
 
     void Serialize(CArchive& ar) override;
-    // A connected output repeats the first output of the block that feeds the
-    // partner male; an unconnected one, or a half-deleted pair, gives 0.
+    // Shows what the pair carries: a connected output repeats the first output
+    // of the block an input wired to this Female reads (PairSource); an
+    // unconnected one, or a pair that carries nothing, gives 0. The blocks the
+    // pair feeds read that block themselves, not this output.
     bool Simulate(const ViewContext& view) override;
 };

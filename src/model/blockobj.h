@@ -198,6 +198,9 @@ public:
 
     // ---- Shared routines of the block families.
 
+    // The block that input slot nSlot reads, through connector pairs
+    // (ViewContext::FindSource); null for an open input and a slot without one.
+    CBlockObj* InputSource(const ViewContext& view, int nSlot) const;
     // The signed word delivered by the block wired to input slot nSlot (0 when none).
     int16_t GetWordInput(const ViewContext& view, int nSlot) const;
     // Splits dMs into high and low units of the time base.

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "model/blockdrawfields.h"
-#include "model/blockfemale.h"
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "model/scanlinks.h"
@@ -60,7 +59,7 @@ bool CBlockObj::ElapsedWithin(const ViewContext& view, int nLimit) {
 void CBlockObj::ReadInputs(const ViewContext& view) {
     for (int i = 0; i < m_nInputCount && i < kFirstOutputSlot && m_nPinKind[i] == PIN_BIT; ++i) {
         const int nOld = m_nValue[i];
-        const CBlockObj* pSource = m_nSource[i] != SLOT_OPEN ? view.FindObject(m_nSource[i]) : nullptr;
+        const CBlockObj* pSource = InputSource(view, i);
         SetInput(i, pSource ? pSource->OutputValue() : SLOT_OPEN);
         m_bChanged[i] = m_nValue[i] != nOld ? 1 : 0;
     }
@@ -93,22 +92,17 @@ int CBlockObj::CombineInputs(int nAccumulator, int nFlags) {
 void CBlockObj::CheckRecursion(const ViewContext& view, CBlockObj* pBlock, int nSlot, int& nDepth) {
     if (m_bLoopFound || !pBlock || pBlock->m_nFirstLinkedInput == -1 || !view.pDoc) return;
     if (nSlot < 0 || nSlot >= kFirstOutputSlot) return;
-    const CDorvaDoc& doc = *view.pDoc;
     // A source that names no block ends this path: there is no loop through it.
-    CBlockObj* pSource = view.FindObject(pBlock->m_nSource[nSlot]);
+    // A connector pair is the wire it stands for: the walk steps over it.
+    CBlockObj* pSource = pBlock->InputSource(view, nSlot);
     if (!pSource) return;
-    // By class, not by name: the walk asks this of every block on every path.
-    if (pSource->GetRuntimeClass()->IsDerivedFrom(&CBlockFemale::classInfo())) {
-        ++nDepth;
-        pSource = view.FindObject(pSource->m_nNumber - 2000);
-        if (!pSource) return;
-    }
     if (pSource == m_pLoopTarget) {
         m_bLoopFound = 1;
         return;
     }
     ++nDepth;
-    if (nDepth >= static_cast<int>(doc.m_listObjects.size())) {
+    // The steps are bounded by the blocks a walk can meet, connectors not among them.
+    if (nDepth >= view.CountNonConnectorObjects()) {
         m_bLoopFound = 0;
         return;
     }
@@ -249,9 +243,14 @@ void CBlockObj::UpdateLinkedContacts(const ViewContext& view) {
         if (pObj->m_nOperand == m_nNumber) update(*pObj);
 }
 
+CBlockObj* CBlockObj::InputSource(const ViewContext& view, int nSlot) const {
+    if (nSlot < 0 || nSlot >= kPinSlots || m_nSource[nSlot] == SLOT_OPEN) return nullptr;
+    return view.FindSource(m_nSource[nSlot]);
+}
+
 int16_t CBlockObj::GetWordInput(const ViewContext& view, int nSlot) const {
-    if (!view.pDoc || nSlot < 0 || nSlot >= kPinSlots) return 0;
-    const CBlockObj* s = view.FindObject(m_nSource[nSlot]);
+    if (!view.pDoc) return 0;
+    const CBlockObj* s = InputSource(view, nSlot);
     if (!s) return 0;
     if (s->IsKindOfClass("CBlockAnalog")) return static_cast<int16_t>(ActualValueOf(*s));
     if (s->IsKindOfAnyClass({"CBlockAnalogIn", "CBlockAnalogOut", "CBlockAnalogFlag"}))

@@ -2,7 +2,6 @@
 
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
-#include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/powerbusobj.h"
 #include "platform/archive.h"
@@ -19,8 +18,8 @@ CBlockMale::CBlockMale(int nType, const ViewContext* pView) : CBlockObj(nType, 1
 void CBlockMale::Serialize(CArchive& ar) { CBlockObj::Serialize(ar); }
 
 bool CBlockMale::Simulate(const ViewContext& view) {
-    for (int i = 0; i < m_nInputCount; ++i) {
-        const CBlockObj* driver = m_nSource[i] != SLOT_OPEN ? view.FindObject(m_nSource[i]) : nullptr;
+    for (int i = 0; i < m_nInputCount && i < kFirstOutputSlot; ++i) {
+        const CBlockObj* driver = InputSource(view, i);
         m_nValue[i] = driver ? driver->OutputValue() : 0;
     }
     return true;
@@ -37,11 +36,10 @@ CBlockFemale::CBlockFemale(int nType, const ViewContext* pView) : CBlockObj(nTyp
 void CBlockFemale::Serialize(CArchive& ar) { CBlockObj::Serialize(ar); }
 
 bool CBlockFemale::Simulate(const ViewContext& view) {
-    // The signal that feeds the pair: the first end of the wire into the partner male.
-    int fed = 0;
-    const CBlockObj* male = view.FindObject(m_nNumber - kConnectorPartnerOffset);
-    const CConnectLineObj* line = male ? view.FindLineIntoConnector(male) : nullptr;
-    if (line && line->m_pSrc) fed = line->m_pSrc->OutputValue();
+    // Shows what the pair carries: the output of the block beyond it, as an
+    // input wired to this Female reads it.
+    const CBlockObj* driver = view.FindSource(m_nNumber);
+    const int fed = driver ? driver->OutputValue() : 0;
     for (int i = kFirstOutputSlot; i < kFirstOutputSlot + m_nOutputCount; ++i)
         m_nValue[i] = m_nSource[i] != 0 ? fed : 0;
     return true;

@@ -4,6 +4,7 @@
 
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/pairsource.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void CScanLinks::TakeStock(const CDorvaDoc& doc, std::vector<Seen>& stock) {
     for (const auto& p : doc.m_listObjects) stock.push_back({p.get(), p->m_nNumber, p->m_nOperand});
     for (const auto& p : doc.m_listLines) {
         stock.push_back({p.get(), 0, 0});
+        stock.push_back({p->m_pSrc, p->m_nSrcNumber, 0});
         stock.push_back({p->m_pDst, 0, 0});
     }
 }
@@ -35,6 +37,7 @@ void CScanLinks::Resolve(const CDorvaDoc& doc) {
     m_farNumbers.clear();
     m_byOperand.clear();
     m_lineInto.clear();
+    m_readThroughFemale.clear();
     m_byClass.clear();
     m_pDoc = &doc;
     m_nFirstNumber = 0;
@@ -71,6 +74,9 @@ void CScanLinks::Resolve(const CDorvaDoc& doc) {
         else
             m_farNumbers[pRail->m_nNumber] = pRail;
     }
+    for (const auto& p : doc.m_listObjects)
+        if (PairSource::IsFemale(*p)) m_readThroughFemale.emplace(p.get(), PairSource::BlockRead(p.get(), *this));
+    m_nNonConnectors = doc.CountNonConnectorObjects();
 }
 
 CBlockObj* CScanLinks::Find(int nNumber) const {
@@ -78,6 +84,13 @@ CBlockObj* CScanLinks::Find(int nNumber) const {
     if (nIndex >= 0 && nIndex < int64_t(m_byNumber.size())) return m_byNumber[size_t(nIndex)];
     const auto it = m_farNumbers.find(nNumber);
     return it != m_farNumbers.end() ? it->second : nullptr;
+}
+
+CBlockObj* CScanLinks::Read(int nNumber) const {
+    CBlockObj* pSource = Find(nNumber);
+    if (!pSource || !PairSource::IsFemale(*pSource)) return pSource;
+    const auto it = m_readThroughFemale.find(pSource);
+    return it != m_readThroughFemale.end() ? it->second : nullptr;
 }
 
 std::span<CBlockObj* const> CScanLinks::WithOperand(int nOperand) const {

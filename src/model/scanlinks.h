@@ -22,6 +22,11 @@ public:
 
     // The object CDorvaDoc::FindObjectByNumber answers for the number.
     CBlockObj* Find(int nNumber) const;
+    // The block an input whose source is the number reads: through a
+    // connector pair the block that feeds it (PairSource::BlockRead).
+    CBlockObj* Read(int nNumber) const;
+    // CDorvaDoc::CountNonConnectorObjects.
+    int NonConnectorCount() const { return m_nNonConnectors; }
     // The objects whose operand is nOperand, in list order.
     std::span<CBlockObj* const> WithOperand(int nOperand) const;
     // The line CDorvaDoc::FindLineIntoConnector answers for the connector.
@@ -49,6 +54,9 @@ private:
     std::unordered_map<int, CBlockObj*> m_farNumbers;
     std::unordered_map<int, std::vector<CBlockObj*>> m_byOperand;
     std::unordered_map<const CBlockObj*, CConnectLineObj*> m_lineInto;
+    // What each Female gives: the block beyond its pair, null for none.
+    std::unordered_map<const CBlockObj*, CBlockObj*> m_readThroughFemale;
+    int m_nNonConnectors = 0;
     // Made on first demand for each class; a class never changes, the list may.
     const CDorvaDoc* m_pDoc = nullptr;
     mutable std::unordered_map<std::string, std::vector<CBlockObj*>> m_byClass;

@@ -87,6 +87,12 @@ struct ViewContext {
     uint16_t HardwareType() const;
     // CDorvaDoc::FindObjectByNumber of the document; null without one.
     CBlockObj* FindObject(int nNumber) const;
+    // The block an input whose source is the number reads, through connector
+    // pairs (PairSource::BlockRead); null without a document. Everything a
+    // block reads through an input is read off this block.
+    CBlockObj* FindSource(int nNumber) const;
+    // CDorvaDoc::CountNonConnectorObjects of the document; 0 without one.
+    int CountNonConnectorObjects() const;
     // CDorvaDoc::FindLineIntoConnector of the document; null without one.
     CConnectLineObj* FindLineIntoConnector(const CBlockObj* pConnector) const;
 };

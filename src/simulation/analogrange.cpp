@@ -10,6 +10,7 @@
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/pairsource.h"
 
 namespace AnalogRange {
 
@@ -171,22 +172,20 @@ bool EndsBackwardWalk(const CBlockObj& b) {
            (t >= 862 && t <= 879) || t == 413 || (t >= 815 && t <= 818) || (t >= 820 && t <= 822);
 }
 
+// The block the input reads, a connector pair being the wire it stands for.
 CBlockObj* SourceOf(const CDorvaDoc& doc, const CBlockObj& b, int nPin) {
-    return doc.FindObjectByNumber(b.m_nSource[nPin]);
+    return PairSource::BlockRead(doc, doc.FindObjectByNumber(b.m_nSource[nPin]));
 }
 
 // Walks back from a source of an analog function block to the analog input
-// that drives it, through connector pairs, ladder analog outputs and
-// pass-through blocks, and updates that input. Returns the block the walk
-// ended on (null when it ran out of sources).
+// that drives it, through ladder analog outputs and pass-through blocks (and
+// the connector pairs on the way), and updates that input. Returns the block
+// the walk ended on (null when it ran out of sources).
 CBlockObj* WalkBackAndUpdate(CDorvaDoc& doc, CBlockObj* pBlock, bool bSimulating) {
     std::set<const CBlockObj*> visited;
     while (pBlock && visited.insert(pBlock).second) {
         CBlockObj& b = *pBlock;
-        if (b.IsKindOfClass("CBlockFemale")) {
-            const CBlockObj* pMale = doc.FindObjectByNumber(b.m_nNumber - kConnectorPartnerOffset);
-            pBlock = pMale ? SourceOf(doc, *pMale, 0) : nullptr;
-        } else if (b.IsKindOfClass("CBlockAnalogIn")) {
+        if (b.IsKindOfClass("CBlockAnalogIn")) {
             UpdateAnalogRange(doc, b, bSimulating);
             return pBlock;
         } else if (b.IsKindOfClass("CBlockAContact")) {

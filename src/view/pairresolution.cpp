@@ -3,6 +3,7 @@
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/pairsource.h"
 #include "view/wiringpass.h"
 
 bool IsConnectorBlock(const CBlockObj& block) {
@@ -29,8 +30,20 @@ const CConnectLineObj* PairLineBeyond(const CDorvaDoc& doc, const CBlockObj* pCo
 }
 
 CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, CBlockObj* pBlock, int* pPin, CWiringPass* pPass) {
-    const CConnectLineObj* pLine = PairLineBeyond(doc, pBlock, pPass);
-    if (!pLine) return pBlock;
+    // From a Female the block an input wired to it reads, through pairs that
+    // feed pairs; from a Male the block and input its pair feeds.
+    struct Links {
+        const CDorvaDoc& doc;
+        CWiringPass* pPass;
+        CBlockObj* Find(int nNumber) const { return doc.FindObjectByNumber(nNumber); }
+        const CConnectLineObj* LineInto(const CBlockObj* p) const {
+            return pPass ? pPass->FindLineIntoConnector(p) : doc.FindLineIntoConnector(p);
+        }
+    };
+    const CConnectLineObj* pLine = pBlock && PairSource::IsFemale(*pBlock)
+                                       ? PairSource::LineFeeding(*pBlock, Links{doc, pPass})
+                                       : PairLineBeyond(doc, pBlock, pPass);
+    if (!pLine || !pLine->m_pSrc) return pBlock;
     if (pPin) *pPin = pLine->m_nSrcPin;
     return pLine->m_pSrc;
 }

@@ -22,9 +22,10 @@ const CConnectLineObj* PairLineBeyond(const CDorvaDoc& doc, const CBlockObj* pCo
                                       CWiringPass* pPass = nullptr);
 
 // The block beyond a connector's pair: the first block of the pair's other
-// line (from a Female the driver, from a Male the driven block); *pPin then
-// becomes that line's first pin. Any other block, and a connector without
-// that line, stands for itself (the pin unchanged).
+// line (from a Female the driver, PairSource::LineFeeding, through pairs
+// that feed pairs; from a Male the driven block); *pPin then becomes that
+// line's first pin. Any other block, and a connector whose pair carries
+// nothing, stands for itself (the pin unchanged).
 const CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, const CBlockObj* pBlock, int* pPin = nullptr,
                                  CWiringPass* pPass = nullptr);
 CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, CBlockObj* pBlock, int* pPin = nullptr,

@@ -1,8 +1,7 @@
 // Device->PC against the emulated device: the password, the refusals, the
 // sizes the device announces, and the round trip of whole programs.
-#include "image/rebuildfixture.h"
-#include "model/undostore.h"
 #include "transferfixture.h"
+#include "uploadtarget.h"
 
 namespace {
 
@@ -12,31 +11,6 @@ using Space = EmulatedDevice::Space;
 QByteArray Bytes(const std::vector<uint8_t>& v) {
     return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size()));
 }
-
-// The new project of an upload: a document with its view's editing logic.
-class TestUploadTarget : public IUploadTarget {
-public:
-    CDorvaDoc* CreateUploadDocument() override {
-        m_pTarget = std::make_unique<rebuild::UploadTarget>();
-        return &m_pTarget->doc;
-    }
-    ImageRebuildOutcome RebuildDocument(CDorvaCoreRule& builder, CDorvaDoc& doc) override {
-        EXPECT_EQ(&doc, &m_pTarget->doc);
-        m_settings = builder.m_pSection[0];
-        m_code = builder.m_pSection[1];
-        m_texts = builder.m_pMsgText;
-        return RebuildUploadedDocument(builder, m_pTarget->ops);
-    }
-    void FinishUploadDocument(CDorvaDoc& doc) override {
-        doc.UndoStore().SaveSnapshot(doc);
-        ++m_nFinished;
-    }
-
-    std::unique_ptr<rebuild::UploadTarget> m_pTarget;
-    // The uploaded image in working byte order, as the reader got it.
-    std::vector<uint8_t> m_settings, m_code, m_texts;
-    int m_nFinished = 0;
-};
 
 class UploadTest : public TransferTest {
 protected:
