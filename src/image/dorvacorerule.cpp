@@ -300,13 +300,16 @@ CBlockObj* CDorvaCoreRule::ResolveSource(int nNumber, CDorvaDoc& doc) {
             CDorvaCoreRule& rule;
             const CDorvaDoc& doc;
             CBlockObj* Find(int n) const { return doc.FindObjectByNumber(n); }
-            const CConnectLineObj* LineInto(const CBlockObj* p) const { return rule.LineIntoConnector(p, doc); }
+            const CConnectLineObj* LineInto(const CBlockObj* p) const {
+                return rule.LineIntoConnector(p, doc);
+            }
         };
         return PairSource::BlockRead(pSource, Links{*this, doc});
     }
     if (pSource->m_nType != kConnectorMale) return pSource;
     // A Male read as a source stands for the object at the far end of the line into its Female.
-    const CConnectLineObj* pLine = LineIntoConnector(doc.FindObjectByNumber(nNumber + kConnectorPartnerOffset), doc);
+    const CConnectLineObj* pLine =
+        LineIntoConnector(doc.FindObjectByNumber(nNumber + kConnectorPartnerOffset), doc);
     if (!pLine) return nullptr;
     return pLine->m_pSrc ? pLine->m_pSrc : doc.FindObjectByNumber(pLine->m_nSrcNumber);
 }

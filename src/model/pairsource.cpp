@@ -16,7 +16,9 @@ struct DocumentLinks {
 
 }  // namespace
 
-CBlockObj* BlockRead(const CDorvaDoc& doc, CBlockObj* pSource) { return BlockRead(pSource, DocumentLinks{doc}); }
+CBlockObj* BlockRead(const CDorvaDoc& doc, CBlockObj* pSource) {
+    return BlockRead(pSource, DocumentLinks{doc});
+}
 
 const CConnectLineObj* LineFeeding(const CDorvaDoc& doc, const CBlockObj& female) {
     return LineFeeding(female, DocumentLinks{doc});

@@ -75,7 +75,8 @@ void CScanLinks::Resolve(const CDorvaDoc& doc) {
             m_farNumbers[pRail->m_nNumber] = pRail;
     }
     for (const auto& p : doc.m_listObjects)
-        if (PairSource::IsFemale(*p)) m_readThroughFemale.emplace(p.get(), PairSource::BlockRead(p.get(), *this));
+        if (PairSource::IsFemale(*p))
+            m_readThroughFemale.emplace(p.get(), PairSource::BlockRead(p.get(), *this));
     m_nNonConnectors = doc.CountNonConnectorObjects();
 }
 

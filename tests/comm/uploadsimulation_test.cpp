@@ -47,15 +47,17 @@ void DrawAnalogFanOut(Drawing& d) {
     // comparators both inputs.
     for (size_t i = 0; i < blocks.size(); ++i) {
         CBlockObj& b = *blocks[i];
-        CBlockObj& first = i >= 2 && i % 3 == 2 && b.m_nPinKind[0] == PIN_WORD ? *blocks[i - 2] : *(i % 2 ? pAi2 : pAi1);
+        CBlockObj& first =
+            i >= 2 && i % 3 == 2 && b.m_nPinKind[0] == PIN_WORD ? *blocks[i - 2] : *(i % 2 ? pAi2 : pAi1);
         d.Wire(first, kFirstOutputSlot, b, 0);
         if (b.m_nType == 803) d.Wire(i % 2 ? *pAi1 : *pAi2, kFirstOutputSlot, b, 1);
     }
-    const int kSinks[] = {609, 610, 605, 607};
+    // Analog output and flag from amplifiers, output and flag from a trigger and a comparator.
+    const std::pair<int, size_t> kSinks[] = {{609, 11}, {610, 7}, {605, 10}, {607, 1}};
     for (size_t i = 0; i < std::size(kSinks); ++i) {
-        CBlockObj* p = d.Place(kSinks[i], {740, 40 + 100 * int(i)});
+        CBlockObj* p = d.Place(kSinks[i].first, {740, 40 + 100 * int(i)});
         ASSERT_TRUE(p);
-        d.Wire(*blocks[blocks.size() - 1 - i], kFirstOutputSlot, *p, 0);
+        EXPECT_TRUE(d.Wire(*blocks[kSinks[i].second], kFirstOutputSlot, *p, 0)) << kSinks[i].first;
     }
 }
 
@@ -94,7 +96,8 @@ TEST_F(UploadSimulation, AnUploadedProgramSimulatesAsTheDownloadedOne) {
     const std::vector<drawnsim::DiagramState> asUploaded = Simulate(uploaded);
     EXPECT_TRUE(drawnsim::SameStates(asSent, asUploaded));
     // Every block came back.
-    EXPECT_EQ(asUploaded.back().size(), asSent.back().size());
+    for (const auto& [nNumber, state] : asSent.back())
+        EXPECT_TRUE(asUploaded.back().count(nNumber)) << nNumber << " " << drawnsim::Describe(state);
 }
 
 }  // namespace

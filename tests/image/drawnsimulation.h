@@ -59,7 +59,7 @@ inline DiagramState StateOf(const CDorvaDoc& doc) {
 // Every block of the variant is the whole diagram's block of its number and
 // type, in its state after every step.
 inline testing::AssertionResult SameStates(const std::vector<DiagramState>& whole,
-                                    const std::vector<DiagramState>& variant) {
+                                           const std::vector<DiagramState>& variant) {
     if (whole.size() != variant.size()) return testing::AssertionFailure() << "steps differ";
     for (size_t nStep = 0; nStep < whole.size(); ++nStep)
         for (const auto& [nNumber, state] : variant[nStep]) {

@@ -3,10 +3,10 @@
 // and flags, with fan-out and the loops the editor accepts) drawn as a user
 // draws them and simulated over random input values, whole and again after
 // Separate on their lines, after the upload's rebuild of their program and
-// after Select All / Copy / Paste into a new project. A connector pair is the
-// wire it stands for, so after every step of the same inputs every block that
-// is not a connector is in the same state. Each case prints its seed when it
-// fails.
+// after Select All / Copy / Paste of the separated diagram into a new
+// project. A connector pair is the wire it stands for, so after every step of
+// the same inputs every block that is not a connector is in the same state.
+// Each case prints its seed when it fails.
 #include <random>
 
 #include "drawnsimulation.h"
@@ -26,8 +26,8 @@ constexpr int kRowHeight = 100;
 std::vector<int> FunctionPalette() {
     std::vector<int> types;
     AppendRange(types, 300, 307);
-    for (const int t : {400, 401, 403, 405, 800, 802, 803, 804, 805, 806, 807, 808, 809, 815, 816, 830, 845, 853,
-                        854, 856})
+    for (const int t :
+         {400, 401, 403, 405, 800, 802, 803, 804, 805, 806, 807, 808, 809, 815, 816, 830, 845, 853, 854, 856})
         types.push_back(t);
     AppendRange(types, 832, 843);
     AppendRange(types, 860, 879);
@@ -185,14 +185,15 @@ TEST(RandomPairSimulation, APairSimulatesAsTheWireItStandsFor) {
         ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe().toStdString();
         for (const auto& p : up.target.doc.m_listObjects) nUploadPairs += p->m_nType == kTypeConnectorMale;
 
+        // The separated diagram, pairs and all, into a new project.
         MemoryClipboard clip;
-        whole.ops.SetDiagramClipboard(&clip);
-        whole.ops.OnEditSelectAll();
-        whole.ops.OnEditCopy();
+        separated.ops.SetDiagramClipboard(&clip);
+        separated.ops.OnEditSelectAll();
+        separated.ops.OnEditCopy();
         Drawing pasted(kNewerSeries, extent);
         pasted.ops.SetDiagramClipboard(&clip);
         pasted.ops.OnEditPaste();
-        ASSERT_EQ(pasted.doc.m_listObjects.size(), whole.doc.m_listObjects.size());
+        ASSERT_EQ(pasted.doc.m_listObjects.size(), separated.doc.m_listObjects.size());
 
         const std::vector<drawnsim::DiagramState> asDrawn = Simulate(whole, r.inputs, steps);
         EXPECT_TRUE(drawnsim::SameStates(asDrawn, Simulate(separated, r.inputs, steps))) << "separated";
