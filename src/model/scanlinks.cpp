@@ -37,7 +37,6 @@ void CScanLinks::Resolve(const CDorvaDoc& doc) {
     m_farNumbers.clear();
     m_byOperand.clear();
     m_lineInto.clear();
-    m_readThroughFemale.clear();
     m_byClass.clear();
     m_pDoc = &doc;
     m_nFirstNumber = 0;
@@ -74,25 +73,26 @@ void CScanLinks::Resolve(const CDorvaDoc& doc) {
         else
             m_farNumbers[pRail->m_nNumber] = pRail;
     }
-    for (const auto& p : doc.m_listObjects)
-        if (PairSource::IsFemale(*p))
-            m_readThroughFemale.emplace(p.get(), PairSource::BlockRead(p.get(), *this));
+    m_readByNumber = m_byNumber;
+    m_farRead = m_farNumbers;
+    for (CBlockObj*& p : m_readByNumber)
+        if (p && PairSource::IsFemale(*p)) p = PairSource::BlockRead(p, *this);
+    for (auto& entry : m_farRead)
+        if (PairSource::IsFemale(*entry.second)) entry.second = PairSource::BlockRead(entry.second, *this);
     m_nNonConnectors = doc.CountNonConnectorObjects();
 }
 
-CBlockObj* CScanLinks::Find(int nNumber) const {
+CBlockObj* CScanLinks::Lookup(int nNumber, const std::vector<CBlockObj*>& byNumber,
+                              const std::unordered_map<int, CBlockObj*>& farNumbers) const {
     const int64_t nIndex = int64_t(nNumber) - m_nFirstNumber;
-    if (nIndex >= 0 && nIndex < int64_t(m_byNumber.size())) return m_byNumber[size_t(nIndex)];
-    const auto it = m_farNumbers.find(nNumber);
-    return it != m_farNumbers.end() ? it->second : nullptr;
+    if (nIndex >= 0 && nIndex < int64_t(byNumber.size())) return byNumber[size_t(nIndex)];
+    const auto it = farNumbers.find(nNumber);
+    return it != farNumbers.end() ? it->second : nullptr;
 }
 
-CBlockObj* CScanLinks::Read(int nNumber) const {
-    CBlockObj* pSource = Find(nNumber);
-    if (!pSource || !PairSource::IsFemale(*pSource)) return pSource;
-    const auto it = m_readThroughFemale.find(pSource);
-    return it != m_readThroughFemale.end() ? it->second : nullptr;
-}
+CBlockObj* CScanLinks::Find(int nNumber) const { return Lookup(nNumber, m_byNumber, m_farNumbers); }
+
+CBlockObj* CScanLinks::Read(int nNumber) const { return Lookup(nNumber, m_readByNumber, m_farRead); }
 
 std::span<CBlockObj* const> CScanLinks::WithOperand(int nOperand) const {
     const auto it = m_byOperand.find(nOperand);

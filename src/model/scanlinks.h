@@ -36,6 +36,8 @@ public:
 
 private:
     void Resolve(const CDorvaDoc& doc);
+    CBlockObj* Lookup(int nNumber, const std::vector<CBlockObj*>& byNumber,
+                      const std::unordered_map<int, CBlockObj*>& farNumbers) const;
     // What the resolution was made from, to tell whether the document changed.
     struct Seen {
         const void* pObject;
@@ -54,8 +56,10 @@ private:
     std::unordered_map<int, CBlockObj*> m_farNumbers;
     std::unordered_map<int, std::vector<CBlockObj*>> m_byOperand;
     std::unordered_map<const CBlockObj*, CConnectLineObj*> m_lineInto;
-    // What each Female gives: the block beyond its pair, null for none.
-    std::unordered_map<const CBlockObj*, CBlockObj*> m_readThroughFemale;
+    // The same tables with each Female replaced by the block an input wired
+    // to it reads (null for a pair that carries nothing).
+    std::vector<CBlockObj*> m_readByNumber;
+    std::unordered_map<int, CBlockObj*> m_farRead;
     int m_nNonConnectors = 0;
     // Made on first demand for each class; a class never changes, the list may.
     const CDorvaDoc* m_pDoc = nullptr;

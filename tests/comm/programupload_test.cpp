@@ -28,12 +28,6 @@ protected:
         m_frame.m_log.clear();
         Deliveries().clear();
     }
-    bool Download(CDorvaDoc& doc) {
-        if (!m_dispatcher.OpenTransferPort()) return false;
-        const bool bDone = m_transfer.DownloadProgram(doc);
-        m_dispatcher.CloseTransferPort();
-        return bDone;
-    }
     void Upload() { m_dispatcher.OnCommRequest(6, 0); }
     bool MadeDocument() const { return m_target.m_pTarget != nullptr; }
 

@@ -70,6 +70,14 @@ protected:
         m_transfer.m_pfnPause = [this](int nMs) { m_pauses.push_back(nMs); };
     }
 
+    // The document downloaded into the device, the port opened for it and closed after.
+    bool Download(CDorvaDoc& doc) {
+        if (!m_dispatcher.OpenTransferPort()) return false;
+        const bool bDone = m_transfer.DownloadProgram(doc);
+        m_dispatcher.CloseTransferPort();
+        return bDone;
+    }
+
     // Requests of one function code, in order.
     std::vector<std::vector<uint8_t>> RequestsOf(int nFunction) const {
         std::vector<std::vector<uint8_t>> found;

@@ -20,12 +20,6 @@ protected:
         m_device.SetDeviceType(uint8_t(kNewerSeries >> 8));
         m_device.SetVersion(0xC200);
     }
-    bool Download(CDorvaDoc& doc) {
-        if (!m_dispatcher.OpenTransferPort()) return false;
-        const bool bDone = m_transfer.DownloadProgram(doc);
-        m_dispatcher.CloseTransferPort();
-        return bDone;
-    }
 
     TestUploadTarget m_target;
 };

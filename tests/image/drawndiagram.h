@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "integrationdiagrams.h"
@@ -59,6 +60,35 @@ struct Drawing : rebuild::UploadTarget {
         return doc.m_listLines.size() > nBefore;
     }
 };
+
+// Every input of the blocks that takes a signal gets, except with a chance
+// of one in nSkipOneIn, a wire from one of up to eight random outputs among
+// them, drawn from either end; the editor takes the first it accepts. The
+// number of wires drawn.
+inline int WireAtRandom(Drawing& d, const std::vector<CBlockObj*>& blocks, int nSkipOneIn,
+                        std::mt19937& rng) {
+    const auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+    std::vector<CBlockObj*> sources;
+    for (CBlockObj* p : blocks)
+        if (p->m_nPinKind[kFirstOutputSlot] != PIN_NONE) sources.push_back(p);
+    if (sources.empty()) return 0;
+    int nLines = 0;
+    for (CBlockObj* pSink : blocks) {
+        for (int nPin = 0; nPin < pSink->m_nInputCount && nPin < kFirstOutputSlot; ++nPin) {
+            const int nKind = pSink->m_nPinKind[size_t(nPin)];
+            if ((nKind != PIN_BIT && nKind != PIN_WORD) || pick(nSkipOneIn) == 0) continue;
+            for (int nTry = 0; nTry < 8; ++nTry) {
+                CBlockObj& source = *sources[size_t(pick(int(sources.size())))];
+                if (pick(2) ? d.Wire(source, kFirstOutputSlot, *pSink, nPin)
+                            : d.Wire(*pSink, nPin, source, kFirstOutputSlot)) {
+                    ++nLines;
+                    break;
+                }
+            }
+        }
+    }
+    return nLines;
+}
 
 // The image's bytes the device runs: settings, block code and message texts.
 inline testing::AssertionResult SameProgram(const DownloadImage& a, const DownloadImage& b) {

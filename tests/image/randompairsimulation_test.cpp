@@ -76,21 +76,7 @@ RandomDiagram MakeRandomDiagram(std::mt19937& rng) {
     for (int i = 0; i < nFunctions; ++i) place(palette[size_t(pick(int(palette.size())))]);
     for (int i = 0; i < nOutputs; ++i) place(kOutputTypes[pick(4)]);
 
-    std::vector<CBlockObj*> sources;
-    for (CBlockObj* p : blocks)
-        if (p->m_nPinKind[kFirstOutputSlot] != PIN_NONE) sources.push_back(p);
-    for (CBlockObj* pSink : blocks) {
-        for (int nPin = 0; nPin < pSink->m_nInputCount && nPin < kFirstOutputSlot; ++nPin) {
-            const int nKind = pSink->m_nPinKind[size_t(nPin)];
-            if ((nKind != PIN_BIT && nKind != PIN_WORD) || pick(5) == 0) continue;
-            for (int nTry = 0; nTry < 8; ++nTry) {
-                CBlockObj& source = *sources[size_t(pick(int(sources.size())))];
-                if (pick(2) ? d.Wire(source, kFirstOutputSlot, *pSink, nPin)
-                            : d.Wire(*pSink, nPin, source, kFirstOutputSlot))
-                    break;
-            }
-        }
-    }
+    drawn::WireAtRandom(d, blocks, 5, rng);
     return r;
 }
 

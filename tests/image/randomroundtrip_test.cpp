@@ -59,25 +59,7 @@ RandomDiagram MakeRandomDiagram(uint16_t wSeries, int nBlocks, std::mt19937& rng
             d.Place(nType, {40 + kColumnWidth * (i % kColumns), 40 + kRowHeight * (i / kColumns)});
         if (pBlock) blocks.push_back(pBlock);
     }
-    std::vector<CBlockObj*> sources;
-    for (CBlockObj* p : blocks)
-        if (p->m_nPinKind[kFirstOutputSlot] != PIN_NONE) sources.push_back(p);
-    if (sources.empty()) return r;
-    for (CBlockObj* pSink : blocks) {
-        for (int nPin = 0; nPin < pSink->m_nInputCount && nPin < kFirstOutputSlot; ++nPin) {
-            const int nKind = pSink->m_nPinKind[size_t(nPin)];
-            if ((nKind != PIN_BIT && nKind != PIN_WORD) || pick(4) == 0) continue;
-            for (int nTry = 0; nTry < 8; ++nTry) {
-                CBlockObj& source = *sources[size_t(pick(int(sources.size())))];
-                const bool bWired = pick(2) ? d.Wire(source, kFirstOutputSlot, *pSink, nPin)
-                                            : d.Wire(*pSink, nPin, source, kFirstOutputSlot);
-                if (bWired) {
-                    ++r.nLines;
-                    break;
-                }
-            }
-        }
-    }
+    r.nLines = drawn::WireAtRandom(d, blocks, 4, rng);
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include "model/blockdrawfields.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
+#include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/wordbits.h"
 
@@ -156,6 +157,14 @@ TEST_F(BlockBehaviour, CheckRecursionFollowsConnectorsAndEndsOnAChain) {
     CBlockObj* b = Add(304, 2, 9001);
     CBlockObj* c = Add(306, 2, 9002);
     Feed(male, 0, 9000);
+    // The pair carries what the line into its Male brings.
+    auto line = std::make_unique<CConnectLineObj>();
+    line->m_pSrc = a;
+    line->m_nSrcNumber = 9000;
+    line->m_nSrcPin = kFirstOutputSlot;
+    line->m_pDst = male;
+    line->m_nDstNumber = 5000;
+    doc.m_listLines.push_back(std::move(line));
     Feed(b, 0, 7000);
     Feed(c, 0, 9001);
     (void)female;
