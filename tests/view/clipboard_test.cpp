@@ -242,6 +242,34 @@ TEST_F(ClipboardTest, ConnectorPairsTravelWholeOrNotAtAll) {
     EXPECT_TRUE(dst.doc.m_listLines.empty());
 }
 
+// A pasted pair shares one pair number that neither half of a connector
+// already in the target uses: the target's half pairs (a Male 5000 and a
+// Female 7001 without partners) pair with nothing pasted.
+TEST_F(ClipboardTest, APastedPairTakesANumberFreeForBothHalves) {
+    Project src(clip, DIAGRAM_FBD, kNewer);
+    CBlockObj* a = src.Place(300, {100, 100});
+    CBlockObj* b = src.Place(300, {600, 100});
+    CBlockObj* male = src.Place(kTypeConnectorMale, {200, 100});
+    CBlockObj* female = src.Place(kTypeConnectorFemale, {500, 100});
+    male->m_nNumber = 5003;
+    female->m_nNumber = 7003;
+    src.Wire(a, 10, male, 0);
+    src.Wire(b, 0, female, 10);
+    src.SelectAll();
+    src.ops.OnEditCopy();
+
+    Project dst(clip, DIAGRAM_FBD, kNewer);
+    dst.Place(kTypeConnectorMale, {100, 600});
+    dst.Place(kTypeConnectorFemale, {300, 600})->m_nNumber = 7001;
+    dst.ops.OnEditPaste();
+    ASSERT_EQ(dst.doc.m_listObjects.size(), 6u);
+    std::vector<int> pastedConnectors;
+    for (size_t k = 2; k < 6; ++k)
+        if (dst.doc.m_listObjects[k]->m_nType >= kTypeConnectorMale)
+            pastedConnectors.push_back(dst.doc.m_listObjects[k]->m_nNumber);
+    EXPECT_EQ(pastedConnectors, (std::vector<int>{5002, 7002}));
+}
+
 TEST_F(ClipboardTest, LinesBetweenPastedBlocksAreRebuiltOnTheFourPointRoute) {
     Project src(clip, DIAGRAM_FBD, kNewer);
     CBlockObj* a = src.Place(300, {100, 100});
