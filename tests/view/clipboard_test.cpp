@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -249,12 +250,8 @@ TEST_F(ClipboardTest, APastedPairTakesANumberFreeForBothHalves) {
     Project src(clip, DIAGRAM_FBD, kNewer);
     CBlockObj* a = src.Place(300, {100, 100});
     CBlockObj* b = src.Place(300, {600, 100});
-    CBlockObj* male = src.Place(kTypeConnectorMale, {200, 100});
-    CBlockObj* female = src.Place(kTypeConnectorFemale, {500, 100});
-    male->m_nNumber = 5003;
-    female->m_nNumber = 7003;
-    src.Wire(a, 10, male, 0);
-    src.Wire(b, 0, female, 10);
+    src.ops.SeparateConnection(*src.Wire(a, 10, b, 0));
+    ASSERT_EQ(src.doc.m_listObjects.size(), 4u);
     src.SelectAll();
     src.ops.OnEditCopy();
 
@@ -267,6 +264,7 @@ TEST_F(ClipboardTest, APastedPairTakesANumberFreeForBothHalves) {
     for (size_t k = 2; k < 6; ++k)
         if (dst.doc.m_listObjects[k]->m_nType >= kTypeConnectorMale)
             pastedConnectors.push_back(dst.doc.m_listObjects[k]->m_nNumber);
+    std::sort(pastedConnectors.begin(), pastedConnectors.end());
     EXPECT_EQ(pastedConnectors, (std::vector<int>{5002, 7002}));
 }
 

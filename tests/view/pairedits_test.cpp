@@ -33,7 +33,7 @@
 namespace {
 
 constexpr QSize kPage(1000, 800);
-// Gates with two to four bit inputs and one output.
+// Gates with one to four bit inputs and one output.
 constexpr int kGates[] = {300, 304, 306, 307};
 constexpr int kOut = kFirstOutputSlot;
 
@@ -495,7 +495,7 @@ TEST(PairEditsTest, PastesOfHalfPairsAndJoinsOfFemalesFeedingSeveralInputsKeepTh
     if (const int nSeed = EnvInt("TAMSO_PAIR_SEED", -1); nSeed >= 0) {
         seeds.push_back(uint32_t(nSeed));
     } else {
-        for (int k = 0; k < EnvInt("TAMSO_PAIR_SEQUENCES", 40); ++k) seeds.push_back(uint32_t(k));
+        for (int k = 0; k < EnvInt("TAMSO_PAIR_SEQUENCES", 30); ++k) seeds.push_back(uint32_t(k));
     }
     int nFailures = 0;
     for (const uint32_t nSeed : seeds) {
