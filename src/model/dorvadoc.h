@@ -163,6 +163,10 @@ public:
     // element's number is marked), so that the document is searched once.
     ElementNumbers ElementNumbersInUse(int nType) const;
     CBlockObj* AddElement(std::unique_ptr<CBlockObj> pObj, ElementNumbers& numbers);
+    // AddObject under a number the caller chose in the element's range (the
+    // two halves of a pasted connector pair take one pair number); a number
+    // outside that range numbers it as AddObject does.
+    CBlockObj* AddElementAs(std::unique_ptr<CBlockObj> pObj, int nNumber);
     // Appends a pasted element, keeping its number when it is free.
     CBlockObj* PasteObject(std::unique_ptr<CBlockObj> pObj);
     // The object with that number (ladder: the power rail is tested first); null when none.

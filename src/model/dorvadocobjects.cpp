@@ -273,6 +273,18 @@ CBlockObj* CDorvaDoc::AddElement(std::unique_ptr<CBlockObj> pObj, ElementNumbers
     return m_listObjects.back().get();
 }
 
+CBlockObj* CDorvaDoc::AddElementAs(std::unique_ptr<CBlockObj> pObj, int nNumber) {
+    ElementRange range;
+    if (!pObj || !IsElementClass(*pObj) || !NumberedByType(*pObj) ||
+        !RangeOf(pObj->m_nType, SeriesByte(), range) || nNumber < range.nBase ||
+        nNumber - range.nBase >= range.nCount)
+        return AddObject(std::move(pObj));
+    GiveTypeNumber(*this, *pObj, range, nNumber - range.nBase, false);
+    m_listObjects.push_back(std::move(pObj));
+    SetModifiedFlag(true);
+    return m_listObjects.back().get();
+}
+
 CBlockObj* CDorvaDoc::PasteObject(std::unique_ptr<CBlockObj> pObj) {
     if (!pObj) return nullptr;
     if (!IsPastedElementClass(*pObj)) {

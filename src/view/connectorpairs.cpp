@@ -50,6 +50,18 @@ QString PairLabel(const CDorvaDoc& doc, const CConnectLineObj& line, bool bMale)
     return bMale ? strName + QStringLiteral("/%1").arg(end->nPin) : strName;
 }
 
+// The end of each of the lines at a pin away from that pin.
+std::vector<LineEnd> FarEnds(const std::vector<CConnectLineObj*>& lines, const CBlockObj& block, int nPin) {
+    std::vector<LineEnd> ends;
+    for (const CConnectLineObj* p : lines) {
+        if (p->m_pSrc == &block && p->m_nSrcPin == nPin)
+            ends.push_back({p->m_ptEnd, p->m_pDst, p->m_nDstPin});
+        else
+            ends.push_back({p->m_ptStart, p->m_pSrc, p->m_nSrcPin});
+    }
+    return ends;
+}
+
 // A pin without lines is open again: an output drives nothing, an input reads 52.
 void ReopenPin(CBlockObj* pBlock, int nPin) {
     if (!pBlock || nPin < 0 || nPin >= kPinSlots) return;
@@ -194,10 +206,7 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
         // first of them in the list, not the one meant. The power rail is
         // met by the point, which gives a rung its height.
         const auto endStep = [&](QPoint pt, const std::optional<LineEnd>& end) {
-            if (end && end->pBlock && end->pBlock != editor.PowerRail())
-                ConnectStep(pt, end->pBlock, end->nPin, false);
-            else
-                ConnectStep(pt);
+            ConnectStepAtPin(pt, end ? end->pBlock : nullptr, end ? end->nPin : -1, false);
         };
         endStep(ptDriven, driven);
         ConnectStep(QPoint(pF->m_ptPos.x() + pF->m_nWidth, pF->m_ptPos.y() + pF->m_nHeight / 2), pF,
@@ -207,12 +216,8 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
     }
     m_bUndoOnConnect = bUndo;
     if (!m_pPass && !IsPairWhole(doc, *pM)) {
-        editor.CancelConnect();
-        editor.ForgetDocumentObjects();
-        doc.LoadFileBytes(before, true);
-        doc.SetModifiedFlag(bModified);
+        GiveBackDocument(before, bModified);
         Ui().Beep(BeepKind::exclamation);
-        Host().InvalidateView();
         return;
     }
     if (bUndo) doc.TakeUndoSnapshot();
@@ -266,16 +271,42 @@ void CViewEditOps::DeselectForSeparation() {
     editor.DeselectAll(3);
 }
 
+void CViewEditOps::ConnectStepAtPin(QPoint pt, CBlockObj* pBlock, int nPin, bool bForced) {
+    if (pBlock && pBlock != Editor().PowerRail())
+        ConnectStep(pt, pBlock, nPin, bForced);
+    else
+        ConnectStep(pt);
+}
+
+void CViewEditOps::GiveBackDocument(const QByteArray& before, bool bModified) {
+    CViewEditor& editor = Editor();
+    editor.CancelConnect();
+    editor.ForgetDocumentObjects();
+    Doc().LoadFileBytes(before, true);
+    Doc().SetModifiedFlag(bModified);
+    Host().InvalidateView();
+}
+
 void CViewEditOps::JoinConnectorPair(CBlockObj& connector) {
+    if (JoinPair(connector, false) == JoinOutcome::kRefused) Ui().Beep(BeepKind::exclamation);
+}
+
+CViewEditOps::JoinOutcome CViewEditOps::JoinPair(CBlockObj& connector, bool bAsWired) {
     CDorvaDoc& doc = Doc();
     CViewEditor& editor = Editor();
-    const CConnectLineObj* pInto = doc.FindLineIntoConnector(&connector);
-    const CConnectLineObj* pBeyond = PairLineBeyond(doc, &connector);
-    if (!pInto || !pBeyond) return;
-    // From the driver's output (the line into the Male) to the driven input (the line into the Female).
+    CBlockObj* pPartner = ConnectorPartner(doc, &connector);
+    if (!pPartner) return JoinOutcome::kNothingToJoin;
     const bool bMale = connector.IsKindOfClass("CBlockMale");
-    const QPoint ptFrom = bMale ? pInto->m_ptStart : pBeyond->m_ptStart;
-    const QPoint ptTo = bMale ? pBeyond->m_ptStart : pInto->m_ptStart;
+    const CBlockObj& male = bMale ? connector : *pPartner;
+    const CBlockObj& female = bMale ? *pPartner : connector;
+    // What drives the Male, and every input the Female feeds: a line may
+    // have been drawn from either end.
+    std::vector<CConnectLineObj*> lines;
+    LinesOfPin(lines, &male, 0);
+    const std::vector<LineEnd> drivers = FarEnds(lines, male, 0);
+    LinesOfPin(lines, &female, kFirstOutputSlot);
+    const std::vector<LineEnd> driven = FarEnds(lines, female, kFirstOutputSlot);
+    if (drivers.empty() || driven.empty()) return JoinOutcome::kNothingToJoin;
 
     const QByteArray before = doc.StoreFileBytes();
     const bool bModified = doc.IsModified();
@@ -285,17 +316,30 @@ void CViewEditOps::JoinConnectorPair(CBlockObj& connector) {
     editor.SelectBlock(connector);
     DeleteSelection();
 
-    const size_t nLines = doc.m_listLines.size();
-    editor.m_nVerdict = 0;
-    ConnectStep(ptFrom);
-    if (editor.m_nConnectStep != 0) ConnectStep(ptTo);
-    if (doc.m_listLines.size() > nLines) return;
-    // The connection was refused: the pair comes back as it was.
-    editor.CancelConnect();
-    editor.ForgetDocumentObjects();
-    doc.LoadFileBytes(before, true);
-    doc.SetModifiedFlag(bModified);
+    // Every connection or none, with one snapshot for them all.
+    const auto connect = [&](const LineEnd& from, const LineEnd& to) {
+        if (!IsLiveBlock(from.pBlock) || !IsLiveBlock(to.pBlock)) return false;
+        const size_t nLines = doc.m_listLines.size();
+        editor.m_nVerdict = 0;
+        ConnectStepAtPin(from.pt, from.pBlock, from.nPin, bAsWired);
+        if (editor.m_nConnectStep != 0) ConnectStepAtPin(to.pt, to.pBlock, to.nPin, bAsWired);
+        if (editor.m_nConnectStep != 0) editor.CancelConnect();
+        editor.m_nVerdict = 0;
+        return doc.m_listLines.size() > nLines;
+    };
+    const int bUndo = m_bUndoOnConnect;
+    m_bUndoOnConnect = 0;
+    bool bJoined = true;
+    for (const LineEnd& from : drivers)
+        for (const LineEnd& to : driven) bJoined = bJoined && connect(from, to);
+    m_bUndoOnConnect = bUndo;
+    if (!bJoined) {
+        GiveBackDocument(before, bModified);
+        return JoinOutcome::kRefused;
+    }
+    if (bUndo) doc.TakeUndoSnapshot();
     Host().InvalidateView();
+    return JoinOutcome::kJoined;
 }
 
 bool CViewEditOps::IsPairSpanSelected(const CBlockObj& connector) const {

@@ -114,8 +114,6 @@ private:
     void ResolveCopiedReferences();
     void CopyLines();
     void JoinConnectorPairs();
-    // Replaces the pair by one forced line from the block feeding the Male to the input the Female feeds.
-    void JoinAsWired(CBlockObj& male);
     void FlattenNets();
     void FlattenNet(CBlockObj& block, int nPin);
     bool NetHasOnlyDirectDrivers(const CBlockObj& block, int nPin);
@@ -363,45 +361,19 @@ void CLadConverter::JoinConnectorPairs() {
         for (int nMale : males) {
             CBlockObj* pMale = m_doc.FindObjectByNumber(nMale);
             if (!pMale || !pMale->IsKindOfClass("CBlockMale")) continue;
-            m_editor.DeselectAll();
-            m_editor.m_pCurLine = nullptr;
-            m_editor.m_pCurBlock = pMale;
-            m_editor.SelectBlock(*pMale);
-            m_ops.OnJoin();
-            // The ladder already holds this connection: a join the connect
+            if (m_ops.JoinPair(*pMale, false) != CViewEditOps::JoinOutcome::kRefused) continue;
+            // The ladder already holds these connections: a join the connect
             // rules refuse (the ladder's loop search judges a branch that
             // meets another at a coil through pairs as a loop) is made as the
             // ladder has it, or the rebuild would leave the pair half-wired.
             pMale = m_doc.FindObjectByNumber(nMale);
-            if (pMale && pMale->IsKindOfClass("CBlockMale")) JoinAsWired(*pMale);
+            if (pMale && pMale->IsKindOfClass("CBlockMale")) m_ops.JoinPair(*pMale, true);
         }
     }
     m_editor.DeselectAll();
     m_editor.m_pCurBlock = nullptr;
     m_editor.m_pCurLine = nullptr;
     m_doc.m_nDiagramKind = DIAGRAM_FBD;
-}
-
-void CLadConverter::JoinAsWired(CBlockObj& male) {
-    CBlockObj* pFemale = m_doc.FindObjectByNumber(male.m_nNumber + 2000);
-    const CConnectLineObj* pInto = m_doc.FindLineIntoConnector(&male);
-    const CConnectLineObj* pBeyond = pFemale ? m_doc.FindLineIntoConnector(pFemale) : nullptr;
-    if (!pInto || !pBeyond || !pInto->m_pSrc || !pBeyond->m_pSrc) return;
-    CBlockObj& driver = *pInto->m_pSrc;
-    const int nDriverPin = pInto->m_nSrcPin;
-    CBlockObj& driven = *pBeyond->m_pSrc;
-    const int nDrivenPin = pBeyond->m_nSrcPin;
-    m_editor.DeselectAll();
-    m_editor.m_pCurLine = nullptr;
-    m_editor.m_pCurBlock = &male;
-    m_editor.SelectBlock(male);
-    m_ops.DeleteSelection();
-    m_editor.m_nVerdict = 0;
-    m_ops.ConnectStep(PinCentre(&driver, nDriverPin), &driver, nDriverPin, true);
-    if (m_editor.m_nConnectStep != 0)
-        m_ops.ConnectStep(PinCentre(&driven, nDrivenPin), &driven, nDrivenPin, true);
-    if (m_editor.m_nConnectStep != 0) m_editor.CancelConnect();
-    m_editor.m_nVerdict = 0;
 }
 
 void CLadConverter::IndexDocument() {

@@ -25,6 +25,7 @@
 #include "view/drawnroute.h"
 #include "view/moveroom.h"
 #include "view/pairresolution.h"
+#include "view/pastedpairnumbers.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewplacelimits.h"
@@ -492,6 +493,7 @@ void CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
 
     MsgPriorityTable& priorities = editor.MsgPriorities();
     priorities.Rebuild(doc);
+    const std::vector<int> connectorNumbers = PastedConnectorNumbers(doc, pasted.blocks);
     std::vector<int> oldNumbers(nBlocks, -1);
     std::vector<int> newNumbers(nBlocks, -1);
     std::vector<CBlockObj*> inserted(nBlocks, nullptr);
@@ -525,7 +527,8 @@ void CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
                 nOutKind = PIN_NONE;
             else if (nOutKind == PIN_NONE && !b.IsKindOfAnyClass({"CBlockWIFIOut", "CBlockWIFIAOut"}))
                 nOutKind = PIN_BIT;
-            inserted[k] = doc.AddObject(std::move(pBlock));
+            inserted[k] = connectorNumbers[k] >= 0 ? doc.AddElementAs(std::move(pBlock), connectorNumbers[k])
+                                                   : doc.AddObject(std::move(pBlock));
         }
         CBlockObj& placed = *inserted[k];
         newNumbers[k] = placed.m_nNumber;
@@ -684,7 +687,8 @@ void CViewEditOps::PullPastedFromEdges(int nPastEdge) {
     const auto pull = [nPastEdge](int nOverrun, int nOpposite, int nPast) {
         return nOverrun > 0 && nOpposite + nOverrun <= 0 && nPast <= nPastEdge ? -nOverrun : 0;
     };
-    editor.MoveSelection(pull(overrun[2], overrun[0], pastEdge[2]), pull(overrun[3], overrun[1], pastEdge[3]), 0);
+    editor.MoveSelection(pull(overrun[2], overrun[0], pastEdge[2]), pull(overrun[3], overrun[1], pastEdge[3]),
+                         0);
 }
 
 void CViewEditOps::GrowPages(const std::optional<QSize>& pages) {

@@ -226,10 +226,15 @@ public:
     // a Female before its driven input. Nothing changes, and message 612 is
     // shown, when either connector would exceed its limit.
     void SeparateConnection(CConnectLineObj& line) override;
-    // Replaces the connector's pair and its two lines by one line from the
-    // driver to the driven input. A refused connection leaves the document as
-    // it was; a connector without partner or lines is left alone.
+    // Replaces the connector's pair and its lines by a line from the driver
+    // to each input the Female fed. A refused connection leaves the document
+    // as it was and beeps; a connector without partner or lines is left alone.
     void JoinConnectorPair(CBlockObj& connector) override;
+    enum class JoinOutcome { kNothingToJoin, kJoined, kRefused };
+    // The join of JoinConnectorPair, without a sound, each connection by the
+    // connect rules or (bAsWired) made as the pair has it whatever they say.
+    // Refused, the document is reloaded as it was: its objects are new ones.
+    JoinOutcome JoinPair(CBlockObj& connector, bool bAsWired);
     // A new Male (900), Female (901) or, for another type, a plain block,
     // 15 x 10, beside the line's output end (Male) or input end (Female);
     // ptEnd receives that end point. At (0, 0) when the line has no such end.
@@ -461,6 +466,10 @@ private:
     void NoteConnectorJoin(const CConnectLineObj& line, const CBlockObj& connector, const CBlockObj* pBlock,
                            int nPin);
     CPairInPlacing m_pairInPlacing;
+    // A connect step at a pin (the power rail met by the point, which gives a rung its height).
+    void ConnectStepAtPin(QPoint pt, CBlockObj* pBlock, int nPin, bool bForced);
+    // An edit that cannot finish reloads the document as it was before it.
+    void GiveBackDocument(const QByteArray& before, bool bModified);
 
     // ---- Connection network
     // A route segment of the line meets a block's rectangle.

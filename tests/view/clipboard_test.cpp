@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -240,6 +241,31 @@ TEST_F(ClipboardTest, ConnectorPairsTravelWholeOrNotAtAll) {
     ASSERT_EQ(dst.doc.m_listObjects.size(), 1u);
     EXPECT_EQ(dst.doc.m_listObjects[0]->m_nType, 300);
     EXPECT_TRUE(dst.doc.m_listLines.empty());
+}
+
+// A pasted pair shares one pair number that neither half of a connector
+// already in the target uses: the target's half pairs (a Male 5000 and a
+// Female 7001 without partners) pair with nothing pasted.
+TEST_F(ClipboardTest, APastedPairTakesANumberFreeForBothHalves) {
+    Project src(clip, DIAGRAM_FBD, kNewer);
+    CBlockObj* a = src.Place(300, {100, 100});
+    CBlockObj* b = src.Place(300, {600, 100});
+    src.ops.SeparateConnection(*src.Wire(a, 10, b, 0));
+    ASSERT_EQ(src.doc.m_listObjects.size(), 4u);
+    src.SelectAll();
+    src.ops.OnEditCopy();
+
+    Project dst(clip, DIAGRAM_FBD, kNewer);
+    dst.Place(kTypeConnectorMale, {100, 600});
+    dst.Place(kTypeConnectorFemale, {300, 600})->m_nNumber = 7001;
+    dst.ops.OnEditPaste();
+    ASSERT_EQ(dst.doc.m_listObjects.size(), 6u);
+    std::vector<int> pastedConnectors;
+    for (size_t k = 2; k < 6; ++k)
+        if (dst.doc.m_listObjects[k]->m_nType >= kTypeConnectorMale)
+            pastedConnectors.push_back(dst.doc.m_listObjects[k]->m_nNumber);
+    std::sort(pastedConnectors.begin(), pastedConnectors.end());
+    EXPECT_EQ(pastedConnectors, (std::vector<int>{5002, 7002}));
 }
 
 TEST_F(ClipboardTest, LinesBetweenPastedBlocksAreRebuiltOnTheFourPointRoute) {

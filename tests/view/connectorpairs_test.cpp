@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kAnd = 300;
 constexpr int kAnalogIn = 608;
+constexpr int kAmplifier = 805;
 
 struct SeparateFixture : ConnectFixture {
     SeparateFixture() {
@@ -161,6 +162,34 @@ TEST(ConnectorPairTest, RefusedJoinLeavesTheDocumentUnchanged) {
     EXPECT_EQ(f.Snapshots(), nSnapshots);
     EXPECT_FALSE(f.doc.IsModified());
     EXPECT_EQ(f.doc.m_listObjects.size(), 4u);
+    EXPECT_EQ(f.ui.nBeeps, 1);
+}
+
+// A Female feeding two inputs, one of which the driver may feed and one it
+// may not: the join makes every connection or none, and beeps.
+TEST(ConnectorPairTest, AJoinThatCannotKeepEveryInputChangesNothing) {
+    ConnectFixture f;
+    CBlockObj* pAnalog = f.Place(kAnalogIn, {100, 100});
+    CBlockObj* pAmplifier = f.Place(kAmplifier, {500, 100});
+    CBlockObj* pAnd = f.Place(kAnd, {500, 300});
+    auto [pMale, pFemale] = f.PlacePair(0, {200, 100}, {400, 100});
+    f.ops.CreateLineBetweenPins(f.PinPoint(pAnalog, 10), pAnalog, 10, f.PinPoint(pMale, 0), pMale, 0);
+    f.ops.CreateLineBetweenPins(f.PinPoint(pAmplifier, 0), pAmplifier, 0, f.PinPoint(pFemale, 10), pFemale,
+                                10);
+    f.ops.CreateLineBetweenPins(f.PinPoint(pFemale, 10), pFemale, 10, f.PinPoint(pAnd, 0), pAnd, 0);
+    ASSERT_EQ(f.ops.CheckPinCompatibility(pAnalog, pAmplifier, 0), 1);
+    ASSERT_EQ(f.ops.CheckPinCompatibility(pAnalog, pAnd, 0), 0);
+    f.doc.SetModifiedFlag(false);
+    const QByteArray before = f.doc.StoreFileBytes();
+    const int nSnapshots = f.Snapshots();
+    f.editor.m_pCurBlock = pFemale;
+
+    f.ops.OnCommand(cmd::Join);
+
+    EXPECT_EQ(f.doc.StoreFileBytes(), before);
+    EXPECT_EQ(f.Snapshots(), nSnapshots);
+    EXPECT_FALSE(f.doc.IsModified());
+    EXPECT_EQ(f.ui.nBeeps, 1);
 }
 
 // Inputs whose kind depends on which input they are: the analog input 1 of
