@@ -84,7 +84,7 @@ bool CProgramTransfer::UploadProgram() {
         m_pUploadTarget->FinishUploadDocument(*pDoc);
         if (!outcome.IsComplete()) {
             // What was rebuilt stays open; the log says where the reader stopped.
-            Log(outcome.Describe() + QLatin1Char('\n'));
+            Log(outcome.Describe(*pDoc) + QLatin1Char('\n'));
             Box(kTextUploadFailed, MsgIcon::stop);
             return false;
         }

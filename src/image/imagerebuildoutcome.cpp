@@ -1,6 +1,8 @@
 #include "image/imagerebuildoutcome.h"
 
-QString ImageRebuildOutcome::Describe() const {
+#include "model/dorvadoc.h"
+
+QString ImageRebuildOutcome::Describe(const CDorvaDoc& doc) const {
     QString strReason;
     switch (stop) {
         case RebuildStop::None:
@@ -37,7 +39,7 @@ QString ImageRebuildOutcome::Describe() const {
         strText += QStringLiteral("%1 connection(s) could not be drawn, the first into input %2 of %3.")
                        .arg(refused.size())
                        .arg(refused.front().nSlot + 1)
-                       .arg(refused.front().nSink);
+                       .arg(doc.FormatOperandName(doc.FindObjectByNumber(refused.front().nSink)));
     }
     return strText.isEmpty() ? QStringLiteral("The program was rebuilt completely.") : strText;
 }

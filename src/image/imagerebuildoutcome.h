@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+class CDorvaDoc;
+
 // Why the rebuild of a document from an uploaded image stopped early.
 enum class RebuildStop {
     None,
@@ -30,6 +32,7 @@ struct ImageRebuildOutcome {
     std::vector<Connection> refused;
 
     bool IsComplete() const { return stop == RebuildStop::None && refused.empty(); }
-    // One line for the transfer log.
-    QString Describe() const;
+    // One line for the transfer log; blocks are named as the rebuilt
+    // document's diagram labels them.
+    QString Describe(const CDorvaDoc& doc) const;
 };

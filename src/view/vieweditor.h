@@ -210,7 +210,7 @@ private:
     void ToggleComment(CBlockComment& comment);
     // A drag begins: the selection's start positions, and no marked lines yet.
     void SaveDragStarts();
-    // A mode whose drag a left release ends.
+    // A drag under way that a left release ends; false once something else ended it.
     bool InDrag() const;
 
     CDorvaDoc& m_doc;

@@ -141,8 +141,10 @@ bool CViewEditor::InDrag() const {
         case MODE_RUBBER_BAND:
             return true;
         case MODE_PLACE_BLOCK:
-            // A press in place mode drags the selection, unless it began a connection.
-            return m_bLeftHeld && !m_bPinDrag;
+            // A press in place mode drags the selection, unless it began a
+            // connection, until its release or whatever ended the drag
+            // first: the mode stays, so the mode alone cannot tell.
+            return m_bLeftHeld && !m_bReleaseTaken && !m_bPinDrag;
         default:
             return false;
     }
@@ -418,7 +420,7 @@ void CViewEditor::OnMouseMove(QPoint pt, QPoint ptDevice, MouseKeys keys, bool b
                 followConnection();
             } else if (m_doc.HitTestObject(pt.x(), pt.y())) {
                 m_host.SetViewCursor(ViewCursor::kArrow);
-                if (keys.bLeft) MoveSelectionInside(pt, 0);
+                if (InDrag()) MoveSelectionInside(pt, 0);
             } else {
                 m_host.SetViewCursor(ViewCursor::kPlaceBlock);
             }

@@ -1,5 +1,8 @@
 // Device->PC against the emulated device: the password, the refusals, the
 // sizes the device announces, and the round trip of whole programs.
+#include "image/rebuildfixture.h"
+#include "model/drawingparts.h"
+#include "model/undostore.h"
 #include "transferfixture.h"
 #include "uploadtarget.h"
 
@@ -186,6 +189,43 @@ TEST_F(UploadTest, PartialRebuildKeepsTheDocumentAndSaysWhereItStopped) {
     EXPECT_TRUE(m_frame.m_log.contains(QStringLiteral("The program stops at block record 0")))
         << m_frame.m_log.toStdString();
     EXPECT_FALSE(m_frame.m_log.contains(QStringLiteral("<635>")));
+    EXPECT_EQ(Boxes(), std::vector<QString>{"<595>"});
+}
+
+// A program no editor draws, in the device: the sixth block, the one the
+// diagram labels B5, reads a gate's bit output at its analog input. The
+// upload keeps what it rebuilt, and the log names that block as the diagram
+// shows it, never by its internal number.
+TEST_F(UploadTest, AnInputLeftOpenIsNamedAsTheDiagramLabelsItsBlock) {
+    m_pProject = std::make_unique<Project>();
+    CDorvaDoc& doc = m_pProject->doc;
+    SetProjectSettings(doc, kWifiSeries);
+    CBlockObj& in = PlaceType(*m_pProject, 600);
+    CBlockObj* pDriver = &in;
+    for (int i = 0; i < 5; ++i) {
+        CBlockObj& gate = PlaceType(*m_pProject, 307);
+        gate.m_nSource[0] = pDriver->m_nNumber;
+        pDriver = &gate;
+    }
+    CBlockObj& amplifier = PlaceType(*m_pProject, 805);
+    ASSERT_EQ(amplifier.m_nNumber, 9005);
+    amplifier.m_nSource[0] = pDriver->m_nNumber;
+    CBlockObj& out = PlaceType(*m_pProject, 609);
+    out.m_nSource[0] = amplifier.m_nNumber;
+    ASSERT_TRUE(Download(doc)) << m_frame.m_log.toStdString();
+    m_frame.m_log.clear();
+
+    Upload();
+    ASSERT_TRUE(MadeDocument());
+    CDorvaDoc& uploaded = m_target.m_pTarget->doc;
+    const CBlockObj* pOpen = uploaded.FindObjectByNumber(9005);
+    ASSERT_NE(pOpen, nullptr);
+    ViewContext view;
+    view.pDoc = &uploaded;
+    EXPECT_EQ(LabelOfBlock(*pOpen, view).strText.toStdString(), "B5");
+    EXPECT_TRUE(m_frame.m_log.contains(
+        QStringLiteral("1 connection(s) could not be drawn, the first into input 1 of B5.")))
+        << m_frame.m_log.toStdString();
     EXPECT_EQ(Boxes(), std::vector<QString>{"<595>"});
 }
 

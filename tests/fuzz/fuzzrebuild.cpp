@@ -48,12 +48,12 @@ void ReadImageObjects(CDorvaCoreRule& builder, RebuildTarget& target) {
     builder.ReadSettingsRegions(view);
     builder.ReadDiagramObjects(view);
     const ImageRebuildOutcome& outcome = builder.m_outcome;
-    Require(outcome.IsComplete() || !outcome.Describe().isEmpty(), "a partial read says why");
+    Require(outcome.IsComplete() || !outcome.Describe(target.doc).isEmpty(), "a partial read says why");
 }
 
 void Rebuild(CDorvaCoreRule& builder, RebuildTarget& target) {
     const ImageRebuildOutcome outcome = RebuildUploadedDocument(builder, target.ops);
-    Require(outcome.IsComplete() || !outcome.Describe().isEmpty(), "a partial rebuild says why");
+    Require(outcome.IsComplete() || !outcome.Describe(target.doc).isEmpty(), "a partial rebuild says why");
 }
 
 void SaveReopenCompile(CDorvaDoc& doc) {

@@ -324,7 +324,7 @@ TEST_F(ImageReaderTest, SpecialisedReaders) {
     // 411 yearly timer, newer: word 4 with bit 7 (every month) whatever words 0 and 2 say.
     Code({0x2E, 0x40, 0x05, 0x03, 0x00, 0x00, 0x07, 0x08, 0x00, 0x00, 0x80, 0x00, 0x02, 0x00}, 24);
     const ImageRebuildOutcome outcome = Rebuild();
-    ASSERT_TRUE(outcome.IsComplete()) << outcome.Describe().toStdString();
+    ASSERT_TRUE(outcome.IsComplete()) << outcome.Describe(target.doc).toStdString();
     EXPECT_EQ(Obj(9000)->m_nType, 844);
     EXPECT_EQ(Obj(9000)->m_nPar9, 7);
     EXPECT_EQ(Obj(9000)->m_nPar8, 1);
@@ -395,7 +395,7 @@ TEST_F(ImageReaderTest, UnknownOperationCodeStopsTheRebuild) {
     EXPECT_EQ(outcome.stop, RebuildStop::UnknownRecord);
     EXPECT_EQ(outcome.nRecord, 0);
     EXPECT_TRUE(target.doc.m_strProgramName.isEmpty());  // the rest of the rebuild is skipped
-    EXPECT_FALSE(outcome.Describe().isEmpty());
+    EXPECT_FALSE(outcome.Describe(target.doc).isEmpty());
 }
 
 TEST_F(ImageReaderTest, DataLogCountIsLimitedToItsRegion) {

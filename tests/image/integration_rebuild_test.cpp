@@ -40,7 +40,7 @@ TEST_P(RebuildRoundTrip, RebuiltDiagramCompilesToTheImageItCameFrom) {
     rebuild::UploadTarget target;
     auto pUpload = rebuild::UploadOf(sent);
     const ImageRebuildOutcome outcome = RebuildUploadedDocument(*pUpload, target.ops);
-    EXPECT_TRUE(outcome.IsComplete()) << outcome.Describe().toStdString();
+    EXPECT_TRUE(outcome.IsComplete()) << outcome.Describe(target.doc).toStdString();
     EXPECT_EQ(target.ops.m_bUndoOnConnect, 1);             // the switch is back
     EXPECT_EQ(target.doc.UndoStore().HighestNumber(), 0);  // the upload takes the one snapshot
     EXPECT_FALSE(target.doc.m_listLines.empty());

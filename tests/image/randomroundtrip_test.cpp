@@ -88,7 +88,7 @@ TEST(RandomRoundTrip, UploadAndSeparationKeepTheProgram) {
             ++nCompiled;
 
             drawn::Upload up(sent, d.doc.m_rcExtent.Size());
-            ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe().toStdString();
+            ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
             ASSERT_TRUE(drawn::PairsWhole(up.target.doc));
             ASSERT_TRUE(drawn::SameProgram(sent, Compile(up.target.doc)));
             for (const auto& p : up.target.doc.m_listObjects)

@@ -72,7 +72,7 @@ TEST(RebuiltPairs, AnInputOfItsOwnKindIsFedThroughThePair) {
         ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
 
         drawn::Upload up(sent);
-        EXPECT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe().toStdString();
+        EXPECT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
         // The layout did cut the line: the test is about the pair.
         EXPECT_GE(CountOfType(up.target.doc, kTypeConnectorMale), 1);
         EXPECT_TRUE(drawn::PairsWhole(up.target.doc));
@@ -123,8 +123,9 @@ TEST(RebuiltPairs, AHalfWiredPairLeavesTheRebuildIncomplete) {
     EXPECT_EQ(outcome.refused.front().nSink, 9004);
     EXPECT_EQ(outcome.refused.front().nSlot, 1);
     EXPECT_EQ(outcome.refused.front().nSource, 9003);
-    EXPECT_EQ(outcome.Describe().toStdString(),
-              "1 connection(s) could not be drawn, the first into input 2 of 9004.");
+    // The block is named as its diagram labels it.
+    EXPECT_EQ(outcome.Describe(target.doc).toStdString(),
+              "1 connection(s) could not be drawn, the first into input 2 of B4.");
 }
 
 // NOR Mask and fixed-point arithmetic feeding each other: the editor takes
@@ -141,7 +142,7 @@ TEST(RebuiltPairs, TwoBlocksInALoopDrawnInTheEditorRebuildCompletely) {
     ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
 
     drawn::Upload up(sent);
-    EXPECT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe().toStdString();
+    EXPECT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
     EXPECT_EQ(up.target.doc.m_listLines.size(), 2u);
     EXPECT_TRUE(drawn::SameProgram(sent, Compile(up.target.doc)));
 

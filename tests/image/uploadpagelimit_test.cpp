@@ -87,7 +87,7 @@ TEST_F(UploadPageLimit, AProgramTooLargeForAHundredPagesIsFoldedIntoThem) {
 
     rebuild::UploadTarget target;
     const ImageRebuildOutcome outcome = RebuildOn(target, page);
-    EXPECT_TRUE(outcome.IsComplete()) << outcome.Describe().toStdString();
+    EXPECT_TRUE(outcome.IsComplete()) << outcome.Describe(target.doc).toStdString();
     EXPECT_TRUE(IsAcceptedPageGrid(Pages(target.doc))) << Grid(Pages(target.doc));
     EXPECT_EQ(target.doc.m_rcExtent, (DiagramRect{0, 0, Pages(target.doc).width() * page.width(),
                                                   Pages(target.doc).height() * page.height()}));
@@ -118,7 +118,7 @@ TEST_F(UploadPageLimit, AProgramNoFoldHoldsStopsTheRebuildWithNothingPlaced) {
     const ImageRebuildOutcome outcome = RebuildOn(target, QSize(160, 120));
     EXPECT_EQ(outcome.stop, RebuildStop::TooManyPages);
     EXPECT_FALSE(outcome.IsComplete());
-    EXPECT_EQ(outcome.Describe().toStdString(),
+    EXPECT_EQ(outcome.Describe(target.doc).toStdString(),
               "The diagram does not fit on 100 pages however it is laid out: nothing is placed.");
     EXPECT_TRUE(target.doc.m_listObjects.empty());
     EXPECT_TRUE(target.doc.m_listLines.empty());

@@ -1497,16 +1497,6 @@ std::optional<Failure> EndOfSequenceFailure(AreaInvariantDriver& d) {
     return std::nullopt;
 }
 
-// The file of a diagram with every block's and comment's drag start set to
-// where it lies: what a drag leaves there is no part of the diagram a user sees.
-QByteArray WithoutDragStarts(const QByteArray& file) {
-    CDorvaDoc doc{nullptr};
-    doc.LoadFileBytes(file, false);
-    for (const auto& p : doc.m_listObjects) p->m_ptOrigPos = p->m_ptPos;
-    for (const auto& p : doc.m_listComments) p->m_ptOrigPos = p->m_ptPos;
-    return doc.StoreFileBytes();
-}
-
 // Undo then Redo after a step gives the diagram back, byte for byte but for
 // the drag starts. A diagram ahead of its newest snapshot by edits the rules
 // take none of (arrow keys, Page Layout, moves of less than 10 units) is not

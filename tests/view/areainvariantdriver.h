@@ -364,3 +364,21 @@ private:
     int nLayoutAcross = 1;
     int nLayoutDown = 1;
 };
+
+// ---- Undo snapshots compared with the diagram
+
+// The file of a diagram with every block's and comment's drag start set to
+// where it lies: what a drag leaves there is no part of the diagram a user sees.
+inline QByteArray WithoutDragStarts(const QByteArray& file) {
+    CDorvaDoc doc{nullptr};
+    doc.LoadFileBytes(file, false);
+    for (const auto& p : doc.m_listObjects) p->m_ptOrigPos = p->m_ptPos;
+    for (const auto& p : doc.m_listComments) p->m_ptOrigPos = p->m_ptPos;
+    return doc.StoreFileBytes();
+}
+
+// The diagram is the undo store's newest snapshot, but for the drag starts.
+inline bool AtNewestSnapshot(AreaInvariantDriver& d) {
+    const std::optional<QByteArray> file = d.SnapshotFile(d.UndoStore().CurrentNumber());
+    return file && WithoutDragStarts(*file) == WithoutDragStarts(d.doc.StoreFileBytes());
+}

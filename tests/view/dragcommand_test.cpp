@@ -2,12 +2,15 @@
 // offscreen, driven through the view's mouse handlers and the frame's
 // shortcuts: the drag ends as a release on nothing would before the command
 // runs, the release then does nothing, and a saved file never holds a wire
-// in the middle of a drag. A quick drag of a wire's segment keeps the
-// segment it took at the press.
+// in the middle of a drag. So in place mode too: the rest of the mouse's way
+// moves nothing. A quick drag of a wire's segment keeps the segment it took
+// at the press.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <optional>
@@ -84,6 +87,8 @@ protected:
                 return std::pair(pFrame->PalettePickMode(), pFrame->PalettePickType());
             };
             v.m_pfnFrameCommand = [pFrame](int nId) { pFrame->OnCommand(nId); };
+            // The context menu of a right click shows and is dismissed.
+            v.m_pfnContextMenu = [](QMenu&, QPoint) -> QAction* { return nullptr; };
         }));
         app->MainFrame()->resize(1600, 1200);
         app->MainFrame()->show();
@@ -123,6 +128,10 @@ protected:
     void Press(QPoint pt) { Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, pt); }
     void MoveHeld(QPoint pt) { Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, pt); }
     void Release(QPoint pt) { Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, pt); }
+    void RightClick(QPoint pt) {
+        Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, pt);
+        Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, pt);
+    }
     void Click(QPoint pt) {
         Press(pt);
         Release(pt);
@@ -228,6 +237,66 @@ TEST_F(DragCommandTest, ACommandDuringAWireEndDragPutsTheEndBackOnItsPin) {
         Ctrl(Qt::Key_Y);
         EXPECT_EQ(DiagramText(*doc), strBefore) << "Undo then Redo";
         EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{});
+
+        // The next case has a project of its own.
+        ASSERT_NO_FATAL_FAILURE(NewProject());
+    }
+}
+
+// With a palette item armed, a block picked by the right button and dragged
+// 60 units right and 40 down with the left; then Select All, Copy, Paste or
+// Go To by their keys, and the mouse on its way as far again before the
+// release: nothing moves after the command, the move before it is one undo
+// step, and Undo then Redo gives the diagram back.
+TEST_F(DragCommandTest, ACommandDuringAPlaceModeDragEndsIt) {
+    const struct {
+        const char* what;
+        int nKey;
+        // The undo steps back to the diagram before the drag: the move's,
+        // and the paste's of its own.
+        int nUndos;
+    } commands[] = {{"Select All (Ctrl+A)", Qt::Key_A, 1},
+                    {"Copy (Ctrl+C)", Qt::Key_C, 1},
+                    {"Paste (Ctrl+V)", Qt::Key_V, 2},
+                    {"Go To (Ctrl+G)", Qt::Key_G, 1}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.what);
+        ASSERT_NO_FATAL_FAILURE(TwoWiredBlocks());
+        CBlockObj* pOther = PlaceAnd({250, 600});
+        ASSERT_NE(pOther, nullptr);
+        if (command.nKey == Qt::Key_V) {
+            // A block on the clipboard.
+            Click(pOther->m_ptPos + QPoint(12, 20));
+            Ctrl(Qt::Key_C);
+        }
+        if (command.nKey == Qt::Key_G)
+            view->EditOps()->SetSelectBlockRunner([pOther] { return pOther->m_nNumber; });
+        const std::string strBefore = DiagramText(*doc);
+
+        app->MainFrame()->PalettePick(1, kAnd);
+        ASSERT_EQ(view->EditMode(), MODE_PLACE_BLOCK);
+        const QPoint ptPress = pDriver->m_ptPos + QPoint(12, 20);
+        RightClick(ptPress);
+        ASSERT_EQ(view->Editor().SelectedBlocks(), std::vector<CBlockObj*>{pDriver});
+        const QPoint ptCut = ptPress + QPoint(60, 40);
+        // Moves of 5 units keep the mouse over the block it carries.
+        PressAndDrag(ptPress, ptCut, 12);
+        ASSERT_EQ(pDriver->m_ptPos, ptCut - QPoint(12, 20)) << "the block does not follow the mouse";
+
+        Ctrl(command.nKey);
+        const std::string strAfterCommand = DiagramText(*doc);
+        for (int i = 1; i <= 12; ++i) MoveHeld(ptCut + QPoint(60, 40) * i / 12);
+        Release(ptCut + QPoint(60, 40));
+
+        EXPECT_EQ(DiagramText(*doc), strAfterCommand) << "something moved after the command";
+        EXPECT_EQ(view->EditMode(), MODE_PLACE_BLOCK);
+        EXPECT_EQ(WireOffItsPins(*doc), "");
+        EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{});
+        const std::string strAfter = DiagramText(*doc);
+        for (int i = 0; i < command.nUndos; ++i) Ctrl(Qt::Key_Z);
+        EXPECT_EQ(DiagramText(*doc), strBefore) << "Undo back to before the drag";
+        for (int i = 0; i < command.nUndos; ++i) Ctrl(Qt::Key_Y);
+        EXPECT_EQ(DiagramText(*doc), strAfter) << "Undo then Redo";
 
         // The next case has a project of its own.
         ASSERT_NO_FATAL_FAILURE(NewProject());
