@@ -73,9 +73,12 @@ bool IsBeyondEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
 // The rectangle lies on or beyond the edges, or meets a block other than
 // pExcept (widened by 2 for a connector, 5 for any other, on the left and
 // right, and by 5 at the top) or a route segment widened by 2: the test of
-// a connector's spot, which its label keeps to as well.
-bool IsRectTaken(const CDorvaDoc& doc, const DiagramRect& rc, const CBlockObj* pExcept) {
+// a connector's spot, which its label keeps to as well. A separation pass
+// asks its index of the blocks and lines.
+bool IsRectTaken(const CDorvaDoc& doc, const CCrossingIndex* pIndex, const DiagramRect& rc,
+                 const CBlockObj* pExcept) {
     if (IsBeyondEdges(doc, rc)) return true;
+    if (pIndex) return pIndex->IsMetByBlockOrLine(rc, pExcept);
     for (const auto& p : doc.m_listObjects) {
         if (p.get() == pExcept) continue;
         const DiagramRect rcBody = BodyRect(*p);
@@ -164,7 +167,7 @@ std::vector<QPoint> RouteAsDrawn(CDorvaDoc& doc, QPoint ptFirst, int nFirstPin, 
 // ---- The pair being placed
 
 void CPairInPlacing::NoteConnector(const CConnectLineObj& line, const CBlockObj& connector, CDorvaDoc& doc,
-                                   const CBlockObj* pBlock, int nPin, const DiagramRect& rcBlockLabel) {
+                                   const CBlockObj* pBlock, int nPin) {
     if (&line != m_pLine) *this = CPairInPlacing();
     m_pLine = &line;
     const size_t i = connector.m_nType == kTypeConnectorFemale ? 0 : 1;
@@ -173,8 +176,8 @@ void CPairInPlacing::NoteConnector(const CConnectLineObj& line, const CBlockObj&
     m_placed[i].reset();
     DiagramRect rcPin;
     if (pBlock && doc.GetObjectPinRect(rcPin, pBlock, nPin))
-        m_joins[i] = Join{QPoint((rcPin.left + rcPin.right) / 2, (rcPin.top + rcPin.bottom) / 2), nPin,
-                          BlockKeepOut::Of(*pBlock, rcBlockLabel)};
+        m_joins[i] =
+            Join{QPoint((rcPin.left + rcPin.right) / 2, (rcPin.top + rcPin.bottom) / 2), nPin, pBlock};
 }
 
 std::optional<size_t> CPairInPlacing::SlotOf(const CBlockObj& connector) const {
@@ -206,9 +209,7 @@ void CViewEditOps::NoteConnectorJoin(const CConnectLineObj& line, const CBlockOb
                                      const CBlockObj* pBlock, int nPin) {
     // A rung drawn from the power rail takes the height of its pin: no route to judge.
     if (pBlock == Editor().PowerRail()) pBlock = nullptr;
-    const DiagramRect rcLabel =
-        pBlock ? LabelRect(*pBlock, LabelOfBlock(*pBlock, Editor().MakeContext())) : DiagramRect();
-    m_pairInPlacing.NoteConnector(line, connector, Doc(), pBlock, nPin, rcLabel);
+    m_pairInPlacing.NoteConnector(line, connector, Doc(), pBlock, nPin);
 }
 
 QPoint CViewEditOps::NextSpotOffset(const CBlockObj& connector, int nTry) {
@@ -226,7 +227,9 @@ QPoint CViewEditOps::NextSpotOffset(const CBlockObj& connector, int nTry) {
 }
 
 bool CViewEditOps::IsSpotBlocked(const CBlockObj& connector, QPoint offset) const {
-    return IsRectTaken(Doc(), Moved(BodyRect(connector), kSpotStep * offset), &connector);
+    if (m_pCrossingIndex) m_pCrossingIndex->Sync();
+    return IsRectTaken(Doc(), m_pCrossingIndex.get(), Moved(BodyRect(connector), kSpotStep * offset),
+                       &connector);
 }
 
 void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel) {
@@ -250,52 +253,99 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
                               : std::vector<QPoint>();
     };
 
-    // A separation pass finds every spot taken by a block or a line, and
-    // every one where the label would meet one, in one search of its index each.
-    std::optional<CSpotLattice> taken;
-    std::optional<CSpotLattice> labelTaken;
+    // A separation pass finds every spot taken by a block or a line in one
+    // search of its index (around a crowded column nearly all are), and
+    // those where the label would lie past the edges.
+    std::optional<CSpotLattice> blocked;
     if (m_pCrossingIndex) {
         m_pCrossingIndex->Sync();
-        taken.emplace(BodyRect(connector), kSpotStep, bFemale);
-        m_pCrossingIndex->MarkBlockedSpots(*taken, &connector);
+        blocked.emplace(BodyRect(connector), kSpotStep, bFemale);
         if (bLabel) {
-            labelTaken.emplace(rcLabel, kSpotStep, bFemale);
-            m_pCrossingIndex->MarkBlockedSpots(*labelTaken, &connector);
+            CSpotLattice labelOut(rcLabel, kSpotStep, bFemale);
+            labelOut.MarkBeyond(doc.m_rcExtent.right, doc.m_rcExtent.bottom);
+            blocked->MarkAlso(labelOut);
         }
+        m_pCrossingIndex->MarkBlockedSpots(*blocked, &connector);
     }
-    // The lattices hold for the spots around where the connector stood when the search began.
+    // The lattice holds for the spots around where the connector stood when the search began.
     const QPoint ptStart = connector.m_ptPos;
-    const auto isIndexed = [&] { return taken && connector.m_ptPos == ptStart; };
-    const auto isLabelOut = [&](QPoint offset) {
-        return bLabel && IsBeyondEdges(doc, Moved(rcLabel, connector.m_ptPos - ptStart + kSpotStep * offset));
-    };
     // The spot as the connector's own rectangle and the label's place in the area judge it.
     const auto isBlocked = [&](QPoint offset) {
-        if (isLabelOut(offset)) return true;
-        return isIndexed() ? taken->IsMarked(std::abs(offset.x()), offset.y())
-                           : IsSpotBlocked(connector, offset);
+        if (blocked && connector.m_ptPos == ptStart)
+            return blocked->IsMarked(std::abs(offset.x()), offset.y());
+        return (bLabel &&
+                IsBeyondEdges(doc, Moved(rcLabel, connector.m_ptPos - ptStart + kSpotStep * offset))) ||
+               IsSpotBlocked(connector, offset);
     };
     // Clear besides: the label meets no block and no line, and the pair's
     // lines run over neither the blocks they join nor the labels of those
     // blocks, nor over the partner standing already; the partner's line
-    // runs over neither this connector nor its label.
+    // runs over neither this connector nor its label. Asked only of a free
+    // spot, the cheaper tests first: a route is made only for a spot that
+    // passes them.
+    // What the line keeps clear of at the block it joins, worked out for the first route judged.
+    std::optional<BlockKeepOut> joinKeepOut;
+    const auto joinedBlock = [&]() -> const BlockKeepOut& {
+        if (!joinKeepOut)
+            joinKeepOut = BlockKeepOut::Of(
+                *pJoin->pBlock,
+                LabelRect(*pJoin->pBlock, LabelOfBlock(*pJoin->pBlock, Editor().MakeContext())));
+        return *joinKeepOut;
+    };
+    // What the blocks there draw above themselves; without a pass looked for
+    // in the document once, when the first spot is judged.
+    std::optional<std::vector<DiagramRect>> drawnAbove;
+    const auto isOverDrawnAbove = [&](const DiagramRect& rc) {
+        if (m_pCrossingIndex) return m_pCrossingIndex->IsOverDrawnAbove(rc, &connector);
+        if (!drawnAbove) {
+            drawnAbove.emplace();
+            const ViewContext view = Editor().MakeContext();
+            for (const auto& p : doc.m_listObjects)
+                if (p.get() != &connector) drawnAbove->push_back(DrawnAboveRect(*p, view));
+        }
+        return std::any_of(drawnAbove->begin(), drawnAbove->end(),
+                           [&](const DiagramRect& rcAbove) { return rcAbove.Intersects(rc); });
+    };
+    const auto isRouteOverDrawnAbove = [&](const std::vector<QPoint>& route) {
+        for (size_t i = 0; i + 1 < route.size(); ++i)
+            if (isOverDrawnAbove(SegmentRect(route[i], route[i + 1]))) return true;
+        return false;
+    };
     const auto isClear = [&](QPoint offset) {
         const QPoint by = connector.m_ptPos - ptStart + kSpotStep * offset;
-        if (bLabel && (isIndexed() ? labelTaken->IsMarked(std::abs(offset.x()), offset.y())
-                                   : IsRectTaken(doc, Moved(rcLabel, by), &connector)))
-            return false;
+        if (bLabel && IsRectTaken(doc, m_pCrossingIndex.get(), Moved(rcLabel, by), &connector)) return false;
+        // The connector and its label keep off the labels and comments already
+        // drawn, the partner's label among them (not yet drawn: its lines are not there).
         const BlockKeepOut here = keepOut.Moved(by);
+        const auto isOverText = [&](const DiagramRect& rc) {
+            return isOverDrawnAbove(rc) || (pPartner && pPartner->connector.rcLabel.Intersects(rc));
+        };
+        if (isOverText(here.rcBody) || (bLabel && isOverText(here.rcLabel))) return false;
         if (pPartner && here.IsMetBy(pPartner->route)) return false;
         if (!pJoin) return true;
         const std::vector<QPoint> route = routeAt(by);
-        return !pJoin->block.IsMetBy(route, pJoin->nPin) && !here.IsMetBy(route, nPin) &&
-               !(pPartner && pPartner->connector.IsMetBy(route));
+        return !joinedBlock().IsMetBy(route, pJoin->nPin) && !here.IsMetBy(route, nPin) &&
+               !(pPartner && pPartner->connector.IsMetBy(route)) && !isRouteOverDrawnAbove(route);
     };
-    const auto freeOffset = [&](const auto& isFree) -> std::optional<QPoint> {
+    // In try order from where the connector stands: the first spot that is
+    // free and clear, and the first free one.
+    struct Found {
+        std::optional<QPoint> clear;
+        std::optional<QPoint> free;
+    };
+    const auto search = [&] {
+        Found found;
+        if (blocked && connector.m_ptPos == ptStart && blocked->IsFull()) return found;
         QPoint offset;
-        for (int nTry = 0; nTry <= kLastTry; offset = NextSpotOffset(connector, ++nTry))
-            if (isFree(offset)) return offset;
-        return std::nullopt;
+        for (int nTry = 0; nTry <= kLastTry; offset = NextSpotOffset(connector, ++nTry)) {
+            if (isBlocked(offset)) continue;
+            if (!found.free) found.free = offset;
+            if (isClear(offset)) {
+                found.clear = offset;
+                break;
+            }
+        }
+        return found;
     };
     const auto moveBy = [&connector](QPoint shift) {
         connector.m_ptPos += shift;
@@ -304,32 +354,37 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
     // Where the first spot lies past the area's edge (beside a block at the
     // edge, where every spot of the table may lie out), the search may start
     // again from the nearest place inside. The room knows no label of a
-    // connector not yet connected: the label's reach past it is taken in as well.
+    // connector not yet connected (nor does it look for one, in a document
+    // of thousands of blocks): the label's reach past it is taken in as well.
     const auto restartShift = [&] {
-        const MoveRoom room = MoveRoom::OfBlock(connector, doc.m_rcExtent.Size(), Editor().MakeContext());
+        const MoveRoom room = MoveRoom::OfBlock(connector, doc.m_rcExtent.Size(), ViewContext());
         QPoint shift = room.Nearest(connector.m_ptPos) - connector.m_ptPos;
         if (bLabel) shift += ShiftOffEdges(doc, Moved(rcLabel, connector.m_ptPos - ptStart + shift));
         return shift;
     };
-    const auto isFreeAndClear = [&](QPoint offset) { return !isBlocked(offset) && isClear(offset); };
-    const auto isFree = [&](QPoint offset) { return !isBlocked(offset); };
 
     // The first spot in try order that is free and clear, from where the
     // connector stands and then from the nearest place inside; failing
     // those, the first free one, as the spot test alone finds it.
-    std::optional<QPoint> offset = freeOffset(isFreeAndClear);
+    const Found here = search();
+    std::optional<QPoint> offset = here.clear;
     const QPoint shift = offset ? QPoint() : restartShift();
+    Found inside;
     if (!offset && !shift.isNull()) {
         moveBy(shift);
-        offset = freeOffset(isFreeAndClear);
+        inside = search();
+        offset = inside.clear;
         if (!offset) moveBy(-shift);
     }
-    if (!offset) offset = freeOffset(isFree);
+    if (!offset) offset = here.free;
     if (!offset && !shift.isNull()) {
         moveBy(shift);
-        offset = freeOffset(isFree);
+        offset = inside.free;
     }
     moveBy(kSpotStep * offset.value_or(QPoint()));
+    // The partner still to come keeps clear of this connector and its line,
+    // and the connectors a pass places later of its label.
     const QPoint by = connector.m_ptPos - ptStart;
-    m_pairInPlacing.SetPlaced(connector, {keepOut.Moved(by), routeAt(by)});
+    if (m_pCrossingIndex && bLabel) m_pCrossingIndex->AddDrawnAbove(Moved(rcLabel, by), &connector);
+    m_pairInPlacing.SetPlaced(connector, {keepOut.Moved(by), pPartner ? std::vector<QPoint>() : routeAt(by)});
 }

@@ -55,13 +55,15 @@ class CPairInPlacing {
 public:
     // The connector, made for the line, is to be wired to the pin of the block (none: not judged).
     void NoteConnector(const CConnectLineObj& line, const CBlockObj& connector, CDorvaDoc& doc,
-                       const CBlockObj* pBlock, int nPin, const DiagramRect& rcBlockLabel);
+                       const CBlockObj* pBlock, int nPin);
 
-    // Where a connector of the pair is to be wired: the pin and its block.
+    // Where a connector of the pair is to be wired: the pin and its block
+    // (which stays while the pair is placed; what its line keeps clear of is
+    // worked out once a route is to be judged).
     struct Join {
         QPoint ptPin;
         int nPin = -1;
-        BlockKeepOut block;
+        const CBlockObj* pBlock = nullptr;
     };
     // The connector standing, with the route of its line.
     struct Placed {

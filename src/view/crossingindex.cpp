@@ -81,6 +81,18 @@ void CCrossingIndex::MarkBlockedSpots(CSpotLattice& lattice, const CBlockObj* pE
     if (!lattice.IsFull()) m_segments.MarkSpots(lattice);
 }
 
+bool CCrossingIndex::IsMetByBlockOrLine(const DiagramRect& rc, const CBlockObj* pExcept) const {
+    return m_spotBlocks.AnyMeets(rc, pExcept) || m_segments.AnyMeets(rc);
+}
+
+void CCrossingIndex::AddDrawnAbove(const DiagramRect& rc, const CBlockObj* pBlock) {
+    if (!rc.IsEmpty()) m_drawnAbove.Add(rc, pBlock);
+}
+
+bool CCrossingIndex::IsOverDrawnAbove(const DiagramRect& rc, const CBlockObj* pExcept) const {
+    return m_drawnAbove.AnyMeets(rc, pExcept);
+}
+
 int CCrossingIndex::CountLinesAt(QPoint pt, int nEnough) const {
     int nCount = 0;
     int nSegment = 0;

@@ -28,6 +28,7 @@
 #include "view/restoreonexit.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
+#include "view/wiringpass.h"
 
 QString LadConvertRefusedEnglishText() {
     return QStringLiteral("The ladder element %1 cannot be converted to a function block diagram.");
@@ -1079,22 +1080,19 @@ std::unordered_set<int> CLadConverter::ConnectorNumbers() const {
 }
 
 bool CLadConverter::EveryInputWired(const std::unordered_set<int>& ladderConnectors) {
-    std::set<std::pair<const CBlockObj*, int>> wired;
-    for (const auto& pLine : m_doc.m_listLines) {
-        wired.emplace(pLine->m_pSrc, pLine->m_nSrcPin);
-        wired.emplace(pLine->m_pDst, pLine->m_nDstPin);
-    }
+    // The lines at each pin, and into each connector, indexed once.
+    CWiringPass pass(m_doc);
     for (const auto& p : m_doc.m_listObjects) {
         for (int i = 0; i < InputCount(*p); ++i) {
             if (!IsRealSource(*p, i)) continue;
             const CBlockObj* pSource = m_doc.FindObjectByNumber(p->m_nSource[i]);
             // A number that names no block is no source: there is nothing to draw from.
             if (!pSource) continue;
-            bool bWhole = wired.count({p.get(), i}) != 0;
+            bool bWhole = !pass.LinesOfPin(p.get(), i).empty();
             // A pair the ladder held as it was is the ladder's own; one the rebuild cut must be whole.
             if (bWhole && pSource->IsKindOfClass("CBlockFemale") &&
                 !ladderConnectors.count(pSource->m_nNumber))
-                bWhole = IsPairWhole(m_doc, *pSource);
+                bWhole = IsPairWhole(m_doc, *pSource, &pass);
             if (bWhole) continue;
             m_strError = m_ops.Text(kStrLadConvertInputOpen, LadConvertInputOpenEnglishText())
                              .arg(i + 1)

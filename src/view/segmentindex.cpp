@@ -117,10 +117,8 @@ void CSegmentIndex::Clear() {
     m_byOwner.clear();
 }
 
-void CSegmentIndex::ForEachOwnerMeeting(const DiagramRect& rc,
-                                        const std::function<bool(const void*)>& fn) const {
-    for (const void* pOwner : m_slanted.OwnersNear(rc))
-        if (fn(pOwner)) return;
+template <class Fn>
+bool CSegmentIndex::ForEachSpanMeeting(const DiagramRect& rc, Fn fn) const {
     // The segments under coordinates from nFirst to nLast across, with ranges
     // along from nAlongFirst to nAlongLast. A segment under x spans x - 2 ..
     // x + 2 across: only x from first - 1 to last + 1 can meet.
@@ -131,14 +129,26 @@ void CSegmentIndex::ForEachOwnerMeeting(const DiagramRect& rc,
             if (bDone || !RangesMeet(nFirst, nLast, int64_t(nKey) - kWiden, int64_t(nKey) + kWiden))
                 return bDone;
             line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
-                bDone = RangesMeet(nAlongFirst, nAlongLast, s.nFrom, s.nTo) && fn(s.pOwner);
+                bDone = RangesMeet(nAlongFirst, nAlongLast, s.nFrom, s.nTo) && fn(s);
                 return bDone;
             });
             return bDone;
         });
     };
     search(m_verticals, rc.left, rc.right, rc.top, rc.bottom);
-    search(m_horizontals, rc.top, rc.bottom, rc.left, rc.right);
+    if (!bDone) search(m_horizontals, rc.top, rc.bottom, rc.left, rc.right);
+    return bDone;
+}
+
+void CSegmentIndex::ForEachOwnerMeeting(const DiagramRect& rc,
+                                        const std::function<bool(const void*)>& fn) const {
+    for (const void* pOwner : m_slanted.OwnersNear(rc))
+        if (fn(pOwner)) return;
+    ForEachSpanMeeting(rc, [&](const Span& s) { return fn(s.pOwner); });
+}
+
+bool CSegmentIndex::AnyMeets(const DiagramRect& rc) const {
+    return m_slanted.AnyMeets(rc, nullptr) || ForEachSpanMeeting(rc, [](const Span&) { return true; });
 }
 
 void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {

@@ -32,6 +32,8 @@ public:
     // Calls fn with the owner of each segment that may meet the rectangle (at
     // least of those that do; an owner may come more than once) until it returns true.
     void ForEachOwnerMeeting(const DiagramRect& rc, const std::function<bool(const void*)>& fn) const;
+    // Whether a segment meets the rectangle: the test MarkSpots makes of each spot, for one rectangle.
+    bool AnyMeets(const DiagramRect& rc) const;
     // Marks the spots of the lattice that a segment meets.
     void MarkSpots(CSpotLattice& lattice) const;
 
@@ -75,6 +77,9 @@ private:
     // nLast, until it returns true.
     template <class Fn>
     static void ForEachLine(const Lines& lines, int64_t nFirst, int64_t nLast, Fn fn);
+    // Calls fn with each span across and down that meets the rectangle until it returns true (then true).
+    template <class Fn>
+    bool ForEachSpanMeeting(const DiagramRect& rc, Fn fn) const;
 
     Lines m_verticals;    // by x, spans of y
     Lines m_horizontals;  // by y, spans of x

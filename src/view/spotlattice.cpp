@@ -76,6 +76,10 @@ void CSpotLattice::Mark(uint32_t nColumns, uint32_t nRows) {
     }
 }
 
+void CSpotLattice::MarkAlso(const CSpotLattice& other) {
+    for (int r = 0; r < kRows; ++r) Mark(other.m_marks[size_t(r)], 1u << r);
+}
+
 void CSpotLattice::MarkMet(const DiagramRect& rc) {
     // A rectangle that misses the area around every spot meets none of them:
     // the common case, told by four comparisons.

@@ -37,6 +37,8 @@ public:
     uint32_t RowsMet(int64_t nTop, int64_t nBottom) const;
     // Marks the spots in these columns and rows.
     void Mark(uint32_t nColumns, uint32_t nRows);
+    // Marks the spots the other lattice marks (the same spots, as its rows and columns).
+    void MarkAlso(const CSpotLattice& other);
     // Marks the spots the rectangle meets.
     void MarkMet(const DiagramRect& rc);
     // Marks the spots on or beyond the edges of a diagram of the size: those

@@ -33,7 +33,7 @@ TEST(RebuiltBytes, StayAsRecorded) {
         {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
          "8cd9512aeb5a5a7b5046d66ccd293ddf2e9125ddb188e8591e4c6b79fe5616d7"},
         {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },
-         "6d110f5a12b8d87981812fbb50149e68c1a3db963c35fb490856ccd34ba9b011"},
+         "30c97c511157640c8623401694802415a8c800369849882b2ef5c08a4e78f131"},
     };
     for (const RebuildCase& c : kCases) {
         SCOPED_TRACE(c.pszName);

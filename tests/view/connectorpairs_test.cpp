@@ -88,7 +88,7 @@ TEST(ConnectorPairTest, TryOrderMirrorsForTheFemale) {
 
 TEST(ConnectorPairTest, TakenSpotMovesTheConnectorToTheFirstFreeOffset) {
     ConnectFixture f;
-    f.Place(kAnd, {300, 300});
+    const CBlockObj* pGate = f.Place(kAnd, {300, 300});
     const ViewContext ctx = f.editor.MakeContext();
     CBlockMale male(kTypeConnectorMale, &ctx);
     male.m_nWidth = 15;
@@ -97,16 +97,24 @@ TEST(ConnectorPairTest, TakenSpotMovesTheConnectorToTheFirstFreeOffset) {
     ASSERT_TRUE(f.ops.IsSpotBlocked(male, {0, 0}));
     f.ops.PlaceConnector(male);
     EXPECT_FALSE(f.ops.IsSpotBlocked(male, {0, 0}));
-    // The first free offset in try order, in steps of 20.
+    // The first free offset in try order, in steps of 20, where the
+    // connector keeps off the gate's label "B1" (16 above it, 12 wide and high).
     const QPoint delta = male.m_ptPos - QPoint(305, 305);
     EXPECT_EQ(delta.x() % 20, 0);
     EXPECT_EQ(delta.y() % 20, 0);
+    const DiagramRect rcGateLabel{pGate->m_ptPos.x() + 6, pGate->m_ptPos.y() - 16, pGate->m_ptPos.x() + 18,
+                                  pGate->m_ptPos.y() - 4};
+    const auto isOverLabel = [&](QPoint o) {
+        return DiagramRect{305 + 20 * o.x(), 305 + 20 * o.y(), 320 + 20 * o.x(), 315 + 20 * o.y()}.Intersects(
+            rcGateLabel);
+    };
+    EXPECT_FALSE(isOverLabel(delta / 20));
     bool bEarlierFree = false;
     male.m_ptPos = {305, 305};
     for (int t = 0; t < 136; ++t) {
         const QPoint o = CViewEditOps::NextSpotOffset(male, t);
         if (o * 20 == delta) break;
-        bEarlierFree |= !f.ops.IsSpotBlocked(male, o);
+        bEarlierFree |= !f.ops.IsSpotBlocked(male, o) && !isOverLabel(o);
     }
     EXPECT_FALSE(bEarlierFree);
 }

@@ -434,9 +434,9 @@ TEST(LadConvert, SavedBytesStayAsRecorded) {
         {"every ladder element", [&] { return converted(integration::MakeFullLad(0x5188)->doc); },
          "0b7d50af7e03c184bd0c5714386f8f6b1fb9d6047810df9c8a704acc861eeced"},
         {"40 generated rungs", [&] { return generated(40); },
-         "00803036088f1a056ae6fbd14ca29d0c3b2599900b8b2ff6689e8d52da72469c"},
+         "8d92960fe32bdf219f2414a569fa071587fc83a5933435be5a754748b64b18db"},
         {"160 generated rungs", [&] { return generated(160); },
-         "4fb3cc45df27eae6ecbec99cde80333e66971f51be8cf15391e57850eab16350"},
+         "a420b9c240663ad6cb76d27fae8bab4d44a7cb8c08465b39d4e361ecafdc386f"},
     };
     for (const Case& c : kCases) {
         const QByteArray digest = QCryptographicHash::hash(c.convert(), QCryptographicHash::Sha256).toHex();

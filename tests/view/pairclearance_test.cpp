@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "areainvariantdriver.h"
 #include "arearule.h"
@@ -182,6 +183,68 @@ TEST(PairClearance, APairCutBesideAGateAtTheEdgeStandsClear) {
             }
         }
     }
+}
+
+// The first connector whose body or label lies over the label of another
+// block or connector, told for a person; empty when none does.
+std::string TextOverLabel(const CDorvaDoc& doc) {
+    const auto meet = [](const OpenRect& a, const OpenRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (const auto& pConnector : doc.m_listObjects) {
+        if (!pConnector->IsKindOfAnyClass({"CBlockMale", "CBlockFemale"})) continue;
+        const std::optional<OpenRect> ownLabel = LabelOf(doc, *pConnector);
+        for (const auto& pOther : doc.m_listObjects) {
+            const std::optional<OpenRect> label = LabelOf(doc, *pOther);
+            if (pOther == pConnector || !label) continue;
+            const std::string strOver =
+                " lies over the label " + RectText(*label) + " of " + BlockText(*pOther);
+            if (meet(BodyOf(*pConnector), *label)) return "the body of " + BlockText(*pConnector) + strOver;
+            if (ownLabel && meet(*ownLabel, *label))
+                return "the label " + RectText(*ownLabel) + " of " + BlockText(*pConnector) + strOver;
+        }
+    }
+    return "";
+}
+
+// Lines from one NOT's output to four gates cut one after another by
+// clicks in cut/join mode: the Males stand in a column beside the output,
+// and each keeps clear of the labels of those cut before it.
+TEST(PairClearance, ConnectorsCutOneAfterAnotherKeepOffTheLabelsThere) {
+    AreaInvariantDriver d(kPage, 1, 1);
+    CBlockObj* pNot = d.PlaceBlock(kNot, QPoint(300, 400));
+    ASSERT_NE(pNot, nullptr);
+    std::vector<CBlockObj*> gates;
+    for (int i = 0; i < 4; ++i) {
+        gates.push_back(d.PlaceBlock(kAnd, QPoint(700, 200 + 130 * i)));
+        ASSERT_NE(gates.back(), nullptr);
+        d.Connect(*d.PinPoint(*pNot, 10), *d.PinPoint(*gates.back(), 0));
+    }
+    ASSERT_EQ(d.doc.m_listLines.size(), 4u);
+    d.CutJoinMode();
+    for (const CBlockObj* pGate : gates) {
+        // A click on the line's last stretch into the gate, which no other line shares.
+        const auto it = std::find_if(d.doc.m_listLines.begin(), d.doc.m_listLines.end(), [&](const auto& p) {
+            return (p->m_pSrc == pGate || p->m_pDst == pGate) &&
+                   !p->m_pSrc->IsKindOfAnyClass({"CBlockMale", "CBlockFemale"}) &&
+                   !p->m_pDst->IsKindOfAnyClass({"CBlockMale", "CBlockFemale"});
+        });
+        ASSERT_NE(it, d.doc.m_listLines.end()) << BlockText(*pGate) << " has no line from the NOT";
+        const std::vector<QPoint>& r = (*it)->m_route;
+        const QPoint ptAtGate = r.front().x() > r.back().x() ? r.front() : r.back();
+        d.Click(ptAtGate - QPoint(15, 0));
+    }
+    const auto countOf = [&](int nType) {
+        return std::count_if(d.doc.m_listObjects.begin(), d.doc.m_listObjects.end(),
+                             [&](const auto& p) { return p->m_nType == nType; });
+    };
+    ASSERT_EQ(countOf(kTypeConnectorMale), 4);
+    ASSERT_EQ(countOf(kTypeConnectorFemale), 4);
+    EXPECT_EQ(TextOverLabel(d.doc), "");
+    for (const auto& p : d.doc.m_listObjects)
+        if (p->IsKindOfAnyClass({"CBlockMale", "CBlockFemale"})) EXPECT_EQ(PairBreach(d.doc, *p), "");
+    EXPECT_EQ(BreachText(FindLabelBreach(d.doc)), "");
+    EXPECT_EQ(BreachText(FindWireBreach(d.doc)), "");
 }
 
 }  // namespace
