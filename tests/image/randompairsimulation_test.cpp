@@ -168,7 +168,7 @@ TEST(RandomPairSimulation, APairSimulatesAsTheWireItStandsFor) {
         const DownloadImage sent = Compile(whole.doc);
         ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
         drawn::Upload up(sent, extent);
-        ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe().toStdString();
+        ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
         for (const auto& p : up.target.doc.m_listObjects) nUploadPairs += p->m_nType == kTypeConnectorMale;
 
         // The separated diagram, pairs and all, into a new project.
