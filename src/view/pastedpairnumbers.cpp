@@ -4,11 +4,12 @@
 
 #include "model/blockmale.h"
 #include "model/dorvadoc.h"
+#include "model/pairsource.h"
 
 namespace {
 
-bool IsMale(const CBlockObj& block) { return block.IsKindOfClass("CBlockMale"); }
-bool IsFemale(const CBlockObj& block) { return block.IsKindOfClass("CBlockFemale"); }
+bool IsMale(const CBlockObj& block) { return block.IsKindOf(&CBlockMale::classInfo()); }
+using PairSource::IsFemale;
 
 }  // namespace
 
