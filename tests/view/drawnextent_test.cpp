@@ -11,7 +11,9 @@
 #include <set>
 
 #include "areainvariantdriver.h"
+#include "blocks/blocktypetable.h"
 #include "drawnink.h"
+#include "model/drawingparts.h"
 
 namespace {
 
@@ -154,6 +156,42 @@ TEST_F(DrawnExtentTwoPagesTest, PageLayoutRefusesAGridThatWouldCutABlocksComment
     EXPECT_EQ(d.ui.TakeTexts(),
               std::vector<std::string>{
                   "There are not enough pages to contain all Block(s),so size update fail!!!"});
+}
+
+// Every type of block, with a Chinese name and a two-line comment: each text
+// its drawing puts down in its text font (label, comment, legends) lies,
+// as wide as that font draws it, inside the block's drawn extent.
+TEST_F(DrawnExtentTest, EveryTextABlockDrawsLiesInItsDrawnExtent) {
+    const ViewContext view = d.editor.MakeContext();
+    int nTypes = 0;
+    for (const BlockTypeInfo& info : AllBlockTypes()) {
+        std::unique_ptr<CBlockObj> p = d.ops.CreateBlockByType(info.nType);
+        if (!p) continue;
+        ++nTypes;
+        SCOPED_TRACE("type " + std::to_string(info.nType));
+        p->m_ptPos = Middle();
+        p->m_strName = QStringLiteral("加热器");
+        p->m_strComment = QStringLiteral("水泵主回路控制\r\nLevel");
+        const DiagramRect drawn = DrawnExtent(*p, view);
+        DeviceContext::TextLog log;
+        {
+            QImage image(8, 8, QImage::Format_RGB32);
+            QPainter painter(&image);
+            DeviceContext dc(painter);
+            p->Draw(view, dc, 0, Qt::black);
+        }
+        for (const DeviceContext::TextLog::Entry& e : log.entries) {
+            if (!(e.font == TextFontOfBlock(*p))) continue;
+            const QSize size = DeviceContext::TextExtentIn(e.font, e.strText);
+            if (size.width() == 0) continue;
+            EXPECT_TRUE(e.x >= drawn.left && e.y >= drawn.top && e.x + size.width() <= drawn.right &&
+                        e.y + size.height() <= drawn.bottom)
+                << "\"" << e.strText.toStdString() << "\" at (" << e.x << "," << e.y << ") size "
+                << size.width() << "x" << size.height() << " outside (" << drawn.left << "," << drawn.top
+                << ")-(" << drawn.right << "," << drawn.bottom << ")";
+        }
+    }
+    EXPECT_GT(nTypes, 100);
 }
 
 // ---- The randomized suite
