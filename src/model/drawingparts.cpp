@@ -98,12 +98,15 @@ DiagramRect LegendRect(const CBlockObj& block, const ViewContext& view) {
     return rc;
 }
 
-DiagramRect DrawnExtent(const CBlockObj& block, const ViewContext& view) {
-    DiagramRect rc = BodyWithStubs(block);
-    rc = Union(rc, LabelRect(block, LabelOfBlock(block, view)));
+DiagramRect DrawnTextsRect(const CBlockObj& block, const ViewContext& view) {
+    DiagramRect rc = LabelRect(block, LabelOfBlock(block, view));
     rc = Union(rc, CommentRect(block, CommentLinesOfBlock(block, view)));
     // Only the function blocks' drawing shows legends (connectors, contacts and the rail have their own).
     const BlockDrawClass& cls = DrawClassOf(block);
     if (!cls.bMale && !cls.bFemale && !cls.bPowerRail && !cls.bMake) rc = Union(rc, LegendRect(block, view));
     return rc;
+}
+
+DiagramRect DrawnExtent(const CBlockObj& block, const ViewContext& view) {
+    return Union(BodyWithStubs(block), DrawnTextsRect(block, view));
 }

@@ -74,6 +74,9 @@ DiagramRect CommentRect(const CBlockObj& block, const QStringList& lines);
 // Where a block's parameter legends lie, left of it from each parameter
 // pin down (CBlockObj::ParameterLegend); empty when it draws none.
 DiagramRect LegendRect(const CBlockObj& block, const ViewContext& view);
+// The texts a block draws beside itself: its label with its name, its
+// comment lines and its parameter legends; empty when it draws none.
+DiagramRect DrawnTextsRect(const CBlockObj& block, const ViewContext& view);
 // Everything a block draws in the editor and in print: its body with its
 // pin stubs, its label with its name, its comment lines and its parameter
 // legends, each text as wide as its font draws it. Rooms, placement, Page

@@ -23,7 +23,7 @@ struct MoveRoom {
     int nBottom = 0;
 
     // A block's room keeps everything it draws inside too: its label with its
-    // name, its comment lines and its parameter legends (DrawnExtent).
+    // name, its comment lines and its parameter legends (DrawnTextsRect).
     static MoveRoom OfBlock(const CBlockObj& block, QSize area, const ViewContext& view);
     static MoveRoom OfComment(QSize box, QSize area);
     static MoveRoom OfRoutePoint(QSize area);
