@@ -350,6 +350,22 @@ void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
 
 // ---- Route tidying
 
+namespace {
+
+// An output left of the input it feeds: a six-point route to it is a step,
+// not a turn back, and pulling its bends past the ends would enter the input
+// from the right, along the stubs of the block's other pins.
+bool IsForwardConnection(const CConnectLineObj& line) {
+    const bool bSrcOutput = line.m_nSrcPin >= kFirstOutputSlot;
+    const bool bDstOutput = line.m_nDstPin >= kFirstOutputSlot;
+    if (bSrcOutput == bDstOutput) return false;
+    const QPoint output = bSrcOutput ? line.m_ptStart : line.m_ptEnd;
+    const QPoint input = bSrcOutput ? line.m_ptEnd : line.m_ptStart;
+    return output.x() < input.x();
+}
+
+}  // namespace
+
 void CViewEditOps::TidyDraggedRoute(CConnectLineObj& line) {
     std::vector<QPoint>& r = line.m_route;
     const int x1 = line.m_ptStart.x(), y1 = line.m_ptStart.y();
@@ -372,7 +388,7 @@ void CViewEditOps::TidyDraggedRoute(CConnectLineObj& line) {
             bMoved = false;
         r[1] = QPoint(x, y1);
         r[2] = QPoint(bMoved ? x : r[2].x(), y2);
-    } else if (r.size() == 6) {
+    } else if (r.size() == 6 && !IsForwardConnection(line)) {
         // A route that turns back: start, r1, r2, r3, r4, end.
         int x1r = r[1].x();
         int x4r = r[4].x();

@@ -3,6 +3,7 @@
 // lines that cross blocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "connecttestsupport.h"
@@ -299,6 +300,28 @@ TEST(TidyDraggedRoute, RouteTables) {
         line.m_ptEnd = c.route.back();
         f.ops.TidyDraggedRoute(line);
         EXPECT_EQ(line.m_route, c.expected) << c.name;
+    }
+}
+
+TEST(TidyDraggedRoute, StepToAnInputRightOfItsOutputKeepsEnteringFromTheLeft) {
+    // A moved block's input end lands right of the feeding output's level: the
+    // six-point step must not be pulled past the input (its right-hand bend
+    // would run along the stub of the pin below).
+    const std::vector<QPoint> step = {{1005, 370}, {1015, 370}, {1015, 349},
+                                      {1022, 349}, {1022, 341}, {1165, 341}};
+    for (const bool bDrawnFromOutput : {true, false}) {
+        ConnectFixture f;
+        CConnectLineObj line;
+        line.m_route = step;
+        if (!bDrawnFromOutput) std::reverse(line.m_route.begin(), line.m_route.end());
+        line.m_ptStart = line.m_route.front();
+        line.m_ptEnd = line.m_route.back();
+        line.m_nSrcPin = bDrawnFromOutput ? 10 : 0;
+        line.m_nDstPin = bDrawnFromOutput ? 0 : 10;
+        const std::vector<QPoint> before = line.m_route;
+        f.ops.TidyDraggedRoute(line);
+        EXPECT_EQ(line.m_route, before)
+            << (bDrawnFromOutput ? "drawn from the output" : "drawn from the input");
     }
 }
 
