@@ -28,22 +28,25 @@ static_assert(MoveRoom::kEdgeMargin == kPinnedSide + 1, "the widest right and bo
 
 }  // namespace
 
-// The move rule's margins, read as "x - margin <= 0 or x + size + margin >= width lies outside".
-// What a block draws above itself (its label with its name, its comment
-// lines) widens them where it reaches beyond them.
+// The move rule's margins, read as "x - margin <= 0 or x + size + margin >= width lies outside",
+// hold the body and its pin stubs. The texts a block draws beside itself
+// (its label with its name, its comment lines, its parameter legends) widen
+// them where they reach beyond them.
 MoveRoom MoveRoom::OfBlock(const CBlockObj& block, QSize area, const ViewContext& view) {
     int nLeftMargin = block.m_nInputCount > 0 ? kInputSide : kBlockSide;
     int nRightMargin = block.m_nOutputCount > 0 ? kPinnedSide : kBlockSide;
     int nTopMargin = kTop;
-    const DiagramRect above = DrawnAboveRect(block, view);
-    if (!above.IsEmpty()) {
+    int nBottomMargin = kBottom;
+    const DiagramRect texts = DrawnTextsRect(block, view);
+    if (!texts.IsEmpty()) {
         const QPoint pt = block.m_ptPos;
-        nLeftMargin = std::max(nLeftMargin, pt.x() - above.left);
-        nRightMargin = std::max(nRightMargin, above.right - pt.x() - block.m_nWidth);
-        nTopMargin = std::max(nTopMargin, pt.y() - above.top);
+        nLeftMargin = std::max(nLeftMargin, pt.x() - texts.left);
+        nRightMargin = std::max(nRightMargin, texts.right - pt.x() - block.m_nWidth);
+        nTopMargin = std::max(nTopMargin, pt.y() - texts.top);
+        nBottomMargin = std::max(nBottomMargin, texts.bottom - pt.y() - block.m_nHeight);
     }
     return {nLeftMargin + 1, nTopMargin + 1, area.width() - block.m_nWidth - nRightMargin - 1,
-            area.height() - block.m_nHeight - kBottom - 1};
+            area.height() - block.m_nHeight - nBottomMargin - 1};
 }
 
 MoveRoom MoveRoom::OfComment(QSize box, QSize area) {

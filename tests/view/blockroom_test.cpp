@@ -9,6 +9,7 @@
 
 #include "app/scripteduiservices.h"
 #include "arearule.h"
+#include "drawnink.h"
 #include "blocks/blockregistration.h"
 #include "model/blockfactory.h"
 #include "model/dorvadoc.h"
@@ -130,26 +131,17 @@ protected:
         sheet.CommentPage()->SetText(kCommentEdit, strText);
     }
     int Snapshots() { return doc.UndoStore().HighestNumber(); }
-    // Ink of the blocks as their drawing puts it on an image reaching 40 units
-    // past the area on each side: the rows and columns of dark pixels outside
-    // the area, and of all dark pixels.
+    // Ink of the blocks as their drawing puts it on an image reaching past
+    // the area on each side: the dark pixels outside the area, and all of them.
     struct Ink {
         int nOutside = 0;
         int nAll = 0;
         std::string where;
     };
     Ink PaintBlocks() {
-        constexpr int kMargin = 40;
         const QSize area = doc.m_rcExtent.Size();
-        QImage image(area + QSize(2 * kMargin, 2 * kMargin), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.translate(kMargin, kMargin);
-            DeviceContext dc(painter);
-            const ViewContext view = Editor().MakeContext();
-            for (const auto& p : doc.m_listObjects) p->Draw(view, dc, 0, Qt::black);
-        }
+        const QImage image = PaintedBlocks(doc, Editor().MakeContext());
+        constexpr int kMargin = kInkMargin;
         Ink ink;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
