@@ -3,7 +3,6 @@
 // modes, references and its retentivity and protection marks. Pure
 // presentation: it reads block fields and the series of the document.
 #include <QPainter>
-#include <QScopeGuard>
 #include <algorithm>
 #include <vector>
 
@@ -16,6 +15,9 @@
 namespace {
 
 const QColor kLegendColour(64, 128, 64);
+// The legend's columns and lines: the block text font's 6 x 12 cell.
+constexpr int kLegendCharWidth = 6;
+constexpr int kLegendLineHeight = 12;
 
 QString RefUnit(int nBase) {
     return nBase == 0 ? QStringLiteral("m") : (nBase == 1 ? QStringLiteral("s") : QStringLiteral("ms"));
@@ -360,21 +362,13 @@ QString BaseLine(const CBlockObj& b, const char* pszName, int nValue) {
 
 }  // namespace
 
-void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, int nSlot, int nSpacing,
-                                  int nCharWidth, int nCharHeight) {
+std::vector<PlacedText> CBlockObj::ParameterLegend(const ViewContext& view, int nSlot) const {
     const int x = m_ptPos.x();
     const int t = m_nType;
-    const int P = m_ptPos.y() + (nSlot + 1) * nSpacing;
-
-    // 1. The pin stub, the only line drawn for a parameter pin.
-    const QPen oldPen = dc.SelectPen(DeviceContext::SolidPen(kLegendColour));
-    dc.Line(x - 5, P, x, P);
-    dc.SelectPen(oldPen);
-    // 2. The weekly timer and the message text show their legend beside slot 2 and later.
-    if ((t == 410 || t == 810) && nSlot <= 1) return;
-    // 3. Legend colour for every text, the previous colour again on every way out.
-    const QColor oldText = dc.SetTextColor(kLegendColour);
-    const auto restoreTextColour = qScopeGuard([&] { dc.SetTextColor(oldText); });
+    const int P = ParameterPinY(nSlot);
+    std::vector<PlacedText> texts;
+    // The weekly timer and the message text show their legend beside slot 2 and later.
+    if ((t == 410 || t == 810) && nSlot <= 1) return texts;
 
     const bool bNewer = IsNewerSeries(view);
     // Family fields exist only for the analog, weekly timer, Modbus and WiFi legends.
@@ -389,10 +383,13 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
         PrepareValuesOlder(*this, p);
     PrepareAnalog(*this, f, bNewer, p);
 
+    const DcFont& font = TextFontOfBlock(*this);
     int nEdge = x;
-    auto col = [&](int n) { nEdge = x - n * nCharWidth; };
-    auto measured = [&](const QString& s, int nGap) { nEdge = x - dc.GetTextExtent(s).width() - nGap; };
-    auto line = [&](int k, const QString& s) { dc.TextOut(nEdge, P + k * nCharHeight - 3, s); };
+    auto col = [&](int n) { nEdge = x - n * kLegendCharWidth; };
+    auto measured = [&](const QString& s, int nGap) {
+        nEdge = x - DeviceContext::TextExtentIn(font, s).width() - nGap;
+    };
+    auto line = [&](int k, const QString& s) { texts.push_back({nEdge, P + k * kLegendLineHeight - 3, s}); };
     const QString& S = p.S;
 
     if (const PreparedLegend* pLegend = FindPreparedLegend(t)) {
@@ -401,7 +398,7 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
         else
             col(pLegend->nColumns);
         for (const PreparedLine& l : pLegend->lines) line(l.nLine, l.bSign ? p.*l.pText + S : p.*l.pText);
-        return;
+        return texts;
     }
     switch (t) {
         case 405:
@@ -671,4 +668,21 @@ void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, in
             }
             break;  // other types: no legend text, only the stub
     }
+    return texts;
+}
+
+int CBlockObj::ParameterPinY(int nSlot) const {
+    return m_ptPos.y() + (nSlot + 1) * (m_nHeight / (m_nInputCount + 1));
+}
+
+void CBlockObj::DrawParameterText(DeviceContext& dc, const ViewContext& view, int nSlot) {
+    const int x = m_ptPos.x();
+    const int P = ParameterPinY(nSlot);
+    // The pin stub, the only line drawn for a parameter pin.
+    const QPen oldPen = dc.SelectPen(DeviceContext::SolidPen(kLegendColour));
+    dc.Line(x - 5, P, x, P);
+    dc.SelectPen(oldPen);
+    const QColor oldText = dc.SetTextColor(kLegendColour);
+    for (const PlacedText& text : ParameterLegend(view, nSlot)) dc.TextOut(text.x, text.y, text.strText);
+    dc.SetTextColor(oldText);
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "model/diagramrect.h"
 #include "model/viewcontext.h"
@@ -43,6 +44,13 @@ constexpr int kNoBlockSourceLast = 75;
 
 // Kind of a pin slot.
 enum PinKind : int { PIN_NONE = 0, PIN_BIT = 1, PIN_WORD = 2, PIN_PARAM = 3 };
+
+// A text a block draws, with the top-left corner of its cell at (x, y).
+struct PlacedText {
+    int x = 0;
+    int y = 0;
+    QString strText;
+};
 
 // Kind of diagram a document holds.
 enum DiagramKind : int { DIAGRAM_FBD = 1, DIAGRAM_LAD = 2 };
@@ -152,8 +160,12 @@ public:
     void GetHandleRects(std::array<DiagramRect, 4>& rects) const;
     void DrawSelectionHandles(DeviceContext& dc);
     // The legend of one parameter pin: its stub and the block's settings beside it.
-    void DrawParameterText(DeviceContext& dc, const ViewContext& view, int nSlot, int nSpacing,
-                           int nCharWidth, int nCharHeight);
+    void DrawParameterText(DeviceContext& dc, const ViewContext& view, int nSlot);
+    // The texts of that legend where they are drawn, left of the block from
+    // the pin's height down, in the block's text font (TextFontOfBlock).
+    std::vector<PlacedText> ParameterLegend(const ViewContext& view, int nSlot) const;
+    // The height of an input slot's pin: equal spacing down the left edge.
+    int ParameterPinY(int nSlot) const;
 
     // The numeric value that the referenced block pRef offers (unchanged when
     // pRef offers none or is null).

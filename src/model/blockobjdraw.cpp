@@ -21,12 +21,6 @@ const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kBodyFill(255, 222, 140);
 
-// The label font of the blocks: Arial 12 x 6, fixed pitch.
-const DcFont& LabelFont() {
-    static const DcFont font = DcFont::FixedPitch(12, 6, QStringLiteral("Arial"));
-    return font;
-}
-
 QString NamePart(const CBlockObj& b) {
     return b.m_strName.isEmpty() ? QString() : QLatin1Char(' ') + b.m_strName;
 }
@@ -164,7 +158,7 @@ void CBlockObj::Draw(const ViewContext& view, DeviceContext& dc, int nUnused, QC
     const DeviceContext::FreshState fresh(dc);
     const QPen pen = DeviceContext::SolidPen(colour);
     dc.SelectPen(pen);
-    dc.SelectFont(LabelFont());
+    dc.SelectFont(TextFontOfBlock(*this));
     dc.SetTransparent(true);
 
     const int x = m_ptPos.x();
@@ -189,7 +183,7 @@ void CBlockObj::Draw(const ViewContext& view, DeviceContext& dc, int nUnused, QC
                 dc.Line(x - 5, p, x, p);
                 dc.SelectPen(pen);
             } else {
-                DrawParameterText(dc, view, i, m_nHeight / (m_nInputCount + 1), 6, 12);
+                DrawParameterText(dc, view, i);
                 dc.SelectPen(pen);
             }
         } else if (m_nPinKind[i] == PIN_WORD) {

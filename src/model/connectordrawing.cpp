@@ -64,7 +64,7 @@ void DrawConnector(const CBlockObj& c, const ViewContext& view, DeviceContext& d
     } else {
         dc.Line(x + w, y + h / 2, x + w + 5, y + h / 2);
     }
-    dc.SelectFont(DcFont::FixedPitch(12, 6));
+    dc.SelectFont(TextFontOfBlock(c));
     dc.SetTransparent(true);
     DrawLabelAbove(dc, c, LabelOfBlock(c, view));
 }

@@ -21,7 +21,7 @@ void DrawMakeContact(CBlockObj& c, const ViewContext& view, DeviceContext& dc, Q
     const DeviceContext::FreshState fresh(dc);
     const QPen pen = DeviceContext::SolidPen(colour);
     dc.SelectPen(pen);
-    dc.SelectFont(DcFont::Swiss(12, 6));
+    dc.SelectFont(TextFontOfBlock(c));
     dc.SetTransparent(true);
     const int x = c.m_ptPos.x();
     const int y = c.m_ptPos.y();

@@ -231,6 +231,11 @@ public:
     // the last unit inside its box, as its placement may end the box on the
     // area's edge.
     static QPoint BlockReach(const CBlockObj& block);
+    // How far everything a block draws reaches (DrawnExtent: its pin stubs,
+    // label, comment lines and legends as this document shows them): its
+    // last unit right and down, and never less than BlockReach. The page
+    // grid and the Page Layout check hold blocks by it.
+    QPoint DrawnReach(const CBlockObj& block) const;
     static QPoint CommentReach(const CBlockComment& comment);
     static QPoint CommentReach(QPoint ptPos, QSize sizeBox);
     // The ends of the lines at a block's output pins lie this far right of it.

@@ -1,4 +1,5 @@
-// The page grid: the page counts and the drawing area against the placed objects.
+// The page grid: the page counts and the drawing area against the placed
+// objects, held by all they draw.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -6,6 +7,8 @@
 #include "model/blockcomment.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/drawingparts.h"
+#include "model/viewcontext.h"
 
 namespace {
 
@@ -30,6 +33,15 @@ QPoint CDorvaDoc::BlockReach(const CBlockObj& block) {
     return block.m_ptPos + QPoint(block.m_nWidth, block.m_nHeight);
 }
 
+QPoint CDorvaDoc::DrawnReach(const CBlockObj& block) const {
+    ViewContext view;
+    // Measuring reads the document only.
+    view.pDoc = const_cast<CDorvaDoc*>(this);
+    const DiagramRect drawn = DrawnExtent(block, view);
+    const QPoint ptBody = BlockReach(block);
+    return QPoint(std::max(ptBody.x(), drawn.right - 1), std::max(ptBody.y(), drawn.bottom - 1));
+}
+
 QPoint CDorvaDoc::CommentReach(const CBlockComment& comment) {
     return CommentReach(comment.m_ptPos, comment.m_sizeBox);
 }
@@ -48,7 +60,7 @@ QPoint CDorvaDoc::PlacedReach() const {
     const auto extend = [&ptReach](QPoint pt) {
         ptReach = QPoint(std::max(ptReach.x(), pt.x()), std::max(ptReach.y(), pt.y()));
     };
-    for (const auto& p : m_listObjects) extend(BlockReach(*p));
+    for (const auto& p : m_listObjects) extend(DrawnReach(*p));
     for (const auto& p : m_listComments) extend(CommentReach(*p));
     for (const auto& p : m_listLines)
         for (const QPoint& pt : p->m_route) extend(pt);

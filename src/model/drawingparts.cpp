@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <algorithm>
 
+#include "model/blockdrawclass.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/viewcontext.h"
@@ -30,12 +31,22 @@ void DrawHandleSquares(DeviceContext& dc, const std::array<DiagramRect, 4>& rect
     dc.SelectPen(oldPen);
 }
 
+const DcFont& TextFontOfBlock(const CBlockObj& block) {
+    static const DcFont fixed = DcFont::FixedPitch(12, 6, QStringLiteral("Arial"));
+    static const DcFont swiss = DcFont::Swiss(12, 6);
+    return DrawClassOf(block).bMake ? swiss : fixed;
+}
+
+DiagramRect TextCellOfBlock(const CBlockObj& block, int x, int y, const QString& strText) {
+    const QSize size = DeviceContext::TextExtentIn(TextFontOfBlock(block), strText);
+    if (size.width() <= 0) return {};
+    return {x, y, x + size.width(), y + size.height()};
+}
+
 DiagramRect LabelRect(const CBlockObj& block, const AboveLabel& label) {
     if (label.strText.isEmpty()) return {};
-    const int nWidth = 6 * int(label.strText.size());
-    const int x = block.m_ptPos.x() + (block.m_nWidth - nWidth) / 2;
-    const int y = block.m_ptPos.y() - label.nAbove;
-    return {x, y, x + nWidth, y + 12};
+    const int x = block.m_ptPos.x() + (block.m_nWidth - 6 * int(label.strText.size())) / 2;
+    return TextCellOfBlock(block, x, block.m_ptPos.y() - label.nAbove, label.strText);
 }
 
 void DrawLabelAbove(DeviceContext& dc, const CBlockObj& block, const AboveLabel& label) {
@@ -48,21 +59,51 @@ int CommentLineTop(const CBlockObj& block, int nLines, int k, int nFontHeight) {
     return block.m_ptPos.y() - 2 * nFontHeight - (nLines - 1 - k) * nFontHeight;
 }
 
-DiagramRect CommentRect(const CBlockObj& block, const QStringList& lines) {
-    qsizetype nLongest = 0;
-    for (const QString& line : lines) nLongest = std::max(nLongest, line.size());
-    if (nLongest == 0) return {};
-    const int n = int(lines.size());
-    const int x = block.m_ptPos.x();
-    return {x, CommentLineTop(block, n, 0), x + 6 * int(nLongest),
-            CommentLineTop(block, n, n - 1) + kCommentFontHeight};
+namespace {
+
+DiagramRect Union(const DiagramRect& a, const DiagramRect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
 }
 
-DiagramRect DrawnAboveRect(const CBlockObj& block, const ViewContext& view) {
-    const DiagramRect label = LabelRect(block, LabelOfBlock(block, view));
-    const DiagramRect comment = CommentRect(block, CommentLinesOfBlock(block, view));
-    if (label.IsEmpty()) return comment;
-    if (comment.IsEmpty()) return label;
-    return {std::min(label.left, comment.left), std::min(label.top, comment.top),
-            std::max(label.right, comment.right), std::max(label.bottom, comment.bottom)};
+// The body's outline (its right and bottom edge lines included) with the
+// stubs of the pins on each side.
+DiagramRect BodyWithStubs(const CBlockObj& block) {
+    constexpr int kStub = 5;
+    const QPoint pt = block.m_ptPos;
+    return {pt.x() - (block.m_nInputCount > 0 ? kStub : 0), pt.y(),
+            pt.x() + block.m_nWidth + 1 + (block.m_nOutputCount > 0 ? kStub : 0),
+            pt.y() + block.m_nHeight + 1};
+}
+
+}  // namespace
+
+DiagramRect CommentRect(const CBlockObj& block, const QStringList& lines) {
+    const int n = int(lines.size());
+    DiagramRect rc;
+    for (int k = 0; k < n; ++k)
+        rc = Union(rc, TextCellOfBlock(block, block.m_ptPos.x(), CommentLineTop(block, n, k), lines[k]));
+    return rc;
+}
+
+DiagramRect LegendRect(const CBlockObj& block, const ViewContext& view) {
+    DiagramRect rc;
+    for (int i = 0; i < block.m_nInputCount && i < kFirstOutputSlot; ++i) {
+        if (block.m_nPinKind[i] != PIN_PARAM) continue;
+        for (const PlacedText& text : block.ParameterLegend(view, i))
+            rc = Union(rc, TextCellOfBlock(block, text.x, text.y, text.strText));
+    }
+    return rc;
+}
+
+DiagramRect DrawnExtent(const CBlockObj& block, const ViewContext& view) {
+    DiagramRect rc = BodyWithStubs(block);
+    rc = Union(rc, LabelRect(block, LabelOfBlock(block, view)));
+    rc = Union(rc, CommentRect(block, CommentLinesOfBlock(block, view)));
+    // Only the function blocks' drawing shows legends (connectors, contacts and the rail have their own).
+    const BlockDrawClass& cls = DrawClassOf(block);
+    if (!cls.bMale && !cls.bFemale && !cls.bPowerRail && !cls.bMake) rc = Union(rc, LegendRect(block, view));
+    return rc;
 }

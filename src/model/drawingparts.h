@@ -8,6 +8,7 @@
 
 class CBlockObj;
 class DeviceContext;
+struct DcFont;
 struct ViewContext;
 
 // Small pieces of drawing that blocks, contacts, connectors and comments share.
@@ -29,6 +30,15 @@ void DrawPinMarkOutline(DeviceContext& dc, const DiagramRect& rc);
 // one-unit outline. The previous pen and brush are selected again afterwards.
 void DrawHandleSquares(DeviceContext& dc, const std::array<DiagramRect, 4>& rects);
 
+// The font a block draws its label, its comment lines and its parameter
+// legends in: a ladder contact's proportional 12 x 6, the fixed-pitch 12 x 6
+// of every other block.
+const DcFont& TextFontOfBlock(const CBlockObj& block);
+// Where a text the block draws at (x, y) lies: its cell in the block's text
+// font, as wide as the font draws it (a Chinese character about twice a
+// Latin one). Empty for no text.
+DiagramRect TextCellOfBlock(const CBlockObj& block, int x, int y, const QString& strText);
+
 // How far above a function block its number label begins (12 high, the label font's height).
 constexpr int kBlockLabelAbove = (4 * 12) / 3;
 
@@ -37,8 +47,9 @@ struct AboveLabel {
     QString strText;
     int nAbove = 0;
 };
-// Where a label lies: centred over the block at six units per character,
-// 12 high, its top nAbove units above the block. Empty for no text.
+// Where a label lies: its cell (TextCellOfBlock) from where it is drawn,
+// centred over the block at six units per character, its top nAbove units
+// above the block. Empty for no text.
 DiagramRect LabelRect(const CBlockObj& block, const AboveLabel& label);
 // The label a block is drawn with: a function block's number 16 above it, a
 // ladder element's operand or a connector's far end 12 above; no text for
@@ -56,10 +67,15 @@ QStringList CommentLinesOfBlock(const CBlockObj& block, const ViewContext& view)
 // The top of line k of a comment of nLines lines: the last line two font
 // heights above the block, each earlier one a font height higher.
 int CommentLineTop(const CBlockObj& block, int nLines, int k, int nFontHeight = kCommentFontHeight);
-// Where a comment lies: from the block's left edge, six units a character of
-// its longest line, from its first line's top to its last line's bottom.
+// Where a comment lies: from the block's left edge as wide as its widest
+// line is drawn, from its first line's top to its last line's bottom.
 // Empty for no text.
 DiagramRect CommentRect(const CBlockObj& block, const QStringList& lines);
-// Everything a block draws above itself, its label and its comment: the
-// rectangle that holds both; empty when it draws neither.
-DiagramRect DrawnAboveRect(const CBlockObj& block, const ViewContext& view);
+// Where a block's parameter legends lie, left of it from each parameter
+// pin down (CBlockObj::ParameterLegend); empty when it draws none.
+DiagramRect LegendRect(const CBlockObj& block, const ViewContext& view);
+// Everything a block draws in the editor and in print: its body with its
+// pin stubs, its label with its name, its comment lines and its parameter
+// legends, each text as wide as its font draws it. Rooms, placement, Page
+// Layout and the upload's layout all hold a block by this rectangle.
+DiagramRect DrawnExtent(const CBlockObj& block, const ViewContext& view);

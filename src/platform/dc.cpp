@@ -1,6 +1,7 @@
 #include "platform/dc.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -1038,6 +1039,16 @@ QSize DeviceContext::GetTextExtent(const QString& strText) {
     QtFont();
     const QString strShown = Printable(strText);
     return QSize(m_pFontEntry->Width(strShown), m_pFontEntry->nCellHeight);
+}
+
+QSize DeviceContext::TextExtentIn(const DcFont& font, const QString& strText) {
+    const QString strShown = Printable(strText);
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        const int nHeight = std::max(1, std::abs(font.nHeight));
+        return QSize(int(strShown.size()) * (font.nWidth > 0 ? font.nWidth : nHeight / 2), nHeight);
+    }
+    FontEntry* pEntry = RealiseFont(font);
+    return QSize(pEntry->Width(strShown), pEntry->nCellHeight);
 }
 
 void DeviceContext::DrawText(const QString& strText, const QRect& rc, uint32_t nFormat) {

@@ -200,6 +200,10 @@ public:
     void TextOut(int x, int y, const QString& strText);
     // Width of the text and height of the font's cell, in drawing units.
     QSize GetTextExtent(const QString& strText);
+    // The same in a font, as any context draws the text in it: what is drawn
+    // beside a block is measured without a paint. Without a GUI application
+    // no text can be drawn; the requested character width then stands in.
+    static QSize TextExtentIn(const DcFont& font, const QString& strText);
     // Text laid out in the rectangle by DcTextFormat flags and clipped to it
     // unless DT_NOCLIP: horizontal and (single line) vertical alignment, lines
     // split at line feeds otherwise, and a single line too wide for the

@@ -29,21 +29,19 @@ static_assert(MoveRoom::kEdgeMargin == kPinnedSide + 1, "the widest right and bo
 }  // namespace
 
 // The move rule's margins, read as "x - margin <= 0 or x + size + margin >= width lies outside".
-// What a block draws above itself (its label with its name, its comment
-// lines) widens them where it reaches beyond them.
+// Everything else a block draws (its label with its name, its comment lines,
+// its parameter legends) widens them where it reaches beyond them.
 MoveRoom MoveRoom::OfBlock(const CBlockObj& block, QSize area, const ViewContext& view) {
-    int nLeftMargin = block.m_nInputCount > 0 ? kInputSide : kBlockSide;
-    int nRightMargin = block.m_nOutputCount > 0 ? kPinnedSide : kBlockSide;
-    int nTopMargin = kTop;
-    const DiagramRect above = DrawnAboveRect(block, view);
-    if (!above.IsEmpty()) {
-        const QPoint pt = block.m_ptPos;
-        nLeftMargin = std::max(nLeftMargin, pt.x() - above.left);
-        nRightMargin = std::max(nRightMargin, above.right - pt.x() - block.m_nWidth);
-        nTopMargin = std::max(nTopMargin, pt.y() - above.top);
-    }
+    const DiagramRect drawn = DrawnExtent(block, view);
+    const QPoint pt = block.m_ptPos;
+    const int nLeftMargin = std::max(block.m_nInputCount > 0 ? kInputSide : kBlockSide, pt.x() - drawn.left);
+    // On the right and at the bottom the margin counts to the last unit drawn.
+    const int nRightMargin = std::max(block.m_nOutputCount > 0 ? kPinnedSide : kBlockSide,
+                                      drawn.right - 1 - pt.x() - block.m_nWidth);
+    const int nTopMargin = std::max(kTop, pt.y() - drawn.top);
+    const int nBottomMargin = std::max(kBottom, drawn.bottom - 1 - pt.y() - block.m_nHeight);
     return {nLeftMargin + 1, nTopMargin + 1, area.width() - block.m_nWidth - nRightMargin - 1,
-            area.height() - block.m_nHeight - kBottom - 1};
+            area.height() - block.m_nHeight - nBottomMargin - 1};
 }
 
 MoveRoom MoveRoom::OfComment(QSize box, QSize area) {

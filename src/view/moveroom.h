@@ -22,8 +22,8 @@ struct MoveRoom {
     int nRight = 0;
     int nBottom = 0;
 
-    // A block's room keeps what it draws above itself inside too: its label
-    // with its name and its comment lines (DrawnAboveRect).
+    // A block's room keeps everything it draws inside too: its label with its
+    // name, its comment lines and its parameter legends (DrawnExtent).
     static MoveRoom OfBlock(const CBlockObj& block, QSize area, const ViewContext& view);
     static MoveRoom OfComment(QSize box, QSize area);
     static MoveRoom OfRoutePoint(QSize area);

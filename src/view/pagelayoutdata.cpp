@@ -67,12 +67,13 @@ bool CPageLayoutData::ObjectsFit(const CDorvaDoc& doc, IUiServices& ui) const {
     };
     // Blocks and comments are held to the new area by how far they reach:
     // a comment whose box ends on the area's edge, where its placement put
-    // it, fits; a block needs the area to pass its edge.
+    // it, fits; a block needs the area to pass its edge and to hold all it
+    // draws beside itself (its label, comment lines and legends).
     const auto fits = [nWidth, nHeight](QPoint ptReach) {
         return ptReach.x() < nWidth && ptReach.y() < nHeight;
     };
     for (const auto& p : doc.m_listObjects) {
-        if (!fits(CDorvaDoc::BlockReach(*p))) {
+        if (!fits(doc.DrawnReach(*p))) {
             refuse(kNotEnoughText);
             return false;
         }

@@ -128,8 +128,8 @@ std::unique_ptr<CBlockObj> CViewEditOps::PlaceBlock(int nType, QPoint pt) {
         if (nRailRight >= x - 5) x = nRailRight + kRailGap;
     }
     pBlock->m_ptPos = QPoint(x, pt.y());
-    // Where the move rule holds it, with all it draws above itself (a
-    // contact's symbol name can run to several lines).
+    // Where the move rule holds it, with all it draws beside itself (a
+    // contact's symbol name can run to several lines, a legend far left and down).
     const MoveRoom room = MoveRoom::OfBlock(*pBlock, doc.m_rcExtent.Size(), ctx);
     if (room.nLeft <= room.nRight && room.nTop <= room.nBottom)
         pBlock->m_ptPos = room.Nearest(pBlock->m_ptPos);

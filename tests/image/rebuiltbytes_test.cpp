@@ -27,7 +27,7 @@ TEST(RebuiltBytes, StayAsRecorded) {
         {"every block of the newer series", [] { return Compile(MakeFullFbd(kNewerSeries, false)->doc); },
          "f5bf6b90d62a3bcfa3d1f55f749b72260c7697bae08776dda03f39971a72c3fa"},
         {"every block of the WiFi series", [] { return Compile(MakeFullFbd(kWifiSeries, false)->doc); },
-         "48097c818da44c1abaed19108bab5d7921710f17363c0a296e92c888dec024de"},
+         "2c39de56343f768e85fdf620f6662c4a9db75656783742dfb55f054d31b1475e"},
         {"every block of the older series", [] { return Compile(MakeFullFbd(kOlderSeries, false)->doc); },
          "91f26be7ef6e178c65941b4486bffbf382f863b3b5a41e312e69ccaa0f12817f"},
         {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
