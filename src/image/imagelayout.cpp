@@ -11,8 +11,10 @@
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
 #include "model/diagramrect.h"
+#include "model/drawingparts.h"
 #include "model/pagelimit.h"
 #include "model/pairsource.h"
+#include "model/viewcontext.h"
 
 namespace {
 
@@ -46,6 +48,90 @@ bool PinCentre(const CDorvaDoc& doc, const CBlockObj& obj, int nPin, QPoint& pt)
     if (!doc.GetObjectPinRect(rc, &obj, nPin)) return false;
     pt = QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
     return true;
+}
+
+// Free room kept between what blocks draw beside themselves: across,
+// between neighbouring columns (what a grid of gates leaves to lines and
+// connector pairs between a block's output stub and the next input stub is
+// more); down, in a column; and from the area's left and top edges.
+constexpr int kColumnGap = 20;
+constexpr int kRowGap = -2;
+constexpr int kEdgeGap = 10;
+
+// How far what a block draws (its drawn extent) reaches from its position:
+// left, up, right and down.
+struct DrawnReach {
+    int nLeft = 0, nUp = 0, nRight = 0, nDown = 0;
+};
+
+DrawnReach DrawnReachOf(const CBlockObj& obj, const ViewContext& view) {
+    const DiagramRect rc = DrawnExtent(obj, view);
+    const QPoint pt = obj.m_ptPos;
+    return {pt.x() - rc.left, pt.y() - rc.top, rc.right - pt.x(), rc.bottom - pt.y()};
+}
+
+// How far a laid-out block reaches right of and below its position: its
+// body, the ends of its output lines, and what it draws.
+QSize ReachRightAndDown(const CDorvaDoc& doc, const CBlockObj& obj) {
+    const QPoint ptDrawn = doc.DrawnReach(obj) - obj.m_ptPos + QPoint(1, 1);
+    const QSize laidOut = LaidOutReach(obj);
+    return {std::max(laidOut.width(), ptDrawn.x()), std::max(laidOut.height(), ptDrawn.y())};
+}
+
+// The fewest pitches of the grid that hold the distance.
+int PitchesFor(int nDistance, int nPitch) { return std::max(1, (nDistance + nPitch - 1) / nPitch); }
+
+// Spreads the grid where what its blocks draw beside themselves (parameter
+// legends left of and below a block, a long label or comment) needs more
+// than a pitch: the columns and rows are numbered anew with empty ones
+// between, so that no block's drawing meets another's. A grid whose
+// blocks fit their cells keeps its numbers.
+void SpreadForDrawnExtents(CDorvaDoc& doc, int& nMaxColumn, int& nRows) {
+    ViewContext drawing;
+    drawing.pDoc = &doc;
+    std::vector<DrawnReach> reach;
+    std::vector<int> left(size_t(nMaxColumn) + 2, 0), right(size_t(nMaxColumn) + 2, 0);
+    std::vector<std::vector<size_t>> byRow(size_t(nRows) + 1);
+    for (const auto& pObj : doc.m_listObjects) {
+        const DrawnReach r = DrawnReachOf(*pObj, drawing);
+        const size_t c = size_t(pObj->m_nLayoutColumn);
+        left[c] = std::max(left[c], r.nLeft);
+        right[c] = std::max(right[c], r.nRight);
+        byRow[size_t(pObj->m_nLayoutRow)].push_back(reach.size());
+        reach.push_back(r);
+    }
+    // Columns from the right: each stands as many pitches left of the one
+    // before as keep their drawings apart; the leftmost keeps its drawing off the edge.
+    std::vector<int> column(size_t(nMaxColumn) + 1, 1);
+    for (size_t c = 1; c < size_t(nMaxColumn); ++c)
+        column[c + 1] = column[c] + PitchesFor(right[c + 1] + left[c] + kColumnGap, kColumnWidth);
+    const int nNewMaxColumn =
+        column[size_t(nMaxColumn)] + PitchesFor(left[size_t(nMaxColumn)] + kEdgeGap, kColumnWidth) - 1;
+    // Rows from the top: each as many pitches below the one before as keep
+    // every block's drawing off those drawn above it in its column.
+    std::vector<int> row(size_t(nRows) + 1, 0);
+    std::map<int, int> columnBottom;  // the lowest a drawing reaches in each column so far
+    for (size_t r = 1; r <= size_t(nRows); ++r) {
+        int nNeed = r == 1 ? kEdgeGap : (row[r - 1] + 1) * kRowHeight;
+        for (const size_t i : byRow[r]) {
+            const CBlockObj& obj = *doc.m_listObjects[i];
+            nNeed = std::max(nNeed, reach[i].nUp + (r == 1 ? kEdgeGap : 0));
+            const auto it = columnBottom.find(obj.m_nLayoutColumn);
+            if (it != columnBottom.end()) nNeed = std::max(nNeed, it->second + reach[i].nUp + kRowGap);
+        }
+        row[r] =
+            r == 1 ? PitchesFor(nNeed, kRowHeight) : std::max(row[r - 1] + 1, PitchesFor(nNeed, kRowHeight));
+        for (const size_t i : byRow[r]) {
+            int& nBottom = columnBottom[doc.m_listObjects[i]->m_nLayoutColumn];
+            nBottom = std::max(nBottom, row[r] * kRowHeight + reach[i].nDown);
+        }
+    }
+    for (const auto& pObj : doc.m_listObjects) {
+        pObj->m_nLayoutColumn = column[size_t(pObj->m_nLayoutColumn)];
+        pObj->m_nLayoutRow = row[size_t(pObj->m_nLayoutRow)];
+    }
+    nMaxColumn = nNewMaxColumn;
+    nRows = row[size_t(nRows)];
 }
 
 }  // namespace
@@ -96,6 +182,7 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
             placeSink(*pObj);
     for (const auto& pObj : doc.m_listObjects)
         if (pObj->m_nLayoutColumn == kNotPlaced) pObj->m_nLayoutColumn = 1, pObj->m_nLayoutRow = ++nRows;
+    SpreadForDrawnExtents(doc, nMaxColumn, nRows);
 
     int nRight = 0;
     int nBottom = 0;
@@ -103,8 +190,9 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
         CBlockObj& obj = *pObj;
         const QPoint pt((nMaxColumn - obj.m_nLayoutColumn + 1) * kColumnWidth, obj.m_nLayoutRow * kRowHeight);
         obj.m_ptPos = obj.m_ptOrigPos = pt;
-        nRight = std::max(nRight, pt.x() + LaidOutReach(obj).width());
-        nBottom = std::max(nBottom, pt.y() + LaidOutReach(obj).height());
+        const QSize reach = ReachRightAndDown(doc, obj);
+        nRight = std::max(nRight, pt.x() + reach.width());
+        nBottom = std::max(nBottom, pt.y() + reach.height());
     }
 
     const QSize page = doc.GridPageSize();
@@ -118,7 +206,7 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
         // into one; one that no fold holds is not placed at all.
         std::vector<LayoutCell> cells;
         for (const auto& pObj : doc.m_listObjects)
-            cells.push_back({pObj->m_nLayoutColumn, pObj->m_nLayoutRow, LaidOutReach(*pObj)});
+            cells.push_back({pObj->m_nLayoutColumn, pObj->m_nLayoutRow, ReachRightAndDown(doc, *pObj)});
         const std::optional<FoldedLayout> folded = FoldIntoPageLimit(cells, page);
         if (!folded) {
             // The rebuild stops and says why; no object is left outside the grid.

@@ -35,20 +35,24 @@ Rows RowsOf(std::span<const LayoutCell> cells) {
     return rows;
 }
 
-// Puts the rows into bands of nBandRows rows: a group that does not fit in
-// what is left of a band starts the next one, and a group higher than a band
-// runs on into the bands after it. The number of bands.
+// Puts the rows into bands of nBandRows rows, the empty rows between two
+// counted as rows: a group that does not fit in what is left of a band
+// starts the next one, and a group higher than a band runs on into the
+// bands after it. The number of bands.
 int CutIntoBands(Rows& rows, int nBandRows) {
     int nBand = 0;
     int nUsed = 0;
     for (auto it = rows.begin(); it != rows.end(); ++it) {
+        int nEmpty = it == rows.begin() ? 0 : it->first - std::prev(it)->first - 1;
         if (it->second.bStartsGroup) {
-            int nGroupRows = 1;
+            int nGroupEnd = it->first;
             for (auto next = std::next(it); next != rows.end() && !next->second.bStartsGroup; ++next)
-                ++nGroupRows;
-            if (nUsed > 0 && nUsed + nGroupRows > nBandRows) ++nBand, nUsed = 0;
+                nGroupEnd = next->first;
+            if (nUsed > 0 && nUsed + nEmpty + nGroupEnd - it->first + 1 > nBandRows)
+                ++nBand, nUsed = 0, nEmpty = 0;
         }
-        if (nUsed == nBandRows) ++nBand, nUsed = 0;
+        nUsed += nEmpty;
+        if (nUsed >= nBandRows) ++nBand, nUsed = 0;
         it->second.nBand = nBand;
         it->second.nBandRow = nUsed++;
     }

@@ -11,7 +11,7 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
-#include "model/drawingparts.h"
+#include "view/connectorspot.h"
 #include "view/crossingindex.h"
 #include "view/drawnroute.h"
 #include "view/lineindex.h"
@@ -674,7 +674,7 @@ int CViewEditOps::SeparateCrossingLines() {
     m_pCrossingIndex = std::make_unique<CCrossingIndex>(doc);
     const ViewContext view = m_editor.MakeContext();
     for (const auto& p : doc.m_listObjects)
-        m_pCrossingIndex->AddDrawnAbove(DrawnAboveRect(*p, view), p.get());
+        for (const DiagramRect& rc : DrawnTextsOf(*p, view)) m_pCrossingIndex->AddDrawnText(rc, p.get());
     for (CConnectLineObj* pLine : lines) {
         // A separation before may have removed it; a line at a connector already belongs to a pair.
         if (!m_pCrossingIndex->IsListed(pLine)) continue;

@@ -145,6 +145,11 @@ bool BlockKeepOut::IsMetBy(const std::vector<QPoint>& route, int nOwnPin) const 
     return !rcLabel.IsEmpty() && RouteMeets(route, rcLabel);
 }
 
+std::array<DiagramRect, 3> DrawnTextsOf(const CBlockObj& block, const ViewContext& view) {
+    return {LabelRect(block, LabelOfBlock(block, view)), CommentRect(block, CommentLinesOfBlock(block, view)),
+            LegendRect(block, view)};
+}
+
 bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc) {
     for (size_t i = 0; i + 1 < route.size(); ++i)
         if (rc.Intersects(SegmentRect(route[i], route[i + 1]))) return true;
@@ -292,40 +297,42 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
                 LabelRect(*pJoin->pBlock, LabelOfBlock(*pJoin->pBlock, Editor().MakeContext())));
         return *joinKeepOut;
     };
-    // What the blocks there draw above themselves; without a pass looked for
-    // in the document once, when the first spot is judged.
-    std::optional<std::vector<DiagramRect>> drawnAbove;
-    const auto isOverDrawnAbove = [&](const DiagramRect& rc) {
-        if (m_pCrossingIndex) return m_pCrossingIndex->IsOverDrawnAbove(rc, &connector);
-        if (!drawnAbove) {
-            drawnAbove.emplace();
+    // What the blocks there draw beside themselves; without a pass looked
+    // for in the document once, when the first spot is judged.
+    std::optional<std::vector<DiagramRect>> drawnTexts;
+    const auto isOverDrawnText = [&](const DiagramRect& rc) {
+        if (m_pCrossingIndex) return m_pCrossingIndex->IsOverDrawnText(rc, &connector);
+        if (!drawnTexts) {
+            drawnTexts.emplace();
             const ViewContext view = Editor().MakeContext();
             for (const auto& p : doc.m_listObjects)
-                if (p.get() != &connector) drawnAbove->push_back(DrawnAboveRect(*p, view));
+                if (p.get() != &connector)
+                    for (const DiagramRect& rcText : DrawnTextsOf(*p, view)) drawnTexts->push_back(rcText);
         }
-        return std::any_of(drawnAbove->begin(), drawnAbove->end(),
-                           [&](const DiagramRect& rcAbove) { return rcAbove.Intersects(rc); });
+        return std::any_of(drawnTexts->begin(), drawnTexts->end(),
+                           [&](const DiagramRect& rcText) { return rcText.Intersects(rc); });
     };
-    const auto isRouteOverDrawnAbove = [&](const std::vector<QPoint>& route) {
+    const auto isRouteOverDrawnText = [&](const std::vector<QPoint>& route) {
         for (size_t i = 0; i + 1 < route.size(); ++i)
-            if (isOverDrawnAbove(SegmentRect(route[i], route[i + 1]))) return true;
+            if (isOverDrawnText(SegmentRect(route[i], route[i + 1]))) return true;
         return false;
     };
     const auto isClear = [&](QPoint offset) {
         const QPoint by = connector.m_ptPos - ptStart + kSpotStep * offset;
         if (bLabel && IsRectTaken(doc, m_pCrossingIndex.get(), Moved(rcLabel, by), &connector)) return false;
-        // The connector and its label keep off the labels and comments already
-        // drawn, the partner's label among them (not yet drawn: its lines are not there).
+        // The connector, its label and its line keep off the labels, comments
+        // and legends already drawn, the partner's label among them (not yet
+        // drawn: its lines are not there).
         const BlockKeepOut here = keepOut.Moved(by);
         const auto isOverText = [&](const DiagramRect& rc) {
-            return isOverDrawnAbove(rc) || (pPartner && pPartner->connector.rcLabel.Intersects(rc));
+            return isOverDrawnText(rc) || (pPartner && pPartner->connector.rcLabel.Intersects(rc));
         };
         if (isOverText(here.rcBody) || (bLabel && isOverText(here.rcLabel))) return false;
         if (pPartner && here.IsMetBy(pPartner->route)) return false;
         if (!pJoin) return true;
         const std::vector<QPoint> route = routeAt(by);
         return !joinedBlock().IsMetBy(route, pJoin->nPin) && !here.IsMetBy(route, nPin) &&
-               !(pPartner && pPartner->connector.IsMetBy(route)) && !isRouteOverDrawnAbove(route);
+               !(pPartner && pPartner->connector.IsMetBy(route)) && !isRouteOverDrawnText(route);
     };
     // In try order from where the connector stands: the first spot that is
     // free and clear, and the first free one.
@@ -385,6 +392,6 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
     // The partner still to come keeps clear of this connector and its line,
     // and the connectors a pass places later of its label.
     const QPoint by = connector.m_ptPos - ptStart;
-    if (m_pCrossingIndex && bLabel) m_pCrossingIndex->AddDrawnAbove(Moved(rcLabel, by), &connector);
+    if (m_pCrossingIndex && bLabel) m_pCrossingIndex->AddDrawnText(Moved(rcLabel, by), &connector);
     m_pairInPlacing.SetPlaced(connector, {keepOut.Moved(by), pPartner ? std::vector<QPoint>() : routeAt(by)});
 }

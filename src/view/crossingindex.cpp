@@ -85,12 +85,12 @@ bool CCrossingIndex::IsMetByBlockOrLine(const DiagramRect& rc, const CBlockObj* 
     return m_spotBlocks.AnyMeets(rc, pExcept) || m_segments.AnyMeets(rc);
 }
 
-void CCrossingIndex::AddDrawnAbove(const DiagramRect& rc, const CBlockObj* pBlock) {
-    if (!rc.IsEmpty()) m_drawnAbove.Add(rc, pBlock);
+void CCrossingIndex::AddDrawnText(const DiagramRect& rc, const CBlockObj* pBlock) {
+    if (!rc.IsEmpty()) m_drawnTexts.Add(rc, pBlock);
 }
 
-bool CCrossingIndex::IsOverDrawnAbove(const DiagramRect& rc, const CBlockObj* pExcept) const {
-    return m_drawnAbove.AnyMeets(rc, pExcept);
+bool CCrossingIndex::IsOverDrawnText(const DiagramRect& rc, const CBlockObj* pExcept) const {
+    return m_drawnTexts.AnyMeets(rc, pExcept);
 }
 
 int CCrossingIndex::CountLinesAt(QPoint pt, int nEnough) const {

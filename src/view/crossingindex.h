@@ -40,12 +40,13 @@ public:
     // The same test for one rectangle, but for the edges: a block other than
     // pExcept or a line segment meets it.
     bool IsMetByBlockOrLine(const DiagramRect& rc, const CBlockObj* pExcept) const;
-    // What blocks draw above themselves (labels, comments), which connectors
-    // placed later keep clear of: the callers add it, for the blocks there
-    // when the pass began and for each connector as it is placed (its label
-    // is known before its lines are drawn). Not indexed again by Rebuild.
-    void AddDrawnAbove(const DiagramRect& rc, const CBlockObj* pBlock);
-    bool IsOverDrawnAbove(const DiagramRect& rc, const CBlockObj* pExcept) const;
+    // What blocks draw beside themselves (labels, comments, legends), which
+    // connectors placed later keep clear of: the callers add it, for the
+    // blocks there when the pass began and for each connector as it is
+    // placed (its label is known before its lines are drawn). Not indexed
+    // again by Rebuild.
+    void AddDrawnText(const DiagramRect& rc, const CBlockObj* pBlock);
+    bool IsOverDrawnText(const DiagramRect& rc, const CBlockObj* pExcept) const;
     // The number of lines passing within 1 unit of the point, counted as
     // CConnectLineObj::CountLinesAt counts them, up to nEnough.
     int CountLinesAt(QPoint pt, int nEnough) const;
@@ -62,7 +63,7 @@ private:
     CSegmentIndex m_segments;
     // The first segments of the hit test of lines whose route does not begin at the line's first end.
     CSegmentIndex m_strayStarts;
-    CRectGrid m_drawnAbove;
+    CRectGrid m_drawnTexts;
     std::unordered_set<const CBlockObj*> m_blocks;
     std::unordered_set<const CConnectLineObj*> m_lines;
 };

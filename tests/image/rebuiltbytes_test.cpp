@@ -25,11 +25,11 @@ TEST(RebuiltBytes, StayAsRecorded) {
     RegisterEverything();
     const RebuildCase kCases[] = {
         {"every block of the newer series", [] { return Compile(MakeFullFbd(kNewerSeries, false)->doc); },
-         "f5bf6b90d62a3bcfa3d1f55f749b72260c7697bae08776dda03f39971a72c3fa"},
+         "d80457c90b59e137aaf44242b89d128850b41a95d055716491bc65c70feb82b4"},
         {"every block of the WiFi series", [] { return Compile(MakeFullFbd(kWifiSeries, false)->doc); },
-         "2c39de56343f768e85fdf620f6662c4a9db75656783742dfb55f054d31b1475e"},
+         "d04f006b836e295b4ccaf8832d43cbd5fae99824c72f8c870566d9c3f59dbf6e"},
         {"every block of the older series", [] { return Compile(MakeFullFbd(kOlderSeries, false)->doc); },
-         "91f26be7ef6e178c65941b4486bffbf382f863b3b5a41e312e69ccaa0f12817f"},
+         "0e23aa71b53a6371547d8c895369524407249e23d05f35458de931a4b06ed051"},
         {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
          "8cd9512aeb5a5a7b5046d66ccd293ddf2e9125ddb188e8591e4c6b79fe5616d7"},
         {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },

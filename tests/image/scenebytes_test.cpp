@@ -124,7 +124,7 @@ protected:
 
 TEST_F(SceneBytes, ProjectFileSnapshotAndReloadKeepTheirBytes) {
     const QByteArray bytes = scene.doc.StoreFileBytes();
-    EXPECT_EQ(Digest(bytes), "922cd2c22120f8d4abfcd0fe1cb58b8aae286f6915d7ad2cb3645cc5950abb14");
+    EXPECT_EQ(Digest(bytes), "0a740369fe6a2f555eac1ee75d654db21816fc735b1b3bdc32e24bf28fbd3e9c");
 
     ProjectFiles files;
     Project loaded;
@@ -166,7 +166,7 @@ TEST_F(SceneBytes, DeleteOfPartOfTheSceneKeepsTheRestsBytes) {
         [](size_t i) { return i % 7 == 0; }, true);
     scene.ops.DeleteSelection();
     EXPECT_EQ(Digest(scene.doc.StoreFileBytes()),
-              "640d46c53cd2d889ebbb80e594de6786a91a2e3bf0832eda146da47c4c7835e3");
+              "935b3940e70007d611996f7e578fbe9a605332d4ecf3659d2a570605e814e7b3");
     const DownloadImage image = Compile(scene.doc);
     ASSERT_TRUE(image.IsBuilt()) << image.strError.toStdString();
     EXPECT_EQ(Digest(ImageBytes(image)), "c7c939d864ab638bf1555ab36ecc8c3c92716437ac9cec2a4ea33dbdfc3a5da4");
