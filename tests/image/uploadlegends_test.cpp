@@ -83,7 +83,7 @@ TEST(UploadLegends, NoLegendLiesOverAnotherBlockOrItsTexts) {
     ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
 
     drawn::Upload up(sent);
-    EXPECT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe().toStdString();
+    EXPECT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
     EXPECT_EQ(LegendOverAnother(up.target.doc), "");
     EXPECT_TRUE(drawn::PairsWhole(up.target.doc));
     EXPECT_TRUE(drawn::SameProgram(sent, Compile(up.target.doc)));
