@@ -1,6 +1,7 @@
 #include "view/movestep.h"
 
 #include <QSize>
+#include <algorithm>
 #include <unordered_set>
 
 #include "model/blockcomment.h"
@@ -98,4 +99,14 @@ void MoveStepRecord::TakeBack() const {
         s.pLine->m_ptStart = s.ptStart;
         s.pLine->m_ptEnd = s.ptEnd;
     }
+}
+
+bool MoveStepRecord::LiesAsRecorded() const {
+    const auto blockLies = [](const auto& b) { return b.first->m_ptPos == b.second; };
+    const auto lineLies = [](const LineState& s) {
+        return s.pLine->m_route == s.route && s.pLine->m_ptStart == s.ptStart && s.pLine->m_ptEnd == s.ptEnd;
+    };
+    return std::all_of(m_blocks.begin(), m_blocks.end(), blockLies) &&
+           std::all_of(m_comments.begin(), m_comments.end(), blockLies) &&
+           std::all_of(m_lines.begin(), m_lines.end(), lineLies);
 }

@@ -16,7 +16,9 @@ class CViewEditor;
 // a segment drag), recorded before it is made: where each object the step
 // may change lies, and how far past the move rule's margins each object it
 // takes along lies. A step the edge refuses is taken back from the record,
-// so that a refusal moves nothing the step did not move.
+// so that a refusal moves nothing the step did not move. A line drag keeps
+// the record of its first step to the end: one that left everything where
+// it lay is taken back whole.
 class MoveStepRecord {
 public:
     // How far one object lies past the move rule's margins on each side
@@ -30,6 +32,9 @@ public:
     bool WentFurtherOut(const CViewEditor& editor) const;
     // Puts back every recorded position, route, end and junction.
     void TakeBack() const;
+    // Every recorded block and comment lies where it lay, every recorded line
+    // runs its route between its ends as it did: whatever the junction dots.
+    bool LiesAsRecorded() const;
 
     // The overruns, object by object, of what a move of the selection takes
     // along: the selected blocks, the lines at them and the selected lines,

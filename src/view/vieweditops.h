@@ -19,6 +19,7 @@
 #include "view/connectorspot.h"
 #include "view/diagramclipboard.h"
 #include "view/editoperations.h"
+#include "view/movestep.h"
 #include "view/viewcontextmenu.h"
 
 class CBlockComment;
@@ -501,17 +502,11 @@ private:
     // (always without a point).
     void FinishLineEndDrag(CConnectLineObj& line, std::optional<QPoint> pt);
     void FinishWholeLineDrag();
-    // The routes of the selected lines when a line drag starts moving, to tell
-    // at its end whether it changed the diagram.
-    struct LineDragStart {
-        CConnectLineObj* pLine;
-        std::vector<QPoint> route;
-        QPoint ptStart, ptEnd;
-    };
+    // What a line drag may change, recorded when it starts moving: at its
+    // end, whether it changed the diagram, and if not, everything as it was.
     void RememberLineDragStart();
     bool LineDragChangedDiagram() const;
-    std::vector<LineDragStart> m_lineDragStart;
-    bool m_bLineDragStarted = false;
+    std::optional<MoveStepRecord> m_lineDragStart;
 
     // ---- Clipboard
     // The count, name, memory, per-type and message-text number limits; false

@@ -1,7 +1,6 @@
 // Line drags of the diagram view: a dragged line end that is attached to
 // another pin or snaps back, and whole lines and their segments moved with
 // the mouse.
-#include <algorithm>
 #include <unordered_set>
 
 #include "model/connectlineobj.h"
@@ -54,13 +53,12 @@ void CViewEditOps::FinishLineDrag(std::optional<QPoint> pt) {
         // A press and release that moved nothing (a click on the line) leaves its route as it is.
         if (pLine->m_nFlagC)
             FinishLineEndDrag(*pLine, pt);
-        else if (m_bLineDragStarted)
+        else if (m_lineDragStart)
             FinishWholeLineDrag();
         pLine->m_nFlagC = 0;
         ed.m_nEndSelector = 0;
     }
-    m_lineDragStart.clear();
-    m_bLineDragStarted = false;
+    m_lineDragStart.reset();
     Host().InvalidateView();
 }
 
@@ -107,25 +105,20 @@ void CViewEditOps::FinishWholeLineDrag() {
     ed.ClearMarks(1);
     // A moved line is an edit of its own: without a snapshot, undo would take
     // the edit before it away too.
-    if (LineDragChangedDiagram()) Doc().TakeUndoSnapshot();
+    if (LineDragChangedDiagram()) {
+        Doc().TakeUndoSnapshot();
+        return;
+    }
+    // A drag that left everything where it lay (out and back, or every step
+    // refused at an edge) changes nothing: dotted afresh, a dot two lines
+    // share could pass to the other line, a change no undo step would hold.
+    m_lineDragStart->TakeBack();
 }
 
 void CViewEditOps::RememberLineDragStart() {
-    if (m_bLineDragStarted) return;
-    m_bLineDragStarted = true;
-    m_lineDragStart.clear();
-    for (CConnectLineObj* p : Editor().SelectedLines())
-        m_lineDragStart.push_back({p, p->m_route, p->m_ptStart, p->m_ptEnd});
+    if (!m_lineDragStart) m_lineDragStart.emplace(Editor());
 }
 
 bool CViewEditOps::LineDragChangedDiagram() const {
-    const CViewEditor& ed = Editor();
-    // The blocks and comments an end segment moved along, and the lines at them.
-    if (ed.SelectionMoved()) return true;
-    std::unordered_set<const CConnectLineObj*> live;
-    for (const auto& p : Doc().m_listLines) live.insert(p.get());
-    return std::any_of(m_lineDragStart.begin(), m_lineDragStart.end(), [&live](const LineDragStart& s) {
-        return !live.count(s.pLine) || s.pLine->m_route != s.route || s.pLine->m_ptStart != s.ptStart ||
-               s.pLine->m_ptEnd != s.ptEnd;
-    });
+    return m_lineDragStart && !m_lineDragStart->LiesAsRecorded();
 }

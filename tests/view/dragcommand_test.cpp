@@ -4,7 +4,7 @@
 // runs, the release then does nothing, and a saved file never holds a wire
 // in the middle of a drag. So in place mode too: the rest of the mouse's way
 // moves nothing. A quick drag of a wire's segment keeps the segment it took
-// at the press.
+// at the press; one that ends where it began changes nothing.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -376,6 +376,77 @@ TEST_F(DragCommandTest, AQuickSegmentDragMovesTheSegmentTakenAtThePress) {
     EXPECT_EQ(after[2], before[2] + QPoint(100, 0)) << RouteText(after);
     EXPECT_EQ(after.front(), before.front());
     EXPECT_EQ(after.back(), before.back());
+}
+
+// Two wires from one output near the right edge turn back to two ANDs on
+// the left, one above and one below, and part at one bend, where the lower
+// one draws the dot. Its vertical is pressed and dragged so that it ends
+// where it began: out and back, or against the right edge, which refuses
+// every step (ended by the release or by the right button). Such a drag
+// changes nothing: the dot stays on its wire, the file stays as it was,
+// byte for byte, without an undo step, and Undo then Redo gives it back.
+TEST_F(DragCommandTest, ASegmentDragThatEndsWhereItBeganChangesNothing) {
+    enum class Way { kOutAndBack, kAgainstTheEdge, kAgainstTheEdgeRightButton };
+    const struct {
+        const char* what;
+        Way way;
+    } drags[] = {
+        {"out and back", Way::kOutAndBack},
+        {"against the right edge", Way::kAgainstTheEdge},
+        {"against the right edge, the right button pressed and released", Way::kAgainstTheEdgeRightButton}};
+    const auto dotsText = [this] {
+        std::ostringstream s;
+        for (const auto& p : doc->m_listLines) {
+            s << "wire to #" << p->m_nDstNumber << ":";
+            for (size_t i = 0; i < p->m_route.size(); ++i)
+                if (p->HasJunction(i))
+                    s << " dot at (" << p->m_route[i].x() << "," << p->m_route[i].y() << ")";
+            s << "\n";
+        }
+        return s.str();
+    };
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.what);
+        CBlockObj* pSource = PlaceAnd({975, 400});
+        CBlockObj* pUpper = PlaceAnd({300, 200});
+        CBlockObj* pLower = PlaceAnd({300, 600});
+        ASSERT_TRUE(pSource && pUpper && pLower);
+        CConnectLineObj* pToLower = Connect(*pSource, *pLower, 0);
+        ASSERT_TRUE(pToLower && Connect(*pSource, *pUpper, 0));
+        SelectWire(*pToLower);
+        ASSERT_EQ(view->Editor().SelectedLines(), std::vector<CConnectLineObj*>{pToLower});
+        const std::vector<QPoint> route = pToLower->m_route;
+        ASSERT_EQ(route.size(), 6u) << RouteText(route);
+        ASSERT_EQ(route[1].x(), route[2].x()) << RouteText(route);
+        ASSERT_GT(route[1].x(), kPage.width() - 5) << RouteText(route);
+        ASSERT_TRUE(pToLower->HasJunction(1)) << dotsText();
+        const std::string strDots = dotsText();
+        const QByteArray before = doc->StoreFileBytes();
+        const int nSnapshot = doc->UndoStore().CurrentNumber();
+
+        const QPoint ptOn = (route[1] + route[2]) / 2;
+        Press(ptOn);
+        if (drag.way == Way::kOutAndBack) {
+            for (const int dx : {-2, -4, -2, 0}) MoveHeld(ptOn + QPoint(dx, 0));
+        } else {
+            MoveHeld(QPoint(kPage.width() + 1, ptOn.y()));
+            if (drag.way == Way::kAgainstTheEdgeRightButton) RightClick(ptOn);
+        }
+        Release(ptOn);
+
+        EXPECT_EQ(pToLower->m_route, route) << RouteText(pToLower->m_route);
+        EXPECT_EQ(dotsText(), strDots);
+        EXPECT_TRUE(doc->StoreFileBytes() == before) << "the drag changed the file";
+        EXPECT_EQ(doc->UndoStore().CurrentNumber(), nSnapshot) << "the drag took an undo step";
+        Ctrl(Qt::Key_Z);
+        Ctrl(Qt::Key_Y);
+        EXPECT_EQ(dotsText(), strDots) << "Undo then Redo";
+        EXPECT_TRUE(doc->StoreFileBytes() == before) << "Undo then Redo gives another file";
+        EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{});
+
+        // The next case has a project of its own.
+        ASSERT_NO_FATAL_FAILURE(NewProject());
+    }
 }
 
 }  // namespace
