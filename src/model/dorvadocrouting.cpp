@@ -177,17 +177,23 @@ void CDorvaDoc::AutoRouteLine(CConnectLineObj* line) {
 
     // The bends in the order from O to I.
     std::vector<QPoint> bends;
-    if (dx >= 30) {
+    // Close ends take a step whose verticals stand between the two pins'
+    // columns. A vertical at or past the other pin's column would run along
+    // that block's other pins or through it, and simplifying the step when
+    // the ends come level would turn an end to the wrong side: a vertical
+    // halfway between the pins stands clear of both blocks.
+    const int xo = sourceIsOutput ? O.x() + 10 : O.x() + 12;
+    const int xi = I.x() - 5 * k - 12;
+    const bool bStepFits = O.x() < xi && xo < I.x();
+    if (dx >= 30 || (dx >= 2 && !bStepFits)) {
         const int xm = sourceIsOutput ? O.x() + Half(dx) : I.x() - Half(dx);
         bends = {QPoint(xm, O.y()), QPoint(xm, I.y())};
     } else if (dx >= 0) {
-        const int xo = sourceIsOutput ? O.x() + 10 : O.x() + 12;
         int ym;
         if (sourceIsOutput)
             ym = dy >= 0 ? O.y() + Half(dy) : O.y() - Half(std::abs(dy)) - 5 * k;
         else
             ym = dy >= 0 ? I.y() - Half(dy) : I.y() + Half(std::abs(dy)) + 5 * k;
-        const int xi = I.x() - 5 * k - 12;
         bends = {QPoint(xo, O.y()), QPoint(xo, ym), QPoint(xi, ym), QPoint(xi, I.y())};
     } else if (std::abs(dy) >= 60) {
         const int ym = sourceIsOutput ? O.y() + Half(dy) : I.y() - Half(dy);

@@ -138,7 +138,11 @@ TEST_F(LineRouteTest, AutoRouteFromTheOutputEnd) {
     const AutoRouteCase cases[] = {
         {"input 100 right, level", {0, 0}, {100, 0}, 0, {{50, 0}, {50, 0}}},
         {"input 100 right, 40 below", {0, 0}, {100, 40}, 2, {{50, 0}, {50, 40}}},
-        {"input 20 right, pin 3", {0, 0}, {20, 40}, 3, {{10, 0}, {10, 20}, {-7, 20}, {-7, 40}}},
+        {"input 25 right, pin 1", {0, 0}, {25, 40}, 1, {{10, 0}, {10, 20}, {8, 20}, {8, 40}}},
+        // A step into pin 3 would stand left of the output's column, one
+        // between pins 6 apart right of the input's: a vertical halfway.
+        {"input 20 right, pin 3", {0, 0}, {20, 40}, 3, {{10, 0}, {10, 40}}},
+        {"input 6 right, 2 below", {0, 0}, {6, 2}, 1, {{3, 0}, {3, 2}}},
         {"input 20 right, above", {0, 40}, {20, 0}, 1, {{10, 40}, {10, 15}, {3, 15}, {3, 0}}},
         {"input left, 100 below", {100, 0}, {0, 100}, 0, {{110, 0}, {110, 50}, {-10, 50}, {-10, 100}}},
         {"input left, 40 below", {100, 0}, {0, 40}, 2, {{110, 0}, {110, -30}, {-20, -30}, {-20, 40}}},
@@ -161,9 +165,13 @@ TEST_F(LineRouteTest, AutoRouteFromTheInputEndTravelsBackwards) {
     EXPECT_EQ(line.m_route, (Route{{101, 0}, {51, 0}, {51, 40}, {0, 40}}));
 
     // Close ends: 12-unit stub at the output, level from the input.
-    CConnectLineObj close = MakeLine({{20, 40}, {0, 0}}, 3, 10);
+    CConnectLineObj close = MakeLine({{20, 40}, {0, 0}}, 0, 10);
     doc.AutoRouteLine(&close);
-    EXPECT_EQ(close.m_route, (Route{{20, 40}, {-7, 40}, {-7, 20}, {12, 20}, {12, 0}, {0, 0}}));
+    EXPECT_EQ(close.m_route, (Route{{20, 40}, {8, 40}, {8, 20}, {12, 20}, {12, 0}, {0, 0}}));
+    // Into pin 3 the step would stand left of the output: halfway, from the input.
+    CConnectLineObj tight = MakeLine({{20, 40}, {0, 0}}, 3, 10);
+    doc.AutoRouteLine(&tight);
+    EXPECT_EQ(tight.m_route, (Route{{20, 40}, {10, 40}, {10, 0}, {0, 0}}));
 
     // Backwards with a large height: the level is measured from the input.
     CConnectLineObj back = MakeLine({{0, 101}, {100, 0}}, 0, 10);
