@@ -6,6 +6,7 @@
 // line, through its connector pair where there is one.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <functional>
 #include <map>
 #include <random>
@@ -512,6 +513,25 @@ TEST(LadderRoundTrip, ConvertedDiagramComputesWhatThePowerFlowGives) {
             ASSERT_EQ(Difference(fbd.doc, expected), "") << "inputs " << nInputs;
         }
     }
+}
+
+// The converted diagrams saved, against the SHA-256 of what the conversion
+// gave when these ladders were first recorded: blocks, places, lines and
+// connector spots stay byte for byte as they were.
+TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
+    constexpr uint32_t kLadders = 80;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (uint32_t nSeed = 1; nSeed <= kLadders; ++nSeed) {
+        RandomLadder random(nSeed);
+        LadderBuilder ladder;
+        random.Build(ladder);
+        ConnectFixture fbd;
+        QString strError;
+        ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << "seed " << nSeed;
+        digest.addData(fbd.doc.StoreFileBytes());
+    }
+    EXPECT_EQ(digest.result().toHex().toStdString(),
+              "de6db11ca8e8794adee620d29272ac8178c1dc61da0c330971d814876a024b78");
 }
 
 }  // namespace
