@@ -29,7 +29,7 @@ QString ConnectorLabel(const CBlockObj& c, const ViewContext& view) {
     const CBlockObj* pEnd = pLine ? FirstEnd(doc, *pLine) : nullptr;
     if (!pEnd) return QString();
     const QString strName = doc.FormatOperandName(pEnd);
-    return bMale ? strName + QStringLiteral("/%1").arg(pLine->m_nSrcPin) : strName;
+    return bMale ? strName + QLatin1Char('/') + QString::number(pLine->m_nSrcPin) : strName;
 }
 
 void DrawConnectorMark(const CBlockObj& c, DeviceContext& dc) {
