@@ -72,12 +72,17 @@ DrawnReach DrawnReachOf(const CBlockObj& obj, const ViewContext& view) {
     return {pt.x() - rc.left, pt.y() - rc.top, rc.right - pt.x(), rc.bottom - pt.y()};
 }
 
+// How far right of and below its position a block's drawing reaches, its
+// last unit, never less than its body (CDorvaDoc::DrawnReach less its
+// position), from its measured reach.
+QPoint DrawnReachRightAndDown(const CBlockObj& obj, const DrawnReach& drawn) {
+    return {std::max(obj.m_nWidth, drawn.nRight - 1), std::max(obj.m_nHeight, drawn.nDown - 1)};
+}
+
 // How far a laid-out block reaches right of and below its position: its
-// body, the ends of its output lines, and what it draws (as
-// CDorvaDoc::DrawnReach holds it, from the block's measured reach).
+// body, the ends of its output lines, and what it draws.
 QSize ReachRightAndDown(const CBlockObj& obj, const DrawnReach& drawn) {
-    const QPoint ptDrawn(std::max(obj.m_nWidth, drawn.nRight - 1) + 1,
-                         std::max(obj.m_nHeight, drawn.nDown - 1) + 1);
+    const QPoint ptDrawn = DrawnReachRightAndDown(obj, drawn) + QPoint(1, 1);
     const QSize laidOut = LaidOutReach(obj);
     return {std::max(laidOut.width(), ptDrawn.x()), std::max(laidOut.height(), ptDrawn.y())};
 }
@@ -232,7 +237,13 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
             doc.m_listObjects[i]->m_ptPos = doc.m_listObjects[i]->m_ptOrigPos = folded->positions[i];
         pages = folded->pages;
     }
-    doc.SetPageGrid(pages.width(), pages.height());
+    // Where each block's drawing reaches, from its place and its reach measured above.
+    std::vector<QPoint> blocksDrawnReach;
+    for (size_t i = 0; i < drawnReach.size(); ++i) {
+        const CBlockObj& obj = *doc.m_listObjects[i];
+        blocksDrawnReach.push_back(obj.m_ptPos + DrawnReachRightAndDown(obj, drawnReach[i]));
+    }
+    doc.SetPageGrid(pages.width(), pages.height(), doc.PlacedReach(blocksDrawnReach));
     view.UpdateScrollSizes();
     doc.SetModifiedFlag(true);
 }
