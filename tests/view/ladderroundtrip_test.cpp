@@ -225,7 +225,9 @@ private:
             coil.nType = Chance(25) ? 704 : 703;
             coil.nNumber = 21000 + m_counts.nCoils++;
             coil.nOperand = Chance(50) ? 600 + m_counts.nQ++ : 1316 + m_counts.nM++;
-            coil.sources[0] = Drivers(Chance(70) ? ends : nodes, DriverCount());
+            // One draw after the other: the order of a call's arguments is the compiler's.
+            const std::vector<int>& from = Chance(70) ? ends : nodes;
+            coil.sources[0] = Drivers(from, DriverCount());
             networkCoils.push_back(coil.nNumber);
             m_elements.push_back(coil);
         }
