@@ -75,7 +75,7 @@ void TimeRebuild(benchmark::State& state, const UploadedImage& image, bool bAnyO
         const ImageRebuildOutcome outcome = RebuildUploadedDocument(*pUpload, pTarget->ops);
         state.PauseTiming();
         if (!bAnyOutcome && !outcome.IsComplete())
-            state.SkipWithError(outcome.Describe().toStdString().c_str());
+            state.SkipWithError(outcome.Describe(pTarget->doc).toStdString().c_str());
         nLines = pTarget->doc.m_listLines.size();
         nObjects = pTarget->doc.m_listObjects.size();
         pUpload.reset();

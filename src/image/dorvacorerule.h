@@ -13,6 +13,7 @@
 #include "image/imagerebuildoutcome.h"
 #include "image/msgtextrecordtables.h"
 #include "model/dorvadoc.h"
+#include "model/pinhash.h"
 
 class CBlockObj;
 class CBlockDataLog;
@@ -265,7 +266,7 @@ private:
     size_t m_nElementsMade = 0;      // records before this one are objects
     std::vector<SinkEntry> m_sinks;  // in reading order; sorted when built
     // Each input the wiring met, with the number of its source.
-    std::map<std::pair<const CBlockObj*, int>, int> m_mapConnected;
+    std::unordered_map<std::pair<const CBlockObj*, int>, int, PinHash> m_mapConnected;
 
     // Forgets the objects and records of an earlier rebuild.
     void ResetRebuilt();

@@ -3,6 +3,7 @@
 // input the records gave a source gets a line drawn through the view.
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "blocks/blockio.h"
 #include "blocks/commblocks.h"
@@ -59,7 +60,8 @@ constexpr int kRowGap = -2;
 constexpr int kEdgeGap = 10;
 
 // How far what a block draws (its drawn extent) reaches from its position:
-// left, up, right and down.
+// left, up, right and down. The same wherever the block stands: a layout
+// measures each block once.
 struct DrawnReach {
     int nLeft = 0, nUp = 0, nRight = 0, nDown = 0;
 };
@@ -70,10 +72,17 @@ DrawnReach DrawnReachOf(const CBlockObj& obj, const ViewContext& view) {
     return {pt.x() - rc.left, pt.y() - rc.top, rc.right - pt.x(), rc.bottom - pt.y()};
 }
 
+// How far right of and below its position a block's drawing reaches, its
+// last unit, never less than its body (CDorvaDoc::DrawnReach less its
+// position), from its measured reach.
+QPoint DrawnReachRightAndDown(const CBlockObj& obj, const DrawnReach& drawn) {
+    return {std::max(obj.m_nWidth, drawn.nRight - 1), std::max(obj.m_nHeight, drawn.nDown - 1)};
+}
+
 // How far a laid-out block reaches right of and below its position: its
 // body, the ends of its output lines, and what it draws.
-QSize ReachRightAndDown(const CDorvaDoc& doc, const CBlockObj& obj) {
-    const QPoint ptDrawn = doc.DrawnReach(obj) - obj.m_ptPos + QPoint(1, 1);
+QSize ReachRightAndDown(const CBlockObj& obj, const DrawnReach& drawn) {
+    const QPoint ptDrawn = DrawnReachRightAndDown(obj, drawn) + QPoint(1, 1);
     const QSize laidOut = LaidOutReach(obj);
     return {std::max(laidOut.width(), ptDrawn.x()), std::max(laidOut.height(), ptDrawn.y())};
 }
@@ -85,20 +94,19 @@ int PitchesFor(int nDistance, int nPitch) { return std::max(1, (nDistance + nPit
 // legends left of and below a block, a long label or comment) needs more
 // than a pitch: the columns and rows are numbered anew with empty ones
 // between, so that no block's drawing meets another's. A grid whose
-// blocks fit their cells keeps its numbers.
-void SpreadForDrawnExtents(CDorvaDoc& doc, int& nMaxColumn, int& nRows) {
-    ViewContext drawing;
-    drawing.pDoc = &doc;
-    std::vector<DrawnReach> reach;
+// blocks fit their cells keeps its numbers. The reach of each block, in the
+// order of the document's objects, is given.
+void SpreadForDrawnExtents(CDorvaDoc& doc, const std::vector<DrawnReach>& reach, int& nMaxColumn,
+                           int& nRows) {
     std::vector<int> left(size_t(nMaxColumn) + 2, 0), right(size_t(nMaxColumn) + 2, 0);
     std::vector<std::vector<size_t>> byRow(size_t(nRows) + 1);
-    for (const auto& pObj : doc.m_listObjects) {
-        const DrawnReach r = DrawnReachOf(*pObj, drawing);
+    for (size_t i = 0; i < reach.size(); ++i) {
+        const CBlockObj* pObj = doc.m_listObjects[i].get();
+        const DrawnReach& r = reach[i];
         const size_t c = size_t(pObj->m_nLayoutColumn);
         left[c] = std::max(left[c], r.nLeft);
         right[c] = std::max(right[c], r.nRight);
-        byRow[size_t(pObj->m_nLayoutRow)].push_back(reach.size());
-        reach.push_back(r);
+        byRow[size_t(pObj->m_nLayoutRow)].push_back(i);
     }
     // Columns from the right: each stands as many pitches left of the one
     // before as keep their drawings apart; the leftmost keeps its drawing off the edge.
@@ -182,15 +190,23 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
             placeSink(*pObj);
     for (const auto& pObj : doc.m_listObjects)
         if (pObj->m_nLayoutColumn == kNotPlaced) pObj->m_nLayoutColumn = 1, pObj->m_nLayoutRow = ++nRows;
-    SpreadForDrawnExtents(doc, nMaxColumn, nRows);
+    std::vector<DrawnReach> drawnReach;
+    {
+        ViewContext drawing;
+        drawing.pDoc = &doc;
+        for (const auto& pObj : doc.m_listObjects) drawnReach.push_back(DrawnReachOf(*pObj, drawing));
+    }
+    SpreadForDrawnExtents(doc, drawnReach, nMaxColumn, nRows);
 
     int nRight = 0;
     int nBottom = 0;
-    for (const auto& pObj : doc.m_listObjects) {
-        CBlockObj& obj = *pObj;
+    std::vector<QSize> reachRightAndDown;
+    for (size_t i = 0; i < drawnReach.size(); ++i) {
+        CBlockObj& obj = *doc.m_listObjects[i];
         const QPoint pt((nMaxColumn - obj.m_nLayoutColumn + 1) * kColumnWidth, obj.m_nLayoutRow * kRowHeight);
         obj.m_ptPos = obj.m_ptOrigPos = pt;
-        const QSize reach = ReachRightAndDown(doc, obj);
+        const QSize reach = ReachRightAndDown(obj, drawnReach[i]);
+        reachRightAndDown.push_back(reach);
         nRight = std::max(nRight, pt.x() + reach.width());
         nBottom = std::max(nBottom, pt.y() + reach.height());
     }
@@ -205,8 +221,9 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
         // A program too large for the grids Page Layout accepts is folded
         // into one; one that no fold holds is not placed at all.
         std::vector<LayoutCell> cells;
-        for (const auto& pObj : doc.m_listObjects)
-            cells.push_back({pObj->m_nLayoutColumn, pObj->m_nLayoutRow, ReachRightAndDown(doc, *pObj)});
+        for (size_t i = 0; i < reachRightAndDown.size(); ++i)
+            cells.push_back({doc.m_listObjects[i]->m_nLayoutColumn, doc.m_listObjects[i]->m_nLayoutRow,
+                             reachRightAndDown[i]});
         const std::optional<FoldedLayout> folded = FoldIntoPageLimit(cells, page);
         if (!folded) {
             // The rebuild stops and says why; no object is left outside the grid.
@@ -220,7 +237,13 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
             doc.m_listObjects[i]->m_ptPos = doc.m_listObjects[i]->m_ptOrigPos = folded->positions[i];
         pages = folded->pages;
     }
-    doc.SetPageGrid(pages.width(), pages.height());
+    // Where each block's drawing reaches, from its place and its reach measured above.
+    std::vector<QPoint> blocksDrawnReach;
+    for (size_t i = 0; i < drawnReach.size(); ++i) {
+        const CBlockObj& obj = *doc.m_listObjects[i];
+        blocksDrawnReach.push_back(obj.m_ptPos + DrawnReachRightAndDown(obj, drawnReach[i]));
+    }
+    doc.SetPageGrid(pages.width(), pages.height(), doc.PlacedReach(blocksDrawnReach));
     view.UpdateScrollSizes();
     doc.SetModifiedFlag(true);
 }
@@ -328,7 +351,8 @@ void CDorvaCoreRule::WireInputs(IImageReaderView& view,
 void CDorvaCoreRule::CheckInputsWired() {
     const CDorvaDoc& doc = *m_pDoc;
     // What drives each input, a Female standing for the driver of its Male.
-    std::map<std::pair<const CBlockObj*, int>, const CBlockObj*> drivers;
+    std::unordered_map<std::pair<const CBlockObj*, int>, const CBlockObj*, PinHash> drivers;
+    drivers.reserve(doc.m_listLines.size());
     const auto isConnector = [](const CBlockObj* p) {
         return p && (p->m_nType == kTypeConnectorMale || p->m_nType == kTypeConnectorFemale);
     };

@@ -1,6 +1,8 @@
 // The block base class: construction, pin slots and their geometry.
 #include "model/blockobj.h"
 
+#include <string_view>
+
 #include "model/dorvadoc.h"
 
 IMPLEMENT_SERIAL(CBlockObj, nullptr, 0, false)
@@ -114,8 +116,11 @@ int CBlockObj::HitTest(QPoint pt) const {
 }
 
 bool IsKindOfClassName(const CObject& obj, const char* pszClassName) {
+    // Asked of every block by the passes over a whole diagram: the name is
+    // measured once, and a class name of another length is passed by its length.
+    const std::string_view name(pszClassName);
     for (const CRuntimeClass* pClass = obj.GetRuntimeClass(); pClass; pClass = pClass->m_pBaseClass)
-        if (pClass->m_strClassName == pszClassName) return true;
+        if (std::string_view(pClass->m_strClassName) == name) return true;
     return false;
 }
 

@@ -4,6 +4,8 @@
 // The connectors and the power rail have drawings of their own
 // (connectordrawing.cpp), and so have the make and break contacts
 // (contactdrawing.cpp); Draw hands them over by their class.
+#include <QStringBuilder>
+
 #include "model/blockdrawclass.h"
 #include "model/blockdrawfields.h"
 #include "model/blockobj.h"
@@ -55,9 +57,10 @@ QString ElementLabel(int nType, int nNumber) {
 
 QString BlockLabel(const CBlockObj& b, const ViewContext& view) {
     const int t = b.m_nType;
+    // Measured for every block on each layout and spot search: put together at once, not formatted.
     if ((t >= 300 && t <= 599) || (t >= 800 && t <= 910))
-        return QStringLiteral("B%1").arg(b.m_nNumber - 9000) + NamePart(b);
-    if (t >= 911 && t <= 999) return QStringLiteral("L%1").arg(b.m_nNumber - 8950) + NamePart(b);
+        return QLatin1Char('B') % QString::number(b.m_nNumber - 9000) % NamePart(b);
+    if (t >= 911 && t <= 999) return QLatin1Char('L') % QString::number(b.m_nNumber - 8950) % NamePart(b);
     if (t >= 600 && t <= 611) return ElementLabel(t, b.m_nNumber);
     if (t >= 700 && t <= 705) return LadderElementLabel(b, view);
     return QString();

@@ -1,5 +1,7 @@
 #include "model/connectordrawing.h"
 
+#include <QStringBuilder>
+
 #include "model/blockdrawclass.h"
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
@@ -29,7 +31,7 @@ QString ConnectorLabel(const CBlockObj& c, const ViewContext& view) {
     const CBlockObj* pEnd = pLine ? FirstEnd(doc, *pLine) : nullptr;
     if (!pEnd) return QString();
     const QString strName = doc.FormatOperandName(pEnd);
-    return bMale ? strName + QStringLiteral("/%1").arg(pLine->m_nSrcPin) : strName;
+    return bMale ? QString(strName % QLatin1Char('/') % QString::number(pLine->m_nSrcPin)) : strName;
 }
 
 void DrawConnectorMark(const CBlockObj& c, DeviceContext& dc) {

@@ -251,9 +251,14 @@ public:
     // The farthest reach of the blocks, comments and route points; (0, 0)
     // for an empty diagram.
     QPoint PlacedReach() const;
+    // The same with the blocks' DrawnReach given, in the order of
+    // m_listObjects, by a layout that has measured them.
+    QPoint PlacedReach(const std::vector<QPoint>& blocksDrawnReach) const;
     // The page counts raised where a placed object lies beyond the last page
     // (to reach / page size + 1, as many pages as hold it); never lowered.
     QSize PagesCovering(int nAcross, int nDown) const;
+    // The same for the placed objects' reach given (PlacedReach).
+    QSize PagesCovering(int nAcross, int nDown, QPoint ptPlacedReach) const;
     // The page counts a new (pasted or edited) object whose reach is ptReach
     // needs when it does not lie within one page and the drawing area (a
     // project made where pages were smaller): at least ptReach / page size
@@ -265,6 +270,8 @@ public:
     // place that sets the drawing area to pages x page size goes through it,
     // so that no placed object ever falls outside.
     void SetPageGrid(int nAcross, int nDown);
+    // The same for the placed objects' reach given (PlacedReach), measured by the caller.
+    void SetPageGrid(int nAcross, int nDown, QPoint ptPlacedReach);
 
     // ---- Project file, line routing, undo
     // (implemented with the project file and undo store; keep edits inside this section)

@@ -56,11 +56,18 @@ std::array<int, 4> CDorvaDoc::AreaOverrun(QPoint ptTopLeft, QPoint ptReach) cons
 }
 
 QPoint CDorvaDoc::PlacedReach() const {
+    std::vector<QPoint> blocksDrawnReach;
+    blocksDrawnReach.reserve(m_listObjects.size());
+    for (const auto& p : m_listObjects) blocksDrawnReach.push_back(DrawnReach(*p));
+    return PlacedReach(blocksDrawnReach);
+}
+
+QPoint CDorvaDoc::PlacedReach(const std::vector<QPoint>& blocksDrawnReach) const {
     QPoint ptReach(0, 0);
     const auto extend = [&ptReach](QPoint pt) {
         ptReach = QPoint(std::max(ptReach.x(), pt.x()), std::max(ptReach.y(), pt.y()));
     };
-    for (const auto& p : m_listObjects) extend(DrawnReach(*p));
+    for (const QPoint& pt : blocksDrawnReach) extend(pt);
     for (const auto& p : m_listComments) extend(CommentReach(*p));
     for (const auto& p : m_listLines)
         for (const QPoint& pt : p->m_route) extend(pt);
@@ -68,10 +75,13 @@ QPoint CDorvaDoc::PlacedReach() const {
 }
 
 QSize CDorvaDoc::PagesCovering(int nAcross, int nDown) const {
-    const QPoint ptReach = PlacedReach();
+    return PagesCovering(nAcross, nDown, PlacedReach());
+}
+
+QSize CDorvaDoc::PagesCovering(int nAcross, int nDown, QPoint ptPlacedReach) const {
     const QSize page = GridPageSize();
-    return QSize(PagesHolding(nAcross, ptReach.x(), page.width()),
-                 PagesHolding(nDown, ptReach.y(), page.height()));
+    return QSize(PagesHolding(nAcross, ptPlacedReach.x(), page.width()),
+                 PagesHolding(nDown, ptPlacedReach.y(), page.height()));
 }
 
 std::optional<QSize> CDorvaDoc::PagesToGrowFor(QPoint ptReach) const {
@@ -83,8 +93,10 @@ std::optional<QSize> CDorvaDoc::PagesToGrowFor(QPoint ptReach) const {
                          std::max(m_nPageLayout[1], ptReach.y() / page.height() + 1));
 }
 
-void CDorvaDoc::SetPageGrid(int nAcross, int nDown) {
-    const QSize pages = PagesCovering(nAcross, nDown);
+void CDorvaDoc::SetPageGrid(int nAcross, int nDown) { SetPageGrid(nAcross, nDown, PlacedReach()); }
+
+void CDorvaDoc::SetPageGrid(int nAcross, int nDown, QPoint ptPlacedReach) {
+    const QSize pages = PagesCovering(nAcross, nDown, ptPlacedReach);
     const QSize page = GridPageSize();
     m_nPageLayout[0] = pages.width();
     m_nPageLayout[1] = pages.height();

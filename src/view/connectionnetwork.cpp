@@ -11,6 +11,7 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/pinhash.h"
 #include "view/connectorspot.h"
 #include "view/crossingindex.h"
 #include "view/drawnroute.h"
@@ -205,12 +206,6 @@ private:
         }
         return false;
     }
-
-    struct PinHash {
-        size_t operator()(const std::pair<const CBlockObj*, int>& p) const {
-            return std::hash<const void*>()(p.first) ^ static_cast<size_t>(p.second);
-        }
-    };
 
     const CDorvaDoc& m_doc;
     const CLineIndex& m_index;
@@ -672,9 +667,10 @@ int CViewEditOps::SeparateCrossingLines() {
     // A whole diagram may have thousands of lines to test and connectors to
     // place: the pass looks blocks and segments up by place.
     m_pCrossingIndex = std::make_unique<CCrossingIndex>(doc);
-    const ViewContext view = m_editor.MakeContext();
-    for (const auto& p : doc.m_listObjects)
-        for (const DiagramRect& rc : DrawnTextsOf(*p, view)) m_pCrossingIndex->AddDrawnText(rc, p.get());
+    // What the blocks draw beside themselves, which the connectors keep
+    // clear of: measured as it stands before the first separation, and not
+    // at all by a pass that separates nothing.
+    bool bTextsIndexed = false;
     for (CConnectLineObj* pLine : lines) {
         // A separation before may have removed it; a line at a connector already belongs to a pair.
         if (!m_pCrossingIndex->IsListed(pLine)) continue;
@@ -682,6 +678,12 @@ int CViewEditOps::SeparateCrossingLines() {
             (pLine->m_pDst && IsConnectorBlock(*pLine->m_pDst)))
             continue;
         if (!LineCrossesBlock(*pLine)) continue;
+        if (!std::exchange(bTextsIndexed, true)) {
+            const ViewContext view = m_editor.MakeContext();
+            for (const auto& p : doc.m_listObjects)
+                for (const DiagramRect& rc : DrawnTextsOf(*p, view))
+                    m_pCrossingIndex->AddDrawnText(rc, p.get());
+        }
         m_editor.m_pCurLine = pLine;
         m_editor.SelectLine(*pLine);
         // The line goes before its connectors look for their spots; a refused

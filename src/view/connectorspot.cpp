@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
@@ -166,7 +167,7 @@ std::vector<QPoint> RouteAsDrawn(CDorvaDoc& doc, QPoint ptFirst, int nFirstPin, 
     line.m_route = FourPointRoute(ptFirst, ptSecond);
     doc.MoveLineEnd(&line, ptFirst.x(), ptFirst.y(), 1, LineEndStyle(nFirstPin));
     doc.MoveLineEnd(&line, ptSecond.x(), ptSecond.y(), 0, LineEndStyle(nSecondPin));
-    return line.m_route;
+    return std::move(line.m_route);
 }
 
 // ---- The pair being placed
@@ -319,20 +320,27 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
     };
     const auto isClear = [&](QPoint offset) {
         const QPoint by = connector.m_ptPos - ptStart + kSpotStep * offset;
-        if (bLabel && IsRectTaken(doc, m_pCrossingIndex.get(), Moved(rcLabel, by), &connector)) return false;
+        const DiagramRect rcLabelHere = Moved(rcLabel, by);
+        if (bLabel && IsRectTaken(doc, m_pCrossingIndex.get(), rcLabelHere, &connector)) return false;
         // The connector, its label and its line keep off the labels, comments
         // and legends already drawn, the partner's label among them (not yet
         // drawn: its lines are not there).
-        const BlockKeepOut here = keepOut.Moved(by);
         const auto isOverText = [&](const DiagramRect& rc) {
             return isOverDrawnText(rc) || (pPartner && pPartner->connector.rcLabel.Intersects(rc));
         };
-        if (isOverText(here.rcBody) || (bLabel && isOverText(here.rcLabel))) return false;
-        if (pPartner && here.IsMetBy(pPartner->route)) return false;
+        if (isOverText(Moved(keepOut.rcBody, by)) || (bLabel && isOverText(rcLabelHere))) return false;
+        // The connector with its stubs, made only for a spot whose lines are judged.
+        std::optional<BlockKeepOut> here;
+        const auto connectorHere = [&]() -> const BlockKeepOut& {
+            if (!here) here = keepOut.Moved(by);
+            return *here;
+        };
+        if (pPartner && connectorHere().IsMetBy(pPartner->route)) return false;
         if (!pJoin) return true;
         const std::vector<QPoint> route = routeAt(by);
-        return !joinedBlock().IsMetBy(route, pJoin->nPin) && !here.IsMetBy(route, nPin) &&
-               !(pPartner && pPartner->connector.IsMetBy(route)) && !isRouteOverDrawnText(route);
+        // Most routed spots that are refused are refused for a text the line runs over: asked first.
+        return !isRouteOverDrawnText(route) && !joinedBlock().IsMetBy(route, pJoin->nPin) &&
+               !connectorHere().IsMetBy(route, nPin) && !(pPartner && pPartner->connector.IsMetBy(route));
     };
     // In try order from where the connector stands: the first spot that is
     // free and clear, and the first free one.

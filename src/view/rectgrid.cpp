@@ -97,7 +97,8 @@ void CRectGrid::Clear() {
 
 template <class Fn>
 bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
-    const int64_t nCells = CellCount(rc, m_fine) + (m_coarseCells.empty() ? 0 : CellCount(rc, m_coarse));
+    const bool bCoarse = !m_coarseCells.empty();
+    const int64_t nCells = CellCount(rc, m_fine) + (bCoarse ? CellCount(rc, m_coarse) : 0);
     if (nCells > int64_t(m_nFiled) / kEntriesPerCell) {
         // A long rectangle over many cells of a sparse grid: every entry in a row is cheaper.
         for (uint32_t i = 0; i < m_entries.size(); ++i)
@@ -111,7 +112,9 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
             return it != cells.end() && std::any_of(it->second.begin(), it->second.end(), fn);
         };
     };
-    return ForEachCell(rc, m_coarse, inCells(m_coarseCells)) || ForEachCell(rc, m_fine, inCells(m_cells));
+    // Most grids file nothing coarse: the small rectangles' searches skip those cells.
+    return (bCoarse && ForEachCell(rc, m_coarse, inCells(m_coarseCells))) ||
+           ForEachCell(rc, m_fine, inCells(m_cells));
 }
 
 bool CRectGrid::AnyLiveBut(uint32_t nEntry, const void* pExcept) const {

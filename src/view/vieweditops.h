@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/loadhooks.h"
+#include "model/pinhash.h"
 #include "model/undostore.h"
 #include "platform/object.h"
 #include "view/clipsourcerecord.h"
@@ -482,11 +483,6 @@ private:
     // The same for the lines at a pin, given as the pin and the number that
     // the next line added to the document got when the look was asked: the
     // lines at the pin that came before it.
-    struct PinHash {
-        size_t operator()(const std::pair<const CBlockObj*, int>& pin) const {
-            return std::hash<const void*>()(pin.first) ^ static_cast<size_t>(pin.second);
-        }
-    };
     std::unordered_map<std::pair<const CBlockObj*, int>, uint64_t, PinHash> m_deferredPins;
     void DeferPruneAtPin(const CBlockObj* pBlock, int nPin);
     bool m_bPruningNow = false;

@@ -6,6 +6,7 @@
 // pair is left half-wired. Each case prints its seed when it fails.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <random>
 
 #include "drawndiagram.h"
@@ -102,6 +103,34 @@ TEST(RandomRoundTrip, UploadAndSeparationKeepTheProgram) {
     }
     // The layouts did force connector pairs.
     EXPECT_GT(nWithPairs, nCompiled / 4);
+}
+
+// The documents the upload's rebuild and then Separate on every line make of
+// random diagrams, saved, against the SHA-256 of what they gave when first
+// recorded: layout, lines and connector spots stay byte for byte as they were.
+TEST(RandomRoundTrip, RebuiltAndSeparatedBytesStayAsRecorded) {
+    RegisterEverything();
+    QCryptographicHash rebuilt(QCryptographicHash::Sha256);
+    QCryptographicHash separated(QCryptographicHash::Sha256);
+    for (int nCase = 0; nCase < 24; ++nCase) {
+        const uint32_t nSeed = 0x110B000u + uint32_t(nCase);
+        SCOPED_TRACE(testing::Message() << "seed " << nSeed);
+        std::mt19937 rng(nSeed);
+        const int nBlocks = std::uniform_int_distribution<int>(2, 60)(rng);
+        RandomDiagram r = MakeRandomDiagram(kNewerSeries, nBlocks, rng);
+        Drawing& d = *r.pDrawing;
+        const DownloadImage sent = Compile(d.doc);
+        ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
+        drawn::Upload up(sent, d.doc.m_rcExtent.Size());
+        ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
+        rebuilt.addData(up.target.doc.StoreFileBytes());
+        ASSERT_TRUE(drawn::SeparateEveryLine(d, sent));
+        separated.addData(d.doc.StoreFileBytes());
+    }
+    EXPECT_EQ(rebuilt.result().toHex().toStdString(),
+              "f14a69e103dceec09a88b6281cebbc5c0b0b9dfeb448559577624c4ea6f8b445");
+    EXPECT_EQ(separated.result().toHex().toStdString(),
+              "7539985341dc3bf694e050a3951b4494f49d901d11e25b3e37d1d7cdb7901e07");
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ TEST(RebuiltBytes, StayAsRecorded) {
          "8cd9512aeb5a5a7b5046d66ccd293ddf2e9125ddb188e8591e4c6b79fe5616d7"},
         {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },
          "30c97c511157640c8623401694802415a8c800369849882b2ef5c08a4e78f131"},
+        // The benchmark's largest diagram.
+        {"1024 gates", [] { return Compile(*upload::MakeGateDiagram(1024)); },
+         "3a2f2badf06758dfb3247f996331f36f68e0cca95b754f2e83364c601afe7eab"},
     };
     for (const RebuildCase& c : kCases) {
         SCOPED_TRACE(c.pszName);

@@ -6,6 +6,7 @@
 // line, through its connector pair where there is one.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <functional>
 #include <map>
 #include <random>
@@ -224,7 +225,9 @@ private:
             coil.nType = Chance(25) ? 704 : 703;
             coil.nNumber = 21000 + m_counts.nCoils++;
             coil.nOperand = Chance(50) ? 600 + m_counts.nQ++ : 1316 + m_counts.nM++;
-            coil.sources[0] = Drivers(Chance(70) ? ends : nodes, DriverCount());
+            // One draw after the other: the order of a call's arguments is the compiler's.
+            const std::vector<int>& from = Chance(70) ? ends : nodes;
+            coil.sources[0] = Drivers(from, DriverCount());
             networkCoils.push_back(coil.nNumber);
             m_elements.push_back(coil);
         }
@@ -512,6 +515,25 @@ TEST(LadderRoundTrip, ConvertedDiagramComputesWhatThePowerFlowGives) {
             ASSERT_EQ(Difference(fbd.doc, expected), "") << "inputs " << nInputs;
         }
     }
+}
+
+// The converted diagrams saved, against the SHA-256 of what the conversion
+// gave when these ladders were first recorded: blocks, places, lines and
+// connector spots stay byte for byte as they were.
+TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
+    constexpr uint32_t kLadders = 80;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (uint32_t nSeed = 1; nSeed <= kLadders; ++nSeed) {
+        RandomLadder random(nSeed);
+        LadderBuilder ladder;
+        random.Build(ladder);
+        ConnectFixture fbd;
+        QString strError;
+        ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << "seed " << nSeed;
+        digest.addData(fbd.doc.StoreFileBytes());
+    }
+    EXPECT_EQ(digest.result().toHex().toStdString(),
+              "de6db11ca8e8794adee620d29272ac8178c1dc61da0c330971d814876a024b78");
 }
 
 }  // namespace
