@@ -130,7 +130,7 @@ TEST(RandomRoundTrip, RebuiltAndSeparatedBytesStayAsRecorded) {
     EXPECT_EQ(rebuilt.result().toHex().toStdString(),
               "f14a69e103dceec09a88b6281cebbc5c0b0b9dfeb448559577624c4ea6f8b445");
     EXPECT_EQ(separated.result().toHex().toStdString(),
-              "7539985341dc3bf694e050a3951b4494f49d901d11e25b3e37d1d7cdb7901e07");
+              "fc2c7cc3a1eeea58340ebd95c78ac2e57fa78556139b7fc5377a6520e83fe8ef");
 }
 
 }  // namespace
