@@ -655,6 +655,13 @@ void CViewEditOps::InsertPasted(PastedLists& pasted, bool bTransferLines) {
     // below the move rule's margins there, so that they lie inside and move.
     const CViewEditor::Overrun overrun = editor.SelectionOverrun();
     editor.MoveSelection(std::max(0, overrun[0]), std::max(0, overrun[1]), 0);
+    // A paste passing the right or bottom edge by no more than the margin the
+    // move rule keeps there comes into the page instead of growing the grid.
+    // It is pulled before the lines are routed: a route that bends round a
+    // block keeps nearer the edge where the block lies nearer it, so the
+    // lines routed where the paste first landed would hold the paste wider
+    // than the copied objects lay and keep it from coming inside.
+    PullPastedFromEdges(MoveRoom::kEdgeMargin);
     // Where they landed, the lines leave their outputs to the right and enter
     // their inputs from the left, as drawn lines do: a four-point route from
     // an output to an input left of it would run through its own blocks.
@@ -735,9 +742,6 @@ void CViewEditOps::OnEditPaste() {
     const size_t nComments = doc.m_listComments.size();
 
     InsertPasted(pasted, bTransferLines);
-    // A paste passing the right or bottom edge by no more than the margin the
-    // move rule keeps there comes into the page instead of growing the grid.
-    PullPastedFromEdges(MoveRoom::kEdgeMargin);
 
     const std::optional<QSize> pages = doc.PagesToGrowFor(PastedReach());
     if (pages && !IsAcceptedPageGrid(*pages)) {

@@ -509,7 +509,8 @@ private:
     // after the refusal's message.
     bool CheckPasteLimits(const PastedLists& pasted);
     // Inserts the checked objects and selects them, at the last clicked point
-    // and right of and below the move rule's margins.
+    // and right of and below the move rule's margins, pulled in from the
+    // right and bottom edges where they pass them by a few units.
     void InsertPasted(PastedLists& pasted, bool bTransferLines);
     // How far the pasted (selected) objects reach (CDorvaDoc::BlockReach,
     // CommentReach, route points).

@@ -560,7 +560,8 @@ private:
 
     // A page column (row) added by a paste whose objects pass the old right
     // (bottom) edge by 3 units or less: few enough that the paste must pull
-    // them inside instead.
+    // them inside instead. A block counts with everything it draws beside
+    // itself, which must lie inside as its body does.
     std::optional<AreaBreach> PageForAFewUnits(const std::array<int, 2>& countsBefore,
                                                QSize areaBefore) const {
         const bool bAcross = d.doc.m_nPageLayout[0] > countsBefore[0];
@@ -570,8 +571,7 @@ private:
         const auto extend = [&ptFar](QPoint pt) {
             ptFar = QPoint(std::max(ptFar.x(), pt.x()), std::max(ptFar.y(), pt.y()));
         };
-        for (const CBlockObj* p : d.editor.SelectedBlocks())
-            extend(p->m_ptPos + QPoint(p->m_nWidth, p->m_nHeight));
+        for (const CBlockObj* p : d.editor.SelectedBlocks()) extend(d.doc.DrawnReach(*p));
         for (const CBlockComment* p : d.editor.SelectedComments())
             extend(p->m_ptPos + QPoint(p->m_sizeBox.width() - 1, p->m_sizeBox.height() - 1));
         for (const CConnectLineObj* p : d.editor.SelectedLines())

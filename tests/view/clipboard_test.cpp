@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <optional>
 
@@ -856,6 +857,55 @@ TEST_F(ClipboardTest, ACommentOnTheRightEdgeAddsNoColumnToAPasteBelowThePage) {
     EXPECT_EQ(dst.doc.m_nPageLayout[0], 1);
     EXPECT_EQ(dst.doc.m_nPageLayout[1], 2);
     EXPECT_EQ(dst.doc.m_rcExtent, (DiagramRect{0, 0, 1000, 1600}));
+}
+
+// A copy as wide as the move rule's margins allow: a Female at its left
+// margin wired to a gate beside it, the line bending round left of the
+// gate along the route margin, and a comment clicked in at the right edge.
+// Pasted 8 units right, the comment passes the right edge by 3; the paste
+// comes back inside as the objects lay, its line again along the route
+// margin, and the grid keeps its one column (a line routed in the open
+// before the pull bends 4 units further left and held the paste out).
+TEST_F(ClipboardTest, ACopyAsWideAsTheAreaPastedAFewUnitsRightComesInsideWithoutAColumn) {
+    {
+        Project src(clip, DIAGRAM_FBD, kNewer);
+        CBlockObj* gate = src.Place(300, {13, 300});
+        CBlockObj* feed = src.Place(304, {400, 100});
+        CBlockObj* male = src.Place(kTypeConnectorMale, {450, 110});
+        CBlockObj* female = src.Place(kTypeConnectorFemale, {5, 250});
+        male->m_nNumber = 5000;
+        female->m_nNumber = 7000;
+        src.Wire(feed, kFirstOutputSlot, male, 0);
+        src.Wire(gate, 3, female, kFirstOutputSlot);
+        src.editor.m_nEditMode = MODE_INSERT_COMMENT;
+        src.ops.InsertComment({997, 300});
+        src.editor.m_nEditMode = MODE_SELECT;
+        src.SelectAll();
+        src.ops.OnEditCopy();
+    }
+
+    Project dst(clip, DIAGRAM_FBD, kNewer);
+    constexpr MouseKeys kLeft{true, false};
+    dst.editor.OnLButtonDown({13, 100}, kLeft);
+    dst.editor.OnLButtonUp({13, 100}, MouseKeys{});
+    dst.ops.OnEditPaste();
+
+    ASSERT_EQ(dst.doc.m_listObjects.size(), 4u);
+    ASSERT_EQ(dst.doc.m_listLines.size(), 2u);
+    ASSERT_EQ(dst.doc.m_listComments.size(), 1u);
+    EXPECT_EQ(dst.doc.m_nPageLayout[0], 1);
+    EXPECT_EQ(dst.doc.m_nPageLayout[1], 1);
+    EXPECT_EQ(dst.doc.m_rcExtent, (DiagramRect{0, 0, 1000, 800}));
+    int nLinesLeft = INT_MAX;
+    for (const auto& p : dst.doc.m_listLines)
+        for (const QPoint& pt : p->m_route) nLinesLeft = std::min(nLinesLeft, pt.x());
+    EXPECT_EQ(nLinesLeft, CDorvaDoc::kRouteMargin);
+    const CBlockComment& comment = *dst.doc.m_listComments.front();
+    EXPECT_EQ(comment.m_ptPos.x() + comment.m_sizeBox.width() - 1, 994);
+    for (const auto& p : dst.doc.m_listObjects) {
+        if (p->m_nType == 300) EXPECT_EQ(p->m_ptPos, QPoint(13, 300));
+        if (p->m_nType == kTypeConnectorFemale) EXPECT_EQ(p->m_ptPos, QPoint(5, 250));
+    }
 }
 
 // The pages grow over every placed object of a project made on another
