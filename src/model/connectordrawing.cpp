@@ -29,9 +29,12 @@ QString ConnectorLabel(const CBlockObj& c, const ViewContext& view) {
     const CBlockObj* pPartner = doc.FindObjectByNumber(nPartner);
     const CConnectLineObj* pLine = pPartner ? doc.FindLineIntoConnector(pPartner) : nullptr;
     const CBlockObj* pEnd = pLine ? FirstEnd(doc, *pLine) : nullptr;
-    if (!pEnd) return QString();
-    const QString strName = doc.FormatOperandName(pEnd);
-    return bMale ? QString(strName % QLatin1Char('/') % QString::number(pLine->m_nSrcPin)) : strName;
+    return pEnd ? ConnectorLabelOf(doc, *pEnd, pLine->m_nSrcPin, bMale) : QString();
+}
+
+QString ConnectorLabelOf(const CDorvaDoc& doc, const CBlockObj& end, int nPin, bool bMale) {
+    const QString strName = doc.FormatOperandName(&end);
+    return bMale ? QString(strName % QLatin1Char('/') % QString::number(nPin)) : strName;
 }
 
 void DrawConnectorMark(const CBlockObj& c, DeviceContext& dc) {

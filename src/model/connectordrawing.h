@@ -3,6 +3,7 @@
 #include <QColor>
 
 class CBlockObj;
+class CDorvaDoc;
 class DeviceContext;
 struct ViewContext;
 
@@ -15,6 +16,9 @@ struct ViewContext;
 void DrawConnector(const CBlockObj& connector, const ViewContext& view, DeviceContext& dc, QColor colour);
 // The label of a connector: the far end of the pair (a male's with its pin).
 QString ConnectorLabel(const CBlockObj& connector, const ViewContext& view);
+// That label for the far end found: the operand name of end, for a Male
+// with the input pin it feeds, "%s/%d".
+QString ConnectorLabelOf(const CDorvaDoc& doc, const CBlockObj& end, int nPin, bool bMale);
 // The connector's mark: an arrow (male) or a notched box (female), black
 // outline, green fill.
 void DrawConnectorMark(const CBlockObj& connector, DeviceContext& dc);

@@ -98,12 +98,17 @@ DiagramRect LegendRect(const CBlockObj& block, const ViewContext& view) {
     return rc;
 }
 
-DiagramRect DrawnTextsRect(const CBlockObj& block, const ViewContext& view) {
-    DiagramRect rc = LabelRect(block, LabelOfBlock(block, view));
-    rc = Union(rc, CommentRect(block, CommentLinesOfBlock(block, view)));
+std::array<DiagramRect, 3> DrawnTexts(const CBlockObj& block, const ViewContext& view) {
     // Only the function blocks' drawing shows legends (connectors, contacts and the rail have their own).
     const BlockDrawClass& cls = DrawClassOf(block);
-    if (!cls.bMale && !cls.bFemale && !cls.bPowerRail && !cls.bMake) rc = Union(rc, LegendRect(block, view));
+    const bool bLegends = !cls.bMale && !cls.bFemale && !cls.bPowerRail && !cls.bMake;
+    return {LabelRect(block, LabelOfBlock(block, view)), CommentRect(block, CommentLinesOfBlock(block, view)),
+            bLegends ? LegendRect(block, view) : DiagramRect()};
+}
+
+DiagramRect DrawnTextsRect(const CBlockObj& block, const ViewContext& view) {
+    DiagramRect rc;
+    for (const DiagramRect& rcText : DrawnTexts(block, view)) rc = Union(rc, rcText);
     return rc;
 }
 

@@ -74,8 +74,11 @@ DiagramRect CommentRect(const CBlockObj& block, const QStringList& lines);
 // Where a block's parameter legends lie, left of it from each parameter
 // pin down (CBlockObj::ParameterLegend); empty when it draws none.
 DiagramRect LegendRect(const CBlockObj& block, const ViewContext& view);
-// The texts a block draws beside itself: its label with its name, its
-// comment lines and its parameter legends; empty when it draws none.
+// The texts a block draws beside itself, each where it lies: its label with
+// its name, its comment lines and its parameter legends (empty where it
+// draws none of one).
+std::array<DiagramRect, 3> DrawnTexts(const CBlockObj& block, const ViewContext& view);
+// All of them in one rectangle; empty when it draws none.
 DiagramRect DrawnTextsRect(const CBlockObj& block, const ViewContext& view);
 // Everything a block draws in the editor and in print: its body with its
 // pin stubs, its label with its name, its comment lines and its parameter

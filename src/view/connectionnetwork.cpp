@@ -11,8 +11,8 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/drawingparts.h"
 #include "model/pinhash.h"
-#include "view/connectorspot.h"
 #include "view/crossingindex.h"
 #include "view/drawnroute.h"
 #include "view/lineindex.h"
@@ -681,7 +681,7 @@ int CViewEditOps::SeparateCrossingLines() {
         if (!std::exchange(bTextsIndexed, true)) {
             const ViewContext view = m_editor.MakeContext();
             for (const auto& p : doc.m_listObjects)
-                for (const DiagramRect& rc : DrawnTextsOf(*p, view))
+                for (const DiagramRect& rc : DrawnTexts(*p, view))
                     m_pCrossingIndex->AddDrawnText(rc, p.get());
         }
         m_editor.m_pCurLine = pLine;

@@ -6,6 +6,7 @@
 
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
+#include "model/connectordrawing.h"
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
 #include "view/crossingindex.h"
@@ -45,9 +46,7 @@ std::optional<LineEnd> EndAtPin(const CConnectLineObj& line, bool bInput) {
 // block that drives the pair, the Male the block and input pin it feeds.
 QString PairLabel(const CDorvaDoc& doc, const CConnectLineObj& line, bool bMale) {
     const std::optional<LineEnd> end = EndAtPin(line, bMale);
-    if (!end || !end->pBlock) return QString();
-    const QString strName = doc.FormatOperandName(end->pBlock);
-    return bMale ? strName + QStringLiteral("/%1").arg(end->nPin) : strName;
+    return end && end->pBlock ? ConnectorLabelOf(doc, *end->pBlock, end->nPin, bMale) : QString();
 }
 
 // The end of each of the lines at a pin away from that pin.

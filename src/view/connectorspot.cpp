@@ -146,11 +146,6 @@ bool BlockKeepOut::IsMetBy(const std::vector<QPoint>& route, int nOwnPin) const 
     return !rcLabel.IsEmpty() && RouteMeets(route, rcLabel);
 }
 
-std::array<DiagramRect, 3> DrawnTextsOf(const CBlockObj& block, const ViewContext& view) {
-    return {LabelRect(block, LabelOfBlock(block, view)), CommentRect(block, CommentLinesOfBlock(block, view)),
-            LegendRect(block, view)};
-}
-
 bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc) {
     for (size_t i = 0; i + 1 < route.size(); ++i)
         if (rc.Intersects(SegmentRect(route[i], route[i + 1]))) return true;
@@ -308,7 +303,7 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
             const ViewContext view = Editor().MakeContext();
             for (const auto& p : doc.m_listObjects)
                 if (p.get() != &connector)
-                    for (const DiagramRect& rcText : DrawnTextsOf(*p, view)) drawnTexts->push_back(rcText);
+                    for (const DiagramRect& rcText : DrawnTexts(*p, view)) drawnTexts->push_back(rcText);
         }
         return std::any_of(drawnTexts->begin(), drawnTexts->end(),
                            [&](const DiagramRect& rcText) { return rcText.Intersects(rc); });

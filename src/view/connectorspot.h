@@ -16,7 +16,6 @@
 class CBlockObj;
 class CConnectLineObj;
 class CDorvaDoc;
-struct ViewContext;
 
 // A block as a line keeps clear of it: its body, the stubs of its pins
 // (from the line end at the centre of a pin's rectangle to the body's
@@ -38,10 +37,6 @@ struct BlockKeepOut {
     // nOwnPin (the pin the route ends at; none: -1) or over the label.
     bool IsMetBy(const std::vector<QPoint>& route, int nOwnPin = -1) const;
 };
-
-// What a block draws beside itself, which a connector placed later and its
-// label keep clear of: its label, its comment lines and its parameter legends.
-std::array<DiagramRect, 3> DrawnTextsOf(const CBlockObj& block, const ViewContext& view);
 
 // A segment of the route, widened by 2 across its direction, overlaps the rectangle.
 bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc);
