@@ -6,36 +6,68 @@
 // drawn extent, which rooms, placement and layouts hold the block by.
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
 #include "areainvariantdriver.h"
 #include "model/drawingparts.h"
+#include "pdfprintservices.h"
 #include "view/diagrampainter.h"
-#include "view/printcapture.h"
+#include "view/printsetupdlg.h"
 #include "view/viewzoom.h"
 
 namespace {
 
-constexpr QSize kPage(1000, 800);
+constexpr QSize kPage(600, 400);
 constexpr int kNot = 307;
 
-// How the diagram is put on pixels.
-enum class Output { kScreen, kPrint };
+// How the diagram is put on pixels: as the view draws it, or printed by
+// File Print to a PDF file, whose picture is taken back out of the file as it is.
+enum class Output { kScreen, kPdf };
 
 struct Picture {
     QImage image;
     double dScale = 1;
 };
 
-// The diagram's blocks as the view draws them at the zoom, or its print
-// picture at that zoom.
+// The one picture of a one-page PDF file, as poppler's pdfimages extracts
+// it losslessly; null when it cannot.
+QImage PictureInPdf(const QString& strFile) {
+    const QString strPrefix = strFile + QStringLiteral("-picture");
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), strFile, strPrefix});
+    if (!pdfimages.waitForFinished(120000) || pdfimages.exitCode() != 0) return QImage();
+    return QImage(strPrefix + QStringLiteral("-000.png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// File Print at the view's zoom to a PDF file, the print options taken as they are.
+QImage PrintedToPdf(AreaInvariantDriver& d) {
+    QTemporaryDir dir;
+    const QString strFile = dir.filePath(QStringLiteral("diagram.pdf"));
+    PdfPrintServices print(strFile);
+    d.view.SetPrintServices(&print);
+    d.view.m_strCaptureFolder = dir.filePath(QStringLiteral("cache"));
+    d.view.m_pfnRunPrintSetup = [](CPrintSetupDlg& dialog) {
+        dialog.OnOK();
+        return true;
+    };
+    d.Command(cmd::FilePrint);
+    d.view.SetPrintServices(nullptr);
+    return PictureInPdf(strFile);
+}
+
+// The diagram's blocks as the view draws them at the zoom, or as File Print
+// prints them at that zoom.
 Picture Painted(AreaInvariantDriver& d, Output output, float fZoom) {
-    d.doc.m_fZoom = fZoom;
+    d.view.SetZoom(fZoom);
+    d.view.UpdateScrollSizes();
     const QSize extent = ViewZoom::Extent(d.doc.m_rcExtent, fZoom);
     Picture picture{QImage(), ViewZoom::PaintScale(fZoom)};
-    if (output == Output::kPrint) {
-        picture.image = RenderPrintPicture(d.editor, extent);
+    if (output == Output::kPdf) {
+        picture.image = PrintedToPdf(d);
+        EXPECT_EQ(picture.image.size(), extent) << "the picture printed";
     } else {
         picture.image = QImage(extent, QImage::Format_RGB32);
         picture.image.fill(Qt::white);
@@ -43,7 +75,8 @@ Picture Painted(AreaInvariantDriver& d, Output output, float fZoom) {
         painter.scale(picture.dScale, picture.dScale);
         DiagramPainter::DrawDiagram(painter, d.editor, QRect(), false);
     }
-    d.doc.m_fZoom = 1.0f;
+    d.view.SetZoom(1.0f);
+    d.view.UpdateScrollSizes();
     return picture;
 }
 
@@ -114,8 +147,8 @@ struct Rendering {
 };
 const std::vector<Rendering> kRenderings = {{Output::kScreen, 1.0f, "shown at 100 %"},
                                             {Output::kScreen, 4.0f, "shown at 400 %"},
-                                            {Output::kPrint, 1.0f, "printed at 100 %"},
-                                            {Output::kPrint, 4.0f, "printed at 400 %"}};
+                                            {Output::kPdf, 1.0f, "printed to PDF at 100 %"},
+                                            {Output::kPdf, 4.0f, "printed to PDF at 400 %"}};
 
 void ExpectClearAndMeasured(AreaInvariantDriver& d, CBlockObj& block) {
     for (const Rendering& r : kRenderings) {
@@ -138,8 +171,8 @@ protected:
 
     // The fourth NOT of the diagram (labelled B3), commented through its sheet.
     CBlockObj* NotB3WithComment(const QString& strComment) {
-        for (const int y : {150, 300, 450}) d.PlaceBlock(kNot, QPoint(100, y));
-        CBlockObj* p = d.PlaceBlock(kNot, QPoint(500, 400));
+        for (const int y : {80, 180, 280}) d.PlaceBlock(kNot, QPoint(60, y));
+        CBlockObj* p = d.PlaceBlock(kNot, QPoint(300, 200));
         if (!p) return nullptr;
         d.EditBlockAt(AreaInvariantDriver::BodyCentre(*p), std::nullopt, strComment);
         EXPECT_EQ(p->m_strComment, strComment);
@@ -150,12 +183,12 @@ protected:
     void KeyAsFarAsItGoes(const CBlockObj& b, int nKey) {
         d.SelectMode();
         d.Click(AreaInvariantDriver::BodyCentre(b));
-        for (int i = 0; i < 2000 && b.m_ptPos != QPoint(-1, -1); ++i) {
+        for (int i = 0; i < 2000; ++i) {
             const QPoint pt = b.m_ptPos;
             d.Key(nKey);
             if (b.m_ptPos == pt) break;
         }
-        d.Click(QPoint(300, 700));
+        d.Click(QPoint(300, 350));
     }
 
     AreaInvariantDriver d;
@@ -198,7 +231,7 @@ TEST_F(CommentClearanceTest, CommentsOfEveryScriptStayClearOfTheLabelAndInsideTh
         ASSERT_EQ(p->m_strComment, c.strComment);
         ASSERT_EQ(p->m_strName, c.strName);
         d.SelectMode();
-        d.Click(QPoint(300, 700));
+        d.Click(QPoint(300, 350));
         ExpectClearAndMeasured(d, *p);
     }
 }
