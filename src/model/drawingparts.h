@@ -70,8 +70,8 @@ QStringList CommentLinesOfBlock(const CBlockObj& block, const ViewContext& view)
 // as far as what each line draws (its glyphs as the block's text font draws
 // them, a Chinese character lower than a Latin one) keeps one clear unit
 // above what the line below it draws and above what the label draws; a line
-// that would come nearer goes up until it keeps it. A Latin line without
-// descenders keeps the plain places.
+// that would come nearer goes up until it keeps it. Latin lines without
+// descenders over a Latin label keep the plain places.
 std::vector<int> CommentLineTops(const CBlockObj& block, const QStringList& lines, const AboveLabel& label,
                                  int nFontHeight = kCommentFontHeight);
 // Where a comment lies: its lines' cells from the block's left edge, each as
