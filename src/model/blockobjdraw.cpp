@@ -306,8 +306,9 @@ void CBlockObj::DrawBody(DeviceContext& dc, QColor colour, bool bOutline) {
 
 void CBlockObj::DrawCommentText(DeviceContext& dc, const ViewContext& view, int nFontHeight) {
     const QStringList lines = CommentLinesOfBlock(*this, view);
-    for (int k = 0; k < int(lines.size()); ++k)
-        dc.TextOut(m_ptPos.x(), CommentLineTop(*this, int(lines.size()), k, nFontHeight), lines[k]);
+    if (lines.isEmpty()) return;
+    const std::vector<int> tops = CommentLineTops(*this, lines, LabelOfBlock(*this, view), nFontHeight);
+    for (int k = 0; k < int(lines.size()); ++k) dc.TextOut(m_ptPos.x(), tops[size_t(k)], lines[k]);
 }
 
 bool CBlockObj::IsCursorOverPin(const ViewContext& view, int nSlot) const {

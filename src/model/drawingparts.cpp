@@ -2,6 +2,8 @@
 
 #include <QPoint>
 #include <algorithm>
+#include <climits>
+#include <optional>
 
 #include "model/blockdrawclass.h"
 #include "model/blockobj.h"
@@ -55,10 +57,6 @@ void DrawLabelAbove(DeviceContext& dc, const CBlockObj& block, const AboveLabel&
     dc.TextOut(rc.left, rc.top, label.strText);
 }
 
-int CommentLineTop(const CBlockObj& block, int nLines, int k, int nFontHeight) {
-    return block.m_ptPos.y() - 2 * nFontHeight - (nLines - 1 - k) * nFontHeight;
-}
-
 namespace {
 
 DiagramRect Union(const DiagramRect& a, const DiagramRect& b) {
@@ -78,13 +76,51 @@ DiagramRect BodyWithStubs(const CBlockObj& block) {
             pt.y() + block.m_nHeight + 1};
 }
 
+// The units a text the block draws at (x, y) covers with its glyphs; empty
+// where that is not known.
+QRect InkOfText(const CBlockObj& block, int x, int y, const QString& strText) {
+    return DeviceContext::TextInkIn(TextFontOfBlock(block), strText).translated(x, y);
+}
+
 }  // namespace
 
-DiagramRect CommentRect(const CBlockObj& block, const QStringList& lines) {
+std::vector<int> CommentLineTops(const CBlockObj& block, const QStringList& lines, const AboveLabel& label,
+                                 int nFontHeight) {
+    // What is drawn this near stays apart by at least one clear unit: at any
+    // zoom from 100 % the glyphs of two texts then neither touch nor overlap.
+    constexpr int kClearUnits = 1;
     const int n = int(lines.size());
+    std::vector<int> tops(size_t(std::max(n, 0)));
+    // The first unit drawn below the line being placed: the label's, then each placed line's.
+    std::optional<int> nFirstBelow;
+    if (!label.strText.isEmpty()) {
+        const DiagramRect rcLabel = LabelRect(block, label);
+        const QRect ink = InkOfText(block, rcLabel.left, rcLabel.top, label.strText);
+        if (!ink.isEmpty()) nFirstBelow = ink.top();
+    }
+    for (int k = n - 1; k >= 0; --k) {
+        int nTop = k == n - 1 ? block.m_ptPos.y() - 2 * nFontHeight : tops[size_t(k + 1)] - nFontHeight;
+        const QRect ink = InkOfText(block, block.m_ptPos.x(), 0, lines[k]);
+        if (!ink.isEmpty()) {
+            if (nFirstBelow) nTop = std::min(nTop, *nFirstBelow - kClearUnits - 1 - ink.bottom());
+            nFirstBelow = std::min(nFirstBelow.value_or(INT_MAX), nTop + ink.top());
+        }
+        tops[size_t(k)] = nTop;
+    }
+    return tops;
+}
+
+DiagramRect CommentRect(const CBlockObj& block, const QStringList& lines, const AboveLabel& label) {
+    const std::vector<int> tops = CommentLineTops(block, lines, label);
     DiagramRect rc;
-    for (int k = 0; k < n; ++k)
-        rc = Union(rc, TextCellOfBlock(block, block.m_ptPos.x(), CommentLineTop(block, n, k), lines[k]));
+    for (int k = 0; k < int(lines.size()); ++k) {
+        const int x = block.m_ptPos.x();
+        const DiagramRect rcCell = TextCellOfBlock(block, x, tops[size_t(k)], lines[k]);
+        if (rcCell.IsEmpty()) continue;
+        const QRect ink = InkOfText(block, x, tops[size_t(k)], lines[k]);
+        rc = Union(rc, rcCell);
+        if (!ink.isEmpty()) rc = Union(rc, {ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1});
+    }
     return rc;
 }
 
@@ -102,7 +138,8 @@ std::array<DiagramRect, 3> DrawnTexts(const CBlockObj& block, const ViewContext&
     // Only the function blocks' drawing shows legends (connectors, contacts and the rail have their own).
     const BlockDrawClass& cls = DrawClassOf(block);
     const bool bLegends = !cls.bMale && !cls.bFemale && !cls.bPowerRail && !cls.bMake;
-    return {LabelRect(block, LabelOfBlock(block, view)), CommentRect(block, CommentLinesOfBlock(block, view)),
+    const AboveLabel label = LabelOfBlock(block, view);
+    return {LabelRect(block, label), CommentRect(block, CommentLinesOfBlock(block, view), label),
             bLegends ? LegendRect(block, view) : DiagramRect()};
 }
 

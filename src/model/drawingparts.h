@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 #include "model/diagramrect.h"
 
@@ -64,13 +65,19 @@ constexpr int kCommentFontHeight = 12;
 // or a ladder element's symbol name; none while it hides its comment, and
 // none for a connector or the power rail, which draw no comment.
 QStringList CommentLinesOfBlock(const CBlockObj& block, const ViewContext& view);
-// The top of line k of a comment of nLines lines: the last line two font
-// heights above the block, each earlier one a font height higher.
-int CommentLineTop(const CBlockObj& block, int nLines, int k, int nFontHeight = kCommentFontHeight);
-// Where a comment lies: from the block's left edge as wide as its widest
-// line is drawn, from its first line's top to its last line's bottom.
-// Empty for no text.
-DiagramRect CommentRect(const CBlockObj& block, const QStringList& lines);
+// The tops of a comment's lines above a block with the label: the last line
+// two font heights above the block, each earlier one a font height higher,
+// as far as what each line draws (its glyphs as the block's text font draws
+// them, a Chinese character lower than a Latin one) keeps one clear unit
+// above what the line below it draws and above what the label draws; a line
+// that would come nearer goes up until it keeps it. Latin lines without
+// descenders over a Latin label keep the plain places.
+std::vector<int> CommentLineTops(const CBlockObj& block, const QStringList& lines, const AboveLabel& label,
+                                 int nFontHeight = kCommentFontHeight);
+// Where a comment lies: its lines' cells from the block's left edge, each as
+// wide as the line is drawn, at the tops CommentLineTops gives, together
+// with what their glyphs draw. Empty for no text.
+DiagramRect CommentRect(const CBlockObj& block, const QStringList& lines, const AboveLabel& label);
 // Where a block's parameter legends lie, left of it from each parameter
 // pin down (CBlockObj::ParameterLegend); empty when it draws none.
 DiagramRect LegendRect(const CBlockObj& block, const ViewContext& view);

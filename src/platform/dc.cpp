@@ -115,6 +115,7 @@ struct DeviceContext::FontEntry {
     struct Glyphs {
         int nWidth = 0;
         std::vector<Run> runs;
+        QRect ink;  // what the runs cover, from the corner of the cell
     };
     static constexpr int kImageMargin = 3;  // room for glyph parts outside the cell
 
@@ -154,6 +155,7 @@ struct DeviceContext::FontEntry {
                     const int x0 = x;
                     while (x < nImageWidth && qAlpha(pRow[x]) >= 128) ++x;
                     found.runs.push_back({x0, y, x - x0});
+                    found.ink |= QRect(x0 - kImageMargin, y - kImageMargin, x - x0, 1);
                 }
             }
             return found;
@@ -1049,6 +1051,19 @@ QSize DeviceContext::TextExtentIn(const DcFont& font, const QString& strText) {
     }
     FontEntry* pEntry = RealiseFont(font);
     return QSize(pEntry->Width(strShown), pEntry->nCellHeight);
+}
+
+QRect DeviceContext::TextInkIn(const DcFont& font, const QString& strText) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return QRect();
+    const QString strShown = Printable(strText);
+    if (strShown.isEmpty()) return QRect();
+    FontEntry* pEntry = RealiseFont(font);
+    // A text too long for a glyph image (a damaged file's comment) counts as its cell.
+    const int m = FontEntry::kImageMargin;
+    const int nWidth = pEntry->Width(strShown);
+    if ((int64_t(nWidth) + 2 * m) * (int64_t(pEntry->nCellHeight) + 2 * m) > kMaxGlyphImagePixels)
+        return QRect(0, 0, nWidth, pEntry->nCellHeight);
+    return pEntry->GlyphsOf(strShown).ink;
 }
 
 void DeviceContext::DrawText(const QString& strText, const QRect& rc, uint32_t nFormat) {

@@ -204,6 +204,11 @@ public:
     // beside a block is measured without a paint. Without a GUI application
     // no text can be drawn; the requested character width then stands in.
     static QSize TextExtentIn(const DcFont& font, const QString& strText);
+    // The units a text's glyphs cover when it is drawn unscaled with the top-
+    // left corner of its cell at (0, 0), glyphs of fallback fonts (Chinese)
+    // included: they may reach above or below the cell. Empty when the text
+    // draws nothing, and without a GUI application, where no text is drawn.
+    static QRect TextInkIn(const DcFont& font, const QString& strText);
     // Text laid out in the rectangle by DcTextFormat flags and clipped to it
     // unless DT_NOCLIP: horizontal and (single line) vertical alignment, lines
     // split at line feeds otherwise, and a single line too wide for the

@@ -9,8 +9,8 @@
 
 #include "app/scripteduiservices.h"
 #include "arearule.h"
-#include "drawnink.h"
 #include "blocks/blockregistration.h"
+#include "drawnink.h"
 #include "model/blockfactory.h"
 #include "model/dorvadoc.h"
 #include "model/powerbusobj.h"
@@ -164,10 +164,14 @@ protected:
 
 // A block with a one-line and one with a two-line comment keyed up as far as
 // it goes, then left: the comments stay inside; drawn, nothing of them lies
-// above or left of the area.
+// above or left of the area. A last line with descenders ("pump") reaches
+// into the label's rows and stands two units higher than one without.
 TEST_F(BlockRoomTest, ACommentedBlockKeyedToTheTopLeftKeepsItsCommentInside) {
     OpenView();
-    for (const QString& strComment : {QStringLiteral("Pump"), QStringLiteral("Main\r\npump")}) {
+    const std::vector<std::pair<QString, int>> comments = {{QStringLiteral("Pump"), 2},
+                                                           {QStringLiteral("Main\r\npump"), 2},
+                                                           {QStringLiteral("Main\r\nTank"), 0}};
+    for (const auto& [strComment, nLift] : comments) {
         SCOPED_TRACE(strComment.toStdString());
         doc.m_listObjects.Truncate(0);
         Editor().ForgetDocumentObjects();
@@ -178,7 +182,7 @@ TEST_F(BlockRoomTest, ACommentedBlockKeyedToTheTopLeftKeepsItsCommentInside) {
         EXPECT_EQ(CommentOutside(doc), "");
         EXPECT_EQ(FirstOutside(doc), "");
         EXPECT_EQ(pAnd->m_ptPos.y(),
-                  2 * kFontHeight + (int(strComment.count(QStringLiteral("\r\n")))) * kFontHeight + 1)
+                  2 * kFontHeight + (int(strComment.count(QStringLiteral("\r\n")))) * kFontHeight + 1 + nLift)
             << "as far as the comment lets it";
         const Ink ink = PaintBlocks();
         EXPECT_GT(ink.nAll, 0) << "the block is drawn";
