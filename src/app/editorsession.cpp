@@ -148,6 +148,9 @@ CEditorSession::CEditorSession(const CDorvaApp::Paths& paths, IUiServices* pUi) 
         display.pfnViewContext = pProps->m_pfnSimContext;
         display.pUi = &app.Ui();
         display.pfnText = [](int nId) { return LoadStringRes(nId); };
+        display.pfnChangeKeepingRooms = [pView](const std::function<void()>& change) {
+            pView->ChangeKeepingRooms(change);
+        };
         display.pfnRefreshLiveValues = [pProps](CBlockObj& block) { pProps->RefreshLiveValues(block); };
         display.pfnIsSimulating = [pProps] { return pProps->IsSimulating(); };
         display.pfnCloseValuePopup = [pView] { pView->CloseValuePopup(); };

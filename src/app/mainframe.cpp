@@ -1049,10 +1049,18 @@ void CMainFrame::OnFileProperties() {
         CAQRangeTypeDlg dlg(*pDoc, this);
         dlg.exec();
     };
+    // The document's own view keeps the blocks in their rooms when the series' legends differ.
+    IShellView* pDocView = ActiveView();
     sheet.Hardware().m_hooks = {[this](const QString& strSeries) { SetSeriesPaneText(strSeries); },
                                 [this] {
                                     RefreshPalette();
                                     if (IShellView* pView = ActiveView()) pView->OnCommand(cmd::Selection);
+                                },
+                                [pDocView](const std::function<void()>& change) {
+                                    if (pDocView)
+                                        pDocView->ChangeKeepingRooms(change);
+                                    else
+                                        change();
                                 }};
     if (nStartPage == 1) sheet.SetActivePage(CPropertiesPropSh::kHardware);
     if (nStartPage == 2) sheet.SetActivePage(CPropertiesPropSh::kParameter);

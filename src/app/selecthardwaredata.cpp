@@ -95,6 +95,44 @@ QString ShownText(int nItem, const QString& strMessage) {
     if (!HardwareTree::IsVersionItem(nItem)) return {};
     return strMessage.isEmpty() ? HardwareTree::ResourcesText() : strMessage;
 }
+
+// The switch itself: the hardware record, the current code, the blocks and
+// ports adapted to the new generation, and the code sizes.
+void ChangeSeries(CDorvaDoc& doc, uint16_t wCode, const QString& strSeries, int nVersion) {
+    doc.m_hardware.strModelName = strSeries;
+    doc.m_hardware.wHardwareType = wCode;
+    doc.m_hardware.wVersion = uint16_t(nVersion);
+    g_wHardwareType = wCode;
+
+    if (wCode < kFirstNewerCode) {
+        for (const auto& pObj : doc.m_listObjects)
+            if (pObj->IsKindOfClass("CBlockMR")) pObj->m_nPar10 = 0;
+        for (ComPortRecord& port : doc.m_ports)
+            if (port.nBaudIndex >= kOlderBaudRates) port.nBaudIndex = kBaud9600;
+    } else {
+        for (const auto& pObj : doc.m_listObjects) {
+            CBlockObj& b = *pObj;
+            if (auto* pAnalog = dynamic_cast<CBlockAnalog*>(&b); pAnalog && b.IsKindOfClass("CBlockAWDOG")) {
+                pAnalog->m_nThreshold1 = pAnalog->m_nThreshold2;
+            } else if (b.IsKindOfClass("CBlockMW") && b.m_nSource[8] != kSlotModbusWrite) {
+                b.m_nSource[8] = kSlotModbusWrite;
+                b.m_nSource[9] = SLOT_END;
+                b.m_nPar10 = 0;
+            } else if (b.IsKindOfClass("CBlockMR")) {
+                b.m_nPar10 = 0;
+            } else if (b.IsKindOfClass("CBlockYT")) {
+                b.m_nPar6 = 2000;
+                b.m_nPar5 = 2099;
+                b.m_nPar4 = 1;
+                b.m_nPar3 = 0;
+            } else if (b.IsKindOfClass("CBlockSREG")) {
+                b.m_nPar23 = 0;
+            }
+        }
+    }
+    doc.FixupCodeSizes();
+}
+
 }  // namespace
 
 namespace HardwareTree {
@@ -187,39 +225,11 @@ bool ApplyHardwareSelection(CDorvaDoc& doc, int nItem, const HardwareChangeHooks
     int nVersion = 0;
     GetSeriesInfo(wCode, strSeries, nVersion);
     if (hooks.pfnShowSeries) hooks.pfnShowSeries(strSeries);
-
-    doc.m_hardware.strModelName = strSeries;
-    doc.m_hardware.wHardwareType = wCode;
-    doc.m_hardware.wVersion = uint16_t(nVersion);
-    g_wHardwareType = wCode;
-
-    if (wCode < kFirstNewerCode) {
-        for (const auto& pObj : doc.m_listObjects)
-            if (pObj->IsKindOfClass("CBlockMR")) pObj->m_nPar10 = 0;
-        for (ComPortRecord& port : doc.m_ports)
-            if (port.nBaudIndex >= kOlderBaudRates) port.nBaudIndex = kBaud9600;
-    } else {
-        for (const auto& pObj : doc.m_listObjects) {
-            CBlockObj& b = *pObj;
-            if (auto* pAnalog = dynamic_cast<CBlockAnalog*>(&b); pAnalog && b.IsKindOfClass("CBlockAWDOG")) {
-                pAnalog->m_nThreshold1 = pAnalog->m_nThreshold2;
-            } else if (b.IsKindOfClass("CBlockMW") && b.m_nSource[8] != kSlotModbusWrite) {
-                b.m_nSource[8] = kSlotModbusWrite;
-                b.m_nSource[9] = SLOT_END;
-                b.m_nPar10 = 0;
-            } else if (b.IsKindOfClass("CBlockMR")) {
-                b.m_nPar10 = 0;
-            } else if (b.IsKindOfClass("CBlockYT")) {
-                b.m_nPar6 = 2000;
-                b.m_nPar5 = 2099;
-                b.m_nPar4 = 1;
-                b.m_nPar3 = 0;
-            } else if (b.IsKindOfClass("CBlockSREG")) {
-                b.m_nPar23 = 0;
-            }
-        }
-    }
-    doc.FixupCodeSizes();
+    // The other series draws other legends: blocks whose drawing grew keep their rooms.
+    if (hooks.pfnKeepingRooms)
+        hooks.pfnKeepingRooms([&] { ChangeSeries(doc, wCode, strSeries, nVersion); });
+    else
+        ChangeSeries(doc, wCode, strSeries, nVersion);
     // The palette shows the new series' blocks; the view leaves any armed mode.
     if (hooks.pfnAfterChange) hooks.pfnAfterChange();
     return true;

@@ -49,10 +49,13 @@ QString CheckOlderSeries(const CDorvaDoc& doc, const QString& strItemText);
 HardwareCheck CheckHardwareChange(const CDorvaDoc& doc, int nNewItem);
 
 // What a hardware change tells the rest of the program: the series pane's
-// text, then the palette and the view's edit mode.
+// text, then the palette and the view's edit mode. The change of the
+// document runs inside pfnKeepingRooms when it is set: the view keeps each
+// block whose legends grew in its room, as a block sheet's OK does.
 struct HardwareChangeHooks {
     std::function<void(const QString& strSeries)> pfnShowSeries;
     std::function<void()> pfnAfterChange;
+    std::function<void(const std::function<void()>& change)> pfnKeepingRooms = nullptr;
 };
 
 // The page's OK: a version item other than the document's own changes the

@@ -19,6 +19,9 @@ struct MsgTxtDisplayContext {
     IUiServices* pUi = nullptr;
     // String-table texts in the interface language.
     std::function<QString(int nId)> pfnText;
+    // Runs a change of a block's parameter, which can widen its legend, with
+    // the view keeping each block in its room; none: the change just runs.
+    std::function<void(const std::function<void()>& change)> pfnChangeKeepingRooms;
     // The block's open parameter sheet shows its running value again.
     std::function<void(CBlockObj& block)> pfnRefreshLiveValues;
     std::function<bool()> pfnIsSimulating;

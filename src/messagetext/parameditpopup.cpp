@@ -217,8 +217,16 @@ ParamEditValues CParamEditPopup::ReadValues() const {
 void CParamEditPopup::ApplyValue(bool bApply) {
     if (!bApply || !m_pField || !m_pField->m_pBlock) return;
     CBlockObj& block = *m_pField->m_pBlock;
-    const ParamApplyResult result =
-        ApplyParamEdit(block, m_pField->m_nParamIndex, m_pField->m_nKind, ReadValues(), m_context.pfnText);
+    ParamApplyResult result;
+    // A new value can widen the block's legend: the view keeps the block in its room.
+    const auto apply = [&] {
+        result = ApplyParamEdit(block, m_pField->m_nParamIndex, m_pField->m_nKind, ReadValues(),
+                                m_context.pfnText);
+    };
+    if (m_context.pfnChangeKeepingRooms)
+        m_context.pfnChangeKeepingRooms(apply);
+    else
+        apply();
     if (!result.strMessage.isEmpty()) {
         if (m_context.pUi)
             m_context.pUi->MessageBox(result.strMessage, QString(), MsgIcon::exclamation, MsgButtons::ok);

@@ -138,14 +138,10 @@ void CBlockPropertiesUi::RemoveOperandWidgets(int nOperand) {
 }
 
 void CBlockPropertiesUi::WriteBackKeepingRooms(const std::function<void()>& writeBack) {
-    CViewEditOps* pOps = m_view.EditOps();
-    if (!pOps) {
+    if (CViewEditOps* pOps = m_view.EditOps())
+        pOps->ChangeKeepingRooms(writeBack);
+    else
         writeBack();
-        return;
-    }
-    const CViewEditOps::BlockRoomOverruns before = pOps->RoomOverrunsOfBlocks();
-    writeBack();
-    pOps->KeepBlocksInRooms(before);
 }
 
 std::unique_ptr<IBlockSheet> CBlockPropertiesUi::CreateBlockSheet(int nType, const QString& strCaption) {

@@ -422,6 +422,10 @@ void CDorvaView::CloseValuePopup() {
     if (m_pfnCloseValuePopup) m_pfnCloseValuePopup();
 }
 
+void CDorvaView::ChangeKeepingRooms(const std::function<void()>& change) {
+    m_pEditOps->ChangeKeepingRooms(change);
+}
+
 void CDorvaView::ShowAnalogValuePopup(CBlockObj& block) {
     if (m_pfnShowAnalogValuePopup) m_pfnShowAnalogValuePopup(block);
 }

@@ -166,6 +166,7 @@ public:
     void ShowBalloonTip(const QString& strText, QPoint ptDevice, const CBlockObj* pAbout) override;
     // Also the frame's request (IShellView).
     void CloseValuePopup() override;
+    void ChangeKeepingRooms(const std::function<void()>& change) override;
     void ShowAnalogValuePopup(CBlockObj& block) override;
     SimRunState SimulationState() const override;
     DiagramRect VisibleArea() const override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class CDorvaDoc;
 
 // What the main frame needs of the view shown in a project window. The
@@ -18,6 +20,11 @@ public:
     virtual void OnPowerButtonUp() {}
     // Closes the view's analog value popup when it is open.
     virtual void CloseValuePopup() {}
+
+    // Runs a change of the document that alters what its blocks draw beside
+    // themselves (a series switch), keeping each block in its room as a
+    // block sheet's OK does.
+    virtual void ChangeKeepingRooms(const std::function<void()>& change) { change(); }
 
     // A command for the view; true when the view handled it. The palette
     // pick arrives as command 1079 with the frame's PalettePickMode() and

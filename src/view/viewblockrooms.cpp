@@ -1,5 +1,6 @@
-// Blocks kept in their rooms when an edit changes what they draw above
-// themselves: a longer name widens the label, a comment reaches higher.
+// Blocks kept in their rooms when an edit changes what they draw beside
+// themselves: a longer name widens the label, a comment reaches higher, the
+// other series' legends or a longer parameter draw more lines or wider ones.
 #include <algorithm>
 
 #include "model/blockobj.h"
@@ -73,4 +74,10 @@ void CViewEditOps::KeepBlocksInRooms(const BlockRoomOverruns& before) {
     for (CBlockObj* pBlock : blocks) editor.SelectBlock(*pBlock);
     for (CBlockComment* pComment : comments) editor.SelectComment(*pComment);
     Host().InvalidateView();
+}
+
+void CViewEditOps::ChangeKeepingRooms(const std::function<void()>& change) {
+    const BlockRoomOverruns before = RoomOverrunsOfBlocks();
+    change();
+    KeepBlocksInRooms(before);
 }

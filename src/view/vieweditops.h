@@ -312,16 +312,20 @@ public:
     // number take the block's current number, and the pin slots at their
     // other ends follow.
     void UpdateLineEndNumbers(int nOldNumber);
-    // An edit of names, comments or symbol names (a sheet's OK) changes what
-    // blocks draw above themselves. Before it: how far each block lies past
+    // An edit that changes what blocks draw beside themselves without moving
+    // them: a sheet's OK (names, comments, symbol names, parameters), a
+    // switch of the device series (other legends), a parameter changed in
+    // the simulated message display. Before it: how far each block lies past
     // its room. After it: each block that lies further past its room than
     // before moves back in with its lines, no further than it lay; the pages
     // grow where its room has no place left, within the grids Page Layout
     // accepts, and beyond them it stands at the room's top left with its
-    // text kept. Part of the edit's undo step.
+    // text kept. Part of the edit's undo step, which the caller takes.
     using BlockRoomOverruns = std::vector<std::pair<const CBlockObj*, std::array<int, 4>>>;
     BlockRoomOverruns RoomOverrunsOfBlocks() const;
     void KeepBlocksInRooms(const BlockRoomOverruns& before);
+    // The change run between the two.
+    void ChangeKeepingRooms(const std::function<void()>& change);
 
     // ---- Clipboard
     // The system clipboard (not owned); without one Copy, Cut and Paste are disabled.
