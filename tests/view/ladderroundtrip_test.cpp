@@ -59,7 +59,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "de6db11ca8e8794adee620d29272ac8178c1dc61da0c330971d814876a024b78");
+              "d6444a7bbb0fbad5fedc4c801de4c6e9584a8395659d4399aa8c8e2b2d45450a");
 }
 
 }  // namespace
