@@ -21,6 +21,7 @@
 #include "model/pagelimit.h"
 #include "model/powerbusobj.h"
 #include "model/shellservices.h"
+#include "model/spreadlayout.h"
 #include "model/widget.h"
 #include "view/ladconvertblockcount.h"
 #include "view/ladlineindex.h"
@@ -45,7 +46,6 @@ constexpr int kMake = 700, kBreak = 701, kAnalogContact = 702, kCoil = 703, kInv
 constexpr int kAnd = 300, kOr = 304, kNot = 307, kLow = 603, kHigh = 604;
 constexpr int kOutputPin = kFirstOutputSlot;
 constexpr int kUnplaced = -9999;
-constexpr int kColumnWidth = kLayoutColumnWidth, kRowHeight = kLayoutRowHeight;
 
 bool InRange(int n, int nFirst, int nLast) { return n >= nFirst && n <= nLast; }
 bool IsContact(int nType) { return InRange(nType, kMake, kAnalogContact); }
@@ -141,7 +141,6 @@ private:
     bool LayoutConvertedDiagram();
     void AssignLayoutColumn(CBlockObj& block, int nPin);
     void AssignLayoutColumns(CBlockObj& block);
-    bool GrowPages();
     void RebuildLinesFromPins();
     std::unordered_set<int> ConnectorNumbers() const;
     // False, with the block and input named in m_strError, when an input that
@@ -966,7 +965,8 @@ void CLadConverter::ResolveMessageTextFields() {
     }
 }
 
-// ---- Step 15: layout on a grid of columns from the sinks leftwards, and the lines.
+// ---- Step 15: layout on a grid of columns from the sinks leftwards, spread for what the
+// blocks draw, and the lines.
 
 bool CLadConverter::LayoutConvertedDiagram() {
     std::vector<CBlockObj*> sinks;
@@ -985,7 +985,7 @@ bool CLadConverter::LayoutConvertedDiagram() {
     m_nRows = 0;
     m_nMaxColumn = 1;
     for (CBlockObj* pSink : sinks) {
-        pSink->m_nLayoutRow = m_nRows++;
+        pSink->m_nLayoutRow = ++m_nRows;
         pSink->m_nLayoutColumn = 1;
         AssignLayoutColumns(*pSink);
     }
@@ -995,17 +995,17 @@ bool CLadConverter::LayoutConvertedDiagram() {
         if (p->m_nLayoutColumn == kUnplaced) unreached.push_back(p.get());
     std::stable_sort(unreached.begin(), unreached.end(), byNumber);
     for (CBlockObj* p : unreached) {
-        p->m_nLayoutRow = m_nRows++;
+        p->m_nLayoutRow = ++m_nRows;
         p->m_nLayoutColumn = 1;
     }
-    // The first row lies one row down, as the first column lies one column to
-    // the right: the labels above the blocks stay on the drawing base.
-    for (const auto& p : m_doc.m_listObjects) {
-        p->m_ptPos = QPoint((m_nMaxColumn - p->m_nLayoutColumn + 1) * kColumnWidth,
-                            (p->m_nLayoutRow + 1) * kRowHeight);
-        p->m_ptOrigPos = p->m_ptPos;
+    // Each block gets room for what it draws beside itself, as in an upload.
+    const SpreadLayoutResult result = PlaceSpreadLayout(m_doc, m_nMaxColumn, m_nRows);
+    if (result == SpreadLayoutResult::TooManyPages) {
+        m_strError = TooManyPagesText();
+        return false;
     }
-    return GrowPages();
+    if (result == SpreadLayoutResult::GridSet) m_ops.Host().UpdateScrollSizes();
+    return true;
 }
 
 void CLadConverter::AssignLayoutColumns(CBlockObj& block) {
@@ -1018,40 +1018,10 @@ void CLadConverter::AssignLayoutColumn(CBlockObj& block, int nPin) {
     if (block.m_nFirstLinkedInput < 0) return;
     CBlockObj* pSource = Find(block.m_nSource[nPin]);
     if (!pSource || IsOutputElement(*pSource) || pSource->m_nLayoutColumn != kUnplaced) return;
-    pSource->m_nLayoutRow = nPin == block.m_nFirstLinkedInput ? block.m_nLayoutRow : m_nRows++;
+    pSource->m_nLayoutRow = nPin == block.m_nFirstLinkedInput ? block.m_nLayoutRow : ++m_nRows;
     pSource->m_nLayoutColumn = block.m_nLayoutColumn + 1;
     m_nMaxColumn = std::max(m_nMaxColumn, pSource->m_nLayoutColumn);
     AssignLayoutColumns(*pSource);
-}
-
-bool CLadConverter::GrowPages() {
-    // Without a page size (no display read yet) there is no page grid to grow.
-    if (m_doc.m_sizePage.width() <= 0 || m_doc.m_sizePage.height() <= 0) return true;
-    const QSize page = m_doc.m_sizePage;
-    int nRight = m_nMaxColumn * kColumnWidth;
-    int nBottom = (m_nRows + 1) * kRowHeight;
-    for (const auto& p : m_doc.m_listObjects) {
-        nRight = std::max(nRight, p->m_ptPos.x() + LaidOutReach(*p).width());
-        nBottom = std::max(nBottom, p->m_ptPos.y() + LaidOutReach(*p).height());
-    }
-    if (nRight < page.width() && nBottom < page.height()) return true;
-    QSize pages(nRight / page.width() + 1, nBottom / page.height() + 1);
-    if (!IsAcceptedPageGrid(pages)) {
-        // A diagram too large for the grids Page Layout accepts is folded into one.
-        std::vector<LayoutCell> cells;
-        for (const auto& p : m_doc.m_listObjects)
-            cells.push_back({p->m_nLayoutColumn, p->m_nLayoutRow + 1, LaidOutReach(*p)});
-        const std::optional<FoldedLayout> folded = FoldIntoPageLimit(cells, page);
-        if (!folded) {
-            m_strError = TooManyPagesText();
-            return false;
-        }
-        for (size_t i = 0; i < cells.size(); ++i)
-            m_doc.m_listObjects[i]->m_ptPos = m_doc.m_listObjects[i]->m_ptOrigPos = folded->positions[i];
-        pages = folded->pages;
-    }
-    m_ops.ApplyPageLayout(pages.width(), pages.height());
-    return true;
 }
 
 void CLadConverter::RebuildLinesFromPins() {

@@ -18,7 +18,8 @@ QString LadConvertInputOpenEnglishText();
 // from a ladder diagram: contacts become input elements, series contacts AND
 // gates, parallel branches OR gates, break contacts inverted gate inputs,
 // inverted coils NOT gates, coils output elements and the power rail a status
-// High block; the result is laid out on a grid and wired. The ladder document
+// High block; the result is laid out on a grid, each block with room for what
+// it draws beside itself as in an upload, and wired. The ladder document
 // is only read. Returns false with the message naming the element when the
 // ladder cannot be converted (a contact or coil on an operand without an
 // element, a wiring loop) or when an input that holds a source is left

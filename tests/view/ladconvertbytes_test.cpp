@@ -8,7 +8,9 @@
 #include <QCryptographicHash>
 
 #include "connecttestsupport.h"
+#include "image/integrationdiagrams.h"
 #include "laddertestsupport.h"
+#include "randomladder.h"
 #include "view/ladconverter.h"
 
 namespace {
@@ -40,6 +42,39 @@ TEST(LadConvertBytes, StayAsRecorded) {
         SCOPED_TRACE(testing::Message() << c.nRungs << " rungs");
         EXPECT_EQ(ConvertedDigest(c.nRungs), c.pszDigest);
     }
+}
+
+// The program a download sends of converted ladders (rungs of contacts, and
+// random ladders with counters, encoders, timers, relays and analog blocks),
+// against the SHA-256 of its bytes when first recorded: however the
+// conversion lays the diagram out, the device runs the same program.
+TEST(LadConvertBytes, ProgramStaysAsRecorded) {
+    static constexpr int kDrawingBlocks[] = {800, 848, 400, 401, 808, 809, 803, 804, 805, 806, 807};
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const auto addProgram = [&digest](const CDorvaDoc& ladderDoc) {
+        ConnectFixture fbd;
+        QString strError;
+        ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladderDoc, &strError)) << strError.toStdString();
+        const DownloadImage image = integration::Compile(fbd.doc);
+        ASSERT_TRUE(image.IsBuilt()) << image.strError.toStdString();
+        for (const std::vector<uint8_t>& wire :
+             {image.SettingsWire(), image.CodeWire(), image.MessageTextWire()})
+            digest.addData(
+                QByteArrayView(reinterpret_cast<const char*>(wire.data()), qsizetype(wire.size())));
+    };
+    for (const int nRungs : {1, 32}) {
+        LadderBuilder ladder;
+        BuildGeneratedLadder(ladder, nRungs);
+        addProgram(ladder.doc);
+    }
+    for (uint32_t nSeed = 1; nSeed <= 20; ++nSeed) {
+        SCOPED_TRACE(testing::Message() << "seed " << nSeed);
+        LadderBuilder ladder;
+        RandomLadder(nSeed, {kDrawingBlocks, 90}).Build(ladder);
+        addProgram(ladder.doc);
+    }
+    EXPECT_EQ(digest.result().toHex().toStdString(),
+              "286b2d20499bf73b7fa68be60cf4d66465f241d238dd77acb5d8f88d0af9d5be");
 }
 
 }  // namespace

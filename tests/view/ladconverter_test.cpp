@@ -432,9 +432,9 @@ TEST(LadConvert, SavedBytesStayAsRecorded) {
          },
          "0815fdd371f5c21eedfc4b39ec201a9f35d9c19850db296cebd73ed19cb0f473"},
         {"every ladder element", [&] { return converted(integration::MakeFullLad(0x5188)->doc); },
-         "0b7d50af7e03c184bd0c5714386f8f6b1fb9d6047810df9c8a704acc861eeced"},
+         "c377c910abef6af253da670665a73c27a3c9573fed3377dea98909dd876a7f80"},
         {"40 generated rungs", [&] { return generated(40); },
-         "8d92960fe32bdf219f2414a569fa071587fc83a5933435be5a754748b64b18db"},
+         "0a3fc433d1f28ef51d5f869fa540e8b2e962cff10b5881ad95ecee98c1a64def"},
         {"160 generated rungs", [&] { return generated(160); },
          "a420b9c240663ad6cb76d27fae8bab4d44a7cb8c08465b39d4e361ecafdc386f"},
     };
