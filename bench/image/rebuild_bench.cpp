@@ -118,7 +118,10 @@ void BM_RebuildHardScene(benchmark::State& state) {
     benchscene::HeadlessScene scene(int(state.range(0)));
     TimeUploadOf(state, scene.doc);
 }
-BENCHMARK(BM_RebuildHardScene)->Arg(benchscene::kMedium)->Arg(benchscene::kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildHardScene)
+    ->Arg(benchscene::kMedium)
+    ->Arg(benchscene::kLarge)
+    ->Unit(benchmark::kMillisecond);
 
 // Every flag fed by one input: a connector pair for nearly every line.
 void BM_RebuildFlagFanOut(benchmark::State& state) {
