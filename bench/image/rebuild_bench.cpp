@@ -1,8 +1,9 @@
 // Rebuilding the document of an uploaded image of 64, 256 and 1024 function
 // blocks (about 1.5 connections each): the records, the layout, every line
 // drawn through the view's connect steps and the connector pairs of crossing
-// lines; a full flag region fed by one input, whose lines nearly all become
-// connector pairs; and the image reader's damaged-input reproducers.
+// lines; the hard scene of blocks of every type, whose legends the layout
+// makes room for; a full flag region fed by one input, whose lines nearly all
+// become connector pairs; and the image reader's damaged-input reproducers.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "blocks/blockregistration.h"
+#include "hardscene.h"
 #include "image/downloadimage.h"
 #include "image/imagechecksum.h"
 #include "image/uploaddiagrams.h"
@@ -109,6 +111,17 @@ void BM_RebuildUpload(benchmark::State& state) {
     TimeUploadOf(state, *upload::MakeGateDiagram(int(state.range(0))));
 }
 BENCHMARK(BM_RebuildUpload)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+// Blocks of every type with their legends, inputs, outputs, flags, comments and many lines.
+void BM_RebuildHardScene(benchmark::State& state) {
+    StartApplication();
+    benchscene::HeadlessScene scene(int(state.range(0)));
+    TimeUploadOf(state, scene.doc);
+}
+BENCHMARK(BM_RebuildHardScene)
+    ->Arg(benchscene::kMedium)
+    ->Arg(benchscene::kLarge)
+    ->Unit(benchmark::kMillisecond);
 
 // Every flag fed by one input: a connector pair for nearly every line.
 void BM_RebuildFlagFanOut(benchmark::State& state) {

@@ -11,84 +11,135 @@
 
 namespace {
 
-// One row of the layout as the fold moves it: its band, its row within the
-// band, and the columns its cells take.
-struct RowPlace {
-    int nBand = 0;
-    int nBandRow = 0;
+// One row of the layout: the columns its cells take, whether it starts a sink
+// group (and the last row of that group), and how far its cells reach right
+// of their columns' left edge and below the row's top.
+struct LayoutRow {
+    int nRow = 0;
     int nMinColumn = INT_MAX;
     int nMaxColumn = INT_MIN;
     bool bStartsGroup = false;
+    int nGroupEnd = 0;
+    // The most of a cell's reach right less its column's distance from column 0.
+    int64_t nRightBeyond = INT64_MIN;
+    int nReachDown = 0;
 };
 
-using Rows = std::map<int, RowPlace>;
+// The rows of the cells in their order, and the index of each cell's row.
+struct LayoutRows {
+    std::vector<LayoutRow> rows;
+    std::vector<size_t> rowOfCell;
+};
 
-// The rows of the cells, each with its columns and whether it starts a sink group.
-Rows RowsOf(std::span<const LayoutCell> cells) {
-    Rows rows;
+LayoutRows RowsOf(std::span<const LayoutCell> cells) {
+    std::map<int, LayoutRow> byNumber;
     for (const LayoutCell& cell : cells) {
-        RowPlace& row = rows[cell.nRow];
+        LayoutRow& row = byNumber[cell.nRow];
+        row.nRow = cell.nRow;
         row.nMinColumn = std::min(row.nMinColumn, cell.nColumn);
         row.nMaxColumn = std::max(row.nMaxColumn, cell.nColumn);
         row.bStartsGroup |= cell.nColumn == 1;
+        row.nRightBeyond = std::max(row.nRightBeyond,
+                                    int64_t(cell.reach.width()) - int64_t(cell.nColumn) * kLayoutColumnWidth);
+        row.nReachDown = std::max(row.nReachDown, cell.reach.height());
     }
-    return rows;
+    LayoutRows layout;
+    for (const auto& [nRow, row] : byNumber) layout.rows.push_back(row);
+    // A group runs from its first row to the row before the next group's.
+    for (size_t i = layout.rows.size(); i-- > 0;) {
+        const bool bLast = i + 1 == layout.rows.size();
+        layout.rows[i].nGroupEnd =
+            bLast || layout.rows[i + 1].bStartsGroup ? layout.rows[i].nRow : layout.rows[i + 1].nGroupEnd;
+    }
+    for (const LayoutCell& cell : cells) {
+        const auto it = std::lower_bound(layout.rows.begin(), layout.rows.end(), cell.nRow,
+                                         [](const LayoutRow& row, int nRow) { return row.nRow < nRow; });
+        layout.rowOfCell.push_back(size_t(it - layout.rows.begin()));
+    }
+    return layout;
 }
+
+// Where a row stands in a fold: its band and its row within the band.
+struct RowPlace {
+    int nBand = 0;
+    int nBandRow = 0;
+};
+
+// The rows cut into bands of nBandRows rows, with each band's columns and
+// left edge.
+struct Bands {
+    std::vector<RowPlace> places;  // one for each row
+    std::vector<int> minColumn;
+    std::vector<int> maxColumn;
+    std::vector<int64_t> left;
+};
 
 // Puts the rows into bands of nBandRows rows, the empty rows between two
 // counted as rows: a group that does not fit in what is left of a band
 // starts the next one, and a group higher than a band runs on into the
-// bands after it. The number of bands.
-int CutIntoBands(Rows& rows, int nBandRows) {
+// bands after it. Each band starts where the one before ended, with one
+// empty column between.
+Bands CutIntoBands(const std::vector<LayoutRow>& rows, int nBandRows) {
+    Bands bands;
+    bands.places.resize(rows.size());
     int nBand = 0;
     int nUsed = 0;
-    for (auto it = rows.begin(); it != rows.end(); ++it) {
-        int nEmpty = it == rows.begin() ? 0 : it->first - std::prev(it)->first - 1;
-        if (it->second.bStartsGroup) {
-            int nGroupEnd = it->first;
-            for (auto next = std::next(it); next != rows.end() && !next->second.bStartsGroup; ++next)
-                nGroupEnd = next->first;
-            if (nUsed > 0 && nUsed + nEmpty + nGroupEnd - it->first + 1 > nBandRows)
-                ++nBand, nUsed = 0, nEmpty = 0;
-        }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const LayoutRow& row = rows[i];
+        int nEmpty = i == 0 ? 0 : row.nRow - rows[i - 1].nRow - 1;
+        if (row.bStartsGroup && nUsed > 0 && nUsed + nEmpty + row.nGroupEnd - row.nRow + 1 > nBandRows)
+            ++nBand, nUsed = 0, nEmpty = 0;
         nUsed += nEmpty;
         if (nUsed >= nBandRows) ++nBand, nUsed = 0;
-        it->second.nBand = nBand;
-        it->second.nBandRow = nUsed++;
+        bands.places[i] = {nBand, nUsed++};
     }
-    return rows.empty() ? 0 : nBand + 1;
+    const size_t nBands = rows.empty() ? 0 : size_t(nBand) + 1;
+    bands.minColumn.assign(nBands, INT_MAX);
+    bands.maxColumn.assign(nBands, INT_MIN);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const size_t b = size_t(bands.places[i].nBand);
+        bands.minColumn[b] = std::min(bands.minColumn[b], rows[i].nMinColumn);
+        bands.maxColumn[b] = std::max(bands.maxColumn[b], rows[i].nMaxColumn);
+    }
+    bands.left.assign(nBands, 0);
+    for (size_t b = 1; b < nBands; ++b)
+        bands.left[b] = bands.left[b - 1] +
+                        int64_t(bands.maxColumn[b - 1] - bands.minColumn[b - 1] + 2) * kLayoutColumnWidth;
+    return bands;
 }
 
-// The positions of the cells with the rows cut into bands of nBandRows rows.
-FoldedLayout FoldWithBandRows(std::span<const LayoutCell> cells, Rows rows, int nBandRows, QSize page) {
-    const int nBands = CutIntoBands(rows, nBandRows);
-    std::vector<int> minColumn(size_t(nBands), INT_MAX);
-    std::vector<int> maxColumn(size_t(nBands), INT_MIN);
-    for (const auto& [nRow, row] : rows) {
-        minColumn[size_t(row.nBand)] = std::min(minColumn[size_t(row.nBand)], row.nMinColumn);
-        maxColumn[size_t(row.nBand)] = std::max(maxColumn[size_t(row.nBand)], row.nMaxColumn);
-    }
-    // Each band starts where the one before ended, with one empty column between.
-    std::vector<int64_t> left(size_t(nBands), 0);
-    for (size_t b = 1; b < left.size(); ++b)
-        left[b] = left[b - 1] + int64_t(maxColumn[b - 1] - minColumn[b - 1] + 2) * kLayoutColumnWidth;
-
-    FoldedLayout folded;
+// The pages that hold the folded cells: by rows, as each row's cells reach
+// at most as far as its farthest one.
+QSize PagesOf(const std::vector<LayoutRow>& rows, const Bands& bands, QSize page) {
     int64_t nRight = 0;
     int64_t nBottom = 0;
-    for (const LayoutCell& cell : cells) {
-        const RowPlace& row = rows.at(cell.nRow);
-        const size_t b = size_t(row.nBand);
-        const int64_t x = left[b] + int64_t(maxColumn[b] - cell.nColumn + 1) * kLayoutColumnWidth;
-        const int64_t y = int64_t(row.nBandRow + 1) * kLayoutRowHeight;
-        nRight = std::max(nRight, x + cell.reach.width());
-        nBottom = std::max(nBottom, y + cell.reach.height());
-        folded.positions.emplace_back(int(std::min<int64_t>(x, INT_MAX)), int(y));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const RowPlace& place = bands.places[i];
+        const size_t b = size_t(place.nBand);
+        // A cell of column c stands at left + (maxColumn - c + 1) * width.
+        nRight = std::max(nRight, bands.left[b] + int64_t(bands.maxColumn[b] + 1) * kLayoutColumnWidth +
+                                      rows[i].nRightBeyond);
+        nBottom = std::max(nBottom, int64_t(place.nBandRow + 1) * kLayoutRowHeight + rows[i].nReachDown);
     }
     const int64_t nAcross = nRight / page.width() + 1;
     const int64_t nDown = nBottom / page.height() + 1;
-    folded.pages = QSize(int(std::min<int64_t>(nAcross, INT_MAX)), int(std::min<int64_t>(nDown, INT_MAX)));
-    return folded;
+    return QSize(int(std::min<int64_t>(nAcross, INT_MAX)), int(std::min<int64_t>(nDown, INT_MAX)));
+}
+
+// The positions of the cells in the fold.
+std::vector<QPoint> PositionsOf(std::span<const LayoutCell> cells, const LayoutRows& layout,
+                                const Bands& bands) {
+    std::vector<QPoint> positions;
+    positions.reserve(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const RowPlace& place = bands.places[layout.rowOfCell[i]];
+        const size_t b = size_t(place.nBand);
+        const int64_t x =
+            bands.left[b] + int64_t(bands.maxColumn[b] - cells[i].nColumn + 1) * kLayoutColumnWidth;
+        const int64_t y = int64_t(place.nBandRow + 1) * kLayoutRowHeight;
+        positions.emplace_back(int(std::min<int64_t>(x, INT_MAX)), int(y));
+    }
+    return positions;
 }
 
 }  // namespace
@@ -109,24 +160,34 @@ QString TooManyPagesText() {
 
 std::optional<FoldedLayout> FoldIntoPageLimit(std::span<const LayoutCell> cells, QSize page) {
     if (page.width() <= 0 || page.height() <= 0) return std::nullopt;
-    const Rows rows = RowsOf(cells);
+    const LayoutRows layout = RowsOf(cells);
     int nReachDown = 0;
     for (const LayoutCell& cell : cells) nReachDown = std::max(nReachDown, cell.reach.height());
 
-    std::optional<FoldedLayout> best;
+    // Each band height is judged by its pages alone, which the rows give;
+    // only the chosen fold places the cells.
+    std::optional<Bands> best;
+    QSize bestPages;
     const auto better = [](QSize a, QSize b) {
         const int64_t nA = int64_t(a.width()) * a.height();
         const int64_t nB = int64_t(b.width()) * b.height();
         if (nA != nB) return nA < nB;
         return std::abs(a.width() - a.height()) < std::abs(b.width() - b.height());
     };
+    int64_t nLastBandRows = 0;
     for (int nDown = 1; nDown <= kMaxPageCount; ++nDown) {
         // As many rows as end above the last of nDown pages.
         const int64_t nBandRows = (int64_t(nDown) * page.height() - 1 - nReachDown) / kLayoutRowHeight;
-        if (nBandRows < 1) continue;
-        FoldedLayout folded = FoldWithBandRows(cells, rows, int(std::min<int64_t>(nBandRows, INT_MAX)), page);
-        if (IsAcceptedPageGrid(folded.pages) && (!best || better(folded.pages, best->pages)))
-            best = std::move(folded);
+        // A height no taller in rows than one tried before folds as that one did.
+        if (nBandRows < 1 || nBandRows == nLastBandRows) continue;
+        nLastBandRows = nBandRows;
+        Bands bands = CutIntoBands(layout.rows, int(std::min<int64_t>(nBandRows, INT_MAX)));
+        const QSize pages = PagesOf(layout.rows, bands, page);
+        if (IsAcceptedPageGrid(pages) && (!best || better(pages, bestPages))) {
+            best = std::move(bands);
+            bestPages = pages;
+        }
     }
-    return best;
+    if (!best) return std::nullopt;
+    return FoldedLayout{PositionsOf(cells, layout, *best), bestPages};
 }

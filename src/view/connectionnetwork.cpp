@@ -2,12 +2,14 @@
 // after drags, re-attaching a dragged line end, the feedback rules of both
 // diagram kinds, and the separation of lines that cross blocks.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "blocks/blockio.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
@@ -39,7 +41,12 @@ bool IsAtPin(const CConnectLineObj& line, const CBlockObj* pBlock, int nPin) {
 
 // Loops through these blocks are always allowed: the feedback rule does not follow them.
 bool EndsLoopSearch(const CBlockObj* p) {
-    return p && p->IsKindOfAnyClass({"CBlockOut", "CBlockFlag", "CBlockAnalogOut", "CBlockAnalogFlag"});
+    // Asked for both ends of every line a search walks: class records, not names.
+    static const std::array<const CRuntimeClass*, 4> kEnds = {
+        &CBlockOut::classInfo(), &CBlockFlag::classInfo(), &CBlockAnalogOut::classInfo(),
+        &CBlockAnalogFlag::classInfo()};
+    return p && std::any_of(kEnds.begin(), kEnds.end(),
+                            [p](const CRuntimeClass* pClass) { return p->IsKindOf(pClass); });
 }
 
 // The lines at the inputs of a block, one per driving block.

@@ -1,24 +1,28 @@
 #include "view/pairresolution.h"
 
+#include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/pairsource.h"
 #include "view/wiringpass.h"
 
+// Asked for every line a path search of the feedback rule walks: the class
+// records are compared, not names.
 bool IsConnectorBlock(const CBlockObj& block) {
-    return block.IsKindOfAnyClass({"CBlockMale", "CBlockFemale"});
+    return block.IsKindOf(&CBlockMale::classInfo()) || block.IsKindOf(&CBlockFemale::classInfo());
 }
 
 CBlockObj* ConnectorPartner(const CDorvaDoc& doc, const CBlockObj* pConnector) {
     if (!pConnector) return nullptr;
-    const bool bFemale = pConnector->IsKindOfClass("CBlockFemale");
-    if (!bFemale && !pConnector->IsKindOfClass("CBlockMale")) return nullptr;
+    const bool bFemale = pConnector->IsKindOf(&CBlockFemale::classInfo());
+    if (!bFemale && !pConnector->IsKindOf(&CBlockMale::classInfo())) return nullptr;
     const int nPartner =
         pConnector->m_nNumber + (bFemale ? -kConnectorPartnerOffset : kConnectorPartnerOffset);
     CBlockObj* pPartner = doc.FindObjectByNumber(nPartner);
     // Only the other half of the pair counts as the partner.
-    return pPartner && pPartner->IsKindOfClass(bFemale ? "CBlockMale" : "CBlockFemale") ? pPartner : nullptr;
+    const CRuntimeClass* pPartnerClass = bFemale ? &CBlockMale::classInfo() : &CBlockFemale::classInfo();
+    return pPartner && pPartner->IsKindOf(pPartnerClass) ? pPartner : nullptr;
 }
 
 const CConnectLineObj* PairLineBeyond(const CDorvaDoc& doc, const CBlockObj* pConnector, CWiringPass* pPass) {

@@ -47,9 +47,19 @@ bool CSegmentIndex::Line::Remove(int nFrom, uint32_t nId) {
 
 void CSegmentIndex::Line::Order() const {
     if (!bOrdered) {
-        std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.nFrom < b.nFrom; });
+        // The spans appended since the last ordering follow the ordered ones:
+        // a separation pass appends a few to lines of hundreds between two
+        // searches, so only those are sorted and merged in. The furthest
+        // ends before the first place one of them lands stay as they are.
+        const auto byFrom = [](const Span& a, const Span& b) { return a.nFrom < b.nFrom; };
+        const auto tail = std::is_sorted_until(spans.begin(), spans.end(), byFrom);
+        if (tail != spans.end()) {
+            std::sort(tail, spans.end(), byFrom);
+            const auto firstMoved = std::upper_bound(spans.begin(), tail, *tail, byFrom);
+            nReachKnown = std::min(nReachKnown, size_t(firstMoved - spans.begin()));
+            std::inplace_merge(spans.begin(), tail, spans.end(), byFrom);
+        }
         bOrdered = true;
-        nReachKnown = 0;
     }
     reach.resize(spans.size());
     for (size_t i = nReachKnown; i < spans.size(); ++i)

@@ -153,6 +153,14 @@ TEST(CrossingIndex, AnswersAsTheScansWhileLinesComeAndGo) {
     f.ExpectSameSpots(index);
     f.ExpectSameCounts(index);
 
+    // Lines that come one at a time between searches, as a separation draws
+    // them, are found with those filed before them.
+    for (int i = 0; i < 20; ++i) {
+        f.AddLine();
+        f.ExpectSameSpots(index);
+    }
+    f.ExpectSameCounts(index);
+
     // A line taken out and put back is found again.
     CConnectLineObj* pLine = f.doc.m_listLines.front().get();
     index.RemoveLine(pLine);
