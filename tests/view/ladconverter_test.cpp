@@ -19,10 +19,11 @@ namespace {
 std::string Expr(const CDorvaDoc& doc, const CBlockObj& block, int nPin) {
     const int nSrc = block.m_nSource[nPin];
     const CBlockObj* p = doc.FindObjectByNumber(nSrc);
+    // The input reading the value inverts it, whatever feeds it.
+    std::string s = block.m_bInvert[nPin] ? "!" : "";
     // A connector pair stands for the wire it replaces.
     if (p && p->m_nType == kTypeConnectorFemale)
-        if (const CBlockObj* pMale = doc.FindObjectByNumber(nSrc - 2000)) return Expr(doc, *pMale, 0);
-    std::string s = block.m_bInvert[nPin] ? "!" : "";
+        if (const CBlockObj* pMale = doc.FindObjectByNumber(nSrc - 2000)) return s + Expr(doc, *pMale, 0);
     if (!p) return s + "?";
     auto args = [&](const char* name) {
         std::string r = name + std::string("(");
