@@ -203,8 +203,10 @@ TEST(LadConvert, SharedInputBecomesOneElement) {
 
 // Q1 = AND(I1, I2) and Q2 = I1: two sinks in number order, the gate and
 // its inputs leftwards in columns, the shared input placed once. The line
-// from I1 to Q2 runs through the gate's column and becomes a connector pair.
-TEST(LadConvert, LaysOutTwoSinksAndSeparatesACrossingLine) {
+// from I1 to Q2 would run through the gate's column halfway; it takes the
+// free vertical its net already runs on, left of the gate, and needs no
+// connector pair.
+TEST(LadConvert, LaysOutTwoSinksAndRoutesACrossingLineRoundTheGate) {
     LadderBuilder ladder;
     ladder.Element(700, 12000, 100), ladder.Element(700, 12001, 101), ladder.Element(703, 21000, 600);
     ladder.Element(700, 12002, 100), ladder.Element(703, 21001, 601);
@@ -219,14 +221,13 @@ TEST(LadConvert, LaysOutTwoSinksAndSeparatesACrossingLine) {
     EXPECT_EQ(pos(100), QPoint(75, 55));    // beside the first input of the gate
     EXPECT_EQ(pos(101), QPoint(75, 110));   // the next input on the next row
     EXPECT_EQ(pos(601), QPoint(225, 165));
-    int nMale = 0, nFemale = 0;
-    for (const auto& p : fbd.doc.m_listObjects) {
-        nMale += p->m_nType == kTypeConnectorMale;
-        nFemale += p->m_nType == kTypeConnectorFemale;
-    }
-    EXPECT_EQ(nMale, 1);
-    EXPECT_EQ(nFemale, 1);
-    EXPECT_EQ(fbd.doc.m_listLines.size(), 5u);  // four inputs wired, one of them through the pair
+    for (const auto& p : fbd.doc.m_listObjects)
+        EXPECT_FALSE(p->m_nType == kTypeConnectorMale || p->m_nType == kTypeConnectorFemale) << p->m_nNumber;
+    ASSERT_EQ(fbd.doc.m_listLines.size(), 4u);  // four inputs wired, none through a pair
+    const CConnectLineObj& toQ2 = *fbd.doc.m_listLines.back();
+    ASSERT_EQ(toQ2.m_pSrc, fbd.doc.FindObjectByNumber(601));
+    // Down beside I1's other line and along below the gate.
+    EXPECT_EQ(toQ2.m_route, (std::vector<QPoint>{{221, 183}, {124, 183}, {124, 73}, {102, 73}}));
 }
 
 TEST(LadConvert, ConvertingTwiceGivesTheSameBytes) {
