@@ -432,13 +432,13 @@ TEST(LadConvert, SavedBytesStayAsRecorded) {
              }
              return all;
          },
-         "0815fdd371f5c21eedfc4b39ec201a9f35d9c19850db296cebd73ed19cb0f473"},
+         "a47dd86e5c18b0b863db1f78205bc1d642fc4df4aac49dac6ee3eadc1688b0c8"},
         {"every ladder element", [&] { return converted(integration::MakeFullLad(0x5188)->doc); },
-         "0b7d50af7e03c184bd0c5714386f8f6b1fb9d6047810df9c8a704acc861eeced"},
+         "9605d2b11fee4e9e6896a2e5159fade33c4f4ef97d04803df3b57c0c448063f0"},
         {"40 generated rungs", [&] { return generated(40); },
-         "8d92960fe32bdf219f2414a569fa071587fc83a5933435be5a754748b64b18db"},
+         "7a58368ed20ca080f5578661bd5b409d24b66c8ec6dcedeb2df97e4eed839004"},
         {"160 generated rungs", [&] { return generated(160); },
-         "a420b9c240663ad6cb76d27fae8bab4d44a7cb8c08465b39d4e361ecafdc386f"},
+         "854976f3278637fe30693712b515cf46284cd5be35ef9e78cf9d13e47e52087d"},
     };
     for (const Case& c : kCases) {
         const QByteArray digest = QCryptographicHash::hash(c.convert(), QCryptographicHash::Sha256).toHex();

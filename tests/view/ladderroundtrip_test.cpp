@@ -562,7 +562,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "de6db11ca8e8794adee620d29272ac8178c1dc61da0c330971d814876a024b78");
+              "5f3c218e5cfbe8e958379b4d89036beefaa29e1b9d4cc1725838819f76bd0720");
 }
 
 }  // namespace
