@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "blocks/blockio.h"
+#include "model/blockmale.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
@@ -19,6 +20,8 @@
 #include "view/drawnroute.h"
 #include "view/lineindex.h"
 #include "view/linepointindex.h"
+#include "view/netclearance.h"
+#include "view/netroutes.h"
 #include "view/pairresolution.h"
 #include "view/restoreonexit.h"
 #include "view/segmentrect.h"
@@ -29,6 +32,8 @@
 namespace {
 
 constexpr QPoint kNoDot(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction);
+// Units the line of a connector placed keeps from the lines of other nets.
+constexpr int kConnectorLineApart = 2;
 
 bool IsInputPin(int nPin) { return nPin >= 0 && nPin < kFirstOutputSlot; }
 bool IsOutputPin(int nPin) { return nPin >= kFirstOutputSlot && nPin < kPinSlots; }
@@ -671,26 +676,26 @@ int CViewEditOps::SeparateCrossingLines() {
     m_bBlocksDeselected = false;
     std::vector<CConnectLineObj*> lines;
     for (const auto& p : doc.m_listLines) lines.push_back(p.get());
+    // What the blocks draw beside themselves, measured once: the routes keep
+    // off it, and so do the connectors placed later.
+    const ViewContext view = m_editor.MakeContext();
+    std::vector<BlockText> texts;
+    for (const auto& p : doc.m_listObjects)
+        for (const DiagramRect& rc : DrawnTexts(*p, view))
+            if (!rc.IsEmpty()) texts.push_back({p.get(), rc});
+    // The routes are drawn anew so that each net reads apart from the others;
+    // a line that finds no clear route becomes a connector pair, as one that
+    // runs across a block does.
+    CNetClearance clearance(doc, texts);
+    const std::vector<CConnectLineObj*> unclear = RouteNetsApart(lines, clearance);
+    m_pNetClearance = &clearance;
+    RedrawJunctionDots(lines);
+    const std::unordered_set<const CConnectLineObj*> noClearRoute(unclear.begin(), unclear.end());
     // A whole diagram may have thousands of lines to test and connectors to
     // place: the pass looks blocks and segments up by place.
     m_pCrossingIndex = std::make_unique<CCrossingIndex>(doc);
-    // What the blocks draw beside themselves, which the connectors keep
-    // clear of: measured as it stands before the first separation, and not
-    // at all by a pass that separates nothing.
-    bool bTextsIndexed = false;
-    for (CConnectLineObj* pLine : lines) {
-        // A separation before may have removed it; a line at a connector already belongs to a pair.
-        if (!m_pCrossingIndex->IsListed(pLine)) continue;
-        if ((pLine->m_pSrc && IsConnectorBlock(*pLine->m_pSrc)) ||
-            (pLine->m_pDst && IsConnectorBlock(*pLine->m_pDst)))
-            continue;
-        if (!LineCrossesBlock(*pLine)) continue;
-        if (!std::exchange(bTextsIndexed, true)) {
-            const ViewContext view = m_editor.MakeContext();
-            for (const auto& p : doc.m_listObjects)
-                for (const DiagramRect& rc : DrawnTexts(*p, view))
-                    m_pCrossingIndex->AddDrawnText(rc, p.get());
-        }
+    for (const BlockText& t : texts) m_pCrossingIndex->AddDrawnText(t.rc, t.pBlock);
+    const auto separate = [&](CConnectLineObj* pLine) {
         m_editor.m_pCurLine = pLine;
         m_editor.SelectLine(*pLine);
         // The line goes before its connectors look for their spots; a refused
@@ -698,11 +703,69 @@ int CViewEditOps::SeparateCrossingLines() {
         // separated one was: only the same coming is the same line.
         const uint64_t nAddedAs = m_pPass->HoldsLine(pLine) ? m_pPass->LineAddedAs(pLine) : UINT64_MAX;
         m_pCrossingIndex->RemoveLine(pLine);
+        clearance.RemoveLine(pLine);
         SeparateConnection(*pLine);
-        if (m_pPass->HoldsLine(pLine) && m_pPass->LineAddedAs(pLine) == nAddedAs)
-            m_pCrossingIndex->AddLine(pLine);
+        const bool bKept = m_pPass->HoldsLine(pLine) && m_pPass->LineAddedAs(pLine) == nAddedAs;
+        if (bKept) m_pCrossingIndex->AddLine(pLine);
         m_pCrossingIndex->Sync();
+        // The pair's lines and connectors, which the next pairs keep apart from.
+        clearance.Sync(view);
+        return bKept;
+    };
+    const auto isPairLine = [](const CConnectLineObj& line) {
+        return (line.m_pSrc && IsConnectorBlock(*line.m_pSrc)) ||
+               (line.m_pDst && IsConnectorBlock(*line.m_pDst));
+    };
+    for (CConnectLineObj* pLine : lines) {
+        // A separation before may have removed it; a line at a connector already belongs to a pair.
+        if (!m_pCrossingIndex->IsListed(pLine) || isPairLine(*pLine)) continue;
+        if (!noClearRoute.count(pLine) && !LineCrossesBlock(*pLine)) continue;
+        separate(pLine);
     }
+    PruneDeferredJunctions();
+    // What still runs along another net, through its dots or over a text (a
+    // route the pass did not draw) becomes a pair too.
+    lines.clear();
+    for (const auto& p : doc.m_listLines)
+        if (!isPairLine(*p)) lines.push_back(p.get());
+    for (CConnectLineObj* pLine : lines)
+        if (m_pCrossingIndex->IsListed(pLine) && !clearance.IsReadable(*pLine) && separate(pLine))
+            clearance.AddLine(pLine);
+    PruneDeferredJunctions();
+    m_pNetClearance = nullptr;
+    m_pCrossingIndex.reset();
+    return 0;
+}
+
+bool CViewEditOps::KeepsNetsApart(const std::vector<QPoint>& route, const CBlockObj& connector,
+                                  const CBlockObj* pBlock, int nPin) const {
+    if (!m_pNetClearance) return true;
+    // A Male's line belongs to the net of the output that drives it; a Female's is a net of its own.
+    const NetKey net = connector.m_nType == kTypeConnectorFemale ? NetKey(&connector, kFirstOutputSlot)
+                                                                 : NetKey(pBlock, nPin);
+    return m_pNetClearance->IsApartFromOtherNets(route, net, kConnectorLineApart);
+}
+
+void CViewEditOps::RedrawJunctionDots(const std::vector<CConnectLineObj*>& lines) {
+    // The dots of each output's lines, as connecting them one after another marks them.
+    std::unordered_set<std::pair<const CBlockObj*, int>, PinHash> outputs;
+    for (const CConnectLineObj* pLine : lines) {
+        if (IsOutputPin(pLine->m_nSrcPin)) outputs.insert({pLine->m_pSrc, pLine->m_nSrcPin});
+        if (IsOutputPin(pLine->m_nDstPin)) outputs.insert({pLine->m_pDst, pLine->m_nDstPin});
+    }
+    std::vector<CConnectLineObj*> atPin;
+    for (const auto& [pBlock, nPin] : outputs) {
+        LinesOfPin(atPin, pBlock, nPin);
+        if (atPin.size() < 2) continue;
+        for (size_t k = 0; k < atPin.size(); ++k) {
+            atPin[k]->m_junctions.assign(atPin[k]->m_route.size(), kNoDot);
+            for (size_t j = 0; j < k; ++j) MarkJunctionPair(*atPin[j], *atPin[k], nPin);
+        }
+    }
+}
+
+void CViewEditOps::PruneDeferredJunctions() {
+    CDorvaDoc& doc = Doc();
     // The dots of the lines that lost a neighbour at a pin, on the lines still there.
     const auto deferredAtEnd = [&](const CConnectLineObj& line, bool bFirst) {
         const auto it =
@@ -721,8 +784,6 @@ int CViewEditOps::SeparateCrossingLines() {
         m_bPruningNow = true;
         PruneJunctions(pruned);
     }
-    m_pCrossingIndex.reset();
-    return 0;
 }
 
 bool CViewEditOps::LineCrossesBlock(const CConnectLineObj& line) const {

@@ -335,7 +335,8 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
         const std::vector<QPoint> route = routeAt(by);
         // Most routed spots that are refused are refused for a text the line runs over: asked first.
         return !isRouteOverDrawnText(route) && !joinedBlock().IsMetBy(route, pJoin->nPin) &&
-               !connectorHere().IsMetBy(route, nPin) && !(pPartner && pPartner->connector.IsMetBy(route));
+               !connectorHere().IsMetBy(route, nPin) && !(pPartner && pPartner->connector.IsMetBy(route)) &&
+               KeepsNetsApart(route, connector, pJoin->pBlock, pJoin->nPin);
     };
     // In try order from where the connector stands: the first spot that is
     // free and clear, and the first free one.

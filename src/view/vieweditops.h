@@ -32,6 +32,7 @@ class CInsCommentsData;
 class CPageLayoutData;
 class CViewEditor;
 class CWiringPass;
+class CNetClearance;
 class IUiServices;
 class IViewHost;
 struct ElementQuota;
@@ -482,6 +483,18 @@ private:
     bool LineCrossesBlock(const CConnectLineObj& line) const;
     // While SeparateCrossingLines runs: the diagram's blocks and segments by place.
     std::unique_ptr<CCrossingIndex> m_pCrossingIndex;
+    // While SeparateCrossingLines runs: the lines of each net, which the
+    // lines of a connector placed keep apart from.
+    CNetClearance* m_pNetClearance = nullptr;
+    // The route for the line a connector is to get, from the pin of the
+    // block given, keeps apart from the lines of other nets (outside a
+    // separation pass: always).
+    bool KeepsNetsApart(const std::vector<QPoint>& route, const CBlockObj& connector, const CBlockObj* pBlock,
+                        int nPin) const;
+    // The junction dots of the lines at each output that one of the lines leaves, marked anew.
+    void RedrawJunctionDots(const std::vector<CConnectLineObj*>& lines);
+    // The dots that a separation pass put off looking at, looked at on the lines still there.
+    void PruneDeferredJunctions();
     // The lines whose junction dots the pass looks at again when it ends.
     std::unordered_set<const CConnectLineObj*> m_deferredPrune;
     // The same for the lines at a pin, given as the pin and the number that

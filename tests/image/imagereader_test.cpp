@@ -139,11 +139,15 @@ TEST_F(ImageReaderTest, ElementsStandWhereTheyWereRead) {
     EXPECT_TRUE(Rebuild().IsComplete());
     std::vector<int> numbers;
     for (const auto& pObj : target.doc.m_listObjects) numbers.push_back(pObj->m_nNumber);
-    EXPECT_EQ(numbers, (std::vector<int>{603, 102, 1321, 9000, 104, 9001, 9002, 9003, 1322}));
+    // The flags' lines back to the NOTs read before would run over the NOTs'
+    // labels and along each other: each becomes a connector pair, added last.
+    EXPECT_EQ(numbers,
+              (std::vector<int>{603, 102, 1321, 9000, 104, 9001, 9002, 9003, 1322, 7000, 5000, 7001, 5001}));
     std::vector<int> sinks;
     for (const CBlockObj* pSink : pBuilder->m_listObjects) sinks.push_back(pSink->m_nNumber);
     EXPECT_EQ(sinks, (std::vector<int>{603, 1321, 1322}));
-    EXPECT_EQ(Obj(1322)->m_nSource[kFirstOutputSlot], 9003);
+    EXPECT_EQ(Obj(1322)->m_nSource[kFirstOutputSlot], 5001);
+    EXPECT_EQ(Obj(9003)->m_nSource[0], 7001);
     EXPECT_EQ(Obj(1321)->m_nSource[0], 9000);
     EXPECT_EQ(Obj(1321)->m_nFirstLinkedInput, 0);
 }

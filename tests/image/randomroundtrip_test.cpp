@@ -10,6 +10,7 @@
 #include <random>
 
 #include "drawndiagram.h"
+#include "netreadability.h"
 
 namespace {
 
@@ -105,6 +106,38 @@ TEST(RandomRoundTrip, UploadAndSeparationKeepTheProgram) {
     EXPECT_GT(nWithPairs, nCompiled / 4);
 }
 
+// The uploads of random programs: the lines between blocks tell which
+// output feeds each: no two nets run along one line, no line passes through
+// another net's junction dot or over the texts of a block it does not join.
+TEST(RandomRoundTrip, UploadedNetsReadApart) {
+    RegisterEverything();
+    int nFaulty = 0, nShared = 0, nDots = 0, nOverTexts = 0, nLongest = 0;
+    std::string strFirst;
+    for (int nCase = 0; nCase < 40; ++nCase) {
+        const uint32_t nSeed = 0x114E000u + uint32_t(nCase);
+        SCOPED_TRACE(testing::Message() << "seed " << nSeed);
+        std::mt19937 rng(nSeed);
+        const int nBlocks = std::uniform_int_distribution<int>(2, 60)(rng);
+        RandomDiagram r = MakeRandomDiagram(kNewerSeries, nBlocks, rng);
+        const DownloadImage sent = Compile(r.pDrawing->doc);
+        ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
+        drawn::Upload up(sent, r.pDrawing->doc.m_rcExtent.Size());
+        ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
+        const netcheck::Faults faults =
+            netcheck::FindFaults(up.target.doc, netcheck::Scope::kLinesBetweenBlocks);
+        if (faults.None()) continue;
+        ++nFaulty;
+        nShared += !faults.sharedStretches.empty();
+        nDots += !faults.dotsOnOtherNets.empty();
+        nOverTexts += !faults.linesOverTexts.empty();
+        nLongest = std::max(nLongest, faults.nLongestShared);
+        if (strFirst.empty()) strFirst = "seed " + std::to_string(nSeed) + ": " + faults.First();
+    }
+    EXPECT_EQ(nFaulty, 0) << "of 40 uploads (" << nShared << " with two nets along one line, up to "
+                          << nLongest << " units; " << nDots << " with a dot on another net; " << nOverTexts
+                          << " with a line over another block's texts); " << strFirst;
+}
+
 // The documents the upload's rebuild and then Separate on every line make of
 // random diagrams, saved, against the SHA-256 of what they gave when first
 // recorded: layout, lines and connector spots stay byte for byte as they were.
@@ -128,7 +161,7 @@ TEST(RandomRoundTrip, RebuiltAndSeparatedBytesStayAsRecorded) {
         separated.addData(d.doc.StoreFileBytes());
     }
     EXPECT_EQ(rebuilt.result().toHex().toStdString(),
-              "f14a69e103dceec09a88b6281cebbc5c0b0b9dfeb448559577624c4ea6f8b445");
+              "884d65614b09151a532d7c0d79eb7f6d4e82c24d24ee1cd12279ad2d3db98a27");
     EXPECT_EQ(separated.result().toHex().toStdString(),
               "fc2c7cc3a1eeea58340ebd95c78ac2e57fa78556139b7fc5377a6520e83fe8ef");
 }

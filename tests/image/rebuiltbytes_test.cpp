@@ -25,18 +25,18 @@ TEST(RebuiltBytes, StayAsRecorded) {
     RegisterEverything();
     const RebuildCase kCases[] = {
         {"every block of the newer series", [] { return Compile(MakeFullFbd(kNewerSeries, false)->doc); },
-         "d80457c90b59e137aaf44242b89d128850b41a95d055716491bc65c70feb82b4"},
+         "8b1ab800ba163d3909f59f3c9eae5b2216af83cc05fcb6220745ccae1d98104c"},
         {"every block of the WiFi series", [] { return Compile(MakeFullFbd(kWifiSeries, false)->doc); },
-         "d04f006b836e295b4ccaf8832d43cbd5fae99824c72f8c870566d9c3f59dbf6e"},
+         "22c3393b882de130320fb0eef7ffe505bd56fb0796620b05e286b060731e87d0"},
         {"every block of the older series", [] { return Compile(MakeFullFbd(kOlderSeries, false)->doc); },
-         "0e23aa71b53a6371547d8c895369524407249e23d05f35458de931a4b06ed051"},
+         "aca0bb83b8d9e6f157aeb96a6ff3b72c25548609f1f1a877d657d9b76b271002"},
         {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
-         "8cd9512aeb5a5a7b5046d66ccd293ddf2e9125ddb188e8591e4c6b79fe5616d7"},
+         "dfd0f9288742fb5b0f7535957e4d4a6e85acaf4dde2f282e6169dd6b31aa23af"},
         {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },
-         "30c97c511157640c8623401694802415a8c800369849882b2ef5c08a4e78f131"},
+         "d88b5e739cdde12f449a945ddc95027cc3bbdf6d8e26f97a021b41aa71906bdd"},
         // The benchmark's largest diagram.
         {"1024 gates", [] { return Compile(*upload::MakeGateDiagram(1024)); },
-         "3a2f2badf06758dfb3247f996331f36f68e0cca95b754f2e83364c601afe7eab"},
+         "90109cad1ab19ad10635bffc36d3c9156f6e2a45b04166dd25f200319a9f82a7"},
     };
     for (const RebuildCase& c : kCases) {
         SCOPED_TRACE(c.pszName);

@@ -464,6 +464,9 @@ TEST(SeparateCrossingLines, LinesOverBlocksAreSeparatedOnce) {
     CBlockObj* pMiddle = f.Place(300, {300, 90});
     CBlockObj* c = f.Place(300, {100, 400});
     CBlockObj* d = f.Place(300, {500, 400});
+    // Blocks beside the middle one leave no free vertical for a line from c to b.
+    f.Place(300, {330, 200});
+    f.Place(300, {360, 260});
     auto [pMale, pFemale] = f.PlacePair(1, {300, 240}, {400, 240});
     const auto straight = [&](CBlockObj* p, int n, CBlockObj* q, int m) {
         auto pLine = std::make_unique<CConnectLineObj>();
@@ -481,7 +484,7 @@ TEST(SeparateCrossingLines, LinesOverBlocksAreSeparatedOnce) {
     CConnectLineObj* pOver = straight(a, 10, b, 0);        // runs through the middle block
     CConnectLineObj* pClear = straight(c, 10, d, 0);       // only touches its own pins
     CConnectLineObj* pToMale = straight(a, 10, pMale, 0);  // ends at a connector
-    CConnectLineObj* pOver2 = straight(c, 10, b, 1);       // crosses the middle block's column
+    CConnectLineObj* pOver2 = straight(c, 10, b, 1);       // crosses the middle block's column, no way round
     CConnectLineObj* pOver3 = straight(a, 10, d, 1);       // removed with the first separation
     ops.pAlsoRemove = pOver3;
     (void)pMiddle;

@@ -32,11 +32,11 @@ TEST(LadConvertBytes, StayAsRecorded) {
         int nRungs;
         const char* pszDigest;
     } kCases[] = {
-        {1, "732d00ce8f15cbc76ec17638eb71c2588104afdd8486ae65f6712251b428fe26"},
-        {7, "4e99cbebdcb3e52369c24063cdefe2b0179f6b780d28ba2988cd8976d00af590"},
-        {32, "0a086c58e381f0aef1c1f4f6fe913f91ef2cdacc23bc06e6cecdc93a9a8f1338"},
-        {128, "926a0335f9111a9f3c5667b1b25d481ff6f0d6d446057b93dd287e5b53d293f4"},
-        {500, "0858fc62ddf6aaeafbf4318217a04e3f4cfad11ef61d12593d449019bcc68b3a"},
+        {1, "138d6553752494af3ac8d1e800c0375ba2e5ea3f3efe31e5439d5207d717f812"},
+        {7, "8521d484918ac548586dcc235ed11b38cac609c8b952d8e7735416d8ca99de3c"},
+        {32, "644c095c6c45ac0df3f31fd8169860b75ae4d7220e95c2fa9c2feff2f0011dee"},
+        {128, "a845e2a377f032ac1da694efa2f27b4343acfd95fbe7db2ab9593ae5f380a950"},
+        {500, "4384759d08d774d3d8a111a23f131a40e7af4354b4b90de5656216eb57f8b15f"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.nRungs << " rungs");

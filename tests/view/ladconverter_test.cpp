@@ -19,10 +19,11 @@ namespace {
 std::string Expr(const CDorvaDoc& doc, const CBlockObj& block, int nPin) {
     const int nSrc = block.m_nSource[nPin];
     const CBlockObj* p = doc.FindObjectByNumber(nSrc);
+    // The input reading the value inverts it, whatever feeds it.
+    std::string s = block.m_bInvert[nPin] ? "!" : "";
     // A connector pair stands for the wire it replaces.
     if (p && p->m_nType == kTypeConnectorFemale)
-        if (const CBlockObj* pMale = doc.FindObjectByNumber(nSrc - 2000)) return Expr(doc, *pMale, 0);
-    std::string s = block.m_bInvert[nPin] ? "!" : "";
+        if (const CBlockObj* pMale = doc.FindObjectByNumber(nSrc - 2000)) return s + Expr(doc, *pMale, 0);
     if (!p) return s + "?";
     auto args = [&](const char* name) {
         std::string r = name + std::string("(");
@@ -202,8 +203,10 @@ TEST(LadConvert, SharedInputBecomesOneElement) {
 
 // Q1 = AND(I1, I2) and Q2 = I1: two sinks in number order, the gate and
 // its inputs leftwards in columns, the shared input placed once. The line
-// from I1 to Q2 runs through the gate's column and becomes a connector pair.
-TEST(LadConvert, LaysOutTwoSinksAndSeparatesACrossingLine) {
+// from I1 to Q2 would run through the gate's column halfway; it takes the
+// free vertical its net already runs on, left of the gate, and needs no
+// connector pair.
+TEST(LadConvert, LaysOutTwoSinksAndRoutesACrossingLineRoundTheGate) {
     LadderBuilder ladder;
     ladder.Element(700, 12000, 100), ladder.Element(700, 12001, 101), ladder.Element(703, 21000, 600);
     ladder.Element(700, 12002, 100), ladder.Element(703, 21001, 601);
@@ -218,14 +221,13 @@ TEST(LadConvert, LaysOutTwoSinksAndSeparatesACrossingLine) {
     EXPECT_EQ(pos(100), QPoint(75, 55));    // beside the first input of the gate
     EXPECT_EQ(pos(101), QPoint(75, 110));   // the next input on the next row
     EXPECT_EQ(pos(601), QPoint(225, 165));
-    int nMale = 0, nFemale = 0;
-    for (const auto& p : fbd.doc.m_listObjects) {
-        nMale += p->m_nType == kTypeConnectorMale;
-        nFemale += p->m_nType == kTypeConnectorFemale;
-    }
-    EXPECT_EQ(nMale, 1);
-    EXPECT_EQ(nFemale, 1);
-    EXPECT_EQ(fbd.doc.m_listLines.size(), 5u);  // four inputs wired, one of them through the pair
+    for (const auto& p : fbd.doc.m_listObjects)
+        EXPECT_FALSE(p->m_nType == kTypeConnectorMale || p->m_nType == kTypeConnectorFemale) << p->m_nNumber;
+    ASSERT_EQ(fbd.doc.m_listLines.size(), 4u);  // four inputs wired, none through a pair
+    const CConnectLineObj& toQ2 = *fbd.doc.m_listLines.back();
+    ASSERT_EQ(toQ2.m_pSrc, fbd.doc.FindObjectByNumber(601));
+    // Down beside I1's other line and along below the gate.
+    EXPECT_EQ(toQ2.m_route, (std::vector<QPoint>{{221, 183}, {124, 183}, {124, 73}, {102, 73}}));
 }
 
 TEST(LadConvert, ConvertingTwiceGivesTheSameBytes) {
@@ -430,13 +432,13 @@ TEST(LadConvert, SavedBytesStayAsRecorded) {
              }
              return all;
          },
-         "0815fdd371f5c21eedfc4b39ec201a9f35d9c19850db296cebd73ed19cb0f473"},
+         "a47dd86e5c18b0b863db1f78205bc1d642fc4df4aac49dac6ee3eadc1688b0c8"},
         {"every ladder element", [&] { return converted(integration::MakeFullLad(0x5188)->doc); },
-         "c377c910abef6af253da670665a73c27a3c9573fed3377dea98909dd876a7f80"},
+         "9605d2b11fee4e9e6896a2e5159fade33c4f4ef97d04803df3b57c0c448063f0"},
         {"40 generated rungs", [&] { return generated(40); },
-         "0a3fc433d1f28ef51d5f869fa540e8b2e962cff10b5881ad95ecee98c1a64def"},
+         "7a58368ed20ca080f5578661bd5b409d24b66c8ec6dcedeb2df97e4eed839004"},
         {"160 generated rungs", [&] { return generated(160); },
-         "a420b9c240663ad6cb76d27fae8bab4d44a7cb8c08465b39d4e361ecafdc386f"},
+         "854976f3278637fe30693712b515cf46284cd5be35ef9e78cf9d13e47e52087d"},
     };
     for (const Case& c : kCases) {
         const QByteArray digest = QCryptographicHash::hash(c.convert(), QCryptographicHash::Sha256).toHex();

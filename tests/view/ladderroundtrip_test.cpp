@@ -13,6 +13,7 @@
 #include "connecttestsupport.h"
 #include "convertedladder.h"
 #include "laddertestsupport.h"
+#include "netreadability.h"
 #include "randomladder.h"
 #include "view/ladconverter.h"
 
@@ -43,6 +44,34 @@ TEST(LadderRoundTrip, ConvertedDiagramComputesWhatThePowerFlowGives) {
     }
 }
 
+// Random ladders with counters, timers, relays and analog blocks, converted:
+// the lines between blocks tell which output feeds each: no two nets run
+// along one line, no line passes through another net's junction dot or
+// over the texts of a block it does not join.
+TEST(LadderRoundTrip, ConvertedNetsReadApart) {
+    int nFaulty = 0, nShared = 0, nDots = 0, nOverTexts = 0, nLongest = 0;
+    std::string strFirst;
+    for (uint32_t nSeed = 1; nSeed <= 40; ++nSeed) {
+        RandomLadder random(nSeed);
+        LadderBuilder ladder;
+        random.Build(ladder);
+        ConnectFixture fbd;
+        QString strError;
+        ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << "seed " << nSeed;
+        const netcheck::Faults faults = netcheck::FindFaults(fbd.doc, netcheck::Scope::kLinesBetweenBlocks);
+        if (faults.None()) continue;
+        ++nFaulty;
+        nShared += !faults.sharedStretches.empty();
+        nDots += !faults.dotsOnOtherNets.empty();
+        nOverTexts += !faults.linesOverTexts.empty();
+        nLongest = std::max(nLongest, faults.nLongestShared);
+        if (strFirst.empty()) strFirst = "seed " + std::to_string(nSeed) + ": " + faults.First();
+    }
+    EXPECT_EQ(nFaulty, 0) << "of 40 ladders (" << nShared << " with two nets along one line, up to "
+                          << nLongest << " units; " << nDots << " with a dot on another net; " << nOverTexts
+                          << " with a line over another block's texts); " << strFirst;
+}
+
 // The converted diagrams saved, against the SHA-256 of what the conversion
 // gave when these ladders were first recorded: blocks, places, lines and
 // connector spots stay byte for byte as they were.
@@ -59,7 +88,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "d6444a7bbb0fbad5fedc4c801de4c6e9584a8395659d4399aa8c8e2b2d45450a");
+              "5f3c218e5cfbe8e958379b4d89036beefaa29e1b9d4cc1725838819f76bd0720");
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+class CConnectLineObj;
+class CNetClearance;
+
+// Routes the lines of a diagram the program lays out itself (an upload, a
+// converted ladder) so that each net reads apart from the others: a line
+// from an output to an input right of it runs along the output's height to
+// a vertical, down or up it to the input's height, and on to the input; the
+// vertical is chosen among the free ones between the two (tracks kept
+// apart), one that no other net's line runs along or comes near, that
+// passes no junction dot, block or text of another block, the net's own
+// vertical where it can share it. The other lines keep their routes. The
+// lines are taken in order and each settled route joins the clearance;
+// returned are the lines for which no such vertical exists (they keep
+// their routes and stay out of the clearance).
+std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>& lines,
+                                             CNetClearance& clearance);
+
+// Units a vertical keeps from the pins at its ends, and from the lines of
+// other nets (tracks are this far apart).
+constexpr int kTrackStub = 5;
+constexpr int kTrackPitch = 5;
