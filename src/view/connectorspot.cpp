@@ -313,35 +313,41 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
             if (isOverDrawnText(SegmentRect(route[i], route[i + 1]))) return true;
         return false;
     };
-    const auto isClear = [&](QPoint offset) {
+    // How clear a spot is: taken, clear of blocks and texts but for its line
+    // running along another net's (in a laid-out diagram's routes), or clear.
+    enum class Spot { kTaken, kClearOfTexts, kClear };
+    const auto judge = [&](QPoint offset) {
         const QPoint by = connector.m_ptPos - ptStart + kSpotStep * offset;
         const DiagramRect rcLabelHere = Moved(rcLabel, by);
-        if (bLabel && IsRectTaken(doc, m_pCrossingIndex.get(), rcLabelHere, &connector)) return false;
+        if (bLabel && IsRectTaken(doc, m_pCrossingIndex.get(), rcLabelHere, &connector)) return Spot::kTaken;
         // The connector, its label and its line keep off the labels, comments
         // and legends already drawn, the partner's label among them (not yet
         // drawn: its lines are not there).
         const auto isOverText = [&](const DiagramRect& rc) {
             return isOverDrawnText(rc) || (pPartner && pPartner->connector.rcLabel.Intersects(rc));
         };
-        if (isOverText(Moved(keepOut.rcBody, by)) || (bLabel && isOverText(rcLabelHere))) return false;
+        if (isOverText(Moved(keepOut.rcBody, by)) || (bLabel && isOverText(rcLabelHere))) return Spot::kTaken;
         // The connector with its stubs, made only for a spot whose lines are judged.
         std::optional<BlockKeepOut> here;
         const auto connectorHere = [&]() -> const BlockKeepOut& {
             if (!here) here = keepOut.Moved(by);
             return *here;
         };
-        if (pPartner && connectorHere().IsMetBy(pPartner->route)) return false;
-        if (!pJoin) return true;
+        if (pPartner && connectorHere().IsMetBy(pPartner->route)) return Spot::kTaken;
+        if (!pJoin) return Spot::kClear;
         const std::vector<QPoint> route = routeAt(by);
         // Most routed spots that are refused are refused for a text the line runs over: asked first.
-        return !isRouteOverDrawnText(route) && !joinedBlock().IsMetBy(route, pJoin->nPin) &&
-               !connectorHere().IsMetBy(route, nPin) && !(pPartner && pPartner->connector.IsMetBy(route)) &&
-               KeepsNetsApart(route, connector, pJoin->pBlock, pJoin->nPin);
+        if (isRouteOverDrawnText(route) || joinedBlock().IsMetBy(route, pJoin->nPin) ||
+            connectorHere().IsMetBy(route, nPin) || (pPartner && pPartner->connector.IsMetBy(route)))
+            return Spot::kTaken;
+        return KeepsNetsApart(route, connector, pJoin->pBlock, pJoin->nPin) ? Spot::kClear
+                                                                            : Spot::kClearOfTexts;
     };
     // In try order from where the connector stands: the first spot that is
-    // free and clear, and the first free one.
+    // free and clear, the first clear of blocks and texts, and the first free one.
     struct Found {
         std::optional<QPoint> clear;
+        std::optional<QPoint> clearOfTexts;
         std::optional<QPoint> free;
     };
     const auto search = [&] {
@@ -351,10 +357,12 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
         for (int nTry = 0; nTry <= kLastTry; offset = NextSpotOffset(connector, ++nTry)) {
             if (isBlocked(offset)) continue;
             if (!found.free) found.free = offset;
-            if (isClear(offset)) {
+            const Spot spot = judge(offset);
+            if (spot == Spot::kClear) {
                 found.clear = offset;
                 break;
             }
+            if (spot == Spot::kClearOfTexts && !found.clearOfTexts) found.clearOfTexts = offset;
         }
         return found;
     };
@@ -376,7 +384,8 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
 
     // The first spot in try order that is free and clear, from where the
     // connector stands and then from the nearest place inside; failing
-    // those, the first free one, as the spot test alone finds it.
+    // those, the first clear of blocks and texts, then the first free one,
+    // as the spot test alone finds it.
     const Found here = search();
     std::optional<QPoint> offset = here.clear;
     const QPoint shift = offset ? QPoint() : restartShift();
@@ -386,6 +395,11 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
         inside = search();
         offset = inside.clear;
         if (!offset) moveBy(-shift);
+    }
+    if (!offset) offset = here.clearOfTexts;
+    if (!offset && !shift.isNull() && inside.clearOfTexts) {
+        moveBy(shift);
+        offset = inside.clearOfTexts;
     }
     if (!offset) offset = here.free;
     if (!offset && !shift.isNull()) {

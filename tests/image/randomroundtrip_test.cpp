@@ -161,7 +161,7 @@ TEST(RandomRoundTrip, RebuiltAndSeparatedBytesStayAsRecorded) {
         separated.addData(d.doc.StoreFileBytes());
     }
     EXPECT_EQ(rebuilt.result().toHex().toStdString(),
-              "884d65614b09151a532d7c0d79eb7f6d4e82c24d24ee1cd12279ad2d3db98a27");
+              "bef084bf0d8ed0ebc60a8ddff8ab71a6d3d1f0b302ab3b11d9e12ffe740f6a0c");
     EXPECT_EQ(separated.result().toHex().toStdString(),
               "fc2c7cc3a1eeea58340ebd95c78ac2e57fa78556139b7fc5377a6520e83fe8ef");
 }

@@ -31,12 +31,12 @@ TEST(RebuiltBytes, StayAsRecorded) {
         {"every block of the older series", [] { return Compile(MakeFullFbd(kOlderSeries, false)->doc); },
          "aca0bb83b8d9e6f157aeb96a6ff3b72c25548609f1f1a877d657d9b76b271002"},
         {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
-         "dfd0f9288742fb5b0f7535957e4d4a6e85acaf4dde2f282e6169dd6b31aa23af"},
+         "22cb21b4a8558cc5191184041f726cf3d36670d4866fa73e1bae567947d6f537"},
         {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },
          "d88b5e739cdde12f449a945ddc95027cc3bbdf6d8e26f97a021b41aa71906bdd"},
         // The benchmark's largest diagram.
         {"1024 gates", [] { return Compile(*upload::MakeGateDiagram(1024)); },
-         "90109cad1ab19ad10635bffc36d3c9156f6e2a45b04166dd25f200319a9f82a7"},
+         "35393a25243421339aff9d893efdca6a81dfd6598ead2602727e3ffb5eb22523"},
     };
     for (const RebuildCase& c : kCases) {
         SCOPED_TRACE(c.pszName);

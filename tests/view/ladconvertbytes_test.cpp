@@ -34,9 +34,9 @@ TEST(LadConvertBytes, StayAsRecorded) {
     } kCases[] = {
         {1, "138d6553752494af3ac8d1e800c0375ba2e5ea3f3efe31e5439d5207d717f812"},
         {7, "8521d484918ac548586dcc235ed11b38cac609c8b952d8e7735416d8ca99de3c"},
-        {32, "644c095c6c45ac0df3f31fd8169860b75ae4d7220e95c2fa9c2feff2f0011dee"},
-        {128, "a845e2a377f032ac1da694efa2f27b4343acfd95fbe7db2ab9593ae5f380a950"},
-        {500, "4384759d08d774d3d8a111a23f131a40e7af4354b4b90de5656216eb57f8b15f"},
+        {32, "177600089e57f1d8efe7584efb95e36ca5e303841af643de133f566f76931044"},
+        {128, "5444f8b02f151e2d77557ed5dfdd629c055656e4784f7c27e9d8d8dfb575b887"},
+        {500, "d562db556ce8d483e64771e9e6b377a9e37eab7b4855c1b9448a8ad7ca10afa9"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.nRungs << " rungs");
@@ -49,7 +49,7 @@ TEST(LadConvertBytes, StayAsRecorded) {
 // against the SHA-256 of its bytes when first recorded: however the
 // conversion lays the diagram out, the device runs the same program.
 TEST(LadConvertBytes, ProgramStaysAsRecorded) {
-    static constexpr int kDrawingBlocks[] = {800, 848, 400, 401, 808, 809, 803, 804, 805, 806, 807};
+    static constexpr int kPinnedBlocks[] = {800, 848, 400, 401, 808, 809, 803, 804, 805, 806, 807};
     QCryptographicHash digest(QCryptographicHash::Sha256);
     const auto addProgram = [&digest](const CDorvaDoc& ladderDoc) {
         ConnectFixture fbd;
@@ -70,7 +70,7 @@ TEST(LadConvertBytes, ProgramStaysAsRecorded) {
     for (uint32_t nSeed = 1; nSeed <= 20; ++nSeed) {
         SCOPED_TRACE(testing::Message() << "seed " << nSeed);
         LadderBuilder ladder;
-        RandomLadder(nSeed, {kDrawingBlocks, 90}).Build(ladder);
+        RandomLadder(nSeed, {kPinnedBlocks, 90}).Build(ladder);
         addProgram(ladder.doc);
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),

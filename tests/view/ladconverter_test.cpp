@@ -347,7 +347,7 @@ TEST(LadConvert, GeneratedLadderGivesADownloadableDiagram) {
         }
     // The pages grow until every block lies on them.
     int nBottom = 0;
-    for (const auto& p : fbd.doc.m_listObjects) nBottom = std::max(nBottom, p->m_ptPos.y() + 40);
+    for (const auto& p : fbd.doc.m_listObjects) nBottom = std::max(nBottom, p->m_ptPos.y() + p->m_nHeight);
     EXPECT_GT(fbd.doc.m_nPageLayout[1], 1);
     EXPECT_GE(fbd.doc.m_rcExtent.bottom, nBottom);
     EXPECT_EQ(fbd.doc.m_rcExtent.bottom, fbd.doc.m_nPageLayout[1] * fbd.doc.m_sizePage.height());
@@ -434,11 +434,11 @@ TEST(LadConvert, SavedBytesStayAsRecorded) {
          },
          "a47dd86e5c18b0b863db1f78205bc1d642fc4df4aac49dac6ee3eadc1688b0c8"},
         {"every ladder element", [&] { return converted(integration::MakeFullLad(0x5188)->doc); },
-         "9605d2b11fee4e9e6896a2e5159fade33c4f4ef97d04803df3b57c0c448063f0"},
+         "f7f7dac920157e3f003d043dde5c4d627812e3c21bbae3cc0192cd4a9bc5e29a"},
         {"40 generated rungs", [&] { return generated(40); },
-         "7a58368ed20ca080f5578661bd5b409d24b66c8ec6dcedeb2df97e4eed839004"},
+         "b2de8380f7180217101dc4cc05673169d025044a965a32cfdb2eb55868903a21"},
         {"160 generated rungs", [&] { return generated(160); },
-         "854976f3278637fe30693712b515cf46284cd5be35ef9e78cf9d13e47e52087d"},
+         "88bf992e7a2b748c5a0d9b10cab001cd3500385042a76946b20958dde506fb72"},
     };
     for (const Case& c : kCases) {
         const QByteArray digest = QCryptographicHash::hash(c.convert(), QCryptographicHash::Sha256).toHex();

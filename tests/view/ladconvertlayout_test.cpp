@@ -187,16 +187,12 @@ TEST(LadConvertLayout, CounterEncoderAndAnalogBlocksKeepTheirTextsToThemselves) 
     EXPECT_TRUE(drawnsim::SameStates(converted, simulate(up.target)));
 }
 
-// Counters, encoders, timers, relays and analog blocks, one or none in each
-// network of a random ladder.
-constexpr int kDrawingBlocks[] = {800, 848, 400, 401, 808, 809, 803, 804, 805, 806, 807, 801, 802};
-
 TEST(LadConvertLayout, RandomLaddersKeepEveryTextInsideAndToItsBlock) {
     constexpr uint32_t kLadders = 40;
     int nOutOfPlace = 0;
     std::string strFirst;
     for (uint32_t nSeed = 1; nSeed <= kLadders; ++nSeed) {
-        RandomLadder random(0x114C000u + nSeed, {kDrawingBlocks, 90});
+        RandomLadder random(0x114C000u + nSeed, {kDrawingBlocks, kDrawingBlockChance});
         LadderBuilder ladder;
         random.Build(ladder);
         drawn::Drawing fbd(0x5288);

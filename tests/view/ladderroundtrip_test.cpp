@@ -51,8 +51,9 @@ TEST(LadderRoundTrip, ConvertedDiagramComputesWhatThePowerFlowGives) {
 TEST(LadderRoundTrip, ConvertedNetsReadApart) {
     int nFaulty = 0, nShared = 0, nDots = 0, nOverTexts = 0, nLongest = 0;
     std::string strFirst;
+    // Half of them of the usual mix, half full of blocks that draw legends.
     for (uint32_t nSeed = 1; nSeed <= 40; ++nSeed) {
-        RandomLadder random(nSeed);
+        RandomLadder random(nSeed, nSeed % 2 ? LadderMix{} : LadderMix{kDrawingBlocks, kDrawingBlockChance});
         LadderBuilder ladder;
         random.Build(ladder);
         ConnectFixture fbd;
@@ -88,7 +89,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "5f3c218e5cfbe8e958379b4d89036beefaa29e1b9d4cc1725838819f76bd0720");
+              "cf8ada342c2bb7face5d9bb8b605a2a7465123719f6c405c5de48f70b12c1cd0");
 }
 
 }  // namespace

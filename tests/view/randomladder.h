@@ -91,6 +91,11 @@ inline constexpr int kFunctionBlocks[] = {301, 400, 800, 805, 806, 818, 819, 820
 // A block whose output an analog input may take (an analog-output function).
 inline bool HasAnalogOutput(int nType) { return CViewEditOps::SourceKind(nType) == 1; }
 
+// Counters, encoders, timers, relays and analog blocks: the blocks that draw
+// legends beside themselves, one or none in each network of a random ladder.
+inline constexpr int kDrawingBlocks[] = {800, 848, 400, 401, 808, 809, 803, 804, 805, 806, 807, 801, 802};
+inline constexpr int kDrawingBlockChance = 90;
+
 // What a random ladder holds besides contacts and coils: the function block
 // types a network may take, and the chance in percent that it takes one.
 struct LadderMix {
