@@ -9,6 +9,7 @@
 // drawn, texts where they lie.
 #include <QPoint>
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <sstream>
 #include <string>
@@ -160,5 +161,33 @@ inline Faults FindFaults(const CDorvaDoc& doc, Scope scope = Scope::kEveryLine) 
     }
     return faults;
 }
+
+// The faults of many drawings (one per seed) counted by kind, the first told.
+class Tally {
+public:
+    void Add(uint32_t nSeed, const Faults& faults) {
+        if (faults.None()) return;
+        ++m_nFaulty;
+        m_nShared += !faults.sharedStretches.empty();
+        m_nDots += !faults.dotsOnOtherNets.empty();
+        m_nOverTexts += !faults.linesOverTexts.empty();
+        m_nLongest = std::max(m_nLongest, faults.nLongestShared);
+        if (m_strFirst.empty()) m_strFirst = "seed " + std::to_string(nSeed) + ": " + faults.First();
+    }
+    int Faulty() const { return m_nFaulty; }
+    // What was found, of nDrawings drawings named by strWhat ("uploads").
+    std::string Summary(int nDrawings, const std::string& strWhat) const {
+        std::ostringstream s;
+        s << "of " << nDrawings << " " << strWhat << " (" << m_nShared
+          << " with two nets along one line, up to " << m_nLongest << " units; " << m_nDots
+          << " with a dot on another net; " << m_nOverTexts << " with a line over another block's texts); "
+          << m_strFirst;
+        return s.str();
+    }
+
+private:
+    int m_nFaulty = 0, m_nShared = 0, m_nDots = 0, m_nOverTexts = 0, m_nLongest = 0;
+    std::string m_strFirst;
+};
 
 }  // namespace netcheck

@@ -11,6 +11,7 @@
 
 #include "drawndiagram.h"
 #include "netreadability.h"
+#include "textplaces.h"
 
 namespace {
 
@@ -106,13 +107,16 @@ TEST(RandomRoundTrip, UploadAndSeparationKeepTheProgram) {
     EXPECT_GT(nWithPairs, nCompiled / 4);
 }
 
-// The uploads of random programs: the lines between blocks tell which
-// output feeds each: no two nets run along one line, no line passes through
-// another net's junction dot or over the texts of a block it does not join.
+// The uploads of random programs read as their programs: every text a block
+// draws lies inside the area and off every other block, and the lines
+// between blocks tell which output feeds each: no two nets run along one
+// line, no line passes through another net's junction dot or over the
+// texts of a block it does not join.
 TEST(RandomRoundTrip, UploadedNetsReadApart) {
     RegisterEverything();
-    int nFaulty = 0, nShared = 0, nDots = 0, nOverTexts = 0, nLongest = 0;
-    std::string strFirst;
+    netcheck::Tally tally;
+    int nTextsOutOfPlace = 0;
+    std::string strFirstText;
     for (int nCase = 0; nCase < 40; ++nCase) {
         const uint32_t nSeed = 0x114E000u + uint32_t(nCase);
         SCOPED_TRACE(testing::Message() << "seed " << nSeed);
@@ -121,21 +125,16 @@ TEST(RandomRoundTrip, UploadedNetsReadApart) {
         RandomDiagram r = MakeRandomDiagram(kNewerSeries, nBlocks, rng);
         const DownloadImage sent = Compile(r.pDrawing->doc);
         ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
-        drawn::Upload up(sent, r.pDrawing->doc.m_rcExtent.Size());
+        // The new document of an upload: one page, as the program opens it.
+        drawn::Upload up(sent);
         ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
-        const netcheck::Faults faults =
-            netcheck::FindFaults(up.target.doc, netcheck::Scope::kLinesBetweenBlocks);
-        if (faults.None()) continue;
-        ++nFaulty;
-        nShared += !faults.sharedStretches.empty();
-        nDots += !faults.dotsOnOtherNets.empty();
-        nOverTexts += !faults.linesOverTexts.empty();
-        nLongest = std::max(nLongest, faults.nLongestShared);
-        if (strFirst.empty()) strFirst = "seed " + std::to_string(nSeed) + ": " + faults.First();
+        tally.Add(nSeed, netcheck::FindFaults(up.target.doc, netcheck::Scope::kLinesBetweenBlocks));
+        const std::string strText = textplaces::TextOutOfPlace(up.target.doc, up.target.editor.MakeContext());
+        if (!strText.empty() && nTextsOutOfPlace++ == 0)
+            strFirstText = "seed " + std::to_string(nSeed) + ": " + strText;
     }
-    EXPECT_EQ(nFaulty, 0) << "of 40 uploads (" << nShared << " with two nets along one line, up to "
-                          << nLongest << " units; " << nDots << " with a dot on another net; " << nOverTexts
-                          << " with a line over another block's texts); " << strFirst;
+    EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(40, "uploads");
+    EXPECT_EQ(nTextsOutOfPlace, 0) << "of 40 uploads; first, " << strFirstText;
 }
 
 // The documents the upload's rebuild and then Separate on every line make of

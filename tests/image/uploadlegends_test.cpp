@@ -9,24 +9,15 @@
 #include "drawndiagram.h"
 #include "model/drawingparts.h"
 #include "model/viewcontext.h"
+#include "textplaces.h"
 
 namespace {
 
 using namespace integration;
 using drawn::Drawing;
 
-std::string Named(const CBlockObj& b) {
-    std::ostringstream s;
-    s << "block " << b.m_nType << " #" << b.m_nNumber << " at (" << b.m_ptPos.x() << "," << b.m_ptPos.y()
-      << ")";
-    return s.str();
-}
-
-std::string RectText(const DiagramRect& rc) {
-    std::ostringstream s;
-    s << "(" << rc.left << "," << rc.top << ")-(" << rc.right << "," << rc.bottom << ")";
-    return s.str();
-}
+using textplaces::Named;
+using textplaces::RectText;
 
 // The first legend that lies over another block's body, label or legend,
 // told for a person; empty when none does. Connectors count as blocks.

@@ -21,84 +21,10 @@
 #include "laddertestsupport.h"
 #include "model/drawingparts.h"
 #include "randomladder.h"
+#include "textplaces.h"
 #include "view/ladconverter.h"
 
 namespace {
-
-std::string Named(const CBlockObj& b) {
-    std::ostringstream s;
-    s << "block " << b.m_nType << " #" << b.m_nNumber << " at (" << b.m_ptPos.x() << "," << b.m_ptPos.y()
-      << ")";
-    return s.str();
-}
-
-std::string RectText(const DiagramRect& rc) {
-    std::ostringstream s;
-    s << "(" << rc.left << "," << rc.top << ")-(" << rc.right << "," << rc.bottom << ")";
-    return s.str();
-}
-
-// Where two rectangles that intersect overlap.
-DiagramRect Common(const DiagramRect& a, const DiagramRect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
-// Whether the block, drawn as the view draws it, puts ink inside the rectangle.
-bool DrawsInkIn(CBlockObj& block, const ViewContext& view, const DiagramRect& rc) {
-    QImage image(rc.Size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.translate(-rc.left, -rc.top);
-        DeviceContext dc(painter);
-        block.Draw(view, dc, 0, Qt::black);
-    }
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* pRow = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((pRow[x] & 0xFFFFFF) != 0xFFFFFF) return true;
-    }
-    return false;
-}
-
-// The first text a block draws (its label, comment or legends) that passes
-// the drawing area, or lies over another block: its ink inside the other's
-// body, or where the other's text has ink too. Told for a person; empty when
-// every text keeps its place. Connectors count as blocks.
-std::string TextOutOfPlace(const CDorvaDoc& doc, const ViewContext& view) {
-    constexpr const char* kWhat[] = {"label", "comment", "legend"};
-    const DiagramRect& area = doc.m_rcExtent;
-    for (const auto& pBlock : doc.m_listObjects) {
-        const std::array<DiagramRect, 3> texts = DrawnTexts(*pBlock, view);
-        for (size_t t = 0; t < texts.size(); ++t) {
-            const DiagramRect& text = texts[t];
-            if (text.IsEmpty()) continue;
-            const std::string strText =
-                std::string("the ") + kWhat[t] + " " + RectText(text) + " of " + Named(*pBlock);
-            if (text.left < area.left || text.top < area.top || text.right > area.right ||
-                text.bottom > area.bottom)
-                return strText + " passes the drawing area " + RectText(area);
-            for (const auto& pOther : doc.m_listObjects) {
-                if (pOther == pBlock) continue;
-                DiagramRect body;
-                pOther->GetBodyRect(body);
-                body = body.Normalized();
-                if (text.Intersects(body) && DrawsInkIn(*pBlock, view, Common(text, body)))
-                    return strText + " lies over the body " + RectText(body) + " of " + Named(*pOther);
-                const std::array<DiagramRect, 3> others = DrawnTexts(*pOther, view);
-                for (size_t o = 0; o < others.size(); ++o) {
-                    if (others[o].IsEmpty() || !text.Intersects(others[o])) continue;
-                    const DiagramRect both = Common(text, others[o]);
-                    if (DrawsInkIn(*pBlock, view, both) && DrawsInkIn(*pOther, view, both))
-                        return strText + " lies over the " + kWhat[o] + " " + RectText(others[o]) + " of " +
-                               Named(*pOther);
-                }
-            }
-        }
-    }
-    return "";
-}
 
 // A ladder of the elements, each on a place of its own, wired as they say.
 void BuildLadder(const std::vector<LadderElement>& elements, LadderBuilder& ladder) {
@@ -149,7 +75,7 @@ TEST(LadConvertLayout, CounterEncoderAndAnalogBlocksKeepTheirTextsToThemselves) 
     ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << strError.toStdString();
     ASSERT_EQ(OpenInput(fbd.doc), "");
     const ViewContext view = fbd.editor.MakeContext();
-    EXPECT_EQ(TextOutOfPlace(fbd.doc, view), "");
+    EXPECT_EQ(textplaces::TextOutOfPlace(fbd.doc, view), "");
     const InkOutside ink = PaintedInkOutside(fbd.doc, view);
     EXPECT_EQ(ink.nPixels, 0) << ink.where;
     EXPECT_TRUE(drawn::PairsWhole(fbd.doc));
@@ -200,7 +126,7 @@ TEST(LadConvertLayout, RandomLaddersKeepEveryTextInsideAndToItsBlock) {
         ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError))
             << "seed " << nSeed << ": " << strError.toStdString();
         const ViewContext view = fbd.editor.MakeContext();
-        std::string strWrong = TextOutOfPlace(fbd.doc, view);
+        std::string strWrong = textplaces::TextOutOfPlace(fbd.doc, view);
         if (strWrong.empty()) {
             const InkOutside ink = PaintedInkOutside(fbd.doc, view);
             if (ink.nPixels > 0)
@@ -232,7 +158,7 @@ TEST(LadConvertLayout, AFoldedDiagramKeepsEveryTextToItsBlock) {
     ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << strError.toStdString();
     ASSERT_GT(fbd.doc.m_nPageLayout[0], 1) << "the diagram is folded";
     const ViewContext view = fbd.editor.MakeContext();
-    EXPECT_EQ(TextOutOfPlace(fbd.doc, view), "");
+    EXPECT_EQ(textplaces::TextOutOfPlace(fbd.doc, view), "");
 }
 
 }  // namespace

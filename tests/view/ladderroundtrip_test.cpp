@@ -49,8 +49,7 @@ TEST(LadderRoundTrip, ConvertedDiagramComputesWhatThePowerFlowGives) {
 // along one line, no line passes through another net's junction dot or
 // over the texts of a block it does not join.
 TEST(LadderRoundTrip, ConvertedNetsReadApart) {
-    int nFaulty = 0, nShared = 0, nDots = 0, nOverTexts = 0, nLongest = 0;
-    std::string strFirst;
+    netcheck::Tally tally;
     // Half of them of the usual mix, half full of blocks that draw legends.
     for (uint32_t nSeed = 1; nSeed <= 40; ++nSeed) {
         RandomLadder random(nSeed, nSeed % 2 ? LadderMix{} : LadderMix{kDrawingBlocks, kDrawingBlockChance});
@@ -59,18 +58,9 @@ TEST(LadderRoundTrip, ConvertedNetsReadApart) {
         ConnectFixture fbd;
         QString strError;
         ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << "seed " << nSeed;
-        const netcheck::Faults faults = netcheck::FindFaults(fbd.doc, netcheck::Scope::kLinesBetweenBlocks);
-        if (faults.None()) continue;
-        ++nFaulty;
-        nShared += !faults.sharedStretches.empty();
-        nDots += !faults.dotsOnOtherNets.empty();
-        nOverTexts += !faults.linesOverTexts.empty();
-        nLongest = std::max(nLongest, faults.nLongestShared);
-        if (strFirst.empty()) strFirst = "seed " + std::to_string(nSeed) + ": " + faults.First();
+        tally.Add(nSeed, netcheck::FindFaults(fbd.doc, netcheck::Scope::kLinesBetweenBlocks));
     }
-    EXPECT_EQ(nFaulty, 0) << "of 40 ladders (" << nShared << " with two nets along one line, up to "
-                          << nLongest << " units; " << nDots << " with a dot on another net; " << nOverTexts
-                          << " with a line over another block's texts); " << strFirst;
+    EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(40, "ladders");
 }
 
 // The converted diagrams saved, against the SHA-256 of what the conversion
