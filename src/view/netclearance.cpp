@@ -110,13 +110,19 @@ bool CNetClearance::MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, i
 
 bool CNetClearance::NearOtherNet(QPoint a, QPoint b, const NetKey& net, int nApart) const {
     bool bNear = false;
-    m_segments.ForEachOwnerMeeting(DrawnUnits(a, b, nApart + 1), [&](const void* pOwner) {
-        const auto& other = *static_cast<const CConnectLineObj*>(pOwner);
-        if (NetOfLine(other) == net) return false;
-        const std::vector<QPoint>& r = other.m_route;
-        for (size_t i = 0; i + 1 < r.size() && !bNear; ++i) bNear = ReadAsOne(a, b, r[i], r[i + 1], nApart);
-        return bNear;
-    });
+    // Each stretch met is judged alone: a net's line crossing the rectangle
+    // many times is not read whole for each.
+    m_segments.ForEachSegmentMeeting(
+        DrawnUnits(a, b, nApart + 1),
+        [&](const void* pOwner, const std::optional<std::pair<QPoint, QPoint>>& ends) {
+            const auto& other = *static_cast<const CConnectLineObj*>(pOwner);
+            if (NetOfLine(other) == net) return false;
+            if (ends) return bNear = ReadAsOne(a, b, ends->first, ends->second, nApart);
+            const std::vector<QPoint>& r = other.m_route;
+            for (size_t i = 0; i + 1 < r.size() && !bNear; ++i)
+                bNear = ReadAsOne(a, b, r[i], r[i + 1], nApart);
+            return bNear;
+        });
     return bNear;
 }
 

@@ -133,20 +133,20 @@ bool CSegmentIndex::ForEachSpanMeeting(const DiagramRect& rc, Fn fn) const {
     // along from nAlongFirst to nAlongLast. A segment under x spans x - 2 ..
     // x + 2 across: only x from first - 1 to last + 1 can meet.
     bool bDone = false;
-    const auto search = [&](const Lines& lines, int64_t nFirst, int64_t nLast, int64_t nAlongFirst,
-                            int64_t nAlongLast) {
+    const auto search = [&](const Lines& lines, bool bDown, int64_t nFirst, int64_t nLast,
+                            int64_t nAlongFirst, int64_t nAlongLast) {
         ForEachLine(lines, nFirst - kWiden + 1, nLast + kWiden - 1, [&](int nKey, const Line& line) {
             if (bDone || !RangesMeet(nFirst, nLast, int64_t(nKey) - kWiden, int64_t(nKey) + kWiden))
                 return bDone;
             line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
-                bDone = RangesMeet(nAlongFirst, nAlongLast, s.nFrom, s.nTo) && fn(s);
+                bDone = RangesMeet(nAlongFirst, nAlongLast, s.nFrom, s.nTo) && fn(s, bDown, nKey);
                 return bDone;
             });
             return bDone;
         });
     };
-    search(m_verticals, rc.left, rc.right, rc.top, rc.bottom);
-    if (!bDone) search(m_horizontals, rc.top, rc.bottom, rc.left, rc.right);
+    search(m_verticals, true, rc.left, rc.right, rc.top, rc.bottom);
+    if (!bDone) search(m_horizontals, false, rc.top, rc.bottom, rc.left, rc.right);
     return bDone;
 }
 
@@ -154,11 +154,24 @@ void CSegmentIndex::ForEachOwnerMeeting(const DiagramRect& rc,
                                         const std::function<bool(const void*)>& fn) const {
     for (const void* pOwner : m_slanted.OwnersNear(rc))
         if (fn(pOwner)) return;
-    ForEachSpanMeeting(rc, [&](const Span& s) { return fn(s.pOwner); });
+    ForEachSpanMeeting(rc, [&](const Span& s, bool, int) { return fn(s.pOwner); });
+}
+
+void CSegmentIndex::ForEachSegmentMeeting(
+    const DiagramRect& rc,
+    const std::function<bool(const void* pOwner, const std::optional<std::pair<QPoint, QPoint>>& ends)>& fn)
+    const {
+    for (const void* pOwner : m_slanted.OwnersNear(rc))
+        if (fn(pOwner, std::nullopt)) return;
+    ForEachSpanMeeting(rc, [&](const Span& s, bool bDown, int nKey) {
+        return fn(s.pOwner, bDown ? std::pair(QPoint(nKey, s.nFrom), QPoint(nKey, s.nTo))
+                                  : std::pair(QPoint(s.nFrom, nKey), QPoint(s.nTo, nKey)));
+    });
 }
 
 bool CSegmentIndex::AnyMeets(const DiagramRect& rc) const {
-    return m_slanted.AnyMeets(rc, nullptr) || ForEachSpanMeeting(rc, [](const Span&) { return true; });
+    return m_slanted.AnyMeets(rc, nullptr) ||
+           ForEachSpanMeeting(rc, [](const Span&, bool, int) { return true; });
 }
 
 void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,13 @@ public:
     // Calls fn with the owner of each segment that may meet the rectangle (at
     // least of those that do; an owner may come more than once) until it returns true.
     void ForEachOwnerMeeting(const DiagramRect& rc, const std::function<bool(const void*)>& fn) const;
+    // Calls fn with the owner and the ends of each segment across or down
+    // that may meet the rectangle, and with the owner alone (no ends) of each
+    // slanted one that may, until it returns true.
+    void ForEachSegmentMeeting(
+        const DiagramRect& rc,
+        const std::function<bool(const void* pOwner, const std::optional<std::pair<QPoint, QPoint>>& ends)>&
+            fn) const;
     // Whether a segment meets the rectangle: the test MarkSpots makes of each spot, for one rectangle.
     bool AnyMeets(const DiagramRect& rc) const;
     // Marks the spots of the lattice that a segment meets.
@@ -77,7 +85,9 @@ private:
     // nLast, until it returns true.
     template <class Fn>
     static void ForEachLine(const Lines& lines, int64_t nFirst, int64_t nLast, Fn fn);
-    // Calls fn with each span across and down that meets the rectangle until it returns true (then true).
+    // Calls fn with each span across and down that meets the rectangle, with
+    // whether it runs down and the coordinate it lies under, until it returns
+    // true (then true).
     template <class Fn>
     bool ForEachSpanMeeting(const DiagramRect& rc, Fn fn) const;
 
