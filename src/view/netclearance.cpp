@@ -68,8 +68,7 @@ void CNetClearance::AddBlock(const CBlockObj* pBlock) {
 
 void CNetClearance::AddText(const BlockText& text) {
     if (text.rc.IsEmpty()) return;
-    m_textList.push_back(text);
-    m_texts.Add(text.rc, &m_textList.back());
+    m_texts.Add(text.rc, text.pBlock);
 }
 
 void CNetClearance::AddLine(const CConnectLineObj* pLine) {
@@ -99,13 +98,7 @@ bool CNetClearance::MeetsBlock(QPoint a, QPoint b) const {
 }
 
 bool CNetClearance::MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const {
-    const DiagramRect rc = DrawnUnits(a, b, nWiden);
-    if (!m_texts.AnyMeets(rc, nullptr)) return false;
-    for (const void* pOwner : m_texts.OwnersNear(rc)) {
-        const BlockText& text = *static_cast<const BlockText*>(pOwner);
-        if (text.pBlock != line.m_pSrc && text.pBlock != line.m_pDst && text.rc.Intersects(rc)) return true;
-    }
-    return false;
+    return m_texts.AnyMeets(DrawnUnits(a, b, nWiden), line.m_pSrc, line.m_pDst);
 }
 
 bool CNetClearance::NearOtherNet(QPoint a, QPoint b, const NetKey& net, int nApart) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPoint>
-#include <deque>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -68,8 +67,7 @@ private:
     const CDorvaDoc& m_doc;
     CRectGrid m_blocks{5, 9};
     std::unordered_set<const CBlockObj*> m_blockSet;
-    CRectGrid m_texts;
-    std::deque<BlockText> m_textList;
+    CRectGrid m_texts;  // by the block that draws each
     CSegmentIndex m_segments;
     std::unordered_set<const CConnectLineObj*> m_lines;
 };

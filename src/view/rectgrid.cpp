@@ -117,20 +117,21 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
            ForEachCell(rc, m_fine, inCells(m_cells));
 }
 
-bool CRectGrid::AnyLiveBut(uint32_t nEntry, const void* pExcept) const {
+bool CRectGrid::AnyLiveBut(uint32_t nEntry, const void* pExcept, const void* pAlsoExcept) const {
     for (; nEntry != kNoEntry; nEntry = m_entries[nEntry].nNextSame) {
         const Entry& e = m_entries[nEntry];
-        if (e.bLive && e.pOwner != pExcept) return true;
+        if (e.bLive && e.pOwner != pExcept && e.pOwner != pAlsoExcept) return true;
     }
     return false;
 }
 
-bool CRectGrid::Meets(const Filed& filed, const DiagramRect& rc, const void* pExcept) const {
-    return rc.Intersects(filed.rc) && AnyLiveBut(filed.nEntry, pExcept);
+bool CRectGrid::Meets(const Filed& filed, const DiagramRect& rc, const void* pExcept,
+                      const void* pAlsoExcept) const {
+    return rc.Intersects(filed.rc) && AnyLiveBut(filed.nEntry, pExcept, pAlsoExcept);
 }
 
-bool CRectGrid::AnyMeets(const DiagramRect& rc, const void* pExcept) const {
-    return ForEachFiledNear(rc, [&](const Filed& filed) { return Meets(filed, rc, pExcept); });
+bool CRectGrid::AnyMeets(const DiagramRect& rc, const void* pExcept, const void* pAlsoExcept) const {
+    return ForEachFiledNear(rc, [&](const Filed& filed) { return Meets(filed, rc, pExcept, pAlsoExcept); });
 }
 
 std::vector<const void*> CRectGrid::OwnersNear(const DiagramRect& rc) const {

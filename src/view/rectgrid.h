@@ -28,8 +28,8 @@ public:
     void Add(const DiagramRect& rc, const void* pOwner);
     void Remove(const void* pOwner);
     void Clear();
-    // Whether a live entry other than pExcept's meets the rectangle.
-    bool AnyMeets(const DiagramRect& rc, const void* pExcept) const;
+    // Whether a live entry other than pExcept's (and pAlsoExcept's) meets the rectangle.
+    bool AnyMeets(const DiagramRect& rc, const void* pExcept, const void* pAlsoExcept = nullptr) const;
     // The owners of the live entries in the cells the rectangle covers (each once).
     std::vector<const void*> OwnersNear(const DiagramRect& rc) const;
     // Of each rectangle filed in the cells the rectangle covers, the owner of
@@ -74,9 +74,10 @@ private:
     // that is cheaper), until fn returns true; true when it did.
     template <class Fn>
     bool ForEachFiledNear(const DiagramRect& rc, Fn fn) const;
-    bool Meets(const Filed& filed, const DiagramRect& rc, const void* pExcept) const;
+    bool Meets(const Filed& filed, const DiagramRect& rc, const void* pExcept,
+               const void* pAlsoExcept = nullptr) const;
     // Whether the chain from the entry holds a live entry other than pExcept's.
-    bool AnyLiveBut(uint32_t nEntry, const void* pExcept) const;
+    bool AnyLiveBut(uint32_t nEntry, const void* pExcept, const void* pAlsoExcept = nullptr) const;
     // The owners of the live entries of the rectangles filed near rc, or of
     // the first live entry of each; each owner once.
     std::vector<const void*> LiveOwnersNear(const DiagramRect& rc, bool bFirstOfEach) const;
