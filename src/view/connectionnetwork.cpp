@@ -688,6 +688,8 @@ int CViewEditOps::SeparateCrossingLines() {
     // runs across a block does.
     CNetClearance clearance(doc, texts);
     const std::vector<CConnectLineObj*> unclear = RouteNetsApart(lines, clearance);
+    // The connectors placed during the pass keep apart from other nets; none after it.
+    RestoreOnExit clearanceInUse(m_pNetClearance);
     m_pNetClearance = &clearance;
     RedrawJunctionDots(lines);
     const std::unordered_set<const CConnectLineObj*> noClearRoute(unclear.begin(), unclear.end());
@@ -732,7 +734,6 @@ int CViewEditOps::SeparateCrossingLines() {
         if (m_pCrossingIndex->IsListed(pLine) && !clearance.IsReadable(*pLine) && separate(pLine))
             clearance.AddLine(pLine);
     PruneDeferredJunctions();
-    m_pNetClearance = nullptr;
     m_pCrossingIndex.reset();
     return 0;
 }
