@@ -26,8 +26,8 @@ QString ConnectorLabel(const CBlockObj& c, const ViewContext& view) {
     const CDorvaDoc& doc = *view.pDoc;
     const int nPartner =
         bMale ? c.m_nNumber + kConnectorPartnerOffset : c.m_nNumber - kConnectorPartnerOffset;
-    const CBlockObj* pPartner = doc.FindObjectByNumber(nPartner);
-    const CConnectLineObj* pLine = pPartner ? doc.FindLineIntoConnector(pPartner) : nullptr;
+    const CBlockObj* pPartner = view.FindObject(nPartner);
+    const CConnectLineObj* pLine = pPartner ? view.FindLineIntoConnector(pPartner) : nullptr;
     const CBlockObj* pEnd = pLine ? FirstEnd(doc, *pLine) : nullptr;
     return pEnd ? ConnectorLabelOf(doc, *pEnd, pLine->m_nSrcPin, bMale) : QString();
 }

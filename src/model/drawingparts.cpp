@@ -91,6 +91,8 @@ std::vector<int> CommentLineTops(const CBlockObj& block, const QStringList& line
     constexpr int kClearUnits = 1;
     const int n = int(lines.size());
     std::vector<int> tops(size_t(std::max(n, 0)));
+    // Without a comment the label's glyphs need no measuring.
+    if (n == 0) return tops;
     // The first unit drawn below the line being placed: the label's, then each placed line's.
     std::optional<int> nFirstBelow;
     if (!label.strText.isEmpty()) {

@@ -25,5 +25,6 @@ int ViewContext::CountNonConnectorObjects() const {
 
 CConnectLineObj* ViewContext::FindLineIntoConnector(const CBlockObj* pConnector) const {
     if (pLinks) return pLinks->LineInto(pConnector);
+    if (pConnectorLines) return pConnectorLines->LineInto(pConnector);
     return pDoc ? pDoc->FindLineIntoConnector(pConnector) : nullptr;
 }

@@ -60,6 +60,18 @@ public:
     virtual void UpdateOutputControl(CBlockObj& block) = 0;
 };
 
+// The line into each connector, kept by a command that adds and removes many
+// lines and connectors at once, so that naming a connector does not search
+// every line of the document.
+class IConnectorLines {
+public:
+    // As CDorvaDoc::FindLineIntoConnector.
+    virtual CConnectLineObj* LineInto(const CBlockObj* pConnector) const = 0;
+
+protected:
+    ~IConnectorLines() = default;
+};
+
 // The view that shows a document, as blocks see it while they are created,
 // simulated and drawn. The view fills one per paint (and per edit command);
 // nothing in the model finds a view on its own.
@@ -75,6 +87,9 @@ struct ViewContext {
     // The document's numbers resolved for a scan (set by the scan); without
     // them the lookups below search the document.
     const CScanLinks* pLinks = nullptr;
+    // Set while a command wiring the whole diagram runs; without it (and
+    // without pLinks) the line into a connector is searched in the document.
+    const IConnectorLines* pConnectorLines = nullptr;
 
     // Drawing state of the view.
     int nEditMode = MODE_SELECT;

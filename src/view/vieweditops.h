@@ -15,6 +15,7 @@
 #include "model/loadhooks.h"
 #include "model/pinhash.h"
 #include "model/undostore.h"
+#include "model/viewcontext.h"
 #include "platform/object.h"
 #include "view/clipsourcerecord.h"
 #include "view/connectorspot.h"
@@ -135,8 +136,19 @@ public:
         WiringPass& operator=(const WiringPass&) = delete;
 
     private:
+        // The pass's lines into connectors, as the blocks' drawing asks for them.
+        class ConnectorLines final : public IConnectorLines {
+        public:
+            explicit ConnectorLines(CWiringPass& pass) : m_pass(pass) {}
+            CConnectLineObj* LineInto(const CBlockObj* pConnector) const override;
+
+        private:
+            CWiringPass& m_pass;
+        };
+
         CViewEditOps& m_ops;
         bool m_bOpened;
+        std::unique_ptr<ConnectorLines> m_pConnectorLines;
     };
     // The lines with an end at the block, in list order.
     std::vector<CConnectLineObj*> LinesOfBlock(const CBlockObj* pBlock) const;

@@ -20,6 +20,7 @@ ViewContext CViewEditor::MakeContext() const {
     ctx.nEditMode = m_nEditMode;
     ctx.pCurLine = m_pCurLine;
     ctx.ptCursor = m_doc.MousePos();
+    ctx.pConnectorLines = m_pConnectorLines;
     return ctx;
 }
 

@@ -144,6 +144,8 @@ public:
 
     // ---- The context blocks see while they are drawn or created.
     ViewContext MakeContext() const;
+    // What a wiring pass keeps of the lines into connectors, while one runs.
+    const IConnectorLines* m_pConnectorLines = nullptr;
 
     // ---- View state (fields the view's features share).
     int m_nEditMode = MODE_SELECT;

@@ -9,10 +9,18 @@ CViewEditOps::WiringPass::WiringPass(CViewEditOps& ops) : m_ops(ops), m_bOpened(
     if (!m_bOpened) return;
     m_ops.m_pPass = std::make_unique<CWiringPass>(m_ops.Doc());
     m_ops.m_bBlocksDeselected = false;
+    m_pConnectorLines = std::make_unique<ConnectorLines>(*m_ops.m_pPass);
+    m_ops.m_editor.m_pConnectorLines = m_pConnectorLines.get();
 }
 
 CViewEditOps::WiringPass::~WiringPass() {
-    if (m_bOpened) m_ops.m_pPass.reset();
+    if (!m_bOpened) return;
+    m_ops.m_editor.m_pConnectorLines = nullptr;
+    m_ops.m_pPass.reset();
+}
+
+CConnectLineObj* CViewEditOps::WiringPass::ConnectorLines::LineInto(const CBlockObj* pConnector) const {
+    return m_pass.FindLineIntoConnector(pConnector);
 }
 
 std::vector<CConnectLineObj*> CViewEditOps::LinesOfBlock(const CBlockObj* pBlock) const {
