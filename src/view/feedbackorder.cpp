@@ -27,10 +27,11 @@
 //   line into C's partner, whose first block C's node leads to.
 // So a walk from a block meets a line that answers "loop" only when steps
 // lead from the block's node to the target's, and then the target's node is
-// the same or later in the order. A node no step touches leads nowhere and
-// is led to from nowhere. Every block a walk from a ruled-out block visits
-// is ruled out too, so leaving ruled-out blocks out (also from the walk's
-// visited set) changes neither the answer nor the order of the rest.
+// the same (the blocks of a loop of steps share a node) or a later one. A
+// node no step touches leads nowhere and is led to from nowhere. Every block
+// that a walk from a ruled-out block visits is ruled out too, so leaving
+// ruled-out blocks out (also of the walk's visited set) changes neither the
+// answer nor the order in which the rest is walked.
 
 namespace {
 
@@ -74,7 +75,7 @@ CFeedbackOrder::Steps CFeedbackOrder::StepsOf(const CConnectLineObj& line) {
 
 int CFeedbackOrder::NodeOf(NodeKey key) {
     const auto [it, bNew] = m_nodeOf.try_emplace(key, int(m_nodes.size()));
-    if (bNew) m_nodes.push_back(Node{key, 0, false, {}});
+    if (bNew) m_nodes.push_back(Node{{key}, 0, false, {}});
     return it->second;
 }
 
@@ -94,7 +95,7 @@ void CFeedbackOrder::LineAdded(const CConnectLineObj* pLine) {
 
 void CFeedbackOrder::LineRemoved(const CConnectLineObj* pLine) {
     std::erase(m_added, pLine);
-    // A subset of the steps keeps the order; a loop may be gone with the line.
+    // Fewer steps keep the order; a line without both ends may be gone.
     if (!m_bValid) m_bStale = true;
 }
 
@@ -104,14 +105,11 @@ void CFeedbackOrder::Reset() {
 }
 
 bool CFeedbackOrder::Update() {
-    if (m_bStale) {
+    // The steps of lines not yet taken would mislead the searches that keep
+    // the order, and a loop joins its nodes: both make the order anew.
+    if (m_bStale || (m_bValid && m_added.size() > 1) ||
+        (m_bValid && m_added.size() == 1 && !TakeLine(*m_added.front())))
         Rebuild();
-    } else if (m_bValid && m_added.size() == 1) {
-        m_bValid = TakeLine(*m_added.front());
-    } else if (m_bValid && !m_added.empty()) {
-        // The steps of lines not yet taken would mislead the searches that restore the order.
-        Rebuild();
-    }
     m_added.clear();
     return m_bValid;
 }
@@ -128,7 +126,7 @@ bool CFeedbackOrder::CannotLead(const CBlockObj* pFrom, const CBlockObj* pTarget
     return m_nodes[size_t(nTarget)].nOrder < m_nodes[size_t(nFrom)].nOrder;
 }
 
-// Topological sort of all steps (Kahn), nodes taken in the order they were made.
+// All steps of the document's lines, their loops joined, in order.
 void CFeedbackOrder::Rebuild() {
     m_nodes.clear();
     m_nodeOf.clear();
@@ -149,20 +147,69 @@ void CFeedbackOrder::Rebuild() {
         }
     }
     std::vector<std::vector<int>> next(m_nodes.size());
-    std::vector<int> nIncoming(m_nodes.size(), 0);
-    for (const auto& [nFrom, nTo] : steps) {
-        next[size_t(nFrom)].push_back(nTo);
-        ++nIncoming[size_t(nTo)];
+    for (const auto& [nFrom, nTo] : steps) next[size_t(nFrom)].push_back(nTo);
+    JoinLoops(next);
+    m_bValid = true;
+}
+
+// The strongly connected parts of the steps (Tarjan, without recursion)
+// become the nodes. Tarjan finishes a part after every part it leads to, so
+// the parts take orders from the last finished up.
+void CFeedbackOrder::JoinLoops(const std::vector<std::vector<int>>& next) {
+    const size_t nNodes = m_nodes.size();
+    std::vector<int> index(nNodes, -1), low(nNodes, 0), part(nNodes, -1);
+    std::vector<int> open;
+    std::vector<bool> bOpen(nNodes, false);
+    int nIndex = 0;
+    int nParts = 0;
+    struct Frame {
+        int n;
+        size_t nNext;
+    };
+    for (size_t nRoot = 0; nRoot < nNodes; ++nRoot) {
+        if (index[nRoot] >= 0) continue;
+        std::vector<Frame> frames{{int(nRoot), 0}};
+        index[nRoot] = low[nRoot] = nIndex++;
+        open.push_back(int(nRoot));
+        bOpen[nRoot] = true;
+        while (!frames.empty()) {
+            const int n = frames.back().n;
+            if (frames.back().nNext < next[size_t(n)].size()) {
+                const int w = next[size_t(n)][frames.back().nNext++];
+                if (index[size_t(w)] < 0) {
+                    index[size_t(w)] = low[size_t(w)] = nIndex++;
+                    open.push_back(w);
+                    bOpen[size_t(w)] = true;
+                    frames.push_back({w, 0});
+                } else if (bOpen[size_t(w)]) {
+                    low[size_t(n)] = std::min(low[size_t(n)], index[size_t(w)]);
+                }
+                continue;
+            }
+            frames.pop_back();
+            if (!frames.empty())
+                low[size_t(frames.back().n)] = std::min(low[size_t(frames.back().n)], low[size_t(n)]);
+            if (low[size_t(n)] != index[size_t(n)]) continue;
+            for (int w = -1; w != n;) {
+                w = open.back();
+                open.pop_back();
+                bOpen[size_t(w)] = false;
+                part[size_t(w)] = nParts;
+            }
+            ++nParts;
+        }
     }
-    std::vector<int> ready;
-    for (size_t n = 0; n < m_nodes.size(); ++n)
-        if (nIncoming[n] == 0) ready.push_back(int(n));
-    for (size_t i = 0; i < ready.size(); ++i) {
-        Place(ready[i], int64_t(i) * kSpacing);
-        for (int nTo : next[size_t(ready[i])])
-            if (--nIncoming[size_t(nTo)] == 0) ready.push_back(nTo);
+    std::vector<Node> parts(size_t(nParts), Node{});
+    for (size_t n = 0; n < nNodes; ++n) {
+        Node& joined = parts[size_t(part[n])];
+        for (NodeKey key : m_nodes[n].keys) {
+            joined.keys.push_back(key);
+            m_nodeOf[key] = part[n];
+        }
+        joined.blocks.insert(joined.blocks.end(), m_nodes[n].blocks.begin(), m_nodes[n].blocks.end());
     }
-    m_bValid = ready.size() == m_nodes.size();
+    m_nodes = std::move(parts);
+    for (int p = 0; p < nParts; ++p) Place(p, int64_t(nParts - 1 - p) * kSpacing);
 }
 
 void CFeedbackOrder::Place(int nNode, int64_t nOrder) {
@@ -277,7 +324,6 @@ void CFeedbackOrder::Collect(int nStart, bool bForward, int64_t nBound, int nSto
 // The nodes one step away from the node, forward or back, in the index's lines.
 template <class Visit>
 void CFeedbackOrder::ForEachNeighbour(int nNode, bool bForward, Visit visit) {
-    const NodeKey key = m_nodes[size_t(nNode)].key;
     const auto visitLinesAt = [&](int nHolder) {
         for (const CBlockObj* pBlock : m_nodes[size_t(nHolder)].blocks) {
             for (const CLineEnds::End& e : m_index.EndsAt(pBlock)) {
@@ -286,7 +332,7 @@ void CFeedbackOrder::ForEachNeighbour(int nNode, bool bForward, Visit visit) {
                     e.pLine == m_pTaking ? std::min(steps.nCount, m_nTakenSteps) : steps.nCount;
                 for (int i = 0; i < nCount; ++i) {
                     const Step& step = steps.steps[i];
-                    if ((bForward ? step.from : step.to) != key) continue;
+                    if (FindNode(bForward ? step.from : step.to) != nNode) continue;
                     const int w = FindNode(bForward ? step.to : step.from);
                     if (w >= 0 && w != nNode && m_nodes[size_t(w)].bPlaced) visit(w);
                 }
@@ -294,12 +340,14 @@ void CFeedbackOrder::ForEachNeighbour(int nNode, bool bForward, Visit visit) {
         }
     };
     visitLinesAt(nNode);
+    if (!bForward) return;
     // Forward from a connector also along the lines into its partners.
-    if (bForward && (key & kConnector)) {
+    for (const NodeKey key : m_nodes[size_t(nNode)].keys) {
+        if (!(key & kConnector)) continue;
         const bool bFemale = (key & kFemale) != 0;
         const int64_t nNumber = int64_t(key >> 2) - (int64_t(1) << 40);
         const int nPartner = FindNode(ConnectorKey(
             bFemale ? nNumber - kConnectorPartnerOffset : nNumber + kConnectorPartnerOffset, !bFemale));
-        if (nPartner >= 0) visitLinesAt(nPartner);
+        if (nPartner >= 0 && nPartner != nNode) visitLinesAt(nPartner);
     }
 }

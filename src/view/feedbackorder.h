@@ -13,12 +13,11 @@ class CLineEnds;
 // An order of the blocks of a function block diagram in which every step the
 // feedback rule's path search can take leads to a later block (see
 // feedbackorder.cpp for the steps), so that no walk from a block after the
-// target comes back to it: the search leaves such blocks out. A wiring pass
-// keeps it while its connect steps add lines (a line removed leaves it
-// valid), and it is made anew when the pass indexes the document again. A
-// diagram with a loop the walk can follow (one the rule allows, or one a
-// file or a forced step brought) has no such order: then it rules out
-// nothing until lines are removed.
+// target comes back to it: the search leaves such blocks out. The blocks of
+// a loop the walk can follow (one the rule allows, or one a file or a forced
+// step brought) share one place. A wiring pass keeps the order while its
+// connect steps add lines (a line removed leaves it valid), and it is made
+// anew when the pass indexes the document again or a line closes a loop.
 //
 // Each block is a node of the order, except connectors: all connectors of a
 // kind with one number are one node, as the walk finds a pair's other half
@@ -33,7 +32,8 @@ public:
     void LineRemoved(const CConnectLineObj* pLine);
     // The index holds the document's lines anew.
     void Reset();
-    // Takes the lines added since the last call; false when there is no order.
+    // Takes the lines added since the last call; false when there is no
+    // order (a line without both ends).
     bool Update();
 
     // No walk of the path search from the block meets a line that makes the
@@ -43,11 +43,12 @@ public:
 
 private:
     using NodeKey = uint64_t;
+    // One place of the order: a block, the connectors of a kind with a
+    // number, or all of those on one loop.
     struct Node {
-        NodeKey key = 0;
+        std::vector<NodeKey> keys;
         int64_t nOrder = 0;
         bool bPlaced = false;
-        // The blocks the step stands for: one block, or the connectors of a kind with a number.
         std::vector<const CBlockObj*> blocks;
     };
     // One step a line lets the search take.
@@ -67,6 +68,7 @@ private:
     void TakeBlock(const CBlockObj* pBlock);
     bool TakeLine(const CConnectLineObj& line);
     void Rebuild();
+    void JoinLoops(const std::vector<std::vector<int>>& next);
     void Place(int nNode, int64_t nOrder);
     void PlaceLowest(int nNode);
     void PlaceAbove(int nNode, int nBelow);

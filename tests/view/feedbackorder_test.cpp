@@ -260,11 +260,11 @@ TEST(FeedbackOrder, PassAnswersAsThePlainWalkOnRandomDiagrams) {
         nNoPaths += d.nNoPaths;
     }
     // Both answers come often enough for a wrong leaving-out to show, and
-    // the pass mostly has its order, but diagrams with loops walk without one.
+    // the pass has its order also with the loops the diagrams hold.
     EXPECT_GT(nPaths, 400);
     EXPECT_GT(nNoPaths, 400);
-    EXPECT_GT(nOrdered, 500);
-    EXPECT_GT(nUnordered, 100);
+    EXPECT_EQ(nUnordered, 0);
+    EXPECT_GT(nOrdered, 1000);
 }
 
 // A chain wired from its end, as an upload wires a diagram, places each
@@ -302,6 +302,48 @@ TEST(FeedbackOrder, LongChainWiredFromItsEndKeepsEveryLoop) {
         }
     }
     EXPECT_EQ(nLoops, 48 * 47 / 2);
+}
+
+// A loop the walk can follow, closed inside the pass, joins its blocks into
+// one place of the order: the rest of the diagram stays ordered, and every
+// answer is the plain walk's.
+TEST(FeedbackOrder, LoopClosedInAPassJoinsItsBlocks) {
+    ConnectFixture f;
+    f.doc.m_rcExtent = {0, 0, 4000, 3000};
+    const auto connect = [&f](CBlockObj* pFrom, CBlockObj* pTo, int nPin, bool bForced) {
+        f.ops.ConnectStep(f.PinPoint(pTo, nPin), pTo, nPin, bForced);
+        f.ops.ConnectStep(f.PinPoint(pFrom, 10), pFrom, 10, bForced);
+        ASSERT_NE(f.LineBetween(pFrom, 10, pTo, nPin), nullptr);
+    };
+    const CViewEditOps::WiringPass pass(f.ops);
+    std::vector<CBlockObj*> chain;
+    for (int i = 0; i < 12; ++i) chain.push_back(f.Place(300, {100 + (i % 6) * 400, 100 + (i / 6) * 400}));
+    const auto expectPlainAnswers = [&f, &chain] {
+        const CLineIndex index(f.doc);
+        int nLoops = 0;
+        for (CBlockObj* pStart : chain)
+            for (CBlockObj* pTarget : chain) {
+                const bool bPlain =
+                    FindConnectorPathIn(f.doc, index, nullptr, nullptr, {pTarget, 1, pStart, 10}, pStart, 10);
+                EXPECT_EQ(f.ops.FindConnectorPath(pTarget, 1, pStart, 10, pStart, 10), bPlain)
+                    << "to " << pTarget->m_nNumber << " from " << pStart->m_nNumber;
+                nLoops += bPlain;
+            }
+        return nLoops;
+    };
+    for (size_t i = chain.size() - 1; i > 0; --i) connect(chain[i - 1], chain[i], 0, false);
+    EXPECT_EQ(expectPlainAnswers(), 12 * 11 / 2);
+    // Back from the eighth block into the third: a loop the rule refuses, forced in.
+    connect(chain[8], chain[3], 1, true);
+    const int nLoops = expectPlainAnswers();
+    EXPECT_GT(nLoops, 12 * 11 / 2);
+    // Lines that come after the loop are kept line by line again.
+    CBlockObj* pNext = f.Place(300, {100, 1200});
+    connect(chain[11], pNext, 0, false);
+    chain.push_back(pNext);
+    EXPECT_EQ(expectPlainAnswers(), nLoops + 12);
+    CWiringPass probe(f.doc);
+    EXPECT_NE(probe.FeedbackOrder(), nullptr);
 }
 
 // The line into a Male leads on from its Female even when a flag drives it:
