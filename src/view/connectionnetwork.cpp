@@ -2,14 +2,12 @@
 // after drags, re-attaching a dragged line end, the feedback rules of both
 // diagram kinds, and the separation of lines that cross blocks.
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
-#include "blocks/blockio.h"
 #include "model/blockmale.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
@@ -18,6 +16,7 @@
 #include "model/pinhash.h"
 #include "view/crossingindex.h"
 #include "view/drawnroute.h"
+#include "view/feedbackpath.h"
 #include "view/lineindex.h"
 #include "view/linepointindex.h"
 #include "view/netclearance.h"
@@ -42,31 +41,6 @@ bool InRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
 bool IsAtPin(const CConnectLineObj& line, const CBlockObj* pBlock, int nPin) {
     return (line.m_pSrc == pBlock && line.m_nSrcPin == nPin) ||
            (line.m_pDst == pBlock && line.m_nDstPin == nPin);
-}
-
-// Loops through these blocks are always allowed: the feedback rule does not follow them.
-bool EndsLoopSearch(const CBlockObj* p) {
-    // Asked for both ends of every line a search walks: class records, not names.
-    static const std::array<const CRuntimeClass*, 4> kEnds = {
-        &CBlockOut::classInfo(), &CBlockFlag::classInfo(), &CBlockAnalogOut::classInfo(),
-        &CBlockAnalogFlag::classInfo()};
-    return p && std::any_of(kEnds.begin(), kEnds.end(),
-                            [p](const CRuntimeClass* pClass) { return p->IsKindOf(pClass); });
-}
-
-// The lines at the inputs of a block, one per driving block.
-std::vector<CConnectLineObj*> InputLinesIn(const CDorvaDoc& doc, const CLineEnds& index,
-                                           const CBlockObj* pBlock, CWiringPass* pPass) {
-    std::vector<CConnectLineObj*> lines;
-    std::vector<const CBlockObj*> drivers;
-    for (const CLineEnds::End& e : index.EndsAt(pBlock)) {
-        if (!IsInputPin(e.Pin())) continue;
-        const CBlockObj* pDriver = BlockBeyondPair(doc, e.OtherBlock(), nullptr, pPass);
-        if (std::find(drivers.begin(), drivers.end(), pDriver) != drivers.end()) continue;
-        drivers.push_back(pDriver);
-        lines.push_back(e.pLine);
-    }
-    return lines;
 }
 
 // The ladder loop search over an index of the lines: its walks keep their
@@ -574,84 +548,18 @@ int CViewEditOps::CheckFeedbackRule(const CConnectLineObj& line, const CBlockObj
     return FeedbackEntry(FeedbackRow(pStart->m_nType), FeedbackColumn(pEnd->m_nType));
 }
 
-namespace {
-
-// The path search of the feedback rule over one index, with the blocks it
-// has already searched from: a loop in the diagram itself (which files,
-// paste or forced steps can bring) ends the search instead of recursing.
-class ConnectorPathSearch {
-public:
-    ConnectorPathSearch(const CDorvaDoc& doc, const CLineEnds& index, CWiringPass* pPass,
-                        const CBlockObj* pTarget, int nTargetPin, const CBlockObj* pStart, int nStartPin)
-        : m_doc(doc),
-          m_index(index),
-          m_pPass(pPass),
-          m_pTarget(pTarget),
-          m_nTargetPin(nTargetPin),
-          m_pStart(pStart),
-          m_nStartPin(nStartPin) {}
-
-    bool Search(const CBlockObj* pCurrent, int nCurrentPin) {
-        if (!pCurrent || !m_visited.insert(pCurrent).second) return false;
-        const int nDirection = m_nTargetPin - m_nStartPin;
-        for (CConnectLineObj* pLine : InputLinesIn(m_doc, m_index, pCurrent, m_pPass)) {
-            if (IsAtPin(*pLine, pCurrent, nCurrentPin)) continue;
-            if (EndsOnStartSide(*pLine)) continue;
-            if (EndsLoopSearch(pLine->m_pSrc) || EndsLoopSearch(pLine->m_pDst)) continue;
-            // Through a pair, the line that leaves the target is the pair's other line.
-            const CConnectLineObj* pExamined = pLine;
-            if (pLine->m_pDst && IsConnectorBlock(*pLine->m_pDst)) {
-                const CConnectLineObj* pPairLine = PairLineBeyond(m_doc, pLine->m_pDst, m_pPass);
-                if (pPairLine && pPairLine->m_pSrc == m_pTarget) pExamined = pPairLine;
-            }
-            if (pExamined->m_pDst == m_pTarget) {
-                if ((pExamined->m_nDstPin - pExamined->m_nSrcPin) * nDirection < 0) return true;
-                continue;
-            }
-            if (pExamined->m_pSrc == m_pTarget) {
-                if ((pExamined->m_nSrcPin - pExamined->m_nDstPin) * nDirection < 0) return true;
-                continue;
-            }
-            const bool bCurrentFirst = pLine->m_pSrc == pCurrent;
-            int nNextPin = bCurrentFirst ? pLine->m_nDstPin : pLine->m_nSrcPin;
-            const CBlockObj* pNext =
-                BlockBeyondPair(m_doc, bCurrentFirst ? pLine->m_pDst : pLine->m_pSrc, &nNextPin, m_pPass);
-            if (Search(pNext, nNextPin)) return true;
-        }
-        return false;
-    }
-
-private:
-    // The line's end at the start block lies on the side of the start pin.
-    bool EndsOnStartSide(const CConnectLineObj& line) const {
-        const auto sameSide = [this](int nPin) { return (m_nStartPin - 9) * (nPin - 9) > 0; };
-        return (line.m_pSrc == m_pStart && sameSide(line.m_nSrcPin)) ||
-               (line.m_pDst == m_pStart && sameSide(line.m_nDstPin));
-    }
-
-    const CDorvaDoc& m_doc;
-    const CLineEnds& m_index;
-    CWiringPass* m_pPass;
-    const CBlockObj* m_pTarget;
-    int m_nTargetPin;
-    const CBlockObj* m_pStart;
-    int m_nStartPin;
-    std::unordered_set<const CBlockObj*> m_visited;
-};
-
-}  // namespace
-
 bool CViewEditOps::FindConnectorPath(const CBlockObj* pTarget, int nTargetPin, const CBlockObj* pStart,
                                      int nStartPin, const CBlockObj* pCurrent, int nCurrentPin) const {
-    // Inside a wiring pass its index serves every step; otherwise one is made for this search.
+    const ConnectorPathEnds ends{pTarget, nTargetPin, pStart, nStartPin};
+    // Inside a wiring pass its index and its order of the blocks serve every
+    // step; otherwise an index is made for this search.
     if (m_pPass) {
-        ConnectorPathSearch search(Doc(), m_pPass->Lines(), m_pPass.get(), pTarget, nTargetPin, pStart,
-                                   nStartPin);
-        return search.Search(pCurrent, nCurrentPin);
+        const CFeedbackOrder* pOrder = m_pPass->FeedbackOrder();
+        return FindConnectorPathIn(Doc(), m_pPass->Lines(), m_pPass.get(), pOrder, ends, pCurrent,
+                                   nCurrentPin);
     }
     const CLineIndex index(Doc());
-    ConnectorPathSearch search(Doc(), index, nullptr, pTarget, nTargetPin, pStart, nStartPin);
-    return search.Search(pCurrent, nCurrentPin);
+    return FindConnectorPathIn(Doc(), index, nullptr, nullptr, ends, pCurrent, nCurrentPin);
 }
 
 // ---- Loop search of ladder diagrams

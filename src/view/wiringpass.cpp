@@ -6,6 +6,7 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "view/feedbackorder.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void CWiringPass::Reindex() {
     std::vector<CConnectLineObj*> lines;
     for (const auto& p : m_doc.m_listLines) lines.push_back(p.get());
     m_lines.Reset(lines);
+    if (m_pFeedback) m_pFeedback->Reset();
     m_objects.clear();
     m_nMaleRoom = m_nFemaleRoom = -1;
     m_maleNumbers = {};
@@ -63,7 +65,10 @@ void CWiringPass::Sync() {
     for (size_t i = nObject; i < objects.size(); ++i) TakeObject(objects[i].get());
     size_t nLine = lines.size();
     while (nLine > 0 && !m_lines.Contains(lines[nLine - 1].get())) --nLine;
-    for (size_t i = nLine; i < lines.size(); ++i) m_lines.Add(lines[i].get());
+    for (size_t i = nLine; i < lines.size(); ++i) {
+        m_lines.Add(lines[i].get());
+        if (m_pFeedback) m_pFeedback->LineAdded(lines[i].get());
+    }
     if (m_objects.size() != objects.size() || m_lines.LineCount() != lines.size()) Reindex();
 }
 
@@ -91,7 +96,16 @@ std::vector<CConnectLineObj*> CWiringPass::LinesOfPin(const CBlockObj* pBlock, i
     return out;
 }
 
-void CWiringPass::ForgetLine(const CConnectLineObj* pLine) { m_lines.Remove(pLine); }
+void CWiringPass::ForgetLine(const CConnectLineObj* pLine) {
+    if (m_pFeedback && m_lines.Contains(pLine)) m_pFeedback->LineRemoved(pLine);
+    m_lines.Remove(pLine);
+}
+
+const CFeedbackOrder* CWiringPass::FeedbackOrder() {
+    Sync();
+    if (!m_pFeedback) m_pFeedback = std::make_unique<CFeedbackOrder>(m_doc, m_lines);
+    return m_pFeedback->Update() ? m_pFeedback.get() : nullptr;
+}
 
 std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnectLineObj* pLine) {
     ForgetLine(pLine);

@@ -11,6 +11,7 @@
 
 class CBlockObj;
 class CConnectLineObj;
+class CFeedbackOrder;
 
 // What the connect steps of a command that wires a whole diagram (the lines
 // of an upload, of a converted ladder and their connector pairs) look up
@@ -48,6 +49,11 @@ public:
     uint64_t LineAddedAs(const CConnectLineObj* pLine);
     uint64_t NextLineAddition();
 
+    // The order of the blocks that spares the feedback rule's path search the
+    // blocks that cannot lead to its target, up to date; null when the
+    // diagram has none. Kept from the first call on.
+    const CFeedbackOrder* FeedbackOrder();
+
     // The block is in the document's object list.
     bool IsListed(const CBlockObj* pBlock);
     // As CDorvaDoc::FindLineIntoConnector.
@@ -72,6 +78,7 @@ private:
 
     const CDorvaDoc& m_doc;
     CLiveLineIndex m_lines;
+    std::unique_ptr<CFeedbackOrder> m_pFeedback;
     // Every object with its place in the list.
     std::unordered_map<const CBlockObj*, size_t> m_objects;
     // Made on the first hit test, when every object stands where the wiring finds it.
