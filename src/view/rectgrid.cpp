@@ -134,6 +134,19 @@ bool CRectGrid::AnyMeets(const DiagramRect& rc, const void* pExcept, const void*
     return ForEachFiledNear(rc, [&](const Filed& filed) { return Meets(filed, rc, pExcept, pAlsoExcept); });
 }
 
+std::vector<DiagramRect> CRectGrid::RectsMeeting(const DiagramRect& rc, const void* pExcept,
+                                                 const void* pAlsoExcept) const {
+    std::vector<DiagramRect> rects;
+    ForEachFiledNear(rc, [&](const Filed& filed) {
+        // A rectangle over many cells is met in each.
+        if (Meets(filed, rc, pExcept, pAlsoExcept) &&
+            std::find(rects.begin(), rects.end(), filed.rc) == rects.end())
+            rects.push_back(filed.rc);
+        return false;
+    });
+    return rects;
+}
+
 std::vector<const void*> CRectGrid::OwnersNear(const DiagramRect& rc) const {
     return LiveOwnersNear(rc, false);
 }
