@@ -26,7 +26,7 @@ Span SpanOf(QPoint a, QPoint b) {
 }
 
 // How far a point lies from a straight stretch, along the farther axis.
-int Distance(QPoint p, const Span& s) {
+inline int Distance(QPoint p, const Span& s) {
     const int dx = std::max(std::max(s.left - p.x(), p.x() - s.right), 0);
     const int dy = std::max(std::max(s.top - p.y(), p.y() - s.bottom), 0);
     return std::max(dx, dy);
@@ -38,7 +38,7 @@ int Distance(QPoint p, const Span& s) {
 // either on or within nApart of the other. Crossing each other square is
 // fine: neither turns nor ends there. Stretches along each other as told
 // have an end within nApart of the other, so the ends tell it all.
-bool ReadAsOne(QPoint a, QPoint b, QPoint c, QPoint d, int nApart) {
+inline bool ReadAsOne(QPoint a, QPoint b, QPoint c, QPoint d, int nApart) {
     const Span ab = SpanOf(a, b), cd = SpanOf(c, d);
     // An end within nApart brings the boxes within nApart: most stretches met are farther apart.
     if (cd.left > ab.right + nApart || ab.left > cd.right + nApart || cd.top > ab.bottom + nApart ||

@@ -138,8 +138,8 @@ std::vector<DiagramRect> CRectGrid::RectsMeeting(const DiagramRect& rc, const vo
                                                  const void* pAlsoExcept) const {
     std::vector<DiagramRect> rects;
     ForEachFiledNear(rc, [&](const Filed& filed) {
-        // A rectangle over many cells is met in each.
-        if (Meets(filed, rc, pExcept, pAlsoExcept) &&
+        // Most rectangles near miss it. One over many cells is met in each.
+        if (rc.Intersects(filed.rc) && AnyLiveBut(filed.nEntry, pExcept, pAlsoExcept) &&
             std::find(rects.begin(), rects.end(), filed.rc) == rects.end())
             rects.push_back(filed.rc);
         return false;
