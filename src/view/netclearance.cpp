@@ -128,11 +128,10 @@ bool CNetClearance::NearOtherNet(QPoint a, QPoint b, const NetKey& net, int nApa
     // many times is not read whole for each. The segments down are looked
     // at before those across are gathered: a stretch that fails mostly
     // fails on a line along it.
-    std::vector<CSegmentIndex::OwnedSegment> segments;
     for (const CSegmentIndex::Way way : {CSegmentIndex::Way::kDown, CSegmentIndex::Way::kAcross}) {
-        segments.clear();
-        m_segments.SegmentsMeeting(rc, way, segments);
-        for (const CSegmentIndex::OwnedSegment& s : segments)
+        m_found.clear();
+        m_segments.SegmentsMeeting(rc, way, m_found);
+        for (const CSegmentIndex::OwnedSegment& s : m_found)
             if (ReadAsOne(a, b, s.a, s.b, nApart) && !IsOfNet(s.pOwner, net)) return true;
     }
     return false;

@@ -101,4 +101,6 @@ private:
     CRectGrid m_texts;  // by the block that draws each
     CSegmentIndex m_segments;
     std::unordered_set<const CConnectLineObj*> m_lines;
+    // The segments a search found, kept so that the next does not allocate.
+    mutable std::vector<CSegmentIndex::OwnedSegment> m_found;
 };

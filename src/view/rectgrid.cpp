@@ -136,14 +136,18 @@ bool CRectGrid::AnyMeets(const DiagramRect& rc, const void* pExcept, const void*
 
 std::vector<DiagramRect> CRectGrid::RectsMeeting(const DiagramRect& rc, const void* pExcept,
                                                  const void* pAlsoExcept) const {
-    std::vector<DiagramRect> rects;
+    // Most rectangles near miss it: the search only notes those that meet.
+    std::vector<uint32_t> met;
     ForEachFiledNear(rc, [&](const Filed& filed) {
-        // Most rectangles near miss it. One over many cells is met in each.
-        if (rc.Intersects(filed.rc) && AnyLiveBut(filed.nEntry, pExcept, pAlsoExcept) &&
-            std::find(rects.begin(), rects.end(), filed.rc) == rects.end())
-            rects.push_back(filed.rc);
+        if (rc.Intersects(filed.rc)) met.push_back(filed.nEntry);
         return false;
     });
+    // One over many cells is met in each.
+    std::sort(met.begin(), met.end());
+    met.erase(std::unique(met.begin(), met.end()), met.end());
+    std::vector<DiagramRect> rects;
+    for (const uint32_t nEntry : met)
+        if (AnyLiveBut(nEntry, pExcept, pAlsoExcept)) rects.push_back(m_entries[nEntry].rc);
     return rects;
 }
 
