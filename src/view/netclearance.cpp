@@ -160,8 +160,15 @@ CNetClearance::Nearby CNetClearance::Near(const CConnectLineObj& line, QPoint pt
     nearby.m_bSlantedNear = IsSlantedNear(rcSegments, net);
     for (const CSegmentIndex::Way way : {CSegmentIndex::Way::kDown, CSegmentIndex::Way::kAcross})
         m_segments.SegmentsMeeting(rcSegments, way, nearby.m_segments);
-    std::erase_if(nearby.m_segments,
-                  [&](const CSegmentIndex::OwnedSegment& s) { return IsOfNet(s.pOwner, net); });
+    std::erase_if(nearby.m_segments, [&](const CSegmentIndex::OwnedSegment& s) {
+        if (IsOfNet(s.pOwner, net)) return true;
+        const bool bCrosser = ptLow.y() == ptHigh.y() && s.a.x() == s.b.x() &&
+                              std::min(s.a.y(), s.b.y()) < ptLow.y() - nApart &&
+                              std::max(s.a.y(), s.b.y()) > ptLow.y() + nApart;
+        if (bCrosser) nearby.m_crossers.push_back(s.a.x());
+        return bCrosser;
+    });
+    std::sort(nearby.m_crossers.begin(), nearby.m_crossers.end());
     return nearby;
 }
 
@@ -170,8 +177,14 @@ bool CNetClearance::Nearby::IsClearStretch(QPoint a, QPoint b) const {
     const auto meets = [](const DiagramRect& rc) {
         return [rc](const DiagramRect& other) { return rc.Intersects(other); };
     };
+    // Whether a crosser runs within nApart of the end's x.
+    const auto crosses = [&](QPoint ptEnd) {
+        const auto it = std::lower_bound(m_crossers.begin(), m_crossers.end(), ptEnd.x() - m_nApart);
+        return it != m_crossers.end() && *it <= ptEnd.x() + m_nApart;
+    };
     return std::none_of(m_blocks.begin(), m_blocks.end(), meets(SegmentRect(a, b))) &&
-           std::none_of(m_texts.begin(), m_texts.end(), meets(DrawnUnits(a, b, 1))) &&
+           std::none_of(m_texts.begin(), m_texts.end(), meets(DrawnUnits(a, b, 1))) && !crosses(a) &&
+           !crosses(b) &&
            std::none_of(m_segments.begin(), m_segments.end(), [&](const CSegmentIndex::OwnedSegment& s) {
                return ReadAsOne(a, b, s.a, s.b, m_nApart);
            });

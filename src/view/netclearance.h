@@ -73,6 +73,12 @@ public:
         std::vector<DiagramRect> m_blocks;                    // as the crossing test widens them
         std::vector<DiagramRect> m_texts;                     // of blocks other than the line's ends
         std::vector<CSegmentIndex::OwnedSegment> m_segments;  // of other nets
+        // Where the box is one row: the x, in order, of the other nets'
+        // verticals that run more than nApart past it above and below. A
+        // stretch along the row crosses such a one square unless an end of
+        // the stretch comes within nApart of it; a row between two columns
+        // of blocks may cross hundreds.
+        std::vector<int> m_crossers;
         // A slanted segment of another net is near (only a damaged file has
         // one): each stretch is then judged by a search of the diagram.
         bool m_bSlantedNear = false;

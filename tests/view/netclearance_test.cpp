@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -63,6 +64,25 @@ struct CrowdedNets : ConnectFixture {
         lines.push_back(std::move(p));
     }
 
+    // Half the time a corner of a route, block or text, moved by a few units:
+    // boxes and stretches whose edges and ends come just so near to things.
+    QPoint NearThings() {
+        if (rng() % 2) return {Coord(-20, 560), Coord(-20, 560)};
+        QPoint pt;
+        const size_t n = rng() % 3;
+        if (n == 0) {
+            const std::vector<QPoint>& r = lines[rng() % lines.size()]->m_route;
+            pt = r[rng() % r.size()];
+        } else {
+            DiagramRect rc = n == 1 ? texts[rng() % texts.size()].rc : DiagramRect{};
+            if (n == 2) blocks[rng() % blocks.size()]->GetBodyRect(rc);
+            pt = rng() % 2 ? QPoint(rc.left, rc.top) : QPoint(rc.right, rc.bottom);
+        }
+        // Often just as far as the stretches keep apart.
+        const auto offset = [&] { return rng() % 2 ? 4 * Coord(-1, 2) : Coord(-5, 6); };
+        return pt + QPoint(offset(), offset());
+    }
+
     std::mt19937 rng;
     std::vector<CBlockObj*> blocks;
     std::vector<BlockText> texts;
@@ -82,23 +102,28 @@ TEST(NetClearance, GatheredOnceJudgesEachStretchAsTheSearchOfTheDiagram) {
         CrowdedNets f(nSeed);
         CNetClearance clearance(f.doc, f.texts);
         for (const auto& p : f.lines) clearance.AddLine(p.get());
-        for (int nBox = 0; nBox < 500; ++nBox) {
+        for (int nBox = 0; nBox < 1000; ++nBox) {
             // Lines of the diagram's nets and nets of their own, between any blocks.
             std::unique_ptr<CConnectLineObj> pLine = f.MakeLine();
-            const QPoint ptLow(f.Coord(-20, 560), f.Coord(-20, 560));
-            const QPoint ptHigh =
-                ptLow + QPoint(f.Coord(0, nBox % 3 ? 60 : 300), f.Coord(0, nBox % 2 ? 30 : 300));
+            // Boxes of one row too, as the rows out of an output and into an
+            // input are, from left of what they come near.
+            const bool bRow = nBox % 3 == 0;
+            const QPoint ptLow = f.NearThings() - QPoint(bRow ? f.Coord(0, 30) : 0, 0);
+            const int nHeight = bRow ? 0 : f.Coord(0, nBox % 2 ? 30 : 300);
+            const QPoint ptHigh = ptLow + QPoint(f.Coord(0, nBox % 3 ? 60 : 300), nHeight);
             const int nApart = nBox % 4 ? 4 : 0;
             const CNetClearance::Nearby nearby = clearance.Near(*pLine, ptLow, ptHigh, nApart);
-            // Stretches across and down with their ends in the box, most on its edges.
-            const auto x = [&] {
-                const int n = int(f.rng() % 4);
-                return n == 0 ? ptLow.x() : n == 1 ? ptHigh.x() : f.Coord(ptLow.x(), ptHigh.x() + 1);
+            // Stretches across and down with their ends in the box: on its
+            // edges, anywhere, or just so near to things.
+            const auto along = [&](int nLow, int nHigh, int nNearThing) {
+                const int n = int(f.rng() % 5);
+                return n == 0   ? nLow
+                       : n == 1 ? nHigh
+                       : n == 2 ? std::clamp(nNearThing, nLow, nHigh)
+                                : f.Coord(nLow, nHigh + 1);
             };
-            const auto y = [&] {
-                const int n = int(f.rng() % 4);
-                return n == 0 ? ptLow.y() : n == 1 ? ptHigh.y() : f.Coord(ptLow.y(), ptHigh.y() + 1);
-            };
+            const auto x = [&] { return along(ptLow.x(), ptHigh.x(), f.NearThings().x()); };
+            const auto y = [&] { return along(ptLow.y(), ptHigh.y(), f.NearThings().y()); };
             for (int i = 0; i < 12; ++i) {
                 const QPoint a(x(), y());
                 const QPoint b = i % 2 ? QPoint(x(), a.y()) : QPoint(a.x(), y());
