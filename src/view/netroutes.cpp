@@ -67,11 +67,11 @@ std::vector<int> VerticalsToTry(const PinEnds& ends, const std::vector<int>& net
 }
 
 // Judges the routes of one line through its verticals as IsClearRoute
-// does, stretch by stretch in the order they run. What a stretch could meet
-// is gathered once for all the routes, when the first of them gets that
-// far: a route's points move with its vertical or stay, so a stretch of
-// every route lies in the box of that stretch of the routes through the
-// outermost verticals.
+// does, stretch by stretch in the order they run. What a row could meet is
+// gathered once for all the routes, when the first of them gets that far: a
+// route's points move with its vertical or stay, so a stretch of every route
+// lies in the box of that stretch of the routes through the outermost
+// verticals.
 class RouteJudge {
 public:
     RouteJudge(const CConnectLineObj& line, const PinEnds& ends, const std::vector<int>& xs,
@@ -123,7 +123,7 @@ private:
     const CNetClearance& m_clearance;
     std::vector<QPoint> m_left;                                // the route through the leftmost vertical
     std::vector<QPoint> m_right;                               // and through the rightmost
-    std::vector<std::optional<CNetClearance::Nearby>> m_rows;  // by stretch, once gathered
+    std::vector<std::optional<CNetClearance::Nearby>> m_rows;  // by stretch, rows once gathered
 };
 
 }  // namespace
