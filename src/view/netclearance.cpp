@@ -168,7 +168,9 @@ CNetClearance::Nearby CNetClearance::Near(const CConnectLineObj& line, QPoint pt
         if (bCrosser) nearby.m_crossers.push_back(s.a.x());
         return bCrosser;
     });
-    std::sort(nearby.m_crossers.begin(), nearby.m_crossers.end());
+    // The segments down come by their x, mostly in order already.
+    if (!std::is_sorted(nearby.m_crossers.begin(), nearby.m_crossers.end()))
+        std::sort(nearby.m_crossers.begin(), nearby.m_crossers.end());
     return nearby;
 }
 
