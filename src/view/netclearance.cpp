@@ -16,10 +16,19 @@ DiagramRect DrawnUnits(QPoint a, QPoint b, int n) {
             std::max(a.y(), b.y()) + 1 + n};
 }
 
+// The box a straight stretch spans, its corners included.
+struct Span {
+    int left, top, right, bottom;
+};
+
+Span SpanOf(QPoint a, QPoint b) {
+    return {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())};
+}
+
 // How far a point lies from a straight stretch, along the farther axis.
-int Distance(QPoint p, QPoint a, QPoint b) {
-    const int dx = std::max({std::min(a.x(), b.x()) - p.x(), p.x() - std::max(a.x(), b.x()), 0});
-    const int dy = std::max({std::min(a.y(), b.y()) - p.y(), p.y() - std::max(a.y(), b.y()), 0});
+inline int Distance(QPoint p, const Span& s) {
+    const int dx = std::max(std::max(s.left - p.x(), p.x() - s.right), 0);
+    const int dy = std::max(std::max(s.top - p.y(), p.y() - s.bottom), 0);
     return std::max(dx, dy);
 }
 
@@ -27,21 +36,21 @@ int Distance(QPoint p, QPoint a, QPoint b) {
 // within nApart across with their spans overlapping (or, apart by more than
 // nothing, coming within nApart of one another lengthwise), or an end of
 // either on or within nApart of the other. Crossing each other square is
-// fine: neither turns nor ends there.
-bool ReadAsOne(QPoint a, QPoint b, QPoint c, QPoint d, int nApart) {
-    if (Distance(a, c, d) <= nApart || Distance(b, c, d) <= nApart || Distance(c, a, b) <= nApart ||
-        Distance(d, a, b) <= nApart)
-        return true;
-    const auto along = [&](bool bVertical) {
-        const auto across = [&](QPoint p) { return bVertical ? p.x() : p.y(); };
-        const auto length = [&](QPoint p) { return bVertical ? p.y() : p.x(); };
-        if (across(a) != across(b) || across(c) != across(d)) return false;
-        if (std::abs(across(a) - across(c)) > nApart) return false;
-        const int nFrom = std::max(std::min(length(a), length(b)), std::min(length(c), length(d)));
-        const int nTo = std::min(std::max(length(a), length(b)), std::max(length(c), length(d)));
-        return nApart == 0 ? nFrom < nTo : nFrom <= nTo + nApart;
-    };
-    return along(true) || along(false);
+// fine: neither turns nor ends there. Stretches along each other as told
+// have an end within nApart of the other, so the ends tell it all.
+inline bool ReadAsOne(QPoint a, QPoint b, QPoint c, QPoint d, int nApart) {
+    const Span ab = SpanOf(a, b), cd = SpanOf(c, d);
+    // An end within nApart brings the boxes within nApart: most stretches met are farther apart.
+    if (cd.left > ab.right + nApart || ab.left > cd.right + nApart || cd.top > ab.bottom + nApart ||
+        ab.top > cd.bottom + nApart)
+        return false;
+    return Distance(a, cd) <= nApart || Distance(b, cd) <= nApart || Distance(c, ab) <= nApart ||
+           Distance(d, ab) <= nApart;
+}
+
+// Whether the line that owns a segment is of the net.
+bool IsOfNet(const void* pOwner, const NetKey& net) {
+    return NetOfLine(*static_cast<const CConnectLineObj*>(pOwner)) == net;
 }
 
 }  // namespace
@@ -101,22 +110,31 @@ bool CNetClearance::MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, i
     return m_texts.AnyMeets(DrawnUnits(a, b, nWiden), line.m_pSrc, line.m_pDst);
 }
 
+bool CNetClearance::IsSlantedNear(const DiagramRect& rc, const NetKey& net) const {
+    const std::vector<const void*> owners = m_segments.SlantedOwnersNear(rc);
+    return !std::all_of(owners.begin(), owners.end(),
+                        [&](const void* pOwner) { return IsOfNet(pOwner, net); });
+}
+
 bool CNetClearance::NearOtherNet(QPoint a, QPoint b, const NetKey& net, int nApart) const {
-    bool bNear = false;
+    const DiagramRect rc = DrawnUnits(a, b, nApart + 1);
+    for (const void* pOwner : m_segments.SlantedOwnersNear(rc)) {
+        if (IsOfNet(pOwner, net)) continue;
+        const std::vector<QPoint>& r = static_cast<const CConnectLineObj*>(pOwner)->m_route;
+        for (size_t i = 0; i + 1 < r.size(); ++i)
+            if (ReadAsOne(a, b, r[i], r[i + 1], nApart)) return true;
+    }
     // Each stretch met is judged alone: a net's line crossing the rectangle
-    // many times is not read whole for each.
-    m_segments.ForEachSegmentMeeting(
-        DrawnUnits(a, b, nApart + 1),
-        [&](const void* pOwner, const std::optional<std::pair<QPoint, QPoint>>& ends) {
-            const auto& other = *static_cast<const CConnectLineObj*>(pOwner);
-            if (NetOfLine(other) == net) return false;
-            if (ends) return bNear = ReadAsOne(a, b, ends->first, ends->second, nApart);
-            const std::vector<QPoint>& r = other.m_route;
-            for (size_t i = 0; i + 1 < r.size() && !bNear; ++i)
-                bNear = ReadAsOne(a, b, r[i], r[i + 1], nApart);
-            return bNear;
-        });
-    return bNear;
+    // many times is not read whole for each. The segments down are looked
+    // at before those across are gathered: a stretch that fails mostly
+    // fails on a line along it.
+    for (const CSegmentIndex::Way way : {CSegmentIndex::Way::kDown, CSegmentIndex::Way::kAcross}) {
+        m_found.clear();
+        m_segments.SegmentsMeeting(rc, way, m_found);
+        for (const CSegmentIndex::OwnedSegment& s : m_found)
+            if (ReadAsOne(a, b, s.a, s.b, nApart) && !IsOfNet(s.pOwner, net)) return true;
+    }
+    return false;
 }
 
 bool CNetClearance::IsClearRoute(const CConnectLineObj& line, const std::vector<QPoint>& route,
@@ -124,9 +142,54 @@ bool CNetClearance::IsClearRoute(const CConnectLineObj& line, const std::vector<
     const NetKey net = NetOfLine(line);
     for (size_t i = 0; i + 1 < route.size(); ++i) {
         const QPoint a = route[i], b = route[i + 1];
-        if (MeetsBlock(a, b) || MeetsText(a, b, line, 1) || NearOtherNet(a, b, net, nApart)) return false;
+        // The other nets' lines first: they turn most routes away.
+        if (NearOtherNet(a, b, net, nApart) || MeetsBlock(a, b) || MeetsText(a, b, line, 1)) return false;
     }
     return true;
+}
+
+CNetClearance::Nearby CNetClearance::Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh,
+                                          int nApart) const {
+    Nearby nearby(*this, line, nApart);
+    // The rectangles the tests make of a stretch with its ends in the box,
+    // each widened as its test widens it (SegmentRect by 2 at most), lie in these.
+    nearby.m_blocks = m_blocks.RectsMeeting(DrawnUnits(ptLow, ptHigh, 2), nullptr);
+    nearby.m_texts = m_texts.RectsMeeting(DrawnUnits(ptLow, ptHigh, 1), line.m_pSrc, line.m_pDst);
+    const DiagramRect rcSegments = DrawnUnits(ptLow, ptHigh, nApart + 1);
+    const NetKey net = NetOfLine(line);
+    nearby.m_bSlantedNear = IsSlantedNear(rcSegments, net);
+    for (const CSegmentIndex::Way way : {CSegmentIndex::Way::kDown, CSegmentIndex::Way::kAcross})
+        m_segments.SegmentsMeeting(rcSegments, way, nearby.m_segments);
+    std::erase_if(nearby.m_segments, [&](const CSegmentIndex::OwnedSegment& s) {
+        if (IsOfNet(s.pOwner, net)) return true;
+        const bool bCrosser = ptLow.y() == ptHigh.y() && s.a.x() == s.b.x() &&
+                              std::min(s.a.y(), s.b.y()) < ptLow.y() - nApart &&
+                              std::max(s.a.y(), s.b.y()) > ptLow.y() + nApart;
+        if (bCrosser) nearby.m_crossers.push_back(s.a.x());
+        return bCrosser;
+    });
+    // The segments down come by their x, mostly in order already.
+    if (!std::is_sorted(nearby.m_crossers.begin(), nearby.m_crossers.end()))
+        std::sort(nearby.m_crossers.begin(), nearby.m_crossers.end());
+    return nearby;
+}
+
+bool CNetClearance::Nearby::IsClearStretch(QPoint a, QPoint b) const {
+    if (m_bSlantedNear) return m_clearance.IsClearRoute(m_line, {a, b}, m_nApart);
+    const auto meets = [](const DiagramRect& rc) {
+        return [rc](const DiagramRect& other) { return rc.Intersects(other); };
+    };
+    // Whether a crosser runs within nApart of the end's x.
+    const auto crosses = [&](QPoint ptEnd) {
+        const auto it = std::lower_bound(m_crossers.begin(), m_crossers.end(), ptEnd.x() - m_nApart);
+        return it != m_crossers.end() && *it <= ptEnd.x() + m_nApart;
+    };
+    return std::none_of(m_blocks.begin(), m_blocks.end(), meets(SegmentRect(a, b))) &&
+           std::none_of(m_texts.begin(), m_texts.end(), meets(DrawnUnits(a, b, 1))) && !crosses(a) &&
+           !crosses(b) &&
+           std::none_of(m_segments.begin(), m_segments.end(), [&](const CSegmentIndex::OwnedSegment& s) {
+               return ReadAsOne(a, b, s.a, s.b, m_nApart);
+           });
 }
 
 bool CNetClearance::IsApartFromOtherNets(const std::vector<QPoint>& route, const NetKey& net,

@@ -50,6 +50,41 @@ public:
     // crossing test widens them), of the texts of blocks other than its
     // ends, and of other nets' lines by more than nApart units.
     bool IsClearRoute(const CConnectLineObj& line, const std::vector<QPoint>& route, int nApart) const;
+
+    // A line tries many routes, and the stretches of each in one place (the
+    // row out of its output, the row into its input) lie in one box: what
+    // they could meet is gathered once for all of them and each is judged
+    // as IsClearRoute judges it, without a search of the diagram each.
+    // Here for stretches with both ends in the box from ptLow to ptHigh
+    // (its edges included): the blocks, texts and other nets' segments near it.
+    class Nearby {
+    public:
+        // Whether IsClearRoute would pass the stretch from a to b.
+        bool IsClearStretch(QPoint a, QPoint b) const;
+
+    private:
+        friend class CNetClearance;
+        Nearby(const CNetClearance& clearance, const CConnectLineObj& line, int nApart)
+            : m_clearance(clearance), m_line(line), m_nApart(nApart) {}
+
+        const CNetClearance& m_clearance;
+        const CConnectLineObj& m_line;
+        int m_nApart;
+        std::vector<DiagramRect> m_blocks;                    // as the crossing test widens them
+        std::vector<DiagramRect> m_texts;                     // of blocks other than the line's ends
+        std::vector<CSegmentIndex::OwnedSegment> m_segments;  // of other nets
+        // Where the box is one row: the x, in order, of the other nets'
+        // verticals that run more than nApart past it above and below. A
+        // stretch along the row crosses such a one square unless an end of
+        // the stretch comes within nApart of it; a row between two columns
+        // of blocks may cross hundreds.
+        std::vector<int> m_crossers;
+        // A slanted segment of another net is near (only a damaged file has
+        // one): each stretch is then judged by a search of the diagram.
+        bool m_bSlantedNear = false;
+    };
+    Nearby Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart) const;
+
     // Whether a route for a line of the net, not drawn yet, keeps apart
     // from the lines of every other net by more than nApart units.
     bool IsApartFromOtherNets(const std::vector<QPoint>& route, const NetKey& net, int nApart) const;
@@ -63,6 +98,8 @@ private:
     bool MeetsBlock(QPoint a, QPoint b) const;
     bool MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const;
     bool NearOtherNet(QPoint a, QPoint b, const NetKey& net, int nApart) const;
+    // Whether a slanted segment of another net may meet the rectangle.
+    bool IsSlantedNear(const DiagramRect& rc, const NetKey& net) const;
 
     const CDorvaDoc& m_doc;
     CRectGrid m_blocks{5, 9};
@@ -70,4 +107,6 @@ private:
     CRectGrid m_texts;  // by the block that draws each
     CSegmentIndex m_segments;
     std::unordered_set<const CConnectLineObj*> m_lines;
+    // The segments a search found, kept so that the next does not allocate.
+    mutable std::vector<CSegmentIndex::OwnedSegment> m_found;
 };

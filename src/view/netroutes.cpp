@@ -1,6 +1,8 @@
 #include "view/netroutes.h"
 
 #include <QPoint>
+#include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 
@@ -14,6 +16,8 @@ namespace {
 // Verticals tried for one line before it is given up: the middle and this
 // many tracks on either side, fewer where the room between the pins ends.
 constexpr int kTracksEachSide = 12;
+// A route keeps this far from other nets' lines and more: tracks apart.
+constexpr int kApart = kTrackPitch - 1;
 
 struct PinEnds {
     QPoint ptOutput;
@@ -62,6 +66,66 @@ std::vector<int> VerticalsToTry(const PinEnds& ends, const std::vector<int>& net
     return xs;
 }
 
+// Judges the routes of one line through its verticals as IsClearRoute
+// does, stretch by stretch in the order they run. What a row could meet is
+// gathered once for all the routes, when the first of them gets that far: a
+// route's points move with its vertical or stay, so a stretch of every route
+// lies in the box of that stretch of the routes through the outermost
+// verticals.
+class RouteJudge {
+public:
+    RouteJudge(const CConnectLineObj& line, const PinEnds& ends, const std::vector<int>& xs,
+               const CNetClearance& clearance)
+        : m_line(line), m_clearance(clearance) {
+        const auto [itLeft, itRight] = std::minmax_element(xs.begin(), xs.end());
+        m_left = RouteThrough(ends, *itLeft);
+        m_right = RouteThrough(ends, *itRight);
+        m_rows.resize(m_left.size() - 1);
+    }
+
+    bool IsClear(const std::vector<QPoint>& route) {
+        for (size_t i = 0; i + 1 < route.size(); ++i) {
+            const bool bVertical = route[i].x() == route[i + 1].x();
+            // A vertical between two columns of blocks may run the height of
+            // the diagram past the rows of many nets; most are turned away by
+            // the first line of another net along them, which the search for
+            // the one vertical finds soon.
+            const bool bClear = bVertical ? m_clearance.IsClearRoute(m_line, {route[i], route[i + 1]}, kApart)
+                                          : Rows(i).IsClearStretch(route[i], route[i + 1]);
+            if (!bClear) return false;
+        }
+        return true;
+    }
+
+private:
+    // The corners of the box of a stretch of every route.
+    std::pair<QPoint, QPoint> BoxOf(size_t nStretch) const {
+        const std::array<QPoint, 4> corners{m_left[nStretch], m_left[nStretch + 1], m_right[nStretch],
+                                            m_right[nStretch + 1]};
+        const auto byX = [](QPoint p, QPoint q) { return p.x() < q.x(); };
+        const auto byY = [](QPoint p, QPoint q) { return p.y() < q.y(); };
+        return {{std::min_element(corners.begin(), corners.end(), byX)->x(),
+                 std::min_element(corners.begin(), corners.end(), byY)->y()},
+                {std::max_element(corners.begin(), corners.end(), byX)->x(),
+                 std::max_element(corners.begin(), corners.end(), byY)->y()}};
+    }
+
+    const CNetClearance::Nearby& Rows(size_t nStretch) {
+        std::optional<CNetClearance::Nearby>& rows = m_rows[nStretch];
+        if (!rows) {
+            const auto [ptLow, ptHigh] = BoxOf(nStretch);
+            rows.emplace(m_clearance.Near(m_line, ptLow, ptHigh, kApart));
+        }
+        return *rows;
+    }
+
+    const CConnectLineObj& m_line;
+    const CNetClearance& m_clearance;
+    std::vector<QPoint> m_left;                                // the route through the leftmost vertical
+    std::vector<QPoint> m_right;                               // and through the rightmost
+    std::vector<std::optional<CNetClearance::Nearby>> m_rows;  // by stretch, rows once gathered
+};
+
 }  // namespace
 
 std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>& lines,
@@ -77,10 +141,12 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
     std::vector<CConnectLineObj*> unclear;
     for (auto& [pLine, ends] : routable) {
         std::vector<int>& used = netVerticals[NetOfLine(*pLine)];
+        const std::vector<int> xs = VerticalsToTry(ends, used);
+        RouteJudge judge(*pLine, ends, xs, clearance);
         bool bRouted = false;
-        for (const int x : VerticalsToTry(ends, used)) {
+        for (const int x : xs) {
             std::vector<QPoint> route = RouteThrough(ends, x);
-            if (!clearance.IsClearRoute(*pLine, route, kTrackPitch - 1)) continue;
+            if (!judge.IsClear(route)) continue;
             pLine->m_route = std::move(route);
             if (std::find(used.begin(), used.end(), x) == used.end()) used.push_back(x);
             clearance.AddLine(pLine);

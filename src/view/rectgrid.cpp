@@ -134,6 +134,23 @@ bool CRectGrid::AnyMeets(const DiagramRect& rc, const void* pExcept, const void*
     return ForEachFiledNear(rc, [&](const Filed& filed) { return Meets(filed, rc, pExcept, pAlsoExcept); });
 }
 
+std::vector<DiagramRect> CRectGrid::RectsMeeting(const DiagramRect& rc, const void* pExcept,
+                                                 const void* pAlsoExcept) const {
+    // Most rectangles near miss it: the search only notes those that meet.
+    std::vector<uint32_t> met;
+    ForEachFiledNear(rc, [&](const Filed& filed) {
+        if (rc.Intersects(filed.rc)) met.push_back(filed.nEntry);
+        return false;
+    });
+    // One over many cells is met in each.
+    std::sort(met.begin(), met.end());
+    met.erase(std::unique(met.begin(), met.end()), met.end());
+    std::vector<DiagramRect> rects;
+    for (const uint32_t nEntry : met)
+        if (AnyLiveBut(nEntry, pExcept, pAlsoExcept)) rects.push_back(m_entries[nEntry].rc);
+    return rects;
+}
+
 std::vector<const void*> CRectGrid::OwnersNear(const DiagramRect& rc) const {
     return LiveOwnersNear(rc, false);
 }

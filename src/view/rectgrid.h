@@ -30,6 +30,11 @@ public:
     void Clear();
     // Whether a live entry other than pExcept's (and pAlsoExcept's) meets the rectangle.
     bool AnyMeets(const DiagramRect& rc, const void* pExcept, const void* pAlsoExcept = nullptr) const;
+    // The rectangles that live entries other than pExcept's (and
+    // pAlsoExcept's) have and that meet the rectangle: AnyMeets for many
+    // rectangles within it is answered by these alone.
+    std::vector<DiagramRect> RectsMeeting(const DiagramRect& rc, const void* pExcept,
+                                          const void* pAlsoExcept = nullptr) const;
     // The owners of the live entries in the cells the rectangle covers (each once).
     std::vector<const void*> OwnersNear(const DiagramRect& rc) const;
     // Of each rectangle filed in the cells the rectangle covers, the owner of

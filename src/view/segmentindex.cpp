@@ -129,24 +129,27 @@ void CSegmentIndex::Clear() {
 
 template <class Fn>
 bool CSegmentIndex::ForEachSpanMeeting(const DiagramRect& rc, Fn fn) const {
+    return ForEachSpanMeeting(rc, Way::kDown, fn) || ForEachSpanMeeting(rc, Way::kAcross, fn);
+}
+
+template <class Fn>
+bool CSegmentIndex::ForEachSpanMeeting(const DiagramRect& rc, Way way, Fn fn) const {
     // The segments under coordinates from nFirst to nLast across, with ranges
     // along from nAlongFirst to nAlongLast. A segment under x spans x - 2 ..
     // x + 2 across: only x from first - 1 to last + 1 can meet.
+    const bool bDown = way == Way::kDown;
+    const Lines& lines = bDown ? m_verticals : m_horizontals;
+    const int64_t nFirst = bDown ? rc.left : rc.top, nLast = bDown ? rc.right : rc.bottom;
+    const int64_t nAlongFirst = bDown ? rc.top : rc.left, nAlongLast = bDown ? rc.bottom : rc.right;
     bool bDone = false;
-    const auto search = [&](const Lines& lines, bool bDown, int64_t nFirst, int64_t nLast,
-                            int64_t nAlongFirst, int64_t nAlongLast) {
-        ForEachLine(lines, nFirst - kWiden + 1, nLast + kWiden - 1, [&](int nKey, const Line& line) {
-            if (bDone || !RangesMeet(nFirst, nLast, int64_t(nKey) - kWiden, int64_t(nKey) + kWiden))
-                return bDone;
-            line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
-                bDone = RangesMeet(nAlongFirst, nAlongLast, s.nFrom, s.nTo) && fn(s, bDown, nKey);
-                return bDone;
-            });
+    ForEachLine(lines, nFirst - kWiden + 1, nLast + kWiden - 1, [&](int nKey, const Line& line) {
+        if (!RangesMeet(nFirst, nLast, int64_t(nKey) - kWiden, int64_t(nKey) + kWiden)) return false;
+        line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
+            bDone = RangesMeet(nAlongFirst, nAlongLast, s.nFrom, s.nTo) && fn(s, bDown, nKey);
             return bDone;
         });
-    };
-    search(m_verticals, true, rc.left, rc.right, rc.top, rc.bottom);
-    if (!bDone) search(m_horizontals, false, rc.top, rc.bottom, rc.left, rc.right);
+        return bDone;
+    });
     return bDone;
 }
 
@@ -157,16 +160,19 @@ void CSegmentIndex::ForEachOwnerMeeting(const DiagramRect& rc,
     ForEachSpanMeeting(rc, [&](const Span& s, bool, int) { return fn(s.pOwner); });
 }
 
-void CSegmentIndex::ForEachSegmentMeeting(
-    const DiagramRect& rc,
-    const std::function<bool(const void* pOwner, const std::optional<std::pair<QPoint, QPoint>>& ends)>& fn)
-    const {
-    for (const void* pOwner : m_slanted.OwnersNear(rc))
-        if (fn(pOwner, std::nullopt)) return;
-    ForEachSpanMeeting(rc, [&](const Span& s, bool bDown, int nKey) {
-        return fn(s.pOwner, bDown ? std::pair(QPoint(nKey, s.nFrom), QPoint(nKey, s.nTo))
-                                  : std::pair(QPoint(s.nFrom, nKey), QPoint(s.nTo, nKey)));
+void CSegmentIndex::SegmentsMeeting(const DiagramRect& rc, Way way,
+                                    std::vector<OwnedSegment>& segments) const {
+    ForEachSpanMeeting(rc, way, [&](const Span& s, bool bDown, int nKey) {
+        if (bDown)
+            segments.push_back({s.pOwner, QPoint(nKey, s.nFrom), QPoint(nKey, s.nTo)});
+        else
+            segments.push_back({s.pOwner, QPoint(s.nFrom, nKey), QPoint(s.nTo, nKey)});
+        return false;
     });
+}
+
+std::vector<const void*> CSegmentIndex::SlantedOwnersNear(const DiagramRect& rc) const {
+    return m_slanted.OwnersNear(rc);
 }
 
 bool CSegmentIndex::AnyMeets(const DiagramRect& rc) const {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -33,13 +32,17 @@ public:
     // Calls fn with the owner of each segment that may meet the rectangle (at
     // least of those that do; an owner may come more than once) until it returns true.
     void ForEachOwnerMeeting(const DiagramRect& rc, const std::function<bool(const void*)>& fn) const;
-    // Calls fn with the owner and the ends of each segment across or down
-    // that may meet the rectangle, and with the owner alone (no ends) of each
-    // slanted one that may, until it returns true.
-    void ForEachSegmentMeeting(
-        const DiagramRect& rc,
-        const std::function<bool(const void* pOwner, const std::optional<std::pair<QPoint, QPoint>>& ends)>&
-            fn) const;
+    // A segment across or down, with the owner of its line.
+    struct OwnedSegment {
+        const void* pOwner;
+        QPoint a, b;
+    };
+    enum class Way { kAcross, kDown };
+    // Appends each segment running the way that meets the rectangle: a
+    // caller judging many segments reads them in a row.
+    void SegmentsMeeting(const DiagramRect& rc, Way way, std::vector<OwnedSegment>& segments) const;
+    // The owners of the slanted segments that may meet the rectangle, each once.
+    std::vector<const void*> SlantedOwnersNear(const DiagramRect& rc) const;
     // Whether a segment meets the rectangle: the test MarkSpots makes of each spot, for one rectangle.
     bool AnyMeets(const DiagramRect& rc) const;
     // Marks the spots of the lattice that a segment meets.
@@ -90,6 +93,9 @@ private:
     // true (then true).
     template <class Fn>
     bool ForEachSpanMeeting(const DiagramRect& rc, Fn fn) const;
+    // The same for the segments running one way.
+    template <class Fn>
+    bool ForEachSpanMeeting(const DiagramRect& rc, Way way, Fn fn) const;
 
     Lines m_verticals;    // by x, spans of y
     Lines m_horizontals;  // by y, spans of x
