@@ -11,6 +11,11 @@ namespace {
 
 // SegmentRect widens a segment by this much to either side across it.
 constexpr int kWiden = 2;
+// The bands of the segments across kept for MarkSpots: 512 units wide, a
+// connector's spots lie in one or two of them. A segment over more than
+// eight is filed with the long ones: it would cost a filing in each.
+constexpr int kBandShift = 9;
+constexpr int kMaxBands = 8;
 
 // The x (or y) part of DiagramRect::Intersects, widened so that no coordinate overflows.
 bool RangesMeet(int64_t nFirst, int64_t nLast, int64_t nOtherFirst, int64_t nOtherLast) {
@@ -100,6 +105,16 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
         file(m_verticals, a.x(), a.y(), b.y());
     } else if (a.y() == b.y()) {
         file(m_horizontals, a.y(), a.x(), b.x());
+        if (m_bAcrossByBand) {
+            const int nFirstBand = std::min(a.x(), b.x()) >> kBandShift;
+            const int nLastBand = std::max(a.x(), b.x()) >> kBandShift;
+            if (nLastBand - nFirstBand >= kMaxBands) {
+                file(m_acrossLong, a.y(), a.x(), b.x());
+            } else {
+                for (int nBand = nFirstBand; nBand <= nLastBand; ++nBand)
+                    file(m_acrossBands[nBand], a.y(), a.x(), b.x());
+            }
+        }
     } else {
         m_slanted.Add(SegmentRect(a, b), pOwner);
         filed.push_back({nullptr, 0, 0, nId});
@@ -123,6 +138,8 @@ void CSegmentIndex::Remove(const void* pOwner) {
 void CSegmentIndex::Clear() {
     m_verticals.clear();
     m_horizontals.clear();
+    m_acrossBands.clear();
+    m_acrossLong.clear();
     m_slanted.Clear();
     m_byOwner.clear();
 }
@@ -191,15 +208,29 @@ void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
         lattice.Mark(nColumns, nRows);
         return lattice.IsFull();
     });
-    ForEachLine(m_horizontals, rc.top - kWiden + 1, rc.bottom + kWiden - 1, [&](int y, const Line& line) {
-        const uint32_t nRows = lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
-        if (!nRows) return false;
-        uint32_t nColumns = 0;
-        line.ForEachNear(rc.left, rc.right, [&](const Span& s) {
-            nColumns |= lattice.ColumnsMet(s.nFrom, s.nTo);
-            return nColumns == CSpotLattice::kAllColumns;
+    // Across, only the bands the area spans: the coordinates down it may
+    // hold segments anywhere across a wide diagram.
+    const auto markAcross = [&](const Lines& lines) {
+        ForEachLine(lines, rc.top - kWiden + 1, rc.bottom + kWiden - 1, [&](int y, const Line& line) {
+            const uint32_t nRows = lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
+            if (!nRows) return false;
+            uint32_t nColumns = 0;
+            line.ForEachNear(rc.left, rc.right, [&](const Span& s) {
+                nColumns |= lattice.ColumnsMet(s.nFrom, s.nTo);
+                return nColumns == CSpotLattice::kAllColumns;
+            });
+            lattice.Mark(nColumns, nRows);
+            return lattice.IsFull();
         });
-        lattice.Mark(nColumns, nRows);
-        return lattice.IsFull();
-    });
+    };
+    if (!m_bAcrossByBand) {
+        markAcross(m_horizontals);
+        return;
+    }
+    markAcross(m_acrossLong);
+    const int64_t nLastBand = rc.right >> kBandShift;
+    auto it =
+        rc.left < INT_MIN ? m_acrossBands.begin() : m_acrossBands.lower_bound(int(rc.left >> kBandShift));
+    for (; it != m_acrossBands.end() && it->first <= nLastBand && !lattice.IsFull(); ++it)
+        markAcross(it->second);
 }

@@ -25,6 +25,10 @@ class CSpotLattice;
 // damaged file has one) goes to a grid.
 class CSegmentIndex {
 public:
+    // bAcrossByBand: MarkSpots is asked often, and pays for a second filing
+    // of the segments across.
+    explicit CSegmentIndex(bool bAcrossByBand = false) : m_bAcrossByBand(bAcrossByBand) {}
+
     void Add(QPoint a, QPoint b, const void* pOwner);
     // Forgets every segment of the owner.
     void Remove(const void* pOwner);
@@ -93,6 +97,13 @@ private:
 
     Lines m_verticals;    // by x, spans of y
     Lines m_horizontals;  // by y, spans of x
+    // With bAcrossByBand, the segments across once more, for MarkSpots, by
+    // the bands across that they lie in: the spots of a connector lie in a
+    // small area, while under the coordinates down it a wide diagram files
+    // segments all across.
+    bool m_bAcrossByBand = false;
+    std::map<int, Lines> m_acrossBands;
+    Lines m_acrossLong;  // over too many bands
     CRectGrid m_slanted;
     std::unordered_map<const void*, std::vector<Filed>> m_byOwner;
     uint32_t m_nNextId = 0;
