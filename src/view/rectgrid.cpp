@@ -19,13 +19,22 @@ int64_t CRectGrid::CellCount(const DiagramRect& rc, Shape shape) {
            ((int64_t(n.bottom) >> shape.nShiftY) - (int64_t(n.top) >> shape.nShiftY) + 1);
 }
 
+int64_t CRectGrid::CellKey(int64_t x, int64_t y) { return (y << 32) ^ (x & 0xFFFFFFFF); }
+
 template <class Fn>
 bool CRectGrid::ForEachCell(const DiagramRect& rc, Shape shape, Fn fn) {
     const DiagramRect n = rc.Normalized();
     for (int64_t y = int64_t(n.top) >> shape.nShiftY; y <= int64_t(n.bottom) >> shape.nShiftY; ++y)
         for (int64_t x = int64_t(n.left) >> shape.nShiftX; x <= int64_t(n.right) >> shape.nShiftX; ++x)
-            if (fn((y << 32) ^ (x & 0xFFFFFFFF))) return true;
+            if (fn(CellKey(x, y))) return true;
     return false;
+}
+
+int64_t CRectGrid::FirstCellOfBoth(const DiagramRect& rc, const DiagramRect& rcOther, Shape shape) {
+    const auto first = [](int a, int b, int nShift) { return int64_t(std::min(a, b)) >> nShift; };
+    return CellKey(
+        std::max(first(rc.left, rc.right, shape.nShiftX), first(rcOther.left, rcOther.right, shape.nShiftX)),
+        std::max(first(rc.top, rc.bottom, shape.nShiftY), first(rcOther.top, rcOther.bottom, shape.nShiftY)));
 }
 
 CRectGrid::Place CRectGrid::PlaceOf(const DiagramRect& rc) const {
@@ -95,7 +104,7 @@ void CRectGrid::Clear() {
     m_byOwner.clear();
 }
 
-template <class Fn>
+template <bool bOnce, class Fn>
 bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
     const bool bCoarse = !m_coarseCells.empty();
     const int64_t nCells = CellCount(rc, m_fine) + (bCoarse ? CellCount(rc, m_coarse) : 0);
@@ -106,15 +115,22 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
         return false;
     }
     if (std::any_of(m_large.begin(), m_large.end(), fn)) return true;
-    const auto inCells = [&](const Cells& cells) {
+    const auto inCells = [&](const Cells& cells, const Shape& shape) {
         return [&](int64_t nCell) {
             const auto it = cells.find(nCell);
-            return it != cells.end() && std::any_of(it->second.begin(), it->second.end(), fn);
+            if (it == cells.end()) return false;
+            for (const Filed& filed : it->second) {
+                // A rectangle over several of the cells comes in the first of them only.
+                if constexpr (bOnce)
+                    if (FirstCellOfBoth(filed.rc, rc, shape) != nCell) continue;
+                if (fn(filed)) return true;
+            }
+            return false;
         };
     };
     // Most grids file nothing coarse: the small rectangles' searches skip those cells.
-    return (bCoarse && ForEachCell(rc, m_coarse, inCells(m_coarseCells))) ||
-           ForEachCell(rc, m_fine, inCells(m_cells));
+    return (bCoarse && ForEachCell(rc, m_coarse, inCells(m_coarseCells, m_coarse))) ||
+           ForEachCell(rc, m_fine, inCells(m_cells, m_fine));
 }
 
 bool CRectGrid::AnyLiveBut(uint32_t nEntry, const void* pExcept, const void* pAlsoExcept) const {
@@ -159,8 +175,8 @@ std::vector<const void*> CRectGrid::LiveOwnersNear(const DiagramRect& rc, bool b
 
 void CRectGrid::MarkSpots(CSpotLattice& lattice, const void* pExcept) const {
     if (m_entries.empty()) return;
-    // An entry filed in several cells marks its spots again, to the same effect.
-    ForEachFiledNear(lattice.Bounds().Clipped(), [&](const Filed& filed) {
+    // Each rectangle once, though it be filed in several of the cells.
+    ForEachFiledNear<true>(lattice.Bounds().Clipped(), [&](const Filed& filed) {
         if (AnyLiveBut(filed.nEntry, pExcept)) lattice.MarkMet(filed.rc);
         return lattice.IsFull();
     });

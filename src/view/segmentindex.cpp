@@ -196,14 +196,16 @@ void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
     if (lattice.IsFull()) return;
     const CSpotLattice::Area& rc = lattice.Bounds();
     // The segments under one coordinate meet the same columns (or rows): only
-    // the rows (or columns) their ranges meet are gathered, until all are.
+    // the rows (or columns) their ranges meet are gathered, until all are of
+    // those in which a spot they meet is not marked yet.
     ForEachLine(m_verticals, rc.left - kWiden + 1, rc.right + kWiden - 1, [&](int x, const Line& line) {
         const uint32_t nColumns = lattice.ColumnsMet(int64_t(x) - kWiden, int64_t(x) + kWiden);
-        if (!nColumns) return false;
+        const uint32_t nOpen = nColumns ? lattice.RowsOpenIn(nColumns) : 0;
+        if (!nOpen) return false;
         uint32_t nRows = 0;
         line.ForEachNear(rc.top, rc.bottom, [&](const Span& s) {
             nRows |= lattice.RowsMet(s.nFrom, s.nTo);
-            return nRows == CSpotLattice::kAllRows;
+            return (nRows & nOpen) == nOpen;
         });
         lattice.Mark(nColumns, nRows);
         return lattice.IsFull();
@@ -213,11 +215,12 @@ void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
     const auto markAcross = [&](const Lines& lines) {
         ForEachLine(lines, rc.top - kWiden + 1, rc.bottom + kWiden - 1, [&](int y, const Line& line) {
             const uint32_t nRows = lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
-            if (!nRows) return false;
+            const uint32_t nOpen = nRows ? lattice.ColumnsOpenIn(nRows) : 0;
+            if (!nOpen) return false;
             uint32_t nColumns = 0;
             line.ForEachNear(rc.left, rc.right, [&](const Span& s) {
                 nColumns |= lattice.ColumnsMet(s.nFrom, s.nTo);
-                return nColumns == CSpotLattice::kAllColumns;
+                return (nColumns & nOpen) == nOpen;
             });
             lattice.Mark(nColumns, nRows);
             return lattice.IsFull();

@@ -52,14 +52,9 @@ uint32_t CSpotLattice::ShiftsMeeting(int64_t nFirst, int64_t nLast, int64_t nOth
 
 uint32_t CSpotLattice::ColumnsMet(int64_t nLeft, int64_t nRight) const {
     if (m_nSign > 0) return ShiftsMeeting(m_rcSpot.left, m_rcSpot.right, nLeft, nRight, 0, kColumns);
-    // Mirrored: column c is the shift -c; its bit comes from bit kColumns - 1 - c of the shifts from
-    // -(kColumns - 1).
-    const uint32_t nShifts =
-        ShiftsMeeting(m_rcSpot.left, m_rcSpot.right, nLeft, nRight, 1 - kColumns, kColumns);
-    uint32_t nColumns = 0;
-    for (int c = 0; c < kColumns; ++c)
-        if (nShifts & (1u << (kColumns - 1 - c))) nColumns |= 1u << c;
-    return nColumns;
+    // Mirrored: column c is the shift -c, which is the shift c of both ranges
+    // mirrored at 0 (the test of two ranges holds as well for them mirrored).
+    return ShiftsMeeting(-int64_t(m_rcSpot.right), -int64_t(m_rcSpot.left), -nRight, -nLeft, 0, kColumns);
 }
 
 uint32_t CSpotLattice::RowsMet(int64_t nTop, int64_t nBottom) const {
@@ -106,6 +101,19 @@ void CSpotLattice::MarkBeyond(int nWidth, int nHeight) {
     }
     Mark(nColumns, kAllRows);
     Mark(kAllColumns, nRows);
+}
+
+uint32_t CSpotLattice::RowsOpenIn(uint32_t nColumns) const {
+    uint32_t nRows = 0;
+    for (int r = 0; r < kRows; ++r)
+        if (nColumns & ~m_marks[size_t(r)]) nRows |= 1u << r;
+    return nRows;
+}
+
+uint32_t CSpotLattice::ColumnsOpenIn(uint32_t nRows) const {
+    uint32_t nColumns = 0;
+    for (; nRows; nRows &= nRows - 1) nColumns |= ~m_marks[size_t(std::countr_zero(nRows))];
+    return nColumns & kAllColumns;
 }
 
 bool CSpotLattice::IsMarked(int nColumn, int nRow) const {

@@ -35,6 +35,11 @@ public:
     // the rows (bit n for row n - kRowsAround) whose y range meets top .. bottom.
     uint32_t ColumnsMet(int64_t nLeft, int64_t nRight) const;
     uint32_t RowsMet(int64_t nTop, int64_t nBottom) const;
+    // The rows in which a spot of these columns is not marked, and the
+    // columns in which a spot of these rows is not: those that marking them
+    // would change.
+    uint32_t RowsOpenIn(uint32_t nColumns) const;
+    uint32_t ColumnsOpenIn(uint32_t nRows) const;
     // Marks the spots in these columns and rows.
     void Mark(uint32_t nColumns, uint32_t nRows);
     // Marks the spots the other lattice marks (the same spots, as its rows and columns).
