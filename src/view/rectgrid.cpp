@@ -19,8 +19,6 @@ int64_t CRectGrid::CellCount(const DiagramRect& rc, Shape shape) {
            ((int64_t(n.bottom) >> shape.nShiftY) - (int64_t(n.top) >> shape.nShiftY) + 1);
 }
 
-int64_t CRectGrid::CellKey(int64_t x, int64_t y) { return (y << 32) ^ (x & 0xFFFFFFFF); }
-
 template <class Fn>
 bool CRectGrid::ForEachCell(const DiagramRect& rc, Shape shape, Fn fn) {
     const DiagramRect n = rc.Normalized();
@@ -28,13 +26,6 @@ bool CRectGrid::ForEachCell(const DiagramRect& rc, Shape shape, Fn fn) {
         for (int64_t x = int64_t(n.left) >> shape.nShiftX; x <= int64_t(n.right) >> shape.nShiftX; ++x)
             if (fn(CellKey(x, y))) return true;
     return false;
-}
-
-int64_t CRectGrid::FirstCellOfBoth(const DiagramRect& rc, const DiagramRect& rcOther, Shape shape) {
-    const auto first = [](int a, int b, int nShift) { return int64_t(std::min(a, b)) >> nShift; };
-    return CellKey(
-        std::max(first(rc.left, rc.right, shape.nShiftX), first(rcOther.left, rcOther.right, shape.nShiftX)),
-        std::max(first(rc.top, rc.bottom, shape.nShiftY), first(rcOther.top, rcOther.bottom, shape.nShiftY)));
 }
 
 CRectGrid::Place CRectGrid::PlaceOf(const DiagramRect& rc) const {
@@ -115,14 +106,19 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
         return false;
     }
     if (std::any_of(m_large.begin(), m_large.end(), fn)) return true;
+    // A rectangle over several of the cells comes in the first cell that both cover only.
+    [[maybe_unused]] const DiagramRect rcFirst = rc.Normalized();
     const auto inCells = [&](const Cells& cells, const Shape& shape) {
         return [&](int64_t nCell) {
             const auto it = cells.find(nCell);
             if (it == cells.end()) return false;
             for (const Filed& filed : it->second) {
-                // A rectangle over several of the cells comes in the first of them only.
-                if constexpr (bOnce)
-                    if (FirstCellOfBoth(filed.rc, rc, shape) != nCell) continue;
+                if constexpr (bOnce) {
+                    const DiagramRect& f = filed.rc;
+                    const int64_t x = std::max(std::min(f.left, f.right), rcFirst.left) >> shape.nShiftX;
+                    const int64_t y = std::max(std::min(f.top, f.bottom), rcFirst.top) >> shape.nShiftY;
+                    if (CellKey(x, y) != nCell) continue;
+                }
                 if (fn(filed)) return true;
             }
             return false;

@@ -62,9 +62,7 @@ private:
     // The cells of the shape that the rectangle covers; fn with each of them
     // until it returns true (then true).
     static int64_t CellCount(const DiagramRect& rc, Shape shape);
-    static int64_t CellKey(int64_t x, int64_t y);
-    // The first cell of the shape that both rectangles cover, when they share one.
-    static int64_t FirstCellOfBoth(const DiagramRect& rc, const DiagramRect& rcOther, Shape shape);
+    static int64_t CellKey(int64_t x, int64_t y) { return (y << 32) ^ (x & 0xFFFFFFFF); }
     template <class Fn>
     static bool ForEachCell(const DiagramRect& rc, Shape shape, Fn fn);
     // Where the rectangle is filed: in the cells of the fine or the coarse grid, or with the large ones.

@@ -44,6 +44,8 @@ struct NetworkFixture : ConnectFixture {
             for (int nPin = 0; nPin < kPinSlots; ++nPin) {
                 ops.LinesOfPin(lines, p.get(), nPin);
                 EXPECT_EQ(pass.LinesOfPin(p.get(), nPin), lines) << p->m_nNumber << " pin " << nPin;
+                EXPECT_EQ(pass.CountLinesOfPin(p.get(), nPin), lines.size())
+                    << p->m_nNumber << " pin " << nPin;
             }
             EXPECT_EQ(pass.FindLineIntoConnector(p.get()), doc.FindLineIntoConnector(p.get()))
                 << p->m_nNumber;
