@@ -186,9 +186,37 @@ void CSegmentIndex::ForEachSegmentMeeting(
     });
 }
 
+template <class Fn>
+bool CSegmentIndex::ForEachAcross(int64_t nLeft, int64_t nRight, Fn fn) const {
+    if (!m_bAcrossByBand) return fn(m_horizontals);
+    if (fn(m_acrossLong)) return true;
+    auto it = nLeft < INT_MIN ? m_acrossBands.begin() : m_acrossBands.lower_bound(int(nLeft >> kBandShift));
+    for (; it != m_acrossBands.end() && it->first <= nRight >> kBandShift; ++it)
+        if (fn(it->second)) return true;
+    return false;
+}
+
 bool CSegmentIndex::AnyMeets(const DiagramRect& rc) const {
-    return m_slanted.AnyMeets(rc, nullptr) ||
-           ForEachSpanMeeting(rc, [](const Span&, bool, int) { return true; });
+    if (m_slanted.AnyMeets(rc, nullptr)) return true;
+    // The segments under coordinates from nFirst to nLast across, with ranges
+    // along from nAlongFirst to nAlongLast, as ForEachSpanMeeting finds them.
+    const auto anyIn = [](const Lines& lines, int64_t nFirst, int64_t nLast, int64_t nAlongFirst,
+                          int64_t nAlongLast) {
+        bool bMet = false;
+        ForEachLine(lines, nFirst - kWiden + 1, nLast + kWiden - 1, [&](int nKey, const Line& line) {
+            if (!RangesMeet(nFirst, nLast, int64_t(nKey) - kWiden, int64_t(nKey) + kWiden)) return false;
+            line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
+                bMet = RangesMeet(nAlongFirst, nAlongLast, s.nFrom, s.nTo);
+                return bMet;
+            });
+            return bMet;
+        });
+        return bMet;
+    };
+    return anyIn(m_verticals, rc.left, rc.right, rc.top, rc.bottom) ||
+           ForEachAcross(rc.left, rc.right, [&](const Lines& lines) {
+               return anyIn(lines, rc.top, rc.bottom, rc.left, rc.right);
+           });
 }
 
 void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
@@ -226,14 +254,8 @@ void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
             return lattice.IsFull();
         });
     };
-    if (!m_bAcrossByBand) {
-        markAcross(m_horizontals);
-        return;
-    }
-    markAcross(m_acrossLong);
-    const int64_t nLastBand = rc.right >> kBandShift;
-    auto it =
-        rc.left < INT_MIN ? m_acrossBands.begin() : m_acrossBands.lower_bound(int(rc.left >> kBandShift));
-    for (; it != m_acrossBands.end() && it->first <= nLastBand && !lattice.IsFull(); ++it)
-        markAcross(it->second);
+    ForEachAcross(rc.left, rc.right, [&](const Lines& lines) {
+        markAcross(lines);
+        return lattice.IsFull();
+    });
 }

@@ -1,7 +1,7 @@
-// The spots a connector may not take for the route segments near it: the
-// segment index marks them as a walk over every segment's rectangle does,
-// whether it files the segments across once more by bands across or not,
-// while segments come and go.
+// The spots a connector may not take for the route segments near it, and
+// whether a segment meets its label: the segment index answers as a walk
+// over every segment's rectangle does, whether it files the segments across
+// once more by bands across or not, while segments come and go.
 #include "view/segmentindex.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +64,13 @@ TEST(SegmentIndex, MarksTheSpotsAsAWalkOverEverySegment) {
             const bool bMirrored = rng() % 2;
             const QPoint pt(coord(3500), coord(3500));
             const DiagramRect rcSpot{pt.x(), pt.y(), pt.x() + 15, pt.y() + 10};
+            // A label's rectangle there, or an empty or reversed one.
+            const DiagramRect rcLabel{pt.x(), pt.y(), pt.x() + coord(150), pt.y() + coord(20)};
+            bool bLabelMet = false;
+            for (const Segment& s : walk)
+                bLabelMet = bLabelMet || (s.bLive && SegmentRect(s.a, s.b).Intersects(rcLabel));
+            ASSERT_EQ(banded.AnyMeets(rcLabel), bLabelMet) << nCase << "/" << i;
+            ASSERT_EQ(plain.AnyMeets(rcLabel), bLabelMet) << nCase << "/" << i;
             CSpotLattice expected(rcSpot, 20, bMirrored);
             for (const Segment& s : walk)
                 if (s.bLive) expected.MarkMet(SegmentRect(s.a, s.b));
