@@ -96,7 +96,3 @@ uint32_t CSpotLattice::ColumnsOpenIn(uint32_t nRows) const {
     for (; nRows; nRows &= nRows - 1) nColumns |= ~m_marks[size_t(std::countr_zero(nRows))];
     return nColumns & kAllColumns;
 }
-
-bool CSpotLattice::IsMarked(int nColumn, int nRow) const {
-    return (m_marks[size_t(nRow + kRowsAround)] >> nColumn) & 1u;
-}

@@ -52,7 +52,9 @@ public:
     // whose left or top is not above 0, or whose left, right, top or bottom
     // is not below the width or height.
     void MarkBeyond(int nWidth, int nHeight);
-    bool IsMarked(int nColumn, int nRow) const;
+    bool IsMarked(int nColumn, int nRow) const {
+        return (m_marks[size_t(nRow + kRowsAround)] >> nColumn) & 1u;
+    }
     // Every spot is marked: marking more changes nothing.
     bool IsFull() const { return m_nFullRows == kRows; }
 
