@@ -60,7 +60,7 @@ private:
     // searched in square cells, which they fit better.
     CRectGrid m_crossBlocks{5, 9};
     CRectGrid m_spotBlocks;
-    CSegmentIndex m_segments{true};
+    CSegmentIndex m_segments;
     // The first segments of the hit test of lines whose route does not begin at the line's first end.
     CSegmentIndex m_strayStarts;
     CRectGrid m_drawnTexts;

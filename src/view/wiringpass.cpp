@@ -107,6 +107,13 @@ size_t CWiringPass::CountLinesOfPin(const CBlockObj* pBlock, int nPin) {
     return nCount;
 }
 
+bool CWiringPass::HoldsOtherLineAtPin(const CBlockObj* pBlock, int nPin, const CConnectLineObj* pLine) {
+    const std::span<const CLineEnds::End> ends = Lines().EndsAt(pBlock);
+    return std::any_of(ends.begin(), ends.end(), [&](const CLineEnds::End& e) {
+        return e.pLine != pLine && IsAtPin(*e.pLine, pBlock, nPin);
+    });
+}
+
 void CWiringPass::ForgetLine(const CConnectLineObj* pLine) { m_lines.Remove(pLine); }
 
 std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnectLineObj* pLine) {
