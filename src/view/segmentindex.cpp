@@ -11,8 +11,8 @@ namespace {
 
 // SegmentRect widens a segment by this much to either side across it.
 constexpr int kWiden = 2;
-// The bands of the segments across kept for MarkSpots: 512 units wide, a
-// connector's spots lie in one or two of them. A segment over more than
+// The bands of the segments across kept for MarkSpots and AnyMeets: 512
+// units wide, a connector's spots lie in one or two of them. A segment over more than
 // eight is filed with the long ones: it would cost a filing in each.
 constexpr int kBandShift = 9;
 constexpr int kMaxBands = 8;

@@ -25,8 +25,9 @@ class CSpotLattice;
 // damaged file has one) goes to a grid.
 class CSegmentIndex {
 public:
-    // bAcrossByBand: MarkSpots is asked often, and pays for a second filing
-    // of the segments across.
+    // bAcrossByBand: MarkSpots and AnyMeets are asked often about small
+    // areas of a wide diagram, which pays for a second filing of the segments
+    // across.
     explicit CSegmentIndex(bool bAcrossByBand = false) : m_bAcrossByBand(bAcrossByBand) {}
 
     void Add(QPoint a, QPoint b, const void* pOwner);
@@ -102,10 +103,10 @@ private:
 
     Lines m_verticals;    // by x, spans of y
     Lines m_horizontals;  // by y, spans of x
-    // With bAcrossByBand, the segments across once more, for MarkSpots, by
-    // the bands across that they lie in: the spots of a connector lie in a
-    // small area, while under the coordinates down it a wide diagram files
-    // segments all across.
+    // With bAcrossByBand, the segments across once more, for MarkSpots and
+    // AnyMeets, by the bands across that they lie in: the spots of a
+    // connector and its label lie in a small area, while under the
+    // coordinates down it a wide diagram files segments all across.
     bool m_bAcrossByBand = false;
     std::map<int, Lines> m_acrossBands;
     Lines m_acrossLong;  // over too many bands
