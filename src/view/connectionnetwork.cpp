@@ -205,7 +205,7 @@ private:
 // ---- Lines at pins
 
 int CViewEditOps::CountLinesAtPin(const CBlockObj* pBlock, int nPin) const {
-    if (m_pPass) return static_cast<int>(m_pPass->LinesOfPin(pBlock, nPin).size());
+    if (m_pPass) return static_cast<int>(m_pPass->CountLinesOfPin(pBlock, nPin));
     const auto& list = Doc().m_listLines;
     return static_cast<int>(
         std::count_if(list.begin(), list.end(), [&](const auto& p) { return IsAtPin(*p, pBlock, nPin); }));

@@ -224,16 +224,22 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
 
 void CViewEditOps::RemoveSeparatedLine(CConnectLineObj& line) {
     CDorvaDoc& doc = Doc();
+    // A separation pass looks at the junction dots at these pins again when
+    // it ends: now it asks only whether lines stay at them, not which.
+    const bool bDeferPrune = m_pCrossingIndex && !m_bPruningNow;
     // The lines that stay at each end's pin; a pin left without any reopens.
-    const auto othersAt = [&](const CBlockObj* pBlock, int nPin) {
-        std::vector<CConnectLineObj*> others = m_pPass->LinesOfPin(pBlock, nPin);
+    std::vector<CConnectLineObj*> atFirst;
+    std::vector<CConnectLineObj*> atSecond;
+    const auto othersAt = [&](const CBlockObj* pBlock, int nPin, std::vector<CConnectLineObj*>& others) {
+        if (bDeferPrune) return m_pPass->HoldsOtherLineAtPin(pBlock, nPin, &line);
+        others = m_pPass->LinesOfPin(pBlock, nPin);
         std::erase(others, &line);
-        return others;
+        return !others.empty();
     };
-    const std::vector<CConnectLineObj*> atFirst = othersAt(line.m_pSrc, line.m_nSrcPin);
-    const std::vector<CConnectLineObj*> atSecond = othersAt(line.m_pDst, line.m_nDstPin);
-    if (atFirst.empty()) ReopenPin(line.m_pSrc, line.m_nSrcPin);
-    if (atSecond.empty()) ReopenPin(line.m_pDst, line.m_nDstPin);
+    const bool bFirstHeld = othersAt(line.m_pSrc, line.m_nSrcPin, atFirst);
+    const bool bSecondHeld = othersAt(line.m_pDst, line.m_nDstPin, atSecond);
+    if (!bFirstHeld) ReopenPin(line.m_pSrc, line.m_nSrcPin);
+    if (!bSecondHeld) ReopenPin(line.m_pDst, line.m_nDstPin);
     const std::pair<const CBlockObj*, int> pins[] = {{line.m_pSrc, line.m_nSrcPin},
                                                      {line.m_pDst, line.m_nDstPin}};
     m_deferredPrune.erase(&line);
@@ -242,8 +248,8 @@ void CViewEditOps::RemoveSeparatedLine(CConnectLineObj& line) {
     // Their junction dots are looked at again, as after any deletion; a
     // separation pass does so when it ends, for every line then at these
     // pins that was there now.
-    if (atFirst.empty() && atSecond.empty()) return;
-    if (m_pCrossingIndex && !m_bPruningNow) {
+    if (!bFirstHeld && !bSecondHeld) return;
+    if (bDeferPrune) {
         for (const auto& [pBlock, nPin] : pins) DeferPruneAtPin(pBlock, nPin);
         return;
     }

@@ -4,6 +4,7 @@
 #include "view/connectorspot.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -41,6 +42,18 @@ constexpr int kTryOrder[17][8] = {
     {57, 59, 61, 63, 65, 77, 102, 131},       {80, 82, 84, 86, 88, 90, 104, 133},
     {107, 109, 111, 113, 115, 117, 119, 135},
 };
+
+// The column and row of each try number, worked out when the program is built:
+// asked for every spot of every connector's search.
+struct Cell {
+    int x, y;
+};
+constexpr std::array<Cell, kLastTry + 1> kCellOfTry = [] {
+    std::array<Cell, kLastTry + 1> cells{};
+    for (int row = 0; row < 17; ++row)
+        for (int col = 0; col < 8; ++col) cells[size_t(kTryOrder[row][col])] = {col, row - kRowsAbove};
+    return cells;
+}();
 
 DiagramRect BodyRect(const CBlockObj& block) {
     DiagramRect rc;
@@ -214,17 +227,9 @@ void CViewEditOps::NoteConnectorJoin(const CConnectLineObj& line, const CBlockOb
 }
 
 QPoint CViewEditOps::NextSpotOffset(const CBlockObj& connector, int nTry) {
-    // The cell of each try number, looked up once.
-    static const std::array<QPoint, kLastTry + 1> kCellOfTry = [] {
-        std::array<QPoint, kLastTry + 1> cells{};
-        for (int row = 0; row < 17; ++row)
-            for (int col = 0; col < 8; ++col)
-                cells[size_t(kTryOrder[row][col])] = QPoint(col, row - kRowsAbove);
-        return cells;
-    }();
     if (nTry < 0 || nTry > kLastTry) return {};
-    const QPoint cell = kCellOfTry[size_t(nTry)];
-    return connector.m_nType == kTypeConnectorFemale ? QPoint(-cell.x(), cell.y()) : cell;
+    const auto [x, y] = kCellOfTry[size_t(nTry)];
+    return {connector.m_nType == kTypeConnectorFemale ? -x : x, y};
 }
 
 bool CViewEditOps::IsSpotBlocked(const CBlockObj& connector, QPoint offset) const {

@@ -11,6 +11,10 @@
 
 namespace {
 
+// Wider than this, the lines across under one coordinate may lie far apart
+// from a connector's spots: they are filed by bands across as well.
+constexpr int kWideDiagram = 4096;
+
 DiagramRect BodyRect(const CBlockObj& block) {
     DiagramRect rc;
     block.GetBodyRect(rc);
@@ -19,7 +23,10 @@ DiagramRect BodyRect(const CBlockObj& block) {
 
 }  // namespace
 
-CCrossingIndex::CCrossingIndex(const CDorvaDoc& doc) : m_doc(doc) { Rebuild(); }
+CCrossingIndex::CCrossingIndex(const CDorvaDoc& doc)
+    : m_doc(doc), m_segments(doc.m_rcExtent.right - doc.m_rcExtent.left > kWideDiagram) {
+    Rebuild();
+}
 
 void CCrossingIndex::Rebuild() {
     m_crossBlocks.Clear();

@@ -24,7 +24,7 @@ bool CRectGrid::ForEachCell(const DiagramRect& rc, Shape shape, Fn fn) {
     const DiagramRect n = rc.Normalized();
     for (int64_t y = int64_t(n.top) >> shape.nShiftY; y <= int64_t(n.bottom) >> shape.nShiftY; ++y)
         for (int64_t x = int64_t(n.left) >> shape.nShiftX; x <= int64_t(n.right) >> shape.nShiftX; ++x)
-            if (fn((y << 32) ^ (x & 0xFFFFFFFF))) return true;
+            if (fn(CellKey(x, y))) return true;
     return false;
 }
 
@@ -95,7 +95,7 @@ void CRectGrid::Clear() {
     m_byOwner.clear();
 }
 
-template <class Fn>
+template <bool bOnce, class Fn>
 bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
     const bool bCoarse = !m_coarseCells.empty();
     const int64_t nCells = CellCount(rc, m_fine) + (bCoarse ? CellCount(rc, m_coarse) : 0);
@@ -106,15 +106,27 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
         return false;
     }
     if (std::any_of(m_large.begin(), m_large.end(), fn)) return true;
-    const auto inCells = [&](const Cells& cells) {
+    // A rectangle over several of the cells comes in the first cell that both cover only.
+    [[maybe_unused]] const DiagramRect rcFirst = rc.Normalized();
+    const auto inCells = [&](const Cells& cells, const Shape& shape) {
         return [&](int64_t nCell) {
             const auto it = cells.find(nCell);
-            return it != cells.end() && std::any_of(it->second.begin(), it->second.end(), fn);
+            if (it == cells.end()) return false;
+            for (const Filed& filed : it->second) {
+                if constexpr (bOnce) {
+                    const DiagramRect& f = filed.rc;
+                    const int64_t x = std::max(std::min(f.left, f.right), rcFirst.left) >> shape.nShiftX;
+                    const int64_t y = std::max(std::min(f.top, f.bottom), rcFirst.top) >> shape.nShiftY;
+                    if (CellKey(x, y) != nCell) continue;
+                }
+                if (fn(filed)) return true;
+            }
+            return false;
         };
     };
     // Most grids file nothing coarse: the small rectangles' searches skip those cells.
-    return (bCoarse && ForEachCell(rc, m_coarse, inCells(m_coarseCells))) ||
-           ForEachCell(rc, m_fine, inCells(m_cells));
+    return (bCoarse && ForEachCell(rc, m_coarse, inCells(m_coarseCells, m_coarse))) ||
+           ForEachCell(rc, m_fine, inCells(m_cells, m_fine));
 }
 
 bool CRectGrid::AnyLiveBut(uint32_t nEntry, const void* pExcept, const void* pAlsoExcept) const {
@@ -176,8 +188,8 @@ std::vector<const void*> CRectGrid::LiveOwnersNear(const DiagramRect& rc, bool b
 
 void CRectGrid::MarkSpots(CSpotLattice& lattice, const void* pExcept) const {
     if (m_entries.empty()) return;
-    // An entry filed in several cells marks its spots again, to the same effect.
-    ForEachFiledNear(lattice.Bounds().Clipped(), [&](const Filed& filed) {
+    // Each rectangle once, though it be filed in several of the cells.
+    ForEachFiledNear<true>(lattice.Bounds().Clipped(), [&](const Filed& filed) {
         if (AnyLiveBut(filed.nEntry, pExcept)) lattice.MarkMet(filed.rc);
         return lattice.IsFull();
     });

@@ -67,6 +67,7 @@ private:
     // The cells of the shape that the rectangle covers; fn with each of them
     // until it returns true (then true).
     static int64_t CellCount(const DiagramRect& rc, Shape shape);
+    static int64_t CellKey(int64_t x, int64_t y) { return (y << 32) ^ (x & 0xFFFFFFFF); }
     template <class Fn>
     static bool ForEachCell(const DiagramRect& rc, Shape shape, Fn fn);
     // Where the rectangle is filed: in the cells of the fine or the coarse grid, or with the large ones.
@@ -77,7 +78,8 @@ private:
     // Calls fn with the large rectangles and those filed in every cell of both
     // grids that the rectangle covers (or with every filed rectangle, when
     // that is cheaper), until fn returns true; true when it did.
-    template <class Fn>
+    // bOnce: each filed rectangle once, not once per cell it shares with rc.
+    template <bool bOnce = false, class Fn>
     bool ForEachFiledNear(const DiagramRect& rc, Fn fn) const;
     bool Meets(const Filed& filed, const DiagramRect& rc, const void* pExcept,
                const void* pAlsoExcept = nullptr) const;

@@ -11,6 +11,11 @@ namespace {
 
 // SegmentRect widens a segment by this much to either side across it.
 constexpr int kWiden = 2;
+// The bands of the segments across kept for MarkSpots and AnyMeets: 512
+// units wide, a connector's spots lie in one or two of them. A segment over more than
+// eight is filed with the long ones: it would cost a filing in each.
+constexpr int kBandShift = 9;
+constexpr int kMaxBands = 8;
 
 // The x (or y) part of DiagramRect::Intersects, widened so that no coordinate overflows.
 bool RangesMeet(int64_t nFirst, int64_t nLast, int64_t nOtherFirst, int64_t nOtherLast) {
@@ -100,6 +105,16 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
         file(m_verticals, a.x(), a.y(), b.y());
     } else if (a.y() == b.y()) {
         file(m_horizontals, a.y(), a.x(), b.x());
+        if (m_bAcrossByBand) {
+            const int nFirstBand = std::min(a.x(), b.x()) >> kBandShift;
+            const int nLastBand = std::max(a.x(), b.x()) >> kBandShift;
+            if (nLastBand - nFirstBand >= kMaxBands) {
+                file(m_acrossLong, a.y(), a.x(), b.x());
+            } else {
+                for (int nBand = nFirstBand; nBand <= nLastBand; ++nBand)
+                    file(m_acrossBands[nBand], a.y(), a.x(), b.x());
+            }
+        }
     } else {
         m_slanted.Add(SegmentRect(a, b), pOwner);
         filed.push_back({nullptr, 0, 0, nId});
@@ -123,6 +138,8 @@ void CSegmentIndex::Remove(const void* pOwner) {
 void CSegmentIndex::Clear() {
     m_verticals.clear();
     m_horizontals.clear();
+    m_acrossBands.clear();
+    m_acrossLong.clear();
     m_slanted.Clear();
     m_byOwner.clear();
 }
@@ -175,9 +192,37 @@ std::vector<const void*> CSegmentIndex::SlantedOwnersNear(const DiagramRect& rc)
     return m_slanted.OwnersNear(rc);
 }
 
+template <class Fn>
+bool CSegmentIndex::ForEachAcross(int64_t nLeft, int64_t nRight, Fn fn) const {
+    if (!m_bAcrossByBand) return fn(m_horizontals);
+    if (fn(m_acrossLong)) return true;
+    auto it = nLeft < INT_MIN ? m_acrossBands.begin() : m_acrossBands.lower_bound(int(nLeft >> kBandShift));
+    for (; it != m_acrossBands.end() && it->first <= nRight >> kBandShift; ++it)
+        if (fn(it->second)) return true;
+    return false;
+}
+
 bool CSegmentIndex::AnyMeets(const DiagramRect& rc) const {
-    return m_slanted.AnyMeets(rc, nullptr) ||
-           ForEachSpanMeeting(rc, [](const Span&, bool, int) { return true; });
+    if (m_slanted.AnyMeets(rc, nullptr)) return true;
+    // The segments under coordinates from nFirst to nLast across, with ranges
+    // along from nAlongFirst to nAlongLast, as ForEachSpanMeeting finds them.
+    const auto anyIn = [](const Lines& lines, int64_t nFirst, int64_t nLast, int64_t nAlongFirst,
+                          int64_t nAlongLast) {
+        bool bMet = false;
+        ForEachLine(lines, nFirst - kWiden + 1, nLast + kWiden - 1, [&](int nKey, const Line& line) {
+            if (!RangesMeet(nFirst, nLast, int64_t(nKey) - kWiden, int64_t(nKey) + kWiden)) return false;
+            line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
+                bMet = RangesMeet(nAlongFirst, nAlongLast, s.nFrom, s.nTo);
+                return bMet;
+            });
+            return bMet;
+        });
+        return bMet;
+    };
+    return anyIn(m_verticals, rc.left, rc.right, rc.top, rc.bottom) ||
+           ForEachAcross(rc.left, rc.right, [&](const Lines& lines) {
+               return anyIn(lines, rc.top, rc.bottom, rc.left, rc.right);
+           });
 }
 
 void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
@@ -185,27 +230,38 @@ void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
     if (lattice.IsFull()) return;
     const CSpotLattice::Area& rc = lattice.Bounds();
     // The segments under one coordinate meet the same columns (or rows): only
-    // the rows (or columns) their ranges meet are gathered, until all are.
+    // the rows (or columns) their ranges meet are gathered, until all are of
+    // those in which a spot they meet is not marked yet.
     ForEachLine(m_verticals, rc.left - kWiden + 1, rc.right + kWiden - 1, [&](int x, const Line& line) {
         const uint32_t nColumns = lattice.ColumnsMet(int64_t(x) - kWiden, int64_t(x) + kWiden);
-        if (!nColumns) return false;
+        const uint32_t nOpen = nColumns ? lattice.RowsOpenIn(nColumns) : 0;
+        if (!nOpen) return false;
         uint32_t nRows = 0;
         line.ForEachNear(rc.top, rc.bottom, [&](const Span& s) {
             nRows |= lattice.RowsMet(s.nFrom, s.nTo);
-            return nRows == CSpotLattice::kAllRows;
+            return (nRows & nOpen) == nOpen;
         });
         lattice.Mark(nColumns, nRows);
         return lattice.IsFull();
     });
-    ForEachLine(m_horizontals, rc.top - kWiden + 1, rc.bottom + kWiden - 1, [&](int y, const Line& line) {
-        const uint32_t nRows = lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
-        if (!nRows) return false;
-        uint32_t nColumns = 0;
-        line.ForEachNear(rc.left, rc.right, [&](const Span& s) {
-            nColumns |= lattice.ColumnsMet(s.nFrom, s.nTo);
-            return nColumns == CSpotLattice::kAllColumns;
+    // Across, only the bands the area spans: the coordinates down it may
+    // hold segments anywhere across a wide diagram.
+    const auto markAcross = [&](const Lines& lines) {
+        ForEachLine(lines, rc.top - kWiden + 1, rc.bottom + kWiden - 1, [&](int y, const Line& line) {
+            const uint32_t nRows = lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
+            const uint32_t nOpen = nRows ? lattice.ColumnsOpenIn(nRows) : 0;
+            if (!nOpen) return false;
+            uint32_t nColumns = 0;
+            line.ForEachNear(rc.left, rc.right, [&](const Span& s) {
+                nColumns |= lattice.ColumnsMet(s.nFrom, s.nTo);
+                return (nColumns & nOpen) == nOpen;
+            });
+            lattice.Mark(nColumns, nRows);
+            return lattice.IsFull();
         });
-        lattice.Mark(nColumns, nRows);
+    };
+    ForEachAcross(rc.left, rc.right, [&](const Lines& lines) {
+        markAcross(lines);
         return lattice.IsFull();
     });
 }

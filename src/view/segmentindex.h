@@ -24,6 +24,11 @@ class CSpotLattice;
 // damaged file has one) goes to a grid.
 class CSegmentIndex {
 public:
+    // bAcrossByBand: MarkSpots and AnyMeets are asked often about small
+    // areas of a wide diagram, which pays for a second filing of the segments
+    // across.
+    explicit CSegmentIndex(bool bAcrossByBand = false) : m_bAcrossByBand(bAcrossByBand) {}
+
     void Add(QPoint a, QPoint b, const void* pOwner);
     // Forgets every segment of the owner.
     void Remove(const void* pOwner);
@@ -96,9 +101,21 @@ private:
     // The same for the segments running one way.
     template <class Fn>
     bool ForEachSpanMeeting(const DiagramRect& rc, Way way, Fn fn) const;
+    // Calls fn with the lines of the segments across that may meet the range
+    // nLeft .. nRight (all of them, or those of the bands it spans), until it
+    // returns true (then true).
+    template <class Fn>
+    bool ForEachAcross(int64_t nLeft, int64_t nRight, Fn fn) const;
 
     Lines m_verticals;    // by x, spans of y
     Lines m_horizontals;  // by y, spans of x
+    // With bAcrossByBand, the segments across once more, for MarkSpots and
+    // AnyMeets, by the bands across that they lie in: the spots of a
+    // connector and its label lie in a small area, while under the
+    // coordinates down it a wide diagram files segments all across.
+    bool m_bAcrossByBand = false;
+    std::map<int, Lines> m_acrossBands;
+    Lines m_acrossLong;  // over too many bands
     CRectGrid m_slanted;
     std::unordered_map<const void*, std::vector<Filed>> m_byOwner;
     uint32_t m_nNextId = 0;

@@ -33,8 +33,15 @@ public:
     const Area& Bounds() const { return m_area; }
     // The columns (bit n for column n) whose x range meets left .. right, and
     // the rows (bit n for row n - kRowsAround) whose y range meets top .. bottom.
-    uint32_t ColumnsMet(int64_t nLeft, int64_t nRight) const;
-    uint32_t RowsMet(int64_t nTop, int64_t nBottom) const;
+    uint32_t ColumnsMet(int64_t nLeft, int64_t nRight) const {
+        return m_nSign > 0 ? m_columns.Meeting(nLeft, nRight) : m_columns.Meeting(-nRight, -nLeft);
+    }
+    uint32_t RowsMet(int64_t nTop, int64_t nBottom) const { return m_rows.Meeting(nTop, nBottom); }
+    // The rows in which a spot of these columns is not marked, and the
+    // columns in which a spot of these rows is not: those that marking them
+    // would change.
+    uint32_t RowsOpenIn(uint32_t nColumns) const;
+    uint32_t ColumnsOpenIn(uint32_t nRows) const;
     // Marks the spots in these columns and rows.
     void Mark(uint32_t nColumns, uint32_t nRows);
     // Marks the spots the other lattice marks (the same spots, as its rows and columns).
@@ -45,19 +52,52 @@ public:
     // whose left or top is not above 0, or whose left, right, top or bottom
     // is not below the width or height.
     void MarkBeyond(int nWidth, int nHeight);
-    bool IsMarked(int nColumn, int nRow) const;
+    bool IsMarked(int nColumn, int nRow) const {
+        return (m_marks[size_t(nRow + kRowsAround)] >> nColumn) & 1u;
+    }
     // Every spot is marked: marking more changes nothing.
     bool IsFull() const { return m_nFullRows == kRows; }
 
 private:
-    uint32_t ShiftsMeeting(int64_t nFirst, int64_t nLast, int64_t nOtherFirst, int64_t nOtherLast,
-                           int64_t nLowest, int nCount) const;
+    // The shifts k (by k * step, step > 0) that make the spot's range first
+    // .. last meet another range as DiagramRect::Intersects tells (the larger
+    // start before the smaller end), as bits from shift nLowest on, nCount of
+    // them: both ranges not empty, first + k * step < other last and other
+    // first < last + k * step. Asked for every rectangle and segment near a
+    // connector: what depends on the spot alone is worked out once.
+    struct Shifts {
+        Shifts(int64_t nFirst, int64_t nLast, int nStep, int nLowest, int nCount);
+        // Counted from nLowest, the first shift is the least k >= 0 with
+        // k * step > other first - last - lowest * step, the last the
+        // greatest with k * step <= other last - first - 1 - lowest * step:
+        // only a distance below nCount steps needs a division, a small one.
+        uint32_t Meeting(int64_t nOtherFirst, int64_t nOtherLast) const {
+            if (bEmpty || nOtherFirst >= nOtherLast) return 0;
+            const int64_t nBelow = nOtherFirst - nLast - nLowestSteps;
+            const int64_t nAbove = nOtherLast - nFirst - 1 - nLowestSteps;
+            if (nAbove < 0 || nBelow >= nSpan - nStep) return 0;
+            // 0 <= n < nSpan: in 32 bits, unless the steps are huge.
+            const auto steps = [&](int64_t n) {
+                return bSmallSpan ? int64_t(uint32_t(n) / uint32_t(nStep)) : n / nStep;
+            };
+            const int64_t nFrom = nBelow < 0 ? 0 : steps(nBelow) + 1;
+            const int64_t nTo = nAbove >= nSpan ? nCount - 1 : steps(nAbove);
+            if (nFrom > nTo) return 0;
+            return ((2u << (nTo - nFrom)) - 1) << nFrom;
+        }
+
+        int64_t nFirst, nLast, nLowestSteps, nSpan, nStep;
+        int nCount;
+        bool bEmpty, bSmallSpan;
+    };
     int64_t ColumnShift(int nColumn) const { return int64_t(m_nSign) * m_nStep * nColumn; }
     int64_t RowShift(int nRow) const { return int64_t(m_nStep) * (nRow - kRowsAround); }
 
     DiagramRect m_rcSpot;
     int m_nStep;
     int m_nSign;
+    Shifts m_columns;
+    Shifts m_rows;
     Area m_area;
     std::array<uint32_t, kRows> m_marks{};
     int m_nFullRows = 0;

@@ -1,7 +1,9 @@
 #include "view/wiringpass.h"
 
 #include <algorithm>
+#include <span>
 
+#include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
@@ -48,8 +50,8 @@ void CWiringPass::Reindex() {
 void CWiringPass::TakeObject(const CBlockObj* pBlock) {
     if (!m_objects.try_emplace(pBlock, m_objects.size()).second) return;
     if (m_pPinAreas) AddPinArea(pBlock);
-    if (m_nMaleRoom > 0 && pBlock->IsKindOfClass("CBlockMale")) --m_nMaleRoom;
-    if (m_nFemaleRoom > 0 && pBlock->IsKindOfClass("CBlockFemale")) --m_nFemaleRoom;
+    if (m_nMaleRoom > 0 && pBlock->IsKindOf(&CBlockMale::classInfo())) --m_nMaleRoom;
+    if (m_nFemaleRoom > 0 && pBlock->IsKindOf(&CBlockFemale::classInfo())) --m_nFemaleRoom;
     if (pBlock->m_nType == kTypeConnectorMale) m_maleNumbers.Mark(pBlock->m_nNumber);
     if (pBlock->m_nType == kTypeConnectorFemale) m_femaleNumbers.Mark(pBlock->m_nNumber);
 }
@@ -90,10 +92,31 @@ std::vector<CConnectLineObj*> CWiringPass::LinesOfBlock(const CBlockObj* pBlock)
 }
 
 std::vector<CConnectLineObj*> CWiringPass::LinesOfPin(const CBlockObj* pBlock, int nPin) {
+    const std::span<const CLineEnds::End> ends = Lines().EndsAt(pBlock);
+    // A block may hold many lines at one pin: room for all of them at once.
     std::vector<CConnectLineObj*> out;
-    for (const CLineEnds::End& e : Lines().EndsAt(pBlock))
+    out.reserve(ends.size());
+    for (const CLineEnds::End& e : ends)
         if (IsAtPin(*e.pLine, pBlock, nPin) && (out.empty() || out.back() != e.pLine)) out.push_back(e.pLine);
     return out;
+}
+
+size_t CWiringPass::CountLinesOfPin(const CBlockObj* pBlock, int nPin) {
+    size_t nCount = 0;
+    const CConnectLineObj* pLast = nullptr;
+    for (const CLineEnds::End& e : Lines().EndsAt(pBlock))
+        if (IsAtPin(*e.pLine, pBlock, nPin) && e.pLine != pLast) {
+            pLast = e.pLine;
+            ++nCount;
+        }
+    return nCount;
+}
+
+bool CWiringPass::HoldsOtherLineAtPin(const CBlockObj* pBlock, int nPin, const CConnectLineObj* pLine) {
+    const std::span<const CLineEnds::End> ends = Lines().EndsAt(pBlock);
+    return std::any_of(ends.begin(), ends.end(), [&](const CLineEnds::End& e) {
+        return e.pLine != pLine && IsAtPin(*e.pLine, pBlock, nPin);
+    });
 }
 
 void CWiringPass::ForgetLine(const CConnectLineObj* pLine) {

@@ -38,6 +38,9 @@ public:
     // The lines with an end at the block, or at its pin, in list order, each once.
     std::vector<CConnectLineObj*> LinesOfBlock(const CBlockObj* pBlock);
     std::vector<CConnectLineObj*> LinesOfPin(const CBlockObj* pBlock, int nPin);
+    // How many lines LinesOfPin would give, and whether it would give one other than pLine.
+    size_t CountLinesOfPin(const CBlockObj* pBlock, int nPin);
+    bool HoldsOtherLineAtPin(const CBlockObj* pBlock, int nPin, const CConnectLineObj* pLine);
     // Call before the line leaves the document.
     void ForgetLine(const CConnectLineObj* pLine);
     // Forgets the line and removes it from the document, this pass's, as

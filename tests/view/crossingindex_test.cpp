@@ -1,13 +1,15 @@
 // The index of a separation pass answers as the scans over every block and
-// line do: the spots a connector may not take, and the lines at a point,
-// while lines come and go; and the spot lattice marks exactly the spots a
-// rectangle meets.
+// line do: the spots a connector may not take, whether a block or line
+// meets its label, and the lines at a point, while lines come and go; and
+// the spot lattice marks exactly the spots a rectangle meets.
 #include "view/crossingindex.h"
 
 #include <climits>
 #include <random>
 
 #include "connecttestsupport.h"
+#include "view/connectorspot.h"
+#include "view/pairresolution.h"
 #include "view/spotlattice.h"
 
 namespace {
@@ -114,6 +116,18 @@ struct CrowdedDiagram : ConnectFixture {
                     ASSERT_EQ(lattice.IsMarked(nColumn, nRow),
                               ops.IsSpotBlocked(*pConnector, {bFemale ? -nColumn : nColumn, nRow}))
                         << i << ": column " << nColumn << " row " << nRow;
+            // Its label there, as the spot test finds blocks and lines.
+            const DiagramRect rcLabel{rc.left - Coord(0, 60), rc.top - 12, rc.right + Coord(0, 60), rc.top};
+            bool bMet = false;
+            for (const auto& p : doc.m_listObjects) {
+                DiagramRect rcBody;
+                p->GetBodyRect(rcBody);
+                const int nWiden = IsConnectorBlock(*p) ? 2 : 5;
+                bMet = bMet || rcLabel.Intersects({rcBody.left - nWiden, rcBody.top - 5,
+                                                   rcBody.right + nWiden, rcBody.bottom});
+            }
+            for (const auto& p : doc.m_listLines) bMet = bMet || RouteMeets(p->m_route, rcLabel);
+            ASSERT_EQ(index.IsMetByBlockOrLine(rcLabel, pConnector.get()), bMet) << i;
         }
     }
 
@@ -167,6 +181,33 @@ TEST(CrossingIndex, AnswersAsTheScansWhileLinesComeAndGo) {
     index.AddLine(pLine);
     f.ExpectSameSpots(index);
     f.ExpectSameCounts(index);
+}
+
+TEST(CrossingIndex, AnswersAsTheScansInAWideDiagram) {
+    CrowdedDiagram f;
+    // Wide: the index files the lines across by bands as well, and some lines run all across it.
+    f.doc.m_rcExtent.right = 9000;
+    const auto addAcross = [&] {
+        auto p = std::make_unique<CConnectLineObj>();
+        const int y = f.Coord();
+        p->m_route = {QPoint(f.Coord(100, 1000), y), QPoint(f.Coord(1000, 8900), y)};
+        p->m_ptStart = p->m_route.front();
+        p->m_ptEnd = p->m_route.back();
+        f.doc.AddLine(std::move(p));
+    };
+    for (int i = 0; i < 30; ++i) addAcross();
+    CCrossingIndex index(f.doc);
+    f.ExpectSameSpots(index);
+    for (int i = 0; i < 40; ++i) {
+        CConnectLineObj* pLine = f.doc.m_listLines[f.rng() % f.doc.m_listLines.size()].get();
+        index.RemoveLine(pLine);
+        f.doc.RemoveLine(pLine);
+    }
+    for (int i = 0; i < 20; ++i) {
+        f.AddLine();
+        addAcross();
+    }
+    f.ExpectSameSpots(index);
 }
 
 }  // namespace

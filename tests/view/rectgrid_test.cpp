@@ -102,6 +102,43 @@ TEST_P(RectGridShapes, AnswerAsAWalkOverEveryRectangle) {
     }
 }
 
+// Crowded enough that the spots are marked from the cells, where most
+// rectangles lie over several of them, not from a walk over every rectangle.
+TEST_P(RectGridShapes, MarksTheSpotsInACrowdedArea) {
+    std::mt19937 rng(9);
+    const auto coord = [&](int n) { return int(rng() % unsigned(n)); };
+    std::vector<int> owners(2000);
+    std::vector<Filed> walk;
+    CRectGrid grid(GetParam().first, GetParam().second);
+    for (int i = 0; i < int(owners.size()); ++i) {
+        const int x = coord(4000) - 2000, y = coord(4000) - 2000;
+        // Mostly blocks, a few over many cells of the coarser grid.
+        const int nSize = i % 50 ? 60 : 30000;
+        const DiagramRect rc{x, y, x + coord(nSize), y + coord(nSize)};
+        walk.push_back({i % 7 ? rc : DiagramRect{rc.right, rc.bottom, rc.left, rc.top}, i});
+        grid.Add(walk.back().rc, &owners[size_t(i)]);
+    }
+    for (int i = 0; i < 300; ++i) {
+        Filed& f = walk[rng() % walk.size()];
+        f.bLive = false;
+        grid.Remove(&owners[size_t(f.nOwner)]);
+    }
+    for (int nCase = 0; nCase < 300; ++nCase) {
+        const DiagramRect rcSpot{coord(4400) - 2200, coord(4400) - 2200, 0, 0};
+        const DiagramRect rcConnector{rcSpot.left, rcSpot.top, rcSpot.left + 15, rcSpot.top + 10};
+        const void* pExcept = &owners[rng() % owners.size()];
+        CSpotLattice lattice(rcConnector, 20, nCase % 2);
+        grid.MarkSpots(lattice, pExcept);
+        CSpotLattice expected(rcConnector, 20, nCase % 2);
+        for (const Filed& f : walk)
+            if (f.bLive && &owners[size_t(f.nOwner)] != pExcept) expected.MarkMet(f.rc);
+        for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
+            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn)
+                ASSERT_EQ(lattice.IsMarked(nColumn, nRow), expected.IsMarked(nColumn, nRow))
+                    << nCase << ": column " << nColumn << " row " << nRow;
+    }
+}
+
 // Square cells, and cells narrow and tall or wide and low.
 INSTANTIATE_TEST_SUITE_P(Cells, RectGridShapes,
                          testing::Values(std::pair(6, 6), std::pair(4, 10), std::pair(10, 3)));

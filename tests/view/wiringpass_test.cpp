@@ -44,6 +44,11 @@ struct NetworkFixture : ConnectFixture {
             for (int nPin = 0; nPin < kPinSlots; ++nPin) {
                 ops.LinesOfPin(lines, p.get(), nPin);
                 EXPECT_EQ(pass.LinesOfPin(p.get(), nPin), lines) << p->m_nNumber << " pin " << nPin;
+                EXPECT_EQ(pass.CountLinesOfPin(p.get(), nPin), lines.size())
+                    << p->m_nNumber << " pin " << nPin;
+                EXPECT_EQ(pass.HoldsOtherLineAtPin(p.get(), nPin, nullptr), !lines.empty());
+                for (const CConnectLineObj* pLine : lines)
+                    EXPECT_EQ(pass.HoldsOtherLineAtPin(p.get(), nPin, pLine), lines.size() > 1);
             }
             EXPECT_EQ(pass.FindLineIntoConnector(p.get()), doc.FindLineIntoConnector(p.get()))
                 << p->m_nNumber;
