@@ -22,6 +22,22 @@ struct Filed {
 
 class RectGridShapes : public testing::TestWithParam<std::pair<int, int>> {};
 
+// The spots around a connector that the grid marks are those a walk over
+// every live rectangle but pExcept's marks; mirrored on odd cases.
+void ExpectSpotsAsTheWalk(const CRectGrid& grid, const std::vector<Filed>& walk,
+                          const std::vector<int>& owners, const DiagramRect& rcConnector, const void* pExcept,
+                          int nCase) {
+    CSpotLattice lattice(rcConnector, 20, nCase % 2);
+    grid.MarkSpots(lattice, pExcept);
+    CSpotLattice expected(rcConnector, 20, nCase % 2);
+    for (const Filed& f : walk)
+        if (f.bLive && &owners[size_t(f.nOwner)] != pExcept) expected.MarkMet(f.rc);
+    for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
+        for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn)
+            ASSERT_EQ(lattice.IsMarked(nColumn, nRow), expected.IsMarked(nColumn, nRow))
+                << nCase << ": column " << nColumn << " row " << nRow;
+}
+
 TEST_P(RectGridShapes, AnswerAsAWalkOverEveryRectangle) {
     std::mt19937 rng(5);
     const auto coord = [&](int n) { return int(rng() % unsigned(n)); };
@@ -89,16 +105,8 @@ TEST_P(RectGridShapes, AnswerAsAWalkOverEveryRectangle) {
             ASSERT_EQ(first->nOwner, f.nOwner) << nCase;
         }
         // Spots of a connector anywhere.
-        const DiagramRect rcSpot{rc.left, rc.top, rc.left + 15, rc.top + 10};
-        CSpotLattice lattice(rcSpot, 20, nCase % 2);
-        grid.MarkSpots(lattice, pExcept);
-        CSpotLattice expected(rcSpot, 20, nCase % 2);
-        for (const Filed& f : walk)
-            if (f.bLive && &owners[size_t(f.nOwner)] != pExcept) expected.MarkMet(f.rc);
-        for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
-            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn)
-                ASSERT_EQ(lattice.IsMarked(nColumn, nRow), expected.IsMarked(nColumn, nRow))
-                    << nCase << ": column " << nColumn << " row " << nRow;
+        ExpectSpotsAsTheWalk(grid, walk, owners, {rc.left, rc.top, rc.left + 15, rc.top + 10}, pExcept,
+                             nCase);
     }
 }
 
@@ -124,18 +132,9 @@ TEST_P(RectGridShapes, MarksTheSpotsInACrowdedArea) {
         grid.Remove(&owners[size_t(f.nOwner)]);
     }
     for (int nCase = 0; nCase < 300; ++nCase) {
-        const DiagramRect rcSpot{coord(4400) - 2200, coord(4400) - 2200, 0, 0};
-        const DiagramRect rcConnector{rcSpot.left, rcSpot.top, rcSpot.left + 15, rcSpot.top + 10};
+        const int x = coord(4400) - 2200, y = coord(4400) - 2200;
         const void* pExcept = &owners[rng() % owners.size()];
-        CSpotLattice lattice(rcConnector, 20, nCase % 2);
-        grid.MarkSpots(lattice, pExcept);
-        CSpotLattice expected(rcConnector, 20, nCase % 2);
-        for (const Filed& f : walk)
-            if (f.bLive && &owners[size_t(f.nOwner)] != pExcept) expected.MarkMet(f.rc);
-        for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
-            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn)
-                ASSERT_EQ(lattice.IsMarked(nColumn, nRow), expected.IsMarked(nColumn, nRow))
-                    << nCase << ": column " << nColumn << " row " << nRow;
+        ExpectSpotsAsTheWalk(grid, walk, owners, {x, y, x + 15, y + 10}, pExcept, nCase);
     }
 }
 
