@@ -70,6 +70,8 @@ void CSegmentIndex::Line::Order() const {
 template <class Fn>
 void CSegmentIndex::Line::ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const {
     if (nReachKnown != spans.size()) Order();
+    // Most lines a search passes lie wholly before or after the range.
+    if (spans.empty() || reach.back() <= nFrom || spans.front().nFrom >= nTo) return;
     // Spans beginning at or after nTo meet nothing up to nTo; going back
     // from the last one before it, the reach tells when none earlier gets past nFrom.
     auto it = std::lower_bound(spans.begin(), spans.end(), nTo,
