@@ -76,8 +76,12 @@ void CSegmentIndex::Line::ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const {
     // from the last one before it, the reach tells when none earlier gets past nFrom.
     auto it = std::lower_bound(spans.begin(), spans.end(), nTo,
                                [](const Span& s, int64_t n) { return s.nFrom < n; });
-    for (size_t i = size_t(it - spans.begin()); i-- > 0 && reach[i] > nFrom;)
-        if (spans[i].pOwner && spans[i].nTo > nFrom && fn(spans[i])) return;
+    // Read through plain pointers: fn mostly appends to a vector, after which
+    // the spans' vectors would be read again for each span.
+    const Span* const pSpans = spans.data();
+    const int* const pReach = reach.data();
+    for (size_t i = size_t(it - spans.begin()); i-- > 0 && pReach[i] > nFrom;)
+        if (pSpans[i].pOwner && pSpans[i].nTo > nFrom && fn(pSpans[i])) return;
 }
 
 template <class Fn>
