@@ -17,11 +17,6 @@ constexpr int kWiden = 2;
 constexpr int kBandShift = 9;
 constexpr int kMaxBands = 8;
 
-// The x (or y) part of DiagramRect::Intersects, widened so that no coordinate overflows.
-bool RangesMeet(int64_t nFirst, int64_t nLast, int64_t nOtherFirst, int64_t nOtherLast) {
-    return std::max(nFirst, nOtherFirst) < std::min(nLast, nOtherLast);
-}
-
 }  // namespace
 
 void CSegmentIndex::Line::Appended(bool bInOrder) {
@@ -75,12 +70,18 @@ void CSegmentIndex::Line::Order() const {
 template <class Fn>
 void CSegmentIndex::Line::ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const {
     if (nReachKnown != spans.size()) Order();
+    // Most lines a search passes lie wholly before or after the range.
+    if (spans.empty() || reach.back() <= nFrom || spans.front().nFrom >= nTo) return;
     // Spans beginning at or after nTo meet nothing up to nTo; going back
     // from the last one before it, the reach tells when none earlier gets past nFrom.
     auto it = std::lower_bound(spans.begin(), spans.end(), nTo,
                                [](const Span& s, int64_t n) { return s.nFrom < n; });
-    for (size_t i = size_t(it - spans.begin()); i-- > 0 && reach[i] > nFrom;)
-        if (spans[i].pOwner && spans[i].nTo > nFrom && fn(spans[i])) return;
+    // Read through plain pointers: fn mostly appends to a vector, after which
+    // the spans' vectors would be read again for each span.
+    const Span* const pSpans = spans.data();
+    const int* const pReach = reach.data();
+    for (size_t i = size_t(it - spans.begin()); i-- > 0 && pReach[i] > nFrom;)
+        if (pSpans[i].pOwner && pSpans[i].nTo > nFrom && fn(pSpans[i])) return;
 }
 
 template <class Fn>
@@ -158,11 +159,14 @@ bool CSegmentIndex::ForEachSpanMeeting(const DiagramRect& rc, Way way, Fn fn) co
     const Lines& lines = bDown ? m_verticals : m_horizontals;
     const int64_t nFirst = bDown ? rc.left : rc.top, nLast = bDown ? rc.right : rc.bottom;
     const int64_t nAlongFirst = bDown ? rc.top : rc.left, nAlongLast = bDown ? rc.bottom : rc.right;
+    // An empty rectangle meets nothing; any other meets the coordinates
+    // searched across, and along, of the spans ForEachNear gives, those
+    // longer than a point.
+    if (nFirst >= nLast || nAlongFirst >= nAlongLast) return false;
     bool bDone = false;
     ForEachLine(lines, nFirst - kWiden + 1, nLast + kWiden - 1, [&](int nKey, const Line& line) {
-        if (!RangesMeet(nFirst, nLast, int64_t(nKey) - kWiden, int64_t(nKey) + kWiden)) return false;
         line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
-            bDone = RangesMeet(nAlongFirst, nAlongLast, s.nFrom, s.nTo) && fn(s, bDown, nKey);
+            bDone = s.nFrom < s.nTo && fn(s, bDown, nKey);
             return bDone;
         });
         return bDone;
@@ -204,15 +208,15 @@ bool CSegmentIndex::ForEachAcross(int64_t nLeft, int64_t nRight, Fn fn) const {
 
 bool CSegmentIndex::AnyMeets(const DiagramRect& rc) const {
     if (m_slanted.AnyMeets(rc, nullptr)) return true;
+    if (rc.left >= rc.right || rc.top >= rc.bottom) return false;
     // The segments under coordinates from nFirst to nLast across, with ranges
     // along from nAlongFirst to nAlongLast, as ForEachSpanMeeting finds them.
     const auto anyIn = [](const Lines& lines, int64_t nFirst, int64_t nLast, int64_t nAlongFirst,
                           int64_t nAlongLast) {
         bool bMet = false;
-        ForEachLine(lines, nFirst - kWiden + 1, nLast + kWiden - 1, [&](int nKey, const Line& line) {
-            if (!RangesMeet(nFirst, nLast, int64_t(nKey) - kWiden, int64_t(nKey) + kWiden)) return false;
+        ForEachLine(lines, nFirst - kWiden + 1, nLast + kWiden - 1, [&](int, const Line& line) {
             line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
-                bMet = RangesMeet(nAlongFirst, nAlongLast, s.nFrom, s.nTo);
+                bMet = s.nFrom < s.nTo;
                 return bMet;
             });
             return bMet;

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "view/segmentrect.h"
@@ -21,44 +24,63 @@ struct Segment {
     bool bLive;
 };
 
-TEST(SegmentIndex, MarksTheSpotsAsAWalkOverEverySegment) {
-    std::mt19937 rng(17);
-    const auto coord = [&](int n) { return int(rng() % unsigned(2 * n + 1)) - n; };
-    std::vector<int> owners(600);
+// Random segments of owners 0 .. 599, filed in a banded and a plain index
+// and listed for a walk over every segment.
+struct RandomSegments {
+    std::mt19937 rng;
+    std::vector<int> owners = std::vector<int>(600);
     std::vector<Segment> walk;
-    CSegmentIndex banded(true);
+    CSegmentIndex banded{true};
     CSegmentIndex plain;
-    const auto add = [&](QPoint a, QPoint b, int nOwner) {
+
+    explicit RandomSegments(unsigned nSeed) : rng(nSeed) {}
+    int Coord(int n) { return int(rng() % unsigned(2 * n + 1)) - n; }
+    void Add(QPoint a, QPoint b, int nOwner) {
         walk.push_back({a, b, nOwner, true});
         banded.Add(a, b, &owners[size_t(nOwner)]);
         plain.Add(a, b, &owners[size_t(nOwner)]);
-    };
-    const auto addRandom = [&](int nOwner) {
+    }
+    void AddRandom(int nOwner) {
         const int nKind = int(rng() % 16);
-        const QPoint a(coord(3000), coord(3000));
+        const QPoint a(Coord(3000), Coord(3000));
         if (nKind < 4) {
             // Across, short or long over many bands.
-            add(a, QPoint(a.x() + (nKind < 3 ? coord(600) : coord(40000)), a.y()), nOwner);
+            Add(a, QPoint(a.x() + (nKind < 3 ? Coord(600) : Coord(40000)), a.y()), nOwner);
         } else if (nKind == 4) {
             // From one end of the range to the other.
-            add(QPoint(INT_MAX, a.y()), QPoint(INT_MIN, a.y()), nOwner);
+            Add(QPoint(INT_MAX, a.y()), QPoint(INT_MIN, a.y()), nOwner);
         } else if (nKind < 10) {
             // Down, many on a few shared verticals as the lines from one output run.
-            const int x = nKind < 8 ? 100 * coord(3) : a.x();
-            add(QPoint(x, a.y()), QPoint(x, a.y() + coord(1500)), nOwner);
+            const int x = nKind < 8 ? 100 * Coord(3) : a.x();
+            Add(QPoint(x, a.y()), QPoint(x, a.y() + Coord(1500)), nOwner);
         } else if (nKind < 14) {
             // A route: across, down and across.
-            const QPoint b(coord(3000), coord(3000));
-            const int x = coord(3000);
-            add(a, QPoint(x, a.y()), nOwner);
-            add(QPoint(x, a.y()), QPoint(x, b.y()), nOwner);
-            add(QPoint(x, b.y()), b, nOwner);
+            const QPoint b(Coord(3000), Coord(3000));
+            const int x = Coord(3000);
+            Add(a, QPoint(x, a.y()), nOwner);
+            Add(QPoint(x, a.y()), QPoint(x, b.y()), nOwner);
+            Add(QPoint(x, b.y()), b, nOwner);
         } else if (nKind == 14) {
-            add(a, a, nOwner);  // a point: meets nothing
+            Add(a, a, nOwner);  // a point: meets nothing
         } else {
-            add(a, QPoint(coord(3000), coord(3000)), nOwner);  // slanted
+            Add(a, QPoint(Coord(3000), Coord(3000)), nOwner);  // slanted
         }
-    };
+    }
+    void Remove(int nOwner) {
+        banded.Remove(&owners[size_t(nOwner)]);
+        plain.Remove(&owners[size_t(nOwner)]);
+        for (Segment& s : walk)
+            if (s.nOwner == nOwner) s.bLive = false;
+    }
+};
+
+TEST(SegmentIndex, MarksTheSpotsAsAWalkOverEverySegment) {
+    RandomSegments r(17);
+    std::mt19937& rng = r.rng;
+    const auto coord = [&](int n) { return r.Coord(n); };
+    const std::vector<Segment>& walk = r.walk;
+    CSegmentIndex& banded = r.banded;
+    CSegmentIndex& plain = r.plain;
     const auto expectSameSpots = [&](int nCase) {
         for (int i = 0; i < 40; ++i) {
             const bool bMirrored = rng() % 2;
@@ -88,19 +110,101 @@ TEST(SegmentIndex, MarksTheSpotsAsAWalkOverEverySegment) {
         }
     };
     int nNextOwner = 0;
-    for (; nNextOwner < 300; ++nNextOwner) addRandom(nNextOwner);
+    for (; nNextOwner < 300; ++nNextOwner) r.AddRandom(nNextOwner);
     expectSameSpots(0);
     for (int nCase = 1; nCase <= 30; ++nCase) {
         // Owners leave as a separation removes their lines, others come one at a time.
-        for (int i = 0; i < 8; ++i) {
-            const int nOwner = int(rng() % unsigned(nNextOwner));
-            banded.Remove(&owners[size_t(nOwner)]);
-            plain.Remove(&owners[size_t(nOwner)]);
-            for (Segment& s : walk)
-                if (s.nOwner == nOwner) s.bLive = false;
-        }
-        for (int i = 0; i < 8 && nNextOwner < int(owners.size()); ++i) addRandom(nNextOwner++);
+        for (int i = 0; i < 8; ++i) r.Remove(int(rng() % unsigned(nNextOwner)));
+        for (int i = 0; i < 8 && nNextOwner < int(r.owners.size()); ++i) r.AddRandom(nNextOwner++);
         expectSameSpots(nCase);
+    }
+}
+
+// The segments running one way that a rectangle meets, as the index gives
+// them, in order of owner and ends.
+using Found = std::vector<std::tuple<const void*, int, int, int, int>>;
+
+Found Sorted(const std::vector<CSegmentIndex::OwnedSegment>& segments) {
+    Found found;
+    for (const CSegmentIndex::OwnedSegment& s : segments)
+        found.emplace_back(s.pOwner, s.a.x(), s.a.y(), s.b.x(), s.b.y());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST(SegmentIndex, FindsTheSegmentsMeetingARectangleAsAWalkOverEverySegment) {
+    RandomSegments r(29);
+    const auto expectSameSegments = [&](int nCase) {
+        for (int i = 0; i < 60; ++i) {
+            // A small rectangle, one along a long stretch across or down, or
+            // an empty, reversed or huge one.
+            const QPoint pt(r.Coord(3500), r.Coord(3500));
+            const int nShape = int(r.rng() % 5);
+            const QPoint size = nShape == 0   ? QPoint(r.Coord(40), r.Coord(40))
+                                : nShape == 1 ? QPoint(r.Coord(6000), 1 + int(r.rng() % 8))
+                                : nShape == 2 ? QPoint(1 + int(r.rng() % 8), r.Coord(6000))
+                                : nShape == 3 ? QPoint(int(r.rng() % 20), 0)
+                                              : QPoint(20000, 20000);
+            const DiagramRect rc{pt.x(), pt.y(), pt.x() + size.x(), pt.y() + size.y()};
+            for (const CSegmentIndex::Way way : {CSegmentIndex::Way::kDown, CSegmentIndex::Way::kAcross}) {
+                const bool bDown = way == CSegmentIndex::Way::kDown;
+                std::vector<CSegmentIndex::OwnedSegment> expected;
+                for (const Segment& s : r.walk) {
+                    const bool bThisWay =
+                        bDown ? s.a.x() == s.b.x() : s.a.y() == s.b.y() && s.a.x() != s.b.x();
+                    if (s.bLive && bThisWay && SegmentRect(s.a, s.b).Intersects(rc))
+                        expected.push_back({&r.owners[size_t(s.nOwner)],
+                                            QPoint(std::min(s.a.x(), s.b.x()), std::min(s.a.y(), s.b.y())),
+                                            QPoint(std::max(s.a.x(), s.b.x()), std::max(s.a.y(), s.b.y()))});
+                }
+                for (const CSegmentIndex* pIndex : {&r.banded, &r.plain}) {
+                    std::vector<CSegmentIndex::OwnedSegment> found;
+                    pIndex->SegmentsMeeting(rc, way, found);
+                    ASSERT_EQ(Sorted(found), Sorted(expected))
+                        << nCase << "/" << i << (bDown ? " down" : " across");
+                }
+            }
+            // Each owner of a segment meeting the rectangle comes, and only
+            // owners still filed; a true answer ends the calls.
+            std::set<const void*> expectedOwners, filed;
+            for (const Segment& s : r.walk)
+                if (s.bLive) {
+                    filed.insert(&r.owners[size_t(s.nOwner)]);
+                    if (SegmentRect(s.a, s.b).Intersects(rc))
+                        expectedOwners.insert(&r.owners[size_t(s.nOwner)]);
+                }
+            std::set<const void*> owners;
+            int nAllCalls = 0;
+            r.plain.ForEachOwnerMeeting(rc, [&](const void* pOwner) {
+                EXPECT_TRUE(filed.count(pOwner)) << nCase << "/" << i;
+                owners.insert(pOwner);
+                ++nAllCalls;
+                return false;
+            });
+            ASSERT_TRUE(
+                std::includes(owners.begin(), owners.end(), expectedOwners.begin(), expectedOwners.end()))
+                << nCase << "/" << i;
+            int nCalls = 0;
+            r.plain.ForEachOwnerMeeting(rc, [&](const void*) { return ++nCalls == 2; });
+            ASSERT_EQ(nCalls, std::min(2, nAllCalls)) << nCase << "/" << i;
+        }
+    };
+    int nNextOwner = 0;
+    for (; nNextOwner < 300; ++nNextOwner) r.AddRandom(nNextOwner);
+    expectSameSegments(0);
+    for (int nCase = 1; nCase <= 30; ++nCase) {
+        // Owners leave, some come back with the same segments, others come.
+        for (int i = 0; i < 8; ++i) {
+            const int nOwner = int(r.rng() % unsigned(nNextOwner));
+            std::vector<Segment> segments;
+            for (const Segment& s : r.walk)
+                if (s.nOwner == nOwner && s.bLive) segments.push_back(s);
+            r.Remove(nOwner);
+            if (r.rng() % 2)
+                for (const Segment& s : segments) r.Add(s.a, s.b, nOwner);
+        }
+        for (int i = 0; i < 8 && nNextOwner < int(r.owners.size()); ++i) r.AddRandom(nNextOwner++);
+        expectSameSegments(nCase);
     }
 }
 
