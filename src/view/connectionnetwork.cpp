@@ -642,6 +642,14 @@ int CViewEditOps::SeparateCrossingLines() {
         if (m_pCrossingIndex->IsListed(pLine) && !clearance.IsReadable(*pLine) && separate(pLine))
             clearance.AddLine(pLine);
     PruneDeferredJunctions();
+    // A pair's line runs along another net where no spot of its connector
+    // kept it off: it takes another vertical where one is clear.
+    lines.clear();
+    for (const auto& p : doc.m_listLines)
+        if (isPairLine(*p)) lines.push_back(p.get());
+    std::vector<CConnectLineObj*> routed = RoutePairLinesApart(lines, clearance);
+    for (CConnectLineObj* pLine : routed) pLine->m_junctions.assign(pLine->m_route.size(), kNoDot);
+    RedrawJunctionDots(routed);
     m_pCrossingIndex.reset();
     return 0;
 }

@@ -18,6 +18,8 @@ namespace {
 constexpr int kTracksEachSide = 12;
 // A route keeps this far from other nets' lines and more: tracks apart.
 constexpr int kApart = kTrackPitch - 1;
+// Units a pair's line keeps from other nets' lines, as its connector's spot is chosen.
+constexpr int kPairLineApart = 2;
 
 struct PinEnds {
     QPoint ptOutput;
@@ -25,11 +27,13 @@ struct PinEnds {
     bool bOutputFirst;
 };
 
+bool IsPairLine(const CConnectLineObj& line) {
+    return (line.m_pSrc && IsConnectorBlock(*line.m_pSrc)) || (line.m_pDst && IsConnectorBlock(*line.m_pDst));
+}
+
 // The ends of a line between an output and an input right of it with room
 // for a vertical between; none for any other line.
 std::optional<PinEnds> RoutableEnds(const CConnectLineObj& line) {
-    if ((line.m_pSrc && IsConnectorBlock(*line.m_pSrc)) || (line.m_pDst && IsConnectorBlock(*line.m_pDst)))
-        return std::nullopt;
     const bool bOutputFirst = line.m_nSrcPin >= kFirstOutputSlot && line.m_nDstPin < kFirstOutputSlot;
     const bool bInputFirst = line.m_nDstPin >= kFirstOutputSlot && line.m_nSrcPin < kFirstOutputSlot;
     if (!bOutputFirst && !bInputFirst) return std::nullopt;
@@ -126,13 +130,26 @@ private:
     std::vector<std::optional<CNetClearance::Nearby>> m_rows;  // by stretch, rows once gathered
 };
 
+// A pair's line is short and its connector may stand close to the pin: every
+// vertical between, from the middle outwards.
+std::vector<int> EveryVerticalBetween(const PinEnds& ends) {
+    const int nLow = ends.ptOutput.x() + kTrackStub;
+    const int nHigh = ends.ptInput.x() - kTrackStub;
+    const int nMiddle = ends.ptOutput.x() + (ends.ptInput.x() - ends.ptOutput.x()) / 2;
+    std::vector<int> xs{nMiddle};
+    for (int k = 1; nMiddle - k >= nLow || nMiddle + k <= nHigh; ++k)
+        for (const int x : {nMiddle - k, nMiddle + k})
+            if (x >= nLow && x <= nHigh) xs.push_back(x);
+    return xs;
+}
+
 }  // namespace
 
 std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>& lines,
                                              CNetClearance& clearance) {
     std::vector<std::pair<CConnectLineObj*, PinEnds>> routable;
     for (CConnectLineObj* pLine : lines) {
-        if (const std::optional<PinEnds> ends = RoutableEnds(*pLine))
+        if (const std::optional<PinEnds> ends = IsPairLine(*pLine) ? std::nullopt : RoutableEnds(*pLine))
             routable.emplace_back(pLine, *ends);
         else
             clearance.AddLine(pLine);
@@ -156,4 +173,24 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
         if (!bRouted) unclear.push_back(pLine);
     }
     return unclear;
+}
+
+std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLineObj*>& lines,
+                                                  CNetClearance& clearance) {
+    std::vector<CConnectLineObj*> routed;
+    for (CConnectLineObj* pLine : lines) {
+        const std::optional<PinEnds> ends = RoutableEnds(*pLine);
+        if (!ends || clearance.IsReadable(*pLine)) continue;
+        // Its own route is no obstacle to its new one.
+        clearance.RemoveLine(pLine);
+        for (const int x : EveryVerticalBetween(*ends)) {
+            std::vector<QPoint> route = RouteThrough(*ends, x);
+            if (!clearance.IsClearRoute(*pLine, route, kPairLineApart)) continue;
+            pLine->m_route = std::move(route);
+            routed.push_back(pLine);
+            break;
+        }
+        clearance.AddLine(pLine);
+    }
+    return routed;
 }
