@@ -599,6 +599,7 @@ int CViewEditOps::SeparateCrossingLines() {
     // The connectors placed during the pass keep apart from other nets; none after it.
     RestoreOnExit clearanceInUse(m_pNetClearance);
     m_pNetClearance = &clearance;
+    m_connectorsNearNets.clear();
     RedrawJunctionDots(lines);
     const std::unordered_set<const CConnectLineObj*> noClearRoute(unclear.begin(), unclear.end());
     // A whole diagram may have thousands of lines to test and connectors to
@@ -642,6 +643,16 @@ int CViewEditOps::SeparateCrossingLines() {
         if (m_pCrossingIndex->IsListed(pLine) && !clearance.IsReadable(*pLine) && separate(pLine))
             clearance.AddLine(pLine);
     PruneDeferredJunctions();
+    // A pair's line runs along another net where no spot of its connector
+    // kept it off: it takes another vertical where one is clear.
+    lines.clear();
+    const auto isNearNets = [this](const CBlockObj* p) { return p && m_connectorsNearNets.count(p); };
+    for (const auto& p : doc.m_listLines)
+        if (isNearNets(p->m_pSrc) || isNearNets(p->m_pDst)) lines.push_back(p.get());
+    m_connectorsNearNets.clear();
+    std::vector<CConnectLineObj*> routed = RoutePairLinesApart(lines, clearance);
+    for (CConnectLineObj* pLine : routed) pLine->m_junctions.assign(pLine->m_route.size(), kNoDot);
+    RedrawJunctionDots(routed);
     m_pCrossingIndex.reset();
     return 0;
 }

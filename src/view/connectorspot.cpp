@@ -401,6 +401,8 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
         offset = inside.clear;
         if (!offset) moveBy(-shift);
     }
+    // A line placed so that it runs along another net is routed anew at the end of the pass.
+    if (!offset && m_pNetClearance) m_connectorsNearNets.insert(&connector);
     if (!offset) offset = here.clearOfTexts;
     if (!offset && !shift.isNull() && inside.clearOfTexts) {
         moveBy(shift);

@@ -18,6 +18,8 @@ namespace {
 constexpr int kTracksEachSide = 12;
 // A route keeps this far from other nets' lines and more: tracks apart.
 constexpr int kApart = kTrackPitch - 1;
+// Units a pair's line keeps from other nets' lines, as its connector's spot is chosen.
+constexpr int kPairLineApart = 2;
 
 struct PinEnds {
     QPoint ptOutput;
@@ -25,11 +27,13 @@ struct PinEnds {
     bool bOutputFirst;
 };
 
+bool IsPairLine(const CConnectLineObj& line) {
+    return (line.m_pSrc && IsConnectorBlock(*line.m_pSrc)) || (line.m_pDst && IsConnectorBlock(*line.m_pDst));
+}
+
 // The ends of a line between an output and an input right of it with room
 // for a vertical between; none for any other line.
 std::optional<PinEnds> RoutableEnds(const CConnectLineObj& line) {
-    if ((line.m_pSrc && IsConnectorBlock(*line.m_pSrc)) || (line.m_pDst && IsConnectorBlock(*line.m_pDst)))
-        return std::nullopt;
     const bool bOutputFirst = line.m_nSrcPin >= kFirstOutputSlot && line.m_nDstPin < kFirstOutputSlot;
     const bool bInputFirst = line.m_nDstPin >= kFirstOutputSlot && line.m_nSrcPin < kFirstOutputSlot;
     if (!bOutputFirst && !bInputFirst) return std::nullopt;
@@ -52,7 +56,8 @@ std::vector<QPoint> RouteThrough(const PinEnds& ends, int x) {
 
 // The verticals to try, best first: those the net already runs along, the
 // middle between the pins, then tracks ever farther on either side.
-std::vector<int> VerticalsToTry(const PinEnds& ends, const std::vector<int>& netVerticals) {
+std::vector<int> VerticalsToTry(const PinEnds& ends, const std::vector<int>& netVerticals,
+                                int nPitch = kTrackPitch) {
     const int nLow = ends.ptOutput.x() + kTrackStub;
     const int nHigh = ends.ptInput.x() - kTrackStub;
     std::vector<int> xs;
@@ -61,7 +66,7 @@ std::vector<int> VerticalsToTry(const PinEnds& ends, const std::vector<int>& net
     const int nMiddle = ends.ptOutput.x() + (ends.ptInput.x() - ends.ptOutput.x()) / 2;
     xs.push_back(nMiddle);
     for (int k = 1; k <= kTracksEachSide; ++k)
-        for (const int x : {nMiddle - k * kTrackPitch, nMiddle + k * kTrackPitch})
+        for (const int x : {nMiddle - k * nPitch, nMiddle + k * nPitch})
             if (x >= nLow && x <= nHigh) xs.push_back(x);
     return xs;
 }
@@ -75,8 +80,8 @@ std::vector<int> VerticalsToTry(const PinEnds& ends, const std::vector<int>& net
 class RouteJudge {
 public:
     RouteJudge(const CConnectLineObj& line, const PinEnds& ends, const std::vector<int>& xs,
-               const CNetClearance& clearance)
-        : m_line(line), m_clearance(clearance) {
+               const CNetClearance& clearance, int nApart = kApart)
+        : m_line(line), m_clearance(clearance), m_nApart(nApart) {
         const auto [itLeft, itRight] = std::minmax_element(xs.begin(), xs.end());
         m_left = RouteThrough(ends, *itLeft);
         m_right = RouteThrough(ends, *itRight);
@@ -90,8 +95,9 @@ public:
             // the diagram past the rows of many nets; most are turned away by
             // the first line of another net along them, which the search for
             // the one vertical finds soon.
-            const bool bClear = bVertical ? m_clearance.IsClearRoute(m_line, {route[i], route[i + 1]}, kApart)
-                                          : Rows(i).IsClearStretch(route[i], route[i + 1]);
+            const bool bClear = bVertical
+                                    ? m_clearance.IsClearRoute(m_line, {route[i], route[i + 1]}, m_nApart)
+                                    : Rows(i).IsClearStretch(route[i], route[i + 1]);
             if (!bClear) return false;
         }
         return true;
@@ -114,13 +120,14 @@ private:
         std::optional<CNetClearance::Nearby>& rows = m_rows[nStretch];
         if (!rows) {
             const auto [ptLow, ptHigh] = BoxOf(nStretch);
-            rows.emplace(m_clearance.Near(m_line, ptLow, ptHigh, kApart));
+            rows.emplace(m_clearance.Near(m_line, ptLow, ptHigh, m_nApart));
         }
         return *rows;
     }
 
     const CConnectLineObj& m_line;
     const CNetClearance& m_clearance;
+    int m_nApart;
     std::vector<QPoint> m_left;                                // the route through the leftmost vertical
     std::vector<QPoint> m_right;                               // and through the rightmost
     std::vector<std::optional<CNetClearance::Nearby>> m_rows;  // by stretch, rows once gathered
@@ -132,7 +139,7 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
                                              CNetClearance& clearance) {
     std::vector<std::pair<CConnectLineObj*, PinEnds>> routable;
     for (CConnectLineObj* pLine : lines) {
-        if (const std::optional<PinEnds> ends = RoutableEnds(*pLine))
+        if (const std::optional<PinEnds> ends = IsPairLine(*pLine) ? std::nullopt : RoutableEnds(*pLine))
             routable.emplace_back(pLine, *ends);
         else
             clearance.AddLine(pLine);
@@ -156,4 +163,27 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
         if (!bRouted) unclear.push_back(pLine);
     }
     return unclear;
+}
+
+std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLineObj*>& lines,
+                                                  CNetClearance& clearance) {
+    std::vector<CConnectLineObj*> routed;
+    for (CConnectLineObj* pLine : lines) {
+        const std::optional<PinEnds> ends = RoutableEnds(*pLine);
+        if (!ends || clearance.IsReadable(*pLine)) continue;
+        // Its own route is no obstacle to its new one. Its connector may
+        // stand close to the pin: tracks as near as the line keeps from others.
+        clearance.RemoveLine(pLine);
+        const std::vector<int> xs = VerticalsToTry(*ends, {}, kPairLineApart + 1);
+        RouteJudge judge(*pLine, *ends, xs, clearance, kPairLineApart);
+        for (const int x : xs) {
+            std::vector<QPoint> route = RouteThrough(*ends, x);
+            if (!judge.IsClear(route)) continue;
+            pLine->m_route = std::move(route);
+            routed.push_back(pLine);
+            break;
+        }
+        clearance.AddLine(pLine);
+    }
+    return routed;
 }

@@ -19,6 +19,13 @@ class CNetClearance;
 std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>& lines,
                                              CNetClearance& clearance);
 
+// The lines of connector pairs that the spots of their connectors left
+// running along another net, through its junction dots or over a text, each
+// given the first vertical between its ends that reads apart, as above;
+// the others keep their routes. Returns the lines routed anew.
+std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLineObj*>& lines,
+                                                  CNetClearance& clearance);
+
 // Units a vertical keeps from the pins at its ends, and from the lines of
 // other nets (tracks are this far apart).
 constexpr int kTrackStub = 5;

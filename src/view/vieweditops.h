@@ -498,6 +498,8 @@ private:
     // While SeparateCrossingLines runs: the lines of each net, which the
     // lines of a connector placed keep apart from.
     CNetClearance* m_pNetClearance = nullptr;
+    // The connectors that pass placed where no spot kept their lines off other nets.
+    std::unordered_set<const CBlockObj*> m_connectorsNearNets;
     // The route for the line a connector is to get, from the pin of the
     // block given, keeps apart from the lines of other nets (outside a
     // separation pass: always).

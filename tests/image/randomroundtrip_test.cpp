@@ -108,10 +108,10 @@ TEST(RandomRoundTrip, UploadAndSeparationKeepTheProgram) {
 }
 
 // The uploads of random programs read as their programs: every text a block
-// draws lies inside the area and off every other block, and the lines
-// between blocks tell which output feeds each: no two nets run along one
-// line, no line passes through another net's junction dot or over the
-// texts of a block it does not join.
+// draws lies inside the area and off every other block, and every line
+// (those of connector pairs too) tells which output feeds it: no two nets
+// run along one line, no line passes through another net's junction dot or
+// over the texts of a block it does not join.
 TEST(RandomRoundTrip, UploadedNetsReadApart) {
     RegisterEverything();
     netcheck::Tally tally;
@@ -128,7 +128,7 @@ TEST(RandomRoundTrip, UploadedNetsReadApart) {
         // The new document of an upload: one page, as the program opens it.
         drawn::Upload up(sent);
         ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
-        tally.Add(nSeed, netcheck::FindFaults(up.target.doc, netcheck::Scope::kLinesBetweenBlocks));
+        tally.Add(nSeed, netcheck::FindFaults(up.target.doc, netcheck::Scope::kEveryLine));
         const std::string strText = textplaces::TextOutOfPlace(up.target.doc, up.target.editor.MakeContext());
         if (!strText.empty() && nTextsOutOfPlace++ == 0)
             strFirstText = "seed " + std::to_string(nSeed) + ": " + strText;
