@@ -84,13 +84,35 @@ constexpr int kSimRecordInputKind = 4;
 // stands for the number nBase + i. Empty for a type that AddObject numbers
 // otherwise (no range of its own, or coils and ladder analog outputs, whose
 // numbers go with operand pools).
-struct ElementNumbers {
-    int nBase = 0;
-    std::vector<bool> used;
+// Numbers are only ever taken, never given back (a removal is noticed by
+// counting anew), so every index below the first free one found stays in
+// use: a command that appends thousands of elements finds each next number
+// from there instead of from the start.
+class ElementNumbers {
+public:
+    ElementNumbers() = default;
+    ElementNumbers(int nBase, std::vector<bool> used) : m_nBase(nBase), m_used(std::move(used)) {}
+    int Base() const { return m_nBase; }
+    size_t Count() const { return m_used.size(); }
+    bool IsEmpty() const { return m_used.empty(); }
+    bool IsUsed(size_t i) const { return m_used[i]; }
     void Mark(int nNumber) {
-        if (nNumber >= nBase && nNumber - nBase < static_cast<int>(used.size()))
-            used[static_cast<size_t>(nNumber - nBase)] = true;
+        if (nNumber >= m_nBase && nNumber - m_nBase < static_cast<int>(m_used.size()))
+            m_used[static_cast<size_t>(nNumber - m_nBase)] = true;
     }
+    // The lowest free index, now taken; -1 when every number is in use.
+    int TakeFirstFree() {
+        while (m_nFirstFree < m_used.size() && m_used[m_nFirstFree]) ++m_nFirstFree;
+        if (m_nFirstFree == m_used.size()) return -1;
+        m_used[m_nFirstFree] = true;
+        return static_cast<int>(m_nFirstFree);
+    }
+
+private:
+    int m_nBase = 0;
+    std::vector<bool> m_used;
+    // Every index below it is in use.
+    size_t m_nFirstFree = 0;
 };
 
 struct ElementQuota {

@@ -249,10 +249,10 @@ CBlockObj* CDorvaDoc::AddObject(std::unique_ptr<CBlockObj> pObj) {
 ElementNumbers CDorvaDoc::ElementNumbersInUse(int nType) const {
     ElementRange range;
     if (!RangeOf(nType, SeriesByte(), range) || nType == 703 || nType == 704 || nType == 705) return {};
-    ElementNumbers numbers{range.nBase, {}};
-    numbers.used.resize(static_cast<size_t>(range.nCount));
+    std::vector<bool> used(static_cast<size_t>(range.nCount));
     UsedTable reserved = ReservedNumbers(nType, range);
-    for (int i = 0; i < range.nCount; ++i) numbers.used[static_cast<size_t>(i)] = reserved.IsUsed(i);
+    for (int i = 0; i < range.nCount; ++i) used[static_cast<size_t>(i)] = reserved.IsUsed(i);
+    ElementNumbers numbers(range.nBase, std::move(used));
     for (const auto& p : m_listObjects)
         if (p->m_nType == nType) numbers.Mark(p->m_nNumber);
     return numbers;
@@ -260,14 +260,11 @@ ElementNumbers CDorvaDoc::ElementNumbersInUse(int nType) const {
 
 CBlockObj* CDorvaDoc::AddElement(std::unique_ptr<CBlockObj> pObj, ElementNumbers& numbers) {
     ElementRange range;
-    if (!pObj || numbers.used.empty() || !IsElementClass(*pObj) || !NumberedByType(*pObj) ||
-        !RangeOf(pObj->m_nType, SeriesByte(), range) || range.nBase != numbers.nBase ||
-        range.nCount != static_cast<int>(numbers.used.size()))
+    if (!pObj || numbers.IsEmpty() || !IsElementClass(*pObj) || !NumberedByType(*pObj) ||
+        !RangeOf(pObj->m_nType, SeriesByte(), range) || range.nBase != numbers.Base() ||
+        range.nCount != static_cast<int>(numbers.Count()))
         return AddObject(std::move(pObj));
-    const auto free = std::find(numbers.used.begin(), numbers.used.end(), false);
-    const int i = free == numbers.used.end() ? -1 : static_cast<int>(free - numbers.used.begin());
-    GiveTypeNumber(*this, *pObj, range, i, false);
-    if (i >= 0) numbers.used[static_cast<size_t>(i)] = true;
+    GiveTypeNumber(*this, *pObj, range, numbers.TakeFirstFree(), false);
     m_listObjects.push_back(std::move(pObj));
     SetModifiedFlag(true);
     return m_listObjects.back().get();

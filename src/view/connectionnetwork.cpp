@@ -38,6 +38,70 @@ bool IsInputPin(int nPin) { return nPin >= 0 && nPin < kFirstOutputSlot; }
 bool IsOutputPin(int nPin) { return nPin >= kFirstOutputSlot && nPin < kPinSlots; }
 bool InRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
 
+// A line's route read from its end at a pin shared with other lines. Many
+// lines may leave one output and each is compared with the others: the
+// points are read through a pointer and a step (the routes do not change
+// while the dots are marked, only the dots).
+class RouteFromPin {
+public:
+    RouteFromPin(CConnectLineObj& line, int nPin)
+        : m_line(line), m_bReversed(line.m_nSrcPin != nPin), m_nPoints(line.m_route.size()) {
+        if (m_nPoints > 0) m_pFirst = m_bReversed ? &line.m_route.back() : line.m_route.data();
+    }
+    size_t Points() const { return m_nPoints; }
+    QPoint At(size_t j) const { return m_pFirst[m_nStep * std::ptrdiff_t(j)]; }
+    void Dot(size_t j) {
+        m_line.m_junctions.resize(std::max(m_line.m_junctions.size(), m_nPoints), kNoDot);
+        m_line.m_junctions[m_bReversed ? m_nPoints - 1 - j : j] = At(j);
+    }
+
+private:
+    CConnectLineObj& m_line;
+    bool m_bReversed;
+    size_t m_nPoints;
+    // The point at the pin, and the way along the route from there.
+    const QPoint* m_pFirst = nullptr;
+    std::ptrdiff_t m_nStep = m_bReversed ? -1 : 1;
+};
+
+// The dot where two lines from one pin part: both routes are followed from
+// the pin to the first stretch they run along differently.
+void MarkPartingDot(RouteFromPin& a, RouteFromPin& b) {
+    const size_t nSteps = std::min(a.Points(), b.Points());
+    for (size_t j = 0; j + 1 < nSteps; ++j) {
+        const QPoint a0 = a.At(j);
+        const QPoint b0 = b.At(j);
+        if (a0 != b0) continue;
+        const QPoint wayA = a.At(j + 1) - a0;
+        const QPoint wayB = b.At(j + 1) - b0;
+        int nLenA = 0;
+        int nLenB = 0;
+        if (wayA.x() == 0 && wayB.x() == 0) {
+            nLenA = wayA.y();
+            nLenB = wayB.y();
+        } else if (wayA.y() == 0 && wayB.y() == 0) {
+            nLenA = wayA.x();
+            nLenB = wayB.x();
+        } else {
+            continue;
+        }
+        // Opposite directions, or a point: the lines part right here.
+        if (nLenA == 0 || nLenB == 0 || (nLenA < 0) != (nLenB < 0)) {
+            a.Dot(j);
+            return;
+        }
+        // Along the same way: the lines part where the shorter stretch ends.
+        if (std::abs(nLenA) < std::abs(nLenB)) {
+            a.Dot(j + 1);
+            return;
+        }
+        if (std::abs(nLenB) < std::abs(nLenA)) {
+            b.Dot(j + 1);
+            return;
+        }
+    }
+}
+
 bool IsAtPin(const CConnectLineObj& line, const CBlockObj* pBlock, int nPin) {
     return (line.m_pSrc == pBlock && line.m_nSrcPin == nPin) ||
            (line.m_pDst == pBlock && line.m_nDstPin == nPin);
@@ -240,55 +304,19 @@ void CViewEditOps::MergeLinesAtPin(CConnectLineObj* pLine, const CBlockObj* pBlo
 
 void CViewEditOps::MarkJunctionsAtPin(const std::vector<CConnectLineObj*>& lines, CConnectLineObj& line,
                                       int nPin) {
-    for (CConnectLineObj* p : lines)
-        if (p != &line) MarkJunctionPair(*p, line, nPin);
+    // Many lines may leave one output: the new line is read from the pin once.
+    RouteFromPin added(line, nPin);
+    for (CConnectLineObj* p : lines) {
+        if (p == &line) continue;
+        RouteFromPin existing(*p, nPin);
+        MarkPartingDot(existing, added);
+    }
 }
 
 void CViewEditOps::MarkJunctionPair(CConnectLineObj& existing, CConnectLineObj& line, int nPin) {
-    // Both routes are read from the shared pin.
-    struct Oriented {
-        CConnectLineObj& line;
-        bool bReversed;
-        size_t Index(size_t j) const { return bReversed ? line.m_route.size() - 1 - j : j; }
-        QPoint At(size_t j) const { return line.m_route[Index(j)]; }
-        void Dot(size_t j) {
-            line.m_junctions.resize(std::max(line.m_junctions.size(), line.m_route.size()), kNoDot);
-            line.m_junctions[Index(j)] = At(j);
-        }
-    };
-    Oriented a{existing, existing.m_nSrcPin != nPin};
-    Oriented b{line, line.m_nSrcPin != nPin};
-    const size_t nA = existing.m_route.size();
-    const size_t nB = line.m_route.size();
-    for (size_t j = 0; j + 1 < nA && j + 1 < nB; ++j) {
-        const QPoint a0 = a.At(j), a1 = a.At(j + 1), b0 = b.At(j), b1 = b.At(j + 1);
-        if (a0 != b0) continue;
-        int nLenA = 0;
-        int nLenB = 0;
-        if (a0.x() == a1.x() && b0.x() == b1.x()) {
-            nLenA = a1.y() - a0.y();
-            nLenB = b1.y() - b0.y();
-        } else if (a0.y() == a1.y() && b0.y() == b1.y()) {
-            nLenA = a1.x() - a0.x();
-            nLenB = b1.x() - b0.x();
-        } else {
-            continue;
-        }
-        // Opposite directions, or a point: the lines part right here.
-        if (nLenA == 0 || nLenB == 0 || (nLenA < 0) != (nLenB < 0)) {
-            a.Dot(j);
-            return;
-        }
-        // Along the same way: the lines part where the shorter stretch ends.
-        if (std::abs(nLenA) < std::abs(nLenB)) {
-            a.Dot(j + 1);
-            return;
-        }
-        if (std::abs(nLenB) < std::abs(nLenA)) {
-            b.Dot(j + 1);
-            return;
-        }
-    }
+    RouteFromPin a(existing, nPin);
+    RouteFromPin b(line, nPin);
+    MarkPartingDot(a, b);
 }
 
 void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
@@ -674,12 +702,15 @@ void CViewEditOps::RedrawJunctionDots(const std::vector<CConnectLineObj*>& lines
         if (IsOutputPin(pLine->m_nDstPin)) outputs.insert({pLine->m_pDst, pLine->m_nDstPin});
     }
     std::vector<CConnectLineObj*> atPin;
+    std::vector<RouteFromPin> routes;
     for (const auto& [pBlock, nPin] : outputs) {
         LinesOfPin(atPin, pBlock, nPin);
         if (atPin.size() < 2) continue;
+        routes.clear();
+        for (CConnectLineObj* p : atPin) routes.emplace_back(*p, nPin);
         for (size_t k = 0; k < atPin.size(); ++k) {
             atPin[k]->m_junctions.assign(atPin[k]->m_route.size(), kNoDot);
-            for (size_t j = 0; j < k; ++j) MarkJunctionPair(*atPin[j], *atPin[k], nPin);
+            for (size_t j = 0; j < k; ++j) MarkPartingDot(routes[j], routes[k]);
         }
     }
 }

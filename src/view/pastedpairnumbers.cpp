@@ -19,8 +19,8 @@ std::vector<int> PastedConnectorNumbers(const CDorvaDoc& doc,
     const ElementNumbers males = doc.ElementNumbersInUse(kTypeConnectorMale);
     const ElementNumbers females = doc.ElementNumbersInUse(kTypeConnectorFemale);
     // A pair number is taken when either half's number is.
-    std::vector<bool> taken(std::min(males.used.size(), females.used.size()));
-    for (size_t i = 0; i < taken.size(); ++i) taken[i] = males.used[i] || females.used[i];
+    std::vector<bool> taken(std::min(males.Count(), females.Count()));
+    for (size_t i = 0; i < taken.size(); ++i) taken[i] = males.IsUsed(i) || females.IsUsed(i);
     size_t nNext = 0;
     for (size_t k = 0; k < blocks.size(); ++k) {
         const CBlockObj& connector = *blocks[k];
@@ -30,11 +30,11 @@ std::vector<int> PastedConnectorNumbers(const CDorvaDoc& doc,
         if (nNext == taken.size()) break;
         const int nPartner =
             connector.m_nNumber + (bMale ? kConnectorPartnerOffset : -kConnectorPartnerOffset);
-        numbers[k] = (bMale ? males.nBase : females.nBase) + int(nNext);
+        numbers[k] = (bMale ? males.Base() : females.Base()) + int(nNext);
         for (size_t j = k + 1; j < blocks.size(); ++j) {
             const CBlockObj& other = *blocks[j];
             if (numbers[j] < 0 && other.m_nNumber == nPartner && (bMale ? IsFemale(other) : IsMale(other))) {
-                numbers[j] = (bMale ? females.nBase : males.nBase) + int(nNext);
+                numbers[j] = (bMale ? females.Base() : males.Base()) + int(nNext);
                 break;
             }
         }

@@ -201,7 +201,7 @@ bool CWiringPass::CanAddConnector(int nType) {
 ElementNumbers& CWiringPass::ConnectorNumbers(int nType) {
     Sync();
     ElementNumbers& numbers = nType == kTypeConnectorMale ? m_maleNumbers : m_femaleNumbers;
-    if (numbers.used.empty()) numbers = m_doc.ElementNumbersInUse(nType);
+    if (numbers.IsEmpty()) numbers = m_doc.ElementNumbersInUse(nType);
     return numbers;
 }
 

@@ -95,9 +95,10 @@ TEST_F(ObjectLists, LadderDefaultOperands) {
 
 // A command that appends many elements keeps the numbers in use itself: each
 // element gets the number and operand AddObject gives it, over gaps left by
-// deletions and numbers written directly, in both kinds of diagram (coils
-// and ladder analog outputs, numbered with their operand pools, fall back
-// to AddObject).
+// deletions and numbers written directly, and with elements another step
+// appends and marks in between, in both kinds of diagram (coils and ladder
+// analog outputs, numbered with their operand pools, fall back to
+// AddObject).
 TEST(ElementNumbersKept, NumberAsAddObjectDoes) {
     const std::vector<std::pair<int, std::function<std::unique_ptr<CBlockObj>()>>> types = {
         {600, [] { return Make<fake::CBlockIn>(600, 0); }},
@@ -126,6 +127,10 @@ TEST(ElementNumbersKept, NumberAsAddObjectDoes) {
                 const CBlockObj* pKept = byKept.AddElement(make(), numbers);
                 ASSERT_EQ(pKept->m_nNumber, pAdded->m_nNumber) << nKind << " " << nType << " " << i;
                 ASSERT_EQ(pKept->m_nOperand, pAdded->m_nOperand) << nKind << " " << nType << " " << i;
+                if (i % 3 == 1) {
+                    byAdd.AddObject(make());
+                    numbers.Mark(byKept.AddObject(make())->m_nNumber);
+                }
             }
         }
     }
