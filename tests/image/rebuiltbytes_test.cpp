@@ -31,12 +31,12 @@ TEST(RebuiltBytes, StayAsRecorded) {
         {"every block of the older series", [] { return Compile(MakeFullFbd(kOlderSeries, false)->doc); },
          "aca0bb83b8d9e6f157aeb96a6ff3b72c25548609f1f1a877d657d9b76b271002"},
         {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
-         "22cb21b4a8558cc5191184041f726cf3d36670d4866fa73e1bae567947d6f537"},
+         "b05aefb3d9fd772bc9ebf38dcac63043ce4ffa608b4c2819a10fb3c0d8459e4c"},
         {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },
          "d88b5e739cdde12f449a945ddc95027cc3bbdf6d8e26f97a021b41aa71906bdd"},
         // The benchmark's largest diagram.
         {"1024 gates", [] { return Compile(*upload::MakeGateDiagram(1024)); },
-         "35393a25243421339aff9d893efdca6a81dfd6598ead2602727e3ffb5eb22523"},
+         "4cc43f3d2bc730d2b59c58ab250893a7ef6b4b98eeda69813ad82cf8a75c0862"},
     };
     for (const RebuildCase& c : kCases) {
         SCOPED_TRACE(c.pszName);

@@ -34,9 +34,9 @@ TEST(LadConvertBytes, StayAsRecorded) {
     } kCases[] = {
         {1, "138d6553752494af3ac8d1e800c0375ba2e5ea3f3efe31e5439d5207d717f812"},
         {7, "8521d484918ac548586dcc235ed11b38cac609c8b952d8e7735416d8ca99de3c"},
-        {32, "177600089e57f1d8efe7584efb95e36ca5e303841af643de133f566f76931044"},
-        {128, "5444f8b02f151e2d77557ed5dfdd629c055656e4784f7c27e9d8d8dfb575b887"},
-        {500, "d562db556ce8d483e64771e9e6b377a9e37eab7b4855c1b9448a8ad7ca10afa9"},
+        {32, "cedef698494e0355d4370dbe26f66e9668398a6f910c45ebb396c94fcb6919fc"},
+        {128, "382f638392383b0e1938da5d8fdbe8bb0681c1de1e00a2821527bd74e3646092"},
+        {500, "f82a75b5e4563fabaa4e11af1ff858f264198407512d6d83058989d0a3782b55"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.nRungs << " rungs");

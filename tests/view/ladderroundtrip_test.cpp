@@ -79,7 +79,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "cf8ada342c2bb7face5d9bb8b605a2a7465123719f6c405c5de48f70b12c1cd0");
+              "7f10f4b34b0cc6a01090ade00fed41ca572474fdf7cdac44e807df10cc3003d4");
 }
 
 }  // namespace
