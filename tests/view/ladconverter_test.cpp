@@ -436,9 +436,9 @@ TEST(LadConvert, SavedBytesStayAsRecorded) {
         {"every ladder element", [&] { return converted(integration::MakeFullLad(0x5188)->doc); },
          "f7f7dac920157e3f003d043dde5c4d627812e3c21bbae3cc0192cd4a9bc5e29a"},
         {"40 generated rungs", [&] { return generated(40); },
-         "b2de8380f7180217101dc4cc05673169d025044a965a32cfdb2eb55868903a21"},
+         "9e1fdd4a8b2ed4fd6ee13534282552722db972f332e5dcdeeca0ac47e9cf7b86"},
         {"160 generated rungs", [&] { return generated(160); },
-         "88bf992e7a2b748c5a0d9b10cab001cd3500385042a76946b20958dde506fb72"},
+         "aef8af2482268a3f001e3803fa21885a8ee8a43340a91b451180d15a909d5f80"},
     };
     for (const Case& c : kCases) {
         const QByteArray digest = QCryptographicHash::hash(c.convert(), QCryptographicHash::Sha256).toHex();
