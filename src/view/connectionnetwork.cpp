@@ -651,13 +651,9 @@ int CViewEditOps::SeparateCrossingLines() {
         clearance.Sync(view);
         return bKept;
     };
-    const auto isPairLine = [](const CConnectLineObj& line) {
-        return (line.m_pSrc && IsConnectorBlock(*line.m_pSrc)) ||
-               (line.m_pDst && IsConnectorBlock(*line.m_pDst));
-    };
     for (CConnectLineObj* pLine : lines) {
         // A separation before may have removed it; a line at a connector already belongs to a pair.
-        if (!m_pCrossingIndex->IsListed(pLine) || isPairLine(*pLine)) continue;
+        if (!m_pCrossingIndex->IsListed(pLine) || IsPairLine(*pLine)) continue;
         if (!noClearRoute.count(pLine) && !LineCrossesBlock(*pLine)) continue;
         separate(pLine);
     }
@@ -666,7 +662,7 @@ int CViewEditOps::SeparateCrossingLines() {
     // route the pass did not draw) becomes a pair too.
     lines.clear();
     for (const auto& p : doc.m_listLines)
-        if (!isPairLine(*p)) lines.push_back(p.get());
+        if (!IsPairLine(*p)) lines.push_back(p.get());
     for (CConnectLineObj* pLine : lines)
         if (m_pCrossingIndex->IsListed(pLine) && !clearance.IsReadable(*pLine) && separate(pLine))
             clearance.AddLine(pLine);

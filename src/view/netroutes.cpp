@@ -27,10 +27,6 @@ struct PinEnds {
     bool bOutputFirst;
 };
 
-bool IsPairLine(const CConnectLineObj& line) {
-    return (line.m_pSrc && IsConnectorBlock(*line.m_pSrc)) || (line.m_pDst && IsConnectorBlock(*line.m_pDst));
-}
-
 // The ends of a line between an output and an input right of it with room
 // for a vertical between; none for any other line.
 std::optional<PinEnds> RoutableEnds(const CConnectLineObj& line) {

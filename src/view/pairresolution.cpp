@@ -13,6 +13,10 @@ bool IsConnectorBlock(const CBlockObj& block) {
     return block.IsKindOf(&CBlockMale::classInfo()) || block.IsKindOf(&CBlockFemale::classInfo());
 }
 
+bool IsPairLine(const CConnectLineObj& line) {
+    return (line.m_pSrc && IsConnectorBlock(*line.m_pSrc)) || (line.m_pDst && IsConnectorBlock(*line.m_pDst));
+}
+
 CBlockObj* ConnectorPartner(const CDorvaDoc& doc, const CBlockObj* pConnector) {
     if (!pConnector) return nullptr;
     const bool bFemale = pConnector->IsKindOf(&CBlockFemale::classInfo());

@@ -10,6 +10,8 @@ class CWiringPass;
 // drives the Male to the block whose input the Female feeds.
 
 bool IsConnectorBlock(const CBlockObj& block);
+// A line of a connector pair: one of its ends is at a Male or a Female.
+bool IsPairLine(const CConnectLineObj& line);
 
 // The other half of a connector's pair (a Female's number is its Male's +
 // 2000); null for any other block and for a connector without partner.

@@ -40,15 +40,10 @@ TEST(UploadNets, PwmQuadraticAndSegmentDisplayLinesReadApart) {
     drawn::Upload up(sent);
     ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
     const netcheck::Faults faults = netcheck::FindFaults(up.target.doc);
-    EXPECT_TRUE(faults.sharedStretches.empty())
-        << faults.sharedStretches.size()
-        << ", first: " << (faults.sharedStretches.empty() ? "" : faults.sharedStretches[0]);
-    EXPECT_TRUE(faults.dotsOnOtherNets.empty())
-        << faults.dotsOnOtherNets.size()
-        << ", first: " << (faults.dotsOnOtherNets.empty() ? "" : faults.dotsOnOtherNets[0]);
-    EXPECT_TRUE(faults.linesOverTexts.empty())
-        << faults.linesOverTexts.size()
-        << ", first: " << (faults.linesOverTexts.empty() ? "" : faults.linesOverTexts[0]);
+    EXPECT_TRUE(faults.None()) << faults.sharedStretches.size() << " shared stretches, "
+                               << faults.dotsOnOtherNets.size() << " dots on other nets, "
+                               << faults.linesOverTexts.size()
+                               << " lines over texts; first: " << faults.First();
     EXPECT_TRUE(drawn::PairsWhole(up.target.doc));
     EXPECT_TRUE(drawn::SameProgram(sent, Compile(up.target.doc)));
 }
