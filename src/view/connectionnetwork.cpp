@@ -17,6 +17,7 @@
 #include "view/crossingindex.h"
 #include "view/drawnroute.h"
 #include "view/feedbackpath.h"
+#include "view/junctiondots.h"
 #include "view/lineindex.h"
 #include "view/linepointindex.h"
 #include "view/netclearance.h"
@@ -37,70 +38,6 @@ constexpr int kConnectorLineApart = 2;
 bool IsInputPin(int nPin) { return nPin >= 0 && nPin < kFirstOutputSlot; }
 bool IsOutputPin(int nPin) { return nPin >= kFirstOutputSlot && nPin < kPinSlots; }
 bool InRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
-
-// A line's route read from its end at a pin shared with other lines. Many
-// lines may leave one output and each is compared with the others: the
-// points are read through a pointer and a step (the routes do not change
-// while the dots are marked, only the dots).
-class RouteFromPin {
-public:
-    RouteFromPin(CConnectLineObj& line, int nPin)
-        : m_line(line), m_bReversed(line.m_nSrcPin != nPin), m_nPoints(line.m_route.size()) {
-        if (m_nPoints > 0) m_pFirst = m_bReversed ? &line.m_route.back() : line.m_route.data();
-    }
-    size_t Points() const { return m_nPoints; }
-    QPoint At(size_t j) const { return m_pFirst[m_nStep * std::ptrdiff_t(j)]; }
-    void Dot(size_t j) {
-        m_line.m_junctions.resize(std::max(m_line.m_junctions.size(), m_nPoints), kNoDot);
-        m_line.m_junctions[m_bReversed ? m_nPoints - 1 - j : j] = At(j);
-    }
-
-private:
-    CConnectLineObj& m_line;
-    bool m_bReversed;
-    size_t m_nPoints;
-    // The point at the pin, and the way along the route from there.
-    const QPoint* m_pFirst = nullptr;
-    std::ptrdiff_t m_nStep = m_bReversed ? -1 : 1;
-};
-
-// The dot where two lines from one pin part: both routes are followed from
-// the pin to the first stretch they run along differently.
-void MarkPartingDot(RouteFromPin& a, RouteFromPin& b) {
-    const size_t nSteps = std::min(a.Points(), b.Points());
-    for (size_t j = 0; j + 1 < nSteps; ++j) {
-        const QPoint a0 = a.At(j);
-        const QPoint b0 = b.At(j);
-        if (a0 != b0) continue;
-        const QPoint wayA = a.At(j + 1) - a0;
-        const QPoint wayB = b.At(j + 1) - b0;
-        int nLenA = 0;
-        int nLenB = 0;
-        if (wayA.x() == 0 && wayB.x() == 0) {
-            nLenA = wayA.y();
-            nLenB = wayB.y();
-        } else if (wayA.y() == 0 && wayB.y() == 0) {
-            nLenA = wayA.x();
-            nLenB = wayB.x();
-        } else {
-            continue;
-        }
-        // Opposite directions, or a point: the lines part right here.
-        if (nLenA == 0 || nLenB == 0 || (nLenA < 0) != (nLenB < 0)) {
-            a.Dot(j);
-            return;
-        }
-        // Along the same way: the lines part where the shorter stretch ends.
-        if (std::abs(nLenA) < std::abs(nLenB)) {
-            a.Dot(j + 1);
-            return;
-        }
-        if (std::abs(nLenB) < std::abs(nLenA)) {
-            b.Dot(j + 1);
-            return;
-        }
-    }
-}
 
 bool IsAtPin(const CConnectLineObj& line, const CBlockObj* pBlock, int nPin) {
     return (line.m_pSrc == pBlock && line.m_nSrcPin == nPin) ||
@@ -304,19 +241,11 @@ void CViewEditOps::MergeLinesAtPin(CConnectLineObj* pLine, const CBlockObj* pBlo
 
 void CViewEditOps::MarkJunctionsAtPin(const std::vector<CConnectLineObj*>& lines, CConnectLineObj& line,
                                       int nPin) {
-    // Many lines may leave one output: the new line is read from the pin once.
-    RouteFromPin added(line, nPin);
-    for (CConnectLineObj* p : lines) {
-        if (p == &line) continue;
-        RouteFromPin existing(*p, nPin);
-        MarkPartingDot(existing, added);
-    }
+    MarkPartingDotsWith(lines, line, nPin);
 }
 
 void CViewEditOps::MarkJunctionPair(CConnectLineObj& existing, CConnectLineObj& line, int nPin) {
-    RouteFromPin a(existing, nPin);
-    RouteFromPin b(line, nPin);
-    MarkPartingDot(a, b);
+    MarkPartingDot(existing, line, nPin);
 }
 
 void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
@@ -698,16 +627,11 @@ void CViewEditOps::RedrawJunctionDots(const std::vector<CConnectLineObj*>& lines
         if (IsOutputPin(pLine->m_nDstPin)) outputs.insert({pLine->m_pDst, pLine->m_nDstPin});
     }
     std::vector<CConnectLineObj*> atPin;
-    std::vector<RouteFromPin> routes;
     for (const auto& [pBlock, nPin] : outputs) {
         LinesOfPin(atPin, pBlock, nPin);
         if (atPin.size() < 2) continue;
-        routes.clear();
-        for (CConnectLineObj* p : atPin) routes.emplace_back(*p, nPin);
-        for (size_t k = 0; k < atPin.size(); ++k) {
-            atPin[k]->m_junctions.assign(atPin[k]->m_route.size(), kNoDot);
-            for (size_t j = 0; j < k; ++j) MarkPartingDot(routes[j], routes[k]);
-        }
+        for (CConnectLineObj* p : atPin) p->m_junctions.assign(p->m_route.size(), kNoDot);
+        MarkPartingDots(atPin, nPin);
     }
 }
 
