@@ -38,6 +38,8 @@ void CWiringPass::Reindex() {
     std::vector<CConnectLineObj*> lines;
     for (const auto& p : m_doc.m_listLines) lines.push_back(p.get());
     m_lines.Reset(lines);
+    m_linesAtPin.clear();
+    for (const CConnectLineObj* p : lines) CountAtPins(*p, 1);
     if (m_pFeedback) m_pFeedback->Reset();
     m_objects.clear();
     m_nMaleRoom = m_nFemaleRoom = -1;
@@ -56,6 +58,23 @@ void CWiringPass::TakeObject(const CBlockObj* pBlock) {
     if (pBlock->m_nType == kTypeConnectorFemale) m_femaleNumbers.Mark(pBlock->m_nNumber);
 }
 
+void CWiringPass::TakeLine(CConnectLineObj* pLine) {
+    m_lines.Add(pLine);
+    CountAtPins(*pLine, 1);
+    if (m_pFeedback) m_pFeedback->LineAdded(pLine);
+}
+
+void CWiringPass::CountAtPins(const CConnectLineObj& line, int nStep) {
+    const auto count = [&](const CBlockObj* pBlock, int nPin) {
+        if (!pBlock) return;
+        size_t& nCount = m_linesAtPin[{pBlock, nPin}];
+        nCount = nStep > 0 ? nCount + 1 : nCount - 1;
+    };
+    count(line.m_pSrc, line.m_nSrcPin);
+    // A line with both ends at one pin (only bad input makes one) counts once there.
+    if (line.m_pDst != line.m_pSrc || line.m_nDstPin != line.m_nSrcPin) count(line.m_pDst, line.m_nDstPin);
+}
+
 void CWiringPass::AddPinArea(const CBlockObj* pBlock) { m_pPinAreas->Add(PinAreaOf(*pBlock), pBlock); }
 
 void CWiringPass::Sync() {
@@ -67,10 +86,7 @@ void CWiringPass::Sync() {
     for (size_t i = nObject; i < objects.size(); ++i) TakeObject(objects[i].get());
     size_t nLine = lines.size();
     while (nLine > 0 && !m_lines.Contains(lines[nLine - 1].get())) --nLine;
-    for (size_t i = nLine; i < lines.size(); ++i) {
-        m_lines.Add(lines[i].get());
-        if (m_pFeedback) m_pFeedback->LineAdded(lines[i].get());
-    }
+    for (size_t i = nLine; i < lines.size(); ++i) TakeLine(lines[i].get());
     if (m_objects.size() != objects.size() || m_lines.LineCount() != lines.size()) Reindex();
 }
 
@@ -102,25 +118,21 @@ std::vector<CConnectLineObj*> CWiringPass::LinesOfPin(const CBlockObj* pBlock, i
 }
 
 size_t CWiringPass::CountLinesOfPin(const CBlockObj* pBlock, int nPin) {
-    size_t nCount = 0;
-    const CConnectLineObj* pLast = nullptr;
-    for (const CLineEnds::End& e : Lines().EndsAt(pBlock))
-        if (IsAtPin(*e.pLine, pBlock, nPin) && e.pLine != pLast) {
-            pLast = e.pLine;
-            ++nCount;
-        }
-    return nCount;
+    Sync();
+    const auto it = m_linesAtPin.find({pBlock, nPin});
+    return it != m_linesAtPin.end() ? it->second : 0;
 }
 
 bool CWiringPass::HoldsOtherLineAtPin(const CBlockObj* pBlock, int nPin, const CConnectLineObj* pLine) {
-    const std::span<const CLineEnds::End> ends = Lines().EndsAt(pBlock);
-    return std::any_of(ends.begin(), ends.end(), [&](const CLineEnds::End& e) {
-        return e.pLine != pLine && IsAtPin(*e.pLine, pBlock, nPin);
-    });
+    const size_t nCount = CountLinesOfPin(pBlock, nPin);
+    const bool bHeldThere = pLine && m_lines.Contains(pLine) && IsAtPin(*pLine, pBlock, nPin);
+    return nCount > (bHeldThere ? 1 : 0);
 }
 
 void CWiringPass::ForgetLine(const CConnectLineObj* pLine) {
-    if (m_pFeedback && m_lines.Contains(pLine)) m_pFeedback->LineRemoved(pLine);
+    if (!m_lines.Contains(pLine)) return;
+    if (m_pFeedback) m_pFeedback->LineRemoved(pLine);
+    CountAtPins(*pLine, -1);
     m_lines.Remove(pLine);
 }
 
@@ -142,7 +154,11 @@ std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnec
     }
     m_nRemovedAt = size_t(it - lines.begin());
     std::unique_ptr<CConnectLineObj> pRemoved = std::move(*it);
-    lines.erase(it);
+    // The emptied place moves to the end and the lines after it one place up,
+    // in order: a swap at each place spares the check for a line to delete
+    // that erase makes there.
+    for (auto next = it + 1; next != lines.end(); ++it, ++next) it->swap(*next);
+    lines.pop_back();
     doc.SetModifiedFlag(true);
     return pRemoved;
 }

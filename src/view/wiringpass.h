@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/dorvadoc.h"
+#include "model/pinhash.h"
 #include "view/livelineindex.h"
 #include "view/rectgrid.h"
 
@@ -22,7 +23,7 @@ class CFeedbackOrder;
 //
 // While a pass lasts, objects and lines are only appended to the document
 // and lines only removed through ForgetLine; objects keep their places and
-// their numbers. Whatever else changes the lists is noticed by their
+// their numbers, lines their end blocks and pins. Whatever else changes the lists is noticed by their
 // lengths and makes the pass index the document anew.
 class CWiringPass {
 public:
@@ -75,12 +76,18 @@ public:
 private:
     void Sync();
     void Reindex();
+    void TakeLine(CConnectLineObj* pLine);
+    // Counts the line at each of its pins, up (nStep 1) or down (-1).
+    void CountAtPins(const CConnectLineObj& line, int nStep);
     void TakeObject(const CBlockObj* pBlock);
     void AddPinArea(const CBlockObj* pBlock);
     int RoomFor(int nType) const;
 
     const CDorvaDoc& m_doc;
     CLiveLineIndex m_lines;
+    // How many lines each pin holds: a connect step asks at every pin it
+    // meets, and one output may hold hundreds of lines.
+    std::unordered_map<std::pair<const CBlockObj*, int>, size_t, PinHash> m_linesAtPin;
     std::unique_ptr<CFeedbackOrder> m_pFeedback;
     // Every object with its place in the list.
     std::unordered_map<const CBlockObj*, size_t> m_objects;
