@@ -239,7 +239,7 @@ void CViewEditOps::MergeLinesAtPin(CConnectLineObj* pLine, const CBlockObj* pBlo
     if (bPrune) PruneJunctions(lines);
 }
 
-void CViewEditOps::MarkJunctionsAtPin(const std::vector<CConnectLineObj*>& lines, CConnectLineObj& line,
+void CViewEditOps::MarkJunctionsAtPin(std::span<CConnectLineObj* const> lines, CConnectLineObj& line,
                                       int nPin) {
     MarkPartingDotsWith(lines, line, nPin);
 }

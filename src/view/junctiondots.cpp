@@ -36,6 +36,48 @@ private:
     std::ptrdiff_t m_nStep = m_bReversed ? -1 : 1;
 };
 
+// How two lines standing at one point go on from there, along their next
+// stretches: together (or across axes, or slanted: they are compared further
+// on), or they part here with a dot on the first line (opposite directions,
+// or a stretch that is a point), or they part where the shorter stretch ends.
+enum class Parting { kRunOn, kHere, kFirstEnds, kSecondEnds };
+
+Parting PartingOf(QPoint wayA, QPoint wayB) {
+    int nLenA = 0;
+    int nLenB = 0;
+    if (wayA.x() == 0 && wayB.x() == 0) {
+        nLenA = wayA.y();
+        nLenB = wayB.y();
+    } else if (wayA.y() == 0 && wayB.y() == 0) {
+        nLenA = wayA.x();
+        nLenB = wayB.x();
+    } else {
+        return Parting::kRunOn;
+    }
+    if (nLenA == 0 || nLenB == 0 || (nLenA < 0) != (nLenB < 0)) return Parting::kHere;
+    if (std::abs(nLenA) < std::abs(nLenB)) return Parting::kFirstEnds;
+    if (std::abs(nLenB) < std::abs(nLenA)) return Parting::kSecondEnds;
+    return Parting::kRunOn;
+}
+
+// Marks the dot of the parting at the j-th points; false when the lines run on.
+bool MarkParting(RouteFromPin& a, RouteFromPin& b, size_t j, Parting parting) {
+    switch (parting) {
+        case Parting::kRunOn:
+            return false;
+        case Parting::kHere:
+            a.Dot(j);
+            return true;
+        case Parting::kFirstEnds:
+            a.Dot(j + 1);
+            return true;
+        case Parting::kSecondEnds:
+            b.Dot(j + 1);
+            return true;
+    }
+    return false;
+}
+
 // The dot where two lines from one pin part, their points compared from the
 // nFrom-th on: both routes are followed to the first stretch they run along
 // differently.
@@ -44,34 +86,7 @@ void MarkPartingDotFrom(RouteFromPin& a, RouteFromPin& b, size_t nFrom) {
     for (size_t j = nFrom; j + 1 < nSteps; ++j) {
         const QPoint a0 = a.At(j);
         const QPoint b0 = b.At(j);
-        if (a0 != b0) continue;
-        const QPoint wayA = a.At(j + 1) - a0;
-        const QPoint wayB = b.At(j + 1) - b0;
-        int nLenA = 0;
-        int nLenB = 0;
-        if (wayA.x() == 0 && wayB.x() == 0) {
-            nLenA = wayA.y();
-            nLenB = wayB.y();
-        } else if (wayA.y() == 0 && wayB.y() == 0) {
-            nLenA = wayA.x();
-            nLenB = wayB.x();
-        } else {
-            continue;
-        }
-        // Opposite directions, or a point: the lines part right here.
-        if (nLenA == 0 || nLenB == 0 || (nLenA < 0) != (nLenB < 0)) {
-            a.Dot(j);
-            return;
-        }
-        // Along the same way: the lines part where the shorter stretch ends.
-        if (std::abs(nLenA) < std::abs(nLenB)) {
-            a.Dot(j + 1);
-            return;
-        }
-        if (std::abs(nLenB) < std::abs(nLenA)) {
-            b.Dot(j + 1);
-            return;
-        }
+        if (a0 == b0 && MarkParting(a, b, j, PartingOf(a.At(j + 1) - a0, b.At(j + 1) - b0))) return;
     }
 }
 
@@ -210,12 +225,18 @@ void MarkPartingDot(CConnectLineObj& existing, CConnectLineObj& line, int nPin) 
 }
 
 void MarkPartingDotsWith(std::span<CConnectLineObj* const> lines, CConnectLineObj& added, int nPin) {
-    // Many lines may leave one output: the added line is read from the pin once.
+    // Many lines may leave one output: the added line is read from the pin
+    // once, and most lines part from it at their first stretch.
     RouteFromPin b(added, nPin);
+    if (b.Points() < 2) return;
+    const QPoint here = b.At(0);
+    const QPoint wayB = b.At(1) - here;
     for (CConnectLineObj* p : lines) {
         if (p == &added) continue;
         RouteFromPin a(*p, nPin);
-        MarkPartingDotFrom(a, b, 0);
+        if (a.Points() < 2) continue;
+        if (a.At(0) == here && MarkParting(a, b, 0, PartingOf(a.At(1) - here, wayB))) continue;
+        MarkPartingDotFrom(a, b, 1);
     }
 }
 
@@ -228,5 +249,10 @@ void MarkPartingDotsPairwise(std::span<CConnectLineObj* const> lines, int nPin) 
 }
 
 void MarkPartingDots(std::span<CConnectLineObj* const> lines, int nPin) {
-    PartingDots(lines, nPin).MarkAll();
+    // Most pins hold a few lines: their pairs are compared at once.
+    constexpr size_t kFewLines = 8;
+    if (lines.size() <= kFewLines)
+        MarkPartingDotsPairwise(lines, nPin);
+    else
+        PartingDots(lines, nPin).MarkAll();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -162,7 +163,7 @@ public:
     // Junction dots after pLine was added or moved at (pBlock, nPin); bPrune
     // also drops the dots that no longer join two lines.
     void MergeLinesAtPin(CConnectLineObj* pLine, const CBlockObj* pBlock, bool bPrune, int nPin);
-    void MarkJunctionsAtPin(const std::vector<CConnectLineObj*>& lines, CConnectLineObj& line, int nPin);
+    void MarkJunctionsAtPin(std::span<CConnectLineObj* const> lines, CConnectLineObj& line, int nPin);
     void MarkJunctionPair(CConnectLineObj& existing, CConnectLineObj& line, int nPin);
     void PruneJunctions(const std::vector<CConnectLineObj*>& lines);
     // Straightens the bends of a route after a drag.

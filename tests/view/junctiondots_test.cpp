@@ -1,5 +1,6 @@
-// Junction dots of lines that leave one pin: following the routes together
-// marks the dots that comparing every pair of lines marks.
+// Junction dots of lines that leave one pin: following the routes together,
+// and judging an added line against the others at their first stretches,
+// marks the dots that comparing pair by pair marks.
 #include "view/junctiondots.h"
 
 #include <gtest/gtest.h>
@@ -87,13 +88,28 @@ std::vector<CConnectLineObj*> Pointers(const std::vector<std::unique_ptr<CConnec
 TEST(JunctionDots, FollowingRoutesTogetherMarksTheDotsOfEveryPair) {
     std::mt19937 rng(20261216);
     for (int nCase = 0; nCase < 3000; ++nCase) {
-        const auto followed = RandomLinesAtPin(rng, 2 + int(rng() % 40));
+        // Pins of a few lines are compared pair by pair anyway.
+        const auto followed = RandomLinesAtPin(rng, 9 + int(rng() % 40));
         const auto compared = Copies(followed);
         MarkPartingDots(Pointers(followed), kPin);
         MarkPartingDotsPairwise(Pointers(compared), kPin);
         for (size_t i = 0; i < followed.size(); ++i)
             ASSERT_EQ(followed[i]->m_junctions, compared[i]->m_junctions)
                 << "case " << nCase << " line " << i;
+    }
+}
+
+TEST(JunctionDots, AnAddedLineMarksTheDotsOfEachPairItMakes) {
+    std::mt19937 rng(1216);
+    for (int nCase = 0; nCase < 3000; ++nCase) {
+        const auto marked = RandomLinesAtPin(rng, 2 + int(rng() % 40));
+        const auto compared = Copies(marked);
+        const size_t nAdded = rng() % marked.size();
+        MarkPartingDotsWith(Pointers(marked), *marked[nAdded], kPin);
+        for (size_t i = 0; i < compared.size(); ++i)
+            if (i != nAdded) MarkPartingDot(*compared[i], *compared[nAdded], kPin);
+        for (size_t i = 0; i < marked.size(); ++i)
+            ASSERT_EQ(marked[i]->m_junctions, compared[i]->m_junctions) << "case " << nCase << " line " << i;
     }
 }
 
