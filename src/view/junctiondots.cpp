@@ -176,7 +176,8 @@ private:
             latest[ways[k]] = std::max(latest[ways[k]], std::ptrdiff_t(i));
             longest[ways[k]] = std::max(longest[ways[k]], std::abs(way.x()) + std::abs(way.y()));
         }
-        // Any line that is not slanted meets a point here with a dot on the earlier of the two.
+        // Lines running opposite ways part here, and so does a line standing
+        // still from every line that is not slanted: the dot goes on the earlier one.
         const std::ptrdiff_t latestAlongAxis =
             std::max({latest[kDown], latest[kUp], latest[kRight], latest[kLeft], latest[kStill]});
         for (size_t k = 0; k < members.size(); ++k) {
