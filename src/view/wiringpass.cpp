@@ -80,6 +80,14 @@ void CWiringPass::AddPinArea(const CBlockObj* pBlock) { m_pPinAreas->Add(PinArea
 void CWiringPass::Sync() {
     const auto& objects = m_doc.m_listObjects;
     const auto& lines = m_doc.m_listLines;
+    const auto lastEntries = [&] {
+        return std::pair<const void*, const void*>(objects.empty() ? nullptr : objects.back().get(),
+                                                   lines.empty() ? nullptr : lines.back().get());
+    };
+    // Most asks find the lists as the last one left them: as long, with the same last entries.
+    if (m_bSynced && objects.size() == m_objects.size() && lines.size() == m_lines.LineCount() &&
+        lastEntries() == m_syncedLast)
+        return;
     // Appended objects and lines are at the ends of the lists.
     size_t nObject = objects.size();
     while (nObject > 0 && !m_objects.count(objects[nObject - 1].get())) --nObject;
@@ -88,6 +96,8 @@ void CWiringPass::Sync() {
     while (nLine > 0 && !m_lines.Contains(lines[nLine - 1].get())) --nLine;
     for (size_t i = nLine; i < lines.size(); ++i) TakeLine(lines[i].get());
     if (m_objects.size() != objects.size() || m_lines.LineCount() != lines.size()) Reindex();
+    m_bSynced = true;
+    m_syncedLast = lastEntries();
 }
 
 const CLineEnds& CWiringPass::Lines() {
@@ -131,6 +141,7 @@ bool CWiringPass::HoldsOtherLineAtPin(const CBlockObj* pBlock, int nPin, const C
 
 void CWiringPass::ForgetLine(const CConnectLineObj* pLine) {
     if (!m_lines.Contains(pLine)) return;
+    m_bSynced = false;
     if (m_pFeedback) m_pFeedback->LineRemoved(pLine);
     CountAtPins(*pLine, -1);
     m_lines.Remove(pLine);

@@ -96,6 +96,10 @@ private:
     // Connectors of each kind that still fit; -1 until asked.
     int m_nMaleRoom = -1;
     int m_nFemaleRoom = -1;
+    // The last object and line of the lists when the pass last caught up
+    // with them; not caught up after a line was forgotten.
+    bool m_bSynced = false;
+    std::pair<const void*, const void*> m_syncedLast;
     // Where in the document's list the last line removed stood.
     size_t m_nRemovedAt = 0;
     // Empty until asked.
