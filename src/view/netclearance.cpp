@@ -72,12 +72,15 @@ void CNetClearance::AddBlock(const CBlockObj* pBlock) {
     pBlock->GetBodyRect(rc);
     rc = rc.Normalized();
     // As the crossing test widens a block.
-    m_blocks.Add({rc.left - 2, rc.top - 5, rc.right + 2, rc.bottom}, pBlock);
+    const DiagramRect rcWidened{rc.left - 2, rc.top - 5, rc.right + 2, rc.bottom};
+    m_blocks.Add(rcWidened, pBlock);
+    m_blockRows.Add(rcWidened, pBlock);
 }
 
 void CNetClearance::AddText(const BlockText& text) {
     if (text.rc.IsEmpty()) return;
     m_texts.Add(text.rc, text.pBlock);
+    m_textRows.Add(text.rc, text.pBlock);
 }
 
 void CNetClearance::AddLine(const CConnectLineObj* pLine) {
@@ -153,8 +156,8 @@ CNetClearance::Nearby CNetClearance::Near(const CConnectLineObj& line, QPoint pt
     Nearby nearby(*this, line, nApart);
     // The rectangles the tests make of a stretch with its ends in the box,
     // each widened as its test widens it (SegmentRect by 2 at most), lie in these.
-    nearby.m_blocks = m_blocks.RectsMeeting(DrawnUnits(ptLow, ptHigh, 2), nullptr);
-    nearby.m_texts = m_texts.RectsMeeting(DrawnUnits(ptLow, ptHigh, 1), line.m_pSrc, line.m_pDst);
+    m_blockRows.RectsMeeting(DrawnUnits(ptLow, ptHigh, 2), nearby.m_blocks, nullptr);
+    m_textRows.RectsMeeting(DrawnUnits(ptLow, ptHigh, 1), nearby.m_texts, line.m_pSrc, line.m_pDst);
     const DiagramRect rcSegments = DrawnUnits(ptLow, ptHigh, nApart + 1);
     const NetKey net = NetOfLine(line);
     nearby.m_bSlantedNear = IsSlantedNear(rcSegments, net);

@@ -105,6 +105,11 @@ private:
     CRectGrid m_blocks{5, 9};
     std::unordered_set<const CBlockObj*> m_blockSet;
     CRectGrid m_texts;  // by the block that draws each
+    // Both once more in cells wide and low, for the rows Near gathers: a
+    // row crossing the diagram would read every block of the columns it
+    // passes in the narrow, tall cells, and pass many of the square ones.
+    CRectGrid m_blockRows{10, 5};
+    CRectGrid m_textRows{10, 4};
     CSegmentIndex m_segments;
     std::unordered_set<const CConnectLineObj*> m_lines;
     // The segments a search found, kept so that the next does not allocate.
