@@ -151,9 +151,15 @@ bool CNetClearance::IsClearRoute(const CConnectLineObj& line, const std::vector<
     return true;
 }
 
-CNetClearance::Nearby CNetClearance::Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh,
-                                          int nApart) const {
-    Nearby nearby(*this, line, nApart);
+void CNetClearance::Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart,
+                         Nearby& nearby) const {
+    nearby.m_pClearance = this;
+    nearby.m_pLine = &line;
+    nearby.m_nApart = nApart;
+    nearby.m_blocks.clear();
+    nearby.m_texts.clear();
+    nearby.m_segments.clear();
+    nearby.m_crossers.clear();
     // The rectangles the tests make of a stretch with its ends in the box,
     // each widened as its test widens it (SegmentRect by 2 at most), lie in these.
     m_blockRows.RectsMeeting(DrawnUnits(ptLow, ptHigh, 2), nearby.m_blocks, nullptr);
@@ -174,11 +180,10 @@ CNetClearance::Nearby CNetClearance::Near(const CConnectLineObj& line, QPoint pt
     // The segments down come by their x, mostly in order already.
     if (!std::is_sorted(nearby.m_crossers.begin(), nearby.m_crossers.end()))
         std::sort(nearby.m_crossers.begin(), nearby.m_crossers.end());
-    return nearby;
 }
 
 bool CNetClearance::Nearby::IsClearStretch(QPoint a, QPoint b) const {
-    if (m_bSlantedNear) return m_clearance.IsClearRoute(m_line, {a, b}, m_nApart);
+    if (m_bSlantedNear) return m_pClearance->IsClearRoute(*m_pLine, {a, b}, m_nApart);
     const auto meets = [](const DiagramRect& rc) {
         return [rc](const DiagramRect& other) { return rc.Intersects(other); };
     };
