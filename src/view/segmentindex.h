@@ -82,17 +82,40 @@ private:
         void ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const;
         void Order() const;
     };
-    using Lines = std::map<int, Line>;
+    // The lines by their coordinates, in order, each beside the range its
+    // spans have reached along (those removed still counting): a search
+    // across many coordinates reads these in a row and passes a line whose
+    // spans lie wholly before or after the range along without reading it.
+    class Lines {
+    public:
+        // The line under the coordinate (made when there is none), its range
+        // reaching from nFrom to nTo as well.
+        Line& Reaching(int nKey, int nFrom, int nTo);
+        // Marks the span removed from the line under the coordinate; a line with none left goes.
+        void Remove(int nKey, int nFrom, uint32_t nId);
+        void Clear();
+        // Calls fn(key, line) for the lines under the coordinates from nFirst
+        // to nLast whose range meets nAlongFirst .. nAlongLast, as
+        // Line::ForEachNear finds it, until it returns true.
+        template <class Fn>
+        void ForEachNear(int64_t nFirst, int64_t nLast, int64_t nAlongFirst, int64_t nAlongLast, Fn fn) const;
+
+    private:
+        struct Keyed {
+            int nKey;
+            int nFrom, nTo;  // the range of its spans
+            uint32_t nLine;  // in m_lines
+        };
+        std::vector<Keyed> m_keyed;     // by nKey
+        std::vector<Line> m_lines;      // in no order, those gone emptied
+        std::vector<uint32_t> m_freed;  // the places of lines gone
+    };
     struct Filed {
         Lines* pLines;  // null: in the grid of slanted segments
         int nKey;
         int nFrom;
         uint32_t nId;
     };
-    // Calls fn(key, line) for the lines under the coordinates from nFirst to
-    // nLast, until it returns true.
-    template <class Fn>
-    static void ForEachLine(const Lines& lines, int64_t nFirst, int64_t nLast, Fn fn);
     // Calls fn with each span across and down that meets the rectangle, with
     // whether it runs down and the coordinate it lies under, until it returns
     // true (then true).
