@@ -88,6 +88,7 @@ CSegmentIndex::Line& CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo
     const auto it = std::lower_bound(m_keyed.begin(), m_keyed.end(), nKey,
                                      [](const Keyed& k, int n) { return k.nKey < n; });
     if (it != m_keyed.end() && it->nKey == nKey) {
+        m_nEmpty -= it->nFrom > it->nTo;
         it->nFrom = std::min(it->nFrom, nFrom);
         it->nTo = std::max(it->nTo, nTo);
         return m_lines[it->nLine];
@@ -107,15 +108,26 @@ void CSegmentIndex::Lines::Remove(int nKey, int nFrom, uint32_t nId) {
     const auto it = std::lower_bound(m_keyed.begin(), m_keyed.end(), nKey,
                                      [](const Keyed& k, int n) { return k.nKey < n; });
     if (m_lines[it->nLine].Remove(nFrom, nId)) return;
+    // An emptied line keeps its place, with a range no search meets, until
+    // they are half of all: lines come and go under the same coordinates,
+    // each removal from the list would move those after it.
     m_lines[it->nLine] = Line();
-    m_freed.push_back(it->nLine);
-    m_keyed.erase(it);
+    it->nFrom = INT_MAX;
+    it->nTo = INT_MIN;
+    if (2 * ++m_nEmpty <= m_keyed.size()) return;
+    std::erase_if(m_keyed, [&](const Keyed& k) {
+        if (k.nFrom <= k.nTo) return false;
+        m_freed.push_back(k.nLine);
+        return true;
+    });
+    m_nEmpty = 0;
 }
 
 void CSegmentIndex::Lines::Clear() {
     m_keyed.clear();
     m_lines.clear();
     m_freed.clear();
+    m_nEmpty = 0;
 }
 
 template <class Fn>

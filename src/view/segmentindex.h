@@ -103,12 +103,13 @@ private:
     private:
         struct Keyed {
             int nKey;
-            int nFrom, nTo;  // the range of its spans
+            int nFrom, nTo;  // the range of its spans; nFrom > nTo: it has none
             uint32_t nLine;  // in m_lines
         };
         std::vector<Keyed> m_keyed;     // by nKey
         std::vector<Line> m_lines;      // in no order, those gone emptied
         std::vector<uint32_t> m_freed;  // the places of lines gone
+        size_t m_nEmpty = 0;            // of m_keyed
     };
     struct Filed {
         Lines* pLines;  // null: in the grid of slanted segments
