@@ -140,16 +140,30 @@ void CSegmentIndex::Lines::ForEachNear(int64_t nFirst, int64_t nLast, int64_t nA
         if (it->nTo > nAlongFirst && it->nFrom < nAlongLast && fn(it->nKey, m_lines[it->nLine])) return;
 }
 
+namespace {
+
+constexpr uint32_t kNoFiled = UINT32_MAX;
+
+}  // namespace
+
+void CSegmentIndex::NoteFiled(const void* pOwner, const Filed& filed) {
+    const auto nFiled = static_cast<uint32_t>(m_filed.size());
+    m_filed.push_back(filed);
+    const auto [it, bNew] = m_byOwner.try_emplace(pOwner, OwnerFiled{nFiled, nFiled});
+    if (bNew) return;
+    m_filed[it->second.nLast].nNextOfOwner = nFiled;
+    it->second.nLast = nFiled;
+}
+
 void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
     const uint32_t nId = m_nNextId++;
-    std::vector<Filed>& filed = m_byOwner[pOwner];
     const auto file = [&](Lines& lines, int nKey, int nFrom, int nTo) {
         const int nFirst = std::min(nFrom, nTo);
         Line& line = lines.Reaching(nKey, nFirst, std::max(nFrom, nTo));
         const bool bInOrder = line.spans.empty() || line.spans.back().nFrom <= nFirst;
         line.spans.push_back({nFirst, std::max(nFrom, nTo), nId, pOwner});
         line.Appended(bInOrder);
-        filed.push_back({&lines, nKey, nFirst, nId});
+        NoteFiled(pOwner, {&lines, nKey, nFirst, nId, kNoFiled});
     };
     if (a.x() == b.x()) {
         file(m_verticals, a.x(), a.y(), b.y());
@@ -167,14 +181,15 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
         }
     } else {
         m_slanted.Add(SegmentRect(a, b), pOwner);
-        filed.push_back({nullptr, 0, 0, nId});
+        NoteFiled(pOwner, {nullptr, 0, 0, nId, kNoFiled});
     }
 }
 
 void CSegmentIndex::Remove(const void* pOwner) {
     const auto it = m_byOwner.find(pOwner);
     if (it == m_byOwner.end()) return;
-    for (const Filed& f : it->second) {
+    for (uint32_t n = it->second.nFirst; n != kNoFiled; n = m_filed[n].nNextOfOwner) {
+        const Filed& f = m_filed[n];
         if (!f.pLines) {
             m_slanted.Remove(pOwner);
             continue;
@@ -190,6 +205,7 @@ void CSegmentIndex::Clear() {
     m_acrossBands.clear();
     m_acrossLong.Clear();
     m_slanted.Clear();
+    m_filed.clear();
     m_byOwner.clear();
 }
 

@@ -111,12 +111,19 @@ private:
         std::vector<uint32_t> m_freed;  // the places of lines gone
         size_t m_nEmpty = 0;            // of m_keyed
     };
+    // Where a segment is filed, chained to the next of its owner's.
     struct Filed {
         Lines* pLines;  // null: in the grid of slanted segments
         int nKey;
         int nFrom;
         uint32_t nId;
+        uint32_t nNextOfOwner;
     };
+    // An owner's first and last filings.
+    struct OwnerFiled {
+        uint32_t nFirst, nLast;
+    };
+    void NoteFiled(const void* pOwner, const Filed& filed);
     // Calls fn with each span across and down that meets the rectangle, with
     // whether it runs down and the coordinate it lies under, until it returns
     // true (then true).
@@ -141,6 +148,9 @@ private:
     std::map<int, Lines> m_acrossBands;
     Lines m_acrossLong;  // over too many bands
     CRectGrid m_slanted;
-    std::unordered_map<const void*, std::vector<Filed>> m_byOwner;
+    // Every filing, those of removed owners too, in one store: a line's
+    // few segments cost no list of their own.
+    std::vector<Filed> m_filed;
+    std::unordered_map<const void*, OwnerFiled> m_byOwner;
     uint32_t m_nNextId = 0;
 };
