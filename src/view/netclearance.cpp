@@ -106,11 +106,12 @@ void CNetClearance::Sync(const ViewContext& view) {
 }
 
 bool CNetClearance::MeetsBlock(QPoint a, QPoint b) const {
-    return m_blocks.AnyMeets(SegmentRect(a, b), nullptr);
+    return (a.y() == b.y() ? m_blockRows : m_blocks).AnyMeets(SegmentRect(a, b), nullptr);
 }
 
 bool CNetClearance::MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const {
-    return m_texts.AnyMeets(DrawnUnits(a, b, nWiden), line.m_pSrc, line.m_pDst);
+    return (a.y() == b.y() ? m_textRows : m_texts)
+        .AnyMeets(DrawnUnits(a, b, nWiden), line.m_pSrc, line.m_pDst);
 }
 
 bool CNetClearance::IsSlantedNear(const DiagramRect& rc, const NetKey& net) const {

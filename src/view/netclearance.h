@@ -104,14 +104,15 @@ private:
     bool IsSlantedNear(const DiagramRect& rc, const NetKey& net) const;
 
     const CDorvaDoc& m_doc;
+    // The blocks and the texts (by the block that draws each) in cells
+    // narrow and tall, for stretches down, and once more in cells wide and
+    // low, for stretches across and the rows Near gathers: a long stretch
+    // reads the few cells along it, not many cells across it and what they hold.
     CRectGrid m_blocks{5, 9};
-    std::unordered_set<const CBlockObj*> m_blockSet;
-    CRectGrid m_texts;  // by the block that draws each
-    // Both once more in cells wide and low, for the rows Near gathers: a
-    // row crossing the diagram would read every block of the columns it
-    // passes in the narrow, tall cells, and pass many of the square ones.
+    CRectGrid m_texts{5, 9};
     CRectGrid m_blockRows{10, 5};
     CRectGrid m_textRows{10, 4};
+    std::unordered_set<const CBlockObj*> m_blockSet;
     CSegmentIndex m_segments;
     std::unordered_set<const CConnectLineObj*> m_lines;
     // The segments a search found, kept so that the next does not allocate.
