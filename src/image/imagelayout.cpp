@@ -220,9 +220,28 @@ void CDorvaCoreRule::CheckInputsWired() {
     const auto isConnector = [](const CBlockObj* p) {
         return p && (p->m_nType == kTypeConnectorMale || p->m_nType == kTypeConnectorFemale);
     };
+    // The line into each connector, the first the document lists, as
+    // CDorvaDoc::FindLineIntoConnector finds it: a pair is followed through
+    // these, not through a walk over every line for each Female met.
+    std::unordered_map<const CBlockObj*, const CConnectLineObj*> lineInto;
+    for (const auto& pLine : doc.m_listLines) {
+        const CBlockObj* pDst = pLine->m_pDst;
+        if (pDst && pDst->IsKindOfAnyClass({"CBlockFemale", "CBlockMale"}))
+            lineInto.try_emplace(pDst, pLine.get());
+    }
+    struct Links {
+        const CDorvaDoc& doc;
+        const std::unordered_map<const CBlockObj*, const CConnectLineObj*>& lineInto;
+        CBlockObj* Find(int nNumber) const { return doc.FindObjectByNumber(nNumber); }
+        const CConnectLineObj* LineInto(const CBlockObj* pConnector) const {
+            const auto it = lineInto.find(pConnector);
+            return it == lineInto.end() ? nullptr : it->second;
+        }
+    };
     const auto driverBeyond = [&](const CBlockObj* pDriver) -> const CBlockObj* {
         if (!pDriver || pDriver->m_nType != kTypeConnectorFemale) return pDriver;
-        const CBlockObj* pBeyond = PairSource::BlockRead(doc, pDriver);
+        const CBlockObj* pBeyond =
+            PairSource::BlockRead(const_cast<CBlockObj*>(pDriver), Links{doc, lineInto});
         return isConnector(pBeyond) ? nullptr : pBeyond;
     };
     for (const auto& pLine : doc.m_listLines) {

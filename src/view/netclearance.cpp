@@ -72,12 +72,15 @@ void CNetClearance::AddBlock(const CBlockObj* pBlock) {
     pBlock->GetBodyRect(rc);
     rc = rc.Normalized();
     // As the crossing test widens a block.
-    m_blocks.Add({rc.left - 2, rc.top - 5, rc.right + 2, rc.bottom}, pBlock);
+    const DiagramRect rcWidened{rc.left - 2, rc.top - 5, rc.right + 2, rc.bottom};
+    m_blocks.Add(rcWidened, pBlock);
+    m_blockRows.Add(rcWidened, pBlock);
 }
 
 void CNetClearance::AddText(const BlockText& text) {
     if (text.rc.IsEmpty()) return;
     m_texts.Add(text.rc, text.pBlock);
+    m_textRows.Add(text.rc, text.pBlock);
 }
 
 void CNetClearance::AddLine(const CConnectLineObj* pLine) {
@@ -103,11 +106,12 @@ void CNetClearance::Sync(const ViewContext& view) {
 }
 
 bool CNetClearance::MeetsBlock(QPoint a, QPoint b) const {
-    return m_blocks.AnyMeets(SegmentRect(a, b), nullptr);
+    return (a.y() == b.y() ? m_blockRows : m_blocks).AnyMeets(SegmentRect(a, b), nullptr);
 }
 
 bool CNetClearance::MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const {
-    return m_texts.AnyMeets(DrawnUnits(a, b, nWiden), line.m_pSrc, line.m_pDst);
+    return (a.y() == b.y() ? m_textRows : m_texts)
+        .AnyMeets(DrawnUnits(a, b, nWiden), line.m_pSrc, line.m_pDst);
 }
 
 bool CNetClearance::IsSlantedNear(const DiagramRect& rc, const NetKey& net) const {
@@ -148,13 +152,19 @@ bool CNetClearance::IsClearRoute(const CConnectLineObj& line, const std::vector<
     return true;
 }
 
-CNetClearance::Nearby CNetClearance::Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh,
-                                          int nApart) const {
-    Nearby nearby(*this, line, nApart);
+void CNetClearance::Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart,
+                         Nearby& nearby) const {
+    nearby.m_pClearance = this;
+    nearby.m_pLine = &line;
+    nearby.m_nApart = nApart;
+    nearby.m_blocks.clear();
+    nearby.m_texts.clear();
+    nearby.m_segments.clear();
+    nearby.m_crossers.clear();
     // The rectangles the tests make of a stretch with its ends in the box,
     // each widened as its test widens it (SegmentRect by 2 at most), lie in these.
-    nearby.m_blocks = m_blocks.RectsMeeting(DrawnUnits(ptLow, ptHigh, 2), nullptr);
-    nearby.m_texts = m_texts.RectsMeeting(DrawnUnits(ptLow, ptHigh, 1), line.m_pSrc, line.m_pDst);
+    m_blockRows.RectsMeeting(DrawnUnits(ptLow, ptHigh, 2), nearby.m_blocks, nullptr);
+    m_textRows.RectsMeeting(DrawnUnits(ptLow, ptHigh, 1), nearby.m_texts, line.m_pSrc, line.m_pDst);
     const DiagramRect rcSegments = DrawnUnits(ptLow, ptHigh, nApart + 1);
     const NetKey net = NetOfLine(line);
     nearby.m_bSlantedNear = IsSlantedNear(rcSegments, net);
@@ -171,11 +181,10 @@ CNetClearance::Nearby CNetClearance::Near(const CConnectLineObj& line, QPoint pt
     // The segments down come by their x, mostly in order already.
     if (!std::is_sorted(nearby.m_crossers.begin(), nearby.m_crossers.end()))
         std::sort(nearby.m_crossers.begin(), nearby.m_crossers.end());
-    return nearby;
 }
 
 bool CNetClearance::Nearby::IsClearStretch(QPoint a, QPoint b) const {
-    if (m_bSlantedNear) return m_clearance.IsClearRoute(m_line, {a, b}, m_nApart);
+    if (m_bSlantedNear) return m_pClearance->IsClearRoute(*m_pLine, {a, b}, m_nApart);
     const auto meets = [](const DiagramRect& rc) {
         return [rc](const DiagramRect& other) { return rc.Intersects(other); };
     };

@@ -59,17 +59,18 @@ public:
     // (its edges included): the blocks, texts and other nets' segments near it.
     class Nearby {
     public:
+        // Holds nothing until Near gathers into it; keeps the room of its
+        // lists for the next gathering: a pass gathers for thousands of rows.
+        Nearby() = default;
         // Whether IsClearRoute would pass the stretch from a to b.
         bool IsClearStretch(QPoint a, QPoint b) const;
 
     private:
         friend class CNetClearance;
-        Nearby(const CNetClearance& clearance, const CConnectLineObj& line, int nApart)
-            : m_clearance(clearance), m_line(line), m_nApart(nApart) {}
 
-        const CNetClearance& m_clearance;
-        const CConnectLineObj& m_line;
-        int m_nApart;
+        const CNetClearance* m_pClearance = nullptr;
+        const CConnectLineObj* m_pLine = nullptr;
+        int m_nApart = 0;
         std::vector<DiagramRect> m_blocks;                    // as the crossing test widens them
         std::vector<DiagramRect> m_texts;                     // of blocks other than the line's ends
         std::vector<CSegmentIndex::OwnedSegment> m_segments;  // of other nets
@@ -83,7 +84,8 @@ public:
         // one): each stretch is then judged by a search of the diagram.
         bool m_bSlantedNear = false;
     };
-    Nearby Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart) const;
+    // Gathers into nearby, in place of what it held, what stretches of the line in the box could meet.
+    void Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart, Nearby& nearby) const;
 
     // Whether a route for a line of the net, not drawn yet, keeps apart
     // from the lines of every other net by more than nApart units.
@@ -102,9 +104,15 @@ private:
     bool IsSlantedNear(const DiagramRect& rc, const NetKey& net) const;
 
     const CDorvaDoc& m_doc;
+    // The blocks and the texts (by the block that draws each) in cells
+    // narrow and tall, for stretches down, and once more in cells wide and
+    // low, for stretches across and the rows Near gathers: a long stretch
+    // reads the few cells along it, not many cells across it and what they hold.
     CRectGrid m_blocks{5, 9};
+    CRectGrid m_texts{5, 9};
+    CRectGrid m_blockRows{10, 5};
+    CRectGrid m_textRows{10, 4};
     std::unordered_set<const CBlockObj*> m_blockSet;
-    CRectGrid m_texts;  // by the block that draws each
     CSegmentIndex m_segments;
     std::unordered_set<const CConnectLineObj*> m_lines;
     // The segments a search found, kept so that the next does not allocate.

@@ -39,16 +39,23 @@ std::optional<PinEnds> RoutableEnds(const CConnectLineObj& line) {
     return ends;
 }
 
-// The route from the line's first end to its second through the vertical at x.
-std::vector<QPoint> RouteThrough(const PinEnds& ends, int x) {
-    std::vector<QPoint> route;
+// Most stretches a route through a vertical has.
+constexpr size_t kMaxStretches = 3;
+
+// Makes route the one from the line's first end to its second through the
+// vertical at x (in the room it has: a line tries many).
+void RouteThrough(const PinEnds& ends, int x, std::vector<QPoint>& route) {
     if (ends.ptOutput.y() == ends.ptInput.y())
-        route = {ends.ptOutput, ends.ptInput};
+        route.assign({ends.ptOutput, ends.ptInput});
     else
-        route = {ends.ptOutput, QPoint(x, ends.ptOutput.y()), QPoint(x, ends.ptInput.y()), ends.ptInput};
+        route.assign(
+            {ends.ptOutput, QPoint(x, ends.ptOutput.y()), QPoint(x, ends.ptInput.y()), ends.ptInput});
     if (!ends.bOutputFirst) std::reverse(route.begin(), route.end());
-    return route;
 }
+
+// What rows of a line's routes could meet, by stretch, gathered for one
+// line after another of a pass in the same room.
+using GatheredRows = std::array<CNetClearance::Nearby, kMaxStretches>;
 
 // The verticals to try, best first: those the net already runs along, the
 // middle between the pins, then tracks ever farther on either side.
@@ -76,12 +83,11 @@ std::vector<int> VerticalsToTry(const PinEnds& ends, const std::vector<int>& net
 class RouteJudge {
 public:
     RouteJudge(const CConnectLineObj& line, const PinEnds& ends, const std::vector<int>& xs,
-               const CNetClearance& clearance, int nApart = kApart)
-        : m_line(line), m_clearance(clearance), m_nApart(nApart) {
+               const CNetClearance& clearance, GatheredRows& rows, int nApart = kApart)
+        : m_line(line), m_clearance(clearance), m_rows(rows), m_nApart(nApart) {
         const auto [itLeft, itRight] = std::minmax_element(xs.begin(), xs.end());
-        m_left = RouteThrough(ends, *itLeft);
-        m_right = RouteThrough(ends, *itRight);
-        m_rows.resize(m_left.size() - 1);
+        RouteThrough(ends, *itLeft, m_left);
+        RouteThrough(ends, *itRight, m_right);
     }
 
     bool IsClear(const std::vector<QPoint>& route) {
@@ -91,9 +97,9 @@ public:
             // the diagram past the rows of many nets; most are turned away by
             // the first line of another net along them, which the search for
             // the one vertical finds soon.
-            const bool bClear = bVertical
-                                    ? m_clearance.IsClearRoute(m_line, {route[i], route[i + 1]}, m_nApart)
-                                    : Rows(i).IsClearStretch(route[i], route[i + 1]);
+            if (bVertical) m_stretch.assign({route[i], route[i + 1]});
+            const bool bClear = bVertical ? m_clearance.IsClearRoute(m_line, m_stretch, m_nApart)
+                                          : Rows(i).IsClearStretch(route[i], route[i + 1]);
             if (!bClear) return false;
         }
         return true;
@@ -113,20 +119,22 @@ private:
     }
 
     const CNetClearance::Nearby& Rows(size_t nStretch) {
-        std::optional<CNetClearance::Nearby>& rows = m_rows[nStretch];
-        if (!rows) {
+        if (!m_bGathered[nStretch]) {
             const auto [ptLow, ptHigh] = BoxOf(nStretch);
-            rows.emplace(m_clearance.Near(m_line, ptLow, ptHigh, m_nApart));
+            m_clearance.Near(m_line, ptLow, ptHigh, m_nApart, m_rows[nStretch]);
+            m_bGathered[nStretch] = true;
         }
-        return *rows;
+        return m_rows[nStretch];
     }
 
     const CConnectLineObj& m_line;
     const CNetClearance& m_clearance;
+    GatheredRows& m_rows;
+    std::array<bool, kMaxStretches> m_bGathered{};  // by stretch: its rows are in m_rows
     int m_nApart;
-    std::vector<QPoint> m_left;                                // the route through the leftmost vertical
-    std::vector<QPoint> m_right;                               // and through the rightmost
-    std::vector<std::optional<CNetClearance::Nearby>> m_rows;  // by stretch, rows once gathered
+    std::vector<QPoint> m_left;     // the route through the leftmost vertical
+    std::vector<QPoint> m_right;    // and through the rightmost
+    std::vector<QPoint> m_stretch;  // a vertical judged alone
 };
 
 }  // namespace
@@ -142,15 +150,17 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
     }
     std::map<NetKey, std::vector<int>> netVerticals;
     std::vector<CConnectLineObj*> unclear;
+    GatheredRows rows;
+    std::vector<QPoint> route;
     for (auto& [pLine, ends] : routable) {
         std::vector<int>& used = netVerticals[NetOfLine(*pLine)];
         const std::vector<int> xs = VerticalsToTry(ends, used);
-        RouteJudge judge(*pLine, ends, xs, clearance);
+        RouteJudge judge(*pLine, ends, xs, clearance, rows);
         bool bRouted = false;
         for (const int x : xs) {
-            std::vector<QPoint> route = RouteThrough(ends, x);
+            RouteThrough(ends, x, route);
             if (!judge.IsClear(route)) continue;
-            pLine->m_route = std::move(route);
+            pLine->m_route = route;
             if (std::find(used.begin(), used.end(), x) == used.end()) used.push_back(x);
             clearance.AddLine(pLine);
             bRouted = true;
@@ -164,6 +174,8 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
 std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLineObj*>& lines,
                                                   CNetClearance& clearance) {
     std::vector<CConnectLineObj*> routed;
+    GatheredRows rows;
+    std::vector<QPoint> route;
     for (CConnectLineObj* pLine : lines) {
         const std::optional<PinEnds> ends = RoutableEnds(*pLine);
         if (!ends || clearance.IsReadable(*pLine)) continue;
@@ -171,11 +183,11 @@ std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLine
         // stand close to the pin: tracks as near as the line keeps from others.
         clearance.RemoveLine(pLine);
         const std::vector<int> xs = VerticalsToTry(*ends, {}, kPairLineApart + 1);
-        RouteJudge judge(*pLine, *ends, xs, clearance, kPairLineApart);
+        RouteJudge judge(*pLine, *ends, xs, clearance, rows, kPairLineApart);
         for (const int x : xs) {
-            std::vector<QPoint> route = RouteThrough(*ends, x);
+            RouteThrough(*ends, x, route);
             if (!judge.IsClear(route)) continue;
-            pLine->m_route = std::move(route);
+            pLine->m_route = route;
             routed.push_back(pLine);
             break;
         }

@@ -24,7 +24,7 @@ bool CRectGrid::ForEachCell(const DiagramRect& rc, Shape shape, Fn fn) {
     const DiagramRect n = rc.Normalized();
     for (int64_t y = int64_t(n.top) >> shape.nShiftY; y <= int64_t(n.bottom) >> shape.nShiftY; ++y)
         for (int64_t x = int64_t(n.left) >> shape.nShiftX; x <= int64_t(n.right) >> shape.nShiftX; ++x)
-            if (fn(CellKey(x, y))) return true;
+            if (fn(x, y)) return true;
     return false;
 }
 
@@ -38,14 +38,10 @@ uint32_t CRectGrid::FiledSame(const DiagramRect& rc, Place place) const {
     const std::vector<Filed>* pFiled = &m_large;
     if (place != Place::kLarge) {
         const Cells& cells = place == Place::kFine ? m_cells : m_coarseCells;
-        int64_t nFirstCell = 0;
-        ForEachCell(rc, place == Place::kFine ? m_fine : m_coarse, [&](int64_t nCell) {
-            nFirstCell = nCell;
-            return true;
-        });
-        const auto it = cells.find(nFirstCell);
-        if (it == cells.end()) return kNoEntry;
-        pFiled = &it->second;
+        const Shape shape = place == Place::kFine ? m_fine : m_coarse;
+        const DiagramRect n = rc.Normalized();
+        pFiled = cells.Find(int64_t(n.left) >> shape.nShiftX, int64_t(n.top) >> shape.nShiftY);
+        if (!pFiled) return kNoEntry;
     }
     const auto it = std::find_if(pFiled->begin(), pFiled->end(), [&](const Filed& f) { return f.rc == rc; });
     return it == pFiled->end() ? kNoEntry : it->nEntry;
@@ -66,8 +62,8 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
     }
     ++m_nFiled;
     const auto fileIn = [&](Cells& cells, Shape shape) {
-        ForEachCell(rc, shape, [&](int64_t nCell) {
-            cells[nCell].push_back({rc, nEntry});
+        ForEachCell(rc, shape, [&](int64_t x, int64_t y) {
+            cells.At(x, y).push_back({rc, nEntry});
             return false;
         });
     };
@@ -89,15 +85,15 @@ void CRectGrid::Remove(const void* pOwner) {
 void CRectGrid::Clear() {
     m_entries.clear();
     m_nFiled = 0;
-    m_cells.clear();
-    m_coarseCells.clear();
+    m_cells.Clear();
+    m_coarseCells.Clear();
     m_large.clear();
     m_byOwner.clear();
 }
 
 template <bool bOnce, class Fn>
 bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
-    const bool bCoarse = !m_coarseCells.empty();
+    const bool bCoarse = !m_coarseCells.IsEmpty();
     const int64_t nCells = CellCount(rc, m_fine) + (bCoarse ? CellCount(rc, m_coarse) : 0);
     if (nCells > int64_t(m_nFiled) / kEntriesPerCell) {
         // A long rectangle over many cells of a sparse grid: every entry in a row is cheaper.
@@ -109,15 +105,15 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
     // A rectangle over several of the cells comes in the first cell that both cover only.
     [[maybe_unused]] const DiagramRect rcFirst = rc.Normalized();
     const auto inCells = [&](const Cells& cells, const Shape& shape) {
-        return [&](int64_t nCell) {
-            const auto it = cells.find(nCell);
-            if (it == cells.end()) return false;
-            for (const Filed& filed : it->second) {
+        return [&](int64_t x, int64_t y) {
+            const std::vector<Filed>* pFiled = cells.Find(x, y);
+            if (!pFiled) return false;
+            for (const Filed& filed : *pFiled) {
                 if constexpr (bOnce) {
                     const DiagramRect& f = filed.rc;
-                    const int64_t x = std::max(std::min(f.left, f.right), rcFirst.left) >> shape.nShiftX;
-                    const int64_t y = std::max(std::min(f.top, f.bottom), rcFirst.top) >> shape.nShiftY;
-                    if (CellKey(x, y) != nCell) continue;
+                    if ((std::max(std::min(f.left, f.right), rcFirst.left) >> shape.nShiftX) != x ||
+                        (std::max(std::min(f.top, f.bottom), rcFirst.top) >> shape.nShiftY) != y)
+                        continue;
                 }
                 if (fn(filed)) return true;
             }
@@ -146,21 +142,14 @@ bool CRectGrid::AnyMeets(const DiagramRect& rc, const void* pExcept, const void*
     return ForEachFiledNear(rc, [&](const Filed& filed) { return Meets(filed, rc, pExcept, pAlsoExcept); });
 }
 
-std::vector<DiagramRect> CRectGrid::RectsMeeting(const DiagramRect& rc, const void* pExcept,
-                                                 const void* pAlsoExcept) const {
-    // Most rectangles near miss it: the search only notes those that meet.
-    std::vector<uint32_t> met;
-    ForEachFiledNear(rc, [&](const Filed& filed) {
-        if (rc.Intersects(filed.rc)) met.push_back(filed.nEntry);
+void CRectGrid::RectsMeeting(const DiagramRect& rc, std::vector<DiagramRect>& rects, const void* pExcept,
+                             const void* pAlsoExcept) const {
+    // One over many cells comes in the first it shares with rc only: the
+    // rectangles come each once, with no list of them to sort.
+    ForEachFiledNear<true>(rc, [&](const Filed& filed) {
+        if (Meets(filed, rc, pExcept, pAlsoExcept)) rects.push_back(filed.rc);
         return false;
     });
-    // One over many cells is met in each.
-    std::sort(met.begin(), met.end());
-    met.erase(std::unique(met.begin(), met.end()), met.end());
-    std::vector<DiagramRect> rects;
-    for (const uint32_t nEntry : met)
-        if (AnyLiveBut(nEntry, pExcept, pAlsoExcept)) rects.push_back(m_entries[nEntry].rc);
-    return rects;
 }
 
 std::vector<const void*> CRectGrid::OwnersNear(const DiagramRect& rc) const {
@@ -173,6 +162,7 @@ std::vector<const void*> CRectGrid::FirstOwnersNear(const DiagramRect& rc) const
 
 std::vector<const void*> CRectGrid::LiveOwnersNear(const DiagramRect& rc, bool bFirstOfEach) const {
     std::vector<const void*> owners;
+    if (m_entries.empty()) return owners;
     ForEachFiledNear(rc, [&](const Filed& filed) {
         for (uint32_t n = filed.nEntry; n != kNoEntry; n = m_entries[n].nNextSame) {
             if (!m_entries[n].bLive) continue;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/diagramrect.h"
+#include "view/celltable.h"
 
 class CSpotLattice;
 
@@ -30,11 +31,11 @@ public:
     void Clear();
     // Whether a live entry other than pExcept's (and pAlsoExcept's) meets the rectangle.
     bool AnyMeets(const DiagramRect& rc, const void* pExcept, const void* pAlsoExcept = nullptr) const;
-    // The rectangles that live entries other than pExcept's (and
-    // pAlsoExcept's) have and that meet the rectangle: AnyMeets for many
-    // rectangles within it is answered by these alone.
-    std::vector<DiagramRect> RectsMeeting(const DiagramRect& rc, const void* pExcept,
-                                          const void* pAlsoExcept = nullptr) const;
+    // Appends the rectangles that live entries other than pExcept's (and
+    // pAlsoExcept's) have and that meet the rectangle, each once, in no set
+    // order: AnyMeets for many rectangles within it is answered by these alone.
+    void RectsMeeting(const DiagramRect& rc, std::vector<DiagramRect>& rects, const void* pExcept,
+                      const void* pAlsoExcept = nullptr) const;
     // The owners of the live entries in the cells the rectangle covers (each once).
     std::vector<const void*> OwnersNear(const DiagramRect& rc) const;
     // Of each rectangle filed in the cells the rectangle covers, the owner of
@@ -60,14 +61,13 @@ private:
         DiagramRect rc;
         uint32_t nEntry;
     };
-    using Cells = std::unordered_map<int64_t, std::vector<Filed>>;
+    using Cells = CCellTable<Filed>;
     struct Shape {
         int nShiftX, nShiftY;
     };
-    // The cells of the shape that the rectangle covers; fn with each of them
-    // until it returns true (then true).
     static int64_t CellCount(const DiagramRect& rc, Shape shape);
-    static int64_t CellKey(int64_t x, int64_t y) { return (y << 32) ^ (x & 0xFFFFFFFF); }
+    // The cells of the shape that the rectangle covers, row by row: fn(x, y)
+    // with each of them until it returns true (then true).
     template <class Fn>
     static bool ForEachCell(const DiagramRect& rc, Shape shape, Fn fn);
     // Where the rectangle is filed: in the cells of the fine or the coarse grid, or with the large ones.

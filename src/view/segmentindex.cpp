@@ -84,23 +84,86 @@ void CSegmentIndex::Line::ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const {
         if (pSpans[i].pOwner && pSpans[i].nTo > nFrom && fn(pSpans[i])) return;
 }
 
+CSegmentIndex::Line& CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo) {
+    const auto it = std::lower_bound(m_keyed.begin(), m_keyed.end(), nKey,
+                                     [](const Keyed& k, int n) { return k.nKey < n; });
+    if (it != m_keyed.end() && it->nKey == nKey) {
+        m_nEmpty -= it->nFrom > it->nTo;
+        it->nFrom = std::min(it->nFrom, nFrom);
+        it->nTo = std::max(it->nTo, nTo);
+        return m_lines[it->nLine];
+    }
+    uint32_t nLine = uint32_t(m_lines.size());
+    if (m_freed.empty()) {
+        m_lines.emplace_back();
+    } else {
+        nLine = m_freed.back();
+        m_freed.pop_back();
+    }
+    m_keyed.insert(it, {nKey, nFrom, nTo, nLine});
+    return m_lines[nLine];
+}
+
+void CSegmentIndex::Lines::Remove(int nKey, int nFrom, uint32_t nId) {
+    const auto it = std::lower_bound(m_keyed.begin(), m_keyed.end(), nKey,
+                                     [](const Keyed& k, int n) { return k.nKey < n; });
+    if (m_lines[it->nLine].Remove(nFrom, nId)) return;
+    // An emptied line keeps its place, with a range no search meets, until
+    // they are half of all: lines come and go under the same coordinates,
+    // each removal from the list would move those after it.
+    m_lines[it->nLine] = Line();
+    it->nFrom = INT_MAX;
+    it->nTo = INT_MIN;
+    if (2 * ++m_nEmpty <= m_keyed.size()) return;
+    std::erase_if(m_keyed, [&](const Keyed& k) {
+        if (k.nFrom <= k.nTo) return false;
+        m_freed.push_back(k.nLine);
+        return true;
+    });
+    m_nEmpty = 0;
+}
+
+void CSegmentIndex::Lines::Clear() {
+    m_keyed.clear();
+    m_lines.clear();
+    m_freed.clear();
+    m_nEmpty = 0;
+}
+
 template <class Fn>
-void CSegmentIndex::ForEachLine(const Lines& lines, int64_t nFirst, int64_t nLast, Fn fn) {
-    auto it = nFirst < INT_MIN ? lines.begin() : lines.lower_bound(int(nFirst));
-    for (; it != lines.end() && it->first <= nLast; ++it)
-        if (fn(it->first, it->second)) return;
+void CSegmentIndex::Lines::ForEachNear(int64_t nFirst, int64_t nLast, int64_t nAlongFirst, int64_t nAlongLast,
+                                       Fn fn) const {
+    auto it = nFirst < INT_MIN ? m_keyed.begin()
+                               : std::lower_bound(m_keyed.begin(), m_keyed.end(), nFirst,
+                                                  [](const Keyed& k, int64_t n) { return k.nKey < n; });
+    for (; it != m_keyed.end() && it->nKey <= nLast; ++it)
+        if (it->nTo > nAlongFirst && it->nFrom < nAlongLast && fn(it->nKey, m_lines[it->nLine])) return;
+}
+
+namespace {
+
+constexpr uint32_t kNoFiled = UINT32_MAX;
+
+}  // namespace
+
+void CSegmentIndex::NoteFiled(const void* pOwner, const Filed& filed) {
+    const auto nFiled = static_cast<uint32_t>(m_filed.size());
+    m_filed.push_back(filed);
+    const auto [it, bNew] = m_byOwner.try_emplace(pOwner, OwnerFiled{nFiled, nFiled});
+    if (bNew) return;
+    m_filed[it->second.nLast].nNextOfOwner = nFiled;
+    it->second.nLast = nFiled;
 }
 
 void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
     const uint32_t nId = m_nNextId++;
-    std::vector<Filed>& filed = m_byOwner[pOwner];
     const auto file = [&](Lines& lines, int nKey, int nFrom, int nTo) {
-        Line& line = lines[nKey];
         const int nFirst = std::min(nFrom, nTo);
+        Line& line = lines.Reaching(nKey, nFirst, std::max(nFrom, nTo));
         const bool bInOrder = line.spans.empty() || line.spans.back().nFrom <= nFirst;
         line.spans.push_back({nFirst, std::max(nFrom, nTo), nId, pOwner});
         line.Appended(bInOrder);
-        filed.push_back({&lines, nKey, nFirst, nId});
+        NoteFiled(pOwner, {&lines, nKey, nFirst, nId, kNoFiled});
     };
     if (a.x() == b.x()) {
         file(m_verticals, a.x(), a.y(), b.y());
@@ -118,30 +181,31 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
         }
     } else {
         m_slanted.Add(SegmentRect(a, b), pOwner);
-        filed.push_back({nullptr, 0, 0, nId});
+        NoteFiled(pOwner, {nullptr, 0, 0, nId, kNoFiled});
     }
 }
 
 void CSegmentIndex::Remove(const void* pOwner) {
     const auto it = m_byOwner.find(pOwner);
     if (it == m_byOwner.end()) return;
-    for (const Filed& f : it->second) {
+    for (uint32_t n = it->second.nFirst; n != kNoFiled; n = m_filed[n].nNextOfOwner) {
+        const Filed& f = m_filed[n];
         if (!f.pLines) {
             m_slanted.Remove(pOwner);
             continue;
         }
-        const auto itLine = f.pLines->find(f.nKey);
-        if (!itLine->second.Remove(f.nFrom, f.nId)) f.pLines->erase(itLine);
+        f.pLines->Remove(f.nKey, f.nFrom, f.nId);
     }
     m_byOwner.erase(it);
 }
 
 void CSegmentIndex::Clear() {
-    m_verticals.clear();
-    m_horizontals.clear();
+    m_verticals.Clear();
+    m_horizontals.Clear();
     m_acrossBands.clear();
-    m_acrossLong.clear();
+    m_acrossLong.Clear();
     m_slanted.Clear();
+    m_filed.clear();
     m_byOwner.clear();
 }
 
@@ -164,13 +228,14 @@ bool CSegmentIndex::ForEachSpanMeeting(const DiagramRect& rc, Way way, Fn fn) co
     // longer than a point.
     if (nFirst >= nLast || nAlongFirst >= nAlongLast) return false;
     bool bDone = false;
-    ForEachLine(lines, nFirst - kWiden + 1, nLast + kWiden - 1, [&](int nKey, const Line& line) {
-        line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
-            bDone = s.nFrom < s.nTo && fn(s, bDown, nKey);
-            return bDone;
-        });
-        return bDone;
-    });
+    lines.ForEachNear(nFirst - kWiden + 1, nLast + kWiden - 1, nAlongFirst, nAlongLast,
+                      [&](int nKey, const Line& line) {
+                          line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
+                              bDone = s.nFrom < s.nTo && fn(s, bDown, nKey);
+                              return bDone;
+                          });
+                          return bDone;
+                      });
     return bDone;
 }
 
@@ -214,13 +279,14 @@ bool CSegmentIndex::AnyMeets(const DiagramRect& rc) const {
     const auto anyIn = [](const Lines& lines, int64_t nFirst, int64_t nLast, int64_t nAlongFirst,
                           int64_t nAlongLast) {
         bool bMet = false;
-        ForEachLine(lines, nFirst - kWiden + 1, nLast + kWiden - 1, [&](int, const Line& line) {
-            line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
-                bMet = s.nFrom < s.nTo;
-                return bMet;
-            });
-            return bMet;
-        });
+        lines.ForEachNear(nFirst - kWiden + 1, nLast + kWiden - 1, nAlongFirst, nAlongLast,
+                          [&](int, const Line& line) {
+                              line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
+                                  bMet = s.nFrom < s.nTo;
+                                  return bMet;
+                              });
+                              return bMet;
+                          });
         return bMet;
     };
     return anyIn(m_verticals, rc.left, rc.right, rc.top, rc.bottom) ||
@@ -236,33 +302,35 @@ void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
     // The segments under one coordinate meet the same columns (or rows): only
     // the rows (or columns) their ranges meet are gathered, until all are of
     // those in which a spot they meet is not marked yet.
-    ForEachLine(m_verticals, rc.left - kWiden + 1, rc.right + kWiden - 1, [&](int x, const Line& line) {
-        const uint32_t nColumns = lattice.ColumnsMet(int64_t(x) - kWiden, int64_t(x) + kWiden);
-        const uint32_t nOpen = nColumns ? lattice.RowsOpenIn(nColumns) : 0;
-        if (!nOpen) return false;
-        uint32_t nRows = 0;
-        line.ForEachNear(rc.top, rc.bottom, [&](const Span& s) {
-            nRows |= lattice.RowsMet(s.nFrom, s.nTo);
-            return (nRows & nOpen) == nOpen;
-        });
-        lattice.Mark(nColumns, nRows);
-        return lattice.IsFull();
-    });
-    // Across, only the bands the area spans: the coordinates down it may
-    // hold segments anywhere across a wide diagram.
-    const auto markAcross = [&](const Lines& lines) {
-        ForEachLine(lines, rc.top - kWiden + 1, rc.bottom + kWiden - 1, [&](int y, const Line& line) {
-            const uint32_t nRows = lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
-            const uint32_t nOpen = nRows ? lattice.ColumnsOpenIn(nRows) : 0;
+    m_verticals.ForEachNear(
+        rc.left - kWiden + 1, rc.right + kWiden - 1, rc.top, rc.bottom, [&](int x, const Line& line) {
+            const uint32_t nColumns = lattice.ColumnsMet(int64_t(x) - kWiden, int64_t(x) + kWiden);
+            const uint32_t nOpen = nColumns ? lattice.RowsOpenIn(nColumns) : 0;
             if (!nOpen) return false;
-            uint32_t nColumns = 0;
-            line.ForEachNear(rc.left, rc.right, [&](const Span& s) {
-                nColumns |= lattice.ColumnsMet(s.nFrom, s.nTo);
-                return (nColumns & nOpen) == nOpen;
+            uint32_t nRows = 0;
+            line.ForEachNear(rc.top, rc.bottom, [&](const Span& s) {
+                nRows |= lattice.RowsMet(s.nFrom, s.nTo);
+                return (nRows & nOpen) == nOpen;
             });
             lattice.Mark(nColumns, nRows);
             return lattice.IsFull();
         });
+    // Across, only the bands the area spans: the coordinates down it may
+    // hold segments anywhere across a wide diagram.
+    const auto markAcross = [&](const Lines& lines) {
+        lines.ForEachNear(
+            rc.top - kWiden + 1, rc.bottom + kWiden - 1, rc.left, rc.right, [&](int y, const Line& line) {
+                const uint32_t nRows = lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
+                const uint32_t nOpen = nRows ? lattice.ColumnsOpenIn(nRows) : 0;
+                if (!nOpen) return false;
+                uint32_t nColumns = 0;
+                line.ForEachNear(rc.left, rc.right, [&](const Span& s) {
+                    nColumns |= lattice.ColumnsMet(s.nFrom, s.nTo);
+                    return (nColumns & nOpen) == nOpen;
+                });
+                lattice.Mark(nColumns, nRows);
+                return lattice.IsFull();
+            });
     };
     ForEachAcross(rc.left, rc.right, [&](const Lines& lines) {
         markAcross(lines);

@@ -82,17 +82,48 @@ private:
         void ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const;
         void Order() const;
     };
-    using Lines = std::map<int, Line>;
+    // The lines by their coordinates, in order, each beside the range its
+    // spans have reached along (those removed still counting): a search
+    // across many coordinates reads these in a row and passes a line whose
+    // spans lie wholly before or after the range along without reading it.
+    class Lines {
+    public:
+        // The line under the coordinate (made when there is none), its range
+        // reaching from nFrom to nTo as well.
+        Line& Reaching(int nKey, int nFrom, int nTo);
+        // Marks the span removed from the line under the coordinate; a line with none left goes.
+        void Remove(int nKey, int nFrom, uint32_t nId);
+        void Clear();
+        // Calls fn(key, line) for the lines under the coordinates from nFirst
+        // to nLast whose range meets nAlongFirst .. nAlongLast, as
+        // Line::ForEachNear finds it, until it returns true.
+        template <class Fn>
+        void ForEachNear(int64_t nFirst, int64_t nLast, int64_t nAlongFirst, int64_t nAlongLast, Fn fn) const;
+
+    private:
+        struct Keyed {
+            int nKey;
+            int nFrom, nTo;  // the range of its spans; nFrom > nTo: it has none
+            uint32_t nLine;  // in m_lines
+        };
+        std::vector<Keyed> m_keyed;     // by nKey
+        std::vector<Line> m_lines;      // in no order, those gone emptied
+        std::vector<uint32_t> m_freed;  // the places of lines gone
+        size_t m_nEmpty = 0;            // of m_keyed
+    };
+    // Where a segment is filed, chained to the next of its owner's.
     struct Filed {
         Lines* pLines;  // null: in the grid of slanted segments
         int nKey;
         int nFrom;
         uint32_t nId;
+        uint32_t nNextOfOwner;
     };
-    // Calls fn(key, line) for the lines under the coordinates from nFirst to
-    // nLast, until it returns true.
-    template <class Fn>
-    static void ForEachLine(const Lines& lines, int64_t nFirst, int64_t nLast, Fn fn);
+    // An owner's first and last filings.
+    struct OwnerFiled {
+        uint32_t nFirst, nLast;
+    };
+    void NoteFiled(const void* pOwner, const Filed& filed);
     // Calls fn with each span across and down that meets the rectangle, with
     // whether it runs down and the coordinate it lies under, until it returns
     // true (then true).
@@ -117,6 +148,9 @@ private:
     std::map<int, Lines> m_acrossBands;
     Lines m_acrossLong;  // over too many bands
     CRectGrid m_slanted;
-    std::unordered_map<const void*, std::vector<Filed>> m_byOwner;
+    // Every filing, those of removed owners too, in one store: a line's
+    // few segments cost no list of their own.
+    std::vector<Filed> m_filed;
+    std::unordered_map<const void*, OwnerFiled> m_byOwner;
     uint32_t m_nNextId = 0;
 };

@@ -102,6 +102,8 @@ TEST(NetClearance, GatheredOnceJudgesEachStretchAsTheSearchOfTheDiagram) {
         CrowdedNets f(nSeed);
         CNetClearance clearance(f.doc, f.texts);
         for (const auto& p : f.lines) clearance.AddLine(p.get());
+        // One gathering after another in the same lists, as a pass gathers them.
+        CNetClearance::Nearby nearby;
         for (int nBox = 0; nBox < 1000; ++nBox) {
             // Lines of the diagram's nets and nets of their own, between any blocks.
             std::unique_ptr<CConnectLineObj> pLine = f.MakeLine();
@@ -112,7 +114,7 @@ TEST(NetClearance, GatheredOnceJudgesEachStretchAsTheSearchOfTheDiagram) {
             const int nHeight = bRow ? 0 : f.Coord(0, nBox % 2 ? 30 : 300);
             const QPoint ptHigh = ptLow + QPoint(f.Coord(0, nBox % 3 ? 60 : 300), nHeight);
             const int nApart = nBox % 4 ? 4 : 0;
-            const CNetClearance::Nearby nearby = clearance.Near(*pLine, ptLow, ptHigh, nApart);
+            clearance.Near(*pLine, ptLow, ptHigh, nApart, nearby);
             // Stretches across and down with their ends in the box: on its
             // edges, anywhere, or just so near to things.
             const auto along = [&](int nLow, int nHigh, int nNearThing) {

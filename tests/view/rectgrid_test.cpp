@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,25 @@ TEST_P(RectGridShapes, AnswerAsAWalkOverEveryRectangle) {
             }
         }
         ASSERT_EQ(grid.AnyMeets(rcQuery, pExcept), bAny) << nCase;
+        // The rectangles met, each once, those of a pile too when one of its live entries is not pExcept's.
+        const void* pAlsoExcept = &owners[size_t(walk[rng() % walk.size()].nOwner)];
+        std::vector<DiagramRect> rectsMet;
+        for (const Filed& f : walk) {
+            const void* pOwner = &owners[size_t(f.nOwner)];
+            if (f.bLive && f.rc.Intersects(rcQuery) && pOwner != pExcept && pOwner != pAlsoExcept &&
+                std::find(rectsMet.begin(), rectsMet.end(), f.rc) == rectsMet.end())
+                rectsMet.push_back(f.rc);
+        }
+        std::vector<DiagramRect> rects{{1, 2, 3, 4}};
+        grid.RectsMeeting(rcQuery, rects, pExcept, pAlsoExcept);
+        ASSERT_EQ(rects.front(), (DiagramRect{1, 2, 3, 4})) << nCase;
+        rects.erase(rects.begin());
+        const auto byCorners = [](const DiagramRect& a, const DiagramRect& b) {
+            return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+        };
+        std::sort(rects.begin(), rects.end(), byCorners);
+        std::sort(rectsMet.begin(), rectsMet.end(), byCorners);
+        ASSERT_EQ(rects, rectsMet) << nCase;
         // The owners near may hold more than those that meet, never fewer.
         std::vector<const void*> near = grid.OwnersNear(rcQuery);
         std::vector<const void*> firstNear = grid.FirstOwnersNear(rcQuery);
@@ -135,6 +155,48 @@ TEST_P(RectGridShapes, MarksTheSpotsInACrowdedArea) {
         const int x = coord(4400) - 2200, y = coord(4400) - 2200;
         const void* pExcept = &owners[rng() % owners.size()];
         ExpectSpotsAsTheWalk(grid, walk, owners, {x, y, x + 15, y + 10}, pExcept, nCase);
+    }
+}
+
+// Crowded enough that a row searched for the rectangles it meets, as a
+// line's row between two columns of blocks is, walks the cells: each
+// rectangle met comes once, though it lies over several of them.
+TEST_P(RectGridShapes, FindsTheRectanglesARowMeetsInACrowdedArea) {
+    std::mt19937 rng(13);
+    const auto coord = [&](int n) { return int(rng() % unsigned(n)); };
+    std::vector<int> owners(3000);
+    std::vector<Filed> walk;
+    CRectGrid grid(GetParam().first, GetParam().second);
+    for (int i = 0; i < int(owners.size()); ++i) {
+        const int x = coord(8000) - 2000, y = coord(8000) - 2000;
+        const DiagramRect rc{x, y, x + 1 + coord(i % 40 ? 120 : 3000), y + 1 + coord(i % 40 ? 200 : 3000)};
+        walk.push_back({rc, i});
+        grid.Add(rc, &owners[size_t(i)]);
+    }
+    for (int i = 0; i < 400; ++i) {
+        Filed& f = walk[rng() % walk.size()];
+        f.bLive = false;
+        grid.Remove(&owners[size_t(f.nOwner)]);
+    }
+    const auto byCorners = [](const DiagramRect& a, const DiagramRect& b) {
+        return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+    };
+    for (int nCase = 0; nCase < 600; ++nCase) {
+        const int x = coord(8400) - 2200, y = coord(8400) - 2200;
+        // Rows, of a few units to some cells high, and small boxes.
+        const DiagramRect rcQuery =
+            nCase % 4 ? DiagramRect{x, y, x + coord(2500), y + 1 + coord(nCase % 2 ? 6 : 200)}
+                      : DiagramRect{x, y, x + coord(40), y + coord(40)};
+        const void* pExcept = &owners[rng() % owners.size()];
+        std::vector<DiagramRect> expected;
+        for (const Filed& f : walk)
+            if (f.bLive && f.rc.Intersects(rcQuery) && &owners[size_t(f.nOwner)] != pExcept)
+                expected.push_back(f.rc);
+        std::vector<DiagramRect> rects;
+        grid.RectsMeeting(rcQuery, rects, pExcept);
+        std::sort(rects.begin(), rects.end(), byCorners);
+        std::sort(expected.begin(), expected.end(), byCorners);
+        ASSERT_EQ(rects, expected) << nCase;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <tuple>
@@ -205,6 +206,74 @@ TEST(SegmentIndex, FindsTheSegmentsMeetingARectangleAsAWalkOverEverySegment) {
         }
         for (int i = 0; i < 8 && nNextOwner < int(r.owners.size()); ++i) r.AddRandom(nNextOwner++);
         expectSameSegments(nCase);
+    }
+}
+
+// Most lines leave at once, as a separation pass takes many apart, and
+// others come under the coordinates the gone ones had: the index still
+// finds what a walk finds.
+TEST(SegmentIndex, FindsTheSegmentsWhenMostLinesLeaveAndOthersComeInTheirPlaces) {
+    RandomSegments r(41);
+    const auto expectSameSegments = [&](int nCase) {
+        for (int i = 0; i < 60; ++i) {
+            const QPoint pt(r.Coord(3500), r.Coord(3500));
+            const QPoint size = i % 2 ? QPoint(r.Coord(6000), 1 + int(r.rng() % 8))
+                                      : QPoint(1 + int(r.rng() % 8), r.Coord(6000));
+            const DiagramRect rc{pt.x(), pt.y(), pt.x() + size.x(), pt.y() + size.y()};
+            for (const CSegmentIndex::Way way : {CSegmentIndex::Way::kDown, CSegmentIndex::Way::kAcross}) {
+                const bool bDown = way == CSegmentIndex::Way::kDown;
+                std::vector<CSegmentIndex::OwnedSegment> expected;
+                for (const Segment& s : r.walk) {
+                    const bool bThisWay =
+                        bDown ? s.a.x() == s.b.x() : s.a.y() == s.b.y() && s.a.x() != s.b.x();
+                    if (s.bLive && bThisWay && SegmentRect(s.a, s.b).Intersects(rc))
+                        expected.push_back({&r.owners[size_t(s.nOwner)],
+                                            QPoint(std::min(s.a.x(), s.b.x()), std::min(s.a.y(), s.b.y())),
+                                            QPoint(std::max(s.a.x(), s.b.x()), std::max(s.a.y(), s.b.y()))});
+                }
+                for (const CSegmentIndex* pIndex : {&r.banded, &r.plain}) {
+                    std::vector<CSegmentIndex::OwnedSegment> found;
+                    pIndex->SegmentsMeeting(rc, way, found);
+                    ASSERT_EQ(Sorted(found), Sorted(expected))
+                        << nCase << "/" << i << (bDown ? " down" : " across");
+                }
+            }
+        }
+    };
+    std::vector<int> live;
+    int nNextOwner = 0;
+    for (; nNextOwner < 150; ++nNextOwner) {
+        r.AddRandom(nNextOwner);
+        live.push_back(nNextOwner);
+    }
+    for (int nCase = 0; nCase < 6; ++nCase) {
+        // Three of four leave, those left come first.
+        std::shuffle(live.begin(), live.end(), r.rng);
+        std::vector<Segment> gone;
+        while (live.size() > 40) {
+            for (const Segment& s : r.walk)
+                if (s.nOwner == live.back() && s.bLive) gone.push_back(s);
+            r.Remove(live.back());
+            live.pop_back();
+        }
+        expectSameSegments(2 * nCase);
+        // New owners, mostly with segments where gone ones were.
+        for (int i = 0; i < 70 && nNextOwner < int(r.owners.size()); ++i, ++nNextOwner) {
+            if (i % 4 == 0 || gone.empty()) {
+                r.AddRandom(nNextOwner);
+            } else {
+                const Segment& s = gone[r.rng() % gone.size()];
+                // Moved along a little, those over the whole range not.
+                const int nShift =
+                    std::abs(s.a.x()) < 100000 && std::abs(s.b.x()) < 100000 ? r.Coord(300) : 0;
+                if (s.a.x() == s.b.x())
+                    r.Add(s.a + QPoint(0, nShift), s.b + QPoint(0, nShift), nNextOwner);
+                else
+                    r.Add(s.a + QPoint(nShift, 0), s.b + QPoint(nShift, 0), nNextOwner);
+            }
+            live.push_back(nNextOwner);
+        }
+        expectSameSegments(2 * nCase + 1);
     }
 }
 
