@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QPoint>
+#include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// The output a line leaves, which names its net: the lines from one output
+// pin are one net. A line with no end on an output is a net of its own.
+using NetKey = std::pair<const void*, int>;
+
+// The segments across and down of the lines of a diagram, filed by net, for
+// one question: whether a stretch comes near another net's line. The lines
+// from one output to many inputs share one vertical: a search near it would
+// meet dozens of that net's segments and judge each. Here the segments of
+// one net under one coordinate are asked about together: a stretch comes
+// near one of them when one of their ends lies in the stretch's box widened
+// (a search in their ends, in order), or an end of the stretch comes near
+// one of their ranges (a search in the ranges by where they begin, with the
+// furthest end among each and those before it). Segments that are points,
+// or slanted (only a damaged file has one), are not filed.
+class CNetSpanIndex {
+public:
+    void Add(QPoint a, QPoint b, const NetKey& net, const void* pOwner);
+    // Forgets every segment of the owner, as it was filed.
+    void Remove(const void* pOwner);
+
+    // Whether a segment across or down of a net other than the given one
+    // reads as one with the stretch from a to b: an end of either on or
+    // within nApart of the other (the stretch taken as the box it spans).
+    bool AnyOtherNetNear(QPoint a, QPoint b, const NetKey& net, int nApart) const;
+
+private:
+    struct Range {
+        int nFrom;
+        int nTo;
+        const void* pOwner;
+    };
+    // One net's segments under one coordinate.
+    struct Group {
+        std::vector<Range> ranges;  // by where they begin
+        std::vector<int> ends;      // of the ranges, in order
+        // The furthest end among each range and those before it, known for
+        // the first ones: made when next asked after a change.
+        mutable std::vector<int> reach;
+        mutable size_t nReachKnown = 0;
+        int First() const { return ends.front(); }
+        int Last() const { return ends.back(); }
+        void Add(int nFrom, int nTo, const void* pOwner);
+        // Forgets the owner's ranges; whether any were here.
+        bool Remove(const void* pOwner);
+        // Whether an end of a range lies in nLow .. nHigh.
+        bool AnyEndIn(int64_t nLow, int64_t nHigh) const;
+        // Whether a range meets nLow .. nHigh.
+        bool AnyRangeMeets(int64_t nLow, int64_t nHigh) const;
+    };
+    // Where a net's group lies: down or across, under which coordinate.
+    struct Place {
+        bool bDown;
+        int nKey;
+        NetKey net;
+        bool operator==(const Place&) const = default;
+    };
+    struct PlaceHash {
+        size_t operator()(const Place& place) const;
+    };
+    // A group among those under one coordinate, with its first and last ends.
+    struct Entry {
+        int nFirst;
+        int nLast;
+        NetKey net;
+        const Group* pGroup;
+    };
+    // The groups under one coordinate by their first ends, with the furthest
+    // last end among each and those before it, known for the first ones: a
+    // column between blocks holds the verticals of many nets one after
+    // another, and a pass changes one of them between two searches.
+    struct Line {
+        std::vector<Entry> entries;
+        mutable std::vector<int> reach;
+        mutable size_t nReachKnown = 0;
+        // Files the group where its ends now place it, first taking it from
+        // where its former first end placed it (if it was filed).
+        void File(const Group& group, const NetKey& net, const int* pFormerFirst);
+        void Unfile(const Group& group, int nFormerFirst);
+        // Calls fn with each group that meets nLow .. nHigh, until it returns true (then true).
+        template <class Fn>
+        bool AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) const;
+    };
+    using Lines = std::map<int, Line>;
+    // The question for the lines of one way, in their terms: the stretch's
+    // ends with the coordinate across first.
+    static bool AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey& net, int nApart);
+
+    std::unordered_map<Place, Group, PlaceHash> m_groups;
+    Lines m_verticals;    // by x, ranges of y
+    Lines m_horizontals;  // by y, ranges of x
+    // The net of each owner and where its segments lie, a place for each.
+    std::unordered_map<const void*, std::pair<NetKey, std::vector<std::pair<bool, int>>>> m_byOwner;
+};
