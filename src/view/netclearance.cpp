@@ -82,18 +82,19 @@ void CNetClearance::AddText(const BlockText& text) {
 
 void CNetClearance::AddLine(const CConnectLineObj* pLine) {
     if (!m_lines.insert(pLine).second) return;
-    const NetKey net = NetOfLine(*pLine);
     const std::vector<QPoint>& r = pLine->m_route;
     for (size_t i = 0; i + 1 < r.size(); ++i) {
         m_segments.Add(r[i], r[i + 1], pLine);
-        m_netSpans.Add(r[i], r[i + 1], net, pLine);
+        if (r[i].x() != r[i + 1].x() && r[i].y() != r[i + 1].y()) m_slantedLines.insert(pLine);
     }
+    m_netSpans.Add(r, NetOfLine(*pLine), pLine);
 }
 
 void CNetClearance::RemoveLine(const CConnectLineObj* pLine) {
     if (!m_lines.erase(pLine)) return;
     m_segments.Remove(pLine);
     m_netSpans.Remove(pLine);
+    m_slantedLines.erase(pLine);
 }
 
 void CNetClearance::Sync(const ViewContext& view) {
@@ -124,6 +125,7 @@ bool CNetClearance::IsSlantedNear(const DiagramRect& rc, const NetKey& net) cons
 
 bool CNetClearance::NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, const DiagramRect& rc,
                                         int nApart) const {
+    if (m_slantedLines.empty()) return false;
     for (const void* pOwner : m_segments.SlantedOwnersNear(rc)) {
         if (IsOfNet(pOwner, net)) continue;
         const std::vector<QPoint>& r = static_cast<const CConnectLineObj*>(pOwner)->m_route;

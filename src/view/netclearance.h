@@ -118,6 +118,8 @@ private:
     // The same segments across and down by net, for NearOtherNet.
     CNetSpanIndex m_netSpans;
     std::unordered_set<const CConnectLineObj*> m_lines;
+    // The listed lines with a slanted segment (only a damaged file has one).
+    std::unordered_set<const CConnectLineObj*> m_slantedLines;
     // The segments a search found, kept so that the next does not allocate.
     mutable std::vector<CSegmentIndex::OwnedSegment> m_found;
 };

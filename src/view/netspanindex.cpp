@@ -5,48 +5,32 @@
 #include <cstdlib>
 #include <functional>
 
-void CNetSpanIndex::Group::Add(int nFrom, int nTo, const void* pOwner) {
-    const auto it = std::upper_bound(ranges.begin(), ranges.end(), nFrom,
-                                     [](int n, const Range& r) { return n < r.nFrom; });
-    nReachKnown = std::min(nReachKnown, size_t(it - ranges.begin()));
-    ranges.insert(it, {nFrom, nTo, pOwner});
-    for (const int n : {nFrom, nTo}) ends.insert(std::upper_bound(ends.begin(), ends.end(), n), n);
+void CNetSpanIndex::Group::Add(int nFrom, int nTo) {
+    const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
+    ends.insert(std::upper_bound(half, ends.end(), nTo), nTo);
+    ends.insert(std::upper_bound(ends.begin(), ends.begin() + ptrdiff_t(ends.size() / 2), nFrom), nFrom);
 }
 
-bool CNetSpanIndex::Group::Remove(const void* pOwner) {
-    bool bRemoved = false;
-    for (size_t i = 0; i < ranges.size();) {
-        const Range r = ranges[i];
-        if (r.pOwner != pOwner) {
-            ++i;
-            continue;
-        }
-        ranges.erase(ranges.begin() + ptrdiff_t(i));
-        nReachKnown = std::min(nReachKnown, i);
-        for (const int n : {r.nFrom, r.nTo}) ends.erase(std::lower_bound(ends.begin(), ends.end(), n));
-        bRemoved = true;
-    }
-    return bRemoved;
+void CNetSpanIndex::Group::Remove(int nFrom, int nTo) {
+    const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
+    ends.erase(std::lower_bound(half, ends.end(), nTo));
+    ends.erase(std::lower_bound(ends.begin(), ends.begin() + ptrdiff_t(ends.size() / 2), nFrom));
 }
 
 bool CNetSpanIndex::Group::AnyEndIn(int64_t nLow, int64_t nHigh) const {
-    const auto it = std::lower_bound(ends.begin(), ends.end(), nLow);
-    return it != ends.end() && *it <= nHigh;
+    const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
+    const auto anyIn = [&](auto first, auto last) {
+        const auto it = std::lower_bound(first, last, nLow);
+        return it != last && *it <= nHigh;
+    };
+    return anyIn(ends.begin(), half) || anyIn(half, ends.end());
 }
 
-bool CNetSpanIndex::Group::AnyRangeMeets(int64_t nLow, int64_t nHigh) const {
-    // Of the ranges beginning at or before nHigh, the one reaching furthest tells.
-    const auto it = std::upper_bound(ranges.begin(), ranges.end(), nHigh,
-                                     [](int64_t n, const Range& r) { return n < r.nFrom; });
-    const size_t nBefore = size_t(it - ranges.begin());
-    if (nBefore == 0) return false;
-    if (nReachKnown < nBefore) {
-        reach.resize(ranges.size());
-        for (size_t i = nReachKnown; i < nBefore; ++i)
-            reach[i] = i ? std::max(reach[i - 1], ranges[i].nTo) : ranges[i].nTo;
-        nReachKnown = nBefore;
-    }
-    return reach[nBefore - 1] >= nLow;
+bool CNetSpanIndex::Group::Covers(int64_t n) const {
+    // The ranges begun at or before n, less those ended before it (which began before it too).
+    const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
+    return std::upper_bound(ends.begin(), half, n) - ends.begin() >
+           std::lower_bound(half, ends.end(), n) - half;
 }
 
 size_t CNetSpanIndex::PlaceHash::operator()(const Place& place) const {
@@ -55,8 +39,8 @@ size_t CNetSpanIndex::PlaceHash::operator()(const Place& place) const {
 }
 
 void CNetSpanIndex::Line::Unfile(const Group& group, int nFormerFirst) {
-    const auto byFirst = [](const Entry& e, int n) { return e.nFirst < n; };
-    auto it = std::lower_bound(entries.begin(), entries.end(), nFormerFirst, byFirst);
+    auto it = std::lower_bound(entries.begin(), entries.end(), nFormerFirst,
+                               [](const Entry& e, int n) { return e.nFirst < n; });
     while (it->pGroup != &group) ++it;
     nReachKnown = std::min(nReachKnown, size_t(it - entries.begin()));
     entries.erase(it);
@@ -87,7 +71,15 @@ bool CNetSpanIndex::Line::AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) co
     return false;
 }
 
-void CNetSpanIndex::Add(QPoint a, QPoint b, const NetKey& net, const void* pOwner) {
+void CNetSpanIndex::Add(const std::vector<QPoint>& route, const NetKey& net, const void* pOwner) {
+    if (route.size() < 2) return;
+    auto& [filedNet, filed] = m_byOwner[pOwner];
+    filedNet = net;
+    filed.reserve(filed.size() + route.size() - 1);
+    for (size_t i = 0; i + 1 < route.size(); ++i) AddSegment(route[i], route[i + 1], net, filed);
+}
+
+void CNetSpanIndex::AddSegment(QPoint a, QPoint b, const NetKey& net, std::vector<Filed>& filed) {
     const bool bDown = a.x() == b.x();
     if (a == b || (!bDown && a.y() != b.y())) return;
     const int nKey = bDown ? a.x() : a.y();
@@ -95,34 +87,31 @@ void CNetSpanIndex::Add(QPoint a, QPoint b, const NetKey& net, const void* pOwne
     const int nTo = std::max(bDown ? a.y() : a.x(), bDown ? b.y() : b.x());
     Group& group = m_groups[{bDown, nKey, net}];
     Line& line = (bDown ? m_verticals : m_horizontals)[nKey];
-    if (group.ranges.empty()) {
-        group.Add(nFrom, nTo, pOwner);
+    if (group.ends.empty()) {
+        group.ends.reserve(2);  // most groups keep one segment
+        group.Add(nFrom, nTo);
         line.File(group, net, nullptr);
     } else {
         const int nFirst = group.First(), nLast = group.Last();
-        group.Add(nFrom, nTo, pOwner);
+        group.Add(nFrom, nTo);
         if (nFrom < nFirst || nTo > nLast) line.File(group, net, &nFirst);
     }
-    auto& [filedNet, places] = m_byOwner[pOwner];
-    filedNet = net;
-    places.emplace_back(bDown, nKey);
+    filed.push_back({bDown, nKey, nFrom, nTo});
 }
 
 void CNetSpanIndex::Remove(const void* pOwner) {
     const auto itOwner = m_byOwner.find(pOwner);
     if (itOwner == m_byOwner.end()) return;
     const NetKey& net = itOwner->second.first;
-    for (const auto& [bDown, nKey] : itOwner->second.second) {
-        // The owner's segments under one coordinate all go at its first place there.
-        const auto itGroup = m_groups.find({bDown, nKey, net});
-        if (itGroup == m_groups.end()) continue;
+    for (const Filed& f : itOwner->second.second) {
+        const auto itGroup = m_groups.find({f.bDown, f.nKey, net});
         Group& group = itGroup->second;
         const int nFirst = group.First(), nLast = group.Last();
-        if (!group.Remove(pOwner)) continue;
-        Lines& lines = bDown ? m_verticals : m_horizontals;
-        const auto itLine = lines.find(nKey);
+        group.Remove(f.nFrom, f.nTo);
+        Lines& lines = f.bDown ? m_verticals : m_horizontals;
+        const auto itLine = lines.find(f.nKey);
         Line& line = itLine->second;
-        if (group.ranges.empty()) {
+        if (group.ends.empty()) {
             line.Unfile(group, nFirst);
             m_groups.erase(itGroup);
             if (line.entries.empty()) lines.erase(itLine);
@@ -141,15 +130,15 @@ bool CNetSpanIndex::AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey
     const int64_t nLow = std::min(a.y(), b.y()) - n, nHigh = std::max(a.y(), b.y()) + n;
     auto it = nLeft < INT_MIN ? lines.begin() : lines.lower_bound(int(nLeft));
     for (; it != lines.end() && it->first <= nRight; ++it) {
-        const int64_t x = it->first;
-        // An end of the stretch near one of the net's ranges here.
-        const auto isNear = [&](QPoint pt, const Group& group) {
-            return std::abs(pt.x() - x) <= n && group.AnyRangeMeets(pt.y() - n, pt.y() + n);
-        };
-        // Or an end of one of them within the widened box: all lie under this coordinate.
+        // A segment here reads as one with the stretch when an end of it lies
+        // in the widened box, or, with none there, when it runs along past
+        // the box (ranges off it are too far) and an end of the stretch lies
+        // within nApart across: that end is then within nApart of it.
+        const bool bEndAcross =
+            std::abs(a.x() - int64_t(it->first)) <= n || std::abs(b.x() - int64_t(it->first)) <= n;
         const bool bNear = it->second.AnyGroupMeeting(nLow, nHigh, [&](const Entry& e) {
             return e.net != net &&
-                   (e.pGroup->AnyEndIn(nLow, nHigh) || isNear(a, *e.pGroup) || isNear(b, *e.pGroup));
+                   (e.pGroup->AnyEndIn(nLow, nHigh) || (bEndAcross && e.pGroup->Covers(nLow)));
         });
         if (bNear) return true;
     }

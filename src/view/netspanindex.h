@@ -14,15 +14,13 @@ using NetKey = std::pair<const void*, int>;
 // one question: whether a stretch comes near another net's line. The lines
 // from one output to many inputs share one vertical: a search near it would
 // meet dozens of that net's segments and judge each. Here the segments of
-// one net under one coordinate are asked about together: a stretch comes
-// near one of them when one of their ends lies in the stretch's box widened
-// (a search in their ends, in order), or an end of the stretch comes near
-// one of their ranges (a search in the ranges by where they begin, with the
-// furthest end among each and those before it). Segments that are points,
+// one net under one coordinate are asked about together, through their
+// first ends and their last ends, each in order. Segments that are points,
 // or slanted (only a damaged file has one), are not filed.
 class CNetSpanIndex {
 public:
-    void Add(QPoint a, QPoint b, const NetKey& net, const void* pOwner);
+    // Files the segments of the owner's route under its net.
+    void Add(const std::vector<QPoint>& route, const NetKey& net, const void* pOwner);
     // Forgets every segment of the owner, as it was filed.
     void Remove(const void* pOwner);
 
@@ -32,28 +30,18 @@ public:
     bool AnyOtherNetNear(QPoint a, QPoint b, const NetKey& net, int nApart) const;
 
 private:
-    struct Range {
-        int nFrom;
-        int nTo;
-        const void* pOwner;
-    };
-    // One net's segments under one coordinate.
+    // One net's segments under one coordinate, as the ranges they span.
     struct Group {
-        std::vector<Range> ranges;  // by where they begin
-        std::vector<int> ends;      // of the ranges, in order
-        // The furthest end among each range and those before it, known for
-        // the first ones: made when next asked after a change.
-        mutable std::vector<int> reach;
-        mutable size_t nReachKnown = 0;
+        // The ranges' first ends in order, then their last ends in order.
+        std::vector<int> ends;
         int First() const { return ends.front(); }
         int Last() const { return ends.back(); }
-        void Add(int nFrom, int nTo, const void* pOwner);
-        // Forgets the owner's ranges; whether any were here.
-        bool Remove(const void* pOwner);
+        void Add(int nFrom, int nTo);
+        void Remove(int nFrom, int nTo);
         // Whether an end of a range lies in nLow .. nHigh.
         bool AnyEndIn(int64_t nLow, int64_t nHigh) const;
-        // Whether a range meets nLow .. nHigh.
-        bool AnyRangeMeets(int64_t nLow, int64_t nHigh) const;
+        // Whether a range runs over n.
+        bool Covers(int64_t n) const;
     };
     // Where a net's group lies: down or across, under which coordinate.
     struct Place {
@@ -89,13 +77,22 @@ private:
         bool AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) const;
     };
     using Lines = std::map<int, Line>;
+    // A segment as filed.
+    struct Filed {
+        bool bDown;
+        int nKey;
+        int nFrom;
+        int nTo;
+    };
     // The question for the lines of one way, in their terms: the stretch's
     // ends with the coordinate across first.
     static bool AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey& net, int nApart);
+    // Files one segment, unless it is a point or slanted.
+    void AddSegment(QPoint a, QPoint b, const NetKey& net, std::vector<Filed>& filed);
 
     std::unordered_map<Place, Group, PlaceHash> m_groups;
     Lines m_verticals;    // by x, ranges of y
     Lines m_horizontals;  // by y, ranges of x
-    // The net of each owner and where its segments lie, a place for each.
-    std::unordered_map<const void*, std::pair<NetKey, std::vector<std::pair<bool, int>>>> m_byOwner;
+    // The net of each owner and its segments.
+    std::unordered_map<const void*, std::pair<NetKey, std::vector<Filed>>> m_byOwner;
 };
