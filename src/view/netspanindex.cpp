@@ -44,6 +44,7 @@ void CNetSpanIndex::Line::Unfile(const Group& group, int nFormerFirst) {
     while (it->pGroup != &group) ++it;
     nReachKnown = std::min(nReachKnown, size_t(it - entries.begin()));
     entries.erase(it);
+    if (!entries.empty()) nFirst = entries.front().nFirst;
 }
 
 void CNetSpanIndex::Line::File(const Group& group, const NetKey& net, const int* pFormerFirst) {
@@ -52,15 +53,19 @@ void CNetSpanIndex::Line::File(const Group& group, const NetKey& net, const int*
                                      [](int n, const Entry& e) { return n < e.nFirst; });
     nReachKnown = std::min(nReachKnown, size_t(it - entries.begin()));
     entries.insert(it, {group.First(), group.Last(), net, &group});
+    nFirst = entries.front().nFirst;
+    nFurthest = entries.size() == 1 ? group.Last() : std::max(nFurthest, group.Last());
 }
 
 template <class Fn>
 bool CNetSpanIndex::Line::AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) const {
+    if (nFirst > nHigh || nFurthest < nLow) return false;
     if (nReachKnown < entries.size()) {
         reach.resize(entries.size());
         for (size_t i = nReachKnown; i < entries.size(); ++i)
             reach[i] = i ? std::max(reach[i - 1], entries[i].nLast) : entries[i].nLast;
         nReachKnown = entries.size();
+        nFurthest = reach.back();
     }
     // Groups beginning after nHigh meet nothing; going back from the last
     // one before, the reach tells when none earlier gets to nLow.

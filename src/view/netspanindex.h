@@ -68,6 +68,10 @@ private:
         std::vector<Entry> entries;
         mutable std::vector<int> reach;
         mutable size_t nReachKnown = 0;
+        // The first end of the groups and (at least) their furthest one: a
+        // search along a row passes many columns without reading their groups.
+        int nFirst = 0;
+        mutable int nFurthest = 0;
         // Files the group where its ends now place it, first taking it from
         // where its former first end placed it (if it was filed).
         void File(const Group& group, const NetKey& net, const int* pFormerFirst);
