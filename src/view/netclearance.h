@@ -37,8 +37,8 @@ public:
     CNetClearance(const CDorvaDoc& doc, const std::vector<BlockText>& texts);
 
     // The line's present route among the lines kept apart from, or no more.
-    // Its net is taken as it is added: a line's ends stay while it is listed
-    // (a pass that moves an end removes the line first and adds it after).
+    // Its net is taken as it is added: the ends of a listed line stay (a
+    // change of one removes the line first and adds it after).
     void AddLine(const CConnectLineObj* pLine);
     void RemoveLine(const CConnectLineObj* pLine);
     // Takes in the blocks appended to the document since, with what they

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <utility>
