@@ -4,33 +4,47 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 
 void CNetSpanIndex::Group::Add(int nFrom, int nTo) {
+    if (nRanges++ == 0) {
+        single[0] = nFrom;
+        single[1] = nTo;
+        return;
+    }
+    if (ends.empty()) ends.assign(std::begin(single), std::end(single));
     const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
     ends.insert(std::upper_bound(half, ends.end(), nTo), nTo);
     ends.insert(std::upper_bound(ends.begin(), ends.begin() + ptrdiff_t(ends.size() / 2), nFrom), nFrom);
 }
 
 void CNetSpanIndex::Group::Remove(int nFrom, int nTo) {
+    --nRanges;
+    if (ends.empty()) return;
     const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
     ends.erase(std::lower_bound(half, ends.end(), nTo));
     ends.erase(std::lower_bound(ends.begin(), ends.begin() + ptrdiff_t(ends.size() / 2), nFrom));
+    if (ends.size() == 2) {
+        std::copy(ends.begin(), ends.end(), single);
+        ends.clear();
+    }
 }
 
 bool CNetSpanIndex::Group::AnyEndIn(int64_t nLow, int64_t nHigh) const {
-    const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
+    const std::span<const int> all = Ends();
+    const auto half = all.begin() + ptrdiff_t(all.size() / 2);
     const auto anyIn = [&](auto first, auto last) {
         const auto it = std::lower_bound(first, last, nLow);
         return it != last && *it <= nHigh;
     };
-    return anyIn(ends.begin(), half) || anyIn(half, ends.end());
+    return anyIn(all.begin(), half) || anyIn(half, all.end());
 }
 
 bool CNetSpanIndex::Group::Covers(int64_t n) const {
     // The ranges begun at or before n, less those ended before it (which began before it too).
-    const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
-    return std::upper_bound(ends.begin(), half, n) - ends.begin() >
-           std::lower_bound(half, ends.end(), n) - half;
+    const std::span<const int> all = Ends();
+    const auto half = all.begin() + ptrdiff_t(all.size() / 2);
+    return std::upper_bound(all.begin(), half, n) - all.begin() > std::lower_bound(half, all.end(), n) - half;
 }
 
 size_t CNetSpanIndex::PlaceHash::operator()(const Place& place) const {
@@ -38,21 +52,22 @@ size_t CNetSpanIndex::PlaceHash::operator()(const Place& place) const {
     return nNet ^ (size_t(unsigned(place.nKey)) * 0x9E3779B97F4A7C15u) ^ size_t(place.bDown);
 }
 
-void CNetSpanIndex::Line::Unfile(const Group& group, int nFormerFirst) {
+void CNetSpanIndex::Line::Unfile(uint32_t nGroup, int nFormerFirst) {
     auto it = std::lower_bound(entries.begin(), entries.end(), nFormerFirst,
                                [](const Entry& e, int n) { return e.nFirst < n; });
-    while (it->pGroup != &group) ++it;
+    while (it->nGroup != nGroup) ++it;
     nReachKnown = std::min(nReachKnown, size_t(it - entries.begin()));
     entries.erase(it);
     if (!entries.empty()) nFirst = entries.front().nFirst;
 }
 
-void CNetSpanIndex::Line::File(const Group& group, const NetKey& net, const int* pFormerFirst) {
-    if (pFormerFirst) Unfile(group, *pFormerFirst);
+void CNetSpanIndex::Line::File(const Group& group, uint32_t nGroup, const NetKey& net,
+                               const int* pFormerFirst) {
+    if (pFormerFirst) Unfile(nGroup, *pFormerFirst);
     const auto it = std::upper_bound(entries.begin(), entries.end(), group.First(),
                                      [](int n, const Entry& e) { return n < e.nFirst; });
     nReachKnown = std::min(nReachKnown, size_t(it - entries.begin()));
-    entries.insert(it, {group.First(), group.Last(), net, &group});
+    entries.insert(it, {group.First(), group.Last(), net, nGroup});
     nFirst = entries.front().nFirst;
     nFurthest = entries.size() == 1 ? group.Last() : std::max(nFurthest, group.Last());
 }
@@ -77,57 +92,99 @@ bool CNetSpanIndex::Line::AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) co
 }
 
 void CNetSpanIndex::Add(const std::vector<QPoint>& route, const NetKey& net, const void* pOwner) {
-    if (route.size() < 2) return;
-    auto& [filedNet, filed] = m_byOwner[pOwner];
-    filedNet = net;
-    filed.reserve(filed.size() + route.size() - 1);
-    for (size_t i = 0; i + 1 < route.size(); ++i) AddSegment(route[i], route[i + 1], net, filed);
+    CompactFiled();
+    const size_t nFirst = m_filed.size();
+    for (size_t i = 0; i + 1 < route.size(); ++i) AddSegment(route[i], route[i + 1], net);
+    const size_t nCount = m_filed.size() - nFirst;
+    if (nCount == 0) return;
+    m_nFiledLive += nCount;
+    uint32_t nOwner = uint32_t(m_owners.size());
+    if (m_freeOwners.empty()) {
+        m_owners.emplace_back();
+    } else {
+        nOwner = m_freeOwners.back();
+        m_freeOwners.pop_back();
+    }
+    m_owners[nOwner] = {net, uint32_t(nFirst), uint32_t(nCount)};
+    m_ownerAt.Insert(pOwner, nOwner);
 }
 
-void CNetSpanIndex::AddSegment(QPoint a, QPoint b, const NetKey& net, std::vector<Filed>& filed) {
+uint32_t CNetSpanIndex::NewGroup(const Place& place) {
+    uint32_t nGroup = uint32_t(m_groups.size());
+    if (m_freeGroups.empty()) {
+        m_groups.emplace_back();
+    } else {
+        nGroup = m_freeGroups.back();
+        m_freeGroups.pop_back();
+    }
+    m_groupAt.Insert(place, nGroup);
+    return nGroup;
+}
+
+void CNetSpanIndex::AddSegment(QPoint a, QPoint b, const NetKey& net) {
     const bool bDown = a.x() == b.x();
     if (a == b || (!bDown && a.y() != b.y())) return;
     const int nKey = bDown ? a.x() : a.y();
     const int nFrom = std::min(bDown ? a.y() : a.x(), bDown ? b.y() : b.x());
     const int nTo = std::max(bDown ? a.y() : a.x(), bDown ? b.y() : b.x());
-    Group& group = m_groups[{bDown, nKey, net}];
+    const Place place{bDown, nKey, net};
+    uint32_t nGroup = m_groupAt.Find(place);
+    const bool bNew = nGroup == m_groupAt.kNone;
+    if (bNew) nGroup = NewGroup(place);
+    Group& group = m_groups[nGroup];
     Line& line = (bDown ? m_verticals : m_horizontals)[nKey];
-    if (group.ends.empty()) {
-        group.ends.reserve(2);  // most groups keep one segment
+    if (bNew) {
         group.Add(nFrom, nTo);
-        line.File(group, net, nullptr);
+        line.File(group, nGroup, net, nullptr);
     } else {
         const int nFirst = group.First(), nLast = group.Last();
         group.Add(nFrom, nTo);
-        if (nFrom < nFirst || nTo > nLast) line.File(group, net, &nFirst);
+        if (nFrom < nFirst || nTo > nLast) line.File(group, nGroup, net, &nFirst);
     }
-    filed.push_back({bDown, nKey, nFrom, nTo});
+    m_filed.push_back({bDown, nKey, nFrom, nTo, nGroup});
 }
 
 void CNetSpanIndex::Remove(const void* pOwner) {
-    const auto itOwner = m_byOwner.find(pOwner);
-    if (itOwner == m_byOwner.end()) return;
-    const NetKey& net = itOwner->second.first;
-    for (const Filed& f : itOwner->second.second) {
-        const auto itGroup = m_groups.find({f.bDown, f.nKey, net});
-        Group& group = itGroup->second;
+    const uint32_t nOwner = m_ownerAt.Find(pOwner);
+    if (nOwner == m_ownerAt.kNone) return;
+    Owner& owner = m_owners[nOwner];
+    const NetKey& net = owner.net;
+    for (size_t i = owner.nFirst; i < owner.nFirst + owner.nCount; ++i) {
+        const Filed& f = m_filed[i];
+        Group& group = m_groups[f.nGroup];
         const int nFirst = group.First(), nLast = group.Last();
         group.Remove(f.nFrom, f.nTo);
         Lines& lines = f.bDown ? m_verticals : m_horizontals;
         const auto itLine = lines.find(f.nKey);
         Line& line = itLine->second;
-        if (group.ends.empty()) {
-            line.Unfile(group, nFirst);
-            m_groups.erase(itGroup);
+        if (group.nRanges == 0) {
+            line.Unfile(f.nGroup, nFirst);
+            m_groupAt.Erase({f.bDown, f.nKey, net});
+            m_freeGroups.push_back(f.nGroup);
             if (line.entries.empty()) lines.erase(itLine);
         } else if (group.First() != nFirst || group.Last() != nLast) {
-            line.File(group, net, &nFirst);
+            line.File(group, f.nGroup, net, &nFirst);
         }
     }
-    m_byOwner.erase(itOwner);
+    m_nFiledLive -= owner.nCount;
+    owner.nCount = 0;
+    m_freeOwners.push_back(nOwner);
+    m_ownerAt.Erase(pOwner);
 }
 
-bool CNetSpanIndex::AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey& net, int nApart) {
+void CNetSpanIndex::CompactFiled() {
+    if (m_filed.size() < 1024 || m_filed.size() < 2 * m_nFiledLive) return;
+    std::vector<Filed> live;
+    live.reserve(2 * m_nFiledLive);
+    for (Owner& owner : m_owners) {
+        const auto itFirst = m_filed.begin() + owner.nFirst;
+        owner.nFirst = uint32_t(live.size());
+        live.insert(live.end(), itFirst, itFirst + owner.nCount);
+    }
+    m_filed = std::move(live);
+}
+
+bool CNetSpanIndex::AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey& net, int nApart) const {
     // What comes near the stretch lies under the coordinates within nApart
     // of its box across, and meets its box widened by nApart along.
     const int64_t n = nApart;
@@ -142,8 +199,8 @@ bool CNetSpanIndex::AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey
         const bool bEndAcross =
             std::abs(a.x() - int64_t(it->first)) <= n || std::abs(b.x() - int64_t(it->first)) <= n;
         const bool bNear = it->second.AnyGroupMeeting(nLow, nHigh, [&](const Entry& e) {
-            return e.net != net &&
-                   (e.pGroup->AnyEndIn(nLow, nHigh) || (bEndAcross && e.pGroup->Covers(nLow)));
+            const Group& group = m_groups[e.nGroup];
+            return e.net != net && (group.AnyEndIn(nLow, nHigh) || (bEndAcross && group.Covers(nLow)));
         });
         if (bNear) return true;
     }

@@ -3,9 +3,11 @@
 #include <QPoint>
 #include <cstdint>
 #include <map>
-#include <unordered_map>
+#include <span>
 #include <utility>
 #include <vector>
+
+#include "view/indextable.h"
 
 // The output a line leaves, which names its net: the lines from one output
 // pin are one net. A line with no end on an output is a net of its own.
@@ -20,7 +22,7 @@ using NetKey = std::pair<const void*, int>;
 // or slanted (only a damaged file has one), are not filed.
 class CNetSpanIndex {
 public:
-    // Files the segments of the owner's route under its net.
+    // Files the segments of the route of an owner not filed, under its net.
     void Add(const std::vector<QPoint>& route, const NetKey& net, const void* pOwner);
     // Forgets every segment of the owner, as it was filed.
     void Remove(const void* pOwner);
@@ -32,11 +34,15 @@ public:
 
 private:
     // One net's segments under one coordinate, as the ranges they span.
+    // Most groups keep one segment: its range is kept in place of a list.
     struct Group {
-        // The ranges' first ends in order, then their last ends in order.
+        int single[2] = {0, 0};  // the one range's ends, while there is one
+        // With more ranges: their first ends in order, then their last ends in order.
         std::vector<int> ends;
-        int First() const { return ends.front(); }
-        int Last() const { return ends.back(); }
+        uint32_t nRanges = 0;
+        std::span<const int> Ends() const { return ends.empty() ? std::span<const int>(single) : ends; }
+        int First() const { return Ends().front(); }
+        int Last() const { return Ends().back(); }
         void Add(int nFrom, int nTo);
         void Remove(int nFrom, int nTo);
         // Whether an end of a range lies in nLow .. nHigh.
@@ -59,7 +65,7 @@ private:
         int nFirst;
         int nLast;
         NetKey net;
-        const Group* pGroup;
+        uint32_t nGroup;
     };
     // The groups under one coordinate by their first ends, with the furthest
     // last end among each and those before it, known for the first ones: a
@@ -75,29 +81,51 @@ private:
         mutable int nFurthest = 0;
         // Files the group where its ends now place it, first taking it from
         // where its former first end placed it (if it was filed).
-        void File(const Group& group, const NetKey& net, const int* pFormerFirst);
-        void Unfile(const Group& group, int nFormerFirst);
+        void File(const Group& group, uint32_t nGroup, const NetKey& net, const int* pFormerFirst);
+        void Unfile(uint32_t nGroup, int nFormerFirst);
         // Calls fn with each group that meets nLow .. nHigh, until it returns true (then true).
         template <class Fn>
         bool AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) const;
     };
     using Lines = std::map<int, Line>;
-    // A segment as filed.
+    // A segment as filed, in its group.
     struct Filed {
         bool bDown;
         int nKey;
         int nFrom;
         int nTo;
+        uint32_t nGroup;
+    };
+    // An owner's net and its segments, a stretch of m_filed.
+    struct Owner {
+        NetKey net;
+        uint32_t nFirst;
+        uint32_t nCount;
+    };
+    struct OwnerHash {
+        size_t operator()(const void* pOwner) const { return size_t(uintptr_t(pOwner)); }
     };
     // The question for the lines of one way, in their terms: the stretch's
     // ends with the coordinate across first.
-    static bool AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey& net, int nApart);
+    bool AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey& net, int nApart) const;
     // Files one segment, unless it is a point or slanted.
-    void AddSegment(QPoint a, QPoint b, const NetKey& net, std::vector<Filed>& filed);
+    void AddSegment(QPoint a, QPoint b, const NetKey& net);
+    // A group for a place with no segments yet.
+    uint32_t NewGroup(const Place& place);
+    // Drops the segments of removed owners from m_filed once they are most of it.
+    void CompactFiled();
 
-    std::unordered_map<Place, Group, PlaceHash> m_groups;
+    // The groups in one list, with the places they are at and the free ones
+    // (a pass removes and adds lines again and again).
+    std::vector<Group> m_groups;
+    std::vector<uint32_t> m_freeGroups;
+    CIndexTable<Place, PlaceHash> m_groupAt;
     Lines m_verticals;    // by x, ranges of y
     Lines m_horizontals;  // by y, ranges of x
-    // The net of each owner and its segments.
-    std::unordered_map<const void*, std::pair<NetKey, std::vector<Filed>>> m_byOwner;
+    // The filed owners, the free records and the segments of each.
+    std::vector<Owner> m_owners;
+    std::vector<uint32_t> m_freeOwners;
+    CIndexTable<const void*, OwnerHash> m_ownerAt;
+    std::vector<Filed> m_filed;
+    size_t m_nFiledLive = 0;  // of m_filed, those of filed owners
 };
