@@ -52,24 +52,50 @@ size_t CNetSpanIndex::PlaceHash::operator()(const Place& place) const {
     return nNet ^ (size_t(unsigned(place.nKey)) * 0x9E3779B97F4A7C15u) ^ size_t(place.bDown);
 }
 
-void CNetSpanIndex::Line::Unfile(uint32_t nGroup, int nFormerFirst) {
+std::vector<CNetSpanIndex::Entry>::iterator CNetSpanIndex::Line::Find(uint32_t nGroup, int nFormerFirst) {
     auto it = std::lower_bound(entries.begin(), entries.end(), nFormerFirst,
                                [](const Entry& e, int n) { return e.nFirst < n; });
     while (it->nGroup != nGroup) ++it;
+    return it;
+}
+
+void CNetSpanIndex::Line::Unfile(uint32_t nGroup, int nFormerFirst) {
+    const auto it = Find(nGroup, nFormerFirst);
     nReachKnown = std::min(nReachKnown, size_t(it - entries.begin()));
     entries.erase(it);
     if (!entries.empty()) nFirst = entries.front().nFirst;
 }
 
-void CNetSpanIndex::Line::File(const Group& group, uint32_t nGroup, const NetKey& net,
-                               const int* pFormerFirst) {
-    if (pFormerFirst) Unfile(nGroup, *pFormerFirst);
+void CNetSpanIndex::Line::File(const Group& group, uint32_t nGroup) {
+    if (entries.empty()) entries.reserve(4);  // spares the first regrowths
     const auto it = std::upper_bound(entries.begin(), entries.end(), group.First(),
                                      [](int n, const Entry& e) { return n < e.nFirst; });
     nReachKnown = std::min(nReachKnown, size_t(it - entries.begin()));
-    entries.insert(it, {group.First(), group.Last(), net, nGroup});
+    entries.insert(it, {group.First(), group.Last(), nGroup});
     nFirst = entries.front().nFirst;
     nFurthest = entries.size() == 1 ? group.Last() : std::max(nFurthest, group.Last());
+}
+
+void CNetSpanIndex::Line::Refile(const Group& group, uint32_t nGroup, int nFormerFirst) {
+    // Where taking the entry out and filing it anew would put it: after the
+    // entries beginning at or before its first end. It moves past only the
+    // entries between, which are few as a group's ends change a little.
+    const auto byFirst = [](int n, const Entry& e) { return n < e.nFirst; };
+    const auto itOld = Find(nGroup, nFormerFirst);
+    Entry moved = *itOld;
+    moved.nFirst = group.First();
+    moved.nLast = group.Last();
+    auto itNew = std::upper_bound(entries.begin(), itOld, moved.nFirst, byFirst);
+    if (itNew != itOld) {
+        std::move_backward(itNew, itOld, itOld + 1);
+    } else {
+        itNew = std::upper_bound(itOld + 1, entries.end(), moved.nFirst, byFirst) - 1;
+        std::move(itOld + 1, itNew + 1, itOld);
+    }
+    *itNew = moved;
+    nReachKnown = std::min(nReachKnown, size_t(std::min(itOld, itNew) - entries.begin()));
+    nFirst = entries.front().nFirst;
+    nFurthest = std::max(nFurthest, group.Last());
 }
 
 template <class Fn>
@@ -134,12 +160,13 @@ void CNetSpanIndex::AddSegment(QPoint a, QPoint b, const NetKey& net) {
     Group& group = m_groups[nGroup];
     Line& line = (bDown ? m_verticals : m_horizontals)[nKey];
     if (bNew) {
+        group.net = net;
         group.Add(nFrom, nTo);
-        line.File(group, nGroup, net, nullptr);
+        line.File(group, nGroup);
     } else {
         const int nFirst = group.First(), nLast = group.Last();
         group.Add(nFrom, nTo);
-        if (nFrom < nFirst || nTo > nLast) line.File(group, nGroup, net, &nFirst);
+        if (nFrom < nFirst || nTo > nLast) line.Refile(group, nGroup, nFirst);
     }
     m_filed.push_back({bDown, nKey, nFrom, nTo, nGroup});
 }
@@ -163,7 +190,7 @@ void CNetSpanIndex::Remove(const void* pOwner) {
             m_freeGroups.push_back(f.nGroup);
             if (line.entries.empty()) lines.erase(itLine);
         } else if (group.First() != nFirst || group.Last() != nLast) {
-            line.File(group, f.nGroup, net, &nFirst);
+            line.Refile(group, f.nGroup, nFirst);
         }
     }
     m_nFiledLive -= owner.nCount;
@@ -200,7 +227,7 @@ bool CNetSpanIndex::AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey
             std::abs(a.x() - int64_t(it->first)) <= n || std::abs(b.x() - int64_t(it->first)) <= n;
         const bool bNear = it->second.AnyGroupMeeting(nLow, nHigh, [&](const Entry& e) {
             const Group& group = m_groups[e.nGroup];
-            return e.net != net && (group.AnyEndIn(nLow, nHigh) || (bEndAcross && group.Covers(nLow)));
+            return group.net != net && (group.AnyEndIn(nLow, nHigh) || (bEndAcross && group.Covers(nLow)));
         });
         if (bNear) return true;
     }

@@ -40,6 +40,7 @@ private:
         // With more ranges: their first ends in order, then their last ends in order.
         std::vector<int> ends;
         uint32_t nRanges = 0;
+        NetKey net;  // whose segments they are
         std::span<const int> Ends() const { return ends.empty() ? std::span<const int>(single) : ends; }
         int First() const { return Ends().front(); }
         int Last() const { return Ends().back(); }
@@ -60,11 +61,11 @@ private:
     struct PlaceHash {
         size_t operator()(const Place& place) const;
     };
-    // A group among those under one coordinate, with its first and last ends.
+    // A group among those under one coordinate, with its first and last ends
+    // (and no more: filing moves the entries after it).
     struct Entry {
         int nFirst;
         int nLast;
-        NetKey net;
         uint32_t nGroup;
     };
     // The groups under one coordinate by their first ends, with the furthest
@@ -79,10 +80,13 @@ private:
         // search along a row passes many columns without reading their groups.
         int nFirst = 0;
         mutable int nFurthest = 0;
-        // Files the group where its ends now place it, first taking it from
-        // where its former first end placed it (if it was filed).
-        void File(const Group& group, uint32_t nGroup, const NetKey& net, const int* pFormerFirst);
+        // Files a new group where its ends place it.
+        void File(const Group& group, uint32_t nGroup);
+        // Moves a filed group to where its ends now place it, from where its former first end placed it.
+        void Refile(const Group& group, uint32_t nGroup, int nFormerFirst);
         void Unfile(uint32_t nGroup, int nFormerFirst);
+        // The group's entry, filed by the first end given.
+        std::vector<Entry>::iterator Find(uint32_t nGroup, int nFormerFirst);
         // Calls fn with each group that meets nLow .. nHigh, until it returns true (then true).
         template <class Fn>
         bool AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) const;
