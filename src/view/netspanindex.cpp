@@ -158,15 +158,16 @@ void CNetSpanIndex::AddSegment(QPoint a, QPoint b, const NetKey& net) {
     const bool bNew = nGroup == m_groupAt.kNone;
     if (bNew) nGroup = NewGroup(place);
     Group& group = m_groups[nGroup];
-    Line& line = (bDown ? m_verticals : m_horizontals)[nKey];
+    // The line under the coordinate is looked up only when the group's ends change.
+    Lines& lines = bDown ? m_verticals : m_horizontals;
     if (bNew) {
         group.net = net;
         group.Add(nFrom, nTo);
-        line.File(group, nGroup);
+        lines[nKey].File(group, nGroup);
     } else {
         const int nFirst = group.First(), nLast = group.Last();
         group.Add(nFrom, nTo);
-        if (nFrom < nFirst || nTo > nLast) line.Refile(group, nGroup, nFirst);
+        if (nFrom < nFirst || nTo > nLast) lines.find(nKey)->second.Refile(group, nGroup, nFirst);
     }
     m_filed.push_back({bDown, nKey, nFrom, nTo, nGroup});
 }
@@ -182,15 +183,14 @@ void CNetSpanIndex::Remove(const void* pOwner) {
         const int nFirst = group.First(), nLast = group.Last();
         group.Remove(f.nFrom, f.nTo);
         Lines& lines = f.bDown ? m_verticals : m_horizontals;
-        const auto itLine = lines.find(f.nKey);
-        Line& line = itLine->second;
         if (group.nRanges == 0) {
-            line.Unfile(f.nGroup, nFirst);
+            const auto itLine = lines.find(f.nKey);
+            itLine->second.Unfile(f.nGroup, nFirst);
             m_groupAt.Erase({f.bDown, f.nKey, net});
             m_freeGroups.push_back(f.nGroup);
-            if (line.entries.empty()) lines.erase(itLine);
+            if (itLine->second.entries.empty()) lines.erase(itLine);
         } else if (group.First() != nFirst || group.Last() != nLast) {
-            line.Refile(group, f.nGroup, nFirst);
+            lines.find(f.nKey)->second.Refile(group, f.nGroup, nFirst);
         }
     }
     m_nFiledLive -= owner.nCount;
