@@ -31,6 +31,9 @@ void CNetSpanIndex::Group::Remove(int nFrom, int nTo) {
 }
 
 bool CNetSpanIndex::Group::AnyEndIn(int64_t nLow, int64_t nHigh) const {
+    // Most groups keep one range: its ends tell at once.
+    if (ends.empty())
+        return (nLow <= single[0] && single[0] <= nHigh) || (nLow <= single[1] && single[1] <= nHigh);
     const std::span<const int> all = Ends();
     const auto half = all.begin() + ptrdiff_t(all.size() / 2);
     const auto anyIn = [&](auto first, auto last) {
@@ -41,6 +44,7 @@ bool CNetSpanIndex::Group::AnyEndIn(int64_t nLow, int64_t nHigh) const {
 }
 
 bool CNetSpanIndex::Group::Covers(int64_t n) const {
+    if (ends.empty()) return single[0] <= n && n <= single[1];
     // The ranges begun at or before n, less those ended before it (which began before it too).
     const std::span<const int> all = Ends();
     const auto half = all.begin() + ptrdiff_t(all.size() / 2);
