@@ -86,11 +86,18 @@ void CNetClearance::AddText(const BlockText& text) {
 void CNetClearance::AddLine(const CConnectLineObj* pLine) {
     if (!m_lines.insert(pLine).second) return;
     const std::vector<QPoint>& r = pLine->m_route;
-    for (size_t i = 0; i + 1 < r.size(); ++i) m_segments.Add(r[i], r[i + 1], pLine);
+    for (size_t i = 0; i + 1 < r.size(); ++i) {
+        m_segments.Add(r[i], r[i + 1], pLine);
+        if (r[i].x() != r[i + 1].x() && r[i].y() != r[i + 1].y()) m_slantedLines.insert(pLine);
+    }
+    m_netSpans.Add(r, NetOfLine(*pLine), pLine);
 }
 
 void CNetClearance::RemoveLine(const CConnectLineObj* pLine) {
-    if (m_lines.erase(pLine)) m_segments.Remove(pLine);
+    if (!m_lines.erase(pLine)) return;
+    m_segments.Remove(pLine);
+    m_netSpans.Remove(pLine);
+    m_slantedLines.erase(pLine);
 }
 
 void CNetClearance::Sync(const ViewContext& view) {
@@ -120,14 +127,28 @@ bool CNetClearance::IsSlantedNear(const DiagramRect& rc, const NetKey& net) cons
                         [&](const void* pOwner) { return IsOfNet(pOwner, net); });
 }
 
-bool CNetClearance::NearOtherNet(QPoint a, QPoint b, const NetKey& net, int nApart) const {
-    const DiagramRect rc = DrawnUnits(a, b, nApart + 1);
+bool CNetClearance::NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, const DiagramRect& rc,
+                                        int nApart) const {
+    if (m_slantedLines.empty()) return false;
     for (const void* pOwner : m_segments.SlantedOwnersNear(rc)) {
         if (IsOfNet(pOwner, net)) continue;
         const std::vector<QPoint>& r = static_cast<const CConnectLineObj*>(pOwner)->m_route;
         for (size_t i = 0; i + 1 < r.size(); ++i)
             if (ReadAsOne(a, b, r[i], r[i + 1], nApart)) return true;
     }
+    return false;
+}
+
+bool CNetClearance::NearOtherNet(QPoint a, QPoint b, const NetKey& net, int nApart) const {
+    // The segments across and down by net: the lines of one net along one
+    // vertical are asked about as one, the asking line's own not at all.
+    return NearOtherNetSlanted(a, b, net, DrawnUnits(a, b, nApart + 1), nApart) ||
+           m_netSpans.AnyOtherNetNear(a, b, net, nApart);
+}
+
+bool CNetClearance::NearOtherNetSegmentBySegment(QPoint a, QPoint b, const NetKey& net, int nApart) const {
+    const DiagramRect rc = DrawnUnits(a, b, nApart + 1);
+    if (NearOtherNetSlanted(a, b, net, rc, nApart)) return true;
     // Each stretch met is judged alone: a net's line crossing the rectangle
     // many times is not read whole for each. The segments down are looked
     // at before those across are gathered: a stretch that fails mostly

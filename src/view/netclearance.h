@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/diagramrect.h"
+#include "view/netspanindex.h"
 #include "view/rectgrid.h"
 #include "view/segmentindex.h"
 
@@ -20,9 +21,7 @@ struct BlockText {
     DiagramRect rc;
 };
 
-// The output a line leaves, which names its net: the lines from one output
-// pin are one net. A line with no end on an output is a net of its own.
-using NetKey = std::pair<const void*, int>;
+// The net a line belongs to (see NetKey).
 NetKey NetOfLine(const CConnectLineObj& line);
 
 // Whether a route keeps a diagram readable, for the routes the program
@@ -38,6 +37,8 @@ public:
     CNetClearance(const CDorvaDoc& doc, const std::vector<BlockText>& texts);
 
     // The line's present route among the lines kept apart from, or no more.
+    // Its net is taken as it is added: the ends of a listed line stay (a
+    // change of one removes the line first and adds it after).
     void AddLine(const CConnectLineObj* pLine);
     void RemoveLine(const CConnectLineObj* pLine);
     // Takes in the blocks appended to the document since, with what they
@@ -94,12 +95,20 @@ public:
     // any distance) and off the texts of blocks other than its ends.
     bool IsReadable(const CConnectLineObj& line) const;
 
+    // Whether the stretch from a to b comes within nApart of a line of
+    // another net than the given one, as the tests above ask it.
+    bool NearOtherNet(QPoint a, QPoint b, const NetKey& net, int nApart) const;
+    // The same answer found by judging each segment that meets the stretch
+    // widened, one by one: for the tests that compare the two.
+    bool NearOtherNetSegmentBySegment(QPoint a, QPoint b, const NetKey& net, int nApart) const;
+
 private:
     void AddBlock(const CBlockObj* pBlock);
     void AddText(const BlockText& text);
     bool MeetsBlock(QPoint a, QPoint b) const;
     bool MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const;
-    bool NearOtherNet(QPoint a, QPoint b, const NetKey& net, int nApart) const;
+    // Whether a slanted segment of another net reads as one with the stretch.
+    bool NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, const DiagramRect& rc, int nApart) const;
     // Whether a slanted segment of another net may meet the rectangle.
     bool IsSlantedNear(const DiagramRect& rc, const NetKey& net) const;
 
@@ -114,7 +123,11 @@ private:
     CRectGrid m_textRows{10, 4};
     std::unordered_set<const CBlockObj*> m_blockSet;
     CSegmentIndex m_segments;
+    // The same segments across and down by net, for NearOtherNet.
+    CNetSpanIndex m_netSpans;
     std::unordered_set<const CConnectLineObj*> m_lines;
+    // The listed lines with a slanted segment (only a damaged file has one).
+    std::unordered_set<const CConnectLineObj*> m_slantedLines;
     // The segments a search found, kept so that the next does not allocate.
     mutable std::vector<CSegmentIndex::OwnedSegment> m_found;
 };

@@ -142,4 +142,100 @@ TEST(NetClearance, GatheredOnceJudgesEachStretchAsTheSearchOfTheDiagram) {
     EXPECT_LT(nClear, nStretches * 9 / 10);
 }
 
+// Lines of a few nets whose routes run along a few shared coordinates, as
+// the lines from one output to many inputs share their vertical: segments
+// of one net and of others lie over and beside one another, with a point or
+// a slanted segment now and then.
+struct StackedNets : ConnectFixture {
+    explicit StackedNets(unsigned nSeed) : rng(nSeed) {
+        for (int i = 0; i < 5; ++i) blocks.push_back(Place(kAnd, {1000, 100 * i}));
+        for (int i = 0; i < 60; ++i) {
+            auto p = std::make_unique<CConnectLineObj>();
+            // Two outputs of each of four blocks, and now and then a net of its own between two inputs.
+            p->m_pSrc = blocks[rng() % 4];
+            p->m_nSrcPin = rng() % 8 ? kFirstOutputSlot + int(rng() % 2) : 1;
+            p->m_pDst = blocks[4];
+            p->m_nDstPin = 0;
+            p->m_route = Route();
+            lines.push_back(std::move(p));
+        }
+    }
+
+    // Half the time on (or one past) one of three shared coordinates.
+    int Coord() {
+        static constexpr int kShared[] = {100, 140, 200};
+        return rng() % 2 ? kShared[rng() % 3] + int(rng() % 4 == 0) : int(rng() % 500);
+    }
+
+    // A point of a line's route, moved by n or n + 1 (or not) across or down.
+    QPoint NearPoint(int n) {
+        const std::vector<QPoint>& r = lines[rng() % lines.size()]->m_route;
+        const int nBy = (rng() % 2 ? -1 : 1) * (n + int(rng() % 2)) * int(rng() % 4 != 0);
+        return r[rng() % r.size()] + (rng() % 2 ? QPoint(nBy, 0) : QPoint(0, nBy));
+    }
+
+    std::vector<QPoint> Route() {
+        std::vector<QPoint> route{QPoint(Coord(), Coord())};
+        const size_t nPoints = 2 + rng() % 4;
+        while (route.size() < nPoints) {
+            QPoint pt = route.back();
+            const unsigned n = rng() % 16;
+            if (n == 0)
+                pt += QPoint(1 + int(rng() % 4), 1 + int(rng() % 4));  // slanted
+            else if (n % 2)
+                pt.setX(Coord());  // across (or a point)
+            else
+                pt.setY(Coord());  // down (or a point)
+            route.push_back(pt);
+        }
+        return route;
+    }
+
+    std::mt19937 rng;
+    std::vector<CBlockObj*> blocks;
+    std::vector<std::unique_ptr<CConnectLineObj>> lines;
+};
+
+TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
+    int nNear = 0, nAsked = 0;
+    for (unsigned nSeed = 1; nSeed <= 8; ++nSeed) {
+        StackedNets f(nSeed);
+        CNetClearance clearance(f.doc, {});
+        for (const auto& p : f.lines) clearance.AddLine(p.get());
+        for (int nStep = 0; nStep < 300; ++nStep) {
+            // Lines go and come back, some on a new route, as a pass changes them between searches.
+            CConnectLineObj& changed = *f.lines[f.rng() % f.lines.size()];
+            if (clearance.IsListed(&changed)) {
+                clearance.RemoveLine(&changed);
+            } else {
+                if (f.rng() % 2) changed.m_route = f.Route();
+                clearance.AddLine(&changed);
+            }
+            for (int i = 0; i < 20; ++i) {
+                // Stretches across, down, slanted or a point, for a line of
+                // the nets or of its own, often from just as far from a bend
+                // or an end as lines keep apart, or one more.
+                const int nApart = int(f.rng() % 4);
+                const QPoint a = f.rng() % 2 ? QPoint(f.Coord(), f.Coord()) : f.NearPoint(nApart);
+                const unsigned nWay = f.rng() % 8;
+                const QPoint b = nWay == 0   ? a
+                                 : nWay == 1 ? a + QPoint(2, 3)
+                                 : nWay % 2  ? QPoint(f.Coord(), a.y())
+                                             : QPoint(a.x(), f.Coord());
+                const NetKey net =
+                    f.rng() % 8 ? NetOfLine(*f.lines[f.rng() % f.lines.size()]) : NetKey(&changed, -1);
+                const bool bNear = clearance.NearOtherNet(a, b, net, nApart);
+                ASSERT_EQ(bNear, clearance.NearOtherNetSegmentBySegment(a, b, net, nApart))
+                    << "seed " << nSeed << " step " << nStep << ": (" << a.x() << "," << a.y() << ")-("
+                    << b.x() << "," << b.y() << ") apart by " << nApart;
+                nNear += bNear;
+                ++nAsked;
+            }
+        }
+    }
+    // Both answers are common: the stacks test something.
+    EXPECT_GT(nNear, nAsked / 10);
+    EXPECT_LT(nNear, nAsked * 9 / 10);
+}
+
 }  // namespace

@@ -1,0 +1,246 @@
+#include "view/netspanindex.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+
+void CNetSpanIndex::Group::Add(int nFrom, int nTo) {
+    if (nRanges++ == 0) {
+        single[0] = nFrom;
+        single[1] = nTo;
+        return;
+    }
+    if (ends.empty()) ends.assign(std::begin(single), std::end(single));
+    const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
+    ends.insert(std::upper_bound(half, ends.end(), nTo), nTo);
+    ends.insert(std::upper_bound(ends.begin(), ends.begin() + ptrdiff_t(ends.size() / 2), nFrom), nFrom);
+}
+
+void CNetSpanIndex::Group::Remove(int nFrom, int nTo) {
+    --nRanges;
+    if (ends.empty()) return;
+    const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
+    ends.erase(std::lower_bound(half, ends.end(), nTo));
+    ends.erase(std::lower_bound(ends.begin(), ends.begin() + ptrdiff_t(ends.size() / 2), nFrom));
+    if (ends.size() == 2) {
+        std::copy(ends.begin(), ends.end(), single);
+        ends.clear();
+    }
+}
+
+bool CNetSpanIndex::Group::AnyEndIn(int64_t nLow, int64_t nHigh) const {
+    // Most groups keep one range: its ends tell at once.
+    if (ends.empty())
+        return (nLow <= single[0] && single[0] <= nHigh) || (nLow <= single[1] && single[1] <= nHigh);
+    const std::span<const int> all = Ends();
+    const auto half = all.begin() + ptrdiff_t(all.size() / 2);
+    const auto anyIn = [&](auto first, auto last) {
+        const auto it = std::lower_bound(first, last, nLow);
+        return it != last && *it <= nHigh;
+    };
+    return anyIn(all.begin(), half) || anyIn(half, all.end());
+}
+
+bool CNetSpanIndex::Group::Covers(int64_t n) const {
+    if (ends.empty()) return single[0] <= n && n <= single[1];
+    // The ranges begun at or before n, less those ended before it (which began before it too).
+    const std::span<const int> all = Ends();
+    const auto half = all.begin() + ptrdiff_t(all.size() / 2);
+    return std::upper_bound(all.begin(), half, n) - all.begin() > std::lower_bound(half, all.end(), n) - half;
+}
+
+size_t CNetSpanIndex::PlaceHash::operator()(const Place& place) const {
+    const size_t nNet = std::hash<const void*>()(place.net.first) ^ (size_t(unsigned(place.net.second)) << 1);
+    return nNet ^ (size_t(unsigned(place.nKey)) * 0x9E3779B97F4A7C15u) ^ size_t(place.bDown);
+}
+
+std::vector<CNetSpanIndex::Entry>::iterator CNetSpanIndex::Line::Find(uint32_t nGroup, int nFormerFirst) {
+    auto it = std::lower_bound(entries.begin(), entries.end(), nFormerFirst,
+                               [](const Entry& e, int n) { return e.nFirst < n; });
+    while (it->nGroup != nGroup) ++it;
+    return it;
+}
+
+void CNetSpanIndex::Line::Unfile(uint32_t nGroup, int nFormerFirst) {
+    const auto it = Find(nGroup, nFormerFirst);
+    nReachKnown = std::min(nReachKnown, size_t(it - entries.begin()));
+    entries.erase(it);
+    if (!entries.empty()) nFirst = entries.front().nFirst;
+}
+
+void CNetSpanIndex::Line::File(const Group& group, uint32_t nGroup) {
+    if (entries.empty()) entries.reserve(4);  // spares the first regrowths
+    const auto it = std::upper_bound(entries.begin(), entries.end(), group.First(),
+                                     [](int n, const Entry& e) { return n < e.nFirst; });
+    nReachKnown = std::min(nReachKnown, size_t(it - entries.begin()));
+    entries.insert(it, {group.First(), group.Last(), nGroup});
+    nFirst = entries.front().nFirst;
+    nFurthest = entries.size() == 1 ? group.Last() : std::max(nFurthest, group.Last());
+}
+
+void CNetSpanIndex::Line::Refile(const Group& group, uint32_t nGroup, int nFormerFirst) {
+    // Where taking the entry out and filing it anew would put it: after the
+    // entries beginning at or before its first end. It moves past only the
+    // entries between, which are few as a group's ends change a little.
+    const auto byFirst = [](int n, const Entry& e) { return n < e.nFirst; };
+    const auto itOld = Find(nGroup, nFormerFirst);
+    Entry moved = *itOld;
+    moved.nFirst = group.First();
+    moved.nLast = group.Last();
+    auto itNew = std::upper_bound(entries.begin(), itOld, moved.nFirst, byFirst);
+    if (itNew != itOld) {
+        std::move_backward(itNew, itOld, itOld + 1);
+    } else {
+        itNew = std::upper_bound(itOld + 1, entries.end(), moved.nFirst, byFirst) - 1;
+        std::move(itOld + 1, itNew + 1, itOld);
+    }
+    *itNew = moved;
+    nReachKnown = std::min(nReachKnown, size_t(std::min(itOld, itNew) - entries.begin()));
+    nFirst = entries.front().nFirst;
+    nFurthest = std::max(nFurthest, group.Last());
+}
+
+template <class Fn>
+bool CNetSpanIndex::Line::AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) const {
+    if (nFirst > nHigh || nFurthest < nLow) return false;
+    if (nReachKnown < entries.size()) {
+        reach.resize(entries.size());
+        for (size_t i = nReachKnown; i < entries.size(); ++i)
+            reach[i] = i ? std::max(reach[i - 1], entries[i].nLast) : entries[i].nLast;
+        nReachKnown = entries.size();
+        nFurthest = reach.back();
+    }
+    // Groups beginning after nHigh meet nothing; going back from the last
+    // one before, the reach tells when none earlier gets to nLow.
+    const auto it = std::upper_bound(entries.begin(), entries.end(), nHigh,
+                                     [](int64_t n, const Entry& e) { return n < e.nFirst; });
+    for (size_t i = size_t(it - entries.begin()); i-- > 0 && reach[i] >= nLow;)
+        if (entries[i].nLast >= nLow && fn(entries[i])) return true;
+    return false;
+}
+
+void CNetSpanIndex::Add(const std::vector<QPoint>& route, const NetKey& net, const void* pOwner) {
+    CompactFiled();
+    const size_t nFirst = m_filed.size();
+    for (size_t i = 0; i + 1 < route.size(); ++i) AddSegment(route[i], route[i + 1], net);
+    const size_t nCount = m_filed.size() - nFirst;
+    if (nCount == 0) return;
+    m_nFiledLive += nCount;
+    uint32_t nOwner = uint32_t(m_owners.size());
+    if (m_freeOwners.empty()) {
+        m_owners.emplace_back();
+    } else {
+        nOwner = m_freeOwners.back();
+        m_freeOwners.pop_back();
+    }
+    m_owners[nOwner] = {net, uint32_t(nFirst), uint32_t(nCount)};
+    m_ownerAt.Insert(pOwner, nOwner);
+}
+
+uint32_t CNetSpanIndex::NewGroup(const Place& place) {
+    uint32_t nGroup = uint32_t(m_groups.size());
+    if (m_freeGroups.empty()) {
+        m_groups.emplace_back();
+    } else {
+        nGroup = m_freeGroups.back();
+        m_freeGroups.pop_back();
+    }
+    m_groupAt.Insert(place, nGroup);
+    return nGroup;
+}
+
+void CNetSpanIndex::AddSegment(QPoint a, QPoint b, const NetKey& net) {
+    const bool bDown = a.x() == b.x();
+    if (a == b || (!bDown && a.y() != b.y())) return;
+    const int nKey = bDown ? a.x() : a.y();
+    const int nFrom = std::min(bDown ? a.y() : a.x(), bDown ? b.y() : b.x());
+    const int nTo = std::max(bDown ? a.y() : a.x(), bDown ? b.y() : b.x());
+    const Place place{bDown, nKey, net};
+    uint32_t nGroup = m_groupAt.Find(place);
+    const bool bNew = nGroup == m_groupAt.kNone;
+    if (bNew) nGroup = NewGroup(place);
+    Group& group = m_groups[nGroup];
+    // The line under the coordinate is looked up only when the group's ends change.
+    Lines& lines = bDown ? m_verticals : m_horizontals;
+    if (bNew) {
+        group.net = net;
+        group.Add(nFrom, nTo);
+        lines[nKey].File(group, nGroup);
+    } else {
+        const int nFirst = group.First(), nLast = group.Last();
+        group.Add(nFrom, nTo);
+        if (nFrom < nFirst || nTo > nLast) lines.find(nKey)->second.Refile(group, nGroup, nFirst);
+    }
+    m_filed.push_back({bDown, nKey, nFrom, nTo, nGroup});
+}
+
+void CNetSpanIndex::Remove(const void* pOwner) {
+    const uint32_t nOwner = m_ownerAt.Find(pOwner);
+    if (nOwner == m_ownerAt.kNone) return;
+    Owner& owner = m_owners[nOwner];
+    const NetKey& net = owner.net;
+    for (size_t i = owner.nFirst; i < owner.nFirst + owner.nCount; ++i) {
+        const Filed& f = m_filed[i];
+        Group& group = m_groups[f.nGroup];
+        const int nFirst = group.First(), nLast = group.Last();
+        group.Remove(f.nFrom, f.nTo);
+        Lines& lines = f.bDown ? m_verticals : m_horizontals;
+        if (group.nRanges == 0) {
+            const auto itLine = lines.find(f.nKey);
+            itLine->second.Unfile(f.nGroup, nFirst);
+            m_groupAt.Erase({f.bDown, f.nKey, net});
+            m_freeGroups.push_back(f.nGroup);
+            if (itLine->second.entries.empty()) lines.erase(itLine);
+        } else if (group.First() != nFirst || group.Last() != nLast) {
+            lines.find(f.nKey)->second.Refile(group, f.nGroup, nFirst);
+        }
+    }
+    m_nFiledLive -= owner.nCount;
+    owner.nCount = 0;
+    m_freeOwners.push_back(nOwner);
+    m_ownerAt.Erase(pOwner);
+}
+
+void CNetSpanIndex::CompactFiled() {
+    if (m_filed.size() < 1024 || m_filed.size() < 2 * m_nFiledLive) return;
+    std::vector<Filed> live;
+    live.reserve(2 * m_nFiledLive);
+    for (Owner& owner : m_owners) {
+        const auto itFirst = m_filed.begin() + owner.nFirst;
+        owner.nFirst = uint32_t(live.size());
+        live.insert(live.end(), itFirst, itFirst + owner.nCount);
+    }
+    m_filed = std::move(live);
+}
+
+bool CNetSpanIndex::AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey& net, int nApart) const {
+    // What comes near the stretch lies under the coordinates within nApart
+    // of its box across, and meets its box widened by nApart along.
+    const int64_t n = nApart;
+    const int64_t nLeft = std::min(a.x(), b.x()) - n, nRight = std::max(a.x(), b.x()) + n;
+    const int64_t nLow = std::min(a.y(), b.y()) - n, nHigh = std::max(a.y(), b.y()) + n;
+    auto it = nLeft < INT_MIN ? lines.begin() : lines.lower_bound(int(nLeft));
+    for (; it != lines.end() && it->first <= nRight; ++it) {
+        // A segment here reads as one with the stretch when an end of it lies
+        // in the widened box, or, with none there, when it runs along past
+        // the box (ranges off it are too far) and an end of the stretch lies
+        // within nApart across: that end is then within nApart of it.
+        const bool bEndAcross =
+            std::abs(a.x() - int64_t(it->first)) <= n || std::abs(b.x() - int64_t(it->first)) <= n;
+        const bool bNear = it->second.AnyGroupMeeting(nLow, nHigh, [&](const Entry& e) {
+            const Group& group = m_groups[e.nGroup];
+            return group.net != net && (group.AnyEndIn(nLow, nHigh) || (bEndAcross && group.Covers(nLow)));
+        });
+        if (bNear) return true;
+    }
+    return false;
+}
+
+bool CNetSpanIndex::AnyOtherNetNear(QPoint a, QPoint b, const NetKey& net, int nApart) const {
+    // The segments across in the terms of those down: x and y swapped.
+    const auto swapped = [](QPoint pt) { return QPoint(pt.y(), pt.x()); };
+    return AnyNear(m_verticals, a, b, net, nApart) ||
+           AnyNear(m_horizontals, swapped(a), swapped(b), net, nApart);
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QPoint>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "view/indextable.h"
+
+// The output a line leaves, which names its net: the lines from one output
+// pin are one net. A line with no end on an output is a net of its own.
+using NetKey = std::pair<const void*, int>;
+
+// The segments across and down of the lines of a diagram, filed by net, for
+// one question: whether a stretch comes near another net's line. The lines
+// from one output to many inputs share one vertical: a search near it would
+// meet dozens of that net's segments and judge each. Here the segments of
+// one net under one coordinate are asked about together, through their
+// first ends and their last ends, each in order. Segments that are points,
+// or slanted (only a damaged file has one), are not filed.
+class CNetSpanIndex {
+public:
+    // Files the segments of the route of an owner not filed, under its net.
+    void Add(const std::vector<QPoint>& route, const NetKey& net, const void* pOwner);
+    // Forgets every segment of the owner, as it was filed.
+    void Remove(const void* pOwner);
+
+    // Whether a segment across or down of a net other than the given one
+    // reads as one with the stretch from a to b: an end of either on or
+    // within nApart of the other (the stretch taken as the box it spans).
+    bool AnyOtherNetNear(QPoint a, QPoint b, const NetKey& net, int nApart) const;
+
+private:
+    // One net's segments under one coordinate, as the ranges they span.
+    // Most groups keep one segment: its range is kept in place of a list.
+    struct Group {
+        int single[2] = {0, 0};  // the one range's ends, while there is one
+        // With more ranges: their first ends in order, then their last ends in order.
+        std::vector<int> ends;
+        uint32_t nRanges = 0;
+        NetKey net;  // whose segments they are
+        std::span<const int> Ends() const { return ends.empty() ? std::span<const int>(single) : ends; }
+        int First() const { return Ends().front(); }
+        int Last() const { return Ends().back(); }
+        void Add(int nFrom, int nTo);
+        void Remove(int nFrom, int nTo);
+        // Whether an end of a range lies in nLow .. nHigh.
+        bool AnyEndIn(int64_t nLow, int64_t nHigh) const;
+        // Whether a range runs over n.
+        bool Covers(int64_t n) const;
+    };
+    // Where a net's group lies: down or across, under which coordinate.
+    struct Place {
+        bool bDown;
+        int nKey;
+        NetKey net;
+        bool operator==(const Place&) const = default;
+    };
+    struct PlaceHash {
+        size_t operator()(const Place& place) const;
+    };
+    // A group among those under one coordinate, with its first and last ends
+    // (and no more: filing moves the entries after it).
+    struct Entry {
+        int nFirst;
+        int nLast;
+        uint32_t nGroup;
+    };
+    // The groups under one coordinate by their first ends, with the furthest
+    // last end among each and those before it, known for the first ones: a
+    // column between blocks holds the verticals of many nets one after
+    // another, and a pass changes one of them between two searches.
+    struct Line {
+        std::vector<Entry> entries;
+        mutable std::vector<int> reach;
+        mutable size_t nReachKnown = 0;
+        // The first end of the groups and (at least) their furthest one: a
+        // search along a row passes many columns without reading their groups.
+        int nFirst = 0;
+        mutable int nFurthest = 0;
+        // Files a new group where its ends place it.
+        void File(const Group& group, uint32_t nGroup);
+        // Moves a filed group to where its ends now place it, from where its former first end placed it.
+        void Refile(const Group& group, uint32_t nGroup, int nFormerFirst);
+        void Unfile(uint32_t nGroup, int nFormerFirst);
+        // The group's entry, filed by the first end given.
+        std::vector<Entry>::iterator Find(uint32_t nGroup, int nFormerFirst);
+        // Calls fn with each group that meets nLow .. nHigh, until it returns true (then true).
+        template <class Fn>
+        bool AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) const;
+    };
+    using Lines = std::map<int, Line>;
+    // A segment as filed, in its group.
+    struct Filed {
+        bool bDown;
+        int nKey;
+        int nFrom;
+        int nTo;
+        uint32_t nGroup;
+    };
+    // An owner's net and its segments, a stretch of m_filed.
+    struct Owner {
+        NetKey net;
+        uint32_t nFirst;
+        uint32_t nCount;
+    };
+    struct OwnerHash {
+        size_t operator()(const void* pOwner) const { return size_t(uintptr_t(pOwner)); }
+    };
+    // The question for the lines of one way, in their terms: the stretch's
+    // ends with the coordinate across first.
+    bool AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey& net, int nApart) const;
+    // Files one segment, unless it is a point or slanted.
+    void AddSegment(QPoint a, QPoint b, const NetKey& net);
+    // A group for a place with no segments yet.
+    uint32_t NewGroup(const Place& place);
+    // Drops the segments of removed owners from m_filed once they are most of it.
+    void CompactFiled();
+
+    // The groups in one list, with the places they are at and the free ones
+    // (a pass removes and adds lines again and again).
+    std::vector<Group> m_groups;
+    std::vector<uint32_t> m_freeGroups;
+    CIndexTable<Place, PlaceHash> m_groupAt;
+    Lines m_verticals;    // by x, ranges of y
+    Lines m_horizontals;  // by y, ranges of x
+    // The filed owners, the free records and the segments of each.
+    std::vector<Owner> m_owners;
+    std::vector<uint32_t> m_freeOwners;
+    CIndexTable<const void*, OwnerHash> m_ownerAt;
+    std::vector<Filed> m_filed;
+    size_t m_nFiledLive = 0;  // of m_filed, those of filed owners
+};
