@@ -1,6 +1,7 @@
 #include "view/netclearance.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
@@ -173,8 +174,9 @@ bool CNetClearance::IsClearRoute(const CConnectLineObj& line, const std::vector<
     return true;
 }
 
-void CNetClearance::Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart,
-                         Nearby& nearby) const {
+template <class AppendSegments>
+void CNetClearance::Gather(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart,
+                           Nearby& nearby, AppendSegments appendSegments) const {
     nearby.m_pClearance = this;
     nearby.m_pLine = &line;
     nearby.m_nApart = nApart;
@@ -189,10 +191,8 @@ void CNetClearance::Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHig
     const DiagramRect rcSegments = DrawnUnits(ptLow, ptHigh, nApart + 1);
     const NetKey net = NetOfLine(line);
     nearby.m_bSlantedNear = IsSlantedNear(rcSegments, net);
-    for (const CSegmentIndex::Way way : {CSegmentIndex::Way::kDown, CSegmentIndex::Way::kAcross})
-        m_segments.SegmentsMeeting(rcSegments, way, nearby.m_segments);
-    std::erase_if(nearby.m_segments, [&](const CSegmentIndex::OwnedSegment& s) {
-        if (IsOfNet(s.pOwner, net)) return true;
+    appendSegments(rcSegments, net);
+    std::erase_if(nearby.m_segments, [&](const CNetSpanIndex::Segment& s) {
         const bool bCrosser = ptLow.y() == ptHigh.y() && s.a.x() == s.b.x() &&
                               std::min(s.a.y(), s.b.y()) < ptLow.y() - nApart &&
                               std::max(s.a.y(), s.b.y()) > ptLow.y() + nApart;
@@ -202,6 +202,51 @@ void CNetClearance::Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHig
     // The segments down come by their x, mostly in order already.
     if (!std::is_sorted(nearby.m_crossers.begin(), nearby.m_crossers.end()))
         std::sort(nearby.m_crossers.begin(), nearby.m_crossers.end());
+}
+
+void CNetClearance::Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart,
+                         Nearby& nearby) const {
+    // By net: the lines of the asking line's net along one vertical, most
+    // of what lies around it, are passed as one.
+    Gather(line, ptLow, ptHigh, nApart, nearby, [&](const DiagramRect& rc, const NetKey& net) {
+        m_netSpans.AppendOtherNetsMeeting(rc, net, nearby.m_segments);
+    });
+}
+
+void CNetClearance::NearSegmentBySegment(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart,
+                                         Nearby& nearby) const {
+    Gather(line, ptLow, ptHigh, nApart, nearby, [&](const DiagramRect& rc, const NetKey& net) {
+        for (const CConnectLineObj* pOther : m_lines) {
+            if (NetOfLine(*pOther) == net) continue;
+            const std::vector<QPoint>& r = pOther->m_route;
+            for (size_t i = 0; i + 1 < r.size(); ++i) {
+                // A segment across or down, widened by 2 across, meeting the rectangle.
+                const QPoint a = r[i], b = r[i + 1];
+                const bool bDown = a.x() == b.x();
+                if (a == b || (!bDown && a.y() != b.y())) continue;
+                const int nKey = bDown ? a.x() : a.y();
+                const int nFrom = bDown ? std::min(a.y(), b.y()) : std::min(a.x(), b.x());
+                const int nTo = bDown ? std::max(a.y(), b.y()) : std::max(a.x(), b.x());
+                const bool bMeets =
+                    bDown ? nKey >= rc.left - 1 && nKey <= rc.right + 1 && nTo > rc.top && nFrom < rc.bottom
+                          : nKey >= rc.top - 1 && nKey <= rc.bottom + 1 && nTo > rc.left && nFrom < rc.right;
+                if (bMeets) nearby.m_segments.push_back({a, b});
+            }
+        }
+    });
+}
+
+bool CNetClearance::Nearby::IsSameAs(const Nearby& other) const {
+    const auto ordered = [](const Nearby& nearby) {
+        std::vector<std::tuple<int, int, int, int>> segments;
+        for (const CNetSpanIndex::Segment& s : nearby.m_segments)
+            segments.emplace_back(std::min(s.a.x(), s.b.x()), std::min(s.a.y(), s.b.y()),
+                                  std::max(s.a.x(), s.b.x()), std::max(s.a.y(), s.b.y()));
+        std::sort(segments.begin(), segments.end());
+        return segments;
+    };
+    return m_blocks == other.m_blocks && m_texts == other.m_texts && m_crossers == other.m_crossers &&
+           m_bSlantedNear == other.m_bSlantedNear && ordered(*this) == ordered(other);
 }
 
 bool CNetClearance::Nearby::IsClearStretch(QPoint a, QPoint b) const {
@@ -217,9 +262,8 @@ bool CNetClearance::Nearby::IsClearStretch(QPoint a, QPoint b) const {
     return std::none_of(m_blocks.begin(), m_blocks.end(), meets(SegmentRect(a, b))) &&
            std::none_of(m_texts.begin(), m_texts.end(), meets(DrawnUnits(a, b, 1))) && !crosses(a) &&
            !crosses(b) &&
-           std::none_of(m_segments.begin(), m_segments.end(), [&](const CSegmentIndex::OwnedSegment& s) {
-               return ReadAsOne(a, b, s.a, s.b, m_nApart);
-           });
+           std::none_of(m_segments.begin(), m_segments.end(),
+                        [&](const CNetSpanIndex::Segment& s) { return ReadAsOne(a, b, s.a, s.b, m_nApart); });
 }
 
 bool CNetClearance::IsApartFromOtherNets(const std::vector<QPoint>& route, const NetKey& net,

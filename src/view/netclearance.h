@@ -65,6 +65,9 @@ public:
         Nearby() = default;
         // Whether IsClearRoute would pass the stretch from a to b.
         bool IsClearStretch(QPoint a, QPoint b) const;
+        // Whether the two hold the same, the segments in any order: for the
+        // tests that compare two ways of gathering.
+        bool IsSameAs(const Nearby& other) const;
 
     private:
         friend class CNetClearance;
@@ -72,9 +75,9 @@ public:
         const CNetClearance* m_pClearance = nullptr;
         const CConnectLineObj* m_pLine = nullptr;
         int m_nApart = 0;
-        std::vector<DiagramRect> m_blocks;                    // as the crossing test widens them
-        std::vector<DiagramRect> m_texts;                     // of blocks other than the line's ends
-        std::vector<CSegmentIndex::OwnedSegment> m_segments;  // of other nets
+        std::vector<DiagramRect> m_blocks;               // as the crossing test widens them
+        std::vector<DiagramRect> m_texts;                // of blocks other than the line's ends
+        std::vector<CNetSpanIndex::Segment> m_segments;  // of other nets
         // Where the box is one row: the x, in order, of the other nets'
         // verticals that run more than nApart past it above and below. A
         // stretch along the row crosses such a one square unless an end of
@@ -87,6 +90,10 @@ public:
     };
     // Gathers into nearby, in place of what it held, what stretches of the line in the box could meet.
     void Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart, Nearby& nearby) const;
+    // The same gathering with the other nets' segments found by a look at
+    // every segment of every listed line: for the tests that compare the two.
+    void NearSegmentBySegment(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart,
+                              Nearby& nearby) const;
 
     // Whether a route for a line of the net, not drawn yet, keeps apart
     // from the lines of every other net by more than nApart units.
@@ -111,6 +118,11 @@ private:
     bool NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, const DiagramRect& rc, int nApart) const;
     // Whether a slanted segment of another net may meet the rectangle.
     bool IsSlantedNear(const DiagramRect& rc, const NetKey& net) const;
+    // What Near gathers, the other nets' segments meeting a rectangle
+    // appended by appendSegments(rc, net) into nearby.m_segments.
+    template <class AppendSegments>
+    void Gather(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart, Nearby& nearby,
+                AppendSegments appendSegments) const;
 
     const CDorvaDoc& m_doc;
     // The blocks and the texts (by the block that draws each) in cells

@@ -12,7 +12,11 @@ void CNetSpanIndex::Group::Add(int nFrom, int nTo) {
         single[1] = nTo;
         return;
     }
-    if (ends.empty()) ends.assign(std::begin(single), std::end(single));
+    if (ends.empty()) {
+        ends.assign(std::begin(single), std::end(single));
+        ranges.assign(1, {single[0], single[1]});
+    }
+    ranges.emplace_back(nFrom, nTo);
     const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
     ends.insert(std::upper_bound(half, ends.end(), nTo), nTo);
     ends.insert(std::upper_bound(ends.begin(), ends.begin() + ptrdiff_t(ends.size() / 2), nFrom), nFrom);
@@ -24,9 +28,12 @@ void CNetSpanIndex::Group::Remove(int nFrom, int nTo) {
     const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
     ends.erase(std::lower_bound(half, ends.end(), nTo));
     ends.erase(std::lower_bound(ends.begin(), ends.begin() + ptrdiff_t(ends.size() / 2), nFrom));
+    *std::find(ranges.begin(), ranges.end(), std::pair(nFrom, nTo)) = ranges.back();
+    ranges.pop_back();
     if (ends.size() == 2) {
         std::copy(ends.begin(), ends.end(), single);
         ends.clear();
+        ranges.clear();
     }
 }
 
@@ -243,4 +250,35 @@ bool CNetSpanIndex::AnyOtherNetNear(QPoint a, QPoint b, const NetKey& net, int n
     const auto swapped = [](QPoint pt) { return QPoint(pt.y(), pt.x()); };
     return AnyNear(m_verticals, a, b, net, nApart) ||
            AnyNear(m_horizontals, swapped(a), swapped(b), net, nApart);
+}
+
+void CNetSpanIndex::AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& net,
+                                           std::vector<Segment>& segments) const {
+    if (rc.left >= rc.right || rc.top >= rc.bottom) return;
+    // The segments under the coordinates from nFirst - 1 to nLast + 1
+    // across, with ranges overlapping nAlongFirst .. nAlongLast by more than a point.
+    const auto append = [&](const Lines& lines, bool bDown, int64_t nFirst, int64_t nLast,
+                            int64_t nAlongFirst, int64_t nAlongLast) {
+        auto it = nFirst - 1 < INT_MIN ? lines.begin() : lines.lower_bound(int(nFirst - 1));
+        for (; it != lines.end() && it->first <= nLast + 1; ++it) {
+            const int nKey = it->first;
+            const auto appendRange = [&](int nFrom, int nTo) {
+                if (nTo <= nAlongFirst || nFrom >= nAlongLast) return;
+                if (bDown)
+                    segments.push_back({QPoint(nKey, nFrom), QPoint(nKey, nTo)});
+                else
+                    segments.push_back({QPoint(nFrom, nKey), QPoint(nTo, nKey)});
+            };
+            // A group reaching past nAlongFirst and beginning before nAlongLast may hold such ranges.
+            it->second.AnyGroupMeeting(nAlongFirst + 1, nAlongLast - 1, [&](const Entry& e) {
+                const Group& group = m_groups[e.nGroup];
+                if (group.net == net) return false;
+                if (group.ranges.empty()) appendRange(group.single[0], group.single[1]);
+                for (const auto& [nFrom, nTo] : group.ranges) appendRange(nFrom, nTo);
+                return false;
+            });
+        }
+    };
+    append(m_verticals, true, rc.left, rc.right, rc.top, rc.bottom);
+    append(m_horizontals, false, rc.top, rc.bottom, rc.left, rc.right);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/diagramrect.h"
 #include "view/indextable.h"
 
 // The output a line leaves, which names its net: the lines from one output
@@ -32,13 +33,27 @@ public:
     // within nApart of the other (the stretch taken as the box it spans).
     bool AnyOtherNetNear(QPoint a, QPoint b, const NetKey& net, int nApart) const;
 
+    // A segment across or down, by its ends.
+    struct Segment {
+        QPoint a, b;
+    };
+    // Appends each segment of a net other than the given one that meets the
+    // rectangle as a segment widened by 2 across meets it (as the segment
+    // index finds it): under a coordinate within one of the rectangle's
+    // across, with its range overlapping the rectangle's along. The asking
+    // line's own net, most of what lies around its line, is passed group by group.
+    void AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& net,
+                                std::vector<Segment>& segments) const;
+
 private:
     // One net's segments under one coordinate, as the ranges they span.
     // Most groups keep one segment: its range is kept in place of a list.
     struct Group {
         int single[2] = {0, 0};  // the one range's ends, while there is one
-        // With more ranges: their first ends in order, then their last ends in order.
+        // With more ranges: their first ends in order, then their last ends
+        // in order; and the ranges themselves, in no order.
         std::vector<int> ends;
+        std::vector<std::pair<int, int>> ranges;
         uint32_t nRanges = 0;
         NetKey net;  // whose segments they are
         std::span<const int> Ends() const { return ends.empty() ? std::span<const int>(single) : ends; }

@@ -89,10 +89,17 @@ struct CrowdedNets : ConnectFixture {
     std::vector<std::unique_ptr<CConnectLineObj>> lines;
 };
 
+std::string BoxText(QPoint ptLow, QPoint ptHigh, int nApart) {
+    std::ostringstream s;
+    s << "box (" << ptLow.x() << "," << ptLow.y() << ")-(" << ptHigh.x() << "," << ptHigh.y() << ") apart by "
+      << nApart;
+    return s.str();
+}
+
 std::string StretchText(QPoint a, QPoint b, QPoint ptLow, QPoint ptHigh, int nApart) {
     std::ostringstream s;
-    s << "(" << a.x() << "," << a.y() << ")-(" << b.x() << "," << b.y() << ") in box (" << ptLow.x() << ","
-      << ptLow.y() << ")-(" << ptHigh.x() << "," << ptHigh.y() << ") apart by " << nApart;
+    s << "(" << a.x() << "," << a.y() << ")-(" << b.x() << "," << b.y() << ") in "
+      << BoxText(ptLow, ptHigh, nApart);
     return s.str();
 }
 
@@ -103,7 +110,7 @@ TEST(NetClearance, GatheredOnceJudgesEachStretchAsTheSearchOfTheDiagram) {
         CNetClearance clearance(f.doc, f.texts);
         for (const auto& p : f.lines) clearance.AddLine(p.get());
         // One gathering after another in the same lists, as a pass gathers them.
-        CNetClearance::Nearby nearby;
+        CNetClearance::Nearby nearby, plain;
         for (int nBox = 0; nBox < 1000; ++nBox) {
             // Lines of the diagram's nets and nets of their own, between any blocks.
             std::unique_ptr<CConnectLineObj> pLine = f.MakeLine();
@@ -115,6 +122,8 @@ TEST(NetClearance, GatheredOnceJudgesEachStretchAsTheSearchOfTheDiagram) {
             const QPoint ptHigh = ptLow + QPoint(f.Coord(0, nBox % 3 ? 60 : 300), nHeight);
             const int nApart = nBox % 4 ? 4 : 0;
             clearance.Near(*pLine, ptLow, ptHigh, nApart, nearby);
+            clearance.NearSegmentBySegment(*pLine, ptLow, ptHigh, nApart, plain);
+            ASSERT_TRUE(nearby.IsSameAs(plain)) << "seed " << nSeed << ": " << BoxText(ptLow, ptHigh, nApart);
             // Stretches across and down with their ends in the box: on its
             // edges, anywhere, or just so near to things.
             const auto along = [&](int nLow, int nHigh, int nNearThing) {
@@ -196,12 +205,15 @@ struct StackedNets : ConnectFixture {
     std::vector<std::unique_ptr<CConnectLineObj>> lines;
 };
 
+// The same lines, gathered for the route pass in boxes around the shared
+// coordinates: the other nets' segments found by net are those a look at every segment finds.
 TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
     int nNear = 0, nAsked = 0;
     for (unsigned nSeed = 1; nSeed <= 8; ++nSeed) {
         StackedNets f(nSeed);
         CNetClearance clearance(f.doc, {});
         for (const auto& p : f.lines) clearance.AddLine(p.get());
+        CNetClearance::Nearby nearby, plain;
         for (int nStep = 0; nStep < 300; ++nStep) {
             // Lines go and come back, some on a new route, as a pass changes them between searches.
             CConnectLineObj& changed = *f.lines[f.rng() % f.lines.size()];
@@ -230,6 +242,14 @@ TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
                     << b.x() << "," << b.y() << ") apart by " << nApart;
                 nNear += bNear;
                 ++nAsked;
+                // The box the stretch spans, of one row when it runs across.
+                const CConnectLineObj& asking = *f.lines[f.rng() % f.lines.size()];
+                const QPoint ptLow(std::min(a.x(), b.x()), std::min(a.y(), b.y()));
+                const QPoint ptHigh(std::max(a.x(), b.x()), std::max(a.y(), b.y()));
+                clearance.Near(asking, ptLow, ptHigh, nApart, nearby);
+                clearance.NearSegmentBySegment(asking, ptLow, ptHigh, nApart, plain);
+                ASSERT_TRUE(nearby.IsSameAs(plain))
+                    << "seed " << nSeed << " step " << nStep << ": " << BoxText(ptLow, ptHigh, nApart);
             }
         }
     }
