@@ -54,6 +54,32 @@ bool IsOfNet(const void* pOwner, const NetKey& net) {
     return NetOfLine(*static_cast<const CConnectLineObj*>(pOwner)) == net;
 }
 
+// Calls fn(a, b) with each segment across or down of a line of a net other
+// than the given one that meets the rectangle, widened by 2 across (as the
+// net span index finds it), looking at every segment of every line, until
+// fn returns true (then true).
+template <class Fn>
+bool AnyOtherNetSegmentMeeting(const std::unordered_set<const CConnectLineObj*>& lines, const DiagramRect& rc,
+                               const NetKey& net, Fn fn) {
+    for (const CConnectLineObj* pLine : lines) {
+        if (NetOfLine(*pLine) == net) continue;
+        const std::vector<QPoint>& r = pLine->m_route;
+        for (size_t i = 0; i + 1 < r.size(); ++i) {
+            const QPoint a = r[i], b = r[i + 1];
+            const bool bDown = a.x() == b.x();
+            if (a == b || (!bDown && a.y() != b.y())) continue;
+            const int nKey = bDown ? a.x() : a.y();
+            const int nFrom = bDown ? std::min(a.y(), b.y()) : std::min(a.x(), b.x());
+            const int nTo = bDown ? std::max(a.y(), b.y()) : std::max(a.x(), b.x());
+            const bool bMeets =
+                bDown ? nKey >= rc.left - 1 && nKey <= rc.right + 1 && nTo > rc.top && nFrom < rc.bottom
+                      : nKey >= rc.top - 1 && nKey <= rc.bottom + 1 && nTo > rc.left && nFrom < rc.right;
+            if (bMeets && fn(a, b)) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 NetKey NetOfLine(const CConnectLineObj& line) {
@@ -88,17 +114,17 @@ void CNetClearance::AddLine(const CConnectLineObj* pLine) {
     if (!m_lines.insert(pLine).second) return;
     const std::vector<QPoint>& r = pLine->m_route;
     for (size_t i = 0; i + 1 < r.size(); ++i) {
-        m_segments.Add(r[i], r[i + 1], pLine);
-        if (r[i].x() != r[i + 1].x() && r[i].y() != r[i + 1].y()) m_slantedLines.insert(pLine);
+        if (r[i].x() == r[i + 1].x() || r[i].y() == r[i + 1].y()) continue;
+        m_slantedSegments.Add(SegmentRect(r[i], r[i + 1]), pLine);
+        m_slantedLines.insert(pLine);
     }
     m_netSpans.Add(r, NetOfLine(*pLine), pLine);
 }
 
 void CNetClearance::RemoveLine(const CConnectLineObj* pLine) {
     if (!m_lines.erase(pLine)) return;
-    m_segments.Remove(pLine);
     m_netSpans.Remove(pLine);
-    m_slantedLines.erase(pLine);
+    if (m_slantedLines.erase(pLine)) m_slantedSegments.Remove(pLine);
 }
 
 void CNetClearance::Sync(const ViewContext& view) {
@@ -123,7 +149,8 @@ bool CNetClearance::MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, i
 }
 
 bool CNetClearance::IsSlantedNear(const DiagramRect& rc, const NetKey& net) const {
-    const std::vector<const void*> owners = m_segments.SlantedOwnersNear(rc);
+    if (m_slantedLines.empty()) return false;
+    const std::vector<const void*> owners = m_slantedSegments.OwnersNear(rc);
     return !std::all_of(owners.begin(), owners.end(),
                         [&](const void* pOwner) { return IsOfNet(pOwner, net); });
 }
@@ -131,7 +158,7 @@ bool CNetClearance::IsSlantedNear(const DiagramRect& rc, const NetKey& net) cons
 bool CNetClearance::NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, const DiagramRect& rc,
                                         int nApart) const {
     if (m_slantedLines.empty()) return false;
-    for (const void* pOwner : m_segments.SlantedOwnersNear(rc)) {
+    for (const void* pOwner : m_slantedSegments.OwnersNear(rc)) {
         if (IsOfNet(pOwner, net)) continue;
         const std::vector<QPoint>& r = static_cast<const CConnectLineObj*>(pOwner)->m_route;
         for (size_t i = 0; i + 1 < r.size(); ++i)
@@ -149,18 +176,9 @@ bool CNetClearance::NearOtherNet(QPoint a, QPoint b, const NetKey& net, int nApa
 
 bool CNetClearance::NearOtherNetSegmentBySegment(QPoint a, QPoint b, const NetKey& net, int nApart) const {
     const DiagramRect rc = DrawnUnits(a, b, nApart + 1);
-    if (NearOtherNetSlanted(a, b, net, rc, nApart)) return true;
-    // Each stretch met is judged alone: a net's line crossing the rectangle
-    // many times is not read whole for each. The segments down are looked
-    // at before those across are gathered: a stretch that fails mostly
-    // fails on a line along it.
-    for (const CSegmentIndex::Way way : {CSegmentIndex::Way::kDown, CSegmentIndex::Way::kAcross}) {
-        m_found.clear();
-        m_segments.SegmentsMeeting(rc, way, m_found);
-        for (const CSegmentIndex::OwnedSegment& s : m_found)
-            if (ReadAsOne(a, b, s.a, s.b, nApart) && !IsOfNet(s.pOwner, net)) return true;
-    }
-    return false;
+    return NearOtherNetSlanted(a, b, net, rc, nApart) ||
+           AnyOtherNetSegmentMeeting(m_lines, rc, net,
+                                     [&](QPoint c, QPoint d) { return ReadAsOne(a, b, c, d, nApart); });
 }
 
 bool CNetClearance::IsClearRoute(const CConnectLineObj& line, const std::vector<QPoint>& route,
@@ -216,23 +234,10 @@ void CNetClearance::Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHig
 void CNetClearance::NearSegmentBySegment(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart,
                                          Nearby& nearby) const {
     Gather(line, ptLow, ptHigh, nApart, nearby, [&](const DiagramRect& rc, const NetKey& net) {
-        for (const CConnectLineObj* pOther : m_lines) {
-            if (NetOfLine(*pOther) == net) continue;
-            const std::vector<QPoint>& r = pOther->m_route;
-            for (size_t i = 0; i + 1 < r.size(); ++i) {
-                // A segment across or down, widened by 2 across, meeting the rectangle.
-                const QPoint a = r[i], b = r[i + 1];
-                const bool bDown = a.x() == b.x();
-                if (a == b || (!bDown && a.y() != b.y())) continue;
-                const int nKey = bDown ? a.x() : a.y();
-                const int nFrom = bDown ? std::min(a.y(), b.y()) : std::min(a.x(), b.x());
-                const int nTo = bDown ? std::max(a.y(), b.y()) : std::max(a.x(), b.x());
-                const bool bMeets =
-                    bDown ? nKey >= rc.left - 1 && nKey <= rc.right + 1 && nTo > rc.top && nFrom < rc.bottom
-                          : nKey >= rc.top - 1 && nKey <= rc.bottom + 1 && nTo > rc.left && nFrom < rc.right;
-                if (bMeets) nearby.m_segments.push_back({a, b});
-            }
-        }
+        AnyOtherNetSegmentMeeting(m_lines, rc, net, [&](QPoint a, QPoint b) {
+            nearby.m_segments.push_back({a, b});
+            return false;
+        });
     });
 }
 

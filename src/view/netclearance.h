@@ -8,7 +8,6 @@
 #include "model/diagramrect.h"
 #include "view/netspanindex.h"
 #include "view/rectgrid.h"
-#include "view/segmentindex.h"
 
 class CBlockObj;
 class CConnectLineObj;
@@ -134,12 +133,11 @@ private:
     CRectGrid m_blockRows{10, 5};
     CRectGrid m_textRows{10, 4};
     std::unordered_set<const CBlockObj*> m_blockSet;
-    CSegmentIndex m_segments;
+    // The slanted segments (only a damaged file has one) by their SegmentRect, with their lines.
+    CRectGrid m_slantedSegments;
     // The same segments across and down by net, for NearOtherNet.
     CNetSpanIndex m_netSpans;
     std::unordered_set<const CConnectLineObj*> m_lines;
     // The listed lines with a slanted segment (only a damaged file has one).
     std::unordered_set<const CConnectLineObj*> m_slantedLines;
-    // The segments a search found, kept so that the next does not allocate.
-    mutable std::vector<CSegmentIndex::OwnedSegment> m_found;
 };
