@@ -135,7 +135,7 @@ private:
     std::unordered_set<const CBlockObj*> m_blockSet;
     // The slanted segments (only a damaged file has one) by their SegmentRect, with their lines.
     CRectGrid m_slantedSegments;
-    // The same segments across and down by net, for NearOtherNet.
+    // The segments across and down by net, for NearOtherNet and Near.
     CNetSpanIndex m_netSpans;
     std::unordered_set<const CConnectLineObj*> m_lines;
     // The listed lines with a slanted segment (only a damaged file has one).

@@ -15,12 +15,13 @@
 using NetKey = std::pair<const void*, int>;
 
 // The segments across and down of the lines of a diagram, filed by net, for
-// one question: whether a stretch comes near another net's line. The lines
+// the questions about other nets' lines near a stretch or a box. The lines
 // from one output to many inputs share one vertical: a search near it would
 // meet dozens of that net's segments and judge each. Here the segments of
 // one net under one coordinate are asked about together, through their
-// first ends and their last ends, each in order. Segments that are points,
-// or slanted (only a damaged file has one), are not filed.
+// first ends and their last ends, each in order, and passed together when
+// they are the asking line's own. Segments that are points, or slanted
+// (only a damaged file has one), are not filed.
 class CNetSpanIndex {
 public:
     // Files the segments of the route of an owner not filed, under its net.
