@@ -180,7 +180,7 @@ void CRectGrid::MarkSpots(CSpotLattice& lattice, const void* pExcept) const {
     if (m_entries.empty()) return;
     // Each rectangle once, though it be filed in several of the cells.
     ForEachFiledNear<true>(lattice.Bounds().Clipped(), [&](const Filed& filed) {
-        if (AnyLiveBut(filed.nEntry, pExcept)) lattice.MarkMet(filed.rc);
+        lattice.MarkMetIf(filed.rc, [&] { return AnyLiveBut(filed.nEntry, pExcept); });
         return lattice.IsFull();
     });
 }
