@@ -23,6 +23,25 @@ DiagramRect BodyRect(const CBlockObj& block) {
 
 }  // namespace
 
+bool CCrossingIndex::Listed::Insert(const void* p) {
+    if (Has(p)) return false;
+    m_table.Insert(p, 0);
+    ++m_nCount;
+    return true;
+}
+
+bool CCrossingIndex::Listed::Erase(const void* p) {
+    if (!Has(p)) return false;
+    m_table.Erase(p);
+    --m_nCount;
+    return true;
+}
+
+void CCrossingIndex::Listed::Clear() {
+    m_table = {};
+    m_nCount = 0;
+}
+
 CCrossingIndex::CCrossingIndex(const CDorvaDoc& doc)
     : m_doc(doc), m_segments(doc.m_rcExtent.right - doc.m_rcExtent.left > kWideDiagram) {
     Rebuild();
@@ -33,26 +52,26 @@ void CCrossingIndex::Rebuild() {
     m_spotBlocks.Clear();
     m_segments.Clear();
     m_strayStarts.Clear();
-    m_blocks.clear();
-    m_lines.clear();
+    m_blocks.Clear();
+    m_lines.Clear();
     for (const auto& p : m_doc.m_listObjects) AddBlock(p.get());
     for (const auto& p : m_doc.m_listLines) AddLine(p.get());
 }
 
 void CCrossingIndex::Sync() {
     // Appended objects are at the ends of the lists.
-    for (auto it = m_doc.m_listObjects.rbegin();
-         it != m_doc.m_listObjects.rend() && !m_blocks.count(it->get()); ++it)
+    for (auto it = m_doc.m_listObjects.rbegin(); it != m_doc.m_listObjects.rend() && !m_blocks.Has(it->get());
+         ++it)
         AddBlock(it->get());
-    for (auto it = m_doc.m_listLines.rbegin(); it != m_doc.m_listLines.rend() && !m_lines.count(it->get());
+    for (auto it = m_doc.m_listLines.rbegin(); it != m_doc.m_listLines.rend() && !m_lines.Has(it->get());
          ++it)
         AddLine(it->get());
-    if (m_blocks.size() != m_doc.m_listObjects.size() || m_lines.size() != m_doc.m_listLines.size())
+    if (m_blocks.Size() != m_doc.m_listObjects.size() || m_lines.Size() != m_doc.m_listLines.size())
         Rebuild();
 }
 
 void CCrossingIndex::AddBlock(const CBlockObj* pBlock) {
-    m_blocks.insert(pBlock);
+    m_blocks.Insert(pBlock);
     const DiagramRect rcCross = BodyRect(*pBlock).Normalized();
     m_crossBlocks.Add({rcCross.left - 2, rcCross.top - 5, rcCross.right + 2, rcCross.bottom}, pBlock);
     const DiagramRect rcSpot = BodyRect(*pBlock);
@@ -61,7 +80,7 @@ void CCrossingIndex::AddBlock(const CBlockObj* pBlock) {
 }
 
 void CCrossingIndex::AddLine(const CConnectLineObj* pLine) {
-    if (!m_lines.insert(pLine).second) return;
+    if (!m_lines.Insert(pLine)) return;
     const std::vector<QPoint>& r = pLine->m_route;
     for (size_t i = 0; i + 1 < r.size(); ++i) m_segments.Add(r[i], r[i + 1], pLine);
     // The hit test of a line measures its first segment from the line's first end.
@@ -69,7 +88,7 @@ void CCrossingIndex::AddLine(const CConnectLineObj* pLine) {
 }
 
 void CCrossingIndex::RemoveLine(const CConnectLineObj* pLine) {
-    if (!m_lines.erase(pLine)) return;
+    if (!m_lines.Erase(pLine)) return;
     m_segments.Remove(pLine);
     m_strayStarts.Remove(pLine);
 }

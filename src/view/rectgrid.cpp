@@ -51,8 +51,15 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
     const auto nEntry = static_cast<uint32_t>(m_entries.size());
     const Place place = PlaceOf(rc);
     const uint32_t nSame = FiledSame(rc, place);
-    const auto [itOwner, bNewOwner] = m_byOwner.try_emplace(pOwner, nEntry);
-    const uint32_t nNextOfOwner = bNewOwner ? kNoEntry : std::exchange(itOwner->second, nEntry);
+    static_assert(decltype(m_byOwner)::kNone == kNoEntry);
+    const uint32_t nOwner = m_byOwner.Find(pOwner);
+    uint32_t nNextOfOwner = kNoEntry;
+    if (nOwner == kNoEntry) {
+        m_byOwner.Insert(pOwner, uint32_t(m_ownerLast.size()));
+        m_ownerLast.push_back(nEntry);
+    } else {
+        nNextOfOwner = std::exchange(m_ownerLast[nOwner], nEntry);
+    }
     m_entries.push_back({rc, pOwner, kNoEntry, nEntry, nNextOfOwner, true, nSame == kNoEntry});
     if (nSame != kNoEntry) {
         // Filed already: the entry joins the chain of its rectangle.
@@ -76,10 +83,11 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
 }
 
 void CRectGrid::Remove(const void* pOwner) {
-    const auto it = m_byOwner.find(pOwner);
-    if (it == m_byOwner.end()) return;
-    for (uint32_t n = it->second; n != kNoEntry; n = m_entries[n].nNextOfOwner) m_entries[n].bLive = false;
-    m_byOwner.erase(it);
+    const uint32_t nOwner = m_byOwner.Find(pOwner);
+    if (nOwner == kNoEntry) return;
+    for (uint32_t n = m_ownerLast[nOwner]; n != kNoEntry; n = m_entries[n].nNextOfOwner)
+        m_entries[n].bLive = false;
+    m_byOwner.Erase(pOwner);
 }
 
 void CRectGrid::Clear() {
@@ -88,7 +96,8 @@ void CRectGrid::Clear() {
     m_cells.Clear();
     m_coarseCells.Clear();
     m_large.clear();
-    m_byOwner.clear();
+    m_byOwner = {};
+    m_ownerLast.clear();
 }
 
 template <bool bOnce, class Fn>
@@ -180,7 +189,7 @@ void CRectGrid::MarkSpots(CSpotLattice& lattice, const void* pExcept) const {
     if (m_entries.empty()) return;
     // Each rectangle once, though it be filed in several of the cells.
     ForEachFiledNear<true>(lattice.Bounds().Clipped(), [&](const Filed& filed) {
-        if (AnyLiveBut(filed.nEntry, pExcept)) lattice.MarkMet(filed.rc);
+        lattice.MarkMetIf(filed.rc, [&] { return AnyLiveBut(filed.nEntry, pExcept); });
         return lattice.IsFull();
     });
 }

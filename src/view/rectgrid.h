@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <functional>
 #include <vector>
 
 #include "model/diagramrect.h"
 #include "view/celltable.h"
+#include "view/indextable.h"
 
 class CSpotLattice;
 
@@ -96,6 +97,9 @@ private:
     Cells m_cells;
     Cells m_coarseCells;
     std::vector<Filed> m_large;  // rectangles over too many coarse cells: tested every time
-    // The last entry added of each owner; its entries are chained from there.
-    std::unordered_map<const void*, uint32_t> m_byOwner;
+    // The last entry added of each owner, its entries chained from there, by
+    // the owner's place in m_ownerLast: a grid filing every block and text
+    // of a diagram allocates nothing per owner.
+    CIndexTable<const void*, std::hash<const void*>> m_byOwner;
+    std::vector<uint32_t> m_ownerLast;
 };

@@ -59,9 +59,7 @@ void CSpotLattice::MarkAlso(const CSpotLattice& other) {
 void CSpotLattice::MarkMet(const DiagramRect& rc) {
     // A rectangle that misses the area around every spot meets none of them:
     // the common case, told by four comparisons.
-    if (std::max<int64_t>(rc.left, m_area.left) >= std::min<int64_t>(rc.right, m_area.right) ||
-        std::max<int64_t>(rc.top, m_area.top) >= std::min<int64_t>(rc.bottom, m_area.bottom))
-        return;
+    if (MissesArea(rc)) return;
     if (const uint32_t nColumns = ColumnsMet(rc.left, rc.right)) Mark(nColumns, RowsMet(rc.top, rc.bottom));
 }
 

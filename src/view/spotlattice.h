@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "model/diagramrect.h"
@@ -48,6 +50,17 @@ public:
     void MarkAlso(const CSpotLattice& other);
     // Marks the spots the rectangle meets.
     void MarkMet(const DiagramRect& rc);
+    // Marks the spots the rectangle meets if isLive() holds, asked only when
+    // the rectangle meets a spot not marked yet: a search around a crowded
+    // place meets many rectangles whose spots are all taken already.
+    template <class Pred>
+    void MarkMetIf(const DiagramRect& rc, Pred isLive) {
+        if (MissesArea(rc)) return;
+        const uint32_t nColumns = ColumnsMet(rc.left, rc.right);
+        if (!nColumns) return;
+        const uint32_t nRows = RowsMet(rc.top, rc.bottom);
+        if (AnyOpen(nColumns, nRows) && isLive()) Mark(nColumns, nRows);
+    }
     // Marks the spots on or beyond the edges of a diagram of the size: those
     // whose left or top is not above 0, or whose left, right, top or bottom
     // is not below the width or height.
@@ -59,6 +72,17 @@ public:
     bool IsFull() const { return m_nFullRows == kRows; }
 
 private:
+    // The rectangle misses the area around every spot: it meets none of them.
+    bool MissesArea(const DiagramRect& rc) const {
+        return std::max<int64_t>(rc.left, m_area.left) >= std::min<int64_t>(rc.right, m_area.right) ||
+               std::max<int64_t>(rc.top, m_area.top) >= std::min<int64_t>(rc.bottom, m_area.bottom);
+    }
+    // A spot in these columns and rows is not marked.
+    bool AnyOpen(uint32_t nColumns, uint32_t nRows) const {
+        for (; nRows; nRows &= nRows - 1)
+            if (nColumns & ~m_marks[size_t(std::countr_zero(nRows))]) return true;
+        return false;
+    }
     // The shifts k (by k * step, step > 0) that make the spot's range first
     // .. last meet another range as DiagramRect::Intersects tells (the larger
     // start before the smaller end), as bits from shift nLowest on, nCount of

@@ -130,6 +130,44 @@ TEST_P(RectGridShapes, AnswerAsAWalkOverEveryRectangle) {
     }
 }
 
+// Owners of several rectangles (a line's slanted segments, a block and its
+// texts), removed whole and some filed again afterwards: the grid answers as
+// a walk over the live ones.
+TEST_P(RectGridShapes, OwnersOfSeveralRectanglesComeAndGo) {
+    std::mt19937 rng(11);
+    const auto coord = [&](int n) { return int(rng() % unsigned(n)); };
+    std::vector<int> owners(200);
+    std::vector<Filed> walk;
+    CRectGrid grid(GetParam().first, GetParam().second);
+    const auto file = [&](int nOwner) {
+        for (int k = 1 + coord(4); k > 0; --k) {
+            const int x = coord(2000), y = coord(2000);
+            walk.push_back({{x, y, x + 1 + coord(90), y + 1 + coord(70)}, nOwner});
+            grid.Add(walk.back().rc, &owners[size_t(nOwner)]);
+        }
+    };
+    const auto remove = [&](int nOwner) {
+        for (Filed& f : walk)
+            if (f.nOwner == nOwner) f.bLive = false;
+        grid.Remove(&owners[size_t(nOwner)]);
+    };
+    for (int i = 0; i < int(owners.size()); ++i) file(i);
+    for (int nRound = 0; nRound < 3; ++nRound) {
+        for (int i = 0; i < 40; ++i) remove(coord(int(owners.size())));
+        for (int i = 0; i < 25; ++i) file(coord(int(owners.size())));
+    }
+    for (int nCase = 0; nCase < 400; ++nCase) {
+        const int x = coord(2200) - 100, y = coord(2200) - 100;
+        const DiagramRect rc{x, y, x + coord(120), y + coord(120)};
+        const void* pExcept = &owners[size_t(coord(int(owners.size())))];
+        const bool bAny = std::any_of(walk.begin(), walk.end(), [&](const Filed& f) {
+            return f.bLive && &owners[size_t(f.nOwner)] != pExcept && f.rc.Intersects(rc);
+        });
+        ASSERT_EQ(grid.AnyMeets(rc, pExcept), bAny) << nCase;
+        ExpectSpotsAsTheWalk(grid, walk, owners, {x, y, x + 15, y + 10}, pExcept, nCase);
+    }
+}
+
 // Crowded enough that the spots are marked from the cells, where most
 // rectangles lie over several of them, not from a walk over every rectangle.
 TEST_P(RectGridShapes, MarksTheSpotsInACrowdedArea) {
