@@ -246,21 +246,6 @@ void CSegmentIndex::ForEachOwnerMeeting(const DiagramRect& rc,
     ForEachSpanMeeting(rc, [&](const Span& s, bool, int) { return fn(s.pOwner); });
 }
 
-void CSegmentIndex::SegmentsMeeting(const DiagramRect& rc, Way way,
-                                    std::vector<OwnedSegment>& segments) const {
-    ForEachSpanMeeting(rc, way, [&](const Span& s, bool bDown, int nKey) {
-        if (bDown)
-            segments.push_back({s.pOwner, QPoint(nKey, s.nFrom), QPoint(nKey, s.nTo)});
-        else
-            segments.push_back({s.pOwner, QPoint(s.nFrom, nKey), QPoint(s.nTo, nKey)});
-        return false;
-    });
-}
-
-std::vector<const void*> CSegmentIndex::SlantedOwnersNear(const DiagramRect& rc) const {
-    return m_slanted.OwnersNear(rc);
-}
-
 template <class Fn>
 bool CSegmentIndex::ForEachAcross(int64_t nLeft, int64_t nRight, Fn fn) const {
     if (!m_bAcrossByBand) return fn(m_horizontals);

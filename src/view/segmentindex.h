@@ -37,23 +37,13 @@ public:
     // Calls fn with the owner of each segment that may meet the rectangle (at
     // least of those that do; an owner may come more than once) until it returns true.
     void ForEachOwnerMeeting(const DiagramRect& rc, const std::function<bool(const void*)>& fn) const;
-    // A segment across or down, with the owner of its line.
-    struct OwnedSegment {
-        const void* pOwner;
-        QPoint a, b;
-    };
-    enum class Way { kAcross, kDown };
-    // Appends each segment running the way that meets the rectangle: a
-    // caller judging many segments reads them in a row.
-    void SegmentsMeeting(const DiagramRect& rc, Way way, std::vector<OwnedSegment>& segments) const;
-    // The owners of the slanted segments that may meet the rectangle, each once.
-    std::vector<const void*> SlantedOwnersNear(const DiagramRect& rc) const;
     // Whether a segment meets the rectangle: the test MarkSpots makes of each spot, for one rectangle.
     bool AnyMeets(const DiagramRect& rc) const;
     // Marks the spots of the lattice that a segment meets.
     void MarkSpots(CSpotLattice& lattice) const;
 
 private:
+    enum class Way { kAcross, kDown };
     struct Span {
         int nFrom;
         int nTo;

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <random>
 #include <set>
-#include <tuple>
+#include <string>
 #include <vector>
 
 #include "view/segmentrect.h"
@@ -121,16 +121,33 @@ TEST(SegmentIndex, MarksTheSpotsAsAWalkOverEverySegment) {
     }
 }
 
-// The segments running one way that a rectangle meets, as the index gives
-// them, in order of owner and ends.
-using Found = std::vector<std::tuple<const void*, int, int, int, int>>;
-
-Found Sorted(const std::vector<CSegmentIndex::OwnedSegment>& segments) {
-    Found found;
-    for (const CSegmentIndex::OwnedSegment& s : segments)
-        found.emplace_back(s.pOwner, s.a.x(), s.a.y(), s.b.x(), s.b.y());
-    std::sort(found.begin(), found.end());
-    return found;
+// What both indexes tell of the rectangle, as a walk over every live
+// segment tells it: whether a segment meets it, and each owner of one that
+// does (and only owners still filed; a true answer ends the calls).
+void ExpectAsWalk(const RandomSegments& r, const DiagramRect& rc, const std::string& strWhere) {
+    std::set<const void*> expectedOwners, filed;
+    for (const Segment& s : r.walk)
+        if (s.bLive) {
+            filed.insert(&r.owners[size_t(s.nOwner)]);
+            if (s.a != s.b && SegmentRect(s.a, s.b).Intersects(rc))
+                expectedOwners.insert(&r.owners[size_t(s.nOwner)]);
+        }
+    for (const CSegmentIndex* pIndex : {&r.banded, &r.plain}) {
+        ASSERT_EQ(pIndex->AnyMeets(rc), !expectedOwners.empty()) << strWhere;
+        std::set<const void*> owners;
+        int nAllCalls = 0;
+        pIndex->ForEachOwnerMeeting(rc, [&](const void* pOwner) {
+            EXPECT_TRUE(filed.count(pOwner)) << strWhere;
+            owners.insert(pOwner);
+            ++nAllCalls;
+            return false;
+        });
+        ASSERT_TRUE(std::includes(owners.begin(), owners.end(), expectedOwners.begin(), expectedOwners.end()))
+            << strWhere;
+        int nCalls = 0;
+        pIndex->ForEachOwnerMeeting(rc, [&](const void*) { return ++nCalls == 2; });
+        ASSERT_EQ(nCalls, std::min(2, nAllCalls)) << strWhere;
+    }
 }
 
 TEST(SegmentIndex, FindsTheSegmentsMeetingARectangleAsAWalkOverEverySegment) {
@@ -147,47 +164,7 @@ TEST(SegmentIndex, FindsTheSegmentsMeetingARectangleAsAWalkOverEverySegment) {
                                 : nShape == 3 ? QPoint(int(r.rng() % 20), 0)
                                               : QPoint(20000, 20000);
             const DiagramRect rc{pt.x(), pt.y(), pt.x() + size.x(), pt.y() + size.y()};
-            for (const CSegmentIndex::Way way : {CSegmentIndex::Way::kDown, CSegmentIndex::Way::kAcross}) {
-                const bool bDown = way == CSegmentIndex::Way::kDown;
-                std::vector<CSegmentIndex::OwnedSegment> expected;
-                for (const Segment& s : r.walk) {
-                    const bool bThisWay =
-                        bDown ? s.a.x() == s.b.x() : s.a.y() == s.b.y() && s.a.x() != s.b.x();
-                    if (s.bLive && bThisWay && SegmentRect(s.a, s.b).Intersects(rc))
-                        expected.push_back({&r.owners[size_t(s.nOwner)],
-                                            QPoint(std::min(s.a.x(), s.b.x()), std::min(s.a.y(), s.b.y())),
-                                            QPoint(std::max(s.a.x(), s.b.x()), std::max(s.a.y(), s.b.y()))});
-                }
-                for (const CSegmentIndex* pIndex : {&r.banded, &r.plain}) {
-                    std::vector<CSegmentIndex::OwnedSegment> found;
-                    pIndex->SegmentsMeeting(rc, way, found);
-                    ASSERT_EQ(Sorted(found), Sorted(expected))
-                        << nCase << "/" << i << (bDown ? " down" : " across");
-                }
-            }
-            // Each owner of a segment meeting the rectangle comes, and only
-            // owners still filed; a true answer ends the calls.
-            std::set<const void*> expectedOwners, filed;
-            for (const Segment& s : r.walk)
-                if (s.bLive) {
-                    filed.insert(&r.owners[size_t(s.nOwner)]);
-                    if (SegmentRect(s.a, s.b).Intersects(rc))
-                        expectedOwners.insert(&r.owners[size_t(s.nOwner)]);
-                }
-            std::set<const void*> owners;
-            int nAllCalls = 0;
-            r.plain.ForEachOwnerMeeting(rc, [&](const void* pOwner) {
-                EXPECT_TRUE(filed.count(pOwner)) << nCase << "/" << i;
-                owners.insert(pOwner);
-                ++nAllCalls;
-                return false;
-            });
-            ASSERT_TRUE(
-                std::includes(owners.begin(), owners.end(), expectedOwners.begin(), expectedOwners.end()))
-                << nCase << "/" << i;
-            int nCalls = 0;
-            r.plain.ForEachOwnerMeeting(rc, [&](const void*) { return ++nCalls == 2; });
-            ASSERT_EQ(nCalls, std::min(2, nAllCalls)) << nCase << "/" << i;
+            ASSERT_NO_FATAL_FAILURE(ExpectAsWalk(r, rc, std::to_string(nCase) + "/" + std::to_string(i)));
         }
     };
     int nNextOwner = 0;
@@ -220,24 +197,7 @@ TEST(SegmentIndex, FindsTheSegmentsWhenMostLinesLeaveAndOthersComeInTheirPlaces)
             const QPoint size = i % 2 ? QPoint(r.Coord(6000), 1 + int(r.rng() % 8))
                                       : QPoint(1 + int(r.rng() % 8), r.Coord(6000));
             const DiagramRect rc{pt.x(), pt.y(), pt.x() + size.x(), pt.y() + size.y()};
-            for (const CSegmentIndex::Way way : {CSegmentIndex::Way::kDown, CSegmentIndex::Way::kAcross}) {
-                const bool bDown = way == CSegmentIndex::Way::kDown;
-                std::vector<CSegmentIndex::OwnedSegment> expected;
-                for (const Segment& s : r.walk) {
-                    const bool bThisWay =
-                        bDown ? s.a.x() == s.b.x() : s.a.y() == s.b.y() && s.a.x() != s.b.x();
-                    if (s.bLive && bThisWay && SegmentRect(s.a, s.b).Intersects(rc))
-                        expected.push_back({&r.owners[size_t(s.nOwner)],
-                                            QPoint(std::min(s.a.x(), s.b.x()), std::min(s.a.y(), s.b.y())),
-                                            QPoint(std::max(s.a.x(), s.b.x()), std::max(s.a.y(), s.b.y()))});
-                }
-                for (const CSegmentIndex* pIndex : {&r.banded, &r.plain}) {
-                    std::vector<CSegmentIndex::OwnedSegment> found;
-                    pIndex->SegmentsMeeting(rc, way, found);
-                    ASSERT_EQ(Sorted(found), Sorted(expected))
-                        << nCase << "/" << i << (bDown ? " down" : " across");
-                }
-            }
+            ASSERT_NO_FATAL_FAILURE(ExpectAsWalk(r, rc, std::to_string(nCase) + "/" + std::to_string(i)));
         }
     };
     std::vector<int> live;
