@@ -6,6 +6,8 @@
 #include <functional>
 #include <iterator>
 
+#include "view/slotlist.h"
+
 void CNetSpanIndex::Group::Add(int nFrom, int nTo) {
     if (nRanges++ == 0) {
         single[0] = nFrom;
@@ -135,25 +137,13 @@ void CNetSpanIndex::Add(const std::vector<QPoint>& route, const NetKey& net, con
     const size_t nCount = m_filed.size() - nFirst;
     if (nCount == 0) return;
     m_nFiledLive += nCount;
-    uint32_t nOwner = uint32_t(m_owners.size());
-    if (m_freeOwners.empty()) {
-        m_owners.emplace_back();
-    } else {
-        nOwner = m_freeOwners.back();
-        m_freeOwners.pop_back();
-    }
+    const uint32_t nOwner = TakeSlot(m_owners, m_freeOwners);
     m_owners[nOwner] = {net, uint32_t(nFirst), uint32_t(nCount)};
     m_ownerAt.Insert(pOwner, nOwner);
 }
 
 uint32_t CNetSpanIndex::NewGroup(const Place& place) {
-    uint32_t nGroup = uint32_t(m_groups.size());
-    if (m_freeGroups.empty()) {
-        m_groups.emplace_back();
-    } else {
-        nGroup = m_freeGroups.back();
-        m_freeGroups.pop_back();
-    }
+    const uint32_t nGroup = TakeSlot(m_groups, m_freeGroups);
     m_groupAt.Insert(place, nGroup);
     return nGroup;
 }

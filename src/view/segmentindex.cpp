@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "view/segmentrect.h"
+#include "view/slotlist.h"
 #include "view/spotlattice.h"
 
 namespace {
@@ -93,13 +94,7 @@ CSegmentIndex::Line& CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo
         it->nTo = std::max(it->nTo, nTo);
         return m_lines[it->nLine];
     }
-    uint32_t nLine = uint32_t(m_lines.size());
-    if (m_freed.empty()) {
-        m_lines.emplace_back();
-    } else {
-        nLine = m_freed.back();
-        m_freed.pop_back();
-    }
+    const uint32_t nLine = TakeSlot(m_lines, m_freed);
     m_keyed.insert(it, {nKey, nFrom, nTo, nLine});
     return m_lines[nLine];
 }
