@@ -317,14 +317,7 @@ CBlockObj* CDorvaCoreRule::ResolveSource(int nNumber, CDorvaDoc& doc) {
 const CConnectLineObj* CDorvaCoreRule::LineIntoConnector(const CBlockObj* pConnector, const CDorvaDoc& doc) {
     if (!pConnector) return nullptr;
     if (m_pConnectorLinesDoc != &doc) {
-        // As CDorvaDoc::FindLineIntoConnector answers: the first line of the list.
-        m_mapLineIntoConnector.clear();
-        for (const auto& pLine : doc.m_listLines) {
-            const CBlockObj* pDst = pLine->m_pDst;
-            if (pDst &&
-                (pDst->IsKindOf(&CBlockMale::classInfo()) || pDst->IsKindOf(&CBlockFemale::classInfo())))
-                m_mapLineIntoConnector.try_emplace(pDst, pLine.get());
-        }
+        m_mapLineIntoConnector = LinesIntoConnectors(doc);
         m_pConnectorLinesDoc = &doc;
     }
     const auto it = m_mapLineIntoConnector.find(pConnector);

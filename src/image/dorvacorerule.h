@@ -12,6 +12,7 @@
 #include "image/imagereaderindex.h"
 #include "image/imagerebuildoutcome.h"
 #include "image/msgtextrecordtables.h"
+#include "model/connectorlines.h"
 #include "model/dorvadoc.h"
 #include "model/pinhash.h"
 
@@ -241,7 +242,7 @@ private:
     // Download: the first line into each connector of the document being
     // compiled, gathered when a connector first feeds an input.
     const CDorvaDoc* m_pConnectorLinesDoc = nullptr;
-    std::unordered_map<const CBlockObj*, const CConnectLineObj*> m_mapLineIntoConnector;
+    ConnectorLines m_mapLineIntoConnector;
     // Upload: the objects of the rebuilt document by number (first wins), and
     // the inputs the wiring has entered.
     // An element read but not yet made: what the reader writes into it, and

@@ -11,6 +11,7 @@
 #include "image/imagereaderview.h"
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
+#include "model/connectorlines.h"
 #include "model/diagramrect.h"
 #include "model/pairsource.h"
 #include "model/spreadlayout.h"
@@ -220,18 +221,12 @@ void CDorvaCoreRule::CheckInputsWired() {
     const auto isConnector = [](const CBlockObj* p) {
         return p && (p->m_nType == kTypeConnectorMale || p->m_nType == kTypeConnectorFemale);
     };
-    // The line into each connector, the first the document lists, as
-    // CDorvaDoc::FindLineIntoConnector finds it: a pair is followed through
-    // these, not through a walk over every line for each Female met.
-    std::unordered_map<const CBlockObj*, const CConnectLineObj*> lineInto;
-    for (const auto& pLine : doc.m_listLines) {
-        const CBlockObj* pDst = pLine->m_pDst;
-        if (pDst && pDst->IsKindOfAnyClass({"CBlockFemale", "CBlockMale"}))
-            lineInto.try_emplace(pDst, pLine.get());
-    }
+    // A pair is followed through the lines into the connectors, found once,
+    // not through a walk over every line for each Female met.
+    const ConnectorLines lineInto = LinesIntoConnectors(doc);
     struct Links {
         const CDorvaDoc& doc;
-        const std::unordered_map<const CBlockObj*, const CConnectLineObj*>& lineInto;
+        const ConnectorLines& lineInto;
         CBlockObj* Find(int nNumber) const { return doc.FindObjectByNumber(nNumber); }
         const CConnectLineObj* LineInto(const CBlockObj* pConnector) const {
             const auto it = lineInto.find(pConnector);

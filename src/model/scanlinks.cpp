@@ -59,11 +59,7 @@ void CScanLinks::Resolve(const CDorvaDoc& doc) {
         }
         m_byOperand[p->m_nOperand].push_back(p.get());
     }
-    for (const auto& pLine : doc.m_listLines) {
-        const CBlockObj* pDst = pLine->m_pDst;
-        if (pDst && pDst->IsKindOfAnyClass({"CBlockFemale", "CBlockMale"}))
-            m_lineInto.emplace(pDst, pLine.get());
-    }
+    m_lineInto = LinesIntoConnectors(doc);
     // A ladder diagram's power rail is found before any object.
     if (doc.m_nDiagramKind == DIAGRAM_LAD && !doc.m_listPowerRail.empty()) {
         CBlockObj* pRail = doc.m_listPowerRail.front().get();

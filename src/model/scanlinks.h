@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/connectorlines.h"
+
 class CBlockObj;
 class CConnectLineObj;
 class CDorvaDoc;
@@ -55,7 +57,7 @@ private:
     std::vector<CBlockObj*> m_byNumber;
     std::unordered_map<int, CBlockObj*> m_farNumbers;
     std::unordered_map<int, std::vector<CBlockObj*>> m_byOperand;
-    std::unordered_map<const CBlockObj*, CConnectLineObj*> m_lineInto;
+    ConnectorLines m_lineInto;
     // The same tables with each Female replaced by the block an input wired
     // to it reads (null for a pair that carries nothing).
     std::vector<CBlockObj*> m_readByNumber;
