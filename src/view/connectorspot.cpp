@@ -261,19 +261,26 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
 
     // A separation pass finds every spot taken by a block or a line in one
     // search of its index (around a crowded column nearly all are), and
-    // those where the label would lie past the edges.
+    // those where the label would lie past the edges. Of the spots left, a
+    // second search finds those where a block or a line meets the label.
     std::optional<CSpotLattice> blocked;
+    std::optional<CSpotLattice> labelTaken;
     if (m_pCrossingIndex) {
         m_pCrossingIndex->Sync();
         blocked.emplace(BodyRect(connector), kSpotStep, bFemale);
         if (bLabel) {
-            CSpotLattice labelOut(rcLabel, kSpotStep, bFemale);
-            labelOut.MarkBeyond(doc.m_rcExtent.right, doc.m_rcExtent.bottom);
-            blocked->MarkAlso(labelOut);
+            labelTaken.emplace(rcLabel, kSpotStep, bFemale);
+            labelTaken->MarkBeyond(doc.m_rcExtent.right, doc.m_rcExtent.bottom);
+            blocked->MarkAlso(*labelTaken);
         }
         m_pCrossingIndex->MarkBlockedSpots(*blocked, &connector);
+        if (bLabel && !blocked->IsFull()) {
+            // The label is asked about only on the spots left: the others count as taken already.
+            labelTaken->MarkAlso(*blocked);
+            m_pCrossingIndex->MarkBlockedSpots(*labelTaken, &connector);
+        }
     }
-    // The lattice holds for the spots around where the connector stood when the search began.
+    // The lattices hold for the spots around where the connector stood when the search began.
     const QPoint ptStart = connector.m_ptPos;
     // The spot as the connector's own rectangle and the label's place in the area judge it.
     const auto isBlocked = [&](QPoint offset) {
@@ -324,7 +331,11 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
     const auto judge = [&](QPoint offset) {
         const QPoint by = connector.m_ptPos - ptStart + kSpotStep * offset;
         const DiagramRect rcLabelHere = Moved(rcLabel, by);
-        if (bLabel && IsRectTaken(doc, m_pCrossingIndex.get(), rcLabelHere, &connector)) return Spot::kTaken;
+        const bool bLabelTaken =
+            bLabel && (labelTaken && connector.m_ptPos == ptStart
+                           ? labelTaken->IsMarked(std::abs(offset.x()), offset.y())
+                           : IsRectTaken(doc, m_pCrossingIndex.get(), rcLabelHere, &connector));
+        if (bLabelTaken) return Spot::kTaken;
         // The connector, its label and its line keep off the labels, comments
         // and legends already drawn, the partner's label among them (not yet
         // drawn: its lines are not there).
@@ -358,8 +369,8 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
     const auto search = [&] {
         Found found;
         if (blocked && connector.m_ptPos == ptStart && blocked->IsFull()) return found;
-        QPoint offset;
-        for (int nTry = 0; nTry <= kLastTry; offset = NextSpotOffset(connector, ++nTry)) {
+        for (const auto [x, y] : kCellOfTry) {
+            const QPoint offset(bFemale ? -x : x, y);
             if (isBlocked(offset)) continue;
             if (!found.free) found.free = offset;
             const Spot spot = judge(offset);

@@ -188,7 +188,7 @@ std::vector<const void*> CRectGrid::LiveOwnersNear(const DiagramRect& rc, bool b
 void CRectGrid::MarkSpots(CSpotLattice& lattice, const void* pExcept) const {
     if (m_entries.empty()) return;
     // Each rectangle once, though it be filed in several of the cells.
-    ForEachFiledNear<true>(lattice.Bounds().Clipped(), [&](const Filed& filed) {
+    ForEachFiledNear<true>(lattice.OpenBounds().Clipped(), [&](const Filed& filed) {
         lattice.MarkMetIf(filed.rc, [&] { return AnyLiveBut(filed.nEntry, pExcept); });
         return lattice.IsFull();
     });

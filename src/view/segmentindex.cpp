@@ -278,7 +278,7 @@ bool CSegmentIndex::AnyMeets(const DiagramRect& rc) const {
 void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
     m_slanted.MarkSpots(lattice, nullptr);
     if (lattice.IsFull()) return;
-    const CSpotLattice::Area& rc = lattice.Bounds();
+    const CSpotLattice::Area rc = lattice.OpenBounds();
     // The segments under one coordinate meet the same columns (or rows): only
     // the rows (or columns) their ranges meet are gathered, until all are of
     // those in which a spot they meet is not marked yet.

@@ -42,6 +42,22 @@ CSpotLattice::CSpotLattice(const DiagramRect& rcSpot, int nStep, bool bMirrored)
               std::max<int64_t>(rcSpot.top, rcSpot.bottom) + RowShift(kRows - 1)};
 }
 
+CSpotLattice::Area CSpotLattice::OpenBounds() const {
+    uint32_t nRows = 0;
+    for (int r = 0; r < kRows; ++r)
+        if (m_marks[size_t(r)] != kAllColumns) nRows |= 1u << r;
+    const uint32_t nColumns = ColumnsOpenIn(nRows);
+    if (!nColumns) return {m_area.left, m_area.top, m_area.left, m_area.top};
+    const int nFirstColumn = std::countr_zero(nColumns);
+    const int nLastColumn = 31 - std::countl_zero(nColumns);
+    const int64_t nFirstShift = std::min(ColumnShift(nFirstColumn), ColumnShift(nLastColumn));
+    const int64_t nLastShift = std::max(ColumnShift(nFirstColumn), ColumnShift(nLastColumn));
+    return {std::min<int64_t>(m_rcSpot.left, m_rcSpot.right) + nFirstShift,
+            std::min<int64_t>(m_rcSpot.top, m_rcSpot.bottom) + RowShift(std::countr_zero(nRows)),
+            std::max<int64_t>(m_rcSpot.left, m_rcSpot.right) + nLastShift,
+            std::max<int64_t>(m_rcSpot.top, m_rcSpot.bottom) + RowShift(31 - std::countl_zero(nRows))};
+}
+
 void CSpotLattice::Mark(uint32_t nColumns, uint32_t nRows) {
     if (!nColumns) return;
     for (; nRows; nRows &= nRows - 1) {

@@ -33,6 +33,10 @@ public:
 
     // Every spot lies in it.
     const Area& Bounds() const { return m_area; }
+    // Every spot not marked yet lies in it (empty when none is left): a
+    // rectangle outside it meets marked spots only, and marking them again
+    // changes nothing, so a search for what meets the spots left looks here.
+    Area OpenBounds() const;
     // The columns (bit n for column n) whose x range meets left .. right, and
     // the rows (bit n for row n - kRowsAround) whose y range meets top .. bottom.
     uint32_t ColumnsMet(int64_t nLeft, int64_t nRight) const {

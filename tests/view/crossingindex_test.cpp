@@ -4,6 +4,7 @@
 // the spot lattice marks exactly the spots a rectangle meets.
 #include "view/crossingindex.h"
 
+#include <array>
 #include <climits>
 #include <random>
 
@@ -42,6 +43,21 @@ TEST(SpotLattice, MarksTheSpotsARectangleMeets) {
                 bAll = bAll && bMet;
             }
         ASSERT_EQ(lattice.IsFull(), bAll) << nCase;
+        // With more spots marked, from none to nearly all: every spot left
+        // lies in the bounds of those left.
+        const unsigned nMarkedIn16 = rng() % 17;
+        for (int nRow = 0; nRow < CSpotLattice::kRows; ++nRow)
+            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn)
+                if (rng() % 16 < nMarkedIn16) lattice.Mark(1u << nColumn, 1u << nRow);
+        const CSpotLattice::Area open = lattice.OpenBounds();
+        for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
+            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn) {
+                if (lattice.IsMarked(nColumn, nRow)) continue;
+                const DiagramRect spot = Spot(rcSpot, nStep, bMirrored, nColumn, nRow).Normalized();
+                ASSERT_TRUE(spot.left >= open.left && spot.right <= open.right && spot.top >= open.top &&
+                            spot.bottom <= open.bottom)
+                    << nCase << ": column " << nColumn << " row " << nRow;
+            }
     }
     // Coordinates at the ends of their range do not overflow.
     CSpotLattice far({INT_MAX - 20, INT_MIN + 5, INT_MAX - 5, INT_MIN + 15}, 20, false);
@@ -92,6 +108,52 @@ struct CrowdedDiagram : ConnectFixture {
         return doc.AddLine(std::move(p));
     }
 
+    // A block (widened as the spot test widens it) other than pExcept or a line meets it: the scan.
+    bool IsMetByScan(const DiagramRect& rc, const CBlockObj* pExcept) const {
+        for (const auto& p : doc.m_listObjects) {
+            if (p.get() == pExcept) continue;
+            DiagramRect rcBody;
+            p->GetBodyRect(rcBody);
+            const int nWiden = IsConnectorBlock(*p) ? 2 : 5;
+            if (rc.Intersects({rcBody.left - nWiden, rcBody.top - 5, rcBody.right + nWiden, rcBody.bottom}))
+                return true;
+        }
+        for (const auto& p : doc.m_listLines)
+            if (RouteMeets(p->m_route, rc)) return true;
+        return false;
+    }
+    // The same, or the rectangle lies on or beyond the edges.
+    bool IsTakenByScan(const DiagramRect& rc, const CBlockObj* pExcept) const {
+        const int nWidth = doc.m_rcExtent.right, nHeight = doc.m_rcExtent.bottom;
+        return rc.left <= 0 || rc.top <= 0 || rc.left >= nWidth || rc.right >= nWidth || rc.top >= nHeight ||
+               rc.bottom >= nHeight || IsMetByScan(rc, pExcept);
+    }
+
+    // A lattice of the rectangle with some of its spots marked already, from
+    // none to nearly all, as a connector's label lattice comes with the spots
+    // its body may not take: the index marks every other spot the scan
+    // finds taken, whatever the spots left around them.
+    void ExpectSameSpotsLeft(const CCrossingIndex& index, const DiagramRect& rc, bool bMirrored,
+                             const CBlockObj* pExcept, int nCase) {
+        CSpotLattice lattice(rc, 20, bMirrored);
+        const unsigned nMarkedIn16 = rng() % 17;
+        std::array<uint32_t, CSpotLattice::kRows> before{};
+        for (int nRow = 0; nRow < CSpotLattice::kRows; ++nRow)
+            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn)
+                if (rng() % 16 < nMarkedIn16) {
+                    lattice.Mark(1u << nColumn, 1u << nRow);
+                    before[size_t(nRow)] |= 1u << nColumn;
+                }
+        index.MarkBlockedSpots(lattice, pExcept);
+        for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
+            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn) {
+                const bool bBefore = (before[size_t(nRow + CSpotLattice::kRowsAround)] >> nColumn) & 1u;
+                ASSERT_EQ(lattice.IsMarked(nColumn, nRow),
+                          bBefore || IsTakenByScan(Spot(rc, 20, bMirrored, nColumn, nRow), pExcept))
+                    << nCase << ": column " << nColumn << " row " << nRow;
+            }
+    }
+
     // Every spot of connectors on random places, the index against the scan.
     void ExpectSameSpots(CCrossingIndex& index) {
         index.Sync();
@@ -116,18 +178,14 @@ struct CrowdedDiagram : ConnectFixture {
                     ASSERT_EQ(lattice.IsMarked(nColumn, nRow),
                               ops.IsSpotBlocked(*pConnector, {bFemale ? -nColumn : nColumn, nRow}))
                         << i << ": column " << nColumn << " row " << nRow;
-            // Its label there, as the spot test finds blocks and lines.
+            ExpectSameSpotsLeft(index, rc, bFemale, pConnector.get(), i);
+            // Its label there, as the spot test finds blocks and lines, for one
+            // spot and for the spots of its lattice.
             const DiagramRect rcLabel{rc.left - Coord(0, 60), rc.top - 12, rc.right + Coord(0, 60), rc.top};
-            bool bMet = false;
-            for (const auto& p : doc.m_listObjects) {
-                DiagramRect rcBody;
-                p->GetBodyRect(rcBody);
-                const int nWiden = IsConnectorBlock(*p) ? 2 : 5;
-                bMet = bMet || rcLabel.Intersects({rcBody.left - nWiden, rcBody.top - 5,
-                                                   rcBody.right + nWiden, rcBody.bottom});
-            }
-            for (const auto& p : doc.m_listLines) bMet = bMet || RouteMeets(p->m_route, rcLabel);
-            ASSERT_EQ(index.IsMetByBlockOrLine(rcLabel, pConnector.get()), bMet) << i;
+            ASSERT_EQ(index.IsMetByBlockOrLine(rcLabel, pConnector.get()),
+                      IsMetByScan(rcLabel, pConnector.get()))
+                << i;
+            ExpectSameSpotsLeft(index, rcLabel, bFemale, pConnector.get(), i);
         }
     }
 
