@@ -120,19 +120,24 @@ QPoint ShiftOffEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
 // ---- What a pair's lines keep clear of
 
 BlockKeepOut BlockKeepOut::Of(const CBlockObj& block, const DiagramRect& rcLabel) {
-    BlockKeepOut keepOut{BodyRect(block).Normalized(), {}, rcLabel};
+    const DiagramRect rcBody = BodyRect(block).Normalized();
+    BlockKeepOut keepOut{rcBody, {}, rcLabel, rcBody};
     for (int nPin = 0; nPin < kPinSlots; ++nPin) {
         const std::optional<QPoint> pt =
             block.m_nPinKind[size_t(nPin)] != PIN_NONE ? PinCentre(block, nPin) : std::nullopt;
         if (!pt) continue;
         const int xEdge = nPin < kFirstOutputSlot ? keepOut.rcBody.left : keepOut.rcBody.right;
         keepOut.stubs.push_back({nPin, *pt, QPoint(xEdge, pt->y())});
+        DiagramRect& rc = keepOut.rcReach;
+        rc = {std::min({rc.left, pt->x(), xEdge}), std::min(rc.top, pt->y()),
+              std::max({rc.right, pt->x(), xEdge}), std::max(rc.bottom, pt->y())};
     }
     return keepOut;
 }
 
 BlockKeepOut BlockKeepOut::Moved(QPoint by) const {
-    BlockKeepOut moved{::Moved(rcBody, by), stubs, rcLabel.IsEmpty() ? rcLabel : ::Moved(rcLabel, by)};
+    BlockKeepOut moved{::Moved(rcBody, by), stubs, rcLabel.IsEmpty() ? rcLabel : ::Moved(rcLabel, by),
+                       ::Moved(rcReach, by)};
     for (Stub& stub : moved.stubs) {
         stub.ptFrom += by;
         stub.ptTo += by;
@@ -145,6 +150,9 @@ bool BlockKeepOut::IsMetBy(const std::vector<QPoint>& route, int nOwnPin) const 
         // The segment's bounds: routes run across and down, so a segment is its bounds.
         const DiagramRect rc =
             DiagramRect{route[i].x(), route[i].y(), route[i + 1].x(), route[i + 1].y()}.Normalized();
+        if (rc.right < rcReach.left || rc.left > rcReach.right || rc.bottom < rcReach.top ||
+            rc.top > rcReach.bottom)
+            continue;
         if (rc.left < rcBody.right && rc.right > rcBody.left && rc.top < rcBody.bottom &&
             rc.bottom > rcBody.top)
             return true;

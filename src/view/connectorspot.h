@@ -30,6 +30,10 @@ struct BlockKeepOut {
     DiagramRect rcBody;
     std::vector<Stub> stubs;
     DiagramRect rcLabel;  // empty when the block has no label
+    // The body and the stubs within these bounds, edges included: a segment
+    // outside them meets neither, and the stubs of a block of many pins are
+    // not looked at one by one.
+    DiagramRect rcReach;
 
     static BlockKeepOut Of(const CBlockObj& block, const DiagramRect& rcLabel);
     BlockKeepOut Moved(QPoint by) const;

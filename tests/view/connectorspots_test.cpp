@@ -1,10 +1,13 @@
 // Connector pairs that separations place beside the area's edges and beside
 // each other: the label drawn above each connector lies inside the drawing
 // area as its body does, and each connector is wired to the pin meant for it.
+#include <random>
+
 #include "arearule.h"
 #include "connecttestsupport.h"
 #include "laddertestsupport.h"
 #include "platform/commandids.h"
+#include "view/connectorspot.h"
 #include "view/ladconverter.h"
 
 // Points in the failure messages as numbers.
@@ -109,6 +112,73 @@ TEST(ConnectorSpots, EveryPairAConversionMakesIsWired) {
         EXPECT_NE(fbd.doc.FindLineIntoConnector(pFemale), nullptr) << "female " << pFemale->m_nNumber;
     }
     EXPECT_GT(nPairs, 0);
+}
+
+// What a route meets of a block, told from the block's parts one by one:
+// through the body, over the stub of a pin other than the route's own, or
+// over the label.
+bool MeetsAsThePartsTell(const CBlockObj& block, const DiagramRect& rcLabel, const std::vector<QPoint>& route,
+                         int nOwnPin) {
+    DiagramRect rcBody;
+    block.GetBodyRect(rcBody);
+    rcBody = rcBody.Normalized();
+    for (size_t i = 0; i + 1 < route.size(); ++i) {
+        const DiagramRect rc =
+            DiagramRect{route[i].x(), route[i].y(), route[i + 1].x(), route[i + 1].y()}.Normalized();
+        if (rc.left < rcBody.right && rc.right > rcBody.left && rc.top < rcBody.bottom &&
+            rc.bottom > rcBody.top)
+            return true;
+        for (int nPin = 0; nPin < kPinSlots; ++nPin) {
+            DiagramRect rcPin;
+            if (nPin == nOwnPin || block.m_nPinKind[size_t(nPin)] == PIN_NONE ||
+                !block.GetPinRect(rcPin, nPin, 5))
+                continue;
+            const QPoint pt((rcPin.left + rcPin.right) / 2, (rcPin.top + rcPin.bottom) / 2);
+            const int xEdge = nPin < kFirstOutputSlot ? rcBody.left : rcBody.right;
+            if (rc.top <= pt.y() && pt.y() <= rc.bottom && rc.left <= std::max(pt.x(), xEdge) &&
+                std::min(pt.x(), xEdge) <= rc.right)
+                return true;
+        }
+    }
+    return !rcLabel.IsEmpty() && RouteMeets(route, rcLabel);
+}
+
+// Routes across and down around blocks of many pins and connectors, and
+// the same moved: the keep-out, which passes over segments far from the
+// body and its stubs, finds what the parts find.
+TEST(ConnectorSpots, AKeepOutIsMetAsItsPartsTell) {
+    std::mt19937 rng(23);
+    const auto coord = [&](int nFrom, int nTo) { return nFrom + int(rng() % unsigned(nTo - nFrom + 1)); };
+    ConnectFixture f;
+    for (int nCase = 0; nCase < 400; ++nCase) {
+        const int nType = nCase % 3 == 0 ? kTypeConnectorMale : nCase % 3 == 1 ? kTypeConnectorFemale : kAnd;
+        CBlockObj* pBlock = f.Place(nType, {coord(200, 400), coord(200, 400)});
+        const DiagramRect rcLabel =
+            nCase % 4 ? DiagramRect{pBlock->m_ptPos.x() - coord(0, 20), pBlock->m_ptPos.y() - 12,
+                                    pBlock->m_ptPos.x() + coord(0, 40), pBlock->m_ptPos.y()}
+                      : DiagramRect();
+        const BlockKeepOut keepOut = BlockKeepOut::Of(*pBlock, rcLabel);
+        const QPoint by(coord(-60, 60), coord(-60, 60));
+        const BlockKeepOut moved = keepOut.Moved(by);
+        for (int nRoute = 0; nRoute < 40; ++nRoute) {
+            std::vector<QPoint> route{{coord(150, 450), coord(150, 450)}};
+            for (int i = coord(1, 5); i > 0; --i) {
+                const QPoint pt = route.back();
+                route.push_back(i % 2 ? QPoint(coord(150, 450), pt.y()) : QPoint(pt.x(), coord(150, 450)));
+            }
+            const int nOwnPin = coord(-1, kPinSlots - 1);
+            ASSERT_EQ(keepOut.IsMetBy(route, nOwnPin), MeetsAsThePartsTell(*pBlock, rcLabel, route, nOwnPin))
+                << nCase << "/" << nRoute;
+            pBlock->m_ptPos += by;
+            const DiagramRect rcLabelMoved =
+                rcLabel.IsEmpty() ? rcLabel
+                                  : DiagramRect{rcLabel.left + by.x(), rcLabel.top + by.y(),
+                                                rcLabel.right + by.x(), rcLabel.bottom + by.y()};
+            const bool bMovedMet = MeetsAsThePartsTell(*pBlock, rcLabelMoved, route, nOwnPin);
+            pBlock->m_ptPos -= by;
+            ASSERT_EQ(moved.IsMetBy(route, nOwnPin), bMovedMet) << nCase << "/" << nRoute << " moved";
+        }
+    }
 }
 
 }  // namespace
