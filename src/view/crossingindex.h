@@ -77,9 +77,10 @@ private:
     const CDorvaDoc& m_doc;
     // Cells of 32 x 512 units: a route segment down many rungs meets few of
     // them, and only the blocks close to it across. A connector's spots are
-    // searched in square cells, which they fit better.
+    // searched in square cells of 128 units, which they fit better: the
+    // area around all spots (some 175 x 345 units) lies over a few of them.
     CRectGrid m_crossBlocks{5, 9};
-    CRectGrid m_spotBlocks;
+    CRectGrid m_spotBlocks{7, 7};
     CSegmentIndex m_segments;
     // The first segments of the hit test of lines whose route does not begin at the line's first end.
     CSegmentIndex m_strayStarts;
