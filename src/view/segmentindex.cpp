@@ -295,24 +295,28 @@ void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
             lattice.Mark(nColumns, nRows);
             return lattice.IsFull();
         });
-    // Across, only the bands the area spans: the coordinates down it may
-    // hold segments anywhere across a wide diagram.
+    if (lattice.IsFull()) return;
+    // Across, where spots are left after those, and only the bands that
+    // area spans: the coordinates down it may hold segments anywhere across
+    // a wide diagram.
+    const CSpotLattice::Area rcAcross = lattice.OpenBounds();
     const auto markAcross = [&](const Lines& lines) {
-        lines.ForEachNear(
-            rc.top - kWiden + 1, rc.bottom + kWiden - 1, rc.left, rc.right, [&](int y, const Line& line) {
-                const uint32_t nRows = lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
-                const uint32_t nOpen = nRows ? lattice.ColumnsOpenIn(nRows) : 0;
-                if (!nOpen) return false;
-                uint32_t nColumns = 0;
-                line.ForEachNear(rc.left, rc.right, [&](const Span& s) {
-                    nColumns |= lattice.ColumnsMet(s.nFrom, s.nTo);
-                    return (nColumns & nOpen) == nOpen;
-                });
-                lattice.Mark(nColumns, nRows);
-                return lattice.IsFull();
-            });
+        lines.ForEachNear(rcAcross.top - kWiden + 1, rcAcross.bottom + kWiden - 1, rcAcross.left,
+                          rcAcross.right, [&](int y, const Line& line) {
+                              const uint32_t nRows =
+                                  lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
+                              const uint32_t nOpen = nRows ? lattice.ColumnsOpenIn(nRows) : 0;
+                              if (!nOpen) return false;
+                              uint32_t nColumns = 0;
+                              line.ForEachNear(rcAcross.left, rcAcross.right, [&](const Span& s) {
+                                  nColumns |= lattice.ColumnsMet(s.nFrom, s.nTo);
+                                  return (nColumns & nOpen) == nOpen;
+                              });
+                              lattice.Mark(nColumns, nRows);
+                              return lattice.IsFull();
+                          });
     };
-    ForEachAcross(rc.left, rc.right, [&](const Lines& lines) {
+    ForEachAcross(rcAcross.left, rcAcross.right, [&](const Lines& lines) {
         markAcross(lines);
         return lattice.IsFull();
     });
