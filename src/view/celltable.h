@@ -41,6 +41,28 @@ public:
         if (bNew) m_lists.emplace_back();
         return m_lists[it->second];
     }
+    // Calls fn(x, y, list) with the list of each cell from column x0 to x1
+    // and row y0 to y1 that has one, row by row, until it returns true (then true).
+    template <class Fn>
+    bool AnyListIn(int64_t x0, int64_t x1, int64_t y0, int64_t y1, Fn fn) const {
+        if (!m_far.empty()) {
+            for (int64_t y = y0; y <= y1; ++y)
+                for (int64_t x = x0; x <= x1; ++x)
+                    if (const std::vector<T>* pList = Find(x, y); pList && fn(x, y, *pList)) return true;
+            return false;
+        }
+        // Only the table holds lists: the range clipped to it is read along its rows.
+        const int64_t nLastColumn = std::min(x1, m_x0 + m_nColumns - 1);
+        const int64_t nLastRow = std::min(y1, m_y0 + m_nRows - 1);
+        for (int64_t y = std::max(y0, m_y0); y <= nLastRow; ++y) {
+            const int64_t nRowStart = (y - m_y0) * m_nColumns - m_x0;
+            for (int64_t x = std::max(x0, m_x0); x <= nLastColumn; ++x)
+                if (const uint32_t nList = m_table[size_t(nRowStart + x)];
+                    nList && fn(x, y, m_lists[nList - 1]))
+                    return true;
+        }
+        return false;
+    }
     bool IsEmpty() const { return m_lists.empty(); }
     void Clear() { *this = CCellTable(); }
 

@@ -102,8 +102,20 @@ void CRectGrid::Clear() {
 
 template <bool bOnce, class Fn>
 bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
+    const DiagramRect n = rc.Normalized();
+    // The cells of a shape that the rectangle covers.
+    struct Range {
+        int64_t x0, x1, y0, y1;
+        int64_t Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
+    };
+    const auto rangeOf = [&](const Shape& shape) {
+        return Range{int64_t(n.left) >> shape.nShiftX, int64_t(n.right) >> shape.nShiftX,
+                     int64_t(n.top) >> shape.nShiftY, int64_t(n.bottom) >> shape.nShiftY};
+    };
     const bool bCoarse = !m_coarseCells.IsEmpty();
-    const int64_t nCells = CellCount(rc, m_fine) + (bCoarse ? CellCount(rc, m_coarse) : 0);
+    const Range fine = rangeOf(m_fine);
+    const Range coarse = bCoarse ? rangeOf(m_coarse) : Range{0, -1, 0, -1};
+    const int64_t nCells = fine.Count() + (bCoarse ? coarse.Count() : 0);
     if (nCells > int64_t(m_nFiled) / kEntriesPerCell) {
         // A long rectangle over many cells of a sparse grid: every entry in a row is cheaper.
         for (uint32_t i = 0; i < m_entries.size(); ++i)
@@ -112,26 +124,24 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
     }
     if (std::any_of(m_large.begin(), m_large.end(), fn)) return true;
     // A rectangle over several of the cells comes in the first cell that both cover only.
-    [[maybe_unused]] const DiagramRect rcFirst = rc.Normalized();
-    const auto inCells = [&](const Cells& cells, const Shape& shape) {
-        return [&](int64_t x, int64_t y) {
-            const std::vector<Filed>* pFiled = cells.Find(x, y);
-            if (!pFiled) return false;
-            for (const Filed& filed : *pFiled) {
-                if constexpr (bOnce) {
-                    const DiagramRect& f = filed.rc;
-                    if ((std::max(std::min(f.left, f.right), rcFirst.left) >> shape.nShiftX) != x ||
-                        (std::max(std::min(f.top, f.bottom), rcFirst.top) >> shape.nShiftY) != y)
-                        continue;
+    const auto inCells = [&](const Cells& cells, const Shape& shape, const Range& range) {
+        return cells.AnyListIn(
+            range.x0, range.x1, range.y0, range.y1,
+            [&](int64_t x, int64_t y, const std::vector<Filed>& filedHere) {
+                for (const Filed& filed : filedHere) {
+                    if constexpr (bOnce) {
+                        const DiagramRect& f = filed.rc;
+                        if ((std::max(std::min(f.left, f.right), n.left) >> shape.nShiftX) != x ||
+                            (std::max(std::min(f.top, f.bottom), n.top) >> shape.nShiftY) != y)
+                            continue;
+                    }
+                    if (fn(filed)) return true;
                 }
-                if (fn(filed)) return true;
-            }
-            return false;
-        };
+                return false;
+            });
     };
     // Most grids file nothing coarse: the small rectangles' searches skip those cells.
-    return (bCoarse && ForEachCell(rc, m_coarse, inCells(m_coarseCells, m_coarse))) ||
-           ForEachCell(rc, m_fine, inCells(m_cells, m_fine));
+    return (bCoarse && inCells(m_coarseCells, m_coarse, coarse)) || inCells(m_cells, m_fine, fine);
 }
 
 bool CRectGrid::AnyLiveBut(uint32_t nEntry, const void* pExcept, const void* pAlsoExcept) const {

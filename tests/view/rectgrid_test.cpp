@@ -73,8 +73,22 @@ TEST_P(RectGridShapes, AnswerAsAWalkOverEveryRectangle) {
         f.bLive = false;
         grid.Remove(&owners[size_t(f.nOwner)]);
     }
-    for (int nCase = 0; nCase < 600; ++nCase) {
-        const DiagramRect rc = nCase % 3 ? randomRect() : DiagramRect{coord(6000), coord(6000), 0, 0};
+    // Far from the others too (only a damaged file places anything there),
+    // once the grid has been asked about those alone.
+    int64_t nFarOff = 0;
+    for (int nCase = 0; nCase < 800; ++nCase) {
+        if (nCase == 600) {
+            nFarOff = 1'000'000'000;
+            for (int i = 0; i < 20; ++i) {
+                const DiagramRect rc = randomRect();
+                add({rc.left + int(nFarOff), rc.top - int(nFarOff), rc.right + int(nFarOff),
+                     rc.bottom - int(nFarOff)});
+            }
+        }
+        DiagramRect rc = nCase % 3 ? randomRect() : DiagramRect{coord(6000), coord(6000), 0, 0};
+        if (nCase % 2 && nFarOff)
+            rc = {rc.left + int(nFarOff), rc.top - int(nFarOff), rc.right + int(nFarOff),
+                  rc.bottom - int(nFarOff)};
         const DiagramRect rcQuery = nCase % 3 ? rc : DiagramRect{rc.left, rc.top, rc.left, rc.top};
         const Filed& except = walk[rng() % walk.size()];
         const void* pExcept = &owners[size_t(except.nOwner)];
