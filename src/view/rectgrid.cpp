@@ -152,11 +152,6 @@ bool CRectGrid::AnyLiveBut(uint32_t nEntry, const void* pExcept, const void* pAl
     return false;
 }
 
-bool CRectGrid::Meets(const Filed& filed, const DiagramRect& rc, const void* pExcept,
-                      const void* pAlsoExcept) const {
-    return rc.Intersects(filed.rc) && AnyLiveBut(filed.nEntry, pExcept, pAlsoExcept);
-}
-
 bool CRectGrid::AnyMeets(const DiagramRect& rc, const void* pExcept, const void* pAlsoExcept) const {
     return ForEachFiledNear(rc, [&](const Filed& filed) { return Meets(filed, rc, pExcept, pAlsoExcept); });
 }

@@ -82,8 +82,11 @@ private:
     // bOnce: each filed rectangle once, not once per cell it shares with rc.
     template <bool bOnce = false, class Fn>
     bool ForEachFiledNear(const DiagramRect& rc, Fn fn) const;
+    // Inline: asked of every rectangle a search comes to, and most miss.
     bool Meets(const Filed& filed, const DiagramRect& rc, const void* pExcept,
-               const void* pAlsoExcept = nullptr) const;
+               const void* pAlsoExcept = nullptr) const {
+        return rc.Intersects(filed.rc) && AnyLiveBut(filed.nEntry, pExcept, pAlsoExcept);
+    }
     // Whether the chain from the entry holds a live entry other than pExcept's.
     bool AnyLiveBut(uint32_t nEntry, const void* pExcept, const void* pAlsoExcept = nullptr) const;
     // The owners of the live entries of the rectangles filed near rc, or of
