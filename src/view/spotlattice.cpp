@@ -21,6 +21,9 @@ CSpotLattice::Shifts::Shifts(int64_t nFirst, int64_t nLast, int nStep, int nLowe
       nLowestSteps(int64_t(nLowest) * nStep),
       nSpan(int64_t(nCount) * nStep),
       nStep(nStep),
+      nBelowBase(nLast + nLowestSteps),
+      nAboveBase(nFirst + 1 + nLowestSteps),
+      nBelowEnd(nSpan - nStep),
       nCount(nCount),
       bEmpty(nFirst >= nLast),
       bSmallSpan(nSpan <= UINT32_MAX) {}

@@ -101,9 +101,9 @@ private:
         // only a distance below nCount steps needs a division, a small one.
         uint32_t Meeting(int64_t nOtherFirst, int64_t nOtherLast) const {
             if (bEmpty || nOtherFirst >= nOtherLast) return 0;
-            const int64_t nBelow = nOtherFirst - nLast - nLowestSteps;
-            const int64_t nAbove = nOtherLast - nFirst - 1 - nLowestSteps;
-            if (nAbove < 0 || nBelow >= nSpan - nStep) return 0;
+            const int64_t nBelow = nOtherFirst - nBelowBase;
+            const int64_t nAbove = nOtherLast - nAboveBase;
+            if (nAbove < 0 || nBelow >= nBelowEnd) return 0;
             // 0 <= n < nSpan: in 32 bits, unless the steps are huge.
             const auto steps = [&](int64_t n) {
                 return bSmallSpan ? int64_t(uint32_t(n) / uint32_t(nStep)) : n / nStep;
@@ -115,6 +115,8 @@ private:
         }
 
         int64_t nFirst, nLast, nLowestSteps, nSpan, nStep;
+        // What Meeting subtracts from the other range's ends, and the first distance below that meets none.
+        int64_t nBelowBase, nAboveBase, nBelowEnd;
         int nCount;
         bool bEmpty, bSmallSpan;
     };
