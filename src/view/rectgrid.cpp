@@ -123,16 +123,21 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
         return false;
     }
     if (std::any_of(m_large.begin(), m_large.end(), fn)) return true;
-    // A rectangle over several of the cells comes in the first cell that both cover only.
+    // A rectangle over several of the cells comes in the first cell that both
+    // cover only: in the first column of the range, or in a later one that it
+    // begins in (it comes in no cell left of where it begins), and so for the rows.
     const auto inCells = [&](const Cells& cells, const Shape& shape, const Range& range) {
         return cells.AnyListIn(
             range.x0, range.x1, range.y0, range.y1,
             [&](int64_t x, int64_t y, const std::vector<Filed>& filedHere) {
+                [[maybe_unused]] const int64_t nLeftFrom =
+                    x == range.x0 ? INT64_MIN : x * (int64_t(1) << shape.nShiftX);
+                [[maybe_unused]] const int64_t nTopFrom =
+                    y == range.y0 ? INT64_MIN : y * (int64_t(1) << shape.nShiftY);
                 for (const Filed& filed : filedHere) {
                     if constexpr (bOnce) {
                         const DiagramRect& f = filed.rc;
-                        if ((std::max(std::min(f.left, f.right), n.left) >> shape.nShiftX) != x ||
-                            (std::max(std::min(f.top, f.bottom), n.top) >> shape.nShiftY) != y)
+                        if (std::min(f.left, f.right) < nLeftFrom || std::min(f.top, f.bottom) < nTopFrom)
                             continue;
                     }
                     if (fn(filed)) return true;
