@@ -77,8 +77,8 @@ public:
         std::vector<DiagramRect> m_blocks;               // as the crossing test widens them
         std::vector<DiagramRect> m_texts;                // of blocks other than the line's ends
         std::vector<CNetSpanIndex::Segment> m_segments;  // of other nets
-        // Where the box is one row: the x, in order, of the other nets'
-        // verticals that run more than nApart past it above and below. A
+        // Where the box is one row: the x, in order and each once, of the
+        // other nets' verticals that run more than nApart past it above and below. A
         // stretch along the row crosses such a one square unless an end of
         // the stretch comes within nApart of it; a row between two columns
         // of blocks may cross hundreds.
@@ -118,7 +118,8 @@ private:
     // Whether a slanted segment of another net may meet the rectangle.
     bool IsSlantedNear(const DiagramRect& rc, const NetKey& net) const;
     // What Near gathers, the other nets' segments meeting a rectangle
-    // appended by appendSegments(rc, net) into nearby.m_segments.
+    // appended by appendSegments(rc, net, pRow) into nearby.m_segments
+    // (for a row, its crossers into the row's list or among the segments).
     template <class AppendSegments>
     void Gather(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart, Nearby& nearby,
                 AppendSegments appendSegments) const;

@@ -179,14 +179,16 @@ std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLine
     for (CConnectLineObj* pLine : lines) {
         const std::optional<PinEnds> ends = RoutableEnds(*pLine);
         if (!ends || clearance.IsReadable(*pLine)) continue;
-        // Its own route is no obstacle to its new one. Its connector may
+        // Its own route is no obstacle to its new one: the clearance passes
+        // the lines of the asking line's own net, so the line stays listed
+        // unless it takes a new route (most find none). Its connector may
         // stand close to the pin: tracks as near as the line keeps from others.
-        clearance.RemoveLine(pLine);
         const std::vector<int> xs = VerticalsToTry(*ends, {}, kPairLineApart + 1);
         RouteJudge judge(*pLine, *ends, xs, clearance, rows, kPairLineApart);
         for (const int x : xs) {
             RouteThrough(*ends, x, route);
             if (!judge.IsClear(route)) continue;
+            clearance.RemoveLine(pLine);
             pLine->m_route = route;
             routed.push_back(pLine);
             break;

@@ -243,18 +243,28 @@ bool CNetSpanIndex::AnyOtherNetNear(QPoint a, QPoint b, const NetKey& net, int n
 }
 
 void CNetSpanIndex::AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& net,
-                                           std::vector<Segment>& segments) const {
+                                           std::vector<Segment>& segments, const RowCrossers* pRow) const {
     if (rc.left >= rc.right || rc.top >= rc.bottom) return;
     // The segments under the coordinates from nFirst - 1 to nLast + 1
     // across, with ranges overlapping nAlongFirst .. nAlongLast by more than a point.
     const auto append = [&](const Lines& lines, bool bDown, int64_t nFirst, int64_t nLast,
                             int64_t nAlongFirst, int64_t nAlongLast) {
+        // Crossers run from before nCrossLow to after nCrossHigh.
+        const bool bCrossers = bDown && pRow;
+        const int64_t nCrossLow = bCrossers ? int64_t(pRow->nY) - pRow->nApart : 0;
+        const int64_t nCrossHigh = bCrossers ? int64_t(pRow->nY) + pRow->nApart : 0;
+        // A range with no end from nOpenLow to nOpenHigh meets the rectangle
+        // only as a crosser does, running past both.
+        const int64_t nOpenLow = std::min(nAlongFirst + 1, nCrossLow);
+        const int64_t nOpenHigh = std::max(nAlongLast - 1, nCrossHigh);
         auto it = nFirst - 1 < INT_MIN ? lines.begin() : lines.lower_bound(int(nFirst - 1));
         for (; it != lines.end() && it->first <= nLast + 1; ++it) {
             const int nKey = it->first;
             const auto appendRange = [&](int nFrom, int nTo) {
                 if (nTo <= nAlongFirst || nFrom >= nAlongLast) return;
-                if (bDown)
+                if (bCrossers && nFrom < nCrossLow && nTo > nCrossHigh)
+                    pRow->xs.push_back(nKey);
+                else if (bDown)
                     segments.push_back({QPoint(nKey, nFrom), QPoint(nKey, nTo)});
                 else
                     segments.push_back({QPoint(nFrom, nKey), QPoint(nTo, nKey)});
@@ -263,8 +273,14 @@ void CNetSpanIndex::AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& 
             it->second.AnyGroupMeeting(nAlongFirst + 1, nAlongLast - 1, [&](const Entry& e) {
                 const Group& group = m_groups[e.nGroup];
                 if (group.net == net) return false;
-                if (group.ranges.empty()) appendRange(group.single[0], group.single[1]);
-                for (const auto& [nFrom, nTo] : group.ranges) appendRange(nFrom, nTo);
+                if (group.ranges.empty()) {
+                    appendRange(group.single[0], group.single[1]);
+                } else if (bCrossers && !group.AnyEndIn(nOpenLow, nOpenHigh)) {
+                    // Its ranges here all cross the row: one x tells them.
+                    if (group.Covers(nOpenLow)) pRow->xs.push_back(nKey);
+                } else {
+                    for (const auto& [nFrom, nTo] : group.ranges) appendRange(nFrom, nTo);
+                }
                 return false;
             });
         }

@@ -38,13 +38,24 @@ public:
     struct Segment {
         QPoint a, b;
     };
+    // Where the segments near a row are asked for: those down that run more
+    // than nApart past the row at nY above and below, which a stretch along
+    // the row crosses square, are told by their x alone, at least once for
+    // each net's vertical: a row between two columns of blocks passes the
+    // verticals of many nets, each shared by dozens of that net's lines.
+    struct RowCrossers {
+        int nY;
+        int nApart;
+        std::vector<int>& xs;
+    };
     // Appends each segment of a net other than the given one that meets the
     // rectangle as a segment widened by 2 across meets it (as the segment
     // index finds it): under a coordinate within one of the rectangle's
-    // across, with its range overlapping the rectangle's along. The asking
-    // line's own net, most of what lies around its line, is passed group by group.
-    void AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& net,
-                                std::vector<Segment>& segments) const;
+    // across, with its range overlapping the rectangle's along; with a row
+    // given, its crossers go to the row's list instead. The asking line's
+    // own net, most of what lies around its line, is passed group by group.
+    void AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& net, std::vector<Segment>& segments,
+                                const RowCrossers* pRow = nullptr) const;
 
 private:
     // One net's segments under one coordinate, as the ranges they span.
