@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -83,14 +84,35 @@ std::vector<int> VerticalsToTry(const PinEnds& ends, const std::vector<int>& net
 class RouteJudge {
 public:
     RouteJudge(const CConnectLineObj& line, const PinEnds& ends, const std::vector<int>& xs,
-               const CNetClearance& clearance, GatheredRows& rows, int nApart = kApart)
-        : m_line(line), m_clearance(clearance), m_rows(rows), m_nApart(nApart) {
+               const CNetClearance& clearance, GatheredRows& rows, RouteJudgement judgement,
+               int nApart = kApart)
+        : m_line(line), m_clearance(clearance), m_rows(rows), m_judgement(judgement), m_nApart(nApart) {
         const auto [itLeft, itRight] = std::minmax_element(xs.begin(), xs.end());
         RouteThrough(ends, *itLeft, m_left);
         RouteThrough(ends, *itRight, m_right);
     }
 
+    // Whether every route runs into a block on its row out of the output or
+    // into the input: such a row runs from the pin to its vertical, and
+    // takes in the shortest one, through the vertical nearest the pin. Most
+    // lines of a rebuilt diagram that find no route find none so, before
+    // the rows are gathered.
+    bool EveryRouteMeetsBlock() const {
+        if (m_judgement == RouteJudgement::kEachBySearch) return false;
+        // The rows are the first and the last stretch (one stretch with the pins level).
+        for (size_t i = 0; i + 1 < m_left.size(); i += 2) {
+            const auto length = [i](const std::vector<QPoint>& r) {
+                return std::abs(r[i + 1].x() - r[i].x());
+            };
+            const std::vector<QPoint>& shortest = length(m_left) <= length(m_right) ? m_left : m_right;
+            if (m_clearance.MeetsBlock(shortest[i], shortest[i + 1])) return true;
+        }
+        return false;
+    }
+
     bool IsClear(const std::vector<QPoint>& route) {
+        if (m_judgement == RouteJudgement::kEachBySearch)
+            return m_clearance.IsClearRoute(m_line, route, m_nApart);
         for (size_t i = 0; i + 1 < route.size(); ++i) {
             const bool bVertical = route[i].x() == route[i + 1].x();
             // A vertical between two columns of blocks may run the height of
@@ -131,6 +153,7 @@ private:
     const CNetClearance& m_clearance;
     GatheredRows& m_rows;
     std::array<bool, kMaxStretches> m_bGathered{};  // by stretch: its rows are in m_rows
+    RouteJudgement m_judgement;
     int m_nApart;
     std::vector<QPoint> m_left;     // the route through the leftmost vertical
     std::vector<QPoint> m_right;    // and through the rightmost
@@ -140,7 +163,7 @@ private:
 }  // namespace
 
 std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>& lines,
-                                             CNetClearance& clearance) {
+                                             CNetClearance& clearance, RouteJudgement judgement) {
     std::vector<std::pair<CConnectLineObj*, PinEnds>> routable;
     for (CConnectLineObj* pLine : lines) {
         if (const std::optional<PinEnds> ends = IsPairLine(*pLine) ? std::nullopt : RoutableEnds(*pLine))
@@ -152,27 +175,29 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
     std::vector<CConnectLineObj*> unclear;
     GatheredRows rows;
     std::vector<QPoint> route;
-    for (auto& [pLine, ends] : routable) {
+    for (const auto& [pLine, pinEnds] : routable) {
+        const PinEnds& ends = pinEnds;  // for the lambda below
         std::vector<int>& used = netVerticals[NetOfLine(*pLine)];
         const std::vector<int> xs = VerticalsToTry(ends, used);
-        RouteJudge judge(*pLine, ends, xs, clearance, rows);
-        bool bRouted = false;
-        for (const int x : xs) {
-            RouteThrough(ends, x, route);
-            if (!judge.IsClear(route)) continue;
-            pLine->m_route = route;
-            if (std::find(used.begin(), used.end(), x) == used.end()) used.push_back(x);
-            clearance.AddLine(pLine);
-            bRouted = true;
-            break;
+        RouteJudge judge(*pLine, ends, xs, clearance, rows, judgement);
+        const auto itClear =
+            judge.EveryRouteMeetsBlock() ? xs.end() : std::find_if(xs.begin(), xs.end(), [&](int x) {
+                RouteThrough(ends, x, route);
+                return judge.IsClear(route);
+            });
+        if (itClear == xs.end()) {
+            unclear.push_back(pLine);
+            continue;
         }
-        if (!bRouted) unclear.push_back(pLine);
+        pLine->m_route = route;
+        if (std::find(used.begin(), used.end(), *itClear) == used.end()) used.push_back(*itClear);
+        clearance.AddLine(pLine);
     }
     return unclear;
 }
 
 std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLineObj*>& lines,
-                                                  CNetClearance& clearance) {
+                                                  CNetClearance& clearance, RouteJudgement judgement) {
     std::vector<CConnectLineObj*> routed;
     GatheredRows rows;
     std::vector<QPoint> route;
@@ -184,14 +209,15 @@ std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLine
         // unless it takes a new route (most find none). Its connector may
         // stand close to the pin: tracks as near as the line keeps from others.
         const std::vector<int> xs = VerticalsToTry(*ends, {}, kPairLineApart + 1);
-        RouteJudge judge(*pLine, *ends, xs, clearance, rows, kPairLineApart);
-        for (const int x : xs) {
+        RouteJudge judge(*pLine, *ends, xs, clearance, rows, judgement, kPairLineApart);
+        const bool bClear = !judge.EveryRouteMeetsBlock() && std::any_of(xs.begin(), xs.end(), [&](int x) {
             RouteThrough(*ends, x, route);
-            if (!judge.IsClear(route)) continue;
+            return judge.IsClear(route);
+        });
+        if (bClear) {
             clearance.RemoveLine(pLine);
             pLine->m_route = route;
             routed.push_back(pLine);
-            break;
         }
         clearance.AddLine(pLine);
     }

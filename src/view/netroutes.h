@@ -16,15 +16,22 @@ class CNetClearance;
 // lines are taken in order and each settled route joins the clearance;
 // returned are the lines for which no such vertical exists (they keep
 // their routes and stay out of the clearance).
+// How the routes of a line are judged: through what is gathered once for
+// all of them, passing over the lines whose every route runs into a block,
+// or each by a search of the diagram (for the tests that compare the two).
+enum class RouteJudgement { kGathered, kEachBySearch };
+
 std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>& lines,
-                                             CNetClearance& clearance);
+                                             CNetClearance& clearance,
+                                             RouteJudgement judgement = RouteJudgement::kGathered);
 
 // The lines of connector pairs that the spots of their connectors left
 // running along another net, through its junction dots or over a text, each
 // given the first vertical between its ends that reads apart, as above;
 // the others keep their routes. Returns the lines routed anew.
 std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLineObj*>& lines,
-                                                  CNetClearance& clearance);
+                                                  CNetClearance& clearance,
+                                                  RouteJudgement judgement = RouteJudgement::kGathered);
 
 // Units a vertical keeps from the pins at its ends, and from the lines of
 // other nets (tracks are this far apart).
