@@ -2,7 +2,6 @@
 
 #include <QPoint>
 #include <cstdint>
-#include <map>
 #include <span>
 #include <utility>
 #include <vector>
@@ -118,7 +117,35 @@ private:
         template <class Fn>
         bool AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) const;
     };
-    using Lines = std::map<int, Line>;
+    // The lines of one way by their coordinates, in order, in blocks of a
+    // few dozen: a search walks the coordinates across a box as an array,
+    // and a new coordinate moves only those of its block.
+    class Lines {
+    public:
+        // The line under the coordinate, or null.
+        Line* Find(int nKey);
+        // The line under the coordinate, a new one with no groups if there was none.
+        Line& FindOrAdd(int nKey);
+        // Forgets the line under the coordinate, which has no groups left.
+        void Erase(int nKey);
+        // Calls fn(nKey, line) with each line under a coordinate from nLow
+        // to nHigh, in order, until it returns true (then true).
+        template <class Fn>
+        bool AnyUnder(int64_t nLow, int64_t nHigh, Fn fn) const;
+
+    private:
+        struct Keyed {
+            int nKey;
+            uint32_t nLine;
+        };
+        // The first block whose last coordinate is at or past the given one.
+        size_t BlockFor(int64_t nKey) const;
+
+        std::vector<std::vector<Keyed>> m_blocks;  // none empty, in order
+        std::vector<int> m_lastKeys;               // by block
+        std::vector<Line> m_lines;                 // the freed ones keep their room
+        std::vector<uint32_t> m_freeLines;
+    };
     // A segment as filed, in its group.
     struct Filed {
         bool bDown;
