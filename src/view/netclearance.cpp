@@ -148,6 +148,10 @@ bool CNetClearance::MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, i
         .AnyMeets(DrawnUnits(a, b, nWiden), line.m_pSrc, line.m_pDst);
 }
 
+bool CNetClearance::MeetsBlockOrText(const CConnectLineObj& line, QPoint a, QPoint b) const {
+    return MeetsBlock(a, b) || MeetsText(a, b, line, 1);
+}
+
 bool CNetClearance::IsSlantedNear(const DiagramRect& rc, const NetKey& net) const {
     if (m_slantedLines.empty()) return false;
     const std::vector<const void*> owners = m_slantedSegments.OwnersNear(rc);

@@ -46,9 +46,10 @@ public:
     void Sync(const ViewContext& view);
     bool IsListed(const CConnectLineObj* pLine) const { return m_lines.count(pLine) != 0; }
 
-    // Whether the stretch runs into a block as IsClearRoute finds it (the
-    // crossing test widens blocks): every stretch that takes it in does too.
-    bool MeetsBlock(QPoint a, QPoint b) const;
+    // Whether the stretch of a route for the line runs into a block or over
+    // a text of a block other than its ends, as IsClearRoute finds it:
+    // every stretch that takes it in does too.
+    bool MeetsBlockOrText(const CConnectLineObj& line, QPoint a, QPoint b) const;
     // Whether the route, drawn for the line, keeps clear of blocks (as the
     // crossing test widens them), of the texts of blocks other than its
     // ends, and of other nets' lines by more than nApart units.
@@ -114,6 +115,7 @@ public:
 private:
     void AddBlock(const CBlockObj* pBlock);
     void AddText(const BlockText& text);
+    bool MeetsBlock(QPoint a, QPoint b) const;
     bool MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const;
     // Whether a slanted segment of another net reads as one with the stretch.
     bool NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, const DiagramRect& rc, int nApart) const;

@@ -92,20 +92,24 @@ public:
         RouteThrough(ends, *itRight, m_right);
     }
 
-    // Whether every route runs into a block on its row out of the output or
-    // into the input: such a row runs from the pin to its vertical, and
-    // takes in the shortest one, through the vertical nearest the pin. Most
-    // lines of a rebuilt diagram that find no route find none so, before
-    // the rows are gathered.
-    bool EveryRouteMeetsBlock() const {
+    // Whether no route is clear, as told before the rows are gathered: the
+    // row out of the output (or into the input) of every route runs from
+    // the pin to its vertical and takes in the shortest one, through the
+    // vertical nearest the pin; a block or text that one meets turns every
+    // route away, and so does another net's line near a pin. Most lines
+    // that find no route find none so.
+    bool IsNoneClear() const {
         if (m_judgement == RouteJudgement::kEachBySearch) return false;
+        const NetKey net = NetOfLine(m_line);
+        for (const QPoint ptPin : {m_left.front(), m_left.back()})
+            if (m_clearance.NearOtherNet(ptPin, ptPin, net, m_nApart)) return true;
         // The rows are the first and the last stretch (one stretch with the pins level).
         for (size_t i = 0; i + 1 < m_left.size(); i += 2) {
             const auto length = [i](const std::vector<QPoint>& r) {
                 return std::abs(r[i + 1].x() - r[i].x());
             };
             const std::vector<QPoint>& shortest = length(m_left) <= length(m_right) ? m_left : m_right;
-            if (m_clearance.MeetsBlock(shortest[i], shortest[i + 1])) return true;
+            if (m_clearance.MeetsBlockOrText(m_line, shortest[i], shortest[i + 1])) return true;
         }
         return false;
     }
@@ -180,11 +184,10 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
         std::vector<int>& used = netVerticals[NetOfLine(*pLine)];
         const std::vector<int> xs = VerticalsToTry(ends, used);
         RouteJudge judge(*pLine, ends, xs, clearance, rows, judgement);
-        const auto itClear =
-            judge.EveryRouteMeetsBlock() ? xs.end() : std::find_if(xs.begin(), xs.end(), [&](int x) {
-                RouteThrough(ends, x, route);
-                return judge.IsClear(route);
-            });
+        const auto itClear = judge.IsNoneClear() ? xs.end() : std::find_if(xs.begin(), xs.end(), [&](int x) {
+            RouteThrough(ends, x, route);
+            return judge.IsClear(route);
+        });
         if (itClear == xs.end()) {
             unclear.push_back(pLine);
             continue;
@@ -210,7 +213,7 @@ std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLine
         // stand close to the pin: tracks as near as the line keeps from others.
         const std::vector<int> xs = VerticalsToTry(*ends, {}, kPairLineApart + 1);
         RouteJudge judge(*pLine, *ends, xs, clearance, rows, judgement, kPairLineApart);
-        const bool bClear = !judge.EveryRouteMeetsBlock() && std::any_of(xs.begin(), xs.end(), [&](int x) {
+        const bool bClear = !judge.IsNoneClear() && std::any_of(xs.begin(), xs.end(), [&](int x) {
             RouteThrough(*ends, x, route);
             return judge.IsClear(route);
         });

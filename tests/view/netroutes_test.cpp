@@ -137,10 +137,14 @@ TEST(NetRoutes, GatheredJudgementRoutesAsEachRouteSearched) {
                 << "seed " << nSeed << ": line " << i;
         ASSERT_EQ(gathered.unclear, searched.unclear) << "seed " << nSeed;
         ASSERT_EQ(gathered.rerouted, searched.rerouted) << "seed " << nSeed;
-        // Lines whose row out of the output runs into a block at once: no route of theirs is clear.
+        // Lines whose row out of the output runs into a block or text at
+        // once: no route of theirs is clear.
         const CNetClearance clearance(f.doc, f.texts);
-        for (const LineSpec& spec : f.specs)
-            nIntoBlock += clearance.MeetsBlock(spec.ptOutput, spec.ptOutput + QPoint(kTrackStub, 0));
+        const std::vector<std::unique_ptr<CConnectLineObj>> lines = f.MakeLines();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const QPoint ptOutput = f.specs[i].ptOutput;
+            nIntoBlock += clearance.MeetsBlockOrText(*lines[i], ptOutput, ptOutput + QPoint(kTrackStub, 0));
+        }
         nUnclear += gathered.unclear.size();
         nRerouted += gathered.rerouted.size();
         nLines += f.specs.size();
