@@ -82,10 +82,10 @@ public:
         std::vector<DiagramRect> m_texts;                // of blocks other than the line's ends
         std::vector<CNetSpanIndex::Segment> m_segments;  // of other nets
         // Where the box is one row: the x, in order and each once, of the
-        // other nets' verticals that run more than nApart past it above and below. A
-        // stretch along the row crosses such a one square unless an end of
-        // the stretch comes within nApart of it; a row between two columns
-        // of blocks may cross hundreds.
+        // other nets' verticals that run more than nApart past it above and
+        // below. A stretch along the row crosses such a one square unless an
+        // end of the stretch comes within nApart of it; a row between two
+        // columns of blocks may cross hundreds.
         std::vector<int> m_crossers;
         // A slanted segment of another net is near (only a damaged file has
         // one): each stretch is then judged by a search of the diagram.

@@ -5,6 +5,12 @@
 class CConnectLineObj;
 class CNetClearance;
 
+// How the routes of a line are judged: through what is gathered once for
+// all of them, passing over a line whose first track already runs into a
+// block or text or whose pin another net comes near, or each by a search
+// of the diagram (for the tests that compare the two).
+enum class RouteJudgement { kGathered, kEachBySearch };
+
 // Routes the lines of a diagram the program lays out itself (an upload, a
 // converted ladder) so that each net reads apart from the others: a line
 // from an output to an input right of it runs along the output's height to
@@ -16,11 +22,6 @@ class CNetClearance;
 // lines are taken in order and each settled route joins the clearance;
 // returned are the lines for which no such vertical exists (they keep
 // their routes and stay out of the clearance).
-// How the routes of a line are judged: through what is gathered once for
-// all of them, passing over the lines whose every route runs into a block,
-// or each by a search of the diagram (for the tests that compare the two).
-enum class RouteJudgement { kGathered, kEachBySearch };
-
 std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>& lines,
                                              CNetClearance& clearance,
                                              RouteJudgement judgement = RouteJudgement::kGathered);
