@@ -119,7 +119,12 @@ public:
     bool IsClear(const std::vector<QPoint>& route) {
         if (m_judgement == RouteJudgement::kEachBySearch)
             return m_clearance.IsClearRoute(*m_pLine, route, m_nApart);
-        for (size_t i = 0; i + 1 < route.size(); ++i) {
+        // The stretches in the order they run, but for the row into the
+        // input once it is gathered: it is then judged before the vertical,
+        // which costs more.
+        static constexpr std::array<size_t, kMaxStretches> kInOrder{0, 1, 2}, kRowsFirst{0, 2, 1};
+        for (const size_t i : m_bGathered[2] ? kRowsFirst : kInOrder) {
+            if (i + 1 >= route.size()) continue;
             const bool bVertical = route[i].x() == route[i + 1].x();
             // A vertical between two columns of blocks may run the height of
             // the diagram past the rows of many nets; most are turned away by
