@@ -148,6 +148,10 @@ bool CNetClearance::MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, i
         .AnyMeets(DrawnUnits(a, b, nWiden), line.m_pSrc, line.m_pDst);
 }
 
+bool CNetClearance::MeetsBlockOrText(const CConnectLineObj& line, QPoint a, QPoint b) const {
+    return MeetsBlock(a, b) || MeetsText(a, b, line, 1);
+}
+
 bool CNetClearance::IsSlantedNear(const DiagramRect& rc, const NetKey& net) const {
     if (m_slantedLines.empty()) return false;
     const std::vector<const void*> owners = m_slantedSegments.OwnersNear(rc);
@@ -209,36 +213,43 @@ void CNetClearance::Gather(const CConnectLineObj& line, QPoint ptLow, QPoint ptH
     const DiagramRect rcSegments = DrawnUnits(ptLow, ptHigh, nApart + 1);
     const NetKey net = NetOfLine(line);
     nearby.m_bSlantedNear = IsSlantedNear(rcSegments, net);
-    appendSegments(rcSegments, net);
-    std::erase_if(nearby.m_segments, [&](const CNetSpanIndex::Segment& s) {
-        const bool bCrosser = ptLow.y() == ptHigh.y() && s.a.x() == s.b.x() &&
-                              std::min(s.a.y(), s.b.y()) < ptLow.y() - nApart &&
-                              std::max(s.a.y(), s.b.y()) > ptLow.y() + nApart;
-        if (bCrosser) nearby.m_crossers.push_back(s.a.x());
-        return bCrosser;
-    });
-    // The segments down come by their x, mostly in order already.
-    if (!std::is_sorted(nearby.m_crossers.begin(), nearby.m_crossers.end()))
-        std::sort(nearby.m_crossers.begin(), nearby.m_crossers.end());
+    const bool bRow = ptLow.y() == ptHigh.y();
+    const CNetSpanIndex::RowCrossers row{ptLow.y(), nApart, nearby.m_crossers};
+    appendSegments(rcSegments, net, bRow ? &row : nullptr);
+    // The crossers left among the segments (by a gathering that does not
+    // tell them apart) join the others.
+    if (bRow)
+        std::erase_if(nearby.m_segments, [&](const CNetSpanIndex::Segment& s) {
+            const bool bCrosser = s.a.x() == s.b.x() && std::min(s.a.y(), s.b.y()) < ptLow.y() - nApart &&
+                                  std::max(s.a.y(), s.b.y()) > ptLow.y() + nApart;
+            if (bCrosser) nearby.m_crossers.push_back(s.a.x());
+            return bCrosser;
+        });
+    // The segments down come by their x, mostly in order already; only where they are counts.
+    std::vector<int>& crossers = nearby.m_crossers;
+    if (!std::is_sorted(crossers.begin(), crossers.end())) std::sort(crossers.begin(), crossers.end());
+    crossers.erase(std::unique(crossers.begin(), crossers.end()), crossers.end());
 }
 
 void CNetClearance::Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart,
                          Nearby& nearby) const {
     // By net: the lines of the asking line's net along one vertical, most
     // of what lies around it, are passed as one.
-    Gather(line, ptLow, ptHigh, nApart, nearby, [&](const DiagramRect& rc, const NetKey& net) {
-        m_netSpans.AppendOtherNetsMeeting(rc, net, nearby.m_segments);
-    });
+    Gather(line, ptLow, ptHigh, nApart, nearby,
+           [&](const DiagramRect& rc, const NetKey& net, const CNetSpanIndex::RowCrossers* pRow) {
+               m_netSpans.AppendOtherNetsMeeting(rc, net, nearby.m_segments, pRow);
+           });
 }
 
 void CNetClearance::NearSegmentBySegment(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart,
                                          Nearby& nearby) const {
-    Gather(line, ptLow, ptHigh, nApart, nearby, [&](const DiagramRect& rc, const NetKey& net) {
-        AnyOtherNetSegmentMeeting(m_lines, rc, net, [&](QPoint a, QPoint b) {
-            nearby.m_segments.push_back({a, b});
-            return false;
-        });
-    });
+    Gather(line, ptLow, ptHigh, nApart, nearby,
+           [&](const DiagramRect& rc, const NetKey& net, const CNetSpanIndex::RowCrossers*) {
+               AnyOtherNetSegmentMeeting(m_lines, rc, net, [&](QPoint a, QPoint b) {
+                   nearby.m_segments.push_back({a, b});
+                   return false;
+               });
+           });
 }
 
 bool CNetClearance::Nearby::IsSameAs(const Nearby& other) const {

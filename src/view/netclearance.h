@@ -46,6 +46,10 @@ public:
     void Sync(const ViewContext& view);
     bool IsListed(const CConnectLineObj* pLine) const { return m_lines.count(pLine) != 0; }
 
+    // Whether the stretch of a route for the line runs into a block or over
+    // a text of a block other than its ends, as IsClearRoute finds it:
+    // every stretch that takes it in does too.
+    bool MeetsBlockOrText(const CConnectLineObj& line, QPoint a, QPoint b) const;
     // Whether the route, drawn for the line, keeps clear of blocks (as the
     // crossing test widens them), of the texts of blocks other than its
     // ends, and of other nets' lines by more than nApart units.
@@ -77,11 +81,11 @@ public:
         std::vector<DiagramRect> m_blocks;               // as the crossing test widens them
         std::vector<DiagramRect> m_texts;                // of blocks other than the line's ends
         std::vector<CNetSpanIndex::Segment> m_segments;  // of other nets
-        // Where the box is one row: the x, in order, of the other nets'
-        // verticals that run more than nApart past it above and below. A
-        // stretch along the row crosses such a one square unless an end of
-        // the stretch comes within nApart of it; a row between two columns
-        // of blocks may cross hundreds.
+        // Where the box is one row: the x, in order and each once, of the
+        // other nets' verticals that run more than nApart past it above and
+        // below. A stretch along the row crosses such a one square unless an
+        // end of the stretch comes within nApart of it; a row between two
+        // columns of blocks may cross hundreds.
         std::vector<int> m_crossers;
         // A slanted segment of another net is near (only a damaged file has
         // one): each stretch is then judged by a search of the diagram.
@@ -118,7 +122,8 @@ private:
     // Whether a slanted segment of another net may meet the rectangle.
     bool IsSlantedNear(const DiagramRect& rc, const NetKey& net) const;
     // What Near gathers, the other nets' segments meeting a rectangle
-    // appended by appendSegments(rc, net) into nearby.m_segments.
+    // appended by appendSegments(rc, net, pRow) into nearby.m_segments
+    // (for a row, its crossers into the row's list or among the segments).
     template <class AppendSegments>
     void Gather(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart, Nearby& nearby,
                 AppendSegments appendSegments) const;

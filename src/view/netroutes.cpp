@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -53,17 +54,13 @@ void RouteThrough(const PinEnds& ends, int x, std::vector<QPoint>& route) {
     if (!ends.bOutputFirst) std::reverse(route.begin(), route.end());
 }
 
-// What rows of a line's routes could meet, by stretch, gathered for one
-// line after another of a pass in the same room.
-using GatheredRows = std::array<CNetClearance::Nearby, kMaxStretches>;
-
-// The verticals to try, best first: those the net already runs along, the
-// middle between the pins, then tracks ever farther on either side.
-std::vector<int> VerticalsToTry(const PinEnds& ends, const std::vector<int>& netVerticals,
-                                int nPitch = kTrackPitch) {
+// The verticals to try, best first, into xs: those the net already runs
+// along, the middle between the pins, then tracks ever farther on either side.
+void VerticalsToTry(const PinEnds& ends, const std::vector<int>& netVerticals, int nPitch,
+                    std::vector<int>& xs) {
     const int nLow = ends.ptOutput.x() + kTrackStub;
     const int nHigh = ends.ptInput.x() - kTrackStub;
-    std::vector<int> xs;
+    xs.clear();
     for (auto it = netVerticals.rbegin(); it != netVerticals.rend(); ++it)
         if (*it >= nLow && *it <= nHigh) xs.push_back(*it);
     const int nMiddle = ends.ptOutput.x() + (ends.ptInput.x() - ends.ptOutput.x()) / 2;
@@ -71,7 +68,6 @@ std::vector<int> VerticalsToTry(const PinEnds& ends, const std::vector<int>& net
     for (int k = 1; k <= kTracksEachSide; ++k)
         for (const int x : {nMiddle - k * nPitch, nMiddle + k * nPitch})
             if (x >= nLow && x <= nHigh) xs.push_back(x);
-    return xs;
 }
 
 // Judges the routes of one line through its verticals as IsClearRoute
@@ -79,26 +75,63 @@ std::vector<int> VerticalsToTry(const PinEnds& ends, const std::vector<int>& net
 // gathered once for all the routes, when the first of them gets that far: a
 // route's points move with its vertical or stay, so a stretch of every route
 // lies in the box of that stretch of the routes through the outermost
-// verticals.
+// verticals. One judge serves the lines of a pass one after another, in
+// the room of its lists.
 class RouteJudge {
 public:
-    RouteJudge(const CConnectLineObj& line, const PinEnds& ends, const std::vector<int>& xs,
-               const CNetClearance& clearance, GatheredRows& rows, int nApart = kApart)
-        : m_line(line), m_clearance(clearance), m_rows(rows), m_nApart(nApart) {
-        const auto [itLeft, itRight] = std::minmax_element(xs.begin(), xs.end());
+    RouteJudge(const CNetClearance& clearance, RouteJudgement judgement, int nApart, int nPitch)
+        : m_clearance(clearance), m_judgement(judgement), m_nApart(nApart), m_nPitch(nPitch) {}
+
+    // Takes up the routes of the line, through the verticals it returns.
+    const std::vector<int>& Start(const CConnectLineObj& line, const PinEnds& ends,
+                                  const std::vector<int>& netVerticals) {
+        m_pLine = &line;
+        m_bGathered.fill(false);
+        VerticalsToTry(ends, netVerticals, m_nPitch, m_xs);
+        const auto [itLeft, itRight] = std::minmax_element(m_xs.begin(), m_xs.end());
         RouteThrough(ends, *itLeft, m_left);
         RouteThrough(ends, *itRight, m_right);
+        return m_xs;
+    }
+
+    // Whether no route is clear, as told before the rows are gathered: the
+    // row out of the output (or into the input) of every route runs from
+    // the pin to its vertical and takes in the shortest one, through the
+    // vertical nearest the pin; a block or text that one meets turns every
+    // route away, and so does another net's line near a pin. Most lines
+    // that find no route find none so.
+    bool IsNoneClear() const {
+        if (m_judgement == RouteJudgement::kEachBySearch) return false;
+        const NetKey net = NetOfLine(*m_pLine);
+        for (const QPoint ptPin : {m_left.front(), m_left.back()})
+            if (m_clearance.NearOtherNet(ptPin, ptPin, net, m_nApart)) return true;
+        // The rows are the first and the last stretch (one stretch with the pins level).
+        for (size_t i = 0; i + 1 < m_left.size(); i += 2) {
+            const auto length = [i](const std::vector<QPoint>& r) {
+                return std::abs(r[i + 1].x() - r[i].x());
+            };
+            const std::vector<QPoint>& shortest = length(m_left) <= length(m_right) ? m_left : m_right;
+            if (m_clearance.MeetsBlockOrText(*m_pLine, shortest[i], shortest[i + 1])) return true;
+        }
+        return false;
     }
 
     bool IsClear(const std::vector<QPoint>& route) {
-        for (size_t i = 0; i + 1 < route.size(); ++i) {
+        if (m_judgement == RouteJudgement::kEachBySearch)
+            return m_clearance.IsClearRoute(*m_pLine, route, m_nApart);
+        // The stretches in the order they run, but for the row into the
+        // input once it is gathered: it is then judged before the vertical,
+        // which costs more.
+        static constexpr std::array<size_t, kMaxStretches> kInOrder{0, 1, 2}, kRowsFirst{0, 2, 1};
+        for (const size_t i : m_bGathered[2] ? kRowsFirst : kInOrder) {
+            if (i + 1 >= route.size()) continue;
             const bool bVertical = route[i].x() == route[i + 1].x();
             // A vertical between two columns of blocks may run the height of
             // the diagram past the rows of many nets; most are turned away by
             // the first line of another net along them, which the search for
             // the one vertical finds soon.
             if (bVertical) m_stretch.assign({route[i], route[i + 1]});
-            const bool bClear = bVertical ? m_clearance.IsClearRoute(m_line, m_stretch, m_nApart)
+            const bool bClear = bVertical ? m_clearance.IsClearRoute(*m_pLine, m_stretch, m_nApart)
                                           : Rows(i).IsClearStretch(route[i], route[i + 1]);
             if (!bClear) return false;
         }
@@ -121,17 +154,21 @@ private:
     const CNetClearance::Nearby& Rows(size_t nStretch) {
         if (!m_bGathered[nStretch]) {
             const auto [ptLow, ptHigh] = BoxOf(nStretch);
-            m_clearance.Near(m_line, ptLow, ptHigh, m_nApart, m_rows[nStretch]);
+            m_clearance.Near(*m_pLine, ptLow, ptHigh, m_nApart, m_rows[nStretch]);
             m_bGathered[nStretch] = true;
         }
         return m_rows[nStretch];
     }
 
-    const CConnectLineObj& m_line;
     const CNetClearance& m_clearance;
-    GatheredRows& m_rows;
-    std::array<bool, kMaxStretches> m_bGathered{};  // by stretch: its rows are in m_rows
+    RouteJudgement m_judgement;
     int m_nApart;
+    int m_nPitch;  // of the tracks tried
+    const CConnectLineObj* m_pLine = nullptr;
+    std::vector<int> m_xs;  // the verticals to try
+    // What rows of the line's routes could meet, by stretch, once gathered.
+    std::array<CNetClearance::Nearby, kMaxStretches> m_rows;
+    std::array<bool, kMaxStretches> m_bGathered{};
     std::vector<QPoint> m_left;     // the route through the leftmost vertical
     std::vector<QPoint> m_right;    // and through the rightmost
     std::vector<QPoint> m_stretch;  // a vertical judged alone
@@ -140,7 +177,7 @@ private:
 }  // namespace
 
 std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>& lines,
-                                             CNetClearance& clearance) {
+                                             CNetClearance& clearance, RouteJudgement judgement) {
     std::vector<std::pair<CConnectLineObj*, PinEnds>> routable;
     for (CConnectLineObj* pLine : lines) {
         if (const std::optional<PinEnds> ends = IsPairLine(*pLine) ? std::nullopt : RoutableEnds(*pLine))
@@ -150,46 +187,49 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
     }
     std::map<NetKey, std::vector<int>> netVerticals;
     std::vector<CConnectLineObj*> unclear;
-    GatheredRows rows;
+    RouteJudge judge(clearance, judgement, kApart, kTrackPitch);
     std::vector<QPoint> route;
-    for (auto& [pLine, ends] : routable) {
+    for (const auto& [pLine, pinEnds] : routable) {
+        const PinEnds& ends = pinEnds;  // for the lambda below
         std::vector<int>& used = netVerticals[NetOfLine(*pLine)];
-        const std::vector<int> xs = VerticalsToTry(ends, used);
-        RouteJudge judge(*pLine, ends, xs, clearance, rows);
-        bool bRouted = false;
-        for (const int x : xs) {
+        const std::vector<int>& xs = judge.Start(*pLine, ends, used);
+        const auto itClear = judge.IsNoneClear() ? xs.end() : std::find_if(xs.begin(), xs.end(), [&](int x) {
             RouteThrough(ends, x, route);
-            if (!judge.IsClear(route)) continue;
-            pLine->m_route = route;
-            if (std::find(used.begin(), used.end(), x) == used.end()) used.push_back(x);
-            clearance.AddLine(pLine);
-            bRouted = true;
-            break;
+            return judge.IsClear(route);
+        });
+        if (itClear == xs.end()) {
+            unclear.push_back(pLine);
+            continue;
         }
-        if (!bRouted) unclear.push_back(pLine);
+        pLine->m_route = route;
+        if (std::find(used.begin(), used.end(), *itClear) == used.end()) used.push_back(*itClear);
+        clearance.AddLine(pLine);
     }
     return unclear;
 }
 
 std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLineObj*>& lines,
-                                                  CNetClearance& clearance) {
+                                                  CNetClearance& clearance, RouteJudgement judgement) {
     std::vector<CConnectLineObj*> routed;
-    GatheredRows rows;
+    // Its connector may stand close to the pin: tracks as near as the line keeps from others.
+    RouteJudge judge(clearance, judgement, kPairLineApart, kPairLineApart + 1);
+    const std::vector<int> noVerticals;
     std::vector<QPoint> route;
     for (CConnectLineObj* pLine : lines) {
         const std::optional<PinEnds> ends = RoutableEnds(*pLine);
         if (!ends || clearance.IsReadable(*pLine)) continue;
-        // Its own route is no obstacle to its new one. Its connector may
-        // stand close to the pin: tracks as near as the line keeps from others.
-        clearance.RemoveLine(pLine);
-        const std::vector<int> xs = VerticalsToTry(*ends, {}, kPairLineApart + 1);
-        RouteJudge judge(*pLine, *ends, xs, clearance, rows, kPairLineApart);
-        for (const int x : xs) {
+        // Its own route is no obstacle to its new one: the clearance passes
+        // the lines of the asking line's own net, so the line stays listed
+        // unless it takes a new route (most find none).
+        const std::vector<int>& xs = judge.Start(*pLine, *ends, noVerticals);
+        const bool bClear = !judge.IsNoneClear() && std::any_of(xs.begin(), xs.end(), [&](int x) {
             RouteThrough(*ends, x, route);
-            if (!judge.IsClear(route)) continue;
+            return judge.IsClear(route);
+        });
+        if (bClear) {
+            clearance.RemoveLine(pLine);
             pLine->m_route = route;
             routed.push_back(pLine);
-            break;
         }
         clearance.AddLine(pLine);
     }

@@ -5,6 +5,12 @@
 class CConnectLineObj;
 class CNetClearance;
 
+// How the routes of a line are judged: through what is gathered once for
+// all of them, passing over a line whose first track already runs into a
+// block or text or whose pin another net comes near, or each by a search
+// of the diagram (for the tests that compare the two).
+enum class RouteJudgement { kGathered, kEachBySearch };
+
 // Routes the lines of a diagram the program lays out itself (an upload, a
 // converted ladder) so that each net reads apart from the others: a line
 // from an output to an input right of it runs along the output's height to
@@ -17,14 +23,16 @@ class CNetClearance;
 // returned are the lines for which no such vertical exists (they keep
 // their routes and stay out of the clearance).
 std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>& lines,
-                                             CNetClearance& clearance);
+                                             CNetClearance& clearance,
+                                             RouteJudgement judgement = RouteJudgement::kGathered);
 
 // The lines of connector pairs that the spots of their connectors left
 // running along another net, through its junction dots or over a text, each
 // given the first vertical between its ends that reads apart, as above;
 // the others keep their routes. Returns the lines routed anew.
 std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLineObj*>& lines,
-                                                  CNetClearance& clearance);
+                                                  CNetClearance& clearance,
+                                                  RouteJudgement judgement = RouteJudgement::kGathered);
 
 // Units a vertical keeps from the pins at its ends, and from the lines of
 // other nets (tracks are this far apart).

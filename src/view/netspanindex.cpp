@@ -111,6 +111,88 @@ void CNetSpanIndex::Line::Refile(const Group& group, uint32_t nGroup, int nForme
     nFurthest = std::max(nFurthest, group.Last());
 }
 
+namespace {
+
+// A block of coordinates is split in two when it grows past this many.
+constexpr size_t kMaxBlock = 64;
+
+}  // namespace
+
+size_t CNetSpanIndex::Lines::BlockFor(int64_t nKey) const {
+    return size_t(std::lower_bound(m_lastKeys.begin(), m_lastKeys.end(), nKey,
+                                   [](int nLast, int64_t n) { return nLast < n; }) -
+                  m_lastKeys.begin());
+}
+
+CNetSpanIndex::Line* CNetSpanIndex::Lines::Find(int nKey) {
+    const size_t nBlock = BlockFor(nKey);
+    if (nBlock == m_blocks.size()) return nullptr;
+    const std::vector<Keyed>& block = m_blocks[nBlock];
+    const auto it =
+        std::lower_bound(block.begin(), block.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; });
+    return it != block.end() && it->nKey == nKey ? &m_lines[it->nLine] : nullptr;
+}
+
+CNetSpanIndex::Line& CNetSpanIndex::Lines::FindOrAdd(int nKey) {
+    if (Line* pLine = Find(nKey)) return *pLine;
+    const uint32_t nLine = TakeSlot(m_lines, m_freeLines);
+    if (m_blocks.empty()) {
+        m_blocks.emplace_back();
+        m_lastKeys.push_back(nKey);
+    }
+    // Past the last coordinate it joins the last block.
+    const size_t nBlock = std::min(BlockFor(nKey), m_blocks.size() - 1);
+    std::vector<Keyed>& block = m_blocks[nBlock];
+    block.insert(
+        std::lower_bound(block.begin(), block.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; }),
+        {nKey, nLine});
+    m_lastKeys[nBlock] = block.back().nKey;
+    if (block.size() > kMaxBlock) {
+        std::vector<Keyed> upper(block.begin() + ptrdiff_t(kMaxBlock / 2), block.end());
+        block.resize(kMaxBlock / 2);
+        m_lastKeys[nBlock] = block.back().nKey;
+        m_lastKeys.insert(m_lastKeys.begin() + ptrdiff_t(nBlock + 1), upper.back().nKey);
+        m_blocks.insert(m_blocks.begin() + ptrdiff_t(nBlock + 1), std::move(upper));
+    }
+    return m_lines[nLine];
+}
+
+void CNetSpanIndex::Lines::Erase(int nKey) {
+    const size_t nBlock = BlockFor(nKey);
+    std::vector<Keyed>& block = m_blocks[nBlock];
+    const auto it =
+        std::lower_bound(block.begin(), block.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; });
+    // The line keeps the room of its lists for the next coordinate.
+    Line& line = m_lines[it->nLine];
+    line.entries.clear();
+    line.nReachKnown = 0;
+    m_freeLines.push_back(it->nLine);
+    block.erase(it);
+    if (block.empty()) {
+        m_blocks.erase(m_blocks.begin() + ptrdiff_t(nBlock));
+        m_lastKeys.erase(m_lastKeys.begin() + ptrdiff_t(nBlock));
+    } else {
+        m_lastKeys[nBlock] = block.back().nKey;
+    }
+}
+
+template <class Fn>
+bool CNetSpanIndex::Lines::AnyUnder(int64_t nLow, int64_t nHigh, Fn fn) const {
+    const size_t nFirstBlock = BlockFor(nLow);
+    for (size_t nBlock = nFirstBlock; nBlock < m_blocks.size(); ++nBlock) {
+        const std::vector<Keyed>& block = m_blocks[nBlock];
+        auto it = nBlock > nFirstBlock
+                      ? block.begin()
+                      : std::lower_bound(block.begin(), block.end(), nLow,
+                                         [](const Keyed& k, int64_t n) { return k.nKey < n; });
+        for (; it != block.end(); ++it) {
+            if (it->nKey > nHigh) return false;
+            if (fn(it->nKey, m_lines[it->nLine])) return true;
+        }
+    }
+    return false;
+}
+
 template <class Fn>
 bool CNetSpanIndex::Line::AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) const {
     if (nFirst > nHigh || nFurthest < nLow) return false;
@@ -164,11 +246,11 @@ void CNetSpanIndex::AddSegment(QPoint a, QPoint b, const NetKey& net) {
     if (bNew) {
         group.net = net;
         group.Add(nFrom, nTo);
-        lines[nKey].File(group, nGroup);
+        lines.FindOrAdd(nKey).File(group, nGroup);
     } else {
         const int nFirst = group.First(), nLast = group.Last();
         group.Add(nFrom, nTo);
-        if (nFrom < nFirst || nTo > nLast) lines.find(nKey)->second.Refile(group, nGroup, nFirst);
+        if (nFrom < nFirst || nTo > nLast) lines.Find(nKey)->Refile(group, nGroup, nFirst);
     }
     m_filed.push_back({bDown, nKey, nFrom, nTo, nGroup});
 }
@@ -185,13 +267,13 @@ void CNetSpanIndex::Remove(const void* pOwner) {
         group.Remove(f.nFrom, f.nTo);
         Lines& lines = f.bDown ? m_verticals : m_horizontals;
         if (group.nRanges == 0) {
-            const auto itLine = lines.find(f.nKey);
-            itLine->second.Unfile(f.nGroup, nFirst);
+            Line& line = *lines.Find(f.nKey);
+            line.Unfile(f.nGroup, nFirst);
             m_groupAt.Erase({f.bDown, f.nKey, net});
             m_freeGroups.push_back(f.nGroup);
-            if (itLine->second.entries.empty()) lines.erase(itLine);
+            if (line.entries.empty()) lines.Erase(f.nKey);
         } else if (group.First() != nFirst || group.Last() != nLast) {
-            lines.find(f.nKey)->second.Refile(group, f.nGroup, nFirst);
+            lines.Find(f.nKey)->Refile(group, f.nGroup, nFirst);
         }
     }
     m_nFiledLive -= owner.nCount;
@@ -218,21 +300,17 @@ bool CNetSpanIndex::AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey
     const int64_t n = nApart;
     const int64_t nLeft = std::min(a.x(), b.x()) - n, nRight = std::max(a.x(), b.x()) + n;
     const int64_t nLow = std::min(a.y(), b.y()) - n, nHigh = std::max(a.y(), b.y()) + n;
-    auto it = nLeft < INT_MIN ? lines.begin() : lines.lower_bound(int(nLeft));
-    for (; it != lines.end() && it->first <= nRight; ++it) {
+    return lines.AnyUnder(nLeft, nRight, [&](int nKey, const Line& line) {
         // A segment here reads as one with the stretch when an end of it lies
         // in the widened box, or, with none there, when it runs along past
         // the box (ranges off it are too far) and an end of the stretch lies
         // within nApart across: that end is then within nApart of it.
-        const bool bEndAcross =
-            std::abs(a.x() - int64_t(it->first)) <= n || std::abs(b.x() - int64_t(it->first)) <= n;
-        const bool bNear = it->second.AnyGroupMeeting(nLow, nHigh, [&](const Entry& e) {
+        const bool bEndAcross = std::abs(a.x() - int64_t(nKey)) <= n || std::abs(b.x() - int64_t(nKey)) <= n;
+        return line.AnyGroupMeeting(nLow, nHigh, [&](const Entry& e) {
             const Group& group = m_groups[e.nGroup];
             return group.net != net && (group.AnyEndIn(nLow, nHigh) || (bEndAcross && group.Covers(nLow)));
         });
-        if (bNear) return true;
-    }
-    return false;
+    });
 }
 
 bool CNetSpanIndex::AnyOtherNetNear(QPoint a, QPoint b, const NetKey& net, int nApart) const {
@@ -243,31 +321,46 @@ bool CNetSpanIndex::AnyOtherNetNear(QPoint a, QPoint b, const NetKey& net, int n
 }
 
 void CNetSpanIndex::AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& net,
-                                           std::vector<Segment>& segments) const {
+                                           std::vector<Segment>& segments, const RowCrossers* pRow) const {
     if (rc.left >= rc.right || rc.top >= rc.bottom) return;
     // The segments under the coordinates from nFirst - 1 to nLast + 1
     // across, with ranges overlapping nAlongFirst .. nAlongLast by more than a point.
     const auto append = [&](const Lines& lines, bool bDown, int64_t nFirst, int64_t nLast,
                             int64_t nAlongFirst, int64_t nAlongLast) {
-        auto it = nFirst - 1 < INT_MIN ? lines.begin() : lines.lower_bound(int(nFirst - 1));
-        for (; it != lines.end() && it->first <= nLast + 1; ++it) {
-            const int nKey = it->first;
+        // Crossers run from before nCrossLow to after nCrossHigh.
+        const bool bCrossers = bDown && pRow;
+        const int64_t nCrossLow = bCrossers ? int64_t(pRow->nY) - pRow->nApart : 0;
+        const int64_t nCrossHigh = bCrossers ? int64_t(pRow->nY) + pRow->nApart : 0;
+        // A range with no end from nOpenLow to nOpenHigh meets the rectangle
+        // only as a crosser does, running past both.
+        const int64_t nOpenLow = std::min(nAlongFirst + 1, nCrossLow);
+        const int64_t nOpenHigh = std::max(nAlongLast - 1, nCrossHigh);
+        lines.AnyUnder(nFirst - 1, nLast + 1, [&](int nKey, const Line& line) {
             const auto appendRange = [&](int nFrom, int nTo) {
                 if (nTo <= nAlongFirst || nFrom >= nAlongLast) return;
-                if (bDown)
+                if (bCrossers && nFrom < nCrossLow && nTo > nCrossHigh)
+                    pRow->xs.push_back(nKey);
+                else if (bDown)
                     segments.push_back({QPoint(nKey, nFrom), QPoint(nKey, nTo)});
                 else
                     segments.push_back({QPoint(nFrom, nKey), QPoint(nTo, nKey)});
             };
             // A group reaching past nAlongFirst and beginning before nAlongLast may hold such ranges.
-            it->second.AnyGroupMeeting(nAlongFirst + 1, nAlongLast - 1, [&](const Entry& e) {
+            line.AnyGroupMeeting(nAlongFirst + 1, nAlongLast - 1, [&](const Entry& e) {
                 const Group& group = m_groups[e.nGroup];
                 if (group.net == net) return false;
-                if (group.ranges.empty()) appendRange(group.single[0], group.single[1]);
-                for (const auto& [nFrom, nTo] : group.ranges) appendRange(nFrom, nTo);
+                if (group.ranges.empty()) {
+                    appendRange(group.single[0], group.single[1]);
+                } else if (bCrossers && !group.AnyEndIn(nOpenLow, nOpenHigh)) {
+                    // Its ranges here all cross the row: one x tells them.
+                    if (group.Covers(nOpenLow)) pRow->xs.push_back(nKey);
+                } else {
+                    for (const auto& [nFrom, nTo] : group.ranges) appendRange(nFrom, nTo);
+                }
                 return false;
             });
-        }
+            return false;
+        });
     };
     append(m_verticals, true, rc.left, rc.right, rc.top, rc.bottom);
     append(m_horizontals, false, rc.top, rc.bottom, rc.left, rc.right);

@@ -2,7 +2,6 @@
 
 #include <QPoint>
 #include <cstdint>
-#include <map>
 #include <span>
 #include <utility>
 #include <vector>
@@ -38,13 +37,24 @@ public:
     struct Segment {
         QPoint a, b;
     };
+    // Where the segments near a row are asked for: those down that run more
+    // than nApart past the row at nY above and below, which a stretch along
+    // the row crosses square, are told by their x alone, at least once for
+    // each net's vertical: a row between two columns of blocks passes the
+    // verticals of many nets, each shared by dozens of that net's lines.
+    struct RowCrossers {
+        int nY;
+        int nApart;
+        std::vector<int>& xs;
+    };
     // Appends each segment of a net other than the given one that meets the
     // rectangle as a segment widened by 2 across meets it (as the segment
     // index finds it): under a coordinate within one of the rectangle's
-    // across, with its range overlapping the rectangle's along. The asking
-    // line's own net, most of what lies around its line, is passed group by group.
-    void AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& net,
-                                std::vector<Segment>& segments) const;
+    // across, with its range overlapping the rectangle's along; with a row
+    // given, its crossers go to the row's list instead. The asking line's
+    // own net, most of what lies around its line, is passed group by group.
+    void AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& net, std::vector<Segment>& segments,
+                                const RowCrossers* pRow = nullptr) const;
 
 private:
     // One net's segments under one coordinate, as the ranges they span.
@@ -107,7 +117,35 @@ private:
         template <class Fn>
         bool AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) const;
     };
-    using Lines = std::map<int, Line>;
+    // The lines of one way by their coordinates, in order, in blocks of a
+    // few dozen: a search walks the coordinates across a box as an array,
+    // and a new coordinate moves only those of its block.
+    class Lines {
+    public:
+        // The line under the coordinate, or null.
+        Line* Find(int nKey);
+        // The line under the coordinate, a new one with no groups if there was none.
+        Line& FindOrAdd(int nKey);
+        // Forgets the line under the coordinate, which has no groups left.
+        void Erase(int nKey);
+        // Calls fn(nKey, line) with each line under a coordinate from nLow
+        // to nHigh, in order, until it returns true (then true).
+        template <class Fn>
+        bool AnyUnder(int64_t nLow, int64_t nHigh, Fn fn) const;
+
+    private:
+        struct Keyed {
+            int nKey;
+            uint32_t nLine;
+        };
+        // The first block whose last coordinate is at or past the given one.
+        size_t BlockFor(int64_t nKey) const;
+
+        std::vector<std::vector<Keyed>> m_blocks;  // none empty, in order
+        std::vector<int> m_lastKeys;               // by block
+        std::vector<Line> m_lines;                 // the freed ones keep their room
+        std::vector<uint32_t> m_freeLines;
+    };
     // A segment as filed, in its group.
     struct Filed {
         bool bDown;

@@ -258,4 +258,43 @@ TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
     EXPECT_LT(nNear, nAsked * 9 / 10);
 }
 
+// A pair's line that looks for a new route stays listed while it looks:
+// its own route, of its own net, changes no answer for it.
+TEST(NetClearance, ALinesOwnRouteChangesNoAnswerForIt) {
+    int nClear = 0, nAsked = 0;
+    for (unsigned nSeed = 1; nSeed <= 4; ++nSeed) {
+        StackedNets f(nSeed);
+        CNetClearance clearance(f.doc, {});
+        for (const auto& p : f.lines) clearance.AddLine(p.get());
+        CNetClearance::Nearby listed, unlisted;
+        for (int nStep = 0; nStep < 200; ++nStep) {
+            const CConnectLineObj& line = *f.lines[f.rng() % f.lines.size()];
+            // Stretches from the line's own bends, as its new routes start
+            // and end at its pins, and from anywhere.
+            const int nApart = int(f.rng() % 4);
+            const std::vector<QPoint>& r = line.m_route;
+            const QPoint a = f.rng() % 2 ? r[f.rng() % r.size()] : f.NearPoint(nApart);
+            const QPoint b = f.rng() % 2 ? QPoint(f.Coord(), a.y()) : QPoint(a.x(), f.Coord());
+            const QPoint ptLow(std::min(a.x(), b.x()), std::min(a.y(), b.y()));
+            const QPoint ptHigh(std::max(a.x(), b.x()), std::max(a.y(), b.y()));
+            const bool bClear = clearance.IsClearRoute(line, {a, b}, nApart);
+            const bool bReadable = clearance.IsReadable(line);
+            clearance.Near(line, ptLow, ptHigh, nApart, listed);
+            clearance.RemoveLine(&line);
+            const std::string strAt = "seed " + std::to_string(nSeed) + " step " + std::to_string(nStep) +
+                                      ": " + BoxText(ptLow, ptHigh, nApart);
+            EXPECT_EQ(clearance.IsClearRoute(line, {a, b}, nApart), bClear) << strAt;
+            EXPECT_EQ(clearance.IsReadable(line), bReadable) << strAt;
+            clearance.Near(line, ptLow, ptHigh, nApart, unlisted);
+            EXPECT_TRUE(listed.IsSameAs(unlisted)) << strAt;
+            clearance.AddLine(&line);
+            nClear += bClear;
+            ++nAsked;
+        }
+    }
+    // Both answers are common: the stacks test something.
+    EXPECT_GT(nClear, nAsked / 10);
+    EXPECT_LT(nClear, nAsked * 9 / 10);
+}
+
 }  // namespace
