@@ -41,6 +41,7 @@ void CWiringPass::Reindex() {
     m_linesAtPin.clear();
     for (const CConnectLineObj* p : lines) CountAtPins(*p, 1);
     if (m_pFeedback) m_pFeedback->Reset();
+    m_nFeedbackFrom = m_lines.NextAddition();
     m_objects.clear();
     m_nMaleRoom = m_nFemaleRoom = -1;
     m_maleNumbers = {};
@@ -142,7 +143,7 @@ bool CWiringPass::HoldsOtherLineAtPin(const CBlockObj* pBlock, int nPin, const C
 void CWiringPass::ForgetLine(const CConnectLineObj* pLine) {
     if (!m_lines.Contains(pLine)) return;
     m_bSynced = false;
-    if (m_pFeedback) m_pFeedback->LineRemoved(pLine);
+    if (m_pFeedback) m_pFeedback->LineRemoved(pLine, m_lines.AddedAs(pLine) >= m_nFeedbackFrom);
     CountAtPins(*pLine, -1);
     m_lines.Remove(pLine);
 }
@@ -150,7 +151,9 @@ void CWiringPass::ForgetLine(const CConnectLineObj* pLine) {
 const CFeedbackOrder* CWiringPass::FeedbackOrder() {
     Sync();
     if (!m_pFeedback) m_pFeedback = std::make_unique<CFeedbackOrder>(m_doc, m_lines);
-    return m_pFeedback->Update() ? m_pFeedback.get() : nullptr;
+    const bool bOrdered = m_pFeedback->Update();
+    m_nFeedbackFrom = m_lines.NextAddition();
+    return bOrdered ? m_pFeedback.get() : nullptr;
 }
 
 std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnectLineObj* pLine) {
@@ -165,10 +168,16 @@ std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnec
     }
     m_nRemovedAt = size_t(it - lines.begin());
     std::unique_ptr<CConnectLineObj> pRemoved = std::move(*it);
-    // The emptied place moves to the end and the lines after it one place up,
-    // in order: a swap at each place spares the check for a line to delete
-    // that erase makes there.
-    for (auto next = it + 1; next != lines.end(); ++it, ++next) it->swap(*next);
+    // The lines after the emptied place move one place up, in order. Each
+    // place they come to is empty, and released before it takes the next
+    // line, so no check for a line to delete is made there (erase makes one),
+    // and the end is fixed: the compiler moves the pointers in blocks.
+    std::unique_ptr<CConnectLineObj>* pPlace = lines.data() + m_nRemovedAt;
+    std::unique_ptr<CConnectLineObj>* const pLast = lines.data() + lines.size() - 1;
+    for (; pPlace != pLast; ++pPlace) {
+        (void)pPlace->release();
+        pPlace->reset(pPlace[1].release());
+    }
     lines.pop_back();
     doc.SetModifiedFlag(true);
     return pRemoved;

@@ -89,6 +89,8 @@ private:
     // meets, and one output may hold hundreds of lines.
     std::unordered_map<std::pair<const CBlockObj*, int>, size_t, PinHash> m_linesAtPin;
     std::unique_ptr<CFeedbackOrder> m_pFeedback;
+    // The lines the order has still to take came with this addition or later.
+    uint64_t m_nFeedbackFrom = 0;
     // Every object with its place in the list.
     std::unordered_map<const CBlockObj*, size_t> m_objects;
     // Made on the first hit test, when every object stands where the wiring finds it.
