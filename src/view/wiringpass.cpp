@@ -38,11 +38,11 @@ void CWiringPass::Reindex() {
     std::vector<CConnectLineObj*> lines;
     for (const auto& p : m_doc.m_listLines) lines.push_back(p.get());
     m_lines.Reset(lines);
-    m_linesAtPin.clear();
+    m_linesAtPin.Clear();
     for (const CConnectLineObj* p : lines) CountAtPins(*p, 1);
     if (m_pFeedback) m_pFeedback->Reset();
     m_nFeedbackFrom = m_lines.NextAddition();
-    m_objects.clear();
+    m_objects.Clear();
     m_nMaleRoom = m_nFemaleRoom = -1;
     m_maleNumbers = {};
     m_femaleNumbers = {};
@@ -51,7 +51,7 @@ void CWiringPass::Reindex() {
 }
 
 void CWiringPass::TakeObject(const CBlockObj* pBlock) {
-    if (!m_objects.try_emplace(pBlock, m_objects.size()).second) return;
+    if (!m_objects.TryEmplace(pBlock, m_objects.size()).second) return;
     if (m_pPinAreas) AddPinArea(pBlock);
     if (m_nMaleRoom > 0 && pBlock->IsKindOf(&CBlockMale::classInfo())) --m_nMaleRoom;
     if (m_nFemaleRoom > 0 && pBlock->IsKindOf(&CBlockFemale::classInfo())) --m_nFemaleRoom;
@@ -91,7 +91,7 @@ void CWiringPass::Sync() {
         return;
     // Appended objects and lines are at the ends of the lists.
     size_t nObject = objects.size();
-    while (nObject > 0 && !m_objects.count(objects[nObject - 1].get())) --nObject;
+    while (nObject > 0 && !m_objects.Contains(objects[nObject - 1].get())) --nObject;
     for (size_t i = nObject; i < objects.size(); ++i) TakeObject(objects[i].get());
     size_t nLine = lines.size();
     while (nLine > 0 && !m_lines.Contains(lines[nLine - 1].get())) --nLine;
@@ -130,8 +130,8 @@ std::vector<CConnectLineObj*> CWiringPass::LinesOfPin(const CBlockObj* pBlock, i
 
 size_t CWiringPass::CountLinesOfPin(const CBlockObj* pBlock, int nPin) {
     Sync();
-    const auto it = m_linesAtPin.find({pBlock, nPin});
-    return it != m_linesAtPin.end() ? it->second : 0;
+    const size_t* pCount = m_linesAtPin.Find({pBlock, nPin});
+    return pCount ? *pCount : 0;
 }
 
 bool CWiringPass::HoldsOtherLineAtPin(const CBlockObj* pBlock, int nPin, const CConnectLineObj* pLine) {
@@ -195,7 +195,7 @@ uint64_t CWiringPass::NextLineAddition() {
 
 bool CWiringPass::IsListed(const CBlockObj* pBlock) {
     Sync();
-    return m_objects.count(pBlock) != 0;
+    return m_objects.Contains(pBlock);
 }
 
 CConnectLineObj* CWiringPass::FindLineIntoConnector(const CBlockObj* pConnector) {
@@ -217,7 +217,7 @@ CBlockObj* CWiringPass::HitTestPinArea(QPoint pt) {
     size_t nFirst = 0;
     for (const void* pOwner : m_pPinAreas->FirstOwnersNear({pt.x(), pt.y(), pt.x(), pt.y()})) {
         const auto* pBlock = static_cast<const CBlockObj*>(pOwner);
-        const size_t nPlace = m_objects.at(pBlock);
+        const size_t nPlace = *m_objects.Find(pBlock);
         if ((!pFirst || nPlace < nFirst) && PinAreaOf(*pBlock).PtInRect(pt)) {
             pFirst = pBlock;
             nFirst = nPlace;
