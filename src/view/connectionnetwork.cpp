@@ -233,6 +233,12 @@ int CViewEditOps::InputLinesOfBlock(std::vector<CConnectLineObj*>& lines, const 
 
 void CViewEditOps::MergeLinesAtPin(CConnectLineObj* pLine, const CBlockObj* pBlock, bool bPrune, int nPin) {
     if (pLine) pLine->m_junctions.resize(pLine->m_route.size(), kNoDot);
+    if (m_pPass && !bPrune) {
+        // A connect step of a pass: the lines at the pin are read from the
+        // pass's index where they stand, one output may hold hundreds.
+        if (pLine) MarkPartingDotsWith(m_pPass->Lines().EndsAt(pBlock), *pLine, nPin);
+        return;
+    }
     std::vector<CConnectLineObj*> lines;
     LinesOfPin(lines, pBlock, nPin);
     if (pLine) MarkJunctionsAtPin(lines, *pLine, nPin);

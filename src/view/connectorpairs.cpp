@@ -140,11 +140,10 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
     QPoint ptDriving;
     std::unique_ptr<CBlockObj> pFemale = MakeConnector(kTypeConnectorFemale, line, ptDriven);
     std::unique_ptr<CBlockObj> pMale = MakeConnector(kTypeConnectorMale, line, ptDriving);
-    // What the connectors are wired to and labelled with, taken before the line goes.
+    // What the connectors are wired to, and below what they are labelled
+    // with, taken before the line goes.
     const std::optional<LineEnd> driven = EndAtPin(line, true);
     const std::optional<LineEnd> driving = EndAtPin(line, false);
-    const QString strFemaleLabel = PairLabel(doc, line, false);
-    const QString strMaleLabel = PairLabel(doc, line, true);
     // The pair stands for the line only when the driver may feed the input
     // beyond it, as the pair's connections are judged: a line the rules
     // would not draw (read from a file, or forced) stays as it is. A command
@@ -166,6 +165,8 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
             LoadText(PlaceLimits::kStrNoResources, PlaceLimits::EnglishText(PlaceLimits::kStrNoResources)));
         return;
     }
+    const QString strFemaleLabel = PairLabel(doc, line, false);
+    const QString strMaleLabel = PairLabel(doc, line, true);
     // By hand the document is kept as it was, to be given back should the
     // pair not come out whole; a pass wires only lines the check above let through.
     const bool bModified = doc.IsModified();

@@ -93,8 +93,10 @@ void CFeedbackOrder::LineAdded(const CConnectLineObj* pLine) {
     if (m_bValid && !m_bStale) m_added.push_back(pLine);
 }
 
-void CFeedbackOrder::LineRemoved(const CConnectLineObj* pLine) {
-    std::erase(m_added, pLine);
+void CFeedbackOrder::LineRemoved(const CConnectLineObj* pLine, bool bAddedSinceUpdate) {
+    // A pass that separates lines removes thousands without asking for the
+    // order, while the lines it adds pile up here.
+    if (bAddedSinceUpdate) std::erase(m_added, pLine);
     // Fewer steps keep the order; a line without both ends may be gone.
     if (!m_bValid) m_bStale = true;
 }

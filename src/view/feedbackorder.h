@@ -27,9 +27,11 @@ public:
     // The lines the index holds are the document's.
     CFeedbackOrder(const CDorvaDoc& doc, const CLineEnds& index);
 
-    // The index has taken the line / is about to forget it.
+    // The index has taken the line / is about to forget it. A line that came
+    // before the last Update or Reset (bAddedSinceUpdate false) is not among
+    // the lines still to be taken: its removal need not look for it there.
     void LineAdded(const CConnectLineObj* pLine);
-    void LineRemoved(const CConnectLineObj* pLine);
+    void LineRemoved(const CConnectLineObj* pLine, bool bAddedSinceUpdate);
     // The index holds the document's lines anew.
     void Reset();
     // Takes the lines added since the last call; false when there is no

@@ -225,19 +225,53 @@ void MarkPartingDot(CConnectLineObj& existing, CConnectLineObj& line, int nPin) 
     MarkPartingDotFrom(a, b, 0);
 }
 
+namespace {
+
+// An added line judged against each other line of its pin. Many lines may
+// leave one output: the added line is read from the pin once, and most lines
+// part from it at their first stretch.
+class AddedLine {
+public:
+    AddedLine(CConnectLineObj& added, int nPin) : m_added(added), m_nPin(nPin), m_route(added, nPin) {
+        if (m_route.Points() < 2) return;
+        m_here = m_route.At(0);
+        m_way = m_route.At(1) - m_here;
+    }
+    bool HasStretch() const { return m_route.Points() >= 2; }
+
+    void PartFrom(CConnectLineObj& line) {
+        if (&line == &m_added) return;
+        RouteFromPin a(line, m_nPin);
+        if (a.Points() < 2) return;
+        if (a.At(0) == m_here && MarkParting(a, m_route, 0, PartingOf(a.At(1) - m_here, m_way))) return;
+        MarkPartingDotFrom(a, m_route, 1);
+    }
+
+private:
+    CConnectLineObj& m_added;
+    int m_nPin;
+    RouteFromPin m_route;
+    QPoint m_here;
+    QPoint m_way;
+};
+
+}  // namespace
+
 void MarkPartingDotsWith(std::span<CConnectLineObj* const> lines, CConnectLineObj& added, int nPin) {
-    // Many lines may leave one output: the added line is read from the pin
-    // once, and most lines part from it at their first stretch.
-    RouteFromPin b(added, nPin);
-    if (b.Points() < 2) return;
-    const QPoint here = b.At(0);
-    const QPoint wayB = b.At(1) - here;
-    for (CConnectLineObj* p : lines) {
-        if (p == &added) continue;
-        RouteFromPin a(*p, nPin);
-        if (a.Points() < 2) continue;
-        if (a.At(0) == here && MarkParting(a, b, 0, PartingOf(a.At(1) - here, wayB))) continue;
-        MarkPartingDotFrom(a, b, 1);
+    AddedLine b(added, nPin);
+    if (!b.HasStretch()) return;
+    for (CConnectLineObj* p : lines) b.PartFrom(*p);
+}
+
+void MarkPartingDotsWith(std::span<const CLineEnds::End> ends, CConnectLineObj& added, int nPin) {
+    AddedLine b(added, nPin);
+    if (!b.HasStretch()) return;
+    const CConnectLineObj* pLast = nullptr;
+    for (const CLineEnds::End& e : ends) {
+        // A line with both ends at the pin (only bad input makes one) is judged once.
+        if (e.Pin() != nPin || e.pLine == pLast) continue;
+        pLast = e.pLine;
+        b.PartFrom(*e.pLine);
     }
 }
 

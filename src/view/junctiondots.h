@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "view/lineindex.h"
+
 class CConnectLineObj;
 
 // The junction dots where lines that leave one pin part. Two lines are
@@ -17,6 +19,9 @@ void MarkPartingDot(CConnectLineObj& existing, CConnectLineObj& line, int nPin);
 // The dots where the added line parts from each other line of the pin,
 // each of them earlier than the added line.
 void MarkPartingDotsWith(std::span<CConnectLineObj* const> lines, CConnectLineObj& added, int nPin);
+// The same for the lines at the pin among the ends at its block, as an index
+// of the lines holds them: the dots do not depend on the order of the lines.
+void MarkPartingDotsWith(std::span<const CLineEnds::End> ends, CConnectLineObj& added, int nPin);
 
 // The dots of every pair of the lines, each earlier in the list than the
 // other, comparing pair by pair.

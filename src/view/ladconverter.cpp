@@ -1036,7 +1036,7 @@ void CLadConverter::RebuildLinesFromPins() {
             CBlockObj* pSource = Find(p->m_nSource[i]);
             if (!pSource) continue;
             m_ops.CreateLineBetweenPins(PinCentre(p, i), p, i, PinCentre(pSource, kOutputPin), pSource,
-                                        kOutputPin);
+                                        kOutputPin, true);
         }
     }
     m_ops.SeparateCrossingLines();

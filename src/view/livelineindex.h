@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "view/lineindex.h"
+#include "view/pointermap.h"
 
 // The line ends of a document kept up to date while a pass of many connect
 // steps adds and removes lines, so that no step indexes the whole diagram
@@ -17,12 +17,12 @@ public:
     void Add(CConnectLineObj* pLine);
     // Forgets a line before it leaves the document; its end blocks have not changed since Add.
     void Remove(const CConnectLineObj* pLine);
-    bool Contains(const CConnectLineObj* pLine) const { return m_lines.count(pLine) != 0; }
+    bool Contains(const CConnectLineObj* pLine) const { return m_lines.Contains(pLine); }
     size_t LineCount() const { return m_lines.size(); }
     // Holds exactly these lines: those held already keep their numbers.
     void Reset(const std::vector<CConnectLineObj*>& lines);
     // The number of the line's addition; the next addition's number.
-    uint64_t AddedAs(const CConnectLineObj* pLine) const { return m_lines.at(pLine); }
+    uint64_t AddedAs(const CConnectLineObj* pLine) const { return *m_lines.Find(pLine); }
     uint64_t NextAddition() const { return m_nNextAddition; }
 
     std::span<const End> EndsAt(const CBlockObj* pBlock) const override;
@@ -32,7 +32,7 @@ private:
 
     void Index(CConnectLineObj* pLine, uint64_t nAddition);
 
-    std::unordered_map<const CBlockObj*, std::vector<End>> m_byBlock;
-    std::unordered_map<const CConnectLineObj*, uint64_t> m_lines;
+    CPointerMap<const CBlockObj*, std::vector<End>> m_byBlock;
+    CPointerMap<const CConnectLineObj*, uint64_t> m_lines;
     uint64_t m_nNextAddition = 0;
 };

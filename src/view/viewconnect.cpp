@@ -136,7 +136,7 @@ CConnectLineObj* CViewEditOps::AppendDrawnLine() {
 }
 
 CConnectLineObj* CViewEditOps::CreateLineBetweenPins(QPoint pt1, CBlockObj* pBlock1, int nPin1, QPoint pt2,
-                                                     CBlockObj* pBlock2, int nPin2) {
+                                                     CBlockObj* pBlock2, int nPin2, bool bDotsAtOutputLater) {
     if (!pBlock1 || !pBlock2) return nullptr;
     auto pNew = std::make_unique<CConnectLineObj>();
     pNew->m_ptStart = pt1;
@@ -153,10 +153,14 @@ CConnectLineObj* CViewEditOps::CreateLineBetweenPins(QPoint pt1, CBlockObj* pBlo
     Doc().MoveLineEnd(pLine, pt2.x(), pt2.y(), 0, LineEndStyle(nPin2));
     LinkLinePins(*pLine);
     ClearJunctions(*pLine);
+    // The dots at an output are redrawn for all its lines at once.
+    const auto merge = [&](const CBlockObj* pBlock, int nPin) {
+        if (!bDotsAtOutputLater || !IsOutputPin(nPin)) MergeLinesAtPin(pLine, pBlock, false, nPin);
+    };
     if (CountLinesAtPin(pBlock1, nPin1) > 1)
-        MergeLinesAtPin(pLine, pBlock1, false, nPin1);
+        merge(pBlock1, nPin1);
     else if (CountLinesAtPin(pBlock2, nPin2) > 1)
-        MergeLinesAtPin(pLine, pBlock2, false, nPin2);
+        merge(pBlock2, nPin2);
     Host().InvalidateView();
     return pLine;
 }

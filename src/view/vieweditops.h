@@ -118,8 +118,12 @@ public:
     // Writes a finished line's pin links into both end blocks.
     void LinkLinePins(const CConnectLineObj& line);
     // A line between two given pins without any check (ladder conversion).
+    // bDotsAtOutputLater: SeparateCrossingLines follows before anything reads
+    // the lines' junction dots, and no line leaves in between; it marks the
+    // dots of every output that holds more than one line anew, so the line's
+    // dots at an output are not marked here.
     CConnectLineObj* CreateLineBetweenPins(QPoint pt1, CBlockObj* pBlock1, int nPin1, QPoint pt2,
-                                           CBlockObj* pBlock2, int nPin2);
+                                           CBlockObj* pBlock2, int nPin2, bool bDotsAtOutputLater = false);
     // Commands that make several connections clear it to take one snapshot at their end.
     int m_bUndoOnConnect = 1;
 

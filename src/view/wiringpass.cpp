@@ -38,10 +38,11 @@ void CWiringPass::Reindex() {
     std::vector<CConnectLineObj*> lines;
     for (const auto& p : m_doc.m_listLines) lines.push_back(p.get());
     m_lines.Reset(lines);
-    m_linesAtPin.clear();
+    m_linesAtPin.Clear();
     for (const CConnectLineObj* p : lines) CountAtPins(*p, 1);
     if (m_pFeedback) m_pFeedback->Reset();
-    m_objects.clear();
+    m_nFeedbackFrom = m_lines.NextAddition();
+    m_objects.Clear();
     m_nMaleRoom = m_nFemaleRoom = -1;
     m_maleNumbers = {};
     m_femaleNumbers = {};
@@ -50,7 +51,7 @@ void CWiringPass::Reindex() {
 }
 
 void CWiringPass::TakeObject(const CBlockObj* pBlock) {
-    if (!m_objects.try_emplace(pBlock, m_objects.size()).second) return;
+    if (!m_objects.TryEmplace(pBlock, m_objects.size()).second) return;
     if (m_pPinAreas) AddPinArea(pBlock);
     if (m_nMaleRoom > 0 && pBlock->IsKindOf(&CBlockMale::classInfo())) --m_nMaleRoom;
     if (m_nFemaleRoom > 0 && pBlock->IsKindOf(&CBlockFemale::classInfo())) --m_nFemaleRoom;
@@ -90,7 +91,7 @@ void CWiringPass::Sync() {
         return;
     // Appended objects and lines are at the ends of the lists.
     size_t nObject = objects.size();
-    while (nObject > 0 && !m_objects.count(objects[nObject - 1].get())) --nObject;
+    while (nObject > 0 && !m_objects.Contains(objects[nObject - 1].get())) --nObject;
     for (size_t i = nObject; i < objects.size(); ++i) TakeObject(objects[i].get());
     size_t nLine = lines.size();
     while (nLine > 0 && !m_lines.Contains(lines[nLine - 1].get())) --nLine;
@@ -129,8 +130,8 @@ std::vector<CConnectLineObj*> CWiringPass::LinesOfPin(const CBlockObj* pBlock, i
 
 size_t CWiringPass::CountLinesOfPin(const CBlockObj* pBlock, int nPin) {
     Sync();
-    const auto it = m_linesAtPin.find({pBlock, nPin});
-    return it != m_linesAtPin.end() ? it->second : 0;
+    const size_t* pCount = m_linesAtPin.Find({pBlock, nPin});
+    return pCount ? *pCount : 0;
 }
 
 bool CWiringPass::HoldsOtherLineAtPin(const CBlockObj* pBlock, int nPin, const CConnectLineObj* pLine) {
@@ -142,7 +143,7 @@ bool CWiringPass::HoldsOtherLineAtPin(const CBlockObj* pBlock, int nPin, const C
 void CWiringPass::ForgetLine(const CConnectLineObj* pLine) {
     if (!m_lines.Contains(pLine)) return;
     m_bSynced = false;
-    if (m_pFeedback) m_pFeedback->LineRemoved(pLine);
+    if (m_pFeedback) m_pFeedback->LineRemoved(pLine, m_lines.AddedAs(pLine) >= m_nFeedbackFrom);
     CountAtPins(*pLine, -1);
     m_lines.Remove(pLine);
 }
@@ -150,7 +151,9 @@ void CWiringPass::ForgetLine(const CConnectLineObj* pLine) {
 const CFeedbackOrder* CWiringPass::FeedbackOrder() {
     Sync();
     if (!m_pFeedback) m_pFeedback = std::make_unique<CFeedbackOrder>(m_doc, m_lines);
-    return m_pFeedback->Update() ? m_pFeedback.get() : nullptr;
+    const bool bOrdered = m_pFeedback->Update();
+    m_nFeedbackFrom = m_lines.NextAddition();
+    return bOrdered ? m_pFeedback.get() : nullptr;
 }
 
 std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnectLineObj* pLine) {
@@ -165,10 +168,16 @@ std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnec
     }
     m_nRemovedAt = size_t(it - lines.begin());
     std::unique_ptr<CConnectLineObj> pRemoved = std::move(*it);
-    // The emptied place moves to the end and the lines after it one place up,
-    // in order: a swap at each place spares the check for a line to delete
-    // that erase makes there.
-    for (auto next = it + 1; next != lines.end(); ++it, ++next) it->swap(*next);
+    // The lines after the emptied place move one place up, in order. Each
+    // place they come to is empty, and released before it takes the next
+    // line, so no check for a line to delete is made there (erase makes one),
+    // and the end is fixed: the compiler moves the pointers in blocks.
+    std::unique_ptr<CConnectLineObj>* pPlace = lines.data() + m_nRemovedAt;
+    std::unique_ptr<CConnectLineObj>* const pLast = lines.data() + lines.size() - 1;
+    for (; pPlace != pLast; ++pPlace) {
+        (void)pPlace->release();
+        pPlace->reset(pPlace[1].release());
+    }
     lines.pop_back();
     doc.SetModifiedFlag(true);
     return pRemoved;
@@ -186,7 +195,7 @@ uint64_t CWiringPass::NextLineAddition() {
 
 bool CWiringPass::IsListed(const CBlockObj* pBlock) {
     Sync();
-    return m_objects.count(pBlock) != 0;
+    return m_objects.Contains(pBlock);
 }
 
 CConnectLineObj* CWiringPass::FindLineIntoConnector(const CBlockObj* pConnector) {
@@ -208,7 +217,7 @@ CBlockObj* CWiringPass::HitTestPinArea(QPoint pt) {
     size_t nFirst = 0;
     for (const void* pOwner : m_pPinAreas->FirstOwnersNear({pt.x(), pt.y(), pt.x(), pt.y()})) {
         const auto* pBlock = static_cast<const CBlockObj*>(pOwner);
-        const size_t nPlace = m_objects.at(pBlock);
+        const size_t nPlace = *m_objects.Find(pBlock);
         if ((!pFirst || nPlace < nFirst) && PinAreaOf(*pBlock).PtInRect(pt)) {
             pFirst = pBlock;
             nFirst = nPlace;

@@ -2,12 +2,11 @@
 
 #include <QPoint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "model/dorvadoc.h"
-#include "model/pinhash.h"
 #include "view/livelineindex.h"
+#include "view/pointermap.h"
 #include "view/rectgrid.h"
 
 class CBlockObj;
@@ -87,10 +86,12 @@ private:
     CLiveLineIndex m_lines;
     // How many lines each pin holds: a connect step asks at every pin it
     // meets, and one output may hold hundreds of lines.
-    std::unordered_map<std::pair<const CBlockObj*, int>, size_t, PinHash> m_linesAtPin;
+    CPointerMap<std::pair<const CBlockObj*, int>, size_t> m_linesAtPin;
     std::unique_ptr<CFeedbackOrder> m_pFeedback;
+    // The lines the order has still to take came with this addition or later.
+    uint64_t m_nFeedbackFrom = 0;
     // Every object with its place in the list.
-    std::unordered_map<const CBlockObj*, size_t> m_objects;
+    CPointerMap<const CBlockObj*, size_t> m_objects;
     // Made on the first hit test, when every object stands where the wiring finds it.
     std::unique_ptr<CRectGrid> m_pPinAreas;
     // Connectors of each kind that still fit; -1 until asked.

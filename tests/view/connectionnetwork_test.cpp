@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "connecttestsupport.h"
@@ -494,6 +495,42 @@ TEST(SeparateCrossingLines, LinesOverBlocksAreSeparatedOnce) {
     EXPECT_EQ(f.doc.m_listLines.size(), 2u);
     EXPECT_EQ(f.doc.m_listLines[0].get(), pClear);
     EXPECT_EQ(f.doc.m_listLines[1].get(), pToMale);
+}
+
+// Lines drawn between pins and then separated, as the ladder conversion
+// draws them: leaving the dots at outputs to the separation leaves the
+// document that marking them at each line leaves. Outputs feed many inputs,
+// and now and then an input is fed twice (its dots are marked at once).
+TEST(SeparateCrossingLines, DotsAtOutputsLeftToTheSeparationComeOutTheSame) {
+    const auto wire = [](unsigned nSeed, bool bDotsAtOutputLater) {
+        std::mt19937 rng(nSeed);
+        ConnectFixture f;
+        f.doc.m_rcExtent = {0, 0, 4000, 3000};
+        std::vector<CBlockObj*> blocks;
+        for (int i = 0; i < 30; ++i)
+            blocks.push_back(
+                f.Place(rng() % 2 ? 300 : 304, {100 + 150 * int(rng() % 20), 60 + 70 * int(rng() % 30)}));
+        {
+            const CViewEditOps::WiringPass pass(f.ops);
+            for (int i = 0; i < 70; ++i) {
+                // A few blocks drive most lines.
+                CBlockObj* pSource = blocks[rng() % (i % 3 ? 4 : blocks.size())];
+                CBlockObj* pTarget = blocks[rng() % blocks.size()];
+                const int nInput = int(rng() % 3);
+                if (rng() % 4)
+                    f.ops.CreateLineBetweenPins(f.PinPoint(pTarget, nInput), pTarget, nInput,
+                                                f.PinPoint(pSource, 10), pSource, 10, bDotsAtOutputLater);
+                else
+                    f.ops.CreateLineBetweenPins(f.PinPoint(pSource, 10), pSource, 10,
+                                                f.PinPoint(pTarget, nInput), pTarget, nInput,
+                                                bDotsAtOutputLater);
+            }
+            f.ops.SeparateCrossingLines();
+        }
+        return f.doc.StoreFileBytes();
+    };
+    for (unsigned nSeed = 1; nSeed <= 12; ++nSeed)
+        EXPECT_EQ(wire(nSeed, true), wire(nSeed, false)) << "seed " << nSeed;
 }
 
 }  // namespace

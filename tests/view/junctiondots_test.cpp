@@ -9,7 +9,9 @@
 #include <random>
 #include <vector>
 
+#include "model/blockobj.h"
 #include "model/connectlineobj.h"
+#include "view/livelineindex.h"
 
 namespace {
 
@@ -110,6 +112,46 @@ TEST(JunctionDots, AnAddedLineMarksTheDotsOfEachPairItMakes) {
             if (i != nAdded) MarkPartingDot(*compared[i], *compared[nAdded], kPin);
         for (size_t i = 0; i < marked.size(); ++i)
             ASSERT_EQ(marked[i]->m_junctions, compared[i]->m_junctions) << "case " << nCase << " line " << i;
+    }
+}
+
+// A pass reads the lines of the pin among the ends at its block: lines at
+// other pins of the block, and lines with both ends at it, are among them.
+TEST(JunctionDots, AnAddedLineMarksTheSameDotsFromTheEndsAtItsBlock) {
+    std::mt19937 rng(161216);
+    CBlockObj block(811, 4);
+    CBlockObj other(811, 4);
+    for (int nCase = 0; nCase < 3000; ++nCase) {
+        const auto indexed = RandomLinesAtPin(rng, 2 + int(rng() % 40));
+        const auto listed = Copies(indexed);
+        for (size_t i = 0; i < indexed.size(); ++i) {
+            CConnectLineObj& line = *indexed[i];
+            // Now and then a line of another pin of the block, or one whose far end is at the block too.
+            const int nKind = int(rng() % 8);
+            if (nKind == 0) (line.m_nSrcPin == kPin ? line.m_nSrcPin : line.m_nDstPin) = kPin + 1;
+            line.m_pSrc = &block;
+            line.m_pDst = nKind == 1 ? &block : &other;
+            if (line.m_nSrcPin != kPin) std::swap(line.m_pSrc, line.m_pDst);
+            listed[i]->m_nSrcPin = line.m_nSrcPin;
+            listed[i]->m_nDstPin = line.m_nDstPin;
+        }
+        CLiveLineIndex index;
+        std::vector<CConnectLineObj*> atPin;
+        for (size_t i = 0; i < indexed.size(); ++i) {
+            index.Add(indexed[i].get());
+            const CConnectLineObj& line = *indexed[i];
+            if ((line.m_pSrc == &block && line.m_nSrcPin == kPin) ||
+                (line.m_pDst == &block && line.m_nDstPin == kPin))
+                atPin.push_back(listed[i].get());
+        }
+        // The added line is one of the pin's.
+        const size_t nAdded = rng() % indexed.size();
+        CConnectLineObj& added = *indexed[nAdded];
+        if (added.m_nSrcPin != kPin && added.m_nDstPin != kPin) continue;
+        MarkPartingDotsWith(index.EndsAt(&block), added, kPin);
+        MarkPartingDotsWith(atPin, *listed[nAdded], kPin);
+        for (size_t i = 0; i < indexed.size(); ++i)
+            ASSERT_EQ(indexed[i]->m_junctions, listed[i]->m_junctions) << "case " << nCase << " line " << i;
     }
 }
 

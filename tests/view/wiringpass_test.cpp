@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "connecttestsupport.h"
+#include "view/feedbackorder.h"
 
 namespace {
 
@@ -140,6 +141,37 @@ TEST(WiringPass, SeparationInsideAPassLeavesWhatOneOutsideLeaves) {
     EXPECT_TRUE(inPass.editor.SelectedBlocks().empty());
     EXPECT_EQ(inPass.editor.m_pCurLine, nullptr);
     EXPECT_EQ(inPass.editor.m_nConnectStep, 0);
+}
+
+// Lines appended after the feedback order last took lines, then removed
+// before it is asked again: it takes only the lines still there, and answers
+// as an order made for the document as it is.
+TEST(WiringPass, FeedbackOrderLeavesOutLinesRemovedBeforeItTookThem) {
+    NetworkFixture f;
+    CWiringPass pass(f.doc);
+    ASSERT_NE(pass.FeedbackOrder(), nullptr);
+    for (int nAdded : {1, 2, 3}) {
+        SCOPED_TRACE(nAdded);
+        // A removal leaves its input driven: each round feeds a new block.
+        const CBlockObj* e = f.Place(kAnd, {400, 400 + 100 * nAdded});
+        std::vector<CConnectLineObj*> added;
+        for (int i = 0; i < nAdded; ++i) {
+            added.push_back(f.Connect(f.c, 10, e, i));
+            ASSERT_NE(added.back(), nullptr);
+        }
+        pass.Lines();
+        pass.RemoveLine(f.doc, added.front());
+        const CFeedbackOrder* pOrder = pass.FeedbackOrder();
+        ASSERT_NE(pOrder, nullptr);
+        CWiringPass fresh(f.doc);
+        const CFeedbackOrder* pFresh = fresh.FeedbackOrder();
+        ASSERT_NE(pFresh, nullptr);
+        for (const auto& from : f.doc.m_listObjects)
+            for (const auto& to : f.doc.m_listObjects)
+                EXPECT_EQ(pOrder->CannotLead(from.get(), to.get()), pFresh->CannotLead(from.get(), to.get()))
+                    << from->m_nNumber << " to " << to->m_nNumber;
+        for (size_t i = 1; i < added.size(); ++i) pass.RemoveLine(f.doc, added[i]);
+    }
 }
 
 }  // namespace
