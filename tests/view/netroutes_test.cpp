@@ -22,7 +22,7 @@ namespace {
 constexpr int kAnd = 300;
 
 // A line as drawn before the passes, by its ends.
-struct LineSpec {
+struct LinePlan {
     size_t nOutputBlock;
     size_t nInputBlock;
     QPoint ptOutput;
@@ -39,7 +39,7 @@ struct CrowdedRoutes : ConnectFixture {
             const int x = Coord(0, 760), y = Coord(0, 760);
             texts.push_back({blocks[rng() % blocks.size()], {x, y, x + Coord(5, 40), y + Coord(4, 14)}});
         }
-        for (int i = 0; i < 150; ++i) specs.push_back(MakeSpec());
+        for (int i = 0; i < 150; ++i) plans.push_back(MakePlan());
     }
 
     int Coord(int nFrom, int nTo) { return nFrom + int(rng() % unsigned(nTo - nFrom)); }
@@ -53,35 +53,35 @@ struct CrowdedRoutes : ConnectFixture {
     // From an output of one of few blocks (nets of many lines), at the
     // block's right edge or just off it, to a point right of it, often at
     // the left edge of another block, now and then level with the output.
-    LineSpec MakeSpec() {
-        LineSpec spec{rng() % 8, rng() % blocks.size(), {}, {}, rng() % 4 != 0, rng() % 10 == 0};
-        const DiagramRect rcOut = Body(spec.nOutputBlock);
-        spec.ptOutput = {rcOut.right + Coord(0, 5), Coord(rcOut.top, rcOut.bottom + 1)};
-        const DiagramRect rcIn = Body(spec.nInputBlock);
-        const bool bAtBlock = rng() % 2 && rcIn.left - 10 > spec.ptOutput.x();
-        const int x = bAtBlock ? rcIn.left - Coord(0, 5) : spec.ptOutput.x() + Coord(8, 300);
-        const int y = rng() % 6 == 0 ? spec.ptOutput.y()
+    LinePlan MakePlan() {
+        LinePlan plan{rng() % 8, rng() % blocks.size(), {}, {}, rng() % 4 != 0, rng() % 10 == 0};
+        const DiagramRect rcOut = Body(plan.nOutputBlock);
+        plan.ptOutput = {rcOut.right + Coord(0, 5), Coord(rcOut.top, rcOut.bottom + 1)};
+        const DiagramRect rcIn = Body(plan.nInputBlock);
+        const bool bAtBlock = rng() % 2 && rcIn.left - 10 > plan.ptOutput.x();
+        const int x = bAtBlock ? rcIn.left - Coord(0, 5) : plan.ptOutput.x() + Coord(8, 300);
+        const int y = rng() % 6 == 0 ? plan.ptOutput.y()
                       : bAtBlock     ? Coord(rcIn.top, rcIn.bottom + 1)
                                      : Coord(0, 800);
-        spec.ptInput = {x, y};
-        return spec;
+        plan.ptInput = {x, y};
+        return plan;
     }
 
     std::vector<std::unique_ptr<CConnectLineObj>> MakeLines() const {
         std::vector<std::unique_ptr<CConnectLineObj>> lines;
-        for (const LineSpec& spec : specs) {
+        for (const LinePlan& plan : plans) {
             auto p = std::make_unique<CConnectLineObj>();
-            CBlockObj* pOutput = blocks[spec.nOutputBlock];
-            CBlockObj* pInput = blocks[spec.nInputBlock];
-            const int nOutputPin = spec.bFromInput ? 1 : kFirstOutputSlot;
-            p->m_pSrc = spec.bOutputFirst ? pOutput : pInput;
-            p->m_nSrcPin = spec.bOutputFirst ? nOutputPin : 0;
-            p->m_pDst = spec.bOutputFirst ? pInput : pOutput;
-            p->m_nDstPin = spec.bOutputFirst ? 0 : nOutputPin;
-            const int xMiddle = (spec.ptOutput.x() + spec.ptInput.x()) / 2;
-            p->m_route = {spec.ptOutput, QPoint(xMiddle, spec.ptOutput.y()),
-                          QPoint(xMiddle, spec.ptInput.y()), spec.ptInput};
-            if (!spec.bOutputFirst) std::reverse(p->m_route.begin(), p->m_route.end());
+            CBlockObj* pOutput = blocks[plan.nOutputBlock];
+            CBlockObj* pInput = blocks[plan.nInputBlock];
+            const int nOutputPin = plan.bFromInput ? 1 : kFirstOutputSlot;
+            p->m_pSrc = plan.bOutputFirst ? pOutput : pInput;
+            p->m_nSrcPin = plan.bOutputFirst ? nOutputPin : 0;
+            p->m_pDst = plan.bOutputFirst ? pInput : pOutput;
+            p->m_nDstPin = plan.bOutputFirst ? 0 : nOutputPin;
+            const int xMiddle = (plan.ptOutput.x() + plan.ptInput.x()) / 2;
+            p->m_route = {plan.ptOutput, QPoint(xMiddle, plan.ptOutput.y()),
+                          QPoint(xMiddle, plan.ptInput.y()), plan.ptInput};
+            if (!plan.bOutputFirst) std::reverse(p->m_route.begin(), p->m_route.end());
             p->m_ptStart = p->m_route.front();
             p->m_ptEnd = p->m_route.back();
             lines.push_back(std::move(p));
@@ -92,7 +92,7 @@ struct CrowdedRoutes : ConnectFixture {
     std::mt19937 rng;
     std::vector<CBlockObj*> blocks;
     std::vector<BlockText> texts;
-    std::vector<LineSpec> specs;
+    std::vector<LinePlan> plans;
 };
 
 // What the two passes did to the lines of one diagram.
@@ -132,7 +132,7 @@ TEST(NetRoutes, GatheredJudgementRoutesAsEachRouteSearched) {
         const CrowdedRoutes f(nSeed);
         const Passes gathered = RunPasses(f, RouteJudgement::kGathered);
         const Passes searched = RunPasses(f, RouteJudgement::kEachBySearch);
-        for (size_t i = 0; i < f.specs.size(); ++i)
+        for (size_t i = 0; i < f.plans.size(); ++i)
             ASSERT_EQ(RouteText(gathered.routes[i]), RouteText(searched.routes[i]))
                 << "seed " << nSeed << ": line " << i;
         ASSERT_EQ(gathered.unclear, searched.unclear) << "seed " << nSeed;
@@ -142,12 +142,12 @@ TEST(NetRoutes, GatheredJudgementRoutesAsEachRouteSearched) {
         const CNetClearance clearance(f.doc, f.texts);
         const std::vector<std::unique_ptr<CConnectLineObj>> lines = f.MakeLines();
         for (size_t i = 0; i < lines.size(); ++i) {
-            const QPoint ptOutput = f.specs[i].ptOutput;
+            const QPoint ptOutput = f.plans[i].ptOutput;
             nIntoBlock += clearance.MeetsBlockOrText(*lines[i], ptOutput, ptOutput + QPoint(kTrackStub, 0));
         }
         nUnclear += gathered.unclear.size();
         nRerouted += gathered.rerouted.size();
-        nLines += f.specs.size();
+        nLines += f.plans.size();
     }
     // Routed, refused and rerouted lines are all common: the diagrams test something.
     EXPECT_GT(nUnclear, nLines / 10);
