@@ -145,26 +145,31 @@ BlockKeepOut BlockKeepOut::Moved(QPoint by) const {
     return moved;
 }
 
-bool BlockKeepOut::IsMetBy(const std::vector<QPoint>& route, int nOwnPin) const {
+bool BlockKeepOut::IsMetBy(const std::vector<QPoint>& route, int nOwnPin, QPoint by) const {
+    // Moved here rather than copied: a spot search asks this for every route it judges.
+    const DiagramRect rcBodyHere = ::Moved(rcBody, by);
+    const DiagramRect rcReachHere = ::Moved(rcReach, by);
     for (size_t i = 0; i + 1 < route.size(); ++i) {
         // The segment's bounds: routes run across and down, so a segment is its bounds.
         const DiagramRect rc =
             DiagramRect{route[i].x(), route[i].y(), route[i + 1].x(), route[i + 1].y()}.Normalized();
-        if (rc.right < rcReach.left || rc.left > rcReach.right || rc.bottom < rcReach.top ||
-            rc.top > rcReach.bottom)
+        if (rc.right < rcReachHere.left || rc.left > rcReachHere.right || rc.bottom < rcReachHere.top ||
+            rc.top > rcReachHere.bottom)
             continue;
-        if (rc.left < rcBody.right && rc.right > rcBody.left && rc.top < rcBody.bottom &&
-            rc.bottom > rcBody.top)
+        if (rc.left < rcBodyHere.right && rc.right > rcBodyHere.left && rc.top < rcBodyHere.bottom &&
+            rc.bottom > rcBodyHere.top)
             return true;
         for (const Stub& stub : stubs) {
             if (stub.nPin == nOwnPin) continue;
-            const int y = stub.ptFrom.y();
-            if (rc.top <= y && y <= rc.bottom && rc.left <= std::max(stub.ptFrom.x(), stub.ptTo.x()) &&
-                std::min(stub.ptFrom.x(), stub.ptTo.x()) <= rc.right)
+            const int y = stub.ptFrom.y() + by.y();
+            const int xFrom = stub.ptFrom.x() + by.x();
+            const int xTo = stub.ptTo.x() + by.x();
+            if (rc.top <= y && y <= rc.bottom && rc.left <= std::max(xFrom, xTo) &&
+                std::min(xFrom, xTo) <= rc.right)
                 return true;
         }
     }
-    return !rcLabel.IsEmpty() && RouteMeets(route, rcLabel);
+    return !rcLabel.IsEmpty() && RouteMeets(route, ::Moved(rcLabel, by));
 }
 
 bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc) {
@@ -173,17 +178,16 @@ bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc) {
     return false;
 }
 
-std::vector<QPoint> RouteAsDrawn(CDorvaDoc& doc, QPoint ptFirst, int nFirstPin, QPoint ptSecond,
-                                 int nSecondPin) {
-    CConnectLineObj line;
+const std::vector<QPoint>& RouteAsDrawn(CDorvaDoc& doc, CConnectLineObj& line, QPoint ptFirst, int nFirstPin,
+                                        QPoint ptSecond, int nSecondPin) {
     line.m_ptStart = ptFirst;
     line.m_ptEnd = ptSecond;
     line.m_nSrcPin = nFirstPin;
     line.m_nDstPin = nSecondPin;
-    line.m_route = FourPointRoute(ptFirst, ptSecond);
+    SetFourPointRoute(line.m_route, ptFirst, ptSecond);
     doc.MoveLineEnd(&line, ptFirst.x(), ptFirst.y(), 1, LineEndStyle(nFirstPin));
     doc.MoveLineEnd(&line, ptSecond.x(), ptSecond.y(), 0, LineEndStyle(nSecondPin));
-    return std::move(line.m_route);
+    return line.m_route;
 }
 
 // ---- The pair being placed
@@ -262,9 +266,12 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
     const BlockKeepOut keepOut = BlockKeepOut::Of(connector, rcLabel);
     const std::optional<QPoint> ptPin = PinCentre(connector, nPin);
     // The route of the connector's line once it is moved by the offset from where the search began.
-    const auto routeAt = [&](QPoint by) {
-        return pJoin && ptPin ? RouteAsDrawn(doc, pJoin->ptPin, pJoin->nPin, *ptPin + by, nPin)
-                              : std::vector<QPoint>();
+    // A route lasts until the next is made: one line routes them all.
+    CConnectLineObj routing;
+    const std::vector<QPoint> noRoute;
+    const auto routeAt = [&](QPoint by) -> const std::vector<QPoint>& {
+        return pJoin && ptPin ? RouteAsDrawn(doc, routing, pJoin->ptPin, pJoin->nPin, *ptPin + by, nPin)
+                              : noRoute;
     };
 
     // A separation pass finds every spot taken by a block or a line in one
@@ -351,18 +358,12 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
             return isOverDrawnText(rc) || (pPartner && pPartner->connector.rcLabel.Intersects(rc));
         };
         if (isOverText(Moved(keepOut.rcBody, by)) || (bLabel && isOverText(rcLabelHere))) return Spot::kTaken;
-        // The connector with its stubs, made only for a spot whose lines are judged.
-        std::optional<BlockKeepOut> here;
-        const auto connectorHere = [&]() -> const BlockKeepOut& {
-            if (!here) here = keepOut.Moved(by);
-            return *here;
-        };
-        if (pPartner && connectorHere().IsMetBy(pPartner->route)) return Spot::kTaken;
+        if (pPartner && keepOut.IsMetBy(pPartner->route, -1, by)) return Spot::kTaken;
         if (!pJoin) return Spot::kClear;
-        const std::vector<QPoint> route = routeAt(by);
+        const std::vector<QPoint>& route = routeAt(by);
         // Most routed spots that are refused are refused for a text the line runs over: asked first.
         if (isRouteOverDrawnText(route) || joinedBlock().IsMetBy(route, pJoin->nPin) ||
-            connectorHere().IsMetBy(route, nPin) || (pPartner && pPartner->connector.IsMetBy(route)))
+            keepOut.IsMetBy(route, nPin, by) || (pPartner && pPartner->connector.IsMetBy(route)))
             return Spot::kTaken;
         return KeepsNetsApart(route, connector, pJoin->pBlock, pJoin->nPin) ? Spot::kClear
                                                                             : Spot::kClearOfTexts;

@@ -38,8 +38,9 @@ struct BlockKeepOut {
     static BlockKeepOut Of(const CBlockObj& block, const DiagramRect& rcLabel);
     BlockKeepOut Moved(QPoint by) const;
     // The route runs through the body, over the stub of a pin other than
-    // nOwnPin (the pin the route ends at; none: -1) or over the label.
-    bool IsMetBy(const std::vector<QPoint>& route, int nOwnPin = -1) const;
+    // nOwnPin (the pin the route ends at; none: -1) or over the label, the
+    // block moved by the shift: as Moved(by).IsMetBy tells, with no copy.
+    bool IsMetBy(const std::vector<QPoint>& route, int nOwnPin = -1, QPoint by = {}) const;
 };
 
 // A segment of the route, widened by 2 across its direction, overlaps the rectangle.
@@ -48,8 +49,10 @@ bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc);
 // The route a connection between two pins gets when it is drawn from the
 // first to the second: the four-point route through the middle, then both
 // ends routed off their pins (CDorvaDoc::MoveLineEnd), the first end first.
-std::vector<QPoint> RouteAsDrawn(CDorvaDoc& doc, QPoint ptFirst, int nFirstPin, QPoint ptSecond,
-                                 int nSecondPin);
+// Made in the line given, whose ends, pins and route it sets: a search that
+// judges many routes makes them all in one line, reusing its storage.
+const std::vector<QPoint>& RouteAsDrawn(CDorvaDoc& doc, CConnectLineObj& line, QPoint ptFirst, int nFirstPin,
+                                        QPoint ptSecond, int nSecondPin);
 
 // The pair a separation is making, noted as its connectors are made and
 // placed: for each connector the block pin its line is to begin at, and

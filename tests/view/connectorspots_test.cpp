@@ -177,6 +177,7 @@ TEST(ConnectorSpots, AKeepOutIsMetAsItsPartsTell) {
             const bool bMovedMet = MeetsAsThePartsTell(*pBlock, rcLabelMoved, route, nOwnPin);
             pBlock->m_ptPos -= by;
             ASSERT_EQ(moved.IsMetBy(route, nOwnPin), bMovedMet) << nCase << "/" << nRoute << " moved";
+            ASSERT_EQ(keepOut.IsMetBy(route, nOwnPin, by), bMovedMet) << nCase << "/" << nRoute << " shifted";
         }
     }
 }
