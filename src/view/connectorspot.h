@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
+#include "model/blockobj.h"
 #include "model/diagramrect.h"
 
-class CBlockObj;
 class CConnectLineObj;
 class CDorvaDoc;
 
@@ -27,8 +27,22 @@ struct BlockKeepOut {
         int nPin;
         QPoint ptFrom, ptTo;  // on one horizontal
     };
+    // One for each pin at most: held in place, since a placement makes a
+    // keep-out of the connector and of the block it joins, and copies them.
+    class Stubs {
+    public:
+        void push_back(const Stub& stub) { m_stubs[m_nCount++] = stub; }
+        Stub* begin() { return m_stubs.data(); }
+        Stub* end() { return m_stubs.data() + m_nCount; }
+        const Stub* begin() const { return m_stubs.data(); }
+        const Stub* end() const { return m_stubs.data() + m_nCount; }
+
+    private:
+        std::array<Stub, kPinSlots> m_stubs{};
+        size_t m_nCount = 0;
+    };
     DiagramRect rcBody;
-    std::vector<Stub> stubs;
+    Stubs stubs;
     DiagramRect rcLabel;  // empty when the block has no label
     // The body and the stubs within these bounds, edges included: a segment
     // outside them meets neither, and the stubs of a block of many pins are
