@@ -266,12 +266,18 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
     const BlockKeepOut keepOut = BlockKeepOut::Of(connector, rcLabel);
     const std::optional<QPoint> ptPin = PinCentre(connector, nPin);
     // The route of the connector's line once it is moved by the offset from where the search began.
-    // A route lasts until the next is made: one line routes them all.
+    // A route lasts until the next is made: one line routes them all. The
+    // spot found clear is the last one routed, and its route is the one kept.
     CConnectLineObj routing;
+    std::optional<QPoint> routedBy;
     const std::vector<QPoint> noRoute;
     const auto routeAt = [&](QPoint by) -> const std::vector<QPoint>& {
-        return pJoin && ptPin ? RouteAsDrawn(doc, routing, pJoin->ptPin, pJoin->nPin, *ptPin + by, nPin)
-                              : noRoute;
+        if (!pJoin || !ptPin) return noRoute;
+        if (routedBy != by) {
+            RouteAsDrawn(doc, routing, pJoin->ptPin, pJoin->nPin, *ptPin + by, nPin);
+            routedBy = by;
+        }
+        return routing.m_route;
     };
 
     // A separation pass finds every spot taken by a block or a line in one
