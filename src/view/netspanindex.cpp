@@ -124,28 +124,36 @@ size_t CNetSpanIndex::Lines::BlockFor(int64_t nKey) const {
                   m_lastKeys.begin());
 }
 
-CNetSpanIndex::Line* CNetSpanIndex::Lines::Find(int nKey) {
-    const size_t nBlock = BlockFor(nKey);
-    if (nBlock == m_blocks.size()) return nullptr;
-    const std::vector<Keyed>& block = m_blocks[nBlock];
-    const auto it =
-        std::lower_bound(block.begin(), block.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; });
-    return it != block.end() && it->nKey == nKey ? &m_lines[it->nLine] : nullptr;
-}
-
-CNetSpanIndex::Line& CNetSpanIndex::Lines::FindOrAdd(int nKey) {
-    if (Line* pLine = Find(nKey)) return *pLine;
-    const uint32_t nLine = TakeSlot(m_lines, m_freeLines);
+template <class Fn>
+void CNetSpanIndex::Lines::Change(int nKey, Fn fn) {
     if (m_blocks.empty()) {
         m_blocks.emplace_back();
         m_lastKeys.push_back(nKey);
     }
-    // Past the last coordinate it joins the last block.
+    // Past the last coordinate a new one joins the last block.
     const size_t nBlock = std::min(BlockFor(nKey), m_blocks.size() - 1);
     std::vector<Keyed>& block = m_blocks[nBlock];
-    block.insert(
-        std::lower_bound(block.begin(), block.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; }),
-        {nKey, nLine});
+    auto it =
+        std::lower_bound(block.begin(), block.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; });
+    if (it == block.end() || it->nKey != nKey)
+        it = block.insert(it, {nKey, TakeSlot(m_lines, m_freeLines), 0, 0});
+    Line& line = m_lines[it->nLine];
+    fn(line);
+    if (line.entries.empty()) {
+        // The line keeps the room of its lists for the next coordinate.
+        line.nReachKnown = 0;
+        m_freeLines.push_back(it->nLine);
+        block.erase(it);
+        if (block.empty()) {
+            m_blocks.erase(m_blocks.begin() + ptrdiff_t(nBlock));
+            m_lastKeys.erase(m_lastKeys.begin() + ptrdiff_t(nBlock));
+        } else {
+            m_lastKeys[nBlock] = block.back().nKey;
+        }
+        return;
+    }
+    it->nFirst = line.nFirst;
+    it->nFurthest = line.nFurthest;
     m_lastKeys[nBlock] = block.back().nKey;
     if (block.size() > kMaxBlock) {
         std::vector<Keyed> upper(block.begin() + ptrdiff_t(kMaxBlock / 2), block.end());
@@ -154,30 +162,11 @@ CNetSpanIndex::Line& CNetSpanIndex::Lines::FindOrAdd(int nKey) {
         m_lastKeys.insert(m_lastKeys.begin() + ptrdiff_t(nBlock + 1), upper.back().nKey);
         m_blocks.insert(m_blocks.begin() + ptrdiff_t(nBlock + 1), std::move(upper));
     }
-    return m_lines[nLine];
-}
-
-void CNetSpanIndex::Lines::Erase(int nKey) {
-    const size_t nBlock = BlockFor(nKey);
-    std::vector<Keyed>& block = m_blocks[nBlock];
-    const auto it =
-        std::lower_bound(block.begin(), block.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; });
-    // The line keeps the room of its lists for the next coordinate.
-    Line& line = m_lines[it->nLine];
-    line.entries.clear();
-    line.nReachKnown = 0;
-    m_freeLines.push_back(it->nLine);
-    block.erase(it);
-    if (block.empty()) {
-        m_blocks.erase(m_blocks.begin() + ptrdiff_t(nBlock));
-        m_lastKeys.erase(m_lastKeys.begin() + ptrdiff_t(nBlock));
-    } else {
-        m_lastKeys[nBlock] = block.back().nKey;
-    }
 }
 
 template <class Fn>
-bool CNetSpanIndex::Lines::AnyUnder(int64_t nLow, int64_t nHigh, Fn fn) const {
+bool CNetSpanIndex::Lines::AnyUnder(int64_t nLow, int64_t nHigh, int64_t nAlongLow, int64_t nAlongHigh,
+                                    Fn fn) const {
     const size_t nFirstBlock = BlockFor(nLow);
     for (size_t nBlock = nFirstBlock; nBlock < m_blocks.size(); ++nBlock) {
         const std::vector<Keyed>& block = m_blocks[nBlock];
@@ -187,7 +176,11 @@ bool CNetSpanIndex::Lines::AnyUnder(int64_t nLow, int64_t nHigh, Fn fn) const {
                                          [](const Keyed& k, int64_t n) { return k.nKey < n; });
         for (; it != block.end(); ++it) {
             if (it->nKey > nHigh) return false;
-            if (fn(it->nKey, m_lines[it->nLine])) return true;
+            if (it->nFirst > nAlongHigh || it->nFurthest < nAlongLow) continue;
+            const Line& line = m_lines[it->nLine];
+            const bool bDone = fn(it->nKey, line);
+            it->nFurthest = line.nFurthest;  // as the search may have narrowed it
+            if (bDone) return true;
         }
     }
     return false;
@@ -246,11 +239,12 @@ void CNetSpanIndex::AddSegment(QPoint a, QPoint b, const NetKey& net) {
     if (bNew) {
         group.net = net;
         group.Add(nFrom, nTo);
-        lines.FindOrAdd(nKey).File(group, nGroup);
+        lines.Change(nKey, [&](Line& line) { line.File(group, nGroup); });
     } else {
         const int nFirst = group.First(), nLast = group.Last();
         group.Add(nFrom, nTo);
-        if (nFrom < nFirst || nTo > nLast) lines.Find(nKey)->Refile(group, nGroup, nFirst);
+        if (nFrom < nFirst || nTo > nLast)
+            lines.Change(nKey, [&](Line& line) { line.Refile(group, nGroup, nFirst); });
     }
     m_filed.push_back({bDown, nKey, nFrom, nTo, nGroup});
 }
@@ -267,13 +261,11 @@ void CNetSpanIndex::Remove(const void* pOwner) {
         group.Remove(f.nFrom, f.nTo);
         Lines& lines = f.bDown ? m_verticals : m_horizontals;
         if (group.nRanges == 0) {
-            Line& line = *lines.Find(f.nKey);
-            line.Unfile(f.nGroup, nFirst);
+            lines.Change(f.nKey, [&](Line& line) { line.Unfile(f.nGroup, nFirst); });
             m_groupAt.Erase({f.bDown, f.nKey, net});
             m_freeGroups.push_back(f.nGroup);
-            if (line.entries.empty()) lines.Erase(f.nKey);
         } else if (group.First() != nFirst || group.Last() != nLast) {
-            lines.Find(f.nKey)->Refile(group, f.nGroup, nFirst);
+            lines.Change(f.nKey, [&](Line& line) { line.Refile(group, f.nGroup, nFirst); });
         }
     }
     m_nFiledLive -= owner.nCount;
@@ -300,7 +292,7 @@ bool CNetSpanIndex::AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey
     const int64_t n = nApart;
     const int64_t nLeft = std::min(a.x(), b.x()) - n, nRight = std::max(a.x(), b.x()) + n;
     const int64_t nLow = std::min(a.y(), b.y()) - n, nHigh = std::max(a.y(), b.y()) + n;
-    return lines.AnyUnder(nLeft, nRight, [&](int nKey, const Line& line) {
+    return lines.AnyUnder(nLeft, nRight, nLow, nHigh, [&](int nKey, const Line& line) {
         // A segment here reads as one with the stretch when an end of it lies
         // in the widened box, or, with none there, when it runs along past
         // the box (ranges off it are too far) and an end of the stretch lies
@@ -335,32 +327,34 @@ void CNetSpanIndex::AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& 
         // only as a crosser does, running past both.
         const int64_t nOpenLow = std::min(nAlongFirst + 1, nCrossLow);
         const int64_t nOpenHigh = std::max(nAlongLast - 1, nCrossHigh);
-        lines.AnyUnder(nFirst - 1, nLast + 1, [&](int nKey, const Line& line) {
-            const auto appendRange = [&](int nFrom, int nTo) {
-                if (nTo <= nAlongFirst || nFrom >= nAlongLast) return;
-                if (bCrossers && nFrom < nCrossLow && nTo > nCrossHigh)
-                    pRow->xs.push_back(nKey);
-                else if (bDown)
-                    segments.push_back({QPoint(nKey, nFrom), QPoint(nKey, nTo)});
-                else
-                    segments.push_back({QPoint(nFrom, nKey), QPoint(nTo, nKey)});
-            };
-            // A group reaching past nAlongFirst and beginning before nAlongLast may hold such ranges.
-            line.AnyGroupMeeting(nAlongFirst + 1, nAlongLast - 1, [&](const Entry& e) {
-                const Group& group = m_groups[e.nGroup];
-                if (group.net == net) return false;
-                if (group.ranges.empty()) {
-                    appendRange(group.single[0], group.single[1]);
-                } else if (bCrossers && !group.AnyEndIn(nOpenLow, nOpenHigh)) {
-                    // Its ranges here all cross the row: one x tells them.
-                    if (group.Covers(nOpenLow)) pRow->xs.push_back(nKey);
-                } else {
-                    for (const auto& [nFrom, nTo] : group.ranges) appendRange(nFrom, nTo);
-                }
-                return false;
-            });
-            return false;
-        });
+        lines.AnyUnder(nFirst - 1, nLast + 1, nAlongFirst + 1, nAlongLast - 1,
+                       [&](int nKey, const Line& line) {
+                           const auto appendRange = [&](int nFrom, int nTo) {
+                               if (nTo <= nAlongFirst || nFrom >= nAlongLast) return;
+                               if (bCrossers && nFrom < nCrossLow && nTo > nCrossHigh)
+                                   pRow->xs.push_back(nKey);
+                               else if (bDown)
+                                   segments.push_back({QPoint(nKey, nFrom), QPoint(nKey, nTo)});
+                               else
+                                   segments.push_back({QPoint(nFrom, nKey), QPoint(nTo, nKey)});
+                           };
+                           // A group reaching past nAlongFirst and beginning before nAlongLast may hold such
+                           // ranges.
+                           line.AnyGroupMeeting(nAlongFirst + 1, nAlongLast - 1, [&](const Entry& e) {
+                               const Group& group = m_groups[e.nGroup];
+                               if (group.net == net) return false;
+                               if (group.ranges.empty()) {
+                                   appendRange(group.single[0], group.single[1]);
+                               } else if (bCrossers && !group.AnyEndIn(nOpenLow, nOpenHigh)) {
+                                   // Its ranges here all cross the row: one x tells them.
+                                   if (group.Covers(nOpenLow)) pRow->xs.push_back(nKey);
+                               } else {
+                                   for (const auto& [nFrom, nTo] : group.ranges) appendRange(nFrom, nTo);
+                               }
+                               return false;
+                           });
+                           return false;
+                       });
     };
     append(m_verticals, true, rc.left, rc.right, rc.top, rc.bottom);
     append(m_horizontals, false, rc.top, rc.bottom, rc.left, rc.right);

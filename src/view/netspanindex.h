@@ -103,7 +103,8 @@ private:
         mutable std::vector<int> reach;
         mutable size_t nReachKnown = 0;
         // The first end of the groups and (at least) their furthest one: a
-        // search along a row passes many columns without reading their groups.
+        // search along a row passes many columns without reading their groups
+        // (it reads the copy its coordinate keeps).
         int nFirst = 0;
         mutable int nFurthest = 0;
         // Files a new group where its ends place it.
@@ -122,21 +123,26 @@ private:
     // and a new coordinate moves only those of its block.
     class Lines {
     public:
-        // The line under the coordinate, or null.
-        Line* Find(int nKey);
-        // The line under the coordinate, a new one with no groups if there was none.
-        Line& FindOrAdd(int nKey);
-        // Forgets the line under the coordinate, which has no groups left.
-        void Erase(int nKey);
-        // Calls fn(nKey, line) with each line under a coordinate from nLow
-        // to nHigh, in order, until it returns true (then true).
+        // Calls fn(line) with the line under the coordinate (a new one with
+        // no groups if there was none) to change its groups; forgets the
+        // line once it has none left.
         template <class Fn>
-        bool AnyUnder(int64_t nLow, int64_t nHigh, Fn fn) const;
+        void Change(int nKey, Fn fn);
+        // Calls fn(nKey, line) with each line under a coordinate from nLow
+        // to nHigh whose groups may meet nAlongLow .. nAlongHigh, in order,
+        // until it returns true (then true).
+        template <class Fn>
+        bool AnyUnder(int64_t nLow, int64_t nHigh, int64_t nAlongLow, int64_t nAlongHigh, Fn fn) const;
 
     private:
+        // A coordinate's line with the line's bounds (its first end and at
+        // least its furthest): a search along a row passes many columns, and
+        // most it rejects by these alone, in the array it walks.
         struct Keyed {
             int nKey;
             uint32_t nLine;
+            int nFirst;
+            mutable int nFurthest;
         };
         // The first block whose last coordinate is at or past the given one.
         size_t BlockFor(int64_t nKey) const;
