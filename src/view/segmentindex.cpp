@@ -17,6 +17,8 @@ constexpr int kWiden = 2;
 // eight is filed with the long ones: it would cost a filing in each.
 constexpr int kBandShift = 9;
 constexpr int kMaxBands = 8;
+// The spans a coordinate's list has room for when it is made.
+constexpr size_t kFirstSpansRoom = 4;
 
 }  // namespace
 
@@ -161,6 +163,9 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
         const int nFirst = std::min(nFrom, nTo);
         Line& line = lines.Reaching(nKey, nFirst, std::max(nFrom, nTo));
         const bool bInOrder = line.spans.empty() || line.spans.back().nFrom <= nFirst;
+        // Most coordinates take a few segments: room for them at once spares
+        // the growth from one to two to four.
+        if (line.spans.capacity() == 0) line.spans.reserve(kFirstSpansRoom);
         line.spans.push_back({nFirst, std::max(nFrom, nTo), nId, pOwner});
         line.Appended(bInOrder);
         NoteFiled(pOwner, {&lines, nKey, nFirst, nId, kNoFiled});
