@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr size_t kFirstEndsRoom = 4;
+
+}  // namespace
+
 void CLiveLineIndex::Add(CConnectLineObj* pLine) {
     if (!pLine || m_lines.Contains(pLine)) return;
     Index(pLine, m_nNextAddition++);
@@ -9,9 +15,16 @@ void CLiveLineIndex::Add(CConnectLineObj* pLine) {
 
 void CLiveLineIndex::Index(CConnectLineObj* pLine, uint64_t nAddition) {
     m_lines.TryEmplace(pLine, nAddition);
+    // A block mostly holds a few ends: its list is made with room for them,
+    // not grown from one to two to four.
+    const auto listEnd = [this](const CBlockObj* pBlock, End end) {
+        std::vector<End>& ends = m_byBlock[pBlock];
+        if (ends.capacity() == 0) ends.reserve(kFirstEndsRoom);
+        ends.push_back(end);
+    };
     // Both ends at one block (only bad input makes such a line) are listed once each.
-    if (pLine->m_pSrc) m_byBlock[pLine->m_pSrc].push_back({pLine, true});
-    if (pLine->m_pDst) m_byBlock[pLine->m_pDst].push_back({pLine, false});
+    if (pLine->m_pSrc) listEnd(pLine->m_pSrc, {pLine, true});
+    if (pLine->m_pDst) listEnd(pLine->m_pDst, {pLine, false});
 }
 
 void CLiveLineIndex::Remove(const CConnectLineObj* pLine) {

@@ -10,6 +10,8 @@ namespace {
 constexpr int64_t kMaxCellsPerRect = 256;  // a rectangle over more goes to the coarser grid
 // Looking a cell up costs about as much as testing this many entries in a row.
 constexpr int64_t kEntriesPerCell = 16;
+// The rectangles a cell's list has room for when it is made.
+constexpr size_t kFirstCellRoom = 4;
 
 }  // namespace
 
@@ -70,7 +72,11 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
     ++m_nFiled;
     const auto fileIn = [&](Cells& cells, Shape shape) {
         ForEachCell(rc, shape, [&](int64_t x, int64_t y) {
-            cells.At(x, y).push_back({rc, nEntry});
+            std::vector<Filed>& filedHere = cells.At(x, y);
+            // A cell mostly takes a few rectangles: room for them at once
+            // spares the growth from one to two to four.
+            if (filedHere.capacity() == 0) filedHere.reserve(kFirstCellRoom);
+            filedHere.push_back({rc, nEntry});
             return false;
         });
     };

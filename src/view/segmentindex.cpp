@@ -17,6 +17,8 @@ constexpr int kWiden = 2;
 // eight is filed with the long ones: it would cost a filing in each.
 constexpr int kBandShift = 9;
 constexpr int kMaxBands = 8;
+// The spans a coordinate's list has room for when it is made.
+constexpr size_t kFirstSpansRoom = 4;
 
 }  // namespace
 
@@ -144,10 +146,15 @@ constexpr uint32_t kNoFiled = UINT32_MAX;
 void CSegmentIndex::NoteFiled(const void* pOwner, const Filed& filed) {
     const auto nFiled = static_cast<uint32_t>(m_filed.size());
     m_filed.push_back(filed);
-    const auto [it, bNew] = m_byOwner.try_emplace(pOwner, OwnerFiled{nFiled, nFiled});
-    if (bNew) return;
-    m_filed[it->second.nLast].nNextOfOwner = nFiled;
-    it->second.nLast = nFiled;
+    const uint32_t nOwner = m_byOwner.Find(pOwner);
+    if (nOwner == decltype(m_byOwner)::kNone) {
+        m_byOwner.Insert(pOwner, uint32_t(m_ownerFiled.size()));
+        m_ownerFiled.push_back({nFiled, nFiled});
+        return;
+    }
+    OwnerFiled& owner = m_ownerFiled[nOwner];
+    m_filed[owner.nLast].nNextOfOwner = nFiled;
+    owner.nLast = nFiled;
 }
 
 void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
@@ -156,6 +163,9 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
         const int nFirst = std::min(nFrom, nTo);
         Line& line = lines.Reaching(nKey, nFirst, std::max(nFrom, nTo));
         const bool bInOrder = line.spans.empty() || line.spans.back().nFrom <= nFirst;
+        // Most coordinates take a few segments: room for them at once spares
+        // the growth from one to two to four.
+        if (line.spans.capacity() == 0) line.spans.reserve(kFirstSpansRoom);
         line.spans.push_back({nFirst, std::max(nFrom, nTo), nId, pOwner});
         line.Appended(bInOrder);
         NoteFiled(pOwner, {&lines, nKey, nFirst, nId, kNoFiled});
@@ -181,9 +191,9 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
 }
 
 void CSegmentIndex::Remove(const void* pOwner) {
-    const auto it = m_byOwner.find(pOwner);
-    if (it == m_byOwner.end()) return;
-    for (uint32_t n = it->second.nFirst; n != kNoFiled; n = m_filed[n].nNextOfOwner) {
+    const uint32_t nOwner = m_byOwner.Find(pOwner);
+    if (nOwner == decltype(m_byOwner)::kNone) return;
+    for (uint32_t n = m_ownerFiled[nOwner].nFirst; n != kNoFiled; n = m_filed[n].nNextOfOwner) {
         const Filed& f = m_filed[n];
         if (!f.pLines) {
             m_slanted.Remove(pOwner);
@@ -191,7 +201,7 @@ void CSegmentIndex::Remove(const void* pOwner) {
         }
         f.pLines->Remove(f.nKey, f.nFrom, f.nId);
     }
-    m_byOwner.erase(it);
+    m_byOwner.Erase(pOwner);
 }
 
 void CSegmentIndex::Clear() {
@@ -201,7 +211,8 @@ void CSegmentIndex::Clear() {
     m_acrossLong.Clear();
     m_slanted.Clear();
     m_filed.clear();
-    m_byOwner.clear();
+    m_byOwner = {};
+    m_ownerFiled.clear();
 }
 
 template <class Fn>

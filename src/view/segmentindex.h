@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "model/diagramrect.h"
+#include "view/indextable.h"
 #include "view/rectgrid.h"
 
 class CSpotLattice;
@@ -141,6 +141,9 @@ private:
     // Every filing, those of removed owners too, in one store: a line's
     // few segments cost no list of their own.
     std::vector<Filed> m_filed;
-    std::unordered_map<const void*, OwnerFiled> m_byOwner;
+    // Each owner's filings by its place in m_ownerFiled: an index of every
+    // line of a diagram allocates nothing per line. A removed owner's place stays unused.
+    CIndexTable<const void*, std::hash<const void*>> m_byOwner;
+    std::vector<OwnerFiled> m_ownerFiled;
     uint32_t m_nNextId = 0;
 };
