@@ -7,6 +7,15 @@
 
 class CBlockObj;
 
+// The bits a pointer map spreads into its slots: an address, or a block's
+// address with the pin number in the high bits.
+struct PointerBits {
+    uint64_t operator()(const void* p) const { return uint64_t(reinterpret_cast<uintptr_t>(p)); }
+    uint64_t operator()(const std::pair<const CBlockObj*, int>& pin) const {
+        return (*this)(pin.first) ^ (uint64_t(uint32_t(pin.second)) << 48);
+    }
+};
+
 // A map keyed by an object's address, or by a block's pin, in one array:
 // open addressing with linear probing, at most half full. The indexes of a
 // wiring pass hold an entry for every line, block and pin of a diagram of
@@ -14,7 +23,8 @@ class CBlockObj;
 // would scatter them over the heap, and freeing them all takes as long as
 // the lookups. An erased entry's followers move back into the gap, so that
 // no search has to step over marks of erased entries.
-template <class Key, class Value>
+// Other keys come with a hash of their own.
+template <class Key, class Value, class Hash = PointerBits>
 class CPointerMap {
 public:
     size_t size() const { return m_nUsed; }
@@ -73,13 +83,11 @@ private:
         bool bUsed = false;
     };
 
-    static uint64_t Bits(const void* p) { return uint64_t(reinterpret_cast<uintptr_t>(p)); }
-    static uint64_t Bits(const std::pair<const CBlockObj*, int>& pin) {
-        return Bits(pin.first) ^ (uint64_t(uint32_t(pin.second)) << 48);
-    }
     // Addresses share their low bits (alignment) and their high bits (the
     // heap): the product's high bits mix them all.
-    size_t Home(const Key& key) const { return size_t((Bits(key) * 0x9E3779B97F4A7C15ull) >> m_nShift); }
+    size_t Home(const Key& key) const {
+        return size_t((uint64_t(Hash()(key)) * 0x9E3779B97F4A7C15ull) >> m_nShift);
+    }
     size_t Next(size_t i) const { return (i + 1) & (m_slots.size() - 1); }
     // The slot of the key, or the free slot where it would go.
     size_t SlotOf(const Key& key) const {
