@@ -65,6 +65,13 @@ struct RowPlace {
     int nBandRow = 0;
 };
 
+// The pages that hold a drawing reaching to nRight and nBottom.
+QSize PagesHolding(int64_t nRight, int64_t nBottom, QSize page) {
+    const int64_t nAcross = nRight / page.width() + 1;
+    const int64_t nDown = nBottom / page.height() + 1;
+    return QSize(int(std::min<int64_t>(nAcross, INT_MAX)), int(std::min<int64_t>(nDown, INT_MAX)));
+}
+
 // The rows cut into bands of nBandRows rows, with each band's columns and
 // left edge.
 struct Bands {
@@ -77,11 +84,10 @@ struct Bands {
 // Puts the rows into bands of nBandRows rows, the empty rows between two
 // counted as rows: a group that does not fit in what is left of a band
 // starts the next one, and a group higher than a band runs on into the
-// bands after it. Each band starts where the one before ended, with one
-// empty column between.
-Bands CutIntoBands(const std::vector<LayoutRow>& rows, int nBandRows) {
-    Bands bands;
-    bands.places.resize(rows.size());
+// bands after it. Calls onRow(i, place) for each row in order, until it
+// returns true; every band takes at least one row.
+template <class Fn>
+void ForEachRowInBands(const std::vector<LayoutRow>& rows, int nBandRows, Fn onRow) {
     int nBand = 0;
     int nUsed = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -91,9 +97,25 @@ Bands CutIntoBands(const std::vector<LayoutRow>& rows, int nBandRows) {
             ++nBand, nUsed = 0, nEmpty = 0;
         nUsed += nEmpty;
         if (nUsed >= nBandRows) ++nBand, nUsed = 0;
-        bands.places[i] = {nBand, nUsed++};
+        if (onRow(i, RowPlace{nBand, nUsed++})) return;
     }
-    const size_t nBands = rows.empty() ? 0 : size_t(nBand) + 1;
+}
+
+// The width a band of the columns takes, with the empty column after it.
+int64_t BandWidth(int nMinColumn, int nMaxColumn) {
+    return int64_t(nMaxColumn - nMinColumn + 2) * kLayoutColumnWidth;
+}
+
+// The rows cut into bands, each band starting where the one before ended,
+// with one empty column between.
+Bands CutIntoBands(const std::vector<LayoutRow>& rows, int nBandRows) {
+    Bands bands;
+    bands.places.resize(rows.size());
+    ForEachRowInBands(rows, nBandRows, [&](size_t i, RowPlace place) {
+        bands.places[i] = place;
+        return false;
+    });
+    const size_t nBands = rows.empty() ? 0 : size_t(bands.places.back().nBand) + 1;
     bands.minColumn.assign(nBands, INT_MAX);
     bands.maxColumn.assign(nBands, INT_MIN);
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -103,9 +125,54 @@ Bands CutIntoBands(const std::vector<LayoutRow>& rows, int nBandRows) {
     }
     bands.left.assign(nBands, 0);
     for (size_t b = 1; b < nBands; ++b)
-        bands.left[b] = bands.left[b - 1] +
-                        int64_t(bands.maxColumn[b - 1] - bands.minColumn[b - 1] + 2) * kLayoutColumnWidth;
+        bands.left[b] = bands.left[b - 1] + BandWidth(bands.minColumn[b - 1], bands.maxColumn[b - 1]);
     return bands;
+}
+
+// The pages of the fold into bands of nBandRows rows, as PagesOf gives them
+// for CutIntoBands, in one pass that keeps nothing per row or band: a fold
+// judges up to a hundred heights, and places the cells of one. None as soon
+// as the bands so far take more than nMostPages: the fold can only grow.
+std::optional<QSize> PagesOfBands(const std::vector<LayoutRow>& rows, int nBandRows, QSize page,
+                                  int64_t nMostPages) {
+    const auto count = [](QSize pages) { return int64_t(pages.width()) * pages.height(); };
+    int64_t nRight = 0;
+    int64_t nBottom = 0;
+    // The band the rows are in: its left edge, its columns and how far its
+    // rows reach right of their columns' left edge.
+    int nBand = -1;
+    int64_t nLeft = 0;
+    int nMinColumn = INT_MAX;
+    int nMaxColumn = INT_MIN;
+    int64_t nRightBeyond = INT64_MIN;
+    const auto endBand = [&] {
+        nRight = std::max(nRight, nLeft + int64_t(nMaxColumn + 1) * kLayoutColumnWidth + nRightBeyond);
+        nLeft += BandWidth(nMinColumn, nMaxColumn);
+    };
+    bool bTooMany = false;
+    ForEachRowInBands(rows, nBandRows, [&](size_t i, RowPlace place) {
+        if (place.nBand != nBand) {
+            if (nBand >= 0) {
+                endBand();
+                bTooMany = count(PagesHolding(nRight, nBottom, page)) > nMostPages;
+                if (bTooMany) return true;
+            }
+            nBand = place.nBand;
+            nMinColumn = INT_MAX;
+            nMaxColumn = INT_MIN;
+            nRightBeyond = INT64_MIN;
+        }
+        nMinColumn = std::min(nMinColumn, rows[i].nMinColumn);
+        nMaxColumn = std::max(nMaxColumn, rows[i].nMaxColumn);
+        nRightBeyond = std::max(nRightBeyond, rows[i].nRightBeyond);
+        nBottom = std::max(nBottom, int64_t(place.nBandRow + 1) * kLayoutRowHeight + rows[i].nReachDown);
+        return false;
+    });
+    if (bTooMany) return std::nullopt;
+    if (nBand >= 0) endBand();
+    const QSize pages = PagesHolding(nRight, nBottom, page);
+    if (count(pages) > nMostPages) return std::nullopt;
+    return pages;
 }
 
 // The pages that hold the folded cells: by rows, as each row's cells reach
@@ -121,9 +188,7 @@ QSize PagesOf(const std::vector<LayoutRow>& rows, const Bands& bands, QSize page
                                       rows[i].nRightBeyond);
         nBottom = std::max(nBottom, int64_t(place.nBandRow + 1) * kLayoutRowHeight + rows[i].nReachDown);
     }
-    const int64_t nAcross = nRight / page.width() + 1;
-    const int64_t nDown = nBottom / page.height() + 1;
-    return QSize(int(std::min<int64_t>(nAcross, INT_MAX)), int(std::min<int64_t>(nDown, INT_MAX)));
+    return PagesHolding(nRight, nBottom, page);
 }
 
 // The positions of the cells in the fold.
@@ -153,9 +218,19 @@ bool IsAcceptedPageGrid(QSize pages) {
            int64_t(pages.width()) * pages.height() <= kMaxPageCount;
 }
 
+int64_t BandRowsWithin(int nDown, QSize page, int nReachDown) {
+    return (int64_t(nDown) * page.height() - 1 - nReachDown) / kLayoutRowHeight;
+}
+
 QString TooManyPagesText() {
     return QStringLiteral(
         "For the total number of pages(horizontal x vertical) only values between 1 and 100  are valid.");
+}
+
+FoldedLayout FoldIntoBands(std::span<const LayoutCell> cells, QSize page, int nBandRows) {
+    const LayoutRows layout = RowsOf(cells);
+    const Bands bands = CutIntoBands(layout.rows, nBandRows);
+    return FoldedLayout{PositionsOf(cells, layout, bands), PagesOf(layout.rows, bands, page)};
 }
 
 std::optional<FoldedLayout> FoldIntoPageLimit(std::span<const LayoutCell> cells, QSize page) {
@@ -166,7 +241,7 @@ std::optional<FoldedLayout> FoldIntoPageLimit(std::span<const LayoutCell> cells,
 
     // Each band height is judged by its pages alone, which the rows give;
     // only the chosen fold places the cells.
-    std::optional<Bands> best;
+    int nBestBandRows = 0;
     QSize bestPages;
     const auto better = [](QSize a, QSize b) {
         const int64_t nA = int64_t(a.width()) * a.height();
@@ -176,18 +251,20 @@ std::optional<FoldedLayout> FoldIntoPageLimit(std::span<const LayoutCell> cells,
     };
     int64_t nLastBandRows = 0;
     for (int nDown = 1; nDown <= kMaxPageCount; ++nDown) {
-        // As many rows as end above the last of nDown pages.
-        const int64_t nBandRows = (int64_t(nDown) * page.height() - 1 - nReachDown) / kLayoutRowHeight;
+        const int64_t nBandRows = BandRowsWithin(nDown, page, nReachDown);
         // A height no taller in rows than one tried before folds as that one did.
         if (nBandRows < 1 || nBandRows == nLastBandRows) continue;
         nLastBandRows = nBandRows;
-        Bands bands = CutIntoBands(layout.rows, int(std::min<int64_t>(nBandRows, INT_MAX)));
-        const QSize pages = PagesOf(layout.rows, bands, page);
-        if (IsAcceptedPageGrid(pages) && (!best || better(pages, bestPages))) {
-            best = std::move(bands);
-            bestPages = pages;
+        const int nRows = int(std::min<int64_t>(nBandRows, INT_MAX));
+        // A fold of more pages than the best so far is given up as soon as its bands show it.
+        const int64_t nMostPages =
+            nBestBandRows ? int64_t(bestPages.width()) * bestPages.height() : kMaxPageCount;
+        const std::optional<QSize> pages = PagesOfBands(layout.rows, nRows, page, nMostPages);
+        if (pages && IsAcceptedPageGrid(*pages) && (!nBestBandRows || better(*pages, bestPages))) {
+            nBestBandRows = nRows;
+            bestPages = *pages;
         }
     }
-    if (!best) return std::nullopt;
-    return FoldedLayout{PositionsOf(cells, layout, *best), bestPages};
+    if (!nBestBandRows) return std::nullopt;
+    return FoldIntoBands(cells, page, nBestBandRows);
 }

@@ -53,3 +53,11 @@ struct FoldedLayout {
 // kMaxPageCount pages, the one that needs fewest pages (then the squarest
 // grid) is taken. None when no height keeps to the limit.
 std::optional<FoldedLayout> FoldIntoPageLimit(std::span<const LayoutCell> cells, QSize page);
+
+// The rows of a band that end above the last of nDown pages, below which
+// the cells reach nReachDown at most: the band height of nDown pages.
+int64_t BandRowsWithin(int nDown, QSize page, int nReachDown);
+
+// The fold into bands of nBandRows rows (at least 1), as FoldIntoPageLimit
+// folds at that height, and the pages it takes.
+FoldedLayout FoldIntoBands(std::span<const LayoutCell> cells, QSize page, int nBandRows);
