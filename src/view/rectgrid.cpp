@@ -1,6 +1,7 @@
 #include "view/rectgrid.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "view/spotlattice.h"
@@ -10,8 +11,6 @@ namespace {
 constexpr int64_t kMaxCellsPerRect = 256;  // a rectangle over more goes to the coarser grid
 // Looking a cell up costs about as much as testing this many entries in a row.
 constexpr int64_t kEntriesPerCell = 16;
-// The rectangles a cell's list has room for when it is made.
-constexpr size_t kFirstCellRoom = 4;
 
 }  // namespace
 
@@ -37,16 +36,15 @@ CRectGrid::Place CRectGrid::PlaceOf(const DiagramRect& rc) const {
 
 uint32_t CRectGrid::FiledSame(const DiagramRect& rc, Place place) const {
     // The same rectangle is filed in the same cells: the first of them tells.
-    const std::vector<Filed>* pFiled = &m_large;
+    std::span<const Filed> filed = m_large;
     if (place != Place::kLarge) {
         const Cells& cells = place == Place::kFine ? m_cells : m_coarseCells;
         const Shape shape = place == Place::kFine ? m_fine : m_coarse;
         const DiagramRect n = rc.Normalized();
-        pFiled = cells.Find(int64_t(n.left) >> shape.nShiftX, int64_t(n.top) >> shape.nShiftY);
-        if (!pFiled) return kNoEntry;
+        filed = cells.ItemsOf(int64_t(n.left) >> shape.nShiftX, int64_t(n.top) >> shape.nShiftY);
     }
-    const auto it = std::find_if(pFiled->begin(), pFiled->end(), [&](const Filed& f) { return f.rc == rc; });
-    return it == pFiled->end() ? kNoEntry : it->nEntry;
+    const auto it = std::find_if(filed.begin(), filed.end(), [&](const Filed& f) { return f.rc == rc; });
+    return it == filed.end() ? kNoEntry : it->nEntry;
 }
 
 void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
@@ -62,21 +60,18 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
     } else {
         nNextOfOwner = std::exchange(m_ownerLast[nOwner], nEntry);
     }
-    m_entries.push_back({rc, pOwner, kNoEntry, nEntry, nNextOfOwner, true, nSame == kNoEntry});
+    m_entries.push_back({pOwner, kNoEntry, nEntry, nNextOfOwner, true});
     if (nSame != kNoEntry) {
         // Filed already: the entry joins the chain of its rectangle.
         m_entries[m_entries[nSame].nLastSame].nNextSame = nEntry;
         m_entries[nSame].nLastSame = nEntry;
         return;
     }
-    ++m_nFiled;
+    const Filed filed{rc, nEntry};
+    m_filed.push_back(filed);
     const auto fileIn = [&](Cells& cells, Shape shape) {
         ForEachCell(rc, shape, [&](int64_t x, int64_t y) {
-            std::vector<Filed>& filedHere = cells.At(x, y);
-            // A cell mostly takes a few rectangles: room for them at once
-            // spares the growth from one to two to four.
-            if (filedHere.capacity() == 0) filedHere.reserve(kFirstCellRoom);
-            filedHere.push_back({rc, nEntry});
+            cells.Append(x, y, filed);
             return false;
         });
     };
@@ -85,7 +80,7 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
     else if (place == Place::kCoarse)
         fileIn(m_coarseCells, m_coarse);
     else
-        m_large.push_back({rc, nEntry});
+        m_large.push_back(filed);
 }
 
 void CRectGrid::Remove(const void* pOwner) {
@@ -98,7 +93,7 @@ void CRectGrid::Remove(const void* pOwner) {
 
 void CRectGrid::Clear() {
     m_entries.clear();
-    m_nFiled = 0;
+    m_filed.clear();
     m_cells.Clear();
     m_coarseCells.Clear();
     m_large.clear();
@@ -122,12 +117,9 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
     const Range fine = rangeOf(m_fine);
     const Range coarse = bCoarse ? rangeOf(m_coarse) : Range{0, -1, 0, -1};
     const int64_t nCells = fine.Count() + (bCoarse ? coarse.Count() : 0);
-    if (nCells > int64_t(m_nFiled) / kEntriesPerCell) {
-        // A long rectangle over many cells of a sparse grid: every entry in a row is cheaper.
-        for (uint32_t i = 0; i < m_entries.size(); ++i)
-            if (m_entries[i].bFiled && fn(Filed{m_entries[i].rc, i})) return true;
-        return false;
-    }
+    // A long rectangle over many cells of a sparse grid: every rectangle in a row is cheaper.
+    if (nCells > int64_t(m_filed.size()) / kEntriesPerCell)
+        return std::any_of(m_filed.begin(), m_filed.end(), fn);
     if (std::any_of(m_large.begin(), m_large.end(), fn)) return true;
     // A rectangle over several of the cells comes in the first cell that both
     // cover only: in the first column of the range, or in a later one that it
@@ -135,7 +127,7 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
     const auto inCells = [&](const Cells& cells, const Shape& shape, const Range& range) {
         return cells.AnyListIn(
             range.x0, range.x1, range.y0, range.y1,
-            [&](int64_t x, int64_t y, const std::vector<Filed>& filedHere) {
+            [&](int64_t x, int64_t y, std::span<const Filed> filedHere) {
                 [[maybe_unused]] const int64_t nLeftFrom =
                     x == range.x0 ? INT64_MIN : x * (int64_t(1) << shape.nShiftX);
                 [[maybe_unused]] const int64_t nTopFrom =

@@ -48,13 +48,11 @@ public:
 private:
     static constexpr uint32_t kNoEntry = UINT32_MAX;
     struct Entry {
-        DiagramRect rc;
         const void* pOwner;
         uint32_t nNextSame;  // the next entry of the same rectangle, or kNoEntry
         uint32_t nLastSame;  // of the filed entry: the last of its rectangle
         uint32_t nNextOfOwner;
         bool bLive;
-        bool bFiled;  // the first of its rectangle: the one filed
     };
     // A rectangle where it is filed, beside its first entry: a search reads the
     // rectangles of a cell in a row and looks at an entry only on a hit.
@@ -96,7 +94,7 @@ private:
     Shape m_fine;
     Shape m_coarse;
     std::vector<Entry> m_entries;
-    size_t m_nFiled = 0;
+    std::vector<Filed> m_filed;  // each rectangle filed, in the order filed
     Cells m_cells;
     Cells m_coarseCells;
     std::vector<Filed> m_large;  // rectangles over too many coarse cells: tested every time
