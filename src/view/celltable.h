@@ -23,18 +23,24 @@ public:
         const uint32_t nList = ListOf(x, y);
         return nList == kNoList ? std::span<const T>() : Items(m_lists[nList]);
     }
-    // Appends the item to the items of the cell.
-    void Append(int64_t x, int64_t y, const T& item) {
-        List& list = m_lists[ListAt(x, y)];
-        if (list.nCount == Room(list.nCount)) {
-            // Full: the items move to a row twice as long, and the row they
-            // leave serves a list that grows to its length later.
-            const uint32_t nFirst = NewRow(2 * list.nCount);
-            std::copy_n(m_items.begin() + list.nFirst, list.nCount, m_items.begin() + nFirst);
-            m_freeRows[RoomClass(list.nCount)].push_back(list.nFirst);
-            list.nFirst = nFirst;
+    // Appends the item to the items of each cell from column x0 to x1 and row y0 to y1.
+    void AppendToEach(int64_t x0, int64_t x1, int64_t y0, int64_t y1, const T& item) {
+        if (!InTable(x0, y0)) Widen(x0, y0);
+        if (!InTable(x1, y1)) Widen(x1, y1);
+        if (!InTable(x0, y0) || !InTable(x1, y1)) {
+            // Cells beyond the table: each looked up on its own.
+            for (int64_t y = y0; y <= y1; ++y)
+                for (int64_t x = x0; x <= x1; ++x) AppendTo(ListAt(x, y), item);
+            return;
         }
-        m_items[list.nFirst + list.nCount++] = item;
+        for (int64_t y = y0; y <= y1; ++y) {
+            uint32_t* pRow = m_table.data() + (y - m_y0) * m_nColumns;
+            for (int64_t x = x0; x <= x1; ++x) {
+                uint32_t& nList = pRow[x - m_x0];
+                if (!nList) nList = NewList() + 1;
+                AppendTo(nList - 1, item);
+            }
+        }
     }
     // Calls fn(x, y, items) with the items of each cell from column x0 to x1
     // and row y0 to y1 that has any, row by row, until it returns true (then true).
@@ -105,17 +111,30 @@ private:
     // The number of the cell's list, made when there is none.
     uint32_t ListAt(int64_t x, int64_t y) {
         if (!InTable(x, y)) Widen(x, y);
-        const auto nNew = uint32_t(m_lists.size());
         if (InTable(x, y)) {
             uint32_t& nList = m_table[size_t((y - m_y0) * m_nColumns + (x - m_x0))];
-            if (nList) return nList - 1;
-            nList = nNew + 1;
-        } else {
-            const auto [it, bNew] = m_far.try_emplace(FarKey(x, y), nNew);
-            if (!bNew) return it->second;
+            if (!nList) nList = NewList() + 1;
+            return nList - 1;
         }
+        const auto [it, bNew] = m_far.try_emplace(FarKey(x, y), 0);
+        if (bNew) it->second = NewList();
+        return it->second;
+    }
+    uint32_t NewList() {
         m_lists.push_back({NewRow(kFirstRoom), 0});
-        return nNew;
+        return uint32_t(m_lists.size() - 1);
+    }
+    void AppendTo(uint32_t nList, const T& item) {
+        List& list = m_lists[nList];
+        if (list.nCount == Room(list.nCount)) {
+            // Full: the items move to a row twice as long, and the row they
+            // leave serves a list that grows to its length later.
+            const uint32_t nFirst = NewRow(2 * list.nCount);
+            std::copy_n(m_items.begin() + list.nFirst, list.nCount, m_items.begin() + nFirst);
+            m_freeRows[RoomClass(list.nCount)].push_back(list.nFirst);
+            list.nFirst = nFirst;
+        }
+        m_items[list.nFirst + list.nCount++] = item;
     }
 
     static int64_t FarKey(int64_t x, int64_t y) { return (y << 32) ^ (x & 0xFFFFFFFF); }
