@@ -73,9 +73,9 @@ private:
     // A table of 4 MB at most.
     static constexpr int64_t kMaxTableCells = int64_t(1) << 20;
     static constexpr uint32_t kNoList = UINT32_MAX;
-    // The items a list has room for when it is made: a cell mostly takes a
-    // few, and room for them at once spares the moves from one to two to four.
-    static constexpr uint32_t kFirstRoom = 4;
+    // The items a list has room for when it is made: most cells take one or
+    // two, and rows of room for more would only spread the items wider.
+    static constexpr uint32_t kFirstRoom = 2;
 
     // A list's items lie in a row of m_items, nFirst on, with room for as
     // many as the least power of two not below their count (kFirstRoom at
