@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -15,40 +18,40 @@
 template <class T>
 class CCellTable {
 public:
-    // The list of the cell, or null when nothing was filed there.
-    const std::vector<T>* Find(int64_t x, int64_t y) const {
-        if (InTable(x, y)) {
-            const uint32_t nList = m_table[size_t((y - m_y0) * m_nColumns + (x - m_x0))];
-            return nList ? &m_lists[nList - 1] : nullptr;
-        }
-        if (m_far.empty()) return nullptr;
-        const auto it = m_far.find(FarKey(x, y));
-        return it == m_far.end() ? nullptr : &m_lists[it->second];
+    // The items of the cell in the order appended (none when nothing was filed there).
+    std::span<const T> ItemsOf(int64_t x, int64_t y) const {
+        const uint32_t nList = ListOf(x, y);
+        return nList == kNoList ? std::span<const T>() : Items(m_lists[nList]);
     }
-    // The list of the cell, made when there is none.
-    std::vector<T>& At(int64_t x, int64_t y) {
-        if (!InTable(x, y)) Widen(x, y);
-        uint32_t* pList = nullptr;
-        if (InTable(x, y)) {
-            pList = &m_table[size_t((y - m_y0) * m_nColumns + (x - m_x0))];
-            if (!*pList) {
-                m_lists.emplace_back();
-                *pList = uint32_t(m_lists.size());
+    // Appends the item to the items of each cell from column x0 to x1 and row y0 to y1.
+    void AppendToEach(int64_t x0, int64_t x1, int64_t y0, int64_t y1, const T& item) {
+        if (!InTable(x0, y0)) Widen(x0, y0);
+        if (!InTable(x1, y1)) Widen(x1, y1);
+        if (!InTable(x0, y0) || !InTable(x1, y1)) {
+            // Cells beyond the table: each looked up on its own.
+            for (int64_t y = y0; y <= y1; ++y)
+                for (int64_t x = x0; x <= x1; ++x) AppendTo(ListAt(x, y), item);
+            return;
+        }
+        for (int64_t y = y0; y <= y1; ++y) {
+            uint32_t* pRow = m_table.data() + (y - m_y0) * m_nColumns;
+            for (int64_t x = x0; x <= x1; ++x) {
+                uint32_t& nList = pRow[x - m_x0];
+                if (!nList) nList = NewList() + 1;
+                AppendTo(nList - 1, item);
             }
-            return m_lists[*pList - 1];
         }
-        const auto [it, bNew] = m_far.try_emplace(FarKey(x, y), uint32_t(m_lists.size()));
-        if (bNew) m_lists.emplace_back();
-        return m_lists[it->second];
     }
-    // Calls fn(x, y, list) with the list of each cell from column x0 to x1
-    // and row y0 to y1 that has one, row by row, until it returns true (then true).
+    // Calls fn(x, y, items) with the items of each cell from column x0 to x1
+    // and row y0 to y1 that has any, row by row, until it returns true (then true).
     template <class Fn>
     bool AnyListIn(int64_t x0, int64_t x1, int64_t y0, int64_t y1, Fn fn) const {
         if (!m_far.empty()) {
             for (int64_t y = y0; y <= y1; ++y)
                 for (int64_t x = x0; x <= x1; ++x)
-                    if (const std::vector<T>* pList = Find(x, y); pList && fn(x, y, *pList)) return true;
+                    if (const uint32_t nList = ListOf(x, y);
+                        nList != kNoList && fn(x, y, Items(m_lists[nList])))
+                        return true;
             return false;
         }
         // Only the table holds lists: the range clipped to it is read along its rows.
@@ -58,7 +61,7 @@ public:
             const int64_t nRowStart = (y - m_y0) * m_nColumns - m_x0;
             for (int64_t x = std::max(x0, m_x0); x <= nLastColumn; ++x)
                 if (const uint32_t nList = m_table[size_t(nRowStart + x)];
-                    nList && fn(x, y, m_lists[nList - 1]))
+                    nList && fn(x, y, Items(m_lists[nList - 1])))
                     return true;
         }
         return false;
@@ -69,6 +72,70 @@ public:
 private:
     // A table of 4 MB at most.
     static constexpr int64_t kMaxTableCells = int64_t(1) << 20;
+    static constexpr uint32_t kNoList = UINT32_MAX;
+    // The items a list has room for when it is made: most cells take one or
+    // two, and rows of room for more would only spread the items wider.
+    static constexpr uint32_t kFirstRoom = 2;
+
+    // A list's items lie in a row of m_items, nFirst on, with room for as
+    // many as the least power of two not below their count (kFirstRoom at
+    // least): the room follows from the count, a list needs no more.
+    struct List {
+        uint32_t nFirst;
+        uint32_t nCount;
+    };
+    static uint32_t Room(uint32_t nCount) { return std::max(kFirstRoom, std::bit_ceil(nCount)); }
+    static int RoomClass(uint32_t nRoom) { return std::countr_zero(nRoom); }
+    std::span<const T> Items(const List& list) const { return {m_items.data() + list.nFirst, list.nCount}; }
+    // A row of m_items with room for nRoom items (a power of two): one that a
+    // list gave up when it grew, or a new one at the end.
+    uint32_t NewRow(uint32_t nRoom) {
+        std::vector<uint32_t>& free = m_freeRows[RoomClass(nRoom)];
+        if (!free.empty()) {
+            const uint32_t nFirst = free.back();
+            free.pop_back();
+            return nFirst;
+        }
+        const auto nFirst = uint32_t(m_items.size());
+        m_items.resize(m_items.size() + nRoom);
+        return nFirst;
+    }
+    // The number of the cell's list, or kNoList.
+    uint32_t ListOf(int64_t x, int64_t y) const {
+        // 0 for no list comes out as kNoList.
+        if (InTable(x, y)) return m_table[size_t((y - m_y0) * m_nColumns + (x - m_x0))] - 1;
+        if (m_far.empty()) return kNoList;
+        const auto it = m_far.find(FarKey(x, y));
+        return it == m_far.end() ? kNoList : it->second;
+    }
+    // The number of the cell's list, made when there is none.
+    uint32_t ListAt(int64_t x, int64_t y) {
+        if (!InTable(x, y)) Widen(x, y);
+        if (InTable(x, y)) {
+            uint32_t& nList = m_table[size_t((y - m_y0) * m_nColumns + (x - m_x0))];
+            if (!nList) nList = NewList() + 1;
+            return nList - 1;
+        }
+        const auto [it, bNew] = m_far.try_emplace(FarKey(x, y), 0);
+        if (bNew) it->second = NewList();
+        return it->second;
+    }
+    uint32_t NewList() {
+        m_lists.push_back({NewRow(kFirstRoom), 0});
+        return uint32_t(m_lists.size() - 1);
+    }
+    void AppendTo(uint32_t nList, const T& item) {
+        List& list = m_lists[nList];
+        if (list.nCount == Room(list.nCount)) {
+            // Full: the items move to a row twice as long, and the row they
+            // leave serves a list that grows to its length later.
+            const uint32_t nFirst = NewRow(2 * list.nCount);
+            std::copy_n(m_items.begin() + list.nFirst, list.nCount, m_items.begin() + nFirst);
+            m_freeRows[RoomClass(list.nCount)].push_back(list.nFirst);
+            list.nFirst = nFirst;
+        }
+        m_items[list.nFirst + list.nCount++] = item;
+    }
 
     static int64_t FarKey(int64_t x, int64_t y) { return (y << 32) ^ (x & 0xFFFFFFFF); }
     bool InTable(int64_t x, int64_t y) const {
@@ -120,6 +187,10 @@ private:
     int64_t m_x0 = 0, m_y0 = 0;
     int64_t m_nColumns = 0, m_nRows = 0;
     std::vector<uint32_t> m_table;  // by cell: 1 + the number of its list, 0 for none
-    std::vector<std::vector<T>> m_lists;
-    std::unordered_map<int64_t, uint32_t> m_far;  // by FarKey: the number of the list
+    std::vector<List> m_lists;
+    // The items of every list in one array: filing allocates nothing per
+    // cell, and a search reads a cell's items in a row.
+    std::vector<T> m_items;
+    std::array<std::vector<uint32_t>, 32> m_freeRows;  // by room class: rows no list holds
+    std::unordered_map<int64_t, uint32_t> m_far;       // by FarKey: the number of the list
 };

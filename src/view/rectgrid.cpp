@@ -1,6 +1,7 @@
 #include "view/rectgrid.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "view/spotlattice.h"
@@ -10,49 +11,28 @@ namespace {
 constexpr int64_t kMaxCellsPerRect = 256;  // a rectangle over more goes to the coarser grid
 // Looking a cell up costs about as much as testing this many entries in a row.
 constexpr int64_t kEntriesPerCell = 16;
-// The rectangles a cell's list has room for when it is made.
-constexpr size_t kFirstCellRoom = 4;
 
 }  // namespace
 
-int64_t CRectGrid::CellCount(const DiagramRect& rc, Shape shape) {
-    const DiagramRect n = rc.Normalized();
-    return ((int64_t(n.right) >> shape.nShiftX) - (int64_t(n.left) >> shape.nShiftX) + 1) *
-           ((int64_t(n.bottom) >> shape.nShiftY) - (int64_t(n.top) >> shape.nShiftY) + 1);
+std::pair<CRectGrid::Place, CRectGrid::Range> CRectGrid::PlaceOf(const DiagramRect& n) const {
+    if (const Range fine = RangeOf(n, m_fine); fine.Count() <= kMaxCellsPerRect) return {Place::kFine, fine};
+    const Range coarse = RangeOf(n, m_coarse);
+    return {coarse.Count() <= kMaxCellsPerRect ? Place::kCoarse : Place::kLarge, coarse};
 }
 
-template <class Fn>
-bool CRectGrid::ForEachCell(const DiagramRect& rc, Shape shape, Fn fn) {
-    const DiagramRect n = rc.Normalized();
-    for (int64_t y = int64_t(n.top) >> shape.nShiftY; y <= int64_t(n.bottom) >> shape.nShiftY; ++y)
-        for (int64_t x = int64_t(n.left) >> shape.nShiftX; x <= int64_t(n.right) >> shape.nShiftX; ++x)
-            if (fn(x, y)) return true;
-    return false;
-}
-
-CRectGrid::Place CRectGrid::PlaceOf(const DiagramRect& rc) const {
-    if (CellCount(rc, m_fine) <= kMaxCellsPerRect) return Place::kFine;
-    return CellCount(rc, m_coarse) <= kMaxCellsPerRect ? Place::kCoarse : Place::kLarge;
-}
-
-uint32_t CRectGrid::FiledSame(const DiagramRect& rc, Place place) const {
+uint32_t CRectGrid::FiledSame(const DiagramRect& rc, Place place, const Range& cells) const {
     // The same rectangle is filed in the same cells: the first of them tells.
-    const std::vector<Filed>* pFiled = &m_large;
-    if (place != Place::kLarge) {
-        const Cells& cells = place == Place::kFine ? m_cells : m_coarseCells;
-        const Shape shape = place == Place::kFine ? m_fine : m_coarse;
-        const DiagramRect n = rc.Normalized();
-        pFiled = cells.Find(int64_t(n.left) >> shape.nShiftX, int64_t(n.top) >> shape.nShiftY);
-        if (!pFiled) return kNoEntry;
-    }
-    const auto it = std::find_if(pFiled->begin(), pFiled->end(), [&](const Filed& f) { return f.rc == rc; });
-    return it == pFiled->end() ? kNoEntry : it->nEntry;
+    const std::span<const Filed> filed = place == Place::kLarge  ? std::span<const Filed>(m_large)
+                                         : place == Place::kFine ? m_cells.ItemsOf(cells.x0, cells.y0)
+                                                                 : m_coarseCells.ItemsOf(cells.x0, cells.y0);
+    const auto it = std::find_if(filed.begin(), filed.end(), [&](const Filed& f) { return f.rc == rc; });
+    return it == filed.end() ? kNoEntry : it->nEntry;
 }
 
 void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
     const auto nEntry = static_cast<uint32_t>(m_entries.size());
-    const Place place = PlaceOf(rc);
-    const uint32_t nSame = FiledSame(rc, place);
+    const auto [place, cells] = PlaceOf(rc.Normalized());
+    const uint32_t nSame = FiledSame(rc, place, cells);
     static_assert(decltype(m_byOwner)::kNone == kNoEntry);
     const uint32_t nOwner = m_byOwner.Find(pOwner);
     uint32_t nNextOfOwner = kNoEntry;
@@ -62,30 +42,21 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
     } else {
         nNextOfOwner = std::exchange(m_ownerLast[nOwner], nEntry);
     }
-    m_entries.push_back({rc, pOwner, kNoEntry, nEntry, nNextOfOwner, true, nSame == kNoEntry});
+    m_entries.push_back({pOwner, kNoEntry, nEntry, nNextOfOwner, true});
     if (nSame != kNoEntry) {
         // Filed already: the entry joins the chain of its rectangle.
         m_entries[m_entries[nSame].nLastSame].nNextSame = nEntry;
         m_entries[nSame].nLastSame = nEntry;
         return;
     }
-    ++m_nFiled;
-    const auto fileIn = [&](Cells& cells, Shape shape) {
-        ForEachCell(rc, shape, [&](int64_t x, int64_t y) {
-            std::vector<Filed>& filedHere = cells.At(x, y);
-            // A cell mostly takes a few rectangles: room for them at once
-            // spares the growth from one to two to four.
-            if (filedHere.capacity() == 0) filedHere.reserve(kFirstCellRoom);
-            filedHere.push_back({rc, nEntry});
-            return false;
-        });
-    };
+    const Filed filed{rc, nEntry};
+    m_filed.push_back(filed);
     if (place == Place::kFine)
-        fileIn(m_cells, m_fine);
+        m_cells.AppendToEach(cells.x0, cells.x1, cells.y0, cells.y1, filed);
     else if (place == Place::kCoarse)
-        fileIn(m_coarseCells, m_coarse);
+        m_coarseCells.AppendToEach(cells.x0, cells.x1, cells.y0, cells.y1, filed);
     else
-        m_large.push_back({rc, nEntry});
+        m_large.push_back(filed);
 }
 
 void CRectGrid::Remove(const void* pOwner) {
@@ -98,7 +69,7 @@ void CRectGrid::Remove(const void* pOwner) {
 
 void CRectGrid::Clear() {
     m_entries.clear();
-    m_nFiled = 0;
+    m_filed.clear();
     m_cells.Clear();
     m_coarseCells.Clear();
     m_large.clear();
@@ -109,25 +80,13 @@ void CRectGrid::Clear() {
 template <bool bOnce, class Fn>
 bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
     const DiagramRect n = rc.Normalized();
-    // The cells of a shape that the rectangle covers.
-    struct Range {
-        int64_t x0, x1, y0, y1;
-        int64_t Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
-    };
-    const auto rangeOf = [&](const Shape& shape) {
-        return Range{int64_t(n.left) >> shape.nShiftX, int64_t(n.right) >> shape.nShiftX,
-                     int64_t(n.top) >> shape.nShiftY, int64_t(n.bottom) >> shape.nShiftY};
-    };
     const bool bCoarse = !m_coarseCells.IsEmpty();
-    const Range fine = rangeOf(m_fine);
-    const Range coarse = bCoarse ? rangeOf(m_coarse) : Range{0, -1, 0, -1};
+    const Range fine = RangeOf(n, m_fine);
+    const Range coarse = bCoarse ? RangeOf(n, m_coarse) : Range{0, -1, 0, -1};
     const int64_t nCells = fine.Count() + (bCoarse ? coarse.Count() : 0);
-    if (nCells > int64_t(m_nFiled) / kEntriesPerCell) {
-        // A long rectangle over many cells of a sparse grid: every entry in a row is cheaper.
-        for (uint32_t i = 0; i < m_entries.size(); ++i)
-            if (m_entries[i].bFiled && fn(Filed{m_entries[i].rc, i})) return true;
-        return false;
-    }
+    // A long rectangle over many cells of a sparse grid: every rectangle in a row is cheaper.
+    if (nCells > int64_t(m_filed.size()) / kEntriesPerCell)
+        return std::any_of(m_filed.begin(), m_filed.end(), fn);
     if (std::any_of(m_large.begin(), m_large.end(), fn)) return true;
     // A rectangle over several of the cells comes in the first cell that both
     // cover only: in the first column of the range, or in a later one that it
@@ -135,7 +94,7 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
     const auto inCells = [&](const Cells& cells, const Shape& shape, const Range& range) {
         return cells.AnyListIn(
             range.x0, range.x1, range.y0, range.y1,
-            [&](int64_t x, int64_t y, const std::vector<Filed>& filedHere) {
+            [&](int64_t x, int64_t y, std::span<const Filed> filedHere) {
                 [[maybe_unused]] const int64_t nLeftFrom =
                     x == range.x0 ? INT64_MIN : x * (int64_t(1) << shape.nShiftX);
                 [[maybe_unused]] const int64_t nTopFrom =

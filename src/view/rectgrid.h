@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "model/diagramrect.h"
@@ -48,13 +49,11 @@ public:
 private:
     static constexpr uint32_t kNoEntry = UINT32_MAX;
     struct Entry {
-        DiagramRect rc;
         const void* pOwner;
         uint32_t nNextSame;  // the next entry of the same rectangle, or kNoEntry
         uint32_t nLastSame;  // of the filed entry: the last of its rectangle
         uint32_t nNextOfOwner;
         bool bLive;
-        bool bFiled;  // the first of its rectangle: the one filed
     };
     // A rectangle where it is filed, beside its first entry: a search reads the
     // rectangles of a cell in a row and looks at an entry only on a hit.
@@ -66,16 +65,22 @@ private:
     struct Shape {
         int nShiftX, nShiftY;
     };
-    static int64_t CellCount(const DiagramRect& rc, Shape shape);
-    // The cells of the shape that the rectangle covers, row by row: fn(x, y)
-    // with each of them until it returns true (then true).
-    template <class Fn>
-    static bool ForEachCell(const DiagramRect& rc, Shape shape, Fn fn);
+    // The cells of a shape that a rectangle covers: columns x0 to x1, rows y0 to y1.
+    struct Range {
+        int64_t x0, x1, y0, y1;
+        int64_t Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
+    };
+    // Of a normalized rectangle.
+    static Range RangeOf(const DiagramRect& n, Shape shape) {
+        return {int64_t(n.left) >> shape.nShiftX, int64_t(n.right) >> shape.nShiftX,
+                int64_t(n.top) >> shape.nShiftY, int64_t(n.bottom) >> shape.nShiftY};
+    }
     // Where the rectangle is filed: in the cells of the fine or the coarse grid, or with the large ones.
     enum class Place { kFine, kCoarse, kLarge };
-    Place PlaceOf(const DiagramRect& rc) const;
-    // The filed entry of the same rectangle; kNoEntry when there is none.
-    uint32_t FiledSame(const DiagramRect& rc, Place place) const;
+    // Of a normalized rectangle: where, and in which cells.
+    std::pair<Place, Range> PlaceOf(const DiagramRect& n) const;
+    // The filed entry of the same rectangle, filed where it would be; kNoEntry when there is none.
+    uint32_t FiledSame(const DiagramRect& rc, Place place, const Range& cells) const;
     // Calls fn with the large rectangles and those filed in every cell of both
     // grids that the rectangle covers (or with every filed rectangle, when
     // that is cheaper), until fn returns true; true when it did.
@@ -96,7 +101,7 @@ private:
     Shape m_fine;
     Shape m_coarse;
     std::vector<Entry> m_entries;
-    size_t m_nFiled = 0;
+    std::vector<Filed> m_filed;  // each rectangle filed, in the order filed
     Cells m_cells;
     Cells m_coarseCells;
     std::vector<Filed> m_large;  // rectangles over too many coarse cells: tested every time

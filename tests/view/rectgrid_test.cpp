@@ -23,6 +23,10 @@ struct Filed {
 
 class RectGridShapes : public testing::TestWithParam<std::pair<int, int>> {};
 
+bool ByCorners(const DiagramRect& a, const DiagramRect& b) {
+    return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+}
+
 // The spots around a connector that the grid marks are those a walk over
 // every live rectangle but pExcept's marks; mirrored on odd cases.
 void ExpectSpotsAsTheWalk(const CRectGrid& grid, const std::vector<Filed>& walk,
@@ -119,11 +123,8 @@ TEST_P(RectGridShapes, AnswerAsAWalkOverEveryRectangle) {
         grid.RectsMeeting(rcQuery, rects, pExcept, pAlsoExcept);
         ASSERT_EQ(rects.front(), (DiagramRect{1, 2, 3, 4})) << nCase;
         rects.erase(rects.begin());
-        const auto byCorners = [](const DiagramRect& a, const DiagramRect& b) {
-            return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
-        };
-        std::sort(rects.begin(), rects.end(), byCorners);
-        std::sort(rectsMet.begin(), rectsMet.end(), byCorners);
+        std::sort(rects.begin(), rects.end(), ByCorners);
+        std::sort(rectsMet.begin(), rectsMet.end(), ByCorners);
         ASSERT_EQ(rects, rectsMet) << nCase;
         // The owners near may hold more than those that meet, never fewer.
         std::vector<const void*> near = grid.OwnersNear(rcQuery);
@@ -230,9 +231,6 @@ TEST_P(RectGridShapes, FindsTheRectanglesARowMeetsInACrowdedArea) {
         f.bLive = false;
         grid.Remove(&owners[size_t(f.nOwner)]);
     }
-    const auto byCorners = [](const DiagramRect& a, const DiagramRect& b) {
-        return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
-    };
     for (int nCase = 0; nCase < 600; ++nCase) {
         const int x = coord(8400) - 2200, y = coord(8400) - 2200;
         // Rows, of a few units to some cells high, and small boxes.
@@ -246,9 +244,101 @@ TEST_P(RectGridShapes, FindsTheRectanglesARowMeetsInACrowdedArea) {
                 expected.push_back(f.rc);
         std::vector<DiagramRect> rects;
         grid.RectsMeeting(rcQuery, rects, pExcept);
-        std::sort(rects.begin(), rects.end(), byCorners);
-        std::sort(expected.begin(), expected.end(), byCorners);
+        std::sort(rects.begin(), rects.end(), ByCorners);
+        std::sort(expected.begin(), expected.end(), ByCorners);
         ASSERT_EQ(rects, expected) << nCase;
+    }
+}
+
+// Adds, removals and searches in turn, in cells that fill up with many
+// rectangles each or lie far apart (some beyond the table of cells, some
+// that it grows to take in later): the grid answers as a walk over the live
+// rectangles after every change.
+TEST_P(RectGridShapes, AnswersAsAWalkWhileRectanglesComeAndGo) {
+    struct Scene {
+        const char* pName;
+        int nSpread;  // rectangles lie within this many units
+        int nFar;     // and are moved by up to this many units, one in five
+    };
+    for (const Scene& scene : {Scene{"crowded", 300, 0}, Scene{"far apart", 3000, 1'500'000'000}}) {
+        std::mt19937 rng(17);
+        const auto coord = [&](int n) { return int(rng() % unsigned(n)); };
+        std::vector<int> owners(1500);
+        std::vector<Filed> walk;
+        CRectGrid grid(GetParam().first, GetParam().second);
+        const auto randomRect = [&] {
+            int x = coord(scene.nSpread), y = coord(scene.nSpread);
+            if (scene.nFar && rng() % 5 == 0) {
+                x += coord(scene.nFar) - scene.nFar / 2;
+                y += coord(scene.nFar) - scene.nFar / 2;
+            }
+            const int nSize = rng() % 8 ? 60 : 900;
+            return DiagramRect{x, y, x + 1 + coord(nSize), y + 1 + coord(nSize)};
+        };
+        for (int nStep = 0; nStep < 4000; ++nStep) {
+            const unsigned nWhat = rng() % 10;
+            if (nWhat < 6 && walk.size() < owners.size()) {
+                // Now and then the same rectangle again, for another owner.
+                const DiagramRect rc =
+                    !walk.empty() && nWhat == 0 ? walk[rng() % walk.size()].rc : randomRect();
+                walk.push_back({rc, int(walk.size())});
+                grid.Add(rc, &owners[size_t(walk.back().nOwner)]);
+            } else if (nWhat < 7 && !walk.empty()) {
+                Filed& f = walk[rng() % walk.size()];
+                f.bLive = false;
+                grid.Remove(&owners[size_t(f.nOwner)]);
+            } else if (!walk.empty()) {
+                const DiagramRect rcNear = walk[rng() % walk.size()].rc;
+                const int x = rcNear.left + coord(100) - 50, y = rcNear.top + coord(100) - 50;
+                const DiagramRect rc{x, y, x + coord(200), y + coord(200)};
+                const void* pExcept = &owners[size_t(walk[rng() % walk.size()].nOwner)];
+                bool bAny = false;
+                std::vector<DiagramRect> expected;
+                for (const Filed& f : walk) {
+                    if (!f.bLive || &owners[size_t(f.nOwner)] == pExcept || !f.rc.Intersects(rc)) continue;
+                    bAny = true;
+                    if (std::find(expected.begin(), expected.end(), f.rc) == expected.end())
+                        expected.push_back(f.rc);
+                }
+                ASSERT_EQ(grid.AnyMeets(rc, pExcept), bAny) << scene.pName << " " << nStep;
+                std::vector<DiagramRect> rects;
+                grid.RectsMeeting(rc, rects, pExcept);
+                std::sort(rects.begin(), rects.end(), ByCorners);
+                std::sort(expected.begin(), expected.end(), ByCorners);
+                ASSERT_EQ(rects, expected) << scene.pName << " " << nStep;
+                ExpectSpotsAsTheWalk(grid, walk, owners, {x, y, x + 15, y + 10}, pExcept, nStep);
+            }
+        }
+    }
+}
+
+// Within one cell the rectangles come in the order they were filed, however
+// many the cell takes and however the cells around it grow meanwhile.
+TEST_P(RectGridShapes, RectanglesOfACellComeInTheOrderFiled) {
+    std::mt19937 rng(23);
+    std::vector<int> owners(600);
+    std::vector<Filed> walk;
+    CRectGrid grid(GetParam().first, GetParam().second);
+    const int nCellWidth = 1 << GetParam().first, nCellHeight = 1 << GetParam().second;
+    for (int i = 0; i < int(owners.size()); ++i) {
+        // Mostly in the cell at 0, 0; the others fill the cells beside it.
+        const int nCell = rng() % 3 ? 0 : int(rng() % 4);
+        const int x = (nCell % 2) * nCellWidth + int(rng() % unsigned(nCellWidth - 1));
+        const int y = (nCell / 2) * nCellHeight + int(rng() % unsigned(nCellHeight - 1));
+        // Inside its cell, short of the cell's right and bottom edges.
+        const DiagramRect rc{x, y, x + 1 + int(rng() % unsigned(nCellWidth - 1 - x % nCellWidth)),
+                             y + 1 + int(rng() % unsigned(nCellHeight - 1 - y % nCellHeight))};
+        walk.push_back({rc, i});
+        grid.Add(rc, &owners[size_t(i)]);
+        if (i % 37 != 0) continue;
+        std::vector<DiagramRect> expected;
+        for (const Filed& f : walk)
+            if (f.rc.left < nCellWidth && f.rc.top < nCellHeight &&
+                std::find(expected.begin(), expected.end(), f.rc) == expected.end())
+                expected.push_back(f.rc);
+        std::vector<DiagramRect> rects;
+        grid.RectsMeeting({0, 0, nCellWidth - 1, nCellHeight - 1}, rects, nullptr);
+        ASSERT_EQ(rects, expected) << i;
     }
 }
 
