@@ -4,7 +4,6 @@
 #include "view/connectorspot.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -367,7 +366,7 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
         for (int nTry = 0; nTry <= kLastSpotTry; nTry = nextTry(nTry)) {
             const auto [x, y] = kSpotCellOfTry[size_t(nTry)];
             const QPoint offset(bFemale ? -x : x, y);
-            // The open spots are not taken.
+            // Once the search goes by the open spots, none it meets is taken.
             if (!open && (bLattice ? blocked->IsMarked(x, y) : isBlocked(offset))) {
                 if (bLattice && ++nTaken == kTakenBeforeSkipping) open.emplace(*blocked);
                 continue;
