@@ -4,6 +4,7 @@
 #include "view/connectorspot.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -121,10 +122,14 @@ bool BlockKeepOut::IsMetBy(const std::vector<QPoint>& route, int nOwnPin, QPoint
     // Moved here rather than copied: a spot search asks this for every route it judges.
     const DiagramRect rcBodyHere = ::Moved(rcBody, by);
     const DiagramRect rcReachHere = ::Moved(rcReach, by);
+    // The bounds of the whole route, gathered on the way for the label.
+    DiagramRect rcRoute{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (size_t i = 0; i + 1 < route.size(); ++i) {
         // The segment's bounds: routes run across and down, so a segment is its bounds.
         const DiagramRect rc =
             DiagramRect{route[i].x(), route[i].y(), route[i + 1].x(), route[i + 1].y()}.Normalized();
+        rcRoute = {std::min(rcRoute.left, rc.left), std::min(rcRoute.top, rc.top),
+                   std::max(rcRoute.right, rc.right), std::max(rcRoute.bottom, rc.bottom)};
         if (rc.right < rcReachHere.left || rc.left > rcReachHere.right || rc.bottom < rcReachHere.top ||
             rc.top > rcReachHere.bottom)
             continue;
@@ -141,7 +146,13 @@ bool BlockKeepOut::IsMetBy(const std::vector<QPoint>& route, int nOwnPin, QPoint
                 return true;
         }
     }
-    return !rcLabel.IsEmpty() && RouteMeets(route, ::Moved(rcLabel, by));
+    if (rcLabel.IsEmpty() || route.size() < 2) return false;
+    // Each segment's rectangle (SegmentRect) lies within the route's bounds
+    // widened by 2: a label beside them all is met by none, and most are.
+    const DiagramRect rcLabelHere = ::Moved(rcLabel, by);
+    if (!rcLabelHere.Intersects({rcRoute.left - 2, rcRoute.top - 2, rcRoute.right + 2, rcRoute.bottom + 2}))
+        return false;
+    return RouteMeets(route, rcLabelHere);
 }
 
 bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc) {
