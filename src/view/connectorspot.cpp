@@ -4,7 +4,7 @@
 #include "view/connectorspot.h"
 
 #include <algorithm>
-#include <array>
+#include <climits>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -20,40 +20,13 @@
 #include "view/pairresolution.h"
 #include "view/segmentrect.h"
 #include "view/spotlattice.h"
+#include "view/spottries.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 
 namespace {
 
 constexpr int kSpotStep = 20;
-constexpr int kLastTry = 135;
-constexpr int kRowsAbove = 8;
-static_assert(kRowsAbove == CSpotLattice::kRowsAround && CSpotLattice::kColumns == 8);
-
-// The try number of each offset: rows dy = -8 .. +8, columns dx = 0 .. 7.
-constexpr int kTryOrder[17][8] = {
-    {106, 108, 110, 112, 114, 116, 118, 134}, {79, 81, 83, 85, 87, 89, 103, 132},
-    {56, 58, 60, 62, 64, 76, 101, 130},       {37, 39, 41, 43, 53, 74, 99, 128},
-    {22, 24, 26, 34, 51, 72, 97, 126},        {11, 13, 19, 32, 49, 70, 95, 124},
-    {4, 8, 17, 30, 47, 68, 93, 122},          {1, 6, 15, 28, 45, 66, 91, 120},
-    {0, 3, 10, 21, 36, 55, 78, 105},          {2, 7, 16, 29, 46, 67, 92, 121},
-    {5, 9, 18, 31, 48, 69, 94, 123},          {12, 14, 20, 33, 50, 71, 96, 125},
-    {23, 25, 27, 35, 52, 73, 98, 127},        {38, 40, 42, 44, 54, 75, 100, 129},
-    {57, 59, 61, 63, 65, 77, 102, 131},       {80, 82, 84, 86, 88, 90, 104, 133},
-    {107, 109, 111, 113, 115, 117, 119, 135},
-};
-
-// The column and row of each try number, worked out when the program is built:
-// asked for every spot of every connector's search.
-struct Cell {
-    int x, y;
-};
-constexpr std::array<Cell, kLastTry + 1> kCellOfTry = [] {
-    std::array<Cell, kLastTry + 1> cells{};
-    for (int row = 0; row < 17; ++row)
-        for (int col = 0; col < 8; ++col) cells[size_t(kTryOrder[row][col])] = {col, row - kRowsAbove};
-    return cells;
-}();
 
 DiagramRect BodyRect(const CBlockObj& block) {
     DiagramRect rc;
@@ -149,10 +122,14 @@ bool BlockKeepOut::IsMetBy(const std::vector<QPoint>& route, int nOwnPin, QPoint
     // Moved here rather than copied: a spot search asks this for every route it judges.
     const DiagramRect rcBodyHere = ::Moved(rcBody, by);
     const DiagramRect rcReachHere = ::Moved(rcReach, by);
+    // The bounds of the whole route, gathered on the way for the label.
+    DiagramRect rcRoute{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (size_t i = 0; i + 1 < route.size(); ++i) {
         // The segment's bounds: routes run across and down, so a segment is its bounds.
         const DiagramRect rc =
             DiagramRect{route[i].x(), route[i].y(), route[i + 1].x(), route[i + 1].y()}.Normalized();
+        rcRoute = {std::min(rcRoute.left, rc.left), std::min(rcRoute.top, rc.top),
+                   std::max(rcRoute.right, rc.right), std::max(rcRoute.bottom, rc.bottom)};
         if (rc.right < rcReachHere.left || rc.left > rcReachHere.right || rc.bottom < rcReachHere.top ||
             rc.top > rcReachHere.bottom)
             continue;
@@ -169,7 +146,13 @@ bool BlockKeepOut::IsMetBy(const std::vector<QPoint>& route, int nOwnPin, QPoint
                 return true;
         }
     }
-    return !rcLabel.IsEmpty() && RouteMeets(route, ::Moved(rcLabel, by));
+    if (rcLabel.IsEmpty() || route.size() < 2) return false;
+    // Each segment's rectangle (SegmentRect) lies within the route's bounds
+    // widened by 2: a label beside them all is met by none, and most are.
+    const DiagramRect rcLabelHere = ::Moved(rcLabel, by);
+    if (!rcLabelHere.Intersects({rcRoute.left - 2, rcRoute.top - 2, rcRoute.right + 2, rcRoute.bottom + 2}))
+        return false;
+    return RouteMeets(route, rcLabelHere);
 }
 
 bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc) {
@@ -239,8 +222,8 @@ void CViewEditOps::NoteConnectorJoin(const CConnectLineObj& line, const CBlockOb
 }
 
 QPoint CViewEditOps::NextSpotOffset(const CBlockObj& connector, int nTry) {
-    if (nTry < 0 || nTry > kLastTry) return {};
-    const auto [x, y] = kCellOfTry[size_t(nTry)];
+    if (nTry < 0 || nTry > kLastSpotTry) return {};
+    const auto [x, y] = kSpotCellOfTry[size_t(nTry)];
     return {connector.m_nType == kTypeConnectorFemale ? -x : x, y};
 }
 
@@ -268,7 +251,9 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
     // The route of the connector's line once it is moved by the offset from where the search began.
     // A route lasts until the next is made: one line routes them all. The
     // spot found clear is the last one routed, and its route is the one kept.
-    CConnectLineObj routing;
+    // The line is kept from search to search, with the storage of its route.
+    if (!m_pSpotRouting) m_pSpotRouting = std::make_unique<CConnectLineObj>();
+    CConnectLineObj& routing = *m_pSpotRouting;
     std::optional<QPoint> routedBy;
     const std::vector<QPoint> noRoute;
     const auto routeAt = [&](QPoint by) -> const std::vector<QPoint>& {
@@ -303,10 +288,9 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
     }
     // The lattices hold for the spots around where the connector stood when the search began.
     const QPoint ptStart = connector.m_ptPos;
-    // The spot as the connector's own rectangle and the label's place in the area judge it.
+    // The spot as the connector's own rectangle and the label's place in the
+    // area judge it, where the lattices no longer hold.
     const auto isBlocked = [&](QPoint offset) {
-        if (blocked && connector.m_ptPos == ptStart)
-            return blocked->IsMarked(std::abs(offset.x()), offset.y());
         return (bLabel &&
                 IsBeyondEdges(doc, Moved(rcLabel, connector.m_ptPos - ptStart + kSpotStep * offset))) ||
                IsSpotBlocked(connector, offset);
@@ -383,10 +367,21 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
     };
     const auto search = [&] {
         Found found;
-        if (blocked && connector.m_ptPos == ptStart && blocked->IsFull()) return found;
-        for (const auto [x, y] : kCellOfTry) {
+        const bool bLattice = blocked && connector.m_ptPos == ptStart;
+        // Around a crowded column nearly every spot is taken: after a few
+        // taken ones the search goes on by the spots the lattice leaves open.
+        constexpr int kTakenBeforeSkipping = 3;
+        int nTaken = 0;
+        std::optional<COpenSpotTries> open;
+        const auto nextTry = [&open](int nTry) { return open ? open->NextFrom(nTry + 1) : nTry + 1; };
+        for (int nTry = 0; nTry <= kLastSpotTry; nTry = nextTry(nTry)) {
+            const auto [x, y] = kSpotCellOfTry[size_t(nTry)];
             const QPoint offset(bFemale ? -x : x, y);
-            if (isBlocked(offset)) continue;
+            // Once the search goes by the open spots, none it meets is taken.
+            if (!open && (bLattice ? blocked->IsMarked(x, y) : isBlocked(offset))) {
+                if (bLattice && ++nTaken == kTakenBeforeSkipping) open.emplace(*blocked);
+                continue;
+            }
             if (!found.free) found.free = offset;
             const Spot spot = judge(offset);
             if (spot == Spot::kClear) {

@@ -18,9 +18,9 @@ void CLiveLineIndex::Index(CConnectLineObj* pLine, uint64_t nAddition) {
     // A block mostly holds a few ends: its list is made with room for them,
     // not grown from one to two to four.
     const auto listEnd = [this](const CBlockObj* pBlock, End end) {
-        std::vector<End>& ends = m_byBlock[pBlock];
-        if (ends.capacity() == 0) ends.reserve(kFirstEndsRoom);
-        ends.push_back(end);
+        const auto [pPlace, bNew] = m_blockPlaces.TryEmplace(pBlock, uint32_t(m_endsOfBlocks.size()));
+        if (bNew) m_endsOfBlocks.emplace_back().reserve(kFirstEndsRoom);
+        m_endsOfBlocks[*pPlace].push_back(end);
     };
     // Both ends at one block (only bad input makes such a line) are listed once each.
     if (pLine->m_pSrc) listEnd(pLine->m_pSrc, {pLine, true});
@@ -35,14 +35,15 @@ void CLiveLineIndex::Remove(const CConnectLineObj* pLine) {
 
 void CLiveLineIndex::Erase(const CBlockObj* pBlock, const CConnectLineObj* pLine) {
     if (!pBlock) return;
-    if (std::vector<End>* pEnds = m_byBlock.Find(pBlock))
-        std::erase_if(*pEnds, [pLine](const End& e) { return e.pLine == pLine; });
+    if (const uint32_t* pPlace = m_blockPlaces.Find(pBlock))
+        std::erase_if(m_endsOfBlocks[*pPlace], [pLine](const End& e) { return e.pLine == pLine; });
 }
 
 void CLiveLineIndex::Reset(const std::vector<CConnectLineObj*>& lines) {
     CPointerMap<const CConnectLineObj*, uint64_t> known;
     std::swap(known, m_lines);
-    m_byBlock.Clear();
+    m_blockPlaces.Clear();
+    m_endsOfBlocks.clear();
     for (CConnectLineObj* p : lines) {
         if (m_lines.Contains(p)) continue;
         const uint64_t* pKnown = known.Find(p);
@@ -51,7 +52,7 @@ void CLiveLineIndex::Reset(const std::vector<CConnectLineObj*>& lines) {
 }
 
 std::span<const CLineEnds::End> CLiveLineIndex::EndsAt(const CBlockObj* pBlock) const {
-    const std::vector<End>* pEnds = m_byBlock.Find(pBlock);
-    if (!pEnds) return {};
-    return *pEnds;
+    const uint32_t* pPlace = m_blockPlaces.Find(pBlock);
+    if (!pPlace) return {};
+    return m_endsOfBlocks[*pPlace];
 }

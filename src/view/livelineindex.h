@@ -32,7 +32,11 @@ private:
 
     void Index(CConnectLineObj* pLine, uint64_t nAddition);
 
-    CPointerMap<const CBlockObj*, std::vector<End>> m_byBlock;
+    // The ends at each block, in a list of its own: the map gives the place
+    // of the block's list, and the lists lie side by side, so that the map's
+    // slots stay small (a diagram's tables outgrow the cache).
+    CPointerMap<const CBlockObj*, uint32_t> m_blockPlaces;
+    std::vector<std::vector<End>> m_endsOfBlocks;
     CPointerMap<const CConnectLineObj*, uint64_t> m_lines;
     uint64_t m_nNextAddition = 0;
 };

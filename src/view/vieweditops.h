@@ -490,6 +490,8 @@ private:
     void NoteConnectorJoin(const CConnectLineObj& line, const CBlockObj& connector, const CBlockObj* pBlock,
                            int nPin);
     CPairInPlacing m_pairInPlacing;
+    // The line the spot search routes its candidate lines in, kept for the next search.
+    std::unique_ptr<CConnectLineObj> m_pSpotRouting;
     // A connect step at a pin (the power rail met by the point, which gives a rung its height).
     void ConnectStepAtPin(QPoint pt, CBlockObj* pBlock, int nPin, bool bForced);
     // An edit that cannot finish reloads the document as it was before it.

@@ -51,7 +51,7 @@ void CWiringPass::Reindex() {
 }
 
 void CWiringPass::TakeObject(const CBlockObj* pBlock) {
-    if (!m_objects.TryEmplace(pBlock, m_objects.size()).second) return;
+    if (!m_objects.TryEmplace(pBlock, uint32_t(m_objects.size())).second) return;
     if (m_pPinAreas) AddPinArea(pBlock);
     if (m_nMaleRoom > 0 && pBlock->IsKindOf(&CBlockMale::classInfo())) --m_nMaleRoom;
     if (m_nFemaleRoom > 0 && pBlock->IsKindOf(&CBlockFemale::classInfo())) --m_nFemaleRoom;
@@ -68,7 +68,7 @@ void CWiringPass::TakeLine(CConnectLineObj* pLine) {
 void CWiringPass::CountAtPins(const CConnectLineObj& line, int nStep) {
     const auto count = [&](const CBlockObj* pBlock, int nPin) {
         if (!pBlock) return;
-        size_t& nCount = m_linesAtPin[{pBlock, nPin}];
+        uint32_t& nCount = m_linesAtPin[{pBlock, nPin}];
         nCount = nStep > 0 ? nCount + 1 : nCount - 1;
     };
     count(line.m_pSrc, line.m_nSrcPin);
@@ -130,7 +130,7 @@ std::vector<CConnectLineObj*> CWiringPass::LinesOfPin(const CBlockObj* pBlock, i
 
 size_t CWiringPass::CountLinesOfPin(const CBlockObj* pBlock, int nPin) {
     Sync();
-    const size_t* pCount = m_linesAtPin.Find({pBlock, nPin});
+    const uint32_t* pCount = m_linesAtPin.Find({pBlock, nPin});
     return pCount ? *pCount : 0;
 }
 

@@ -85,13 +85,15 @@ private:
     const CDorvaDoc& m_doc;
     CLiveLineIndex m_lines;
     // How many lines each pin holds: a connect step asks at every pin it
-    // meets, and one output may hold hundreds of lines.
-    CPointerMap<std::pair<const CBlockObj*, int>, size_t> m_linesAtPin;
+    // meets, and one output may hold hundreds of lines. Counts and places
+    // are kept in 32 bits: the tables of a large diagram outgrow the cache,
+    // and small slots keep more of them in it.
+    CPointerMap<std::pair<const CBlockObj*, int>, uint32_t> m_linesAtPin;
     std::unique_ptr<CFeedbackOrder> m_pFeedback;
     // The lines the order has still to take came with this addition or later.
     uint64_t m_nFeedbackFrom = 0;
     // Every object with its place in the list.
-    CPointerMap<const CBlockObj*, size_t> m_objects;
+    CPointerMap<const CBlockObj*, uint32_t> m_objects;
     // Made on the first hit test, when every object stands where the wiring finds it.
     std::unique_ptr<CRectGrid> m_pPinAreas;
     // Connectors of each kind that still fit; -1 until asked.
