@@ -37,6 +37,7 @@ CSpotLattice::CSpotLattice(const DiagramRect& rcSpot, int nStep, bool bMirrored)
       m_columns(bMirrored ? -int64_t(rcSpot.right) : rcSpot.left,
                 bMirrored ? -int64_t(rcSpot.left) : rcSpot.right, nStep, 0, kColumns),
       m_rows(rcSpot.top, rcSpot.bottom, nStep, -kRowsAround, kRows) {
+    for (size_t w = 0; w < kWords; ++w) m_open[w] = InRows(kAllRows, w, kAllColumns);
     const int64_t nFirstShift = std::min(ColumnShift(0), ColumnShift(kColumns - 1));
     const int64_t nLastShift = std::max(ColumnShift(0), ColumnShift(kColumns - 1));
     m_area = {std::min<int64_t>(rcSpot.left, rcSpot.right) + nFirstShift,
@@ -46,10 +47,8 @@ CSpotLattice::CSpotLattice(const DiagramRect& rcSpot, int nStep, bool bMirrored)
 }
 
 CSpotLattice::Area CSpotLattice::OpenBounds() const {
-    uint32_t nRows = 0;
-    for (int r = 0; r < kRows; ++r)
-        if (m_marks[size_t(r)] != kAllColumns) nRows |= 1u << r;
-    const uint32_t nColumns = ColumnsOpenIn(nRows);
+    const uint32_t nRows = RowsOpenIn(kAllColumns);
+    const uint32_t nColumns = ColumnsOpenIn(kAllRows);
     if (!nColumns) return {m_area.left, m_area.top, m_area.left, m_area.top};
     const int nFirstColumn = std::countr_zero(nColumns);
     const int nLastColumn = 31 - std::countl_zero(nColumns);
@@ -61,18 +60,8 @@ CSpotLattice::Area CSpotLattice::OpenBounds() const {
             std::max<int64_t>(m_rcSpot.top, m_rcSpot.bottom) + RowShift(31 - std::countl_zero(nRows))};
 }
 
-void CSpotLattice::Mark(uint32_t nColumns, uint32_t nRows) {
-    if (!nColumns) return;
-    for (; nRows; nRows &= nRows - 1) {
-        uint32_t& nMarks = m_marks[size_t(std::countr_zero(nRows))];
-        if (nMarks == kAllColumns) continue;
-        nMarks |= nColumns;
-        if (nMarks == kAllColumns) ++m_nFullRows;
-    }
-}
-
 void CSpotLattice::MarkAlso(const CSpotLattice& other) {
-    for (int r = 0; r < kRows; ++r) Mark(other.m_marks[size_t(r)], 1u << r);
+    for (size_t w = 0; w < kWords; ++w) m_open[w] &= other.m_open[w];
 }
 
 void CSpotLattice::MarkMet(const DiagramRect& rc) {
@@ -99,17 +88,4 @@ void CSpotLattice::MarkBeyond(int nWidth, int nHeight) {
     }
     Mark(nColumns, kAllRows);
     Mark(kAllColumns, nRows);
-}
-
-uint32_t CSpotLattice::RowsOpenIn(uint32_t nColumns) const {
-    uint32_t nRows = 0;
-    for (int r = 0; r < kRows; ++r)
-        if (nColumns & ~m_marks[size_t(r)]) nRows |= 1u << r;
-    return nRows;
-}
-
-uint32_t CSpotLattice::ColumnsOpenIn(uint32_t nRows) const {
-    uint32_t nColumns = 0;
-    for (; nRows; nRows &= nRows - 1) nColumns |= ~m_marks[size_t(std::countr_zero(nRows))];
-    return nColumns & kAllColumns;
 }
