@@ -42,7 +42,7 @@ struct RandomSegments {
         plain.Add(a, b, &owners[size_t(nOwner)]);
     }
     void AddRandom(int nOwner) {
-        const int nKind = int(rng() % 16);
+        const int nKind = int(rng() % 18);
         const QPoint a(Coord(3000), Coord(3000));
         if (nKind < 4) {
             // Across, short or long over many bands.
@@ -53,7 +53,15 @@ struct RandomSegments {
         } else if (nKind < 10) {
             // Down, many on a few shared verticals as the lines from one output run.
             const int x = nKind < 8 ? 100 * Coord(3) : a.x();
-            Add(QPoint(x, a.y()), QPoint(x, a.y() + Coord(1500)), nOwner);
+            if (nKind == 7) {
+                // Short ones close together: many meet the spots around there, with gaps between.
+                for (int i = 0; i < 8; ++i) {
+                    const int y = Coord(400);
+                    Add(QPoint(x + 50, y), QPoint(x + 50, y + Coord(60)), nOwner);
+                }
+            } else {
+                Add(QPoint(x, a.y()), QPoint(x, a.y() + Coord(1500)), nOwner);
+            }
         } else if (nKind < 14) {
             // A route: across, down and across.
             const QPoint b(Coord(3000), Coord(3000));
@@ -63,8 +71,18 @@ struct RandomSegments {
             Add(QPoint(x, b.y()), b, nOwner);
         } else if (nKind == 14) {
             Add(a, a, nOwner);  // a point: meets nothing
+        } else if (nKind == 15) {
+            // Slanted, mostly short: the box of a long one takes every spot around.
+            Add(a,
+                a + (rng() % 4 ? QPoint(1 + Coord(100), 1 + Coord(100)) : QPoint(Coord(3000), Coord(3000))),
+                nOwner);
         } else {
-            Add(a, QPoint(Coord(3000), Coord(3000)), nOwner);  // slanted
+            // Across, many on a few shared rows as the lines along one rung run.
+            const int y = 100 * Coord(3) + (nKind == 17 ? 50 : 0);
+            for (int i = 0; i < (nKind == 17 ? 8 : 1); ++i) {
+                const int x = nKind == 17 ? Coord(400) : a.x();
+                Add(QPoint(x, y), QPoint(x + (nKind == 17 ? Coord(60) : Coord(1500)), y), nOwner);
+            }
         }
     }
     void Remove(int nOwner) {
@@ -85,7 +103,8 @@ TEST(SegmentIndex, MarksTheSpotsAsAWalkOverEverySegment) {
     const auto expectSameSpots = [&](int nCase) {
         for (int i = 0; i < 40; ++i) {
             const bool bMirrored = rng() % 2;
-            const QPoint pt(coord(3500), coord(3500));
+            // Every other one where lines share their coordinates.
+            const QPoint pt = i % 2 ? QPoint(coord(400), coord(400)) : QPoint(coord(3500), coord(3500));
             const DiagramRect rcSpot{pt.x(), pt.y(), pt.x() + 15, pt.y() + 10};
             // A label's rectangle there, or an empty or reversed one.
             const DiagramRect rcLabel{pt.x(), pt.y(), pt.x() + coord(150), pt.y() + coord(20)};
