@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -94,7 +95,8 @@ private:
                     // The ranges asked lie close together: few spans begin between them.
                     while (m_nBefore < m_line.spans.size() && m_line.spans[m_nBefore].nFrom < b) ++m_nBefore;
                 }
-                return m_nBefore && m_line.reach[m_nBefore - 1] > a;
+                // INT_MIN: none of them is left, though a lie further out.
+                return m_nBefore && m_line.reach[m_nBefore - 1] > a && m_line.reach[m_nBefore - 1] != INT_MIN;
             }
 
         private:

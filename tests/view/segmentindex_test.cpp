@@ -256,4 +256,45 @@ TEST(SegmentIndex, FindsTheSegmentsWhenMostLinesLeaveAndOthersComeInTheirPlaces)
     }
 }
 
+// Spots whose rows (or columns) reach past the end of the coordinates,
+// beside a point and a removed segment there under coordinates with more
+// segments: neither meets a spot.
+TEST(SegmentIndex, MarksNoSpotForAPointOrARemovedSegmentAtTheEndOfTheRange) {
+    int nPoint = 0, nRemoved = 0, nLive = 0;
+    for (const bool bBanded : {false, true}) {
+        CSegmentIndex index(bBanded);
+        std::vector<DiagramRect> live;
+        const auto addLive = [&](QPoint a, QPoint b) {
+            index.Add(a, b, &nLive);
+            live.push_back(SegmentRect(a, b));
+        };
+        // Down at x 10 and 20 from the top end, across at y 10 and 20 from the left end.
+        index.Add({10, INT_MIN}, {10, INT_MIN}, &nPoint);
+        index.Add({20, INT_MIN}, {20, INT_MIN + 3}, &nRemoved);
+        index.Add({INT_MIN, 20}, {INT_MIN + 3, 20}, &nRemoved);
+        for (const int n : {100, 130, 150, 170}) {
+            for (const int nKey : {10, 20}) {
+                addLive({nKey, INT_MIN + n}, {nKey, INT_MIN + n + 4});
+                addLive({INT_MIN + n, nKey}, {INT_MIN + n + 4, nKey});
+            }
+        }
+        index.Remove(&nRemoved);
+        // Row -1 (column 1 mirrored) reaches from past the end of the range to inside it.
+        for (const int nKey : {8, 18})
+            for (const bool bDown : {true, false}) {
+                const DiagramRect rcSpot = bDown ? DiagramRect{nKey, INT_MIN + 15, nKey + 4, INT_MIN + 25}
+                                                 : DiagramRect{INT_MIN + 15, nKey, INT_MIN + 25, nKey + 4};
+                CSpotLattice lattice(rcSpot, 20, !bDown);
+                index.MarkSpots(lattice);
+                CSpotLattice expected(rcSpot, 20, !bDown);
+                for (const DiagramRect& rc : live) expected.MarkMet(rc);
+                for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
+                    for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn)
+                        EXPECT_EQ(lattice.IsMarked(nColumn, nRow), expected.IsMarked(nColumn, nRow))
+                            << bBanded << " " << nKey << " " << bDown << ": column " << nColumn << " row "
+                            << nRow;
+            }
+    }
+}
+
 }  // namespace
