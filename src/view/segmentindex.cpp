@@ -29,10 +29,9 @@ void CSegmentIndex::Line::Appended(bool bInOrder) {
 namespace {
 
 // The order of the spans under one coordinate.
-template <class Span>
-bool BeginsBefore(const Span& a, const Span& b) {
+constexpr auto BeginsBefore = [](const auto& a, const auto& b) {
     return a.nFrom < b.nFrom || (a.nFrom == b.nFrom && a.nId < b.nId);
-}
+};
 
 // A span's end as the furthest ends count it: a removed span or a point meets nothing.
 template <class Span>
@@ -46,8 +45,7 @@ bool CSegmentIndex::Line::Remove(int nFrom, uint32_t nId) {
     // In order, the span is found by where it begins and when it was filed.
     auto it = spans.end();
     if (bOrdered) {
-        it = std::lower_bound(spans.begin(), spans.end(), Span{nFrom, nFrom, nId, nullptr},
-                              BeginsBefore<Span>);
+        it = std::lower_bound(spans.begin(), spans.end(), Span{nFrom, nFrom, nId, nullptr}, BeginsBefore);
         if (it != spans.end() && it->nId != nId) it = spans.end();
     } else {
         it = std::find_if(spans.begin(), spans.end(), [&](const Span& s) { return s.nId == nId; });
@@ -80,12 +78,12 @@ void CSegmentIndex::Line::Order() const {
         // a separation pass appends a few to lines of hundreds between two
         // searches, so only those are sorted and merged in. The furthest
         // ends before the first place one of them lands stay as they are.
-        const auto tail = std::is_sorted_until(spans.begin(), spans.end(), BeginsBefore<Span>);
+        const auto tail = std::is_sorted_until(spans.begin(), spans.end(), BeginsBefore);
         if (tail != spans.end()) {
-            std::sort(tail, spans.end(), BeginsBefore<Span>);
-            const auto firstMoved = std::upper_bound(spans.begin(), tail, *tail, BeginsBefore<Span>);
+            std::sort(tail, spans.end(), BeginsBefore);
+            const auto firstMoved = std::upper_bound(spans.begin(), tail, *tail, BeginsBefore);
             nReachKnown = std::min(nReachKnown, size_t(firstMoved - spans.begin()));
-            std::inplace_merge(spans.begin(), tail, spans.end(), BeginsBefore<Span>);
+            std::inplace_merge(spans.begin(), tail, spans.end(), BeginsBefore);
         }
         bOrdered = true;
     }
