@@ -7,6 +7,17 @@
 
 namespace {
 
+// n / nDivisor rounded down, nDivisor > 0.
+int64_t FloorDiv(int64_t n, int64_t nDivisor) { return n / nDivisor - (n % nDivisor != 0 && n < 0); }
+
+// Bits 0 .. n, and n .. nCount - 1, of nCount.
+uint32_t ShiftsUpTo(int64_t n, int nCount) {
+    return n < 0 ? 0 : n >= nCount - 1 ? (1u << nCount) - 1 : (2u << n) - 1;
+}
+uint32_t ShiftsFrom(int64_t n, int nCount) {
+    return n >= nCount ? 0 : n <= 0 ? (1u << nCount) - 1 : ((1u << nCount) - 1) & ~((1u << n) - 1);
+}
+
 int Clip(int64_t n) {
     return int(std::clamp<int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -72,20 +83,19 @@ void CSpotLattice::MarkMet(const DiagramRect& rc) {
 }
 
 void CSpotLattice::MarkBeyond(int nWidth, int nHeight) {
-    // The test is one on the x range, the same in each column, or one on the
-    // y range, the same in each row.
-    uint32_t nColumns = 0;
-    for (int c = 0; c < kColumns; ++c) {
-        const int64_t nLeft = m_rcSpot.left + ColumnShift(c);
-        const int64_t nRight = m_rcSpot.right + ColumnShift(c);
-        if (nLeft <= 0 || nLeft >= nWidth || nRight >= nWidth) nColumns |= 1u << c;
-    }
-    uint32_t nRows = 0;
-    for (int r = 0; r < kRows; ++r) {
-        const int64_t nTop = m_rcSpot.top + RowShift(r);
-        const int64_t nBottom = m_rcSpot.bottom + RowShift(r);
-        if (nTop <= 0 || nTop >= nHeight || nBottom >= nHeight) nRows |= 1u << r;
-    }
+    // A spot lies beyond when its left (top) is not above 0 or its further
+    // side not below the width (height): as the shifts move the spot one way,
+    // one of those holds up to some shift and the other from some shift on.
+    const int64_t nStep = m_nStep;
+    const int64_t nLeft = m_rcSpot.left, nRightmost = std::max(m_rcSpot.left, m_rcSpot.right);
+    const uint32_t nColumns = m_nSign > 0 ? ShiftsUpTo(FloorDiv(-nLeft, nStep), kColumns) |
+                                                ShiftsFrom(-FloorDiv(nRightmost - nWidth, nStep), kColumns)
+                                          : ShiftsFrom(-FloorDiv(-nLeft, nStep), kColumns) |
+                                                ShiftsUpTo(FloorDiv(nRightmost - nWidth, nStep), kColumns);
+    const int64_t nTop = m_rcSpot.top + RowShift(0);
+    const int64_t nLowest = std::max(m_rcSpot.top, m_rcSpot.bottom) + RowShift(0);
+    const uint32_t nRows =
+        ShiftsUpTo(FloorDiv(-nTop, nStep), kRows) | ShiftsFrom(-FloorDiv(nLowest - nHeight, nStep), kRows);
     Mark(nColumns, kAllRows);
     Mark(kAllColumns, nRows);
 }

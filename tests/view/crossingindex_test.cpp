@@ -127,6 +127,30 @@ TEST(SpotLattice, MarksAndTellsTheOpenSpotsAsATableOfEverySpot) {
     }
 }
 
+// The spots on or beyond the edges: those whose left or top is not above 0,
+// or whose left, right, top or bottom is not below the width or height.
+TEST(SpotLattice, MarksTheSpotsOnOrBeyondTheEdges) {
+    std::mt19937 rng(31);
+    const auto coord = [&](int n) { return int(rng() % unsigned(2 * n + 1)) - n; };
+    for (int nCase = 0; nCase < 3000; ++nCase) {
+        const int nStep = 1 + int(rng() % 25);
+        const bool bMirrored = rng() % 2;
+        // Reversed rectangles too, and edges close to the spots or far from them.
+        const DiagramRect rcSpot{coord(300), coord(300), coord(300), coord(300)};
+        const int nWidth = coord(400), nHeight = coord(400);
+        CSpotLattice lattice(rcSpot, nStep, bMirrored);
+        lattice.MarkBeyond(nWidth, nHeight);
+        for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
+            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn) {
+                const DiagramRect rc = Spot(rcSpot, nStep, bMirrored, nColumn, nRow);
+                const bool bBeyond = rc.left <= 0 || rc.top <= 0 || rc.left >= nWidth || rc.right >= nWidth ||
+                                     rc.top >= nHeight || rc.bottom >= nHeight;
+                ASSERT_EQ(lattice.IsMarked(nColumn, nRow), bBeyond)
+                    << nCase << ": column " << nColumn << " row " << nRow;
+            }
+    }
+}
+
 // A diagram of blocks and lines drawn straight into the lists: routes across
 // and down, shared verticals, slanted segments, routes that do not start at
 // their line's first end, and lines of one point.
