@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <tuple>
 
 #include "view/segmentrect.h"
 #include "view/slotlist.h"
@@ -27,25 +26,50 @@ void CSegmentIndex::Line::Appended(bool bInOrder) {
     nReachKnown = std::min(nReachKnown, spans.size() - 1);
 }
 
+namespace {
+
+// The order of the spans under one coordinate.
+constexpr auto BeginsBefore = [](const auto& a, const auto& b) {
+    return a.nFrom < b.nFrom || (a.nFrom == b.nFrom && a.nId < b.nId);
+};
+
+// A span's end as the furthest ends count it: a removed span or a point meets nothing.
+template <class Span>
+int LiveEnd(const Span& s) {
+    return s.pOwner && s.nFrom < s.nTo ? s.nTo : INT_MIN;
+}
+
+}  // namespace
+
 bool CSegmentIndex::Line::Remove(int nFrom, uint32_t nId) {
-    // In order, the span is among those beginning where it begins.
-    auto first = spans.begin();
-    auto last = spans.end();
-    if (bOrdered)
-        std::tie(first, last) =
-            std::equal_range(first, last, Span{nFrom, nFrom, 0, nullptr},
-                             [](const Span& a, const Span& b) { return a.nFrom < b.nFrom; });
-    const auto it = std::find_if(first, last, [&](const Span& s) { return s.nId == nId && s.pOwner; });
-    if (it == last) return true;
-    // Its end still counts in the furthest ends: they tell where a search may stop, no more.
+    // In order, the span is found by where it begins and when it was filed.
+    auto it = spans.end();
+    if (bOrdered) {
+        it = std::lower_bound(spans.begin(), spans.end(), Span{nFrom, nFrom, nId, nullptr}, BeginsBefore);
+        if (it != spans.end() && it->nId != nId) it = spans.end();
+    } else {
+        it = std::find_if(spans.begin(), spans.end(), [&](const Span& s) { return s.nId == nId; });
+    }
+    if (it == spans.end() || !it->pOwner) return true;
     it->pOwner = nullptr;
     if (++nRemoved == spans.size()) return false;
     if (2 * nRemoved > spans.size()) {
         std::erase_if(spans, [](const Span& s) { return !s.pOwner; });
         nRemoved = 0;
         nReachKnown = 0;
+        return true;
     }
+    ReachFrom(size_t(it - spans.begin()));
     return true;
+}
+
+void CSegmentIndex::Line::ReachFrom(size_t n) const {
+    // Once a furthest end stays as it was, those after it stay too.
+    for (; n < nReachKnown; ++n) {
+        const int nReach = std::max(n ? reach[n - 1] : INT_MIN, LiveEnd(spans[n]));
+        if (nReach == reach[n]) return;
+        reach[n] = nReach;
+    }
 }
 
 void CSegmentIndex::Line::Order() const {
@@ -54,19 +78,18 @@ void CSegmentIndex::Line::Order() const {
         // a separation pass appends a few to lines of hundreds between two
         // searches, so only those are sorted and merged in. The furthest
         // ends before the first place one of them lands stay as they are.
-        const auto byFrom = [](const Span& a, const Span& b) { return a.nFrom < b.nFrom; };
-        const auto tail = std::is_sorted_until(spans.begin(), spans.end(), byFrom);
+        const auto tail = std::is_sorted_until(spans.begin(), spans.end(), BeginsBefore);
         if (tail != spans.end()) {
-            std::sort(tail, spans.end(), byFrom);
-            const auto firstMoved = std::upper_bound(spans.begin(), tail, *tail, byFrom);
+            std::sort(tail, spans.end(), BeginsBefore);
+            const auto firstMoved = std::upper_bound(spans.begin(), tail, *tail, BeginsBefore);
             nReachKnown = std::min(nReachKnown, size_t(firstMoved - spans.begin()));
-            std::inplace_merge(spans.begin(), tail, spans.end(), byFrom);
+            std::inplace_merge(spans.begin(), tail, spans.end(), BeginsBefore);
         }
         bOrdered = true;
     }
     reach.resize(spans.size());
     for (size_t i = nReachKnown; i < spans.size(); ++i)
-        reach[i] = i ? std::max(reach[i - 1], spans[i].nTo) : spans[i].nTo;
+        reach[i] = std::max(i ? reach[i - 1] : INT_MIN, LiveEnd(spans[i]));
     nReachKnown = spans.size();
 }
 
@@ -86,6 +109,15 @@ void CSegmentIndex::Line::ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const {
     for (size_t i = size_t(it - spans.begin()); i-- > 0 && pReach[i] > nFrom;)
         if (pSpans[i].pOwner && pSpans[i].nTo > nFrom && fn(pSpans[i])) return;
 }
+
+size_t CSegmentIndex::Line::SpansBefore(int64_t n) const {
+    if (nReachKnown != spans.size()) Order();
+    return size_t(std::lower_bound(spans.begin(), spans.end(), n,
+                                   [](const Span& s, int64_t nAt) { return s.nFrom < nAt; }) -
+                  spans.begin());
+}
+
+bool CSegmentIndex::Line::AnyMeets(int64_t nFrom, int64_t nTo) const { return Meeting(*this)(nFrom, nTo); }
 
 CSegmentIndex::Line& CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo) {
     const auto it = std::lower_bound(m_keyed.begin(), m_keyed.end(), nKey,
@@ -272,10 +304,7 @@ bool CSegmentIndex::AnyMeets(const DiagramRect& rc) const {
         bool bMet = false;
         lines.ForEachNear(nFirst - kWiden + 1, nLast + kWiden - 1, nAlongFirst, nAlongLast,
                           [&](int, const Line& line) {
-                              line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
-                                  bMet = s.nFrom < s.nTo;
-                                  return bMet;
-                              });
+                              bMet = line.AnyMeets(nAlongFirst, nAlongLast);
                               return bMet;
                           });
         return bMet;
@@ -286,24 +315,44 @@ bool CSegmentIndex::AnyMeets(const DiagramRect& rc) const {
            });
 }
 
+namespace {
+
+// The spans a search for what a coordinate's segments meet goes through one
+// by one: most often one of the first meets every spot left, while under a
+// coordinate shared by many lines the spans overlap and a search for where
+// each row or column ends is quicker.
+constexpr int kSpansGoneThrough = 4;
+
+}  // namespace
+
+template <class Met, class Where>
+uint32_t CSegmentIndex::Line::Meets(uint32_t nOpen, int64_t nFrom, int64_t nTo, Met met, Where where) const {
+    uint32_t nMet = 0;
+    int nSpans = 0;
+    ForEachNear(nFrom, nTo, [&](const Span& s) {
+        nMet |= met(s.nFrom, s.nTo);
+        return (nMet & nOpen) == nOpen || ++nSpans == kSpansGoneThrough;
+    });
+    if (nSpans == kSpansGoneThrough && (nMet & nOpen) != nOpen) nMet |= where(nOpen & ~nMet, Meeting(*this));
+    return nMet;
+}
+
 void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
     m_slanted.MarkSpots(lattice, nullptr);
     if (lattice.IsFull()) return;
     const CSpotLattice::Area rc = lattice.OpenBounds();
-    // The segments under one coordinate meet the same columns (or rows): only
-    // the rows (or columns) their ranges meet are gathered, until all are of
-    // those in which a spot they meet is not marked yet.
+    // The segments under one coordinate meet the same columns (or rows):
+    // only the rows (or columns) in which a spot they meet is not marked yet are looked for.
     m_verticals.ForEachNear(
         rc.left - kWiden + 1, rc.right + kWiden - 1, rc.top, rc.bottom, [&](int x, const Line& line) {
             const uint32_t nColumns = lattice.ColumnsMet(int64_t(x) - kWiden, int64_t(x) + kWiden);
             const uint32_t nOpen = nColumns ? lattice.RowsOpenIn(nColumns) : 0;
             if (!nOpen) return false;
-            uint32_t nRows = 0;
-            line.ForEachNear(rc.top, rc.bottom, [&](const Span& s) {
-                nRows |= lattice.RowsMet(s.nFrom, s.nTo);
-                return (nRows & nOpen) == nOpen;
-            });
-            lattice.Mark(nColumns, nRows);
+            lattice.Mark(
+                nColumns,
+                line.Meets(
+                    nOpen, rc.top, rc.bottom, [&](int64_t a, int64_t b) { return lattice.RowsMet(a, b); },
+                    [&](uint32_t nRows, auto met) { return lattice.RowsWhere(nRows, met); }));
             return lattice.IsFull();
         });
     if (lattice.IsFull()) return;
@@ -312,20 +361,20 @@ void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
     // a wide diagram.
     const CSpotLattice::Area rcAcross = lattice.OpenBounds();
     const auto markAcross = [&](const Lines& lines) {
-        lines.ForEachNear(rcAcross.top - kWiden + 1, rcAcross.bottom + kWiden - 1, rcAcross.left,
-                          rcAcross.right, [&](int y, const Line& line) {
-                              const uint32_t nRows =
-                                  lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
-                              const uint32_t nOpen = nRows ? lattice.ColumnsOpenIn(nRows) : 0;
-                              if (!nOpen) return false;
-                              uint32_t nColumns = 0;
-                              line.ForEachNear(rcAcross.left, rcAcross.right, [&](const Span& s) {
-                                  nColumns |= lattice.ColumnsMet(s.nFrom, s.nTo);
-                                  return (nColumns & nOpen) == nOpen;
-                              });
-                              lattice.Mark(nColumns, nRows);
-                              return lattice.IsFull();
-                          });
+        lines.ForEachNear(
+            rcAcross.top - kWiden + 1, rcAcross.bottom + kWiden - 1, rcAcross.left, rcAcross.right,
+            [&](int y, const Line& line) {
+                const uint32_t nRows = lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
+                const uint32_t nOpen = nRows ? lattice.ColumnsOpenIn(nRows) : 0;
+                if (!nOpen) return false;
+                lattice.Mark(
+                    line.Meets(
+                        nOpen, rcAcross.left, rcAcross.right,
+                        [&](int64_t a, int64_t b) { return lattice.ColumnsMet(a, b); },
+                        [&](uint32_t nColumns, auto met) { return lattice.ColumnsWhere(nColumns, met); }),
+                    nRows);
+                return lattice.IsFull();
+            });
     };
     ForEachAcross(rcAcross.left, rcAcross.right, [&](const Lines& lines) {
         markAcross(lines);

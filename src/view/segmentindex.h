@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -50,12 +51,14 @@ private:
         uint32_t nId;
         const void* pOwner;  // null: removed
     };
-    // The segments under one coordinate, by where their ranges begin, with
-    // the furthest end among each span and those before it. Both are made
-    // when next asked, so that a whole diagram is filed before they are; the
-    // furthest ends before a change stay as they are. A removed span stays,
-    // marked, until they are half of all: a line down many rungs shares its
-    // coordinate with a thousand others, each removal would move them all.
+    // The segments under one coordinate, by where their ranges begin (and
+    // in the order they were filed), with the furthest end among each span
+    // and those before it, of those not removed and longer than a point:
+    // whether a range meets a span then takes one search for where it ends.
+    // Both are made when next asked, so that a whole diagram is filed before
+    // they are. A removed span stays, marked, until they are half of all: a
+    // line down many rungs shares its coordinate with a thousand others,
+    // each removal would move them all.
     struct Line {
         mutable std::vector<Span> spans;
         mutable std::vector<int> reach;
@@ -70,7 +73,39 @@ private:
         // least those that do) until it returns true.
         template <class Fn>
         void ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const;
+        // Whether a span meets the range nFrom .. nTo (nFrom < nTo).
+        bool AnyMeets(int64_t nFrom, int64_t nTo) const;
+        // Of the rows (or columns) nOpen, those a span meets that may meet
+        // nFrom .. nTo: met(from, to) tells those one span meets, where(rows,
+        // meeting) those in which a span meets, as CSpotLattice::RowsWhere.
+        template <class Met, class Where>
+        uint32_t Meets(uint32_t nOpen, int64_t nFrom, int64_t nTo, Met met, Where where) const;
+        // The number of spans beginning before n.
+        size_t SpansBefore(int64_t n) const;
+        // Tells whether a span begins before b and ends after a, asked with
+        // b never less than before: it goes on from where it found the
+        // spans beginning before the last b.
+        class Meeting {
+        public:
+            explicit Meeting(const Line& line) : m_line(line) {}
+            bool operator()(int64_t a, int64_t b) {
+                if (m_nBefore == SIZE_MAX) {
+                    m_nBefore = m_line.SpansBefore(b);
+                } else {
+                    // The ranges asked lie close together: few spans begin between them.
+                    while (m_nBefore < m_line.spans.size() && m_line.spans[m_nBefore].nFrom < b) ++m_nBefore;
+                }
+                // INT_MIN: none of them is left, though a lie further out.
+                return m_nBefore && m_line.reach[m_nBefore - 1] > a && m_line.reach[m_nBefore - 1] != INT_MIN;
+            }
+
+        private:
+            const Line& m_line;
+            size_t m_nBefore = SIZE_MAX;
+        };
         void Order() const;
+        // Works the furthest ends out again from span n on.
+        void ReachFrom(size_t n) const;
     };
     // The lines by their coordinates, in order, each beside the range its
     // spans have reached along (those removed still counting): a search

@@ -7,6 +7,17 @@
 
 namespace {
 
+// n / nDivisor rounded down, nDivisor > 0.
+int64_t FloorDiv(int64_t n, int64_t nDivisor) { return n / nDivisor - (n % nDivisor != 0 && n < 0); }
+
+// Bits 0 .. n, and n .. nCount - 1, of nCount.
+uint32_t ShiftsUpTo(int64_t n, int nCount) {
+    return n < 0 ? 0 : n >= nCount - 1 ? (1u << nCount) - 1 : (2u << n) - 1;
+}
+uint32_t ShiftsFrom(int64_t n, int nCount) {
+    return n >= nCount ? 0 : n <= 0 ? (1u << nCount) - 1 : ((1u << nCount) - 1) & ~((1u << n) - 1);
+}
+
 int Clip(int64_t n) {
     return int(std::clamp<int64_t>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -37,6 +48,7 @@ CSpotLattice::CSpotLattice(const DiagramRect& rcSpot, int nStep, bool bMirrored)
       m_columns(bMirrored ? -int64_t(rcSpot.right) : rcSpot.left,
                 bMirrored ? -int64_t(rcSpot.left) : rcSpot.right, nStep, 0, kColumns),
       m_rows(rcSpot.top, rcSpot.bottom, nStep, -kRowsAround, kRows) {
+    for (size_t w = 0; w < kWords; ++w) m_open[w] = InRows(kAllRows, w, kAllColumns);
     const int64_t nFirstShift = std::min(ColumnShift(0), ColumnShift(kColumns - 1));
     const int64_t nLastShift = std::max(ColumnShift(0), ColumnShift(kColumns - 1));
     m_area = {std::min<int64_t>(rcSpot.left, rcSpot.right) + nFirstShift,
@@ -46,10 +58,8 @@ CSpotLattice::CSpotLattice(const DiagramRect& rcSpot, int nStep, bool bMirrored)
 }
 
 CSpotLattice::Area CSpotLattice::OpenBounds() const {
-    uint32_t nRows = 0;
-    for (int r = 0; r < kRows; ++r)
-        if (m_marks[size_t(r)] != kAllColumns) nRows |= 1u << r;
-    const uint32_t nColumns = ColumnsOpenIn(nRows);
+    const uint32_t nRows = RowsOpenIn(kAllColumns);
+    const uint32_t nColumns = ColumnsOpenIn(kAllRows);
     if (!nColumns) return {m_area.left, m_area.top, m_area.left, m_area.top};
     const int nFirstColumn = std::countr_zero(nColumns);
     const int nLastColumn = 31 - std::countl_zero(nColumns);
@@ -61,18 +71,8 @@ CSpotLattice::Area CSpotLattice::OpenBounds() const {
             std::max<int64_t>(m_rcSpot.top, m_rcSpot.bottom) + RowShift(31 - std::countl_zero(nRows))};
 }
 
-void CSpotLattice::Mark(uint32_t nColumns, uint32_t nRows) {
-    if (!nColumns) return;
-    for (; nRows; nRows &= nRows - 1) {
-        uint32_t& nMarks = m_marks[size_t(std::countr_zero(nRows))];
-        if (nMarks == kAllColumns) continue;
-        nMarks |= nColumns;
-        if (nMarks == kAllColumns) ++m_nFullRows;
-    }
-}
-
 void CSpotLattice::MarkAlso(const CSpotLattice& other) {
-    for (int r = 0; r < kRows; ++r) Mark(other.m_marks[size_t(r)], 1u << r);
+    for (size_t w = 0; w < kWords; ++w) m_open[w] &= other.m_open[w];
 }
 
 void CSpotLattice::MarkMet(const DiagramRect& rc) {
@@ -83,33 +83,19 @@ void CSpotLattice::MarkMet(const DiagramRect& rc) {
 }
 
 void CSpotLattice::MarkBeyond(int nWidth, int nHeight) {
-    // The test is one on the x range, the same in each column, or one on the
-    // y range, the same in each row.
-    uint32_t nColumns = 0;
-    for (int c = 0; c < kColumns; ++c) {
-        const int64_t nLeft = m_rcSpot.left + ColumnShift(c);
-        const int64_t nRight = m_rcSpot.right + ColumnShift(c);
-        if (nLeft <= 0 || nLeft >= nWidth || nRight >= nWidth) nColumns |= 1u << c;
-    }
-    uint32_t nRows = 0;
-    for (int r = 0; r < kRows; ++r) {
-        const int64_t nTop = m_rcSpot.top + RowShift(r);
-        const int64_t nBottom = m_rcSpot.bottom + RowShift(r);
-        if (nTop <= 0 || nTop >= nHeight || nBottom >= nHeight) nRows |= 1u << r;
-    }
+    // A spot lies beyond when its left (top) is not above 0 or its further
+    // side not below the width (height): as the shifts move the spot one way,
+    // one of those holds up to some shift and the other from some shift on.
+    const int64_t nStep = m_nStep;
+    const int64_t nLeft = m_rcSpot.left, nRightmost = std::max(m_rcSpot.left, m_rcSpot.right);
+    const uint32_t nColumns = m_nSign > 0 ? ShiftsUpTo(FloorDiv(-nLeft, nStep), kColumns) |
+                                                ShiftsFrom(-FloorDiv(nRightmost - nWidth, nStep), kColumns)
+                                          : ShiftsFrom(-FloorDiv(-nLeft, nStep), kColumns) |
+                                                ShiftsUpTo(FloorDiv(nRightmost - nWidth, nStep), kColumns);
+    const int64_t nTop = m_rcSpot.top + RowShift(0);
+    const int64_t nLowest = std::max(m_rcSpot.top, m_rcSpot.bottom) + RowShift(0);
+    const uint32_t nRows =
+        ShiftsUpTo(FloorDiv(-nTop, nStep), kRows) | ShiftsFrom(-FloorDiv(nLowest - nHeight, nStep), kRows);
     Mark(nColumns, kAllRows);
     Mark(kAllColumns, nRows);
-}
-
-uint32_t CSpotLattice::RowsOpenIn(uint32_t nColumns) const {
-    uint32_t nRows = 0;
-    for (int r = 0; r < kRows; ++r)
-        if (nColumns & ~m_marks[size_t(r)]) nRows |= 1u << r;
-    return nRows;
-}
-
-uint32_t CSpotLattice::ColumnsOpenIn(uint32_t nRows) const {
-    uint32_t nColumns = 0;
-    for (; nRows; nRows &= nRows - 1) nColumns |= ~m_marks[size_t(std::countr_zero(nRows))];
-    return nColumns & kAllColumns;
 }

@@ -43,13 +43,40 @@ public:
         return m_nSign > 0 ? m_columns.Meeting(nLeft, nRight) : m_columns.Meeting(-nRight, -nLeft);
     }
     uint32_t RowsMet(int64_t nTop, int64_t nBottom) const { return m_rows.Meeting(nTop, nBottom); }
+    // Of these rows (or columns), those in which the spot's range down (or
+    // across) meets one of the ranges met knows of: met(a, b) tells whether
+    // one begins before b and ends after a (a may lie past b), and is asked
+    // with b never less than before.
+    template <class Met>
+    uint32_t RowsWhere(uint32_t nRows, Met met) const {
+        return m_rows.Where(nRows, false, met);
+    }
+    template <class Met>
+    uint32_t ColumnsWhere(uint32_t nColumns, Met met) const {
+        return m_columns.Where(nColumns, m_nSign < 0, met);
+    }
     // The rows in which a spot of these columns is not marked, and the
     // columns in which a spot of these rows is not: those that marking them
     // would change.
-    uint32_t RowsOpenIn(uint32_t nColumns) const;
-    uint32_t ColumnsOpenIn(uint32_t nRows) const;
+    uint32_t RowsOpenIn(uint32_t nColumns) const {
+        const uint64_t nInColumns = (nColumns & kAllColumns) * kEveryRow;
+        uint32_t nRows = 0;
+        for (size_t w = 0; w < kWords; ++w) nRows |= NonZeroRows(m_open[w] & nInColumns) << (8 * w);
+        return nRows;
+    }
+    uint32_t ColumnsOpenIn(uint32_t nRows) const {
+        uint64_t nOpen = 0;
+        for (size_t w = 0; w < kWords; ++w) nOpen |= m_open[w] & InRows(nRows, w, kAllColumns);
+        // The open columns of every row, gathered into the lowest.
+        nOpen |= nOpen >> 32;
+        nOpen |= nOpen >> 16;
+        nOpen |= nOpen >> 8;
+        return uint32_t(nOpen) & kAllColumns;
+    }
     // Marks the spots in these columns and rows.
-    void Mark(uint32_t nColumns, uint32_t nRows);
+    void Mark(uint32_t nColumns, uint32_t nRows) {
+        for (size_t w = 0; w < kWords; ++w) m_open[w] &= ~InRows(nRows, w, nColumns);
+    }
     // Marks the spots the other lattice marks (the same spots, as its rows and columns).
     void MarkAlso(const CSpotLattice& other);
     // Marks the spots the rectangle meets.
@@ -70,10 +97,11 @@ public:
     // is not below the width or height.
     void MarkBeyond(int nWidth, int nHeight);
     bool IsMarked(int nColumn, int nRow) const {
-        return (m_marks[size_t(nRow + kRowsAround)] >> nColumn) & 1u;
+        const auto r = unsigned(nRow + kRowsAround);
+        return !((m_open[r / 8] >> (8 * (r % 8) + unsigned(nColumn))) & 1u);
     }
     // Every spot is marked: marking more changes nothing.
-    bool IsFull() const { return m_nFullRows == kRows; }
+    bool IsFull() const { return !(m_open[0] | m_open[1] | m_open[2]); }
 
 private:
     // The rectangle misses the area around every spot: it meets none of them.
@@ -83,9 +111,34 @@ private:
     }
     // A spot in these columns and rows is not marked.
     bool AnyOpen(uint32_t nColumns, uint32_t nRows) const {
-        for (; nRows; nRows &= nRows - 1)
-            if (nColumns & ~m_marks[size_t(std::countr_zero(nRows))]) return true;
-        return false;
+        uint64_t nOpen = 0;
+        for (size_t w = 0; w < kWords; ++w) nOpen |= m_open[w] & InRows(nRows, w, nColumns);
+        return nOpen;
+    }
+    // The spots of the lattice lie in three words of eight rows, a byte for
+    // each row with a bit for each column, so that a mark or a question about
+    // any columns and rows goes through the words without a loop over rows.
+    static constexpr size_t kWords = 3;
+    static_assert(kColumns == 8 && kRows <= 8 * kWords);
+    static constexpr uint64_t kEveryRow = 0x0101010101010101;  // bit 0 of each byte
+    static constexpr uint64_t kHighBits = 0x8080808080808080;  // bit 7 of each byte
+    // For each 8 bits, 1 in the bytes of the bits set.
+    static constexpr std::array<uint64_t, 256> kRowBytes = [] {
+        std::array<uint64_t, 256> bytes{};
+        for (size_t n = 0; n < 256; ++n)
+            for (size_t i = 0; i < 8; ++i)
+                if ((n >> i) & 1) bytes[n] |= uint64_t(1) << (8 * i);
+        return bytes;
+    }();
+    // The spots in these columns of those rows that lie in word w.
+    static uint64_t InRows(uint32_t nRows, size_t w, uint32_t nColumns) {
+        return kRowBytes[(nRows >> (8 * w)) & 0xFF] * (nColumns & kAllColumns);
+    }
+    // Bit i set where byte i of the word is not 0.
+    static uint32_t NonZeroRows(uint64_t n) {
+        const uint64_t nHigh = (((n & ~kHighBits) + ~kHighBits) | n) & kHighBits;
+        // Bit 7 of byte i moves to bit 56 + i, no two bits of the product meet.
+        return uint32_t((nHigh * 0x0002040810204081) >> 56);
     }
     // The shifts k (by k * step, step > 0) that make the spot's range first
     // .. last meet another range as DiagramRect::Intersects tells (the larger
@@ -114,6 +167,29 @@ private:
             return ((2u << (nTo - nFrom)) - 1) << nFrom;
         }
 
+        // The shifts among nShifts whose range, mirrored at 0 when
+        // bMirrored, met tells a range meets, as RowsWhere asks it.
+        template <class Met>
+        uint32_t Where(uint32_t nShifts, bool bMirrored, Met met) const {
+            if (bEmpty || !nShifts) return 0;
+            const auto from = [&](int k) { return bMirrored ? -(nLast + Moved(k)) : nFirst + Moved(k); };
+            const auto to = [&](int k) { return bMirrored ? -(nFirst + Moved(k)) : nLast + Moved(k); };
+            // The shifts in order of their ranges along.
+            const int nLow = std::countr_zero(nShifts);
+            const int nHigh = 31 - std::countl_zero(nShifts);
+            const int nFirstAlong = bMirrored ? nHigh : nLow;
+            const int nLastAlong = bMirrored ? nLow : nHigh;
+            // A range that begins before the first ends and ends after the last begins meets them all.
+            if (met(from(nLastAlong), to(nFirstAlong))) return nShifts;
+            if (nLow == nHigh) return 0;
+            uint32_t nMet = 0;
+            for (int k = nFirstAlong;; k += bMirrored ? -1 : 1) {
+                if (((nShifts >> k) & 1) && met(from(k), to(k))) nMet |= 1u << k;
+                if (k == nLastAlong) return nMet;
+            }
+        }
+        int64_t Moved(int k) const { return nLowestSteps + k * nStep; }
+
         int64_t nFirst, nLast, nLowestSteps, nSpan, nStep;
         // What Meeting subtracts from the other range's ends, and the first distance below that meets none.
         int64_t nBelowBase, nAboveBase, nBelowEnd;
@@ -129,6 +205,6 @@ private:
     Shifts m_columns;
     Shifts m_rows;
     Area m_area;
-    std::array<uint32_t, kRows> m_marks{};
-    int m_nFullRows = 0;
+    // The spots not marked yet.
+    std::array<uint64_t, kWords> m_open;
 };

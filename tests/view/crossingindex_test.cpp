@@ -67,6 +67,90 @@ TEST(SpotLattice, MarksTheSpotsARectangleMeets) {
     EXPECT_FALSE(far.IsMarked(0, -1));
 }
 
+// Marks of any columns and rows at once, and the questions about the spots
+// left, answer as a table of every spot does.
+TEST(SpotLattice, MarksAndTellsTheOpenSpotsAsATableOfEverySpot) {
+    std::mt19937 rng(23);
+    for (int nCase = 0; nCase < 400; ++nCase) {
+        CSpotLattice lattice({0, 0, 15, 10}, 20, nCase % 2);
+        CSpotLattice other({0, 0, 15, 10}, 20, nCase % 2);
+        std::array<std::array<bool, CSpotLattice::kColumns>, CSpotLattice::kRows> marked{};
+        const auto expectAsTable = [&](int nStep) {
+            uint32_t nOpenRowsOfAll = 0, nOpenColumnsOfAll = 0;
+            for (int r = 0; r < CSpotLattice::kRows; ++r)
+                for (int c = 0; c < CSpotLattice::kColumns; ++c) {
+                    ASSERT_EQ(lattice.IsMarked(c, r - CSpotLattice::kRowsAround),
+                              marked[size_t(r)][size_t(c)])
+                        << nCase << "/" << nStep << ": column " << c << " row " << r;
+                    if (!marked[size_t(r)][size_t(c)]) {
+                        nOpenRowsOfAll |= 1u << r;
+                        nOpenColumnsOfAll |= 1u << c;
+                    }
+                }
+            ASSERT_EQ(lattice.IsFull(), !nOpenRowsOfAll) << nCase << "/" << nStep;
+            ASSERT_EQ(lattice.RowsOpenIn(CSpotLattice::kAllColumns), nOpenRowsOfAll) << nCase << "/" << nStep;
+            ASSERT_EQ(lattice.ColumnsOpenIn(CSpotLattice::kAllRows), nOpenColumnsOfAll)
+                << nCase << "/" << nStep;
+            for (int i = 0; i < 8; ++i) {
+                const uint32_t nColumns = rng() & CSpotLattice::kAllColumns;
+                const uint32_t nRows = rng() & CSpotLattice::kAllRows;
+                uint32_t nRowsOpen = 0, nColumnsOpen = 0;
+                for (int r = 0; r < CSpotLattice::kRows; ++r)
+                    for (int c = 0; c < CSpotLattice::kColumns; ++c) {
+                        if (marked[size_t(r)][size_t(c)]) continue;
+                        if ((nColumns >> c) & 1) nRowsOpen |= 1u << r;
+                        if ((nRows >> r) & 1) nColumnsOpen |= 1u << c;
+                    }
+                ASSERT_EQ(lattice.RowsOpenIn(nColumns), nRowsOpen) << nCase << "/" << nStep;
+                ASSERT_EQ(lattice.ColumnsOpenIn(nRows), nColumnsOpen) << nCase << "/" << nStep;
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(expectAsTable(0));
+        // Marks of a few spots to nearly all, then those another lattice marks.
+        const int nMarks = int(rng() % 24);
+        for (int nStep = 1; nStep <= nMarks; ++nStep) {
+            const uint32_t nColumns = rng() & rng() & CSpotLattice::kAllColumns;
+            const uint32_t nRows = rng() & rng() & CSpotLattice::kAllRows;
+            lattice.Mark(nColumns, nRows);
+            for (int r = 0; r < CSpotLattice::kRows; ++r)
+                for (int c = 0; c < CSpotLattice::kColumns; ++c)
+                    if ((nRows >> r) & (nColumns >> c) & 1) marked[size_t(r)][size_t(c)] = true;
+            ASSERT_NO_FATAL_FAILURE(expectAsTable(nStep));
+        }
+        for (int i = 0; i < 30; ++i) {
+            const int c = int(rng() % CSpotLattice::kColumns), r = int(rng() % CSpotLattice::kRows);
+            other.Mark(1u << c, 1u << r);
+            marked[size_t(r)][size_t(c)] = true;
+        }
+        lattice.MarkAlso(other);
+        ASSERT_NO_FATAL_FAILURE(expectAsTable(nMarks + 1));
+    }
+}
+
+// The spots on or beyond the edges: those whose left or top is not above 0,
+// or whose left, right, top or bottom is not below the width or height.
+TEST(SpotLattice, MarksTheSpotsOnOrBeyondTheEdges) {
+    std::mt19937 rng(31);
+    const auto coord = [&](int n) { return int(rng() % unsigned(2 * n + 1)) - n; };
+    for (int nCase = 0; nCase < 3000; ++nCase) {
+        const int nStep = 1 + int(rng() % 25);
+        const bool bMirrored = rng() % 2;
+        // Reversed rectangles too, and edges close to the spots or far from them.
+        const DiagramRect rcSpot{coord(300), coord(300), coord(300), coord(300)};
+        const int nWidth = coord(400), nHeight = coord(400);
+        CSpotLattice lattice(rcSpot, nStep, bMirrored);
+        lattice.MarkBeyond(nWidth, nHeight);
+        for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
+            for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn) {
+                const DiagramRect rc = Spot(rcSpot, nStep, bMirrored, nColumn, nRow);
+                const bool bBeyond = rc.left <= 0 || rc.top <= 0 || rc.left >= nWidth || rc.right >= nWidth ||
+                                     rc.top >= nHeight || rc.bottom >= nHeight;
+                ASSERT_EQ(lattice.IsMarked(nColumn, nRow), bBeyond)
+                    << nCase << ": column " << nColumn << " row " << nRow;
+            }
+    }
+}
+
 // A diagram of blocks and lines drawn straight into the lists: routes across
 // and down, shared verticals, slanted segments, routes that do not start at
 // their line's first end, and lines of one point.

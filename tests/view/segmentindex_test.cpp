@@ -42,7 +42,7 @@ struct RandomSegments {
         plain.Add(a, b, &owners[size_t(nOwner)]);
     }
     void AddRandom(int nOwner) {
-        const int nKind = int(rng() % 16);
+        const int nKind = int(rng() % 18);
         const QPoint a(Coord(3000), Coord(3000));
         if (nKind < 4) {
             // Across, short or long over many bands.
@@ -53,7 +53,15 @@ struct RandomSegments {
         } else if (nKind < 10) {
             // Down, many on a few shared verticals as the lines from one output run.
             const int x = nKind < 8 ? 100 * Coord(3) : a.x();
-            Add(QPoint(x, a.y()), QPoint(x, a.y() + Coord(1500)), nOwner);
+            if (nKind == 7) {
+                // Short ones close together: many meet the spots around there, with gaps between.
+                for (int i = 0; i < 8; ++i) {
+                    const int y = Coord(400);
+                    Add(QPoint(x + 50, y), QPoint(x + 50, y + Coord(60)), nOwner);
+                }
+            } else {
+                Add(QPoint(x, a.y()), QPoint(x, a.y() + Coord(1500)), nOwner);
+            }
         } else if (nKind < 14) {
             // A route: across, down and across.
             const QPoint b(Coord(3000), Coord(3000));
@@ -63,8 +71,18 @@ struct RandomSegments {
             Add(QPoint(x, b.y()), b, nOwner);
         } else if (nKind == 14) {
             Add(a, a, nOwner);  // a point: meets nothing
+        } else if (nKind == 15) {
+            // Slanted, mostly short: the box of a long one takes every spot around.
+            Add(a,
+                a + (rng() % 4 ? QPoint(1 + Coord(100), 1 + Coord(100)) : QPoint(Coord(3000), Coord(3000))),
+                nOwner);
         } else {
-            Add(a, QPoint(Coord(3000), Coord(3000)), nOwner);  // slanted
+            // Across, many on a few shared rows as the lines along one rung run.
+            const int y = 100 * Coord(3) + (nKind == 17 ? 50 : 0);
+            for (int i = 0; i < (nKind == 17 ? 8 : 1); ++i) {
+                const int x = nKind == 17 ? Coord(400) : a.x();
+                Add(QPoint(x, y), QPoint(x + (nKind == 17 ? Coord(60) : Coord(1500)), y), nOwner);
+            }
         }
     }
     void Remove(int nOwner) {
@@ -85,7 +103,8 @@ TEST(SegmentIndex, MarksTheSpotsAsAWalkOverEverySegment) {
     const auto expectSameSpots = [&](int nCase) {
         for (int i = 0; i < 40; ++i) {
             const bool bMirrored = rng() % 2;
-            const QPoint pt(coord(3500), coord(3500));
+            // Every other one where lines share their coordinates.
+            const QPoint pt = i % 2 ? QPoint(coord(400), coord(400)) : QPoint(coord(3500), coord(3500));
             const DiagramRect rcSpot{pt.x(), pt.y(), pt.x() + 15, pt.y() + 10};
             // A label's rectangle there, or an empty or reversed one.
             const DiagramRect rcLabel{pt.x(), pt.y(), pt.x() + coord(150), pt.y() + coord(20)};
@@ -234,6 +253,47 @@ TEST(SegmentIndex, FindsTheSegmentsWhenMostLinesLeaveAndOthersComeInTheirPlaces)
             live.push_back(nNextOwner);
         }
         expectSameSegments(2 * nCase + 1);
+    }
+}
+
+// Spots whose rows (or columns) reach past the end of the coordinates,
+// beside a point and a removed segment there under coordinates with more
+// segments: neither meets a spot.
+TEST(SegmentIndex, MarksNoSpotForAPointOrARemovedSegmentAtTheEndOfTheRange) {
+    int nPoint = 0, nRemoved = 0, nLive = 0;
+    for (const bool bBanded : {false, true}) {
+        CSegmentIndex index(bBanded);
+        std::vector<DiagramRect> live;
+        const auto addLive = [&](QPoint a, QPoint b) {
+            index.Add(a, b, &nLive);
+            live.push_back(SegmentRect(a, b));
+        };
+        // Down at x 10 and 20 from the top end, across at y 10 and 20 from the left end.
+        index.Add({10, INT_MIN}, {10, INT_MIN}, &nPoint);
+        index.Add({20, INT_MIN}, {20, INT_MIN + 3}, &nRemoved);
+        index.Add({INT_MIN, 20}, {INT_MIN + 3, 20}, &nRemoved);
+        for (const int n : {100, 130, 150, 170}) {
+            for (const int nKey : {10, 20}) {
+                addLive({nKey, INT_MIN + n}, {nKey, INT_MIN + n + 4});
+                addLive({INT_MIN + n, nKey}, {INT_MIN + n + 4, nKey});
+            }
+        }
+        index.Remove(&nRemoved);
+        // Row -1 (column 1 mirrored) reaches from past the end of the range to inside it.
+        for (const int nKey : {8, 18})
+            for (const bool bDown : {true, false}) {
+                const DiagramRect rcSpot = bDown ? DiagramRect{nKey, INT_MIN + 15, nKey + 4, INT_MIN + 25}
+                                                 : DiagramRect{INT_MIN + 15, nKey, INT_MIN + 25, nKey + 4};
+                CSpotLattice lattice(rcSpot, 20, !bDown);
+                index.MarkSpots(lattice);
+                CSpotLattice expected(rcSpot, 20, !bDown);
+                for (const DiagramRect& rc : live) expected.MarkMet(rc);
+                for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
+                    for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn)
+                        EXPECT_EQ(lattice.IsMarked(nColumn, nRow), expected.IsMarked(nColumn, nRow))
+                            << bBanded << " " << nKey << " " << bDown << ": column " << nColumn << " row "
+                            << nRow;
+            }
     }
 }
 
