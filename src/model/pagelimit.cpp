@@ -207,6 +207,12 @@ std::vector<QPoint> PositionsOf(std::span<const LayoutCell> cells, const LayoutR
     return positions;
 }
 
+// The cells folded into bands of nBandRows rows, and the pages they take.
+FoldedLayout FoldOf(std::span<const LayoutCell> cells, const LayoutRows& layout, QSize page, int nBandRows) {
+    const Bands bands = CutIntoBands(layout.rows, nBandRows);
+    return FoldedLayout{PositionsOf(cells, layout, bands), PagesOf(layout.rows, bands, page)};
+}
+
 }  // namespace
 
 QSize LaidOutReach(const CBlockObj& block) {
@@ -228,9 +234,7 @@ QString TooManyPagesText() {
 }
 
 FoldedLayout FoldIntoBands(std::span<const LayoutCell> cells, QSize page, int nBandRows) {
-    const LayoutRows layout = RowsOf(cells);
-    const Bands bands = CutIntoBands(layout.rows, nBandRows);
-    return FoldedLayout{PositionsOf(cells, layout, bands), PagesOf(layout.rows, bands, page)};
+    return FoldOf(cells, RowsOf(cells), page, nBandRows);
 }
 
 std::optional<FoldedLayout> FoldIntoPageLimit(std::span<const LayoutCell> cells, QSize page) {
@@ -266,5 +270,5 @@ std::optional<FoldedLayout> FoldIntoPageLimit(std::span<const LayoutCell> cells,
         }
     }
     if (!nBestBandRows) return std::nullopt;
-    return FoldIntoBands(cells, page, nBestBandRows);
+    return FoldOf(cells, layout, page, nBestBandRows);
 }

@@ -101,7 +101,11 @@ public:
         return !((m_open[r / 8] >> (8 * (r % 8) + unsigned(nColumn))) & 1u);
     }
     // Every spot is marked: marking more changes nothing.
-    bool IsFull() const { return !(m_open[0] | m_open[1] | m_open[2]); }
+    // Spelled out for the three words: asked after nearly every mark, and a loop costs more.
+    bool IsFull() const {
+        static_assert(kWords == 3);
+        return !(m_open[0] | m_open[1] | m_open[2]);
+    }
 
 private:
     // The rectangle misses the area around every spot: it meets none of them.
