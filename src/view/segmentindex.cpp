@@ -45,7 +45,7 @@ bool CSegmentIndex::Line::Remove(int nFrom, uint32_t nId) {
     // In order, the span is found by where it begins and when it was filed.
     auto it = spans.end();
     if (bOrdered) {
-        it = std::lower_bound(spans.begin(), spans.end(), Span{nFrom, nFrom, nId, nullptr}, BeginsBefore);
+        it = std::lower_bound(spans.begin(), spans.end(), Span{nFrom, nFrom, nId, INT_MIN, nullptr}, BeginsBefore);
         if (it != spans.end() && it->nId != nId) it = spans.end();
     } else {
         it = std::find_if(spans.begin(), spans.end(), [&](const Span& s) { return s.nId == nId; });
@@ -66,9 +66,9 @@ bool CSegmentIndex::Line::Remove(int nFrom, uint32_t nId) {
 void CSegmentIndex::Line::ReachFrom(size_t n) const {
     // Once a furthest end stays as it was, those after it stay too.
     for (; n < nReachKnown; ++n) {
-        const int nReach = std::max(n ? reach[n - 1] : INT_MIN, LiveEnd(spans[n]));
-        if (nReach == reach[n]) return;
-        reach[n] = nReach;
+        const int nReach = std::max(n ? spans[n - 1].nReach : INT_MIN, LiveEnd(spans[n]));
+        if (nReach == spans[n].nReach) return;
+        spans[n].nReach = nReach;
     }
 }
 
@@ -87,9 +87,8 @@ void CSegmentIndex::Line::Order() const {
         }
         bOrdered = true;
     }
-    reach.resize(spans.size());
     for (size_t i = nReachKnown; i < spans.size(); ++i)
-        reach[i] = std::max(i ? reach[i - 1] : INT_MIN, LiveEnd(spans[i]));
+        spans[i].nReach = std::max(i ? spans[i - 1].nReach : INT_MIN, LiveEnd(spans[i]));
     nReachKnown = spans.size();
 }
 
@@ -97,16 +96,15 @@ template <class Fn>
 void CSegmentIndex::Line::ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const {
     if (nReachKnown != spans.size()) Order();
     // Most lines a search passes lie wholly before or after the range.
-    if (spans.empty() || reach.back() <= nFrom || spans.front().nFrom >= nTo) return;
+    if (spans.empty() || spans.back().nReach <= nFrom || spans.front().nFrom >= nTo) return;
     // Spans beginning at or after nTo meet nothing up to nTo; going back
     // from the last one before it, the reach tells when none earlier gets past nFrom.
     auto it = std::lower_bound(spans.begin(), spans.end(), nTo,
                                [](const Span& s, int64_t n) { return s.nFrom < n; });
-    // Read through plain pointers: fn mostly appends to a vector, after which
-    // the spans' vectors would be read again for each span.
+    // Read through a plain pointer: fn mostly appends to a vector, after
+    // which the spans' vector would be read again for each span.
     const Span* const pSpans = spans.data();
-    const int* const pReach = reach.data();
-    for (size_t i = size_t(it - spans.begin()); i-- > 0 && pReach[i] > nFrom;)
+    for (size_t i = size_t(it - spans.begin()); i-- > 0 && pSpans[i].nReach > nFrom;)
         if (pSpans[i].pOwner && pSpans[i].nTo > nFrom && fn(pSpans[i])) return;
 }
 
@@ -198,7 +196,7 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
         // Most coordinates take a few segments: room for them at once spares
         // the growth from one to two to four.
         if (line.spans.capacity() == 0) line.spans.reserve(kFirstSpansRoom);
-        line.spans.push_back({nFirst, std::max(nFrom, nTo), nId, pOwner});
+        line.spans.push_back({nFirst, std::max(nFrom, nTo), nId, INT_MIN, pOwner});
         line.Appended(bInOrder);
         NoteFiled(pOwner, {&lines, nKey, nFirst, nId, kNoFiled});
     };

@@ -49,19 +49,21 @@ private:
         int nFrom;
         int nTo;
         uint32_t nId;
+        // The furthest end among this span and those before it, of those not
+        // removed and longer than a point, once the line's order is known:
+        // kept in the span's own room, a search reads it with the span.
+        mutable int nReach;
         const void* pOwner;  // null: removed
     };
     // The segments under one coordinate, by where their ranges begin (and
-    // in the order they were filed), with the furthest end among each span
-    // and those before it, of those not removed and longer than a point:
+    // in the order they were filed), each with its furthest end so far:
     // whether a range meets a span then takes one search for where it ends.
-    // Both are made when next asked, so that a whole diagram is filed before
+    // The order and the ends are made when next asked, so that a whole diagram is filed before
     // they are. A removed span stays, marked, until they are half of all: a
     // line down many rungs shares its coordinate with a thousand others,
     // each removal would move them all.
     struct Line {
         mutable std::vector<Span> spans;
-        mutable std::vector<int> reach;
         mutable bool bOrdered = true;
         mutable size_t nReachKnown = 0;  // of the first spans
         size_t nRemoved = 0;
@@ -96,7 +98,9 @@ private:
                     while (m_nBefore < m_line.spans.size() && m_line.spans[m_nBefore].nFrom < b) ++m_nBefore;
                 }
                 // INT_MIN: none of them is left, though a lie further out.
-                return m_nBefore && m_line.reach[m_nBefore - 1] > a && m_line.reach[m_nBefore - 1] != INT_MIN;
+                if (!m_nBefore) return false;
+                const int nReach = m_line.spans[m_nBefore - 1].nReach;
+                return nReach > a && nReach != INT_MIN;
             }
 
         private:
