@@ -23,25 +23,6 @@ DiagramRect BodyRect(const CBlockObj& block) {
 
 }  // namespace
 
-bool CCrossingIndex::Listed::Insert(const void* p) {
-    if (Has(p)) return false;
-    m_table.Insert(p, 0);
-    ++m_nCount;
-    return true;
-}
-
-bool CCrossingIndex::Listed::Erase(const void* p) {
-    if (!Has(p)) return false;
-    m_table.Erase(p);
-    --m_nCount;
-    return true;
-}
-
-void CCrossingIndex::Listed::Clear() {
-    m_table = {};
-    m_nCount = 0;
-}
-
 CCrossingIndex::CCrossingIndex(const CDorvaDoc& doc)
     : m_doc(doc), m_segments(doc.m_rcExtent.right - doc.m_rcExtent.left > kWideDiagram) {
     Rebuild();
@@ -60,10 +41,10 @@ void CCrossingIndex::Rebuild() {
 
 void CCrossingIndex::Sync() {
     // Appended objects are at the ends of the lists.
-    for (auto it = m_doc.m_listObjects.rbegin(); it != m_doc.m_listObjects.rend() && !m_blocks.Has(it->get());
+    for (auto it = m_doc.m_listObjects.rbegin(); it != m_doc.m_listObjects.rend() && !m_blocks.Contains(it->get());
          ++it)
         AddBlock(it->get());
-    for (auto it = m_doc.m_listLines.rbegin(); it != m_doc.m_listLines.rend() && !m_lines.Has(it->get());
+    for (auto it = m_doc.m_listLines.rbegin(); it != m_doc.m_listLines.rend() && !m_lines.Contains(it->get());
          ++it)
         AddLine(it->get());
     if (m_blocks.Size() != m_doc.m_listObjects.size() || m_lines.Size() != m_doc.m_listLines.size())

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "model/diagramrect.h"
-#include "view/indextable.h"
+#include "view/pointerset.h"
 #include "view/rectgrid.h"
 #include "view/segmentindex.h"
 
@@ -31,7 +31,7 @@ public:
     void AddLine(const CConnectLineObj* pLine);
     // Indexes the whole document again (after changes other than appends).
     void Rebuild();
-    bool IsListed(const CConnectLineObj* pLine) const { return m_lines.Has(pLine); }
+    bool IsListed(const CConnectLineObj* pLine) const { return m_lines.Contains(pLine); }
 
     // A route segment of the line meets a block widened as the crossing test widens it.
     bool LineCrossesBlock(const CConnectLineObj& line) const;
@@ -54,24 +54,6 @@ public:
     int CountLinesAt(QPoint pt, int nEnough) const;
 
 private:
-    // The blocks or lines taken in, with their number: a pass files every
-    // block and line of a diagram, and takes in each connector and line it
-    // adds, with no allocation for each.
-    class Listed {
-    public:
-        bool Has(const void* p) const { return m_table.Find(p) != m_table.kNone; }
-        // False when it was there already.
-        bool Insert(const void* p);
-        // False when it was not there.
-        bool Erase(const void* p);
-        void Clear();
-        size_t Size() const { return m_nCount; }
-
-    private:
-        CIndexTable<const void*, std::hash<const void*>> m_table;
-        size_t m_nCount = 0;
-    };
-
     void AddBlock(const CBlockObj* pBlock);
 
     const CDorvaDoc& m_doc;
@@ -85,6 +67,7 @@ private:
     // The first segments of the hit test of lines whose route does not begin at the line's first end.
     CSegmentIndex m_strayStarts;
     CRectGrid m_drawnTexts;
-    Listed m_blocks;
-    Listed m_lines;
+    // The blocks and lines taken in.
+    CPointerSet m_blocks;
+    CPointerSet m_lines;
 };

@@ -59,11 +59,11 @@ bool IsOfNet(const void* pOwner, const NetKey& net) {
 // net span index finds it), looking at every segment of every line, until
 // fn returns true (then true).
 template <class Fn>
-bool AnyOtherNetSegmentMeeting(const std::unordered_set<const CConnectLineObj*>& lines, const DiagramRect& rc,
-                               const NetKey& net, Fn fn) {
-    for (const CConnectLineObj* pLine : lines) {
-        if (NetOfLine(*pLine) == net) continue;
-        const std::vector<QPoint>& r = pLine->m_route;
+bool AnyOtherNetSegmentMeeting(const CPointerSet& lines, const DiagramRect& rc, const NetKey& net, Fn fn) {
+    return lines.AnyOf([&](const void* pListed) {
+        const auto& line = *static_cast<const CConnectLineObj*>(pListed);
+        if (NetOfLine(line) == net) return false;
+        const std::vector<QPoint>& r = line.m_route;
         for (size_t i = 0; i + 1 < r.size(); ++i) {
             const QPoint a = r[i], b = r[i + 1];
             const bool bDown = a.x() == b.x();
@@ -76,8 +76,8 @@ bool AnyOtherNetSegmentMeeting(const std::unordered_set<const CConnectLineObj*>&
                       : nKey >= rc.top - 1 && nKey <= rc.bottom + 1 && nTo > rc.left && nFrom < rc.right;
             if (bMeets && fn(a, b)) return true;
         }
-    }
-    return false;
+        return false;
+    });
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ CNetClearance::CNetClearance(const CDorvaDoc& doc, const std::vector<BlockText>&
 }
 
 void CNetClearance::AddBlock(const CBlockObj* pBlock) {
-    m_blockSet.insert(pBlock);
+    m_blockSet.Insert(pBlock);
     DiagramRect rc;
     pBlock->GetBodyRect(rc);
     rc = rc.Normalized();
@@ -111,30 +111,30 @@ void CNetClearance::AddText(const BlockText& text) {
 }
 
 void CNetClearance::AddLine(const CConnectLineObj* pLine) {
-    if (!m_lines.insert(pLine).second) return;
+    if (!m_lines.Insert(pLine)) return;
     const std::vector<QPoint>& r = pLine->m_route;
     for (size_t i = 0; i + 1 < r.size(); ++i) {
         if (r[i].x() == r[i + 1].x() || r[i].y() == r[i + 1].y()) continue;
         m_slantedSegments.Add(SegmentRect(r[i], r[i + 1]), pLine);
-        m_slantedLines.insert(pLine);
+        m_slantedLines.Insert(pLine);
     }
     m_netSpans.Add(r, NetOfLine(*pLine), pLine);
 }
 
 void CNetClearance::RemoveLine(const CConnectLineObj* pLine) {
-    if (!m_lines.erase(pLine)) return;
+    if (!m_lines.Erase(pLine)) return;
     m_netSpans.Remove(pLine);
-    if (m_slantedLines.erase(pLine)) m_slantedSegments.Remove(pLine);
+    if (m_slantedLines.Erase(pLine)) m_slantedSegments.Remove(pLine);
 }
 
 void CNetClearance::Sync(const ViewContext& view) {
     // Appended objects are at the ends of the lists.
     for (auto it = m_doc.m_listObjects.rbegin();
-         it != m_doc.m_listObjects.rend() && !m_blockSet.count(it->get()); ++it) {
+         it != m_doc.m_listObjects.rend() && !m_blockSet.Contains(it->get()); ++it) {
         AddBlock(it->get());
         for (const DiagramRect& rc : DrawnTexts(**it, view)) AddText({it->get(), rc});
     }
-    for (auto it = m_doc.m_listLines.rbegin(); it != m_doc.m_listLines.rend() && !m_lines.count(it->get());
+    for (auto it = m_doc.m_listLines.rbegin(); it != m_doc.m_listLines.rend() && !m_lines.Contains(it->get());
          ++it)
         AddLine(it->get());
 }
@@ -153,7 +153,7 @@ bool CNetClearance::MeetsBlockOrText(const CConnectLineObj& line, QPoint a, QPoi
 }
 
 bool CNetClearance::IsSlantedNear(const DiagramRect& rc, const NetKey& net) const {
-    if (m_slantedLines.empty()) return false;
+    if (m_slantedLines.IsEmpty()) return false;
     const std::vector<const void*> owners = m_slantedSegments.OwnersNear(rc);
     return !std::all_of(owners.begin(), owners.end(),
                         [&](const void* pOwner) { return IsOfNet(pOwner, net); });
@@ -161,7 +161,7 @@ bool CNetClearance::IsSlantedNear(const DiagramRect& rc, const NetKey& net) cons
 
 bool CNetClearance::NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, const DiagramRect& rc,
                                         int nApart) const {
-    if (m_slantedLines.empty()) return false;
+    if (m_slantedLines.IsEmpty()) return false;
     for (const void* pOwner : m_slantedSegments.OwnersNear(rc)) {
         if (IsOfNet(pOwner, net)) continue;
         const std::vector<QPoint>& r = static_cast<const CConnectLineObj*>(pOwner)->m_route;

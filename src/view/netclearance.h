@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QPoint>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "model/diagramrect.h"
 #include "view/netspanindex.h"
+#include "view/pointerset.h"
 #include "view/rectgrid.h"
 
 class CBlockObj;
@@ -44,7 +44,7 @@ public:
     // draw beside themselves, and the lines appended since (those of
     // connector pairs).
     void Sync(const ViewContext& view);
-    bool IsListed(const CConnectLineObj* pLine) const { return m_lines.count(pLine) != 0; }
+    bool IsListed(const CConnectLineObj* pLine) const { return m_lines.Contains(pLine); }
 
     // Whether the stretch of a route for the line runs into a block or over
     // a text of a block other than its ends, as IsClearRoute finds it:
@@ -137,12 +137,12 @@ private:
     CRectGrid m_texts{5, 9};
     CRectGrid m_blockRows{10, 5};
     CRectGrid m_textRows{10, 4};
-    std::unordered_set<const CBlockObj*> m_blockSet;
+    CPointerSet m_blockSet;
     // The slanted segments (only a damaged file has one) by their SegmentRect, with their lines.
     CRectGrid m_slantedSegments;
     // The segments across and down by net, for NearOtherNet and Near.
     CNetSpanIndex m_netSpans;
-    std::unordered_set<const CConnectLineObj*> m_lines;
+    CPointerSet m_lines;
     // The listed lines with a slanted segment (only a damaged file has one).
-    std::unordered_set<const CConnectLineObj*> m_slantedLines;
+    CPointerSet m_slantedLines;
 };

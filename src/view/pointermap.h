@@ -76,6 +76,14 @@ public:
         m_nUsed = 0;
     }
 
+    // Calls fn(key, value) with each entry, in no set order, until it returns true (then true).
+    template <class Fn>
+    bool AnyOf(Fn fn) const {
+        for (const Slot& slot : m_slots)
+            if (slot.bUsed && fn(slot.key, slot.value)) return true;
+        return false;
+    }
+
 private:
     struct Slot {
         Key key{};
