@@ -41,8 +41,8 @@ void CCrossingIndex::Rebuild() {
 
 void CCrossingIndex::Sync() {
     // Appended objects are at the ends of the lists.
-    for (auto it = m_doc.m_listObjects.rbegin(); it != m_doc.m_listObjects.rend() && !m_blocks.Contains(it->get());
-         ++it)
+    for (auto it = m_doc.m_listObjects.rbegin();
+         it != m_doc.m_listObjects.rend() && !m_blocks.Contains(it->get()); ++it)
         AddBlock(it->get());
     for (auto it = m_doc.m_listLines.rbegin(); it != m_doc.m_listLines.rend() && !m_lines.Contains(it->get());
          ++it)

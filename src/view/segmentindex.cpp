@@ -45,7 +45,8 @@ bool CSegmentIndex::Line::Remove(int nFrom, uint32_t nId) {
     // In order, the span is found by where it begins and when it was filed.
     auto it = spans.end();
     if (bOrdered) {
-        it = std::lower_bound(spans.begin(), spans.end(), Span{nFrom, nFrom, nId, INT_MIN, nullptr}, BeginsBefore);
+        it = std::lower_bound(spans.begin(), spans.end(), Span{nFrom, nFrom, nId, INT_MIN, nullptr},
+                              BeginsBefore);
         if (it != spans.end() && it->nId != nId) it = spans.end();
     } else {
         it = std::find_if(spans.begin(), spans.end(), [&](const Span& s) { return s.nId == nId; });

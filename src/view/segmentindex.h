@@ -58,10 +58,10 @@ private:
     // The segments under one coordinate, by where their ranges begin (and
     // in the order they were filed), each with its furthest end so far:
     // whether a range meets a span then takes one search for where it ends.
-    // The order and the ends are made when next asked, so that a whole diagram is filed before
-    // they are. A removed span stays, marked, until they are half of all: a
-    // line down many rungs shares its coordinate with a thousand others,
-    // each removal would move them all.
+    // The order and the ends are made when next asked, so that a whole
+    // diagram is filed before they are. A removed span stays, marked, until
+    // they are half of all: a line down many rungs shares its coordinate
+    // with a thousand others, each removal would move them all.
     struct Line {
         mutable std::vector<Span> spans;
         mutable bool bOrdered = true;
