@@ -21,11 +21,13 @@ QString LabelOf(CDorvaDoc& doc, int nType, int nOperand, int nNumber = 0) {
 }
 
 TEST(OperandNames, FunctionBlockDiagramElements) {
+    // The last four: operands no editor gives (a damaged file's) keep their signs as numbers do.
     const LabelCase cases[] = {
-        {600, 0, "I000"},  {600, 33, "I101"}, {600, 47, "I115"}, {601, 2, "C2"},   {603, 7, "Low"},
-        {604, 7, "High"},  {605, 7, "Q007"},  {605, 16, "Q100"}, {606, 12, "X12"}, {607, 3, "M3"},
-        {608, 9, "AI101"}, {609, 5, "AQ101"}, {610, 44, "AM44"}, {611, 4, "F4"},   {911, 0, "L0"},
-        {602, 17, "S1.1"}, {602, 5, "S0.5"},
+        {600, 0, "I000"},    {600, 33, "I101"}, {600, 47, "I115"}, {601, 2, "C2"},    {603, 7, "Low"},
+        {604, 7, "High"},    {605, 7, "Q007"},  {605, 16, "Q100"}, {606, 12, "X12"},  {607, 3, "M3"},
+        {608, 9, "AI101"},   {609, 5, "AQ101"}, {610, 44, "AM44"}, {611, 4, "F4"},    {911, 0, "L0"},
+        {602, 17, "S1.1"},   {602, 5, "S0.5"},  {609, 3, "AQ003"}, {600, -1, "I0-1"}, {605, -17, "Q-1-1"},
+        {608, -9, "AI-1-1"}, {607, -2, "M-2"},
     };
     CDorvaDoc doc;
     doc.m_hardware.wHardwareType = 0x5188;
@@ -39,12 +41,14 @@ TEST(OperandNames, FunctionBlockDiagramElements) {
 }
 
 TEST(OperandNames, LadderElements) {
+    // The last two: operands below every range (a damaged file's).
     const LabelCase cases[] = {
         {700, 100, "I000"},   {700, 617, "Q101"},  {700, 1319, "M3"},    {700, 9012, "B12"},
         {702, 4009, "AI101"}, {703, 4801, "X1"},   {705, 4290, "AM2"},   {703, 600, "Q000"},
         {703, 1316, "M0"},    {704, 4927, "X127"}, {700, 1301, "F1"},    {701, 1005, "S5"},
         {701, 1870, "Low"},   {700, 2905, "High"}, {702, 4233, "AQ003"}, {705, 4231, "AQ001"},
-        {702, 4300, "AM12"},  {703, 1400, "M84"},  {701, 355, "I731"},
+        {702, 4300, "AM12"},  {703, 1400, "M84"},  {701, 355, "I731"},   {700, 99, "I-1"},
+        {700, -5, "I-105"},
     };
     CDorvaDoc doc;
     doc.m_nDiagramKind = DIAGRAM_LAD;
