@@ -97,7 +97,7 @@ private:
                     // The ranges asked lie close together: few spans begin between them.
                     while (m_nBefore < m_line.spans.size() && m_line.spans[m_nBefore].nFrom < b) ++m_nBefore;
                 }
-                // INT_MIN: none of them is left, though a lie further out.
+                // INT_MIN: each span beginning before b is removed or a point.
                 if (!m_nBefore) return false;
                 const int nReach = m_line.spans[m_nBefore - 1].nReach;
                 return nReach > a && nReach != INT_MIN;

@@ -23,21 +23,38 @@ DiagramRect Spot(const DiagramRect& rc, int nStep, bool bMirrored, int nColumn, 
     return {rc.left + dx, rc.top + nRow * nStep, rc.right + dx, rc.bottom + nRow * nStep};
 }
 
+// A number from -n to n.
+int RandomCoord(std::mt19937& rng, int n) { return int(rng() % unsigned(2 * n + 1)) - n; }
+
+// A rectangle whose coordinates lie from -n to n: empty and reversed ones among them.
+DiagramRect RandomRect(std::mt19937& rng, int n) {
+    return {RandomCoord(rng, n), RandomCoord(rng, n), RandomCoord(rng, n), RandomCoord(rng, n)};
+}
+
+// A lattice of a random step and side around a random spot (RandomRect of n).
+struct RandomLattice {
+    explicit RandomLattice(std::mt19937& rng, int n)
+        : nStep(1 + int(rng() % 25)), bMirrored(rng() % 2), rcSpot(RandomRect(rng, n)) {}
+    DiagramRect SpotAt(int nColumn, int nRow) const { return Spot(rcSpot, nStep, bMirrored, nColumn, nRow); }
+    CSpotLattice Lattice() const { return CSpotLattice(rcSpot, nStep, bMirrored); }
+
+    int nStep;
+    bool bMirrored;
+    DiagramRect rcSpot;
+};
+
 TEST(SpotLattice, MarksTheSpotsARectangleMeets) {
     std::mt19937 rng(7);
-    const auto coord = [&](int n) { return int(rng() % unsigned(2 * n + 1)) - n; };
     for (int nCase = 0; nCase < 3000; ++nCase) {
-        const int nStep = 1 + int(rng() % 25);
-        const bool bMirrored = rng() % 2;
         // Empty and reversed rectangles too: they meet nothing.
-        const DiagramRect rcSpot{coord(60), coord(60), coord(60), coord(60)};
-        const DiagramRect rc{coord(300), coord(300), coord(300), coord(300)};
-        CSpotLattice lattice(rcSpot, nStep, bMirrored);
+        const RandomLattice spots(rng, 60);
+        const DiagramRect rc = RandomRect(rng, 300);
+        CSpotLattice lattice = spots.Lattice();
         lattice.MarkMet(rc);
         bool bAll = true;
         for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
             for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn) {
-                const bool bMet = Spot(rcSpot, nStep, bMirrored, nColumn, nRow).Intersects(rc);
+                const bool bMet = spots.SpotAt(nColumn, nRow).Intersects(rc);
                 ASSERT_EQ(lattice.IsMarked(nColumn, nRow), bMet)
                     << nCase << ": column " << nColumn << " row " << nRow;
                 bAll = bAll && bMet;
@@ -53,7 +70,7 @@ TEST(SpotLattice, MarksTheSpotsARectangleMeets) {
         for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
             for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn) {
                 if (lattice.IsMarked(nColumn, nRow)) continue;
-                const DiagramRect spot = Spot(rcSpot, nStep, bMirrored, nColumn, nRow).Normalized();
+                const DiagramRect spot = spots.SpotAt(nColumn, nRow).Normalized();
                 ASSERT_TRUE(spot.left >= open.left && spot.right <= open.right && spot.top >= open.top &&
                             spot.bottom <= open.bottom)
                     << nCase << ": column " << nColumn << " row " << nRow;
@@ -131,18 +148,15 @@ TEST(SpotLattice, MarksAndTellsTheOpenSpotsAsATableOfEverySpot) {
 // or whose left, right, top or bottom is not below the width or height.
 TEST(SpotLattice, MarksTheSpotsOnOrBeyondTheEdges) {
     std::mt19937 rng(31);
-    const auto coord = [&](int n) { return int(rng() % unsigned(2 * n + 1)) - n; };
     for (int nCase = 0; nCase < 3000; ++nCase) {
-        const int nStep = 1 + int(rng() % 25);
-        const bool bMirrored = rng() % 2;
-        // Reversed rectangles too, and edges close to the spots or far from them.
-        const DiagramRect rcSpot{coord(300), coord(300), coord(300), coord(300)};
-        const int nWidth = coord(400), nHeight = coord(400);
-        CSpotLattice lattice(rcSpot, nStep, bMirrored);
+        // Reversed spots too, and edges close to the spots or far from them.
+        const RandomLattice spots(rng, 300);
+        const int nWidth = RandomCoord(rng, 400), nHeight = RandomCoord(rng, 400);
+        CSpotLattice lattice = spots.Lattice();
         lattice.MarkBeyond(nWidth, nHeight);
         for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
             for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn) {
-                const DiagramRect rc = Spot(rcSpot, nStep, bMirrored, nColumn, nRow);
+                const DiagramRect rc = spots.SpotAt(nColumn, nRow);
                 const bool bBeyond = rc.left <= 0 || rc.top <= 0 || rc.left >= nWidth || rc.right >= nWidth ||
                                      rc.top >= nHeight || rc.bottom >= nHeight;
                 ASSERT_EQ(lattice.IsMarked(nColumn, nRow), bBeyond)
