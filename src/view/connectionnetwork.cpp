@@ -569,7 +569,16 @@ int CViewEditOps::SeparateCrossingLines() {
     // place: the pass looks blocks and segments up by place.
     m_pCrossingIndex = std::make_unique<CCrossingIndex>(doc);
     for (const BlockText& t : texts) m_pCrossingIndex->AddDrawnText(t.rc, t.pBlock);
+    // No connector is freed while the pass runs: once a pair no longer
+    // fits, none will. The user is told once, and the lines left stay as
+    // they are drawn.
+    bool bOutOfConnectors = false;
     const auto separate = [&](CConnectLineObj* pLine) {
+        if (!bOutOfConnectors && !HasRoomForPair()) {
+            bOutOfConnectors = true;
+            RefuseForLackOfConnectors();
+        }
+        if (bOutOfConnectors) return true;
         m_editor.m_pCurLine = pLine;
         m_editor.SelectLine(*pLine);
         // The line goes before its connectors look for their spots; a refused

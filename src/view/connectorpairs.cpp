@@ -154,15 +154,8 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
         return;
     }
     // Both connectors must fit before the line goes.
-    const auto fits = [&](int nType) {
-        return m_pPass ? m_pPass->CanAddConnector(nType) : doc.CanAddElement(nType, nullptr);
-    };
-    if (!fits(kTypeConnectorFemale) || !fits(kTypeConnectorMale)) {
-        editor.m_nEditMode = MODE_SELECT;
-        Host().ReleaseCapture();
-        Host().ReleaseCursorClip();
-        StopBox(
-            LoadText(PlaceLimits::kStrNoResources, PlaceLimits::EnglishText(PlaceLimits::kStrNoResources)));
+    if (!HasRoomForPair()) {
+        RefuseForLackOfConnectors();
         return;
     }
     const QString strFemaleLabel = PairLabel(doc, line, false);
@@ -221,6 +214,20 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
         return;
     }
     if (bUndo) doc.TakeUndoSnapshot();
+}
+
+bool CViewEditOps::HasRoomForPair() {
+    const auto fits = [&](int nType) {
+        return m_pPass ? m_pPass->CanAddConnector(nType) : Doc().CanAddElement(nType, nullptr);
+    };
+    return fits(kTypeConnectorFemale) && fits(kTypeConnectorMale);
+}
+
+void CViewEditOps::RefuseForLackOfConnectors() {
+    Editor().m_nEditMode = MODE_SELECT;
+    Host().ReleaseCapture();
+    Host().ReleaseCursorClip();
+    StopBox(LoadText(PlaceLimits::kStrNoResources, PlaceLimits::EnglishText(PlaceLimits::kStrNoResources)));
 }
 
 void CViewEditOps::RemoveSeparatedLine(CConnectLineObj& line) {

@@ -485,6 +485,10 @@ private:
     // the selection lists need clearing.
     void DeselectForSeparation();
     bool m_bBlocksDeselected = false;
+    // Whether both connectors of one more pair fit in the document.
+    bool HasRoomForPair();
+    // Tells the user that no more connectors fit, and ends what the mouse was doing.
+    void RefuseForLackOfConnectors();
     // MakeConnector notes the pin of the block the connector's line is to
     // begin at, for the spot search to route that line; none for the power rail.
     void NoteConnectorJoin(const CConnectLineObj& line, const CBlockObj& connector, const CBlockObj* pBlock,

@@ -457,6 +457,21 @@ public:
     CConnectLineObj* pAlsoRemove = nullptr;
 };
 
+// A line from pin n of p to pin m of q turning down halfway between them,
+// added to the document as a file would give it.
+CConnectLineObj* AddHalfwayLine(ConnectFixture& f, CBlockObj* p, int n, CBlockObj* q, int m) {
+    auto pLine = std::make_unique<CConnectLineObj>();
+    pLine->m_pSrc = p;
+    pLine->m_nSrcPin = n;
+    pLine->m_pDst = q;
+    pLine->m_nDstPin = m;
+    pLine->m_ptStart = f.PinPoint(p, n);
+    pLine->m_ptEnd = f.PinPoint(q, m);
+    const int x = (pLine->m_ptStart.x() + pLine->m_ptEnd.x()) / 2;
+    pLine->m_route = {pLine->m_ptStart, {x, pLine->m_ptStart.y()}, {x, pLine->m_ptEnd.y()}, pLine->m_ptEnd};
+    return f.doc.AddLine(std::move(pLine));
+}
+
 TEST(SeparateCrossingLines, LinesOverBlocksAreSeparatedOnce) {
     ConnectFixture f;
     SeparatingOps ops(f.editor, f.host, f.ui);
@@ -470,17 +485,7 @@ TEST(SeparateCrossingLines, LinesOverBlocksAreSeparatedOnce) {
     f.Place(300, {360, 260});
     auto [pMale, pFemale] = f.PlacePair(1, {300, 240}, {400, 240});
     const auto straight = [&](CBlockObj* p, int n, CBlockObj* q, int m) {
-        auto pLine = std::make_unique<CConnectLineObj>();
-        pLine->m_pSrc = p;
-        pLine->m_nSrcPin = n;
-        pLine->m_pDst = q;
-        pLine->m_nDstPin = m;
-        pLine->m_ptStart = f.PinPoint(p, n);
-        pLine->m_ptEnd = f.PinPoint(q, m);
-        const int x = (pLine->m_ptStart.x() + pLine->m_ptEnd.x()) / 2;
-        pLine->m_route = {
-            pLine->m_ptStart, {x, pLine->m_ptStart.y()}, {x, pLine->m_ptEnd.y()}, pLine->m_ptEnd};
-        return f.doc.AddLine(std::move(pLine));
+        return AddHalfwayLine(f, p, n, q, m);
     };
     CConnectLineObj* pOver = straight(a, 10, b, 0);        // runs through the middle block
     CConnectLineObj* pClear = straight(c, 10, d, 0);       // only touches its own pins
@@ -495,6 +500,40 @@ TEST(SeparateCrossingLines, LinesOverBlocksAreSeparatedOnce) {
     EXPECT_EQ(f.doc.m_listLines.size(), 2u);
     EXPECT_EQ(f.doc.m_listLines[0].get(), pClear);
     EXPECT_EQ(f.doc.m_listLines[1].get(), pToMale);
+}
+
+// Connectors are not freed while lines are separated: once the device's
+// pairs are used up, the user is told once, not once for each line left,
+// and the lines left stay as they are drawn.
+TEST(SeparateCrossingLines, RunningOutOfConnectorsIsToldOnce) {
+    ConnectFixture f;
+    f.doc.m_rcExtent = {0, 0, 4000, 3000};
+    constexpr int kPairsAllowed = 1900;
+    // Room for two more pairs, far from the lines.
+    for (int n = 0; n < kPairsAllowed - 2; ++n)
+        f.PlacePair(n, {2000 + 20 * (n % 40), 100 + 20 * (n / 40)},
+                    {3000 + 20 * (n % 40), 100 + 20 * (n / 40)});
+    // Four lines, each through the block between its ends.
+    std::vector<CConnectLineObj*> lines;
+    for (int nRow = 0; nRow < 4; ++nRow) {
+        const int y = 100 + 200 * nRow;
+        CBlockObj* pFrom = f.Place(300, {100, y});
+        f.Place(300, {300, y - 10});
+        lines.push_back(AddHalfwayLine(f, pFrom, 10, f.Place(300, {500, y}), 0));
+    }
+    f.ops.SeparateCrossingLines();
+    EXPECT_EQ(f.ui.nBoxes, 1);
+    EXPECT_EQ(f.ui.strLastText, "Insufficient Resources to create/paste the blocks.");
+    const auto count = [&](int nType) {
+        return std::count_if(f.doc.m_listObjects.begin(), f.doc.m_listObjects.end(),
+                             [nType](const auto& p) { return p->m_nType == nType; });
+    };
+    EXPECT_EQ(count(kTypeConnectorMale), kPairsAllowed);
+    EXPECT_EQ(count(kTypeConnectorFemale), kPairsAllowed);
+    // Two lines became pairs of two lines each; the other two are as they were.
+    ASSERT_EQ(f.doc.m_listLines.size(), 6u);
+    EXPECT_EQ(f.doc.m_listLines[0].get(), lines[2]);
+    EXPECT_EQ(f.doc.m_listLines[1].get(), lines[3]);
 }
 
 // Lines drawn between pins and then separated, as the ladder conversion

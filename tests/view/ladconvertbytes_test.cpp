@@ -36,7 +36,7 @@ TEST(LadConvertBytes, StayAsRecorded) {
         {7, "8521d484918ac548586dcc235ed11b38cac609c8b952d8e7735416d8ca99de3c"},
         {32, "cedef698494e0355d4370dbe26f66e9668398a6f910c45ebb396c94fcb6919fc"},
         {128, "382f638392383b0e1938da5d8fdbe8bb0681c1de1e00a2821527bd74e3646092"},
-        {500, "f82a75b5e4563fabaa4e11af1ff858f264198407512d6d83058989d0a3782b55"},
+        {500, "4c21253e766c87353c4e28577e384aaf6237f87b44044decc7019284ddc0a878"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.nRungs << " rungs");
