@@ -484,14 +484,12 @@ TEST(SeparateCrossingLines, LinesOverBlocksAreSeparatedOnce) {
     f.Place(300, {330, 200});
     f.Place(300, {360, 260});
     auto [pMale, pFemale] = f.PlacePair(1, {300, 240}, {400, 240});
-    const auto straight = [&](CBlockObj* p, int n, CBlockObj* q, int m) {
-        return AddHalfwayLine(f, p, n, q, m);
-    };
-    CConnectLineObj* pOver = straight(a, 10, b, 0);        // runs through the middle block
-    CConnectLineObj* pClear = straight(c, 10, d, 0);       // only touches its own pins
-    CConnectLineObj* pToMale = straight(a, 10, pMale, 0);  // ends at a connector
-    CConnectLineObj* pOver2 = straight(c, 10, b, 1);       // crosses the middle block's column, no way round
-    CConnectLineObj* pOver3 = straight(a, 10, d, 1);       // removed with the first separation
+    CConnectLineObj* pOver = AddHalfwayLine(f, a, 10, b, 0);        // runs through the middle block
+    CConnectLineObj* pClear = AddHalfwayLine(f, c, 10, d, 0);       // only touches its own pins
+    CConnectLineObj* pToMale = AddHalfwayLine(f, a, 10, pMale, 0);  // ends at a connector
+    // Crosses the middle block's column, with no way round.
+    CConnectLineObj* pOver2 = AddHalfwayLine(f, c, 10, b, 1);
+    CConnectLineObj* pOver3 = AddHalfwayLine(f, a, 10, d, 1);  // removed with the first separation
     ops.pAlsoRemove = pOver3;
     (void)pMiddle;
     (void)pFemale;
