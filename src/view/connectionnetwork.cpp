@@ -570,15 +570,15 @@ int CViewEditOps::SeparateCrossingLines() {
     m_pCrossingIndex = std::make_unique<CCrossingIndex>(doc);
     for (const BlockText& t : texts) m_pCrossingIndex->AddDrawnText(t.rc, t.pBlock);
     // No connector is freed while the pass runs: once a pair no longer
-    // fits, none will. The user is told once, and the lines left stay as
-    // they are drawn.
+    // fits, none will. The user is told once, the pass separates no more
+    // lines, and those left stay as they are drawn.
     bool bOutOfConnectors = false;
     const auto separate = [&](CConnectLineObj* pLine) {
-        if (!bOutOfConnectors && !HasRoomForPair()) {
+        if (!HasRoomForPair()) {
             bOutOfConnectors = true;
             RefuseForLackOfConnectors();
+            return true;
         }
-        if (bOutOfConnectors) return true;
         m_editor.m_pCurLine = pLine;
         m_editor.SelectLine(*pLine);
         // The line goes before its connectors look for their spots; a refused
@@ -596,6 +596,7 @@ int CViewEditOps::SeparateCrossingLines() {
         return bKept;
     };
     for (CConnectLineObj* pLine : lines) {
+        if (bOutOfConnectors) break;
         // A separation before may have removed it; a line at a connector already belongs to a pair.
         if (!m_pCrossingIndex->IsListed(pLine) || IsPairLine(*pLine)) continue;
         if (!noClearRoute.count(pLine) && !LineCrossesBlock(*pLine)) continue;
@@ -607,9 +608,11 @@ int CViewEditOps::SeparateCrossingLines() {
     lines.clear();
     for (const auto& p : doc.m_listLines)
         if (!IsPairLine(*p)) lines.push_back(p.get());
-    for (CConnectLineObj* pLine : lines)
+    for (CConnectLineObj* pLine : lines) {
+        if (bOutOfConnectors) break;
         if (m_pCrossingIndex->IsListed(pLine) && !clearance.IsReadable(*pLine) && separate(pLine))
             clearance.AddLine(pLine);
+    }
     PruneDeferredJunctions();
     // A pair's line runs along another net where no spot of its connector
     // kept it off: it takes another vertical where one is clear.
