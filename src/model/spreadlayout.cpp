@@ -52,9 +52,10 @@ int PitchesFor(int nDistance, int nPitch) { return std::max(1, (nDistance + nPit
 // than a pitch: the columns and rows are numbered anew with empty ones
 // between, so that no block's drawing meets another's. A grid whose
 // blocks fit their cells keeps its numbers. The reach of each block, in the
-// order of the document's objects, is given.
-void SpreadForDrawnExtents(CDorvaDoc& doc, const std::vector<DrawnReach>& reach, int& nMaxColumn,
-                           int& nRows) {
+// order of the document's objects, is given; so are the pitches any gap
+// needs beyond that.
+void SpreadForDrawnExtents(CDorvaDoc& doc, const std::vector<DrawnReach>& reach,
+                           const std::vector<int>& extraGapPitches, int& nMaxColumn, int& nRows) {
     std::vector<int> left(size_t(nMaxColumn) + 2, 0), right(size_t(nMaxColumn) + 2, 0);
     std::vector<std::vector<size_t>> byRow(size_t(nRows) + 1);
     for (size_t i = 0; i < reach.size(); ++i) {
@@ -69,7 +70,8 @@ void SpreadForDrawnExtents(CDorvaDoc& doc, const std::vector<DrawnReach>& reach,
     // before as keep their drawings apart; the leftmost keeps its drawing off the edge.
     std::vector<int> column(size_t(nMaxColumn) + 1, 1);
     for (size_t c = 1; c < size_t(nMaxColumn); ++c)
-        column[c + 1] = column[c] + PitchesFor(right[c + 1] + left[c] + kColumnGap, kColumnWidth);
+        column[c + 1] = column[c] + PitchesFor(right[c + 1] + left[c] + kColumnGap, kColumnWidth) +
+                        (c < extraGapPitches.size() ? extraGapPitches[c] : 0);
     const int nNewMaxColumn =
         column[size_t(nMaxColumn)] + PitchesFor(left[size_t(nMaxColumn)] + kEdgeGap, kColumnWidth) - 1;
     // Rows from the top: each as many pitches below the one before as keep
@@ -102,13 +104,17 @@ void SpreadForDrawnExtents(CDorvaDoc& doc, const std::vector<DrawnReach>& reach,
 }  // namespace
 
 SpreadLayoutResult PlaceSpreadLayout(CDorvaDoc& doc, int nMaxColumn, int nRows) {
+    return PlaceSpreadLayout(doc, nMaxColumn, nRows, SpreadRoom());
+}
+
+SpreadLayoutResult PlaceSpreadLayout(CDorvaDoc& doc, int nMaxColumn, int nRows, const SpreadRoom& room) {
     std::vector<DrawnReach> drawnReach;
     {
         ViewContext drawing;
         drawing.pDoc = &doc;
         for (const auto& pObj : doc.m_listObjects) drawnReach.push_back(DrawnReachOf(*pObj, drawing));
     }
-    SpreadForDrawnExtents(doc, drawnReach, nMaxColumn, nRows);
+    SpreadForDrawnExtents(doc, drawnReach, room.extraGapPitches, nMaxColumn, nRows);
 
     int nRight = 0;
     int nBottom = 0;
@@ -117,7 +123,9 @@ SpreadLayoutResult PlaceSpreadLayout(CDorvaDoc& doc, int nMaxColumn, int nRows) 
         CBlockObj& obj = *doc.m_listObjects[i];
         const QPoint pt((nMaxColumn - obj.m_nLayoutColumn + 1) * kColumnWidth, obj.m_nLayoutRow * kRowHeight);
         obj.m_ptPos = obj.m_ptOrigPos = pt;
-        const QSize reach = ReachRightAndDown(obj, drawnReach[i]);
+        QSize reach = ReachRightAndDown(obj, drawnReach[i]);
+        if (obj.m_nLayoutColumn == 1)
+            reach.setWidth(std::max(reach.width(), obj.m_nWidth + room.nRightOfFirstColumn));
         reachRightAndDown.push_back(reach);
         nRight = std::max(nRight, pt.x() + reach.width());
         nBottom = std::max(nBottom, pt.y() + reach.height());

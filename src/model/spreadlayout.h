@@ -6,6 +6,8 @@
 // folded into one.
 #pragma once
 
+#include <vector>
+
 class CDorvaDoc;
 
 // Free room kept between what blocks draw beside themselves: across,
@@ -31,3 +33,13 @@ enum class SpreadLayoutResult {
 // the page limit where it would pass it. On TooManyPages the positions are
 // the unfolded ones and the grid is left as it was.
 SpreadLayoutResult PlaceSpreadLayout(CDorvaDoc& doc, int nMaxColumn, int nRows);
+
+// Room a layout keeps beyond what its blocks draw: element c of
+// extraGapPitches widens the gap between columns c + 1 and c by that many
+// pitches, and the blocks of column 1 keep nRightOfFirstColumn units clear
+// right of them inside the page grid.
+struct SpreadRoom {
+    std::vector<int> extraGapPitches;
+    int nRightOfFirstColumn = 0;
+};
+SpreadLayoutResult PlaceSpreadLayout(CDorvaDoc& doc, int nMaxColumn, int nRows, const SpreadRoom& room);

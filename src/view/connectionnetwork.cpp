@@ -540,7 +540,7 @@ int CViewEditOps::FindRecursion(const CConnectLineObj& line) const {
 
 // ---- Lines across blocks
 
-int CViewEditOps::SeparateCrossingLines() {
+int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     CDorvaDoc& doc = Doc();
     // Every separation runs connect steps and looks up connectors and lines.
     const WiringPass pass(*this);
@@ -558,7 +558,9 @@ int CViewEditOps::SeparateCrossingLines() {
     // a line that finds no clear route becomes a connector pair, as one that
     // runs across a block does.
     CNetClearance clearance(doc, texts);
-    const std::vector<CConnectLineObj*> unclear = RouteNetsApart(lines, clearance);
+    std::vector<CConnectLineObj*> routedApart;
+    const std::vector<CConnectLineObj*> unclear =
+        RouteNetsApart(lines, clearance, RouteJudgement::kGathered, search, &routedApart);
     // The connectors placed during the pass keep apart from other nets; none after it.
     RestoreOnExit clearanceInUse(m_pNetClearance);
     m_pNetClearance = &clearance;
@@ -573,7 +575,9 @@ int CViewEditOps::SeparateCrossingLines() {
     // fits, none will. The user is told once, the pass separates no more
     // lines, and those left stay as they are drawn.
     bool bOutOfConnectors = false;
+    bool bAnySeparated = false;
     const auto separate = [&](CConnectLineObj* pLine) {
+        bAnySeparated = true;
         if (!HasRoomForPair()) {
             bOutOfConnectors = true;
             RefuseForLackOfConnectors();
@@ -604,10 +608,15 @@ int CViewEditOps::SeparateCrossingLines() {
     }
     PruneDeferredJunctions();
     // What still runs along another net, through its dots or over a text (a
-    // route the pass did not draw) becomes a pair too.
+    // route the pass did not draw) becomes a pair too. A route the pass drew
+    // was judged clear of all that, more widely than here, and stays so
+    // while no pair has come since.
+    const std::unordered_set<const CConnectLineObj*> settled =
+        bAnySeparated ? std::unordered_set<const CConnectLineObj*>()
+                      : std::unordered_set<const CConnectLineObj*>(routedApart.begin(), routedApart.end());
     lines.clear();
     for (const auto& p : doc.m_listLines)
-        if (!IsPairLine(*p)) lines.push_back(p.get());
+        if (!IsPairLine(*p) && !settled.count(p.get())) lines.push_back(p.get());
     for (CConnectLineObj* pLine : lines) {
         if (bOutOfConnectors) break;
         if (m_pCrossingIndex->IsListed(pLine) && !clearance.IsReadable(*pLine) && separate(pLine))

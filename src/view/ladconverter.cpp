@@ -22,9 +22,11 @@
 #include "model/powerbusobj.h"
 #include "model/shellservices.h"
 #include "model/spreadlayout.h"
+#include "model/trunkroom.h"
 #include "model/widget.h"
 #include "view/ladconvertblockcount.h"
 #include "view/ladlineindex.h"
+#include "view/netroutes.h"
 #include "view/pairresolution.h"
 #include "view/restoreonexit.h"
 #include "view/vieweditops.h"
@@ -46,6 +48,10 @@ constexpr int kMake = 700, kBreak = 701, kAnalogContact = 702, kCoil = 703, kInv
 constexpr int kAnd = 300, kOr = 304, kNot = 307, kLow = 603, kHigh = 604;
 constexpr int kOutputPin = kFirstOutputSlot;
 constexpr int kUnplaced = -9999;
+// Room right of an output for the Male of a line it feeds back: the Male
+// (15 wide) a spot step off the output, its label (the partner's number,
+// up to 30 wide, centred over it) clear of the block.
+constexpr int kRoomForMale = 40;
 
 bool InRange(int n, int nFirst, int nLast) { return n >= nFirst && n <= nLast; }
 bool IsContact(int nType) { return InRange(nType, kMake, kAnalogContact); }
@@ -141,6 +147,11 @@ private:
     bool LayoutConvertedDiagram();
     void AssignLayoutColumn(CBlockObj& block, int nPin);
     void AssignLayoutColumns(CBlockObj& block);
+    void MoveSourcesLeftOfConsumers();
+    // The room the layout keeps beyond what the blocks draw: in each gap
+    // between columns for the trunks of the nets that cross it, and right of
+    // the outputs for the Males of the lines they feed back.
+    SpreadRoom LayoutRoom() const;
     void RebuildLinesFromPins();
     std::unordered_set<int> ConnectorNumbers() const;
     // False, with the block and input named in m_strError, when an input that
@@ -222,6 +233,11 @@ private:
     std::unordered_map<const CBlockObj*, std::vector<const CBlockObj*>> m_driversBeside;
     int m_nRows = 0;
     int m_nMaxColumn = 1;
+    // The placed blocks in the order the column walk finished them: every
+    // source of a block before it, but for a source that closes a loop.
+    std::vector<CBlockObj*> m_finished;
+    // Per source, the inputs it feeds.
+    std::unordered_map<const CBlockObj*, int> m_fanOut;
     QString m_strError;
 };
 
@@ -982,6 +998,11 @@ bool CLadConverter::LayoutConvertedDiagram() {
     }
     const auto byNumber = [](const CBlockObj* a, const CBlockObj* b) { return a->m_nNumber < b->m_nNumber; };
     std::stable_sort(sinks.begin(), sinks.end(), byNumber);
+    for (const auto& p : m_doc.m_listObjects)
+        for (int i = 0; i < InputCount(*p); ++i)
+            if (IsRealSource(*p, i))
+                if (const CBlockObj* pSource = Find(p->m_nSource[i])) ++m_fanOut[pSource];
+    m_finished.clear();
     m_nRows = 0;
     m_nMaxColumn = 1;
     for (CBlockObj* pSink : sinks) {
@@ -989,6 +1010,7 @@ bool CLadConverter::LayoutConvertedDiagram() {
         pSink->m_nLayoutColumn = 1;
         AssignLayoutColumns(*pSink);
     }
+    MoveSourcesLeftOfConsumers();
     // Blocks that no sink reaches: one per row below the rest.
     std::vector<CBlockObj*> unreached;
     for (const auto& p : m_doc.m_listObjects)
@@ -998,8 +1020,9 @@ bool CLadConverter::LayoutConvertedDiagram() {
         p->m_nLayoutRow = ++m_nRows;
         p->m_nLayoutColumn = 1;
     }
-    // Each block gets room for what it draws beside itself, as in an upload.
-    const SpreadLayoutResult result = PlaceSpreadLayout(m_doc, m_nMaxColumn, m_nRows);
+    // Each block gets room for what it draws beside itself, as in an upload,
+    // and each gap room for the trunks of the nets that run down it.
+    const SpreadLayoutResult result = PlaceSpreadLayout(m_doc, m_nMaxColumn, m_nRows, LayoutRoom());
     if (result == SpreadLayoutResult::TooManyPages) {
         m_strError = TooManyPagesText();
         return false;
@@ -1009,16 +1032,69 @@ bool CLadConverter::LayoutConvertedDiagram() {
 }
 
 void CLadConverter::AssignLayoutColumns(CBlockObj& block) {
-    if (block.m_nFirstLinkedInput < 0) return;
-    for (int i = block.m_nFirstLinkedInput; i < InputCount(block); ++i)
-        if (IsRealSource(block, i)) AssignLayoutColumn(block, i);
+    if (block.m_nFirstLinkedInput >= 0)
+        for (int i = block.m_nFirstLinkedInput; i < InputCount(block); ++i)
+            if (IsRealSource(block, i)) AssignLayoutColumn(block, i);
+    m_finished.push_back(&block);
+}
+
+void CLadConverter::MoveSourcesLeftOfConsumers() {
+    // A source stands left of every block it feeds, so that each of its lines
+    // runs forwards; a line back to a column further right would cross its
+    // own column's outputs. Consumers come before their sources in the
+    // reverse of the walk's finishing order; a source finished after its
+    // consumer closes a loop and keeps its place.
+    std::unordered_map<const CBlockObj*, size_t> order;
+    for (size_t i = 0; i < m_finished.size(); ++i) order[m_finished[i]] = i;
+    for (auto it = m_finished.rbegin(); it != m_finished.rend(); ++it) {
+        CBlockObj& block = **it;
+        if (block.m_nFirstLinkedInput < 0) continue;
+        const size_t nOrder = order[&block];
+        for (int i = block.m_nFirstLinkedInput; i < InputCount(block); ++i) {
+            if (!IsRealSource(block, i)) continue;
+            CBlockObj* pSource = Find(block.m_nSource[i]);
+            if (!pSource || IsOutputElement(*pSource)) continue;
+            const auto itSource = order.find(pSource);
+            if (itSource == order.end() || itSource->second >= nOrder) continue;
+            pSource->m_nLayoutColumn = std::max(pSource->m_nLayoutColumn, block.m_nLayoutColumn + 1);
+            m_nMaxColumn = std::max(m_nMaxColumn, pSource->m_nLayoutColumn);
+        }
+    }
+}
+
+SpreadRoom CLadConverter::LayoutRoom() const {
+    SpreadRoom room;
+    std::vector<GridLink> links;
+    for (const CBlockObj* pBlock : m_finished) {
+        if (pBlock->m_nFirstLinkedInput < 0) continue;
+        for (int i = pBlock->m_nFirstLinkedInput; i < InputCount(*pBlock); ++i) {
+            if (!IsRealSource(*pBlock, i)) continue;
+            const CBlockObj* pSource = Find(pBlock->m_nSource[i]);
+            if (!pSource) continue;
+            // An output read back by a contact stands in column 1 with the
+            // blocks it feeds: its line runs back and is cut into a pair.
+            if (IsOutputElement(*pSource)) room.nRightOfFirstColumn = kRoomForMale;
+            if (pSource->m_nLayoutColumn <= pBlock->m_nLayoutColumn) continue;
+            links.push_back({pSource, pSource->m_nLayoutColumn, pSource->m_nLayoutRow, pBlock->m_nLayoutColumn,
+                             pBlock->m_nLayoutRow});
+        }
+    }
+    // Each trunk gets the room of two tracks: a gap filled to its last
+    // track leaves some lines without a clear vertical, and the pairs they
+    // become crowd the rows of the others.
+    room.extraGapPitches = TrunkRoomPitches(links, m_nMaxColumn, 2 * kTrackPitch, kLayoutColumnWidth);
+    return room;
 }
 
 void CLadConverter::AssignLayoutColumn(CBlockObj& block, int nPin) {
     if (block.m_nFirstLinkedInput < 0) return;
     CBlockObj* pSource = Find(block.m_nSource[nPin]);
     if (!pSource || IsOutputElement(*pSource) || pSource->m_nLayoutColumn != kUnplaced) return;
-    pSource->m_nLayoutRow = nPin == block.m_nFirstLinkedInput ? block.m_nLayoutRow : ++m_nRows;
+    // A source that feeds one input stands in the row of its consumer; one
+    // that feeds more gets a row of its own, so that its output's row runs
+    // clear to any gap where its lines turn down or up to their inputs.
+    const bool bConsumersRow = nPin == block.m_nFirstLinkedInput && m_fanOut[pSource] == 1;
+    pSource->m_nLayoutRow = bConsumersRow ? block.m_nLayoutRow : ++m_nRows;
     pSource->m_nLayoutColumn = block.m_nLayoutColumn + 1;
     m_nMaxColumn = std::max(m_nMaxColumn, pSource->m_nLayoutColumn);
     AssignLayoutColumns(*pSource);
@@ -1039,7 +1115,9 @@ void CLadConverter::RebuildLinesFromPins() {
                                         kOutputPin, true);
         }
     }
-    m_ops.SeparateCrossingLines();
+    // The columns leave room for the trunks beside the blocks, wherever
+    // that is between a line's pins.
+    m_ops.SeparateCrossingLines(TrackSearch::kWholeRoom);
 }
 
 std::unordered_set<int> CLadConverter::ConnectorNumbers() const {

@@ -14,8 +14,9 @@
 
 namespace {
 
-// Verticals tried for one line before it is given up: the middle and this
-// many tracks on either side, fewer where the room between the pins ends.
+// Verticals tried near the middle for one line before it is given up: the
+// middle and this many tracks on either side, fewer where the room between
+// the pins ends.
 constexpr int kTracksEachSide = 12;
 // A route keeps this far from other nets' lines and more: tracks apart.
 constexpr int kApart = kTrackPitch - 1;
@@ -57,7 +58,7 @@ void RouteThrough(const PinEnds& ends, int x, std::vector<QPoint>& route) {
 // The verticals to try, best first, into xs: those the net already runs
 // along, the middle between the pins, then tracks ever farther on either side.
 void VerticalsToTry(const PinEnds& ends, const std::vector<int>& netVerticals, int nPitch,
-                    std::vector<int>& xs) {
+                    TrackSearch search, std::vector<int>& xs) {
     const int nLow = ends.ptOutput.x() + kTrackStub;
     const int nHigh = ends.ptInput.x() - kTrackStub;
     xs.clear();
@@ -65,7 +66,8 @@ void VerticalsToTry(const PinEnds& ends, const std::vector<int>& netVerticals, i
         if (*it >= nLow && *it <= nHigh) xs.push_back(*it);
     const int nMiddle = ends.ptOutput.x() + (ends.ptInput.x() - ends.ptOutput.x()) / 2;
     xs.push_back(nMiddle);
-    for (int k = 1; k <= kTracksEachSide; ++k)
+    const int nTracksEachSide = search == TrackSearch::kWholeRoom ? (nHigh - nLow) / nPitch + 1 : kTracksEachSide;
+    for (int k = 1; k <= nTracksEachSide; ++k)
         for (const int x : {nMiddle - k * nPitch, nMiddle + k * nPitch})
             if (x >= nLow && x <= nHigh) xs.push_back(x);
 }
@@ -79,15 +81,16 @@ void VerticalsToTry(const PinEnds& ends, const std::vector<int>& netVerticals, i
 // the room of its lists.
 class RouteJudge {
 public:
-    RouteJudge(const CNetClearance& clearance, RouteJudgement judgement, int nApart, int nPitch)
-        : m_clearance(clearance), m_judgement(judgement), m_nApart(nApart), m_nPitch(nPitch) {}
+    RouteJudge(const CNetClearance& clearance, RouteJudgement judgement, int nApart, int nPitch,
+               TrackSearch search = TrackSearch::kNearMiddle)
+        : m_clearance(clearance), m_judgement(judgement), m_nApart(nApart), m_nPitch(nPitch), m_search(search) {}
 
     // Takes up the routes of the line, through the verticals it returns.
     const std::vector<int>& Start(const CConnectLineObj& line, const PinEnds& ends,
                                   const std::vector<int>& netVerticals) {
         m_pLine = &line;
         m_bGathered.fill(false);
-        VerticalsToTry(ends, netVerticals, m_nPitch, m_xs);
+        VerticalsToTry(ends, netVerticals, m_nPitch, m_search, m_xs);
         const auto [itLeft, itRight] = std::minmax_element(m_xs.begin(), m_xs.end());
         RouteThrough(ends, *itLeft, m_left);
         RouteThrough(ends, *itRight, m_right);
@@ -164,6 +167,7 @@ private:
     RouteJudgement m_judgement;
     int m_nApart;
     int m_nPitch;  // of the tracks tried
+    TrackSearch m_search;
     const CConnectLineObj* m_pLine = nullptr;
     std::vector<int> m_xs;  // the verticals to try
     // What rows of the line's routes could meet, by stretch, once gathered.
@@ -177,7 +181,8 @@ private:
 }  // namespace
 
 std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>& lines,
-                                             CNetClearance& clearance, RouteJudgement judgement) {
+                                             CNetClearance& clearance, RouteJudgement judgement,
+                                             TrackSearch search, std::vector<CConnectLineObj*>* pRouted) {
     std::vector<std::pair<CConnectLineObj*, PinEnds>> routable;
     for (CConnectLineObj* pLine : lines) {
         if (const std::optional<PinEnds> ends = IsPairLine(*pLine) ? std::nullopt : RoutableEnds(*pLine))
@@ -187,7 +192,7 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
     }
     std::map<NetKey, std::vector<int>> netVerticals;
     std::vector<CConnectLineObj*> unclear;
-    RouteJudge judge(clearance, judgement, kApart, kTrackPitch);
+    RouteJudge judge(clearance, judgement, kApart, kTrackPitch, search);
     std::vector<QPoint> route;
     for (const auto& [pLine, pinEnds] : routable) {
         const PinEnds& ends = pinEnds;  // for the lambda below
@@ -204,6 +209,7 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
         pLine->m_route = route;
         if (std::find(used.begin(), used.end(), *itClear) == used.end()) used.push_back(*itClear);
         clearance.AddLine(pLine);
+        if (pRouted) pRouted->push_back(pLine);
     }
     return unclear;
 }

@@ -11,6 +11,12 @@ class CNetClearance;
 // of the diagram (for the tests that compare the two).
 enum class RouteJudgement { kGathered, kEachBySearch };
 
+// Which verticals a line tries: the middle between its pins and a dozen
+// tracks on either side, or every track of the room between the pins (a
+// converted ladder, whose columns leave room for the trunks of its nets
+// beside the blocks rather than around the middle).
+enum class TrackSearch { kNearMiddle, kWholeRoom };
+
 // Routes the lines of a diagram the program lays out itself (an upload, a
 // converted ladder) so that each net reads apart from the others: a line
 // from an output to an input right of it runs along the output's height to
@@ -21,10 +27,13 @@ enum class RouteJudgement { kGathered, kEachBySearch };
 // vertical where it can share it. The other lines keep their routes. The
 // lines are taken in order and each settled route joins the clearance;
 // returned are the lines for which no such vertical exists (they keep
-// their routes and stay out of the clearance).
+// their routes and stay out of the clearance). pRouted, where given,
+// receives the lines given a route.
 std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>& lines,
                                              CNetClearance& clearance,
-                                             RouteJudgement judgement = RouteJudgement::kGathered);
+                                             RouteJudgement judgement = RouteJudgement::kGathered,
+                                             TrackSearch search = TrackSearch::kNearMiddle,
+                                             std::vector<CConnectLineObj*>* pRouted = nullptr);
 
 // The lines of connector pairs that the spots of their connectors left
 // running along another net, through its junction dots or over a text, each

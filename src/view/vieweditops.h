@@ -23,6 +23,7 @@
 #include "view/diagramclipboard.h"
 #include "view/editoperations.h"
 #include "view/movestep.h"
+#include "view/netroutes.h"
 #include "view/viewcontextmenu.h"
 
 class CBlockComment;
@@ -188,7 +189,8 @@ public:
     // Ladder diagrams: 1 when the line (in the document or not) closes a forbidden loop.
     int FindRecursion(const CConnectLineObj& line) const;
     // Replaces every line that runs across a block by a connector pair; 0.
-    int SeparateCrossingLines();
+    // The routes of the laid-out lines try the verticals the search names.
+    int SeparateCrossingLines(TrackSearch search = TrackSearch::kNearMiddle);
 
     // ---- Moving
     // Moves the segments of a selected line: from a mouse drag of the line

@@ -95,10 +95,21 @@ TEST(ConnectorSpots, PlacementCountsTheGivenLabel) {
 // A wiring pass separates many lines from one output: the Males stand in
 // columns 20 apart, 5 units between neighbours, so the pin area of one (the
 // 9 units beside its body where a click finds it) takes in the input pin of
-// the next. Each Male still gets the line from its driver.
+// the next. Each Male still gets the line from its driver. Here the flag
+// the first rung sets is read back by every rung: it stands among the
+// outputs, right of the gates it feeds, and each of its lines is cut.
 TEST(ConnectorSpots, EveryPairAConversionMakesIsWired) {
     LadderBuilder ladder;
-    BuildGeneratedLadder(ladder, 40);
+    constexpr int kRungs = 40;
+    ladder.doc.m_listPowerRail.front()->m_nHeight = 40 + 50 * kRungs;
+    for (int r = 0; r < kRungs; ++r) {
+        const int c = 12000 + 2 * r;
+        const int y = 30 + 50 * r;
+        ladder.Element(700, c, 1316, QPoint(80, y));
+        ladder.Element(700, c + 1, 100 + r % 16, QPoint(160, y));
+        ladder.Element(703, 21000 + r, 1316 + r, QPoint(240, y));
+        ladder.Line(kRail, c), ladder.Line(c, c + 1), ladder.Line(c + 1, 21000 + r);
+    }
     ConnectFixture fbd;
     ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, nullptr));
     int nPairs = 0;

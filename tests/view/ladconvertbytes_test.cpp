@@ -32,11 +32,11 @@ TEST(LadConvertBytes, StayAsRecorded) {
         int nRungs;
         const char* pszDigest;
     } kCases[] = {
-        {1, "138d6553752494af3ac8d1e800c0375ba2e5ea3f3efe31e5439d5207d717f812"},
-        {7, "8521d484918ac548586dcc235ed11b38cac609c8b952d8e7735416d8ca99de3c"},
-        {32, "cedef698494e0355d4370dbe26f66e9668398a6f910c45ebb396c94fcb6919fc"},
-        {128, "382f638392383b0e1938da5d8fdbe8bb0681c1de1e00a2821527bd74e3646092"},
-        {500, "4c21253e766c87353c4e28577e384aaf6237f87b44044decc7019284ddc0a878"},
+        {1, "b945963f785e9bffa69ef252459072245e6554c7d051f0089c981679409852a7"},
+        {7, "2f2191b06adc88290637006f6ac585b54aa58a5bbc0681afdc3cc9e9e503ce5e"},
+        {32, "74ac3c1d564c003b0c61e34a1429ec63b7b13ebaa63e69179ca7e080149b383c"},
+        {128, "853546d9a5646ba092794b8ef83da78cd37d6d3ccbe41f292be18ce7f12ad76d"},
+        {500, "a9e5c92a246958a3f7571f95395b578b189ee5dbf336f2064d5ca39ca917ad49"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.nRungs << " rungs");

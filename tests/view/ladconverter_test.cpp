@@ -202,9 +202,10 @@ TEST(LadConvert, SharedInputBecomesOneElement) {
 }
 
 // Q1 = AND(I1, I2) and Q2 = I1: two sinks in number order, the gate and
-// its inputs leftwards in columns, the shared input placed once. The line
-// from I1 to Q2 would run through the gate's column halfway; it takes the
-// free vertical its net already runs on, left of the gate, and needs no
+// its inputs leftwards in columns, the shared input placed once: left of
+// both blocks it feeds, in a row of its own as it feeds two. Each gap where
+// a line turns has a pitch more for it. The line from I1 to Q2 runs along
+// its own row, down beside the gate and along below it, and needs no
 // connector pair.
 TEST(LadConvert, LaysOutTwoSinksAndRoutesACrossingLineRoundTheGate) {
     LadderBuilder ladder;
@@ -216,18 +217,17 @@ TEST(LadConvert, LaysOutTwoSinksAndRoutesACrossingLineRoundTheGate) {
     ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, nullptr));
     EXPECT_EQ(Outputs(fbd.doc), "600=AND(100,101) 601=100");
     auto pos = [&](int nNumber) { return fbd.doc.FindObjectByNumber(nNumber)->m_ptPos; };
-    EXPECT_EQ(pos(600), QPoint(225, 55));   // the first row one row down
-    EXPECT_EQ(pos(9000), QPoint(150, 55));  // the AND
-    EXPECT_EQ(pos(100), QPoint(75, 55));    // beside the first input of the gate
-    EXPECT_EQ(pos(101), QPoint(75, 110));   // the next input on the next row
-    EXPECT_EQ(pos(601), QPoint(225, 165));
+    EXPECT_EQ(pos(600), QPoint(375, 55));
+    EXPECT_EQ(pos(9000), QPoint(225, 55));  // the AND
+    EXPECT_EQ(pos(100), QPoint(75, 110));   // feeds two: a row of its own
+    EXPECT_EQ(pos(101), QPoint(75, 165));   // the next input on the next row
+    EXPECT_EQ(pos(601), QPoint(375, 220));
     for (const auto& p : fbd.doc.m_listObjects)
         EXPECT_FALSE(p->m_nType == kTypeConnectorMale || p->m_nType == kTypeConnectorFemale) << p->m_nNumber;
     ASSERT_EQ(fbd.doc.m_listLines.size(), 4u);  // four inputs wired, none through a pair
     const CConnectLineObj& toQ2 = *fbd.doc.m_listLines.back();
     ASSERT_EQ(toQ2.m_pSrc, fbd.doc.FindObjectByNumber(601));
-    // Down beside I1's other line and along below the gate.
-    EXPECT_EQ(toQ2.m_route, (std::vector<QPoint>{{221, 183}, {124, 183}, {124, 73}, {102, 73}}));
+    EXPECT_EQ(toQ2.m_route, (std::vector<QPoint>{{371, 238}, {161, 238}, {161, 128}, {102, 128}}));
 }
 
 TEST(LadConvert, ConvertingTwiceGivesTheSameBytes) {
@@ -432,13 +432,13 @@ TEST(LadConvert, SavedBytesStayAsRecorded) {
              }
              return all;
          },
-         "a47dd86e5c18b0b863db1f78205bc1d642fc4df4aac49dac6ee3eadc1688b0c8"},
+         "c7d9b8778dc15f234a31b7405e5f115fde84a5010a3d29cc8226d71a8a2cbb1c"},
         {"every ladder element", [&] { return converted(integration::MakeFullLad(0x5188)->doc); },
-         "f7f7dac920157e3f003d043dde5c4d627812e3c21bbae3cc0192cd4a9bc5e29a"},
+         "ead9549df86775fd9228116f6d4ae792af000d78d8fbc764b5bc1f9426872a26"},
         {"40 generated rungs", [&] { return generated(40); },
-         "9e1fdd4a8b2ed4fd6ee13534282552722db972f332e5dcdeeca0ac47e9cf7b86"},
+         "b882d9d8fe5503c99596bfd883204a45982328ea1d8cead6b406e4ccadf86602"},
         {"160 generated rungs", [&] { return generated(160); },
-         "aef8af2482268a3f001e3803fa21885a8ee8a43340a91b451180d15a909d5f80"},
+         "94c5070e477b84130b7aec9ded86a0346a2433ddc0124a14b92b690be574d4fb"},
     };
     for (const Case& c : kCases) {
         const QByteArray digest = QCryptographicHash::hash(c.convert(), QCryptographicHash::Sha256).toHex();

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,7 +157,10 @@ TEST(LadConvertLayout, AFoldedDiagramKeepsEveryTextToItsBlock) {
     fbd.doc.m_sizePage = QSize(1100, 120);
     QString strError;
     ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << strError.toStdString();
-    ASSERT_GT(fbd.doc.m_nPageLayout[0], 1) << "the diagram is folded";
+    std::set<int> bands;  // the places across of the counters
+    for (const auto& p : fbd.doc.m_listObjects)
+        if (p->m_nType == 800) bands.insert(p->m_ptPos.x());
+    ASSERT_GT(bands.size(), 1u) << "the diagram is folded";
     const ViewContext view = fbd.editor.MakeContext();
     EXPECT_EQ(textplaces::TextOutOfPlace(fbd.doc, view), "");
 }

@@ -63,6 +63,29 @@ TEST(LadderRoundTrip, ConvertedNetsReadApart) {
     EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(40, "ladders");
 }
 
+// Rungs that share their inputs, as most ladders do: sixteen contacts each
+// read by the contacts of a dozen rungs. Converted, every input stands left
+// of all the gates it feeds and every gap has room for the nets that run
+// down it, so each line finds its own route: no pair is cut, and the nets
+// read apart.
+TEST(LadderRoundTrip, InputsSharedByManyRungsReadWithoutPairs) {
+    LadderBuilder ladder;
+    BuildGeneratedLadder(ladder, 48);
+    ConnectFixture fbd;
+    QString strError;
+    ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << strError.toStdString();
+    int nConnectors = 0;
+    for (const auto& p : fbd.doc.m_listObjects) nConnectors += p->m_nType == 900 || p->m_nType == 901;
+    EXPECT_EQ(nConnectors, 0);
+    for (const auto& pLine : fbd.doc.m_listLines) {
+        const QPoint ptOutput = pLine->m_nSrcPin >= kFirstOutputSlot ? pLine->m_ptStart : pLine->m_ptEnd;
+        const QPoint ptInput = pLine->m_nSrcPin >= kFirstOutputSlot ? pLine->m_ptEnd : pLine->m_ptStart;
+        EXPECT_LT(ptOutput.x(), ptInput.x()) << netcheck::Named(*pLine);
+    }
+    const netcheck::Faults faults = netcheck::FindFaults(fbd.doc);
+    EXPECT_TRUE(faults.None()) << faults.First();
+}
+
 // The converted diagrams saved, against the SHA-256 of what the conversion
 // gave when these ladders were first recorded: blocks, places, lines and
 // connector spots stay byte for byte as they were.
@@ -79,7 +102,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "7f10f4b34b0cc6a01090ade00fed41ca572474fdf7cdac44e807df10cc3003d4");
+              "45851636bbcdf923eb6458cb697bbf524a9c2b8f29d2c4e8c8f9c4295d6df38d");
 }
 
 }  // namespace
