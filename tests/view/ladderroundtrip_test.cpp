@@ -45,9 +45,9 @@ TEST(LadderRoundTrip, ConvertedDiagramComputesWhatThePowerFlowGives) {
 }
 
 // Random ladders with counters, timers, relays and analog blocks, converted:
-// the lines between blocks tell which output feeds each: no two nets run
-// along one line, no line passes through another net's junction dot or
-// over the texts of a block it does not join.
+// every line, those of connector pairs too, tells which output feeds it: no
+// two nets run along one line, no line passes through another net's
+// junction dot or over the texts of a block it does not join.
 TEST(LadderRoundTrip, ConvertedNetsReadApart) {
     netcheck::Tally tally;
     // Half of them of the usual mix, half full of blocks that draw legends.
@@ -58,7 +58,7 @@ TEST(LadderRoundTrip, ConvertedNetsReadApart) {
         ConnectFixture fbd;
         QString strError;
         ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << "seed " << nSeed;
-        tally.Add(nSeed, netcheck::FindFaults(fbd.doc, netcheck::Scope::kLinesBetweenBlocks));
+        tally.Add(nSeed, netcheck::FindFaults(fbd.doc, netcheck::Scope::kEveryLine));
     }
     EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(40, "ladders");
 }
