@@ -103,10 +103,6 @@ void SpreadForDrawnExtents(CDorvaDoc& doc, const std::vector<DrawnReach>& reach,
 
 }  // namespace
 
-SpreadLayoutResult PlaceSpreadLayout(CDorvaDoc& doc, int nMaxColumn, int nRows) {
-    return PlaceSpreadLayout(doc, nMaxColumn, nRows, SpreadRoom());
-}
-
 SpreadLayoutResult PlaceSpreadLayout(CDorvaDoc& doc, int nMaxColumn, int nRows, const SpreadRoom& room) {
     std::vector<DrawnReach> drawnReach;
     {

@@ -25,15 +25,6 @@ enum class SpreadLayoutResult {
     TooManyPages,  // no grid within the page limit holds the blocks, folded or not
 };
 
-// Places every object of the document by its layout column (1 to nMaxColumn,
-// counted from the right) and row (1 to nRows, from the top), spread for
-// what each draws beside itself: afterwards the layout marks hold the spread
-// numbers and both position points the place. When the blocks' drawings
-// reach past the first page the page grid is set to hold them, folded into
-// the page limit where it would pass it. On TooManyPages the positions are
-// the unfolded ones and the grid is left as it was.
-SpreadLayoutResult PlaceSpreadLayout(CDorvaDoc& doc, int nMaxColumn, int nRows);
-
 // Room a layout keeps beyond what its blocks draw: element c of
 // extraGapPitches widens the gap between columns c + 1 and c by that many
 // pitches, and the blocks of column 1 keep nRightOfFirstColumn units clear
@@ -42,4 +33,13 @@ struct SpreadRoom {
     std::vector<int> extraGapPitches;
     int nRightOfFirstColumn = 0;
 };
-SpreadLayoutResult PlaceSpreadLayout(CDorvaDoc& doc, int nMaxColumn, int nRows, const SpreadRoom& room);
+
+// Places every object of the document by its layout column (1 to nMaxColumn,
+// counted from the right) and row (1 to nRows, from the top), spread for
+// what each draws beside itself: afterwards the layout marks hold the spread
+// numbers and both position points the place. When the blocks' drawings
+// reach past the first page the page grid is set to hold them, folded into
+// the page limit where it would pass it. On TooManyPages the positions are
+// the unfolded ones and the grid is left as it was. The room given is kept
+// beyond what the blocks draw.
+SpreadLayoutResult PlaceSpreadLayout(CDorvaDoc& doc, int nMaxColumn, int nRows, const SpreadRoom& room = {});

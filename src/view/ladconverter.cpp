@@ -147,6 +147,9 @@ private:
     bool LayoutConvertedDiagram();
     void AssignLayoutColumn(CBlockObj& block, int nPin);
     void AssignLayoutColumns(CBlockObj& block);
+    // Calls f(source) for the block of each input that holds a real source.
+    template <class F>
+    void ForEachSource(const CBlockObj& block, F f) const;
     void MoveSourcesLeftOfConsumers();
     // The room the layout keeps beyond what the blocks draw: in each gap
     // between columns for the trunks of the nets that cross it, and right of
@@ -999,9 +1002,7 @@ bool CLadConverter::LayoutConvertedDiagram() {
     const auto byNumber = [](const CBlockObj* a, const CBlockObj* b) { return a->m_nNumber < b->m_nNumber; };
     std::stable_sort(sinks.begin(), sinks.end(), byNumber);
     for (const auto& p : m_doc.m_listObjects)
-        for (int i = 0; i < InputCount(*p); ++i)
-            if (IsRealSource(*p, i))
-                if (const CBlockObj* pSource = Find(p->m_nSource[i])) ++m_fanOut[pSource];
+        ForEachSource(*p, [&](const CBlockObj& source) { ++m_fanOut[&source]; });
     m_finished.clear();
     m_nRows = 0;
     m_nMaxColumn = 1;
@@ -1038,6 +1039,14 @@ void CLadConverter::AssignLayoutColumns(CBlockObj& block) {
     m_finished.push_back(&block);
 }
 
+template <class F>
+void CLadConverter::ForEachSource(const CBlockObj& block, F f) const {
+    if (block.m_nFirstLinkedInput < 0) return;
+    for (int i = block.m_nFirstLinkedInput; i < InputCount(block); ++i)
+        if (IsRealSource(block, i))
+            if (CBlockObj* pSource = Find(block.m_nSource[i])) f(*pSource);
+}
+
 void CLadConverter::MoveSourcesLeftOfConsumers() {
     // A source stands left of every block it feeds, so that each of its lines
     // runs forwards; a line back to a column further right would cross its
@@ -1046,19 +1055,15 @@ void CLadConverter::MoveSourcesLeftOfConsumers() {
     // consumer closes a loop and keeps its place.
     std::unordered_map<const CBlockObj*, size_t> order;
     for (size_t i = 0; i < m_finished.size(); ++i) order[m_finished[i]] = i;
-    for (auto it = m_finished.rbegin(); it != m_finished.rend(); ++it) {
-        CBlockObj& block = **it;
-        if (block.m_nFirstLinkedInput < 0) continue;
-        const size_t nOrder = order[&block];
-        for (int i = block.m_nFirstLinkedInput; i < InputCount(block); ++i) {
-            if (!IsRealSource(block, i)) continue;
-            CBlockObj* pSource = Find(block.m_nSource[i]);
-            if (!pSource || IsOutputElement(*pSource)) continue;
-            const auto itSource = order.find(pSource);
-            if (itSource == order.end() || itSource->second >= nOrder) continue;
-            pSource->m_nLayoutColumn = std::max(pSource->m_nLayoutColumn, block.m_nLayoutColumn + 1);
-            m_nMaxColumn = std::max(m_nMaxColumn, pSource->m_nLayoutColumn);
-        }
+    for (size_t nOrder = m_finished.size(); nOrder-- > 0;) {
+        const CBlockObj& block = *m_finished[nOrder];
+        ForEachSource(block, [&](CBlockObj& source) {
+            if (IsOutputElement(source)) return;
+            const auto it = order.find(&source);
+            if (it == order.end() || it->second >= nOrder) return;
+            source.m_nLayoutColumn = std::max(source.m_nLayoutColumn, block.m_nLayoutColumn + 1);
+            m_nMaxColumn = std::max(m_nMaxColumn, source.m_nLayoutColumn);
+        });
     }
 }
 
@@ -1066,18 +1071,14 @@ SpreadRoom CLadConverter::LayoutRoom() const {
     SpreadRoom room;
     std::vector<GridLink> links;
     for (const CBlockObj* pBlock : m_finished) {
-        if (pBlock->m_nFirstLinkedInput < 0) continue;
-        for (int i = pBlock->m_nFirstLinkedInput; i < InputCount(*pBlock); ++i) {
-            if (!IsRealSource(*pBlock, i)) continue;
-            const CBlockObj* pSource = Find(pBlock->m_nSource[i]);
-            if (!pSource) continue;
+        ForEachSource(*pBlock, [&](const CBlockObj& source) {
             // An output read back by a contact stands in column 1 with the
             // blocks it feeds: its line runs back and is cut into a pair.
-            if (IsOutputElement(*pSource)) room.nRightOfFirstColumn = kRoomForMale;
-            if (pSource->m_nLayoutColumn <= pBlock->m_nLayoutColumn) continue;
-            links.push_back({pSource, pSource->m_nLayoutColumn, pSource->m_nLayoutRow, pBlock->m_nLayoutColumn,
-                             pBlock->m_nLayoutRow});
-        }
+            if (IsOutputElement(source)) room.nRightOfFirstColumn = kRoomForMale;
+            if (source.m_nLayoutColumn > pBlock->m_nLayoutColumn)
+                links.push_back({&source, source.m_nLayoutColumn, source.m_nLayoutRow,
+                                 pBlock->m_nLayoutColumn, pBlock->m_nLayoutRow});
+        });
     }
     // Each trunk gets the room of two tracks: a gap filled to its last
     // track leaves some lines without a clear vertical, and the pairs they

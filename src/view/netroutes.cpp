@@ -57,8 +57,8 @@ void RouteThrough(const PinEnds& ends, int x, std::vector<QPoint>& route) {
 
 // The verticals to try, best first, into xs: those the net already runs
 // along, the middle between the pins, then tracks ever farther on either side.
-void VerticalsToTry(const PinEnds& ends, const std::vector<int>& netVerticals, int nPitch,
-                    TrackSearch search, std::vector<int>& xs) {
+void VerticalsToTry(const PinEnds& ends, const std::vector<int>& netVerticals, int nPitch, TrackSearch search,
+                    std::vector<int>& xs) {
     const int nLow = ends.ptOutput.x() + kTrackStub;
     const int nHigh = ends.ptInput.x() - kTrackStub;
     xs.clear();
@@ -66,7 +66,8 @@ void VerticalsToTry(const PinEnds& ends, const std::vector<int>& netVerticals, i
         if (*it >= nLow && *it <= nHigh) xs.push_back(*it);
     const int nMiddle = ends.ptOutput.x() + (ends.ptInput.x() - ends.ptOutput.x()) / 2;
     xs.push_back(nMiddle);
-    const int nTracksEachSide = search == TrackSearch::kWholeRoom ? (nHigh - nLow) / nPitch + 1 : kTracksEachSide;
+    const int nTracksEachSide =
+        search == TrackSearch::kWholeRoom ? (nHigh - nLow) / nPitch + 1 : kTracksEachSide;
     for (int k = 1; k <= nTracksEachSide; ++k)
         for (const int x : {nMiddle - k * nPitch, nMiddle + k * nPitch})
             if (x >= nLow && x <= nHigh) xs.push_back(x);
@@ -83,7 +84,11 @@ class RouteJudge {
 public:
     RouteJudge(const CNetClearance& clearance, RouteJudgement judgement, int nApart, int nPitch,
                TrackSearch search = TrackSearch::kNearMiddle)
-        : m_clearance(clearance), m_judgement(judgement), m_nApart(nApart), m_nPitch(nPitch), m_search(search) {}
+        : m_clearance(clearance),
+          m_judgement(judgement),
+          m_nApart(nApart),
+          m_nPitch(nPitch),
+          m_search(search) {}
 
     // Takes up the routes of the line, through the verticals it returns.
     const std::vector<int>& Start(const CConnectLineObj& line, const PinEnds& ends,

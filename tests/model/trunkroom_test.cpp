@@ -1,11 +1,11 @@
 // The room a laid-out diagram's column gaps take for the trunks of the nets
 // that may run down them: one track for each net whose span there meets
 // another's at a row, in whole pitches.
+#include "model/trunkroom.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "model/trunkroom.h"
 
 namespace {
 
@@ -27,15 +27,20 @@ TEST(TrunkRoom, EachGapTakesATrackForEveryNetThatMeetsAnotherThere) {
     const std::vector<Case> cases{
         {"a line straight across needs no trunk", {Link(kNetA, 3, 1, 1, 1)}, {0, 0, 0}},
         {"a line from column 4 down to column 1 may turn in any gap it passes",
-         {Link(kNetA, 4, 1, 1, 3)}, {1, 1, 1}},
+         {Link(kNetA, 4, 1, 1, 3)},
+         {1, 1, 1}},
         {"two nets whose rows overlap stand side by side",
-         {Link(kNetA, 2, 1, 1, 4), Link(kNetB, 2, 2, 1, 3)}, {2, 0, 0}},
+         {Link(kNetA, 2, 1, 1, 4), Link(kNetB, 2, 2, 1, 3)},
+         {2, 0, 0}},
         {"two nets one below the other share a track",
-         {Link(kNetA, 2, 1, 1, 2), Link(kNetB, 2, 3, 1, 4)}, {1, 0, 0}},
+         {Link(kNetA, 2, 1, 1, 2), Link(kNetB, 2, 3, 1, 4)},
+         {1, 0, 0}},
         {"the lines of one net share its trunk, however many",
-         {Link(kNetA, 2, 1, 1, 2), Link(kNetA, 2, 1, 1, 5), Link(kNetA, 2, 1, 1, 9)}, {1, 0, 0}},
+         {Link(kNetA, 2, 1, 1, 2), Link(kNetA, 2, 1, 1, 5), Link(kNetA, 2, 1, 1, 9)},
+         {1, 0, 0}},
         {"a net that reaches below another's end row meets it there",
-         {Link(kNetA, 2, 1, 1, 3), Link(kNetB, 2, 3, 1, 5), Link(kNetC, 2, 6, 1, 7)}, {2, 0, 0}},
+         {Link(kNetA, 2, 1, 1, 3), Link(kNetB, 2, 3, 1, 5), Link(kNetC, 2, 6, 1, 7)},
+         {2, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhat);
