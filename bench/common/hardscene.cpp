@@ -22,6 +22,8 @@ constexpr int kLeft = 120;
 constexpr int kTop = 120;
 // The code memory the function blocks may fill (the placement refuses at 0x6000).
 constexpr int kCodeBudget = 0x5FFF;
+// The deep chain's blocks stand this many to a row.
+constexpr int kChainRowLength = 32;
 
 // The function block types of the palette for the series, in palette order.
 std::vector<int> PaletteTypes(uint8_t bySeries) {
@@ -69,7 +71,8 @@ int Scaled(int nCount, int nBlocks) { return std::max(1, nCount * nBlocks / kLar
 
 class SceneBuilder {
 public:
-    SceneBuilder(CViewEditOps& ops, int nBlocks) : m_ops(ops), m_doc(ops.Doc()), m_nBlocks(nBlocks) {}
+    SceneBuilder(CViewEditOps& ops, int nBlocks, Shape shape)
+        : m_ops(ops), m_doc(ops.Doc()), m_nBlocks(nBlocks), m_shape(shape) {}
 
     SceneObjects Build() {
         const int nInputs = Scaled(128, m_nBlocks);
@@ -77,8 +80,10 @@ public:
         const int nOutputs = Scaled(32, m_nBlocks);
         const int nFlags = Scaled(32, m_nBlocks);
         const int nFirstBlockColumn = ColumnsFor(nInputs + nAnalog);
-        const int nFirstOutputColumn = nFirstBlockColumn + ColumnsFor(m_nBlocks);
-        SizeDrawingBase(nFirstOutputColumn + ColumnsFor(nOutputs + nFlags));
+        const int nBlockColumns = m_shape == Shape::kWide ? ColumnsFor(m_nBlocks) : kChainRowLength;
+        const int nFirstOutputColumn = nFirstBlockColumn + nBlockColumns;
+        SizeDrawingBase(nFirstOutputColumn + ColumnsFor(nOutputs + nFlags),
+                        std::max(kRows, (m_nBlocks + kChainRowLength - 1) / kChainRowLength));
         m_ops.m_bUndoOnConnect = 0;
 
         int nSlot = 0;
@@ -90,9 +95,9 @@ public:
         PlaceFunctionBlocks(nFirstBlockColumn);
         nSlot = 0;
         for (int i = 0; i < nOutputs; ++i, ++nSlot)
-            Keep(m_objects.outputs, Place(605, nSlot, nFirstOutputColumn));
+            Keep(m_objects.outputs, PlaceRowEnd(605, nSlot, nFirstOutputColumn));
         for (int i = 0; i < nFlags; ++i, ++nSlot)
-            Keep(m_objects.flags, Place(607, nSlot, nFirstOutputColumn));
+            Keep(m_objects.flags, PlaceRowEnd(607, nSlot, nFirstOutputColumn));
 
         for (CBlockObj* p : m_objects.blocks) WireInputs(*p);
         for (CBlockObj* p : m_objects.outputs) WireInputs(*p);
@@ -109,9 +114,9 @@ private:
     }
 
     // Pages enough for the columns and rows, at the document's page size.
-    void SizeDrawingBase(int nColumns) {
+    void SizeDrawingBase(int nColumns, int nRows) {
         const int nWidth = kLeft + nColumns * kColumnPitch + kColumnPitch;
-        const int nHeight = kTop + kRows * kRowPitch + kRowPitch;
+        const int nHeight = kTop + nRows * kRowPitch + kRowPitch;
         const QSize page = m_doc.m_sizePage.isEmpty() ? QSize(1024, 768) : m_doc.m_sizePage;
         m_doc.m_nPageLayout[0] = (nWidth + page.width() - 1) / page.width();
         m_doc.m_nPageLayout[1] = (nHeight + page.height() - 1) / page.height();
@@ -123,13 +128,32 @@ private:
     // Places a block of the type in the cell of the nSlot-th object from
     // nFirstColumn on, as a click in place mode does; null when refused.
     CBlockObj* Place(int nType, int nSlot, int nFirstColumn) {
-        QPoint pt = CellPoint(nFirstColumn + nSlot / kRows, nSlot % kRows);
+        return PlaceAt(nType, nFirstColumn + nSlot / kRows, nSlot % kRows);
+    }
+
+    CBlockObj* PlaceAt(int nType, int nColumn, int nRow) {
+        QPoint pt = CellPoint(nColumn, nRow);
         if (!m_ops.ClampIntoBase(pt)) return nullptr;
         std::unique_ptr<CBlockObj> p = m_ops.PlaceBlock(nType, pt);
         if (!p) return nullptr;
         CBlockObj* pBlock = m_doc.AddObject(std::move(p));
-        m_placed.push_back({pBlock, nFirstColumn + nSlot / kRows});
+        m_placed.push_back({pBlock, nColumn, nRow});
         return pBlock;
+    }
+
+    // The i-th function block's cell: down the columns of the wide scene, or
+    // along the rows of the chain.
+    CBlockObj* PlaceFunctionBlock(int nType, int i, int nFirstColumn) {
+        if (m_shape == Shape::kWide) return Place(nType, i, nFirstColumn);
+        return PlaceAt(nType, nFirstColumn + i % kChainRowLength, i / kChainRowLength);
+    }
+
+    // An output or flag: down the columns after the blocks in the wide
+    // scene; in the chain, at the end of the rows, taken round by round.
+    CBlockObj* PlaceRowEnd(int nType, int nSlot, int nFirstColumn) {
+        if (m_shape == Shape::kWide) return Place(nType, nSlot, nFirstColumn);
+        const int nChainRows = std::max(1, (m_nBlocks + kChainRowLength - 1) / kChainRowLength);
+        return PlaceAt(nType, nFirstColumn + nSlot / nChainRows, nSlot % nChainRows);
     }
 
     // Every palette type once, then round the palette again; a type that
@@ -150,32 +174,48 @@ private:
             for (size_t k = 0; k < types.size() && !pPlaced; ++k) {
                 const int nType = types[(size_t(i) + k) % types.size()];
                 if (m_doc.GetCodeSize() + cost[nType] + nLeftAfter * nCheapest > kCodeBudget) continue;
-                pPlaced = Place(nType, i, nFirstColumn);
+                pPlaced = PlaceFunctionBlock(nType, i, nFirstColumn);
             }
             Keep(m_objects.blocks, pPlaced);
         }
     }
 
-    // Each bit and word input gets a line from a block of the three columns
-    // before it (or any block before it), as two connect clicks would make it.
+    // Each bit and word input gets a line from a source near before it, as
+    // two connect clicks would make it: in the wide scene a block of the three
+    // columns before it (or any block before it); in the chain one of the
+    // three blocks placed just before it (or an input), and at a row end one
+    // of the last three blocks of its row.
     void WireInputs(CBlockObj& block) {
         const auto it = std::find_if(m_placed.begin(), m_placed.end(),
                                      [&](const Placed& placed) { return placed.pBlock == &block; });
         const int nColumn = it->nColumn;
+        const auto nPlaced = it - m_placed.begin();
         for (int nPin = 0; nPin < block.m_nInputCount && nPin < kFirstOutputSlot; ++nPin) {
             const int nKind = block.m_nPinKind[nPin];
             if ((nKind != PIN_BIT && nKind != PIN_WORD) || block.m_nSource[nPin] != SLOT_OPEN) continue;
             std::vector<CBlockObj*> near, before;
-            for (const auto& [pSource, nSourceColumn] : m_placed) {
-                if (nSourceColumn >= nColumn || pSource->m_nPinKind[kFirstOutputSlot] == PIN_NONE) continue;
+            for (auto source = m_placed.begin(); source != m_placed.end(); ++source) {
+                CBlockObj* pSource = source->pBlock;
+                if (pSource->m_nPinKind[kFirstOutputSlot] == PIN_NONE) continue;
+                const bool bInput = pSource->m_nType == 600 || pSource->m_nType == 608;
+                const auto nSourcePlaced = source - m_placed.begin();
+                const bool bFewColumnsBefore = source->nColumn < nColumn && source->nColumn >= nColumn - 3;
+                const bool bNear = m_shape == Shape::kWide ? bFewColumnsBefore
+                                   : IsRowEnd(block)
+                                       ? !bInput && source->nRow == it->nRow && bFewColumnsBefore
+                                       : !bInput && nSourcePlaced < nPlaced && nSourcePlaced >= nPlaced - 3;
+                const bool bBefore = m_shape == Shape::kWide ? source->nColumn < nColumn : bInput;
+                if (!bNear && !bBefore) continue;
                 if (m_ops.CheckPinCompatibility(pSource, &block, nPin) == 0) continue;
-                (nSourceColumn >= nColumn - 3 ? near : before).push_back(pSource);
+                (bNear ? near : before).push_back(pSource);
             }
             std::vector<CBlockObj*>& pool = near.empty() ? before : near;
             for (int nTry = 0; nTry < 8 && !pool.empty(); ++nTry)
                 if (Connect(*pool[size_t(m_sequence.Next(int(pool.size())))], block, nPin)) break;
         }
     }
+
+    static bool IsRowEnd(const CBlockObj& block) { return block.m_nType == 605 || block.m_nType == 607; }
 
     bool Connect(CBlockObj& source, CBlockObj& block, int nPin) {
         const size_t nBefore = m_doc.m_listLines.size();
@@ -207,6 +247,7 @@ private:
     struct Placed {
         CBlockObj* pBlock;
         int nColumn;
+        int nRow;
     };
     std::vector<Placed> m_placed;
     Sequence m_sequence;
@@ -216,9 +257,16 @@ private:
 
 SceneObjects BuildHardScene(CViewEditOps& ops, int nBlocks) {
     RegisterBlockLibrary();
-    return SceneBuilder(ops, nBlocks).Build();
+    return SceneBuilder(ops, nBlocks, Shape::kWide).Build();
 }
 
-HeadlessScene::HeadlessScene(int nBlocks) { objects = BuildHardScene(ops, nBlocks); }
+SceneObjects BuildDeepChainScene(CViewEditOps& ops, int nBlocks) {
+    RegisterBlockLibrary();
+    return SceneBuilder(ops, nBlocks, Shape::kDeepChain).Build();
+}
+
+HeadlessScene::HeadlessScene(int nBlocks, Shape shape) {
+    objects = shape == Shape::kWide ? BuildHardScene(ops, nBlocks) : BuildDeepChainScene(ops, nBlocks);
+}
 
 }  // namespace benchscene

@@ -40,9 +40,18 @@ struct SceneObjects {
 // of the scene has work to do.
 SceneObjects BuildHardScene(CViewEditOps& ops, int nBlocks);
 
+// The same blocks of every type, inputs, analog inputs, outputs and flags as
+// a long chain instead: 32 blocks a row, each block's inputs wired to one of
+// the three blocks placed just before it where the pins allow, else to one of
+// the inputs or analog inputs; the outputs and flags at the row ends, fed by
+// the last blocks of the rows. Deep where the hard scene is wide.
+SceneObjects BuildDeepChainScene(CViewEditOps& ops, int nBlocks);
+
 // The scene with a headless editor of its own, for benchmarks that need no widget.
+enum class Shape { kWide, kDeepChain };
+
 struct HeadlessScene : HeadlessEditor {
-    explicit HeadlessScene(int nBlocks);
+    explicit HeadlessScene(int nBlocks, Shape shape = Shape::kWide);
 
     SceneObjects objects;
 };

@@ -2,7 +2,7 @@
 // blocks (about 1.5 connections each): the records, the layout, every line
 // drawn through the view's connect steps and the connector pairs of crossing
 // lines; the hard scene of blocks of every type, whose legends the layout
-// makes room for; a full flag region fed by one input, whose lines nearly all
+// makes room for, wide and as a deep chain; a full flag region fed by one input, whose lines nearly all
 // become connector pairs; and the image reader's damaged-input reproducers.
 #include <benchmark/benchmark.h>
 
@@ -119,6 +119,18 @@ void BM_RebuildHardScene(benchmark::State& state) {
     TimeUploadOf(state, scene.doc);
 }
 BENCHMARK(BM_RebuildHardScene)
+    ->Arg(benchscene::kMedium)
+    ->Arg(benchscene::kLarge)
+    ->Unit(benchmark::kMillisecond);
+
+// The same blocks as a long chain, 32 to a row: deep where the hard scene is wide.
+void BM_RebuildDeepChain(benchmark::State& state) {
+    StartApplication();
+    benchscene::HeadlessScene scene(int(state.range(0)), benchscene::Shape::kDeepChain);
+    TimeUploadOf(state, scene.doc);
+}
+BENCHMARK(BM_RebuildDeepChain)
+    ->Arg(benchscene::kSmall)
     ->Arg(benchscene::kMedium)
     ->Arg(benchscene::kLarge)
     ->Unit(benchmark::kMillisecond);
