@@ -242,6 +242,7 @@ private:
     CViewEditOps& m_ops;
     CDorvaDoc& m_doc;
     const int m_nBlocks;
+    const Shape m_shape;
     SceneObjects m_objects;
     // Every placed object with its column, in placement order.
     struct Placed {
