@@ -8,6 +8,7 @@
 #include "blocks/blocksupport.h"
 #include "blocks/valuebox.h"
 #include "model/dorvadoc.h"
+#include "model/siminputdrive.h"
 #include "model/wordbits.h"
 
 namespace {
@@ -21,9 +22,13 @@ constexpr int kEncoderSecondPair = 102;
 constexpr int kSegmentPatterns[16] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07,
                                       0x7F, 0x67, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71};
 
-int OutputOf(const ViewContext& view, int nNumber) {
-    const CBlockObj* p = view.FindObject(nNumber);
-    return p ? p->OutputValue() : 0;
+// Whether a counting source of the encoder is on. A function block diagram
+// holds an input in its input block; a ladder has no input blocks, only the
+// contacts naming the input, which the Inputs panel and the clicks switch.
+bool IsSourceOn(const ViewContext& view, int nInput) {
+    if (view.DiagramKind() == DIAGRAM_LAD) return SimInputDrive::IsOperandOn(view, nInput);
+    const CBlockObj* p = view.FindObject(nInput);
+    return p && p->OutputValue() != 0;
 }
 
 // Level step of SMC and PTO: the output follows the enable input when it changes.
@@ -122,7 +127,7 @@ bool CBlockENCODER::Simulate(const ViewContext& view) {
         const bool bFirstPair = m_nPar19 == 0;
         const int nFirst = bFirstPair ? kEncoderFirstPair : kEncoderSecondPair;
         int& nEdgeMemory = m_nValue[bFirstPair ? 2 : 3];
-        if (OutputOf(view, nFirst) != 0 && OutputOf(view, nFirst + 1) != 0) {
+        if (IsSourceOn(view, nFirst) && IsSourceOn(view, nFirst + 1)) {
             if (nEdgeMemory == 0) {
                 if (m_dCurrent < m_nMaxValue) m_dCurrent += 1;
                 nEdgeMemory = 1;

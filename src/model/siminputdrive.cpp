@@ -2,6 +2,8 @@
 
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
+#include "model/scanlinks.h"
+#include "model/viewcontext.h"
 
 namespace {
 
@@ -30,6 +32,21 @@ void DriveContactOperand(CDorvaDoc& doc, int nOperand, bool bOn) {
 bool IsContactOperandOn(const CBlockObj& contact) {
     const bool bClosed = contact.m_nLadderState != 0;
     return contact.m_nType == kBreakContact ? !bClosed : bClosed;
+}
+
+bool IsOperandOn(const ViewContext& view, int nOperand) {
+    const auto isContact = [nOperand](const CBlockObj& o) {
+        return o.m_nOperand == nOperand && o.IsKindOfClass("CBlockMake");
+    };
+    if (view.pLinks) {
+        for (const CBlockObj* p : view.pLinks->WithOperand(nOperand))
+            if (isContact(*p)) return IsContactOperandOn(*p);
+        return false;
+    }
+    if (!view.pDoc) return false;
+    for (const auto& p : view.pDoc->m_listObjects)
+        if (isContact(*p)) return IsContactOperandOn(*p);
+    return false;
 }
 
 }  // namespace SimInputDrive

@@ -2,6 +2,7 @@
 
 class CBlockObj;
 class CDorvaDoc;
+struct ViewContext;
 
 // Driving a simulated digital input by hand. The diagram's clicks and the
 // Inputs panel share these, so that both change an input the same way.
@@ -18,5 +19,9 @@ void DriveContactOperand(CDorvaDoc& doc, int nOperand, bool bOn);
 
 // Whether a contact's operand is on, as the contact's state shows it.
 bool IsContactOperandOn(const CBlockObj& contact);
+
+// Whether a ladder's input operand is on, as the contacts naming it show it
+// (the drive switches them all alike); off when no contact names it.
+bool IsOperandOn(const ViewContext& view, int nOperand);
 
 }  // namespace SimInputDrive
