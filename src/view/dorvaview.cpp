@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "model/blockobj.h"
@@ -127,6 +128,7 @@ void CDorvaView::UpdateScrollSizes() {
 }
 
 void CDorvaView::ZoomTo(float fZoom) {
+    CloseHoverTip();
     const float fOld = m_doc.m_fZoom;
     const QPoint ptScroll = ScrollPosition();
     SetZoom(fZoom);
@@ -148,7 +150,22 @@ QPoint CDorvaView::DeviceToDocument(QPoint ptViewport) const {
     return ViewZoom::DeviceToDocument(ptViewport, ScrollPosition(), m_doc.m_fZoom);
 }
 
-void CDorvaView::scrollContentsBy(int, int) { InvalidateView(); }
+void CDorvaView::scrollContentsBy(int, int) {
+    CloseHoverTip();
+    InvalidateView();
+}
+
+void CDorvaView::wheelEvent(QWheelEvent* pEvent) {
+    // A turn of the wheel is the hand at work, as a press is, even where the
+    // diagram cannot move further.
+    CloseHoverTip();
+    QAbstractScrollArea::wheelEvent(pEvent);
+}
+
+void CDorvaView::CloseHoverTip() {
+    m_tipSubject = {};
+    m_pBalloon->Dismiss();
+}
 
 void CDorvaView::resizeEvent(QResizeEvent* pEvent) {
     QAbstractScrollArea::resizeEvent(pEvent);

@@ -181,6 +181,7 @@ protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
@@ -197,6 +198,9 @@ private:
     MouseKeys KeysOf(const QMouseEvent& event) const;
     // Closes the balloon tip once the object it describes has left the document.
     void CloseTipOfRemovedObject();
+    // Closes the balloon tip, shown or pending, when the diagram moves or
+    // grows under the mouse: it would point at whatever lies there now.
+    void CloseHoverTip();
     // Shows an error that a mouse move raised; the view goes on.
     void ReportMouseMoveError(const QString& strMessage);
 

@@ -58,6 +58,13 @@ public:
         return Release();
     }
 
+    // One notch of the wheel where the pointer is, towards the user when
+    // down; true once the server has taken it.
+    bool Wheel(bool bDown) {
+        const uint8_t nButton = bDown ? kWheelDown : kWheelUp;
+        return FakeInput(kButtonPress, nButton, {}) && FakeInput(kButtonRelease, nButton, {});
+    }
+
     // A click at a point of the screen; true once the program has seen its press and release.
     bool Click(QPoint ptGlobal) { return MoveTo(ptGlobal) && Press() && Release(); }
 
@@ -72,6 +79,8 @@ private:
     static constexpr uint8_t kButtonRelease = XCB_BUTTON_RELEASE;
     static constexpr uint8_t kMotionNotify = XCB_MOTION_NOTIFY;
     static constexpr uint8_t kLeftButton = XCB_BUTTON_INDEX_1;
+    static constexpr uint8_t kWheelUp = XCB_BUTTON_INDEX_4;
+    static constexpr uint8_t kWheelDown = XCB_BUTTON_INDEX_5;
     static constexpr int kTimeoutMs = 5000;
     static constexpr int kStepMs = 30;
 

@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <functional>
 
 #include "connecttestsupport.h"
+#include "platform/commandids.h"
 #include "toolkit/balloontip.h"
 #include "view/dorvaview.h"
 
@@ -240,6 +244,69 @@ TEST(HoverBalloon, TheTipClosesWhenItsBlockIsDeleted) {
     ASSERT_TRUE(doc.m_listObjects.empty());
     EXPECT_FALSE(tip.isVisible());
     EXPECT_EQ(tip.RunningTimer(), 0);
+}
+
+// The tip points at a place of the diagram: when the diagram moves or grows
+// under the resting mouse (a wheel turn, a scroll bar, a zoom command) it
+// closes, pending or shown, instead of pointing at what lies there now.
+TEST(HoverBalloon, TheTipClosesOnAnyScrollOrZoom) {
+    TestApplication();
+    RegisterBlockLibrary();
+    CDorvaDoc doc;
+    doc.m_rcExtent = {0, 0, 2400, 1800};
+    doc.m_sizePage = QSize(800, 600);
+    QuietUi ui;
+    CDorvaView view(doc);
+    view.SetUiServices(&ui);
+    view.resize(600, 400);
+    view.show();
+    view.OnInitialUpdate();
+    auto pBlock = CreateBlockByType(800, nullptr);
+    pBlock->m_ptPos = QPoint(100, 100);
+    const CBlockObj* pCounter = doc.AddObject(std::move(pBlock));
+    const QPoint ptBody = pCounter->m_ptPos + QPoint(pCounter->m_nWidth / 2, pCounter->m_nHeight / 2);
+    const QPoint ptGlobal = view.viewport()->mapToGlobal(ptBody);
+    CBalloonTip& tip = view.BalloonTip();
+    tip.m_pfnCursorPos = [ptGlobal] { return ptGlobal; };
+    // The mouse rests on the counter at the top left, the view scrolled home
+    // at 100 %; the tip is shown, or still waiting for its delay.
+    const auto hover = [&](bool bShown) {
+        tip.Dismiss();
+        view.ZoomTo(1.0f);
+        view.ScrollTo(QPoint(0, 0));
+        QMouseEvent move(QEvent::MouseMove, QPointF(ptBody), QPointF(ptGlobal), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+        ASSERT_FALSE(tip.Text().isEmpty());
+        if (bShown) tip.OnTimer(CBalloonTip::kShowTimer);
+        ASSERT_EQ(tip.isVisible(), bShown);
+    };
+    const auto wheel = [&](int nDelta) {
+        QWheelEvent event(QPointF(ptBody), QPointF(ptGlobal), QPoint(), QPoint(0, nDelta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &event);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } moves[] = {
+        {"wheel down", [&] { wheel(-120); }},
+        {"wheel up at the top, which moves nothing", [&] { wheel(120); }},
+        {"vertical scroll bar", [&] { view.verticalScrollBar()->setValue(150); }},
+        {"horizontal scroll bar",
+         [&] { view.horizontalScrollBar()->triggerAction(QScrollBar::SliderPageStepAdd); }},
+        {"Zoom In", [&] { view.OnCommand(cmd::ZoomIn); }},
+        {"Zoom Out", [&] { view.OnCommand(cmd::ZoomOut); }},
+    };
+    for (const auto& m : moves) {
+        for (bool bShown : {true, false}) {
+            SCOPED_TRACE(std::string(m.what) + (bShown ? ", tip shown" : ", tip pending"));
+            ASSERT_NO_FATAL_FAILURE(hover(bShown));
+            m.act();
+            EXPECT_FALSE(tip.isVisible());
+            EXPECT_EQ(tip.RunningTimer(), 0) << "a pending tip would still appear";
+        }
+    }
 }
 
 }  // namespace
