@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,11 +22,15 @@
 #include "blocks/blockregistry.h"
 #include "image/downloadimage.h"
 #include "image/imagerebuildoutcome.h"
+#include "messagetext/fielddialogdata.h"
 #include "model/dorvadoc.h"
 #include "model/frameworkmessages.h"
 #include "model/nametables.h"
+#include "pages/astrolocations.h"
 #include "platform/archive.h"
 #include "platform/utf16textfile.h"
+#include "view/pdfprintservices.h"
+#include "view/printsetupdata.h"
 
 namespace {
 
@@ -110,6 +115,16 @@ TEST_F(AddedMessages, ReadInTheInterfaceLanguage) {
     QFile plain(dir.filePath(QStringLiteral("plain")));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
+    PdfPrintServices printer(dir.filePath(QStringLiteral("print.pdf")));
+    CPrintSetupData printSetup(printer);
+    printSetup.m_dScale = 3.0;
+    doc.AddObject(CreateBlockOfType(800, nullptr));
+    CBarGraphData barGraph(doc);
+    barGraph.Open();
+    barGraph.SelectBlock(0);
+    // A folder that holds a file stands where the places file would be removed.
+    const QString strPlaces = dir.filePath(QStringLiteral("Astro.Property"));
+    ASSERT_TRUE(QDir().mkpath(strPlaces + QStringLiteral("/x")));
     const QString strPath = QStringLiteral("/p/a.vfb");
     const QString strUnwritable = dir.filePath(QStringLiteral("plain/VeltoEditor.ini"));
 
@@ -152,6 +167,23 @@ TEST_F(AddedMessages, ReadInTheInterfaceLanguage) {
              return strError;
          },
          "Cannot create the folder ", "无法创建文件夹 ", true},
+        {[&] {
+             LoadAstroCities(dir.filePath(QStringLiteral("none")));
+             return SaveAstroCities(strPlaces);
+         },
+         "Cannot remove the places file ", "无法删除地点文件 ", true},
+        {[&] {
+             QString strError;
+             printSetup.OnOK(&strError);
+             return strError;
+         },
+         "Please enter a number between 0 and 2.", "请输入一个介于 0 和 2 之间的数。"},
+        {[&] {
+             m_ui.messages.clear();
+             barGraph.Ok(QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("13"), m_ui);
+             return m_ui.messages.empty() ? QString() : m_ui.messages.back().strText;
+         },
+         "Please enter an integer between 2 and 12.", "请输入一个介于 2 和 12 之间的整数。"},
     };
     for (const bool bChinese : {false, true}) {
         g_bChineseUi = bChinese;
