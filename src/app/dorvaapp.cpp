@@ -34,6 +34,7 @@
 #include "platform/commandids.h"
 #include "platform/printmodule.h"
 #include "platform/uiservices.h"
+#include "platform/uitexts.h"
 #include "toolkit/sizingcontrolbarg.h"
 #include "toolkit/standardbuttons.h"
 
@@ -70,6 +71,8 @@ CDorvaApp::CDorvaApp(IUiServices* pUi) : m_pUi(pUi) {
     };
     g_pTheApp = this;
     SetSimulationPowerQuery([] { return IsSimulationPowerOn(); });
+    // The headless layers' messages come from the string tables too.
+    SetUiTextLookup(&LoadStringRes);
 }
 
 CDorvaApp::~CDorvaApp() {
@@ -77,6 +80,7 @@ CDorvaApp::~CDorvaApp() {
     for (CProjectWindow* pWindow : std::vector<CProjectWindow*>(m_windows)) delete pWindow;
     m_pFrame.reset();
     SetSimulationPowerQuery({});
+    SetUiTextLookup({});
     if (g_pTheApp == this) g_pTheApp = nullptr;
 }
 
@@ -419,12 +423,12 @@ void CDorvaApp::OnSaveAllFiles() {
 
 void CDorvaApp::OnAppAbout() {
     QDialog dialog(m_pFrame.get());
-    dialog.setWindowTitle(QStringLiteral("About %1").arg(ProgramName()));
+    dialog.setWindowTitle(LoadStringRes(30198).arg(ProgramName()));
     auto* pLayout = new QVBoxLayout(&dialog);
     pLayout->addWidget(new QLabel(
         QStringLiteral("%1   %2").arg(ProgramName(), QStringLiteral(TAMSO_VERSION_TEXT)), &dialog));
-    pLayout->addWidget(new QLabel(QStringLiteral("Programming tool of the programmable relay."), &dialog));
-    pLayout->addWidget(new QLabel(QStringLiteral("TamsoEditor developers"), &dialog));
+    pLayout->addWidget(new QLabel(LoadStringRes(30199), &dialog));
+    pLayout->addWidget(new QLabel(LoadStringRes(30200), &dialog));
     auto* pButtons = new QDialogButtonBox(&dialog);
     AddStandardButton(*pButtons, SheetButton::kOk);
     QObject::connect(pButtons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

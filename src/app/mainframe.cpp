@@ -957,8 +957,7 @@ void CMainFrame::OnLanguage() {
     const QString strPath = m_app.AppPaths().strSettingsFile;
     if (strPath.isEmpty() || !WriteLanguageSetting(strPath, dialog.SelectedIndex() == 1, &strError)) {
         // The old choice stays when the file cannot be written.
-        m_app.Ui().Stop(strError.isEmpty() ? QStringLiteral("The settings folder cannot be created.")
-                                           : strError);
+        m_app.Ui().Stop(strError.isEmpty() ? LoadStringRes(30194) : strError);
         return;
     }
     m_nSavedLanguage = dialog.SelectedIndex();

@@ -12,6 +12,7 @@
 #include "image/operandmaps.h"
 #include "image/startuplogo.h"
 #include "model/dorvadoc.h"
+#include "platform/uitexts.h"
 
 namespace {
 
@@ -77,17 +78,20 @@ QString ModbusPortNotMasterMessage(int nBlockNumber) {
 }
 
 QString InsufficientResourcesMessage() {
-    return QStringLiteral("Insufficient Resources to create/paste the blocks.");
+    return UiText(612, QStringLiteral("Insufficient Resources to create/paste the blocks."));
 }
 
 QString TooManyNamedBlocksMessage(int nNamedBlocks) {
-    return QString::asprintf(
-        "Too many named blocks: %d blocks have a name, the device holds at most %d. "
-        "Please remove some block names!",
-        nNamedBlocks, CDorvaCoreRule::kMaxNamedBlocks);
+    return UiText(30195,
+                  QStringLiteral("Too many named blocks: %1 blocks have a name, the device holds at most "
+                                 "%2. Please remove some block names!"))
+        .arg(nNamedBlocks)
+        .arg(CDorvaCoreRule::kMaxNamedBlocks);
 }
 
-QString InternalErrorMessage() { return QStringLiteral("Internal error,Please notify the engineer!"); }
+QString InternalErrorMessage() {
+    return UiText(604, QStringLiteral("Internal error,Please notify the engineer!"));
+}
 
 bool BuildProgramImage(CDorvaCoreRule& builder, CDorvaDoc& doc) {
     ObjectList blocks, outputs, flags, openConnectors, analogOutputs, analogFlags, inputs;

@@ -8,6 +8,7 @@
 #include "model/paramtables.h"
 #include "model/widgettexts.h"
 #include "platform/uiservices.h"
+#include "platform/uitexts.h"
 
 using WidgetText::Format;
 
@@ -36,7 +37,7 @@ bool ParseInteger(const QString& strText, int& nValue) {
 }
 
 void IntegerMessage(IUiServices& ui) {
-    ui.MessageBox(QStringLiteral("Please enter an integer."), QString(), MsgIcon::exclamation,
+    ui.MessageBox(UiText(61712, QStringLiteral("Please enter an integer.")), QString(), MsgIcon::exclamation,
                   MsgButtons::ok);
 }
 
@@ -165,8 +166,9 @@ FieldDialogOk CBarGraphData::Ok(const QString& strMax, const QString& strMin, co
     // The scope's time is the project's, checked by the settings dialog; only the bar's width has a range
     // here.
     if ((m_nKind != WIDGET_SCOPE && m_nKind != WIDGET_POINTER) && (nWidth < 2 || nWidth > 12)) {
-        ui.MessageBox(QStringLiteral("Please enter an integer between 2 and 12."), QString(),
-                      MsgIcon::exclamation, MsgButtons::ok);
+        ui.MessageBox(
+            UiText(61714, QStringLiteral("Please enter an integer between %1 and %2.")).arg(2).arg(12),
+            QString(), MsgIcon::exclamation, MsgButtons::ok);
         return FieldDialogOk::refused;
     }
     if (nMin >= nMax) {

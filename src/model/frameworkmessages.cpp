@@ -1,6 +1,7 @@
 #include "model/frameworkmessages.h"
 
 #include "platform/archive.h"
+#include "platform/uitexts.h"
 
 QString LoadSaveErrorText(const CArchiveException& e, bool bSaving) {
     switch (e.m_cause) {
@@ -8,48 +9,54 @@ QString LoadSaveErrorText(const CArchiveException& e, bool bSaving) {
         case CArchiveException::badIndex:
         case CArchiveException::badClass:
         case CArchiveException::badSchema:
-            return QStringLiteral("Unexpected file format.");
+            return UiText(30170, QStringLiteral("Unexpected file format."));
         default:
-            return bSaving ? QStringLiteral("Failed to save document.")
-                           : QStringLiteral("Failed to open document.");
+            return bSaving ? UiText(30171, QStringLiteral("Failed to save document."))
+                           : UiText(30172, QStringLiteral("Failed to open document."));
     }
 }
 
 QString FileErrorText(FileFailure failure, const QString& strPath, bool bSaving) {
     switch (failure) {
         case FileFailure::notFound:
-            return QStringLiteral("%1\nCannot find this file.\nVerify the path and file name are correct.")
+            return UiText(30173,
+                          QStringLiteral(
+                              "%1\nCannot find this file.\nVerify the path and file name are correct."))
                 .arg(strPath);
         case FileFailure::accessDenied:
-            return bSaving
-                       ? QStringLiteral("Unable to write to %1, it is read-only or opened by someone else.")
-                             .arg(strPath)
-                       : QStringLiteral("Unable to read from %1, it is opened by someone else.").arg(strPath);
+            return bSaving ? UiText(30174,
+                                    QStringLiteral(
+                                        "Unable to write to %1, it is read-only or opened by someone else."))
+                                 .arg(strPath)
+                           : UiText(30175,
+                                    QStringLiteral("Unable to read from %1, it is opened by someone else."))
+                                 .arg(strPath);
         case FileFailure::diskFull:
-            return QStringLiteral("Destination disk drive is full.");
+            return UiText(30176, QStringLiteral("Destination disk drive is full."));
         case FileFailure::tooLarge:
-            return QStringLiteral("The file is too large to open.");
+            return UiText(30177, QStringLiteral("The file is too large to open."));
         case FileFailure::outOfMemory:
-            return QStringLiteral("Insufficient memory to perform operation.");
+            return UiText(30178, QStringLiteral("Insufficient memory to perform operation."));
         case FileFailure::ioError:
             break;
     }
-    return bSaving ? QStringLiteral("An unexpected error occurred while writing %1.").arg(strPath)
-                   : QStringLiteral("An unexpected error occurred while reading %1.").arg(strPath);
+    return bSaving
+               ? UiText(30179, QStringLiteral("An unexpected error occurred while writing %1.")).arg(strPath)
+               : UiText(30180, QStringLiteral("An unexpected error occurred while reading %1.")).arg(strPath);
 }
 
 QString ArchiveErrorText(const CArchiveException& e, const QString& strPath) {
-    const QString name = strPath.isEmpty() ? QStringLiteral("an unnamed file") : strPath;
+    const QString name = strPath.isEmpty() ? UiText(30181, QStringLiteral("an unnamed file")) : strPath;
     switch (e.m_cause) {
         case CArchiveException::endOfFile:
-            return QStringLiteral("An attempt was made to access %1 past its end.").arg(name);
+            return UiText(30182, QStringLiteral("An attempt was made to access %1 past its end.")).arg(name);
         case CArchiveException::badIndex:
-            return QStringLiteral("%1 has a bad format.").arg(name);
+            return UiText(30183, QStringLiteral("%1 has a bad format.")).arg(name);
         case CArchiveException::badClass:
-            return QStringLiteral("%1 contained an unexpected object.").arg(name);
+            return UiText(30184, QStringLiteral("%1 contained an unexpected object.")).arg(name);
         case CArchiveException::badSchema:
-            return QStringLiteral("%1 contains an incorrect schema.").arg(name);
+            return UiText(30185, QStringLiteral("%1 contains an incorrect schema.")).arg(name);
         default:
-            return QStringLiteral("An unknown error occurred while accessing %1.").arg(name);
+            return UiText(30186, QStringLiteral("An unknown error occurred while accessing %1.")).arg(name);
     }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/uitexts.h"
 #include "platform/utf16textfile.h"
 
 std::vector<AstroLocation> g_arrAstroLocations;
@@ -101,7 +102,7 @@ QString LoadAstroCities(const QString& strPath) {
 QString SaveAstroCities(const QString& strPath) {
     if (g_arrAstroLocations.size() <= static_cast<size_t>(kBuiltInAstroPlaces)) {
         if (QFile::exists(strPath) && !QFile::remove(strPath))
-            return QStringLiteral("Cannot remove the places file %1").arg(strPath);
+            return UiText(30193, QStringLiteral("Cannot remove the places file %1")).arg(strPath);
         return {};
     }
     QString text;

@@ -6,6 +6,7 @@
 #include "model/dorvadoc.h"
 #include "pages/dataexchange.h"
 #include "platform/uiservices.h"
+#include "platform/uitexts.h"
 
 MsgTextSettings MsgTextSettings::Of(const CDorvaDoc& doc) {
     return {doc.m_nCharSet1,  doc.m_nCharSet2,     doc.m_nLanguage,    doc.m_nAnalogFilter,
@@ -89,7 +90,8 @@ void CMsgTextSettingData::DoDataExchange(CDataExchange& dx) {
     DDX_TextUnsigned(dx, kCharTime, m_settings.nCharTime);
     DDV_MinMaxInt(dx, m_settings.nCharTime, 100, 10000);
     if (dx.IsSaving() && !dx.Failed() && m_settings.nCharTime % 100 != 0)
-        dx.Fail(kCharTime, QStringLiteral("The ticker time per character must be a multiple of 100 ms."));
+        dx.Fail(kCharTime,
+                UiText(30197, QStringLiteral("The ticker time per character must be a multiple of 100 ms.")));
     DDX_TextUnsigned(dx, kLineTime, m_settings.nLineTime);
     DDV_MinMaxInt(dx, m_settings.nLineTime, 1000, 100000);
 }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "platform/uitexts.h"
+
 QByteArray ToUtf16Le(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size() * 2);
@@ -33,7 +35,8 @@ bool ReadUtf16TextFile(const QString& strPath, QString* pText, QString* pError) 
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        if (pError) *pError = QStringLiteral("Cannot read %1: %2").arg(strPath, file.errorString());
+        if (pError)
+            *pError = UiText(30190, QStringLiteral("Cannot read %1: %2")).arg(strPath, file.errorString());
         return false;
     }
     *pText = FromUtf16Le(bytes);
@@ -43,13 +46,14 @@ bool ReadUtf16TextFile(const QString& strPath, QString* pText, QString* pError) 
 bool WriteUtf16TextFile(const QString& strPath, const QString& text, QString* pError) {
     const QString strFolder = QFileInfo(strPath).absolutePath();
     if (!QDir().mkpath(strFolder)) {
-        if (pError) *pError = QStringLiteral("Cannot create the folder %1").arg(strFolder);
+        if (pError) *pError = UiText(30191, QStringLiteral("Cannot create the folder %1")).arg(strFolder);
         return false;
     }
     QSaveFile file(strPath);
     const QByteArray bytes = ToUtf16Le(text);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (pError) *pError = QStringLiteral("Cannot write %1: %2").arg(strPath, file.errorString());
+        if (pError)
+            *pError = UiText(30192, QStringLiteral("Cannot write %1: %2")).arg(strPath, file.errorString());
         return false;
     }
     return true;

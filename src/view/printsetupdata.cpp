@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/uitexts.h"
 #include "view/printservices.h"
 
 CPrintSetupData::CPrintSetupData(IPrintServices& printer) : m_printer(printer) {}
@@ -83,7 +84,8 @@ void CPrintSetupData::OnSetup() {
 
 bool CPrintSetupData::OnOK(QString* pError) {
     if (m_dScale >= 0.0 && m_dScale <= 2.0) return true;
-    if (pError) *pError = QStringLiteral("Please enter a number between 0 and 2.");
+    if (pError)
+        *pError = UiText(61715, QStringLiteral("Please enter a number between %1 and %2.")).arg(0).arg(2);
     return false;
 }
 

@@ -132,7 +132,7 @@ bool CDorvaView::RunPrintSetup() {
 bool CDorvaView::CaptureDiagram() {
     const QImage picture = RenderPrintPicture(m_editor, m_sizeExtent);
     if (picture.isNull()) {
-        ShowMessage(kTooLargeText, MsgIcon::stop);
+        ShowMessage(m_pEditOps ? m_pEditOps->Text(30196, kTooLargeText) : kTooLargeText, MsgIcon::stop);
         return false;
     }
     m_capture.Capture(picture, QRect(QPoint(0, 0), m_sizeExtent));

@@ -286,6 +286,25 @@ TEST_F(FrameTransferTest, ViewDownloadsItsProjectAndUploadOpensTheRebuiltOne) {
     EXPECT_EQ(pUploaded->UndoStore().HighestNumber(), 1) << "the empty project's snapshot, then the upload's";
 }
 
+// With the Chinese interface the Information Window says in Chinese where an
+// upload's rebuild stopped, beside the drawing line of the string table.
+TEST_F(FrameTransferTest, UploadThatStopsSaysWhereInTheInterfaceLanguage) {
+    NewProgram();
+    Frame()->OnCommand(cmd::Download);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_device.LastEndStatus(), 1) << Log().toStdString();
+    const uint16_t garbage[] = {0xEEEE};
+    m_device.SetRegisters(EmulatedDevice::Space::Holding, 0xA000, garbage);
+    g_bChineseUi = true;
+    Frame()->OnCommand(cmd::Upload);
+    QCoreApplication::processEvents();
+    g_bChineseUi = false;
+    EXPECT_TRUE(
+        Log().contains(QStringLiteral("正在绘制块和连线(如有)\n程序在块记录 0 (字节 0) 处停止: "
+                                      "其操作码不对应任何块.")))
+        << Log().toStdString();
+}
+
 TEST_F(FrameTransferTest, DownloadConvertsTheProjectsLogoFile) {
     QTemporaryDir dir;
     const QString strPath = dir.filePath(QStringLiteral("logo.bmp"));
