@@ -47,6 +47,9 @@ public:
     static constexpr int kNameBytes = 8;
     static constexpr int kFirstBlockNumber = kFirstFunctionBlock;
     static constexpr int kLastBlockNumber = 10024;
+    // The function blocks an operand's 10-bit index names; a block beyond
+    // them would be read as another.
+    static constexpr int kMaxFunctionBlocks = 1024;
 
     // Empty builder; fills the display character maps.
     CDorvaCoreRule();

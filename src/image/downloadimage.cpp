@@ -160,8 +160,9 @@ DownloadImage BuildDownloadImage(CDorvaDoc& doc, const DownloadImageRequest& req
     }
     doc.FixupCodeSizes();
     // Refused before anything is built: records that cannot all fit into the
-    // code area, and more names than the device holds.
-    if (doc.GetCodeSize() > kMaxCodeBytes) {
+    // code area, more blocks than an operand can name, and more names than
+    // the device holds.
+    if (doc.GetCodeSize() > kMaxCodeBytes || doc.CountFunctionBlocks() > CDorvaCoreRule::kMaxFunctionBlocks) {
         image.strError = InsufficientResourcesMessage();
         return image;
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -31,6 +32,7 @@
 #include "view/restoreonexit.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
+#include "view/viewplacelimits.h"
 #include "view/wiringpass.h"
 
 QString LadConvertRefusedEnglishText() {
@@ -151,10 +153,16 @@ private:
     template <class F>
     void ForEachSource(const CBlockObj& block, F f) const;
     void MoveSourcesLeftOfConsumers();
+    // False when the converted diagram needs more function blocks or block
+    // code than the device holds (the message in m_strError).
+    bool WithinDeviceResources();
     // The room the layout keeps beyond what the blocks draw: in each gap
     // between columns for the trunks of the nets that cross it, and right of
     // the outputs for the Males of the lines they feed back.
     SpreadRoom LayoutRoom() const;
+    // The spread layout with the room given, the gaps' room for trunks
+    // narrowed step by step while the page limit holds no fold of it.
+    SpreadLayoutResult PlaceWithinPageLimit(SpreadRoom room);
     void RebuildLinesFromPins();
     std::unordered_set<int> ConnectorNumbers() const;
     // False, with the block and input named in m_strError, when an input that
@@ -265,7 +273,7 @@ bool CLadConverter::ConvertLadToFbd(QString* pError) {
     if (bOk) {
         InvertRemainingCoils();
         DropLinesAndRail();
-        bOk = MakeElements();
+        bOk = MakeElements() && WithinDeviceResources();
     }
     if (bOk) {
         ResolveMessageTextFields();
@@ -1023,13 +1031,54 @@ bool CLadConverter::LayoutConvertedDiagram() {
     }
     // Each block gets room for what it draws beside itself, as in an upload,
     // and each gap room for the trunks of the nets that run down it.
-    const SpreadLayoutResult result = PlaceSpreadLayout(m_doc, m_nMaxColumn, m_nRows, LayoutRoom());
+    const SpreadLayoutResult result = PlaceWithinPageLimit(LayoutRoom());
     if (result == SpreadLayoutResult::TooManyPages) {
         m_strError = TooManyPagesText();
         return false;
     }
     if (result == SpreadLayoutResult::GridSet) m_ops.Host().UpdateScrollSizes();
     return true;
+}
+
+bool CLadConverter::WithinDeviceResources() {
+    // The gates the conversion adds count as placed blocks: a diagram the
+    // device cannot hold is refused here, as a paste beyond it is, and not
+    // left for the download to fail on.
+    if (m_doc.CountFunctionBlocks() > PlaceLimits::kMaxFunctionBlocks) {
+        const QString strFormat =
+            m_ops.Text(PlaceLimits::kStrBlockCount, PlaceLimits::EnglishText(PlaceLimits::kStrBlockCount));
+        m_strError =
+            QString(strFormat).replace(QLatin1String("%d"), QString::number(PlaceLimits::kMaxFunctionBlocks));
+        return false;
+    }
+    m_doc.FixupCodeSizes();
+    if (m_doc.GetCodeSize() > PlaceLimits::kCodeMemoryBound) {
+        m_strError =
+            m_ops.Text(PlaceLimits::kStrNoResources, PlaceLimits::EnglishText(PlaceLimits::kStrNoResources));
+        return false;
+    }
+    return true;
+}
+
+SpreadLayoutResult CLadConverter::PlaceWithinPageLimit(SpreadRoom room) {
+    // The spread renumbers the columns and rows: each try starts from the grid's own.
+    std::vector<std::pair<int, int>> grid;
+    for (const auto& p : m_doc.m_listObjects) grid.emplace_back(p->m_nLayoutColumn, p->m_nLayoutRow);
+    for (;;) {
+        const SpreadLayoutResult result = PlaceSpreadLayout(m_doc, m_nMaxColumn, m_nRows, room);
+        if (result != SpreadLayoutResult::TooManyPages) return result;
+        // Narrower gaps hold fewer trunks side by side: the lines that find
+        // no vertical of their own become connector pairs, which need no
+        // gap, so that the diagram fits the pages of a small screen.
+        bool bNarrower = false;
+        for (int& nPitches : room.extraGapPitches) {
+            bNarrower |= nPitches > 0;
+            nPitches /= 2;
+        }
+        if (!bNarrower) return result;
+        for (size_t i = 0; i < grid.size(); ++i)
+            std::tie(m_doc.m_listObjects[i]->m_nLayoutColumn, m_doc.m_listObjects[i]->m_nLayoutRow) = grid[i];
+    }
 }
 
 void CLadConverter::AssignLayoutColumns(CBlockObj& block) {

@@ -101,13 +101,23 @@ inline constexpr int kDrawingBlockChance = 90;
 struct LadderMix {
     std::span<const int> functionBlocks = kFunctionBlocks;
     int nFunctionBlockChance = 40;
+    // The number of networks is drawn from this range.
+    int nFewestNetworks = 1;
+    int nMostNetworks = 8;
+    // Whether every contact and function block leads on to a coil, as the
+    // download's check asks of a ladder it sends.
+    bool bEverythingLeadsOn = false;
 };
+
+// What the device holds of the elements a large random ladder could draw
+// past: output and analog output coils, analog filters.
+constexpr int kQCoils = 128, kAQCoils = 32, kAnalogFilters = 8;
 
 class RandomLadder {
 public:
     explicit RandomLadder(uint32_t nSeed, LadderMix mix = {}) : m_rng(nSeed), m_mix(mix) {
         RegisterBlockLibrary();
-        const int nNetworks = Pick(1, 8);
+        const int nNetworks = Pick(m_mix.nFewestNetworks, m_mix.nMostNetworks);
         for (int r = 0; r < nNetworks; ++r) {
             // A network whose lines would let power run in a circle is drawn again.
             const Counts counts = m_counts;
@@ -204,6 +214,7 @@ private:
     }
 
     void Network() {
+        const size_t nFirstElement = m_elements.size();
         std::vector<int> nodes{kRail};
         const int nContacts = Pick(1, 6);
         for (int j = 0; j < nContacts; ++j) {
@@ -230,7 +241,8 @@ private:
             LadderElement coil;
             coil.nType = Chance(25) ? 704 : 703;
             coil.nNumber = 21000 + m_counts.nCoils++;
-            coil.nOperand = Chance(50) ? 600 + m_counts.nQ++ : 1316 + m_counts.nM++;
+            // A large ladder takes flags once the outputs are all in use.
+            coil.nOperand = Chance(50) && m_counts.nQ < kQCoils ? 600 + m_counts.nQ++ : 1316 + m_counts.nM++;
             // One draw after the other: the order of a call's arguments is the compiler's.
             const std::vector<int>& from = Chance(70) ? ends : nodes;
             coil.sources[0] = Drivers(from, DriverCount());
@@ -239,13 +251,69 @@ private:
         }
         if (Chance(m_mix.nFunctionBlockChance)) FunctionBlock(nodes);
         if (Chance(20)) AnalogOutput(nodes);
+        if (m_mix.bEverythingLeadsOn) LeadOn(nFirstElement);
         // Contacts read the coils of earlier networks only: no feedback.
         m_coils.insert(m_coils.end(), networkCoils.begin(), networkCoils.end());
+    }
+
+    // A coil of its own for the contacts of the network from the first
+    // element on that feed nothing, and for contacts that read its function
+    // blocks, fed by the rail (an analog contact on an analog output coil
+    // for a block whose output is analog).
+    void LeadOn(size_t nFirstElement) {
+        std::set<int> used;
+        for (size_t k = nFirstElement; k < m_elements.size(); ++k)
+            for (const auto& [nPin, sources] : m_elements[k].sources)
+                used.insert(sources.begin(), sources.end());
+        LadderElement coil;
+        coil.nType = 703;
+        for (size_t k = nFirstElement, nEnd = m_elements.size(); k < nEnd; ++k) {
+            const LadderElement& e = m_elements[k];
+            if ((e.nType == 700 || e.nType == 701) && !used.count(e.nNumber))
+                coil.sources[0].push_back(e.nNumber);
+            if (e.nType >= 700 && e.nType <= 705) continue;
+            if (HasAnalogOutput(e.nType)) {  // its value goes out through an analog contact
+                ReadAnalogOutOf(e.nNumber);
+                continue;
+            }
+            LadderElement reader;
+            reader.nType = 700;
+            reader.nNumber = 12000 + m_counts.nMakes++;
+            reader.nOperand = e.nNumber;
+            reader.sources[0] = {kRail};
+            coil.sources[0].push_back(reader.nNumber);
+            m_elements.push_back(reader);  // e is not read again
+        }
+        if (coil.sources[0].empty()) return;
+        coil.nNumber = 21000 + m_counts.nCoils++;
+        coil.nOperand = m_counts.nQ < kQCoils ? 600 + m_counts.nQ++ : 1316 + m_counts.nM++;
+        m_elements.push_back(coil);
+    }
+
+    // An analog contact fed by the rail that reads the number, on an analog output coil.
+    void ReadAnalogOutOf(int nNumber) {
+        LadderElement reader;
+        reader.nType = 702;
+        reader.nNumber = 18000 + m_counts.nAnalogContacts++;
+        reader.nOperand = nNumber;
+        reader.sources[0] = {kRail};
+        LadderElement out;
+        out.nType = 705;
+        out.nNumber = 22000 + m_counts.nAnalogOuts++;
+        out.nOperand = m_counts.nAQ < kAQCoils ? 4230 + m_counts.nAQ++ : 4288 + m_counts.nAM++;
+        out.sources[0] = {reader.nNumber};
+        out.wordPins.insert(0);
+        m_elements.push_back(reader);
+        m_elements.push_back(out);
     }
 
     void FunctionBlock(const std::vector<int>& nodes) {
         LadderElement fb;
         fb.nType = m_mix.functionBlocks[size_t(Pick(0, int(m_mix.functionBlocks.size()) - 1))];
+        if (fb.nType == 820) {
+            if (m_counts.nAnalogFilters == kAnalogFilters) return;  // the device holds no more
+            ++m_counts.nAnalogFilters;
+        }
         fb.nNumber = 9000 + m_counts.nFunctionBlocks++;
         const std::unique_ptr<CBlockObj> pProbe = CreateBlockByType(fb.nType, nullptr);
         for (int i = 0; i < std::min(pProbe->m_nInputCount, kFirstOutputSlot); ++i) {
@@ -266,7 +334,7 @@ private:
         LadderElement out;
         out.nType = 705;
         out.nNumber = 22000 + m_counts.nAnalogOuts++;
-        out.nOperand = Chance(50) ? 4230 + m_counts.nAQ++ : 4288 + m_counts.nAM++;
+        out.nOperand = Chance(50) && m_counts.nAQ < kAQCoils ? 4230 + m_counts.nAQ++ : 4288 + m_counts.nAM++;
         out.sources[0] = {AnalogContact(nodes)};
         out.wordPins.insert(0);
         m_elements.push_back(out);
@@ -302,7 +370,7 @@ private:
     std::vector<int> m_coils, m_analogOuts, m_analogBlocks;
     struct Counts {
         int nMakes = 0, nBreaks = 0, nCoils = 0, nQ = 0, nM = 0, nFunctionBlocks = 0, nAnalogContacts = 0,
-            nAnalogOuts = 0, nAQ = 0, nAM = 0;
+            nAnalogOuts = 0, nAQ = 0, nAM = 0, nAnalogFilters = 0;
     } m_counts;
 };
 

@@ -1,0 +1,128 @@
+// Large ladders converted where the screen is small: the page grid of a
+// converted diagram follows the screen's size, and a ladder the device holds
+// converts and compiles on every screen from 800 x 600 up.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "connecttestsupport.h"
+#include "image/downloadimage.h"
+#include "laddertestsupport.h"
+#include "model/pagelimit.h"
+#include "randomladder.h"
+#include "view/ladconverter.h"
+#include "viewtestsupport.h"
+
+namespace {
+
+struct Screen {
+    const char* pszName;
+    QSize page;
+};
+constexpr Screen kScreens[] = {{"800 x 600", QSize(800, 600)}, {"1366 x 768", QSize(1366, 768)}};
+
+// A new diagram made on the screen: its pages and drawing area are the screen's.
+void MadeOnScreen(CDorvaDoc& doc, QSize screen) {
+    doc.m_sizePage = screen;
+    doc.m_rcExtent = {0, 0, screen.width(), screen.height()};
+}
+
+// What became of one conversion and the program image of its diagram.
+struct Outcome {
+    bool bConverted = false;
+    QString strError;  // the conversion's refusal, else the image's
+    bool bCompiled = false;
+};
+
+Outcome ConvertAndCompile(const CDorvaDoc& ladder, QSize screen) {
+    ConnectFixture fbd;
+    MadeOnScreen(fbd.doc, screen);
+    Outcome outcome;
+    outcome.bConverted = ConvertLadToFbd(fbd.ops, ladder, &outcome.strError);
+    if (!outcome.bConverted) return outcome;
+    EXPECT_TRUE(IsAcceptedPageGrid(QSize(fbd.doc.m_nPageLayout[0], fbd.doc.m_nPageLayout[1])));
+    const DownloadImage image = BuildDownloadImage(fbd.doc);
+    outcome.bCompiled = image.IsBuilt();
+    outcome.strError = image.strError;
+    return outcome;
+}
+
+// Random ladders of 60 to 200 networks, their inputs feeding many rungs,
+// with function blocks, analog contacts and connector pairs, each within
+// what the device holds: on both screens none is refused for its pages, and
+// each converts into a diagram that compiles into the download's image.
+TEST(LadderPages, LargeLaddersConvertOnSmallScreensAndCompile) {
+    TestApplication();
+    LadderMix mix;
+    mix.nFewestNetworks = 60;
+    mix.nMostNetworks = 200;
+    int nRefusedForPages = 0, nRefusedOtherwise = 0, nNotCompiled = 0;
+    for (uint32_t nSeed = 1; nSeed <= 4; ++nSeed) {
+        RandomLadder random(nSeed, mix);
+        LadderBuilder ladder;
+        random.Build(ladder);
+        for (const Screen& screen : kScreens) {
+            const Outcome outcome = ConvertAndCompile(ladder.doc, screen.page);
+            const std::string strWhat = "seed " + std::to_string(nSeed) + ", " +
+                                        std::to_string(ladder.doc.m_listObjects.size()) + " elements, " +
+                                        screen.pszName + ": " + outcome.strError.toStdString();
+            if (!outcome.bConverted) {
+                ++(outcome.strError == TooManyPagesText() ? nRefusedForPages : nRefusedOtherwise);
+                ADD_FAILURE() << "refused: " << strWhat;
+            } else if (!outcome.bCompiled) {
+                ++nNotCompiled;
+                ADD_FAILURE() << "converted, not compiled: " << strWhat;
+            }
+        }
+    }
+    EXPECT_EQ(nRefusedForPages, 0);
+    EXPECT_EQ(nRefusedOtherwise, 0);
+    EXPECT_EQ(nNotCompiled, 0);
+}
+
+// A ladder whose conversion takes more function blocks than the device
+// holds: 512 rungs that each become an OR and an AND take all 1,024, and
+// one rung more two beyond. The conversion refuses it with the device's
+// block limit, as a paste beyond it is refused; a diagram of that many
+// blocks is refused by the download for the device's resources, before
+// an operand names a block it cannot reach.
+TEST(LadderPages, ALadderBeyondTheDevicesBlocksIsRefusedWithTheirLimit) {
+    TestApplication();
+    LadderBuilder ladder;
+    BuildGeneratedLadder(ladder, 512);
+    {
+        ConnectFixture fbd;
+        QString strError;
+        ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << strError.toStdString();
+        EXPECT_EQ(fbd.doc.CountFunctionBlocks(), 1024);
+        EXPECT_TRUE(BuildDownloadImage(fbd.doc).IsBuilt());
+    }
+    // One rung more, on output Q1.
+    ladder.Element(700, 14000, 100, QPoint(80, 30000)), ladder.Element(700, 14001, 101, QPoint(80, 30025));
+    ladder.Element(700, 14002, 102, QPoint(160, 30000)), ladder.Element(703, 21600, 600, QPoint(240, 30000));
+    ladder.Line(kRail, 14000), ladder.Line(kRail, 14001);
+    ladder.Line(14000, 14002), ladder.Line(14001, 14002), ladder.Line(14002, 21600);
+    ladder.doc.m_listPowerRail.front()->m_nHeight = 30100;
+    const QByteArray ladderBefore = ladder.doc.StoreFileBytes();
+    ConnectFixture fbd;
+    QString strError;
+    EXPECT_FALSE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError));
+    EXPECT_EQ(strError.toStdString(), "your program has taken 1024 blocks,can't  add new block");
+    EXPECT_EQ(ladder.doc.StoreFileBytes(), ladderBefore);
+
+    // The same many blocks in a diagram of their own: 1,026 NOT gates in a chain.
+    ConnectFixture many;
+    CBlockObj* pLast = nullptr;
+    for (int i = 0; i < 1026; ++i) {
+        CBlockObj* pNot = many.Place(307, QPoint(20 + 40 * (i % 20), 20 + 50 * (i / 20)));
+        if (pLast)
+            pNot->m_nSource[0] = pLast->m_nNumber, pLast->m_nSource[kFirstOutputSlot] = pNot->m_nNumber;
+        pLast = pNot;
+    }
+    CBlockObj* pOut = many.Place(605, QPoint(900, 20));
+    pOut->m_nSource[0] = pLast->m_nNumber, pLast->m_nSource[kFirstOutputSlot] = pOut->m_nNumber;
+    ASSERT_EQ(many.doc.CountFunctionBlocks(), 1026);
+    EXPECT_EQ(BuildDownloadImage(many.doc).strError, InsufficientResourcesMessage());
+}
+
+}  // namespace
