@@ -22,6 +22,7 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
+#include "platform/heapreuse.h"
 #include "platform/uiservices.h"
 #include "quietservices.h"
 #include "view/vieweditops.h"
@@ -36,6 +37,8 @@ void StartApplication() {
     static char arg0[] = "bench_image";
     static char* argv[] = {arg0, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // As the program does: the indexes one rebuild frees serve the next.
+    KeepFreedMemoryForReuse();
     static QGuiApplication app(argc, argv);
     RegisterBlockLibrary();
     BuildParameterNameTable();
