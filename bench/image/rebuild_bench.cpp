@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "blocks/blockregistration.h"
@@ -17,8 +18,11 @@
 #include "image/downloadimage.h"
 #include "image/imagechecksum.h"
 #include "image/uploaddiagrams.h"
+#include "model/blockobj.h"
+#include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
+#include "platform/heapreuse.h"
 #include "platform/uiservices.h"
 #include "quietservices.h"
 #include "view/vieweditops.h"
@@ -33,6 +37,8 @@ void StartApplication() {
     static char arg0[] = "bench_image";
     static char* argv[] = {arg0, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // As the program does: the indexes one rebuild frees serve the next.
+    KeepFreedMemoryForReuse();
     static QGuiApplication app(argc, argv);
     RegisterBlockLibrary();
     BuildParameterNameTable();
@@ -59,10 +65,36 @@ struct UploadedImage {
     std::vector<uint8_t> code;
 };
 
+// A digest of the rebuilt diagram: the type, number and place of every
+// object and the route of every line, in list order. Two builds that give
+// the same digest drew the same diagram: a change made for speed keeps it.
+uint32_t DigestOf(const CDorvaDoc& doc) {
+    uint32_t nHash = 2166136261u;
+    const auto mix = [&](int n) {
+        for (int nByte = 0; nByte < 4; ++nByte)
+            nHash = (nHash ^ ((uint32_t(n) >> (8 * nByte)) & 0xFF)) * 16777619u;
+    };
+    for (const auto& p : doc.m_listObjects) {
+        mix(p->m_nType);
+        mix(p->m_nNumber);
+        mix(p->m_ptPos.x());
+        mix(p->m_ptPos.y());
+    }
+    for (const auto& p : doc.m_listLines) {
+        mix(int(p->m_route.size()));
+        for (const QPoint& pt : p->m_route) {
+            mix(pt.x());
+            mix(pt.y());
+        }
+    }
+    return nHash;
+}
+
 // Times the rebuild of the image; partial rebuilds are timed too when bAnyOutcome is set.
 void TimeRebuild(benchmark::State& state, const UploadedImage& image, bool bAnyOutcome) {
     size_t nLines = 0;
     size_t nObjects = 0;
+    uint32_t nDigest = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto pTarget = std::make_unique<Target>();
@@ -80,12 +112,16 @@ void TimeRebuild(benchmark::State& state, const UploadedImage& image, bool bAnyO
             state.SkipWithError(outcome.Describe(pTarget->doc).toStdString().c_str());
         nLines = pTarget->doc.m_listLines.size();
         nObjects = pTarget->doc.m_listObjects.size();
+        nDigest = DigestOf(pTarget->doc);
         pUpload.reset();
         pTarget.reset();
         state.ResumeTiming();
     }
     state.counters["objects"] = double(nObjects);
     state.counters["lines"] = double(nLines);
+    // In halves, which the reports print exactly.
+    state.counters["digest_hi"] = double(nDigest >> 16);
+    state.counters["digest_lo"] = double(nDigest & 0xFFFF);
 }
 
 // Times the upload of the diagram's image.

@@ -5,8 +5,10 @@
 #include "app/editorsession.h"
 #include "blocks/blockregistration.h"
 #include "platform/folders.h"
+#include "platform/heapreuse.h"
 
 int main(int argc, char* argv[]) {
+    KeepFreedMemoryForReuse();
     QApplication application(argc, argv);
     InstallDeferredIconStyle();
     SetApplicationNames();
