@@ -551,9 +551,7 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     // off it, and so do the connectors placed later.
     const ViewContext view = m_editor.MakeContext();
     std::vector<BlockText> texts;
-    for (const auto& p : doc.m_listObjects)
-        for (const DiagramRect& rc : DrawnTexts(*p, view))
-            if (!rc.IsEmpty()) texts.push_back({p.get(), rc});
+    for (const auto& p : doc.m_listObjects) AppendDrawnTexts(*p, view, texts);
     // The routes are drawn anew so that each net reads apart from the others;
     // a line that finds no clear route becomes a connector pair, as one that
     // runs across a block does.

@@ -1,6 +1,7 @@
 #include "view/netclearance.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "model/blockobj.h"
@@ -49,6 +50,21 @@ inline bool ReadAsOne(QPoint a, QPoint b, QPoint c, QPoint d, int nApart) {
            Distance(d, ab) <= nApart;
 }
 
+// Whether two straight stretches lie on one line, across or down, no more
+// than nGap units apart along it.
+inline bool ContinuesInLine(QPoint a, QPoint b, QPoint c, QPoint d, int nGap) {
+    if (a == b || c == d) return false;
+    const bool bDown = a.x() == b.x();
+    if (bDown ? c.x() != d.x() || c.x() != a.x() : c.y() != d.y() || c.y() != a.y() || a.y() != b.y())
+        return false;
+    const Span ab = SpanOf(a, b), cd = SpanOf(c, d);
+    return bDown ? cd.top <= ab.bottom + nGap && ab.top <= cd.bottom + nGap
+                 : cd.left <= ab.right + nGap && ab.left <= cd.right + nGap;
+}
+
+// Whether the stretch from a to b is a row with an end at the point.
+inline bool IsRowInto(QPoint a, QPoint b, QPoint pt) { return a.y() == b.y() && (a == pt || b == pt); }
+
 // Whether the line that owns a segment is of the net.
 bool IsOfNet(const void* pOwner, const NetKey& net) {
     return NetOfLine(*static_cast<const CConnectLineObj*>(pOwner)) == net;
@@ -82,6 +98,13 @@ bool AnyOtherNetSegmentMeeting(const CPointerSet& lines, const DiagramRect& rc, 
 
 }  // namespace
 
+void AppendDrawnTexts(const CBlockObj& block, const ViewContext& view, std::vector<BlockText>& texts) {
+    // Label, comment, legends.
+    const std::array<DiagramRect, 3> drawn = DrawnTexts(block, view);
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (!drawn[i].IsEmpty()) texts.push_back({&block, drawn[i], i == 2});
+}
+
 NetKey NetOfLine(const CConnectLineObj& line) {
     if (line.m_nSrcPin >= kFirstOutputSlot) return {line.m_pSrc, line.m_nSrcPin};
     if (line.m_nDstPin >= kFirstOutputSlot) return {line.m_pDst, line.m_nDstPin};
@@ -106,6 +129,7 @@ void CNetClearance::AddBlock(const CBlockObj* pBlock) {
 
 void CNetClearance::AddText(const BlockText& text) {
     if (text.rc.IsEmpty()) return;
+    if (text.bLegend) m_legends[text.pBlock] = text.rc;
     m_texts.Add(text.rc, text.pBlock);
     m_textRows.Add(text.rc, text.pBlock);
 }
@@ -132,7 +156,9 @@ void CNetClearance::Sync(const ViewContext& view) {
     for (auto it = m_doc.m_listObjects.rbegin();
          it != m_doc.m_listObjects.rend() && !m_blockSet.Contains(it->get()); ++it) {
         AddBlock(it->get());
-        for (const DiagramRect& rc : DrawnTexts(**it, view)) AddText({it->get(), rc});
+        std::vector<BlockText> texts;
+        AppendDrawnTexts(**it, view, texts);
+        for (const BlockText& text : texts) AddText(text);
     }
     for (auto it = m_doc.m_listLines.rbegin(); it != m_doc.m_listLines.rend() && !m_lines.Contains(it->get());
          ++it)
@@ -145,7 +171,31 @@ bool CNetClearance::MeetsBlock(QPoint a, QPoint b) const {
 
 bool CNetClearance::MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const {
     return (a.y() == b.y() ? m_textRows : m_texts)
-        .AnyMeets(DrawnUnits(a, b, nWiden), line.m_pSrc, line.m_pDst);
+               .AnyMeets(DrawnUnits(a, b, nWiden), line.m_pSrc, line.m_pDst) ||
+           MeetsOwnLegend(a, b, line, nWiden);
+}
+
+void CNetClearance::OwnLegendsMeeting(const CConnectLineObj& line, const DiagramRect& rc,
+                                      std::vector<std::pair<DiagramRect, QPoint>>& legends) const {
+    if (m_legends.empty()) return;
+    const auto add = [&](const CBlockObj* pBlock, QPoint ptEnd) {
+        if (!pBlock) return;
+        const auto it = m_legends.find(pBlock);
+        if (it != m_legends.end() && it->second.Intersects(rc)) legends.emplace_back(it->second, ptEnd);
+    };
+    add(line.m_pSrc, line.m_ptStart);
+    add(line.m_pDst, line.m_ptEnd);
+}
+
+bool CNetClearance::MeetsOwnLegend(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const {
+    if (m_legends.empty()) return false;
+    const DiagramRect rc = DrawnUnits(a, b, nWiden);
+    const auto meets = [&](const CBlockObj* pBlock, QPoint ptEnd) {
+        if (!pBlock || IsRowInto(a, b, ptEnd)) return false;
+        const auto it = m_legends.find(pBlock);
+        return it != m_legends.end() && it->second.Intersects(rc);
+    };
+    return meets(line.m_pSrc, line.m_ptStart) || meets(line.m_pDst, line.m_ptEnd);
 }
 
 bool CNetClearance::MeetsBlockOrText(const CConnectLineObj& line, QPoint a, QPoint b) const {
@@ -175,14 +225,18 @@ bool CNetClearance::NearOtherNet(QPoint a, QPoint b, const NetKey& net, int nApa
     // The segments across and down by net: the lines of one net along one
     // vertical are asked about as one, the asking line's own not at all.
     return NearOtherNetSlanted(a, b, net, DrawnUnits(a, b, nApart + 1), nApart) ||
-           m_netSpans.AnyOtherNetNear(a, b, net, nApart);
+           m_netSpans.AnyOtherNetNear(a, b, net, nApart) ||
+           m_netSpans.AnyOtherNetInLine(a, b, net, kFreeLine);
 }
 
 bool CNetClearance::NearOtherNetSegmentBySegment(QPoint a, QPoint b, const NetKey& net, int nApart) const {
     const DiagramRect rc = DrawnUnits(a, b, nApart + 1);
     return NearOtherNetSlanted(a, b, net, rc, nApart) ||
            AnyOtherNetSegmentMeeting(m_lines, rc, net,
-                                     [&](QPoint c, QPoint d) { return ReadAsOne(a, b, c, d, nApart); });
+                                     [&](QPoint c, QPoint d) { return ReadAsOne(a, b, c, d, nApart); }) ||
+           (a != b && AnyOtherNetSegmentMeeting(
+                          m_lines, DrawnUnits(a, b, kFreeLine + 1), net,
+                          [&](QPoint c, QPoint d) { return ContinuesInLine(a, b, c, d, kFreeLine); }));
 }
 
 bool CNetClearance::IsClearRoute(const CConnectLineObj& line, const std::vector<QPoint>& route,
@@ -210,6 +264,8 @@ void CNetClearance::Gather(const CConnectLineObj& line, QPoint ptLow, QPoint ptH
     // each widened as its test widens it (SegmentRect by 2 at most), lie in these.
     m_blockRows.RectsMeeting(DrawnUnits(ptLow, ptHigh, 2), nearby.m_blocks, nullptr);
     m_textRows.RectsMeeting(DrawnUnits(ptLow, ptHigh, 1), nearby.m_texts, line.m_pSrc, line.m_pDst);
+    nearby.m_ownLegends.clear();
+    OwnLegendsMeeting(line, DrawnUnits(ptLow, ptHigh, 1), nearby.m_ownLegends);
     const DiagramRect rcSegments = DrawnUnits(ptLow, ptHigh, nApart + 1);
     const NetKey net = NetOfLine(line);
     nearby.m_bSlantedNear = IsSlantedNear(rcSegments, net);
@@ -261,8 +317,9 @@ bool CNetClearance::Nearby::IsSameAs(const Nearby& other) const {
         std::sort(segments.begin(), segments.end());
         return segments;
     };
-    return m_blocks == other.m_blocks && m_texts == other.m_texts && m_crossers == other.m_crossers &&
-           m_bSlantedNear == other.m_bSlantedNear && ordered(*this) == ordered(other);
+    return m_blocks == other.m_blocks && m_texts == other.m_texts && m_ownLegends == other.m_ownLegends &&
+           m_crossers == other.m_crossers && m_bSlantedNear == other.m_bSlantedNear &&
+           ordered(*this) == ordered(other);
 }
 
 bool CNetClearance::Nearby::IsClearStretch(QPoint a, QPoint b) const {
@@ -270,16 +327,23 @@ bool CNetClearance::Nearby::IsClearStretch(QPoint a, QPoint b) const {
     const auto meets = [](const DiagramRect& rc) {
         return [rc](const DiagramRect& other) { return rc.Intersects(other); };
     };
+    const DiagramRect rcDrawn = DrawnUnits(a, b, 1);
+    const bool bOverOwnLegend =
+        std::any_of(m_ownLegends.begin(), m_ownLegends.end(), [&](const auto& legend) {
+            return legend.first.Intersects(rcDrawn) && !IsRowInto(a, b, legend.second);
+        });
+    if (bOverOwnLegend) return false;
     // Whether a crosser runs within nApart of the end's x.
     const auto crosses = [&](QPoint ptEnd) {
         const auto it = std::lower_bound(m_crossers.begin(), m_crossers.end(), ptEnd.x() - m_nApart);
         return it != m_crossers.end() && *it <= ptEnd.x() + m_nApart;
     };
     return std::none_of(m_blocks.begin(), m_blocks.end(), meets(SegmentRect(a, b))) &&
-           std::none_of(m_texts.begin(), m_texts.end(), meets(DrawnUnits(a, b, 1))) && !crosses(a) &&
-           !crosses(b) &&
-           std::none_of(m_segments.begin(), m_segments.end(),
-                        [&](const CNetSpanIndex::Segment& s) { return ReadAsOne(a, b, s.a, s.b, m_nApart); });
+           std::none_of(m_texts.begin(), m_texts.end(), meets(rcDrawn)) && !crosses(a) && !crosses(b) &&
+           std::none_of(
+               m_segments.begin(), m_segments.end(),
+               [&](const CNetSpanIndex::Segment& s) { return ReadAsOne(a, b, s.a, s.b, m_nApart); }) &&
+           !m_pClearance->m_netSpans.AnyOtherNetInLine(a, b, NetOfLine(*m_pLine), kFreeLine);
 }
 
 bool CNetClearance::IsApartFromOtherNets(const std::vector<QPoint>& route, const NetKey& net,

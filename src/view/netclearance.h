@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,17 +19,30 @@ struct ViewContext;
 struct BlockText {
     const CBlockObj* pBlock;
     DiagramRect rc;
+    // Its parameter legends, which the lines into the block keep off too
+    // but where they run into their pins.
+    bool bLegend = false;
 };
+
+// Appends the texts the block draws beside itself, those it draws none of left out.
+void AppendDrawnTexts(const CBlockObj& block, const ViewContext& view, std::vector<BlockText>& texts);
 
 // The net a line belongs to (see NetKey).
 NetKey NetOfLine(const CConnectLineObj& line);
 
+// Units of free line kept between the lines of two nets on one horizontal
+// or vertical: closer, the one reads as running on into the other.
+constexpr int kFreeLine = 10;
+
 // Whether a route keeps a diagram readable, for the routes the program
 // draws itself: it runs across no block, over no text of a block it does
-// not join, and apart from the lines of every other net: no stretch along
+// not join nor over the legends of one it joins but in the row into its
+// pin there, and apart from the lines of every other net: no stretch along
 // one of theirs, none of its points (bends, ends and so junction dots) on
-// one of their lines, nor one of theirs on it. Lines of the same net may
-// share stretches. Blocks, texts and lines are looked up by place.
+// one of their lines, nor one of theirs on it, and none on the line of one
+// of theirs, across or down, within kFreeLine units of it (the two would
+// read as one line continued). Lines of the same net may share stretches.
+// Blocks, texts and lines are looked up by place.
 class CNetClearance {
 public:
     // The document's blocks with the texts they draw (measured once by the
@@ -78,8 +92,10 @@ public:
         const CNetClearance* m_pClearance = nullptr;
         const CConnectLineObj* m_pLine = nullptr;
         int m_nApart = 0;
-        std::vector<DiagramRect> m_blocks;               // as the crossing test widens them
-        std::vector<DiagramRect> m_texts;                // of blocks other than the line's ends
+        std::vector<DiagramRect> m_blocks;  // as the crossing test widens them
+        std::vector<DiagramRect> m_texts;   // of blocks other than the line's ends
+        // The legends of the line's ends, each with the line's end at its block.
+        std::vector<std::pair<DiagramRect, QPoint>> m_ownLegends;
         std::vector<CNetSpanIndex::Segment> m_segments;  // of other nets
         // Where the box is one row: the x, in order and each once, of the
         // other nets' verticals that run more than nApart past it above and
@@ -117,6 +133,12 @@ private:
     void AddText(const BlockText& text);
     bool MeetsBlock(QPoint a, QPoint b) const;
     bool MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const;
+    // Whether the stretch crosses the legend of a block the line joins
+    // other than in the row into the line's pin there.
+    bool MeetsOwnLegend(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const;
+    // The legends of the line's ends that meet the rectangle, into legends.
+    void OwnLegendsMeeting(const CConnectLineObj& line, const DiagramRect& rc,
+                           std::vector<std::pair<DiagramRect, QPoint>>& legends) const;
     // Whether a slanted segment of another net reads as one with the stretch.
     bool NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, const DiagramRect& rc, int nApart) const;
     // Whether a slanted segment of another net may meet the rectangle.
@@ -138,6 +160,8 @@ private:
     CRectGrid m_blockRows{10, 5};
     CRectGrid m_textRows{10, 4};
     CPointerSet m_blockSet;
+    // The parameter legends by the block that draws them.
+    std::unordered_map<const CBlockObj*, DiagramRect> m_legends;
     // The slanted segments (only a damaged file has one) by their SegmentRect, with their lines.
     CRectGrid m_slantedSegments;
     // The segments across and down by net, for NearOtherNet and Near.

@@ -312,6 +312,21 @@ bool CNetSpanIndex::AnyOtherNetNear(QPoint a, QPoint b, const NetKey& net, int n
            AnyNear(m_horizontals, swapped(a), swapped(b), net, nApart);
 }
 
+bool CNetSpanIndex::AnyOtherNetInLine(QPoint a, QPoint b, const NetKey& net, int nGap) const {
+    const bool bDown = a.x() == b.x();
+    if (a == b || (!bDown && a.y() != b.y())) return false;
+    const int64_t nKey = bDown ? a.x() : a.y();
+    const int64_t nLow = int64_t(bDown ? std::min(a.y(), b.y()) : std::min(a.x(), b.x())) - nGap;
+    const int64_t nHigh = int64_t(bDown ? std::max(a.y(), b.y()) : std::max(a.x(), b.x())) + nGap;
+    return (bDown ? m_verticals : m_horizontals)
+        .AnyUnder(nKey, nKey, nLow, nHigh, [&](int, const Line& line) {
+            return line.AnyGroupMeeting(nLow, nHigh, [&](const Entry& e) {
+                const Group& group = m_groups[e.nGroup];
+                return group.net != net && (group.AnyEndIn(nLow, nHigh) || group.Covers(nLow));
+            });
+        });
+}
+
 void CNetSpanIndex::AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& net,
                                            std::vector<Segment>& segments, const RowCrossers* pRow) const {
     if (rc.left >= rc.right || rc.top >= rc.bottom) return;

@@ -32,6 +32,10 @@ public:
     // reads as one with the stretch from a to b: an end of either on or
     // within nApart of the other (the stretch taken as the box it spans).
     bool AnyOtherNetNear(QPoint a, QPoint b, const NetKey& net, int nApart) const;
+    // Whether a segment of a net other than the given one lies on the
+    // stretch's own line, across or down, no more than nGap units before or
+    // after it (or along it): the two would read as one line continued.
+    bool AnyOtherNetInLine(QPoint a, QPoint b, const NetKey& net, int nGap) const;
 
     // A segment across or down, by its ends.
     struct Segment {

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "drawndiagram.h"
+#include "netcontinuation.h"
 #include "netreadability.h"
 #include "textplaces.h"
 
@@ -137,6 +138,30 @@ TEST(RandomRoundTrip, UploadedNetsReadApart) {
     EXPECT_EQ(nTextsOutOfPlace, 0) << "of 40 uploads; first, " << strFirstText;
 }
 
+// The uploads of random programs draw each line between two blocks so that
+// it reads where it ends: where it lies on one horizontal or vertical with a
+// line of another net (one of a connector pair too), more than ten units of
+// free line lie between them, and it crosses the legend of a block it joins
+// only where it runs into its pin.
+TEST(RandomRoundTrip, UploadedLinesKeepTwoNetsOffOneLine) {
+    RegisterEverything();
+    constexpr int kUploads = 60;
+    netcontinuation::Tally tally;
+    for (int nCase = 0; nCase < kUploads; ++nCase) {
+        const uint32_t nSeed = 0x124E000u + uint32_t(nCase);
+        SCOPED_TRACE(testing::Message() << "seed " << nSeed);
+        std::mt19937 rng(nSeed);
+        const int nBlocks = std::uniform_int_distribution<int>(2, 60)(rng);
+        RandomDiagram r = MakeRandomDiagram(kNewerSeries, nBlocks, rng);
+        const DownloadImage sent = Compile(r.pDrawing->doc);
+        ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
+        drawn::Upload up(sent);
+        ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
+        tally.Add(nSeed, netcontinuation::FindFaults(up.target.doc, netcheck::Scope::kLinesBetweenBlocks));
+    }
+    EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(kUploads, "uploads");
+}
+
 // The documents the upload's rebuild and then Separate on every line make of
 // random diagrams, saved, against the SHA-256 of what they gave when first
 // recorded: layout, lines and connector spots stay byte for byte as they were.
@@ -160,7 +185,7 @@ TEST(RandomRoundTrip, RebuiltAndSeparatedBytesStayAsRecorded) {
         separated.addData(d.doc.StoreFileBytes());
     }
     EXPECT_EQ(rebuilt.result().toHex().toStdString(),
-              "24400107f68e810b1f448ad6ebc5b01d24a9bf3c5060c48d753e0b1ca83fc911");
+              "95241ba758cfb368de925bac3fa32aa85ca930feb5fb844448c1a057a0137990");
     EXPECT_EQ(separated.result().toHex().toStdString(),
               "fc2c7cc3a1eeea58340ebd95c78ac2e57fa78556139b7fc5377a6520e83fe8ef");
 }

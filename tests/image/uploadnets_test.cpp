@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "drawndiagram.h"
+#include "netcontinuation.h"
 #include "netreadability.h"
 
 namespace {
@@ -44,6 +45,10 @@ TEST(UploadNets, PwmQuadraticAndSegmentDisplayLinesReadApart) {
                                << faults.dotsOnOtherNets.size() << " dots on other nets, "
                                << faults.linesOverTexts.size()
                                << " lines over texts; first: " << faults.First();
+    const netcontinuation::Faults ends = netcontinuation::FindFaults(up.target.doc);
+    EXPECT_TRUE(ends.None()) << ends.endToEnd.size() << " places where two nets continue one another, "
+                             << ends.overOwnLegend.size()
+                             << " lines across their own block's legend; first: " << ends.First();
     EXPECT_TRUE(drawn::PairsWhole(up.target.doc));
     EXPECT_TRUE(drawn::SameProgram(sent, Compile(up.target.doc)));
 }

@@ -33,10 +33,10 @@ TEST(LadConvertBytes, StayAsRecorded) {
         const char* pszDigest;
     } kCases[] = {
         {1, "b945963f785e9bffa69ef252459072245e6554c7d051f0089c981679409852a7"},
-        {7, "2f2191b06adc88290637006f6ac585b54aa58a5bbc0681afdc3cc9e9e503ce5e"},
-        {32, "74ac3c1d564c003b0c61e34a1429ec63b7b13ebaa63e69179ca7e080149b383c"},
-        {128, "853546d9a5646ba092794b8ef83da78cd37d6d3ccbe41f292be18ce7f12ad76d"},
-        {500, "a9e5c92a246958a3f7571f95395b578b189ee5dbf336f2064d5ca39ca917ad49"},
+        {7, "4a801a281055325ed5c1fc0423cddbc15ef5ca0377c31f8a5e41d78e7b1e2238"},
+        {32, "245bd59bede534257f74474be09d255eaf6fe2854d2d0e7e437fc60b954dbc03"},
+        {128, "db382f0df352f57396ac5ec05dd70ef7b8a21eb4cbf253de7c9de4b5aadfe6c8"},
+        {500, "4f82cd8bda8707b9983d6d44ba08f13847d7831b134a4c128ca905d6d35805fa"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.nRungs << " rungs");

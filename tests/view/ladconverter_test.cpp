@@ -432,13 +432,13 @@ TEST(LadConvert, SavedBytesStayAsRecorded) {
              }
              return all;
          },
-         "c7d9b8778dc15f234a31b7405e5f115fde84a5010a3d29cc8226d71a8a2cbb1c"},
+         "113284d07402492ff5d7e541c5e7f4c10137d4b7e8d4663f7735b1547898612e"},
         {"every ladder element", [&] { return converted(integration::MakeFullLad(0x5188)->doc); },
          "ead9549df86775fd9228116f6d4ae792af000d78d8fbc764b5bc1f9426872a26"},
         {"40 generated rungs", [&] { return generated(40); },
-         "b882d9d8fe5503c99596bfd883204a45982328ea1d8cead6b406e4ccadf86602"},
+         "1d2b4d53cee3f9af468a3e4c9878e64a9d1df914bd06431310295f005c71e64f"},
         {"160 generated rungs", [&] { return generated(160); },
-         "94c5070e477b84130b7aec9ded86a0346a2433ddc0124a14b92b690be574d4fb"},
+         "60d7fd9a8b03b848a1ae401d9cb632ba478b57ba1379bdaaed3b9ff7dd47f9fb"},
     };
     for (const Case& c : kCases) {
         const QByteArray digest = QCryptographicHash::hash(c.convert(), QCryptographicHash::Sha256).toHex();

@@ -102,7 +102,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "45851636bbcdf923eb6458cb697bbf524a9c2b8f29d2c4e8c8f9c4295d6df38d");
+              "3a7a04e4e208db9297bc03f3c3ae6ce173f132170256f981e5b365db4c8cbf14");
 }
 
 }  // namespace

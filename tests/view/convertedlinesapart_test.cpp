@@ -1,0 +1,72 @@
+// Converted ladders draw each line so that it reads where it ends: no line
+// of one net stops on a horizontal or vertical where a line of another net
+// goes on a few units further, and no line crosses the legend of a block it
+// joins away from its pin, nor the texts of any other block.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "connecttestsupport.h"
+#include "convertedladder.h"
+#include "laddertestsupport.h"
+#include "netcontinuation.h"
+#include "netreadability.h"
+#include "randomladder.h"
+#include "view/ladconverter.h"
+
+namespace {
+
+// Random ladders, half of the usual mix and half full of counters, timers,
+// relays and analog blocks, which draw legends beside their pins.
+TEST(ConvertedLinesApart, RandomLaddersKeepTwoNetsOffOneLine) {
+    constexpr uint32_t kLadders = 60;
+    netcontinuation::Tally tally;
+    netcheck::Tally overTexts;
+    for (uint32_t nSeed = 1; nSeed <= kLadders; ++nSeed) {
+        RandomLadder random(nSeed, nSeed % 2 ? LadderMix{} : LadderMix{kDrawingBlocks, kDrawingBlockChance});
+        LadderBuilder ladder;
+        random.Build(ladder);
+        ConnectFixture fbd;
+        QString strError;
+        ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << "seed " << nSeed;
+        tally.Add(nSeed, netcontinuation::FindFaults(fbd.doc));
+        overTexts.Add(nSeed, netcheck::FindFaults(fbd.doc));
+    }
+    EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(kLadders, "ladders");
+    EXPECT_EQ(overTexts.Faulty(), 0) << overTexts.Summary(kLadders, "ladders");
+}
+
+// An analog comparator fed by two analog contacts, one of them on the rail,
+// in the network after a coil on a contact: its lines into Ax and Ay, each
+// from its own analog input, read as two lines, also where the one into Ay
+// turns onto the row of the input that feeds Ax.
+TEST(ConvertedLinesApart, AnalogComparatorInputsReadApart) {
+    struct Case {
+        int nAxOperand, nAyOperand;  // of the analog contacts
+    } const kCases[] = {{4000, 4001}, {4003, 4002}, {4001, 4000}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "Ax from " << c.nAxOperand << ", Ay from " << c.nAyOperand);
+        LadderBuilder ladder;
+        ladder.doc.m_hardware.wHardwareType = 0x5288;
+        const std::pair<int, int> kElements[] = {{700, 107},          {700, 106},          {703, 1316},
+                                                 {702, c.nAxOperand}, {702, c.nAyOperand}, {803, 0}};
+        const int kNumbers[] = {12000, 12001, 21000, 18000, 18001, 9000};
+        for (int k = 0; k < 6; ++k)
+            ladder.Element(kElements[k].first, kNumbers[k], kElements[k].second, QPoint(80 + 90 * k, 40));
+        ladder.doc.m_listPowerRail.front()->m_nHeight = 160;
+        ladder.Line(kRail, 12000), ladder.Line(kRail, 12001), ladder.Line(12000, 21000);
+        ladder.Line(kRail, 18000), ladder.Line(18000, 9000, 0), ladder.Line(18001, 9000, 1);
+        ConnectFixture fbd;
+        QString strError;
+        ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << strError.toStdString();
+        ASSERT_EQ(OpenInput(fbd.doc), "");
+        const netcontinuation::Faults faults = netcontinuation::FindFaults(fbd.doc);
+        EXPECT_TRUE(faults.None()) << faults.endToEnd.size() << " places end to end, "
+                                   << faults.overOwnLegend.size()
+                                   << " lines across their own block's legend; first: " << faults.First();
+        const netcheck::Faults readability = netcheck::FindFaults(fbd.doc);
+        EXPECT_TRUE(readability.None()) << readability.First();
+    }
+}
+
+}  // namespace
