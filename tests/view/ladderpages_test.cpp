@@ -82,10 +82,10 @@ TEST(LadderPages, LargeLaddersConvertOnSmallScreensAndCompile) {
 
 // A ladder whose conversion takes more function blocks than the device
 // holds: 512 rungs that each become an OR and an AND take all 1,024, and
-// one rung more two beyond. The conversion refuses it with the device's
-// block limit, as a paste beyond it is refused; a diagram of that many
-// blocks is refused by the download for the device's resources, before
-// an operand names a block it cannot reach.
+// one rung more takes two beyond them. The conversion refuses it with the
+// device's block limit, as a paste beyond it is refused; a diagram of that
+// many blocks is refused by the download for the device's resources,
+// before an operand names a block it cannot reach.
 TEST(LadderPages, ALadderBeyondTheDevicesBlocksIsRefusedWithTheirLimit) {
     TestApplication();
     LadderBuilder ladder;
