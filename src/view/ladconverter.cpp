@@ -1051,7 +1051,6 @@ bool CLadConverter::WithinDeviceResources() {
             QString(strFormat).replace(QLatin1String("%d"), QString::number(PlaceLimits::kMaxFunctionBlocks));
         return false;
     }
-    m_doc.FixupCodeSizes();
     if (m_doc.GetCodeSize() > PlaceLimits::kCodeMemoryBound) {
         m_strError =
             m_ops.Text(PlaceLimits::kStrNoResources, PlaceLimits::EnglishText(PlaceLimits::kStrNoResources));

@@ -46,6 +46,7 @@
 #include "view/dorvaview.h"
 #include "view/ladconvertview.h"
 #include "view/laddertestsupport.h"
+#include "view/randomladder.h"
 
 class FrameCommTest : public ::testing::Test {
 protected:
@@ -235,10 +236,15 @@ protected:
     }
     // A new ladder project (rail -> I1 -> Q1), not modified, in the active
     // window, with Convert to FBD installed as the view runs it.
-    CProjectWindow* NewLadder() {
+    // A ladder given as its file's bytes takes the place of the rung.
+    CProjectWindow* NewLadder(const QByteArray& ladderBytes = {}) {
         Frame()->m_pfnConvertLadToFbd = [this](CDorvaDoc& ladder, CDorvaDoc& fbd) {
             CProjectWindow* pWindow = m_app->ActiveProjectWindow();
             ASSERT_TRUE(pWindow && &pWindow->Document() == &fbd);
+            if (m_screen) {  // the new diagram's pages are those of the screen
+                fbd.m_sizePage = *m_screen;
+                fbd.m_rcExtent = {0, 0, m_screen->width(), m_screen->height()};
+            }
             QString strError;
             ASSERT_TRUE(ConvertLadderInView(pWindow->ViewWidget(), ladder, &strError))
                 << strError.toStdString();
@@ -251,7 +257,7 @@ protected:
         rung.Element(700, 12000, 100), rung.Element(703, 21000, 600);
         rung.Line(kRail, 12000), rung.Line(12000, 21000);
         CDorvaDoc& ladder = pWindow->Document();
-        ladder.LoadFileBytes(rung.doc.StoreFileBytes(), false);
+        ladder.LoadFileBytes(ladderBytes.isEmpty() ? rung.doc.StoreFileBytes() : ladderBytes, false);
         ladder.m_nDiagramKind = DIAGRAM_LAD;
         ladder.SetModifiedFlag(false);
         m_device.SetDeviceType(ladder.SeriesByte());
@@ -260,6 +266,8 @@ protected:
     QString Log() const { return Frame()->InfoBar()->Edit()->toPlainText(); }
 
     EmulatedDevice m_device;
+    // The screen a ladder's conversion makes its diagram on; the test screen's when none.
+    std::optional<QSize> m_screen;
 };
 
 TEST_F(FrameTransferTest, ViewDownloadsItsProjectAndUploadOpensTheRebuiltOne) {
@@ -344,6 +352,36 @@ TEST_F(FrameTransferTest, LadderWindowIsActiveAgainAfterItsDownload) {
     EXPECT_EQ(m_app->ProjectWindows().size(), 2u) << "the temporary diagram has closed";
     EXPECT_EQ(Frame()->MdiArea()->activeSubWindow(), pLadderWindow);
     EXPECT_EQ(m_app->ActiveProjectWindow(), pLadderWindow);
+}
+
+// PC->Device of a large ladder, 150 networks of up to 12 contacts on eight
+// inputs that feed many rungs, with analog contacts and outputs and
+// connector pairs, every contact leading on to a coil (1,753 elements), on
+// the screens of 800 x 600 and 1,366 x 768: on either the conversion keeps
+// the diagram within the page limit and the device stores the program it
+// compiles to.
+TEST_F(FrameTransferTest, LargeLadderDownloadsOnSmallScreens) {
+    LadderMix mix;
+    mix.nFewestNetworks = mix.nMostNetworks = 150;
+    mix.bEveryContactLeadsOn = true;
+    mix.nFunctionBlockChance = 0;
+    mix.nMostContacts = 12;
+    RandomLadder random(1, mix);
+    LadderBuilder ladder;
+    random.Build(ladder);
+    int nDownloads = 0;
+    for (const QSize screen : {QSize(800, 600), QSize(1366, 768)}) {
+        m_screen = screen;
+        ASSERT_NE(NewLadder(ladder.doc.StoreFileBytes()), nullptr);
+        m_ui.messages.clear();
+        Frame()->OnCommand(cmd::Download);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Log().count(QStringLiteral("DownLoad Succeeds")), ++nDownloads)
+            << screen.width() << " x " << screen.height() << "\n"
+            << Log().toStdString();
+        EXPECT_TRUE(m_ui.messages.empty()) << m_ui.messages.front().strText.toStdString();
+        EXPECT_EQ(m_device.LastEndStatus(), 1);
+    }
 }
 
 // A ladder's download that does not run to its end: the converted copy that

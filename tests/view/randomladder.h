@@ -104,9 +104,12 @@ struct LadderMix {
     // The number of networks is drawn from this range.
     int nFewestNetworks = 1;
     int nMostNetworks = 8;
-    // Whether every contact and function block leads on to a coil, as the
-    // download's check asks of a ladder it sends.
-    bool bEverythingLeadsOn = false;
+    // The most contacts a network takes.
+    int nMostContacts = 6;
+    // Whether every contact leads on to a coil, as the download's check asks
+    // of a ladder it sends (it also asks that a contact read each function
+    // block: such a ladder is given none).
+    bool bEveryContactLeadsOn = false;
 };
 
 // What the device holds of the elements a large random ladder could draw
@@ -216,7 +219,7 @@ private:
     void Network() {
         const size_t nFirstElement = m_elements.size();
         std::vector<int> nodes{kRail};
-        const int nContacts = Pick(1, 6);
+        const int nContacts = Pick(1, m_mix.nMostContacts);
         for (int j = 0; j < nContacts; ++j) {
             LadderElement c;
             c.nType = Chance(30) ? 701 : 700;
@@ -251,15 +254,13 @@ private:
         }
         if (Chance(m_mix.nFunctionBlockChance)) FunctionBlock(nodes);
         if (Chance(20)) AnalogOutput(nodes);
-        if (m_mix.bEverythingLeadsOn) LeadOn(nFirstElement);
+        if (m_mix.bEveryContactLeadsOn) LeadOn(nFirstElement);
         // Contacts read the coils of earlier networks only: no feedback.
         m_coils.insert(m_coils.end(), networkCoils.begin(), networkCoils.end());
     }
 
     // A coil of its own for the contacts of the network from the first
-    // element on that feed nothing, and for contacts that read its function
-    // blocks, fed by the rail (an analog contact on an analog output coil
-    // for a block whose output is analog).
+    // element on that feed nothing.
     void LeadOn(size_t nFirstElement) {
         std::set<int> used;
         for (size_t k = nFirstElement; k < m_elements.size(); ++k)
@@ -267,44 +268,15 @@ private:
                 used.insert(sources.begin(), sources.end());
         LadderElement coil;
         coil.nType = 703;
-        for (size_t k = nFirstElement, nEnd = m_elements.size(); k < nEnd; ++k) {
+        for (size_t k = nFirstElement; k < m_elements.size(); ++k) {
             const LadderElement& e = m_elements[k];
             if ((e.nType == 700 || e.nType == 701) && !used.count(e.nNumber))
                 coil.sources[0].push_back(e.nNumber);
-            if (e.nType >= 700 && e.nType <= 705) continue;
-            if (HasAnalogOutput(e.nType)) {  // its value goes out through an analog contact
-                ReadAnalogOutOf(e.nNumber);
-                continue;
-            }
-            LadderElement reader;
-            reader.nType = 700;
-            reader.nNumber = 12000 + m_counts.nMakes++;
-            reader.nOperand = e.nNumber;
-            reader.sources[0] = {kRail};
-            coil.sources[0].push_back(reader.nNumber);
-            m_elements.push_back(reader);  // e is not read again
         }
         if (coil.sources[0].empty()) return;
         coil.nNumber = 21000 + m_counts.nCoils++;
         coil.nOperand = m_counts.nQ < kQCoils ? 600 + m_counts.nQ++ : 1316 + m_counts.nM++;
         m_elements.push_back(coil);
-    }
-
-    // An analog contact fed by the rail that reads the number, on an analog output coil.
-    void ReadAnalogOutOf(int nNumber) {
-        LadderElement reader;
-        reader.nType = 702;
-        reader.nNumber = 18000 + m_counts.nAnalogContacts++;
-        reader.nOperand = nNumber;
-        reader.sources[0] = {kRail};
-        LadderElement out;
-        out.nType = 705;
-        out.nNumber = 22000 + m_counts.nAnalogOuts++;
-        out.nOperand = m_counts.nAQ < kAQCoils ? 4230 + m_counts.nAQ++ : 4288 + m_counts.nAM++;
-        out.sources[0] = {reader.nNumber};
-        out.wordPins.insert(0);
-        m_elements.push_back(reader);
-        m_elements.push_back(out);
     }
 
     void FunctionBlock(const std::vector<int>& nodes) {
