@@ -1,6 +1,6 @@
-// The messages the program words itself, beyond the framework's and the
-// device's own texts, read in the interface language: the headless layers
-// take them from the string tables the application installs.
+// Every text of the string tables has its Chinese form, and the messages the
+// program words itself read in the interface language: the layers below the
+// shell take them from the string tables the application installs.
 
 #include <gtest/gtest.h>
 
