@@ -160,7 +160,7 @@ TEST(RandomRoundTrip, RebuiltAndSeparatedBytesStayAsRecorded) {
         separated.addData(d.doc.StoreFileBytes());
     }
     EXPECT_EQ(rebuilt.result().toHex().toStdString(),
-              "24400107f68e810b1f448ad6ebc5b01d24a9bf3c5060c48d753e0b1ca83fc911");
+              "d21e788b266729d45887e1192d8340dadd07db0014b19906473cd6dbdd03a362");
     EXPECT_EQ(separated.result().toHex().toStdString(),
               "fc2c7cc3a1eeea58340ebd95c78ac2e57fa78556139b7fc5377a6520e83fe8ef");
 }

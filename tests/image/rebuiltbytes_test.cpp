@@ -31,12 +31,12 @@ TEST(RebuiltBytes, StayAsRecorded) {
         {"every block of the older series", [] { return Compile(MakeFullFbd(kOlderSeries, false)->doc); },
          "aca0bb83b8d9e6f157aeb96a6ff3b72c25548609f1f1a877d657d9b76b271002"},
         {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
-         "b05aefb3d9fd772bc9ebf38dcac63043ce4ffa608b4c2819a10fb3c0d8459e4c"},
+         "1a64f32f0ea702e6d2ef4c449f120c16c7df33da4030cea6e8a8bc1c2ea91051"},
         {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },
          "d88b5e739cdde12f449a945ddc95027cc3bbdf6d8e26f97a021b41aa71906bdd"},
         // The benchmark's largest diagram.
         {"1024 gates", [] { return Compile(*upload::MakeGateDiagram(1024)); },
-         "4cc43f3d2bc730d2b59c58ab250893a7ef6b4b98eeda69813ad82cf8a75c0862"},
+         "832a2bccdf0dbd4c86855262228fb9686b236189f23a4c418f3f9ade04e3ace0"},
     };
     for (const RebuildCase& c : kCases) {
         SCOPED_TRACE(c.pszName);

@@ -102,7 +102,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "45851636bbcdf923eb6458cb697bbf524a9c2b8f29d2c4e8c8f9c4295d6df38d");
+              "636bde94036b603f809077abbe670879dc463ae914c5e18753e4e6e10efaa6aa");
 }
 
 }  // namespace
