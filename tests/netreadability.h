@@ -3,10 +3,10 @@
 // Whether a drawing tells which output feeds each line: the lines of one
 // net (all lines from one output pin) may run along one another, which the
 // junction dots show, but a line of another net must not run along them
-// for any stretch, nor pass through one of their junction dots, and no line
-// may run over the texts (label, comment, legends) of a block it does not
-// join. Written from what the drawing shows: route segments and dots as
-// drawn, texts where they lie.
+// for any stretch or one unit beside them (which draws as one thick line),
+// nor pass through one of their junction dots, and no line may run over the
+// texts (label, comment, legends) of a block it does not join. Written from what the drawing shows: route
+// segments and dots as drawn, texts where they lie.
 #include <QPoint>
 #include <algorithm>
 #include <cstdint>
@@ -58,10 +58,14 @@ struct Faults {
     std::vector<std::string> sharedStretches;  // two nets along one line
     std::vector<std::string> dotsOnOtherNets;  // a junction dot on another net's line
     std::vector<std::string> linesOverTexts;   // a line over another block's texts
+    std::vector<std::string> linesSideBySide;  // two nets one unit apart, drawn as one thick line
     int nLongestShared = 0;                    // units of the longest shared stretch
-    bool None() const { return sharedStretches.empty() && dotsOnOtherNets.empty() && linesOverTexts.empty(); }
+    bool None() const {
+        return sharedStretches.empty() && dotsOnOtherNets.empty() && linesOverTexts.empty() &&
+               linesSideBySide.empty();
+    }
     std::string First() const {
-        for (const auto* p : {&sharedStretches, &dotsOnOtherNets, &linesOverTexts})
+        for (const auto* p : {&sharedStretches, &dotsOnOtherNets, &linesOverTexts, &linesSideBySide})
             if (!p->empty()) return p->front();
         return "";
     }
@@ -114,6 +118,28 @@ inline Faults FindFaults(const CDorvaDoc& doc, Scope scope = Scope::kEveryLine) 
                                                      " of another net run along one another for " +
                                                      std::to_string(nShared) + " units from " + Where(from));
                 }
+    // Stretches of two nets on neighbouring coordinates beside one another
+    // draw as one line two units thick.
+    for (const bool bVertical : {true, false}) {
+        const auto& along = bVertical ? verticals : horizontals;
+        for (const auto& [nAt, stretches] : along) {
+            const auto itNext = along.find(nAt + 1);
+            if (itNext == along.end()) continue;
+            for (const Stretch& s : stretches)
+                for (const Stretch& t : itNext->second) {
+                    if (NetOf(*s.pLine) == NetOf(*t.pLine)) continue;
+                    const auto [lo1, hi1] = span(s, bVertical);
+                    const auto [lo2, hi2] = span(t, bVertical);
+                    const int nBeside = std::min(hi1, hi2) - std::max(lo1, lo2);
+                    if (nBeside <= 0) continue;
+                    const QPoint from =
+                        bVertical ? QPoint(nAt, std::max(lo1, lo2)) : QPoint(std::max(lo1, lo2), nAt);
+                    faults.linesSideBySide.push_back(Named(*s.pLine) + " and " + Named(*t.pLine) +
+                                                     " of another net run one unit apart for " +
+                                                     std::to_string(nBeside) + " units from " + Where(from));
+                }
+        }
+    }
     // A dot lies on a stretch that passes through its point or ends there.
     const auto onStretch = [](QPoint pt, const Stretch& s) {
         return pt.x() >= std::min(s.a.x(), s.b.x()) && pt.x() <= std::max(s.a.x(), s.b.x()) &&
@@ -162,6 +188,40 @@ inline Faults FindFaults(const CDorvaDoc& doc, Scope scope = Scope::kEveryLine) 
     return faults;
 }
 
+// The Females that feed pins of one block and stand out of the order of
+// those pins (a Female for a lower pin above one for a higher pin), which
+// crosses their lines: each told for a person.
+inline std::vector<std::string> FemalesOutOfPinOrder(const CDorvaDoc& doc) {
+    // By block fed: the height of the pin and of the Female feeding it.
+    std::map<const CBlockObj*, std::vector<std::pair<int, const CBlockObj*>>> fed;
+    for (const auto& p : doc.m_listLines) {
+        const bool bFemaleFirst = p->m_pSrc && p->m_pSrc->m_nType == 901;
+        const bool bFemaleSecond = p->m_pDst && p->m_pDst->m_nType == 901;
+        if (bFemaleFirst == bFemaleSecond) continue;
+        const CBlockObj* pBlock = bFemaleFirst ? p->m_pDst : p->m_pSrc;
+        const int nPin = bFemaleFirst ? p->m_nDstPin : p->m_nSrcPin;
+        if (!pBlock || nPin >= kFirstOutputSlot) continue;
+        fed[pBlock].emplace_back((bFemaleFirst ? p->m_ptEnd : p->m_ptStart).y(),
+                                 bFemaleFirst ? p->m_pSrc : p->m_pDst);
+    }
+    std::vector<std::string> found;
+    for (auto& [pBlock, females] : fed) {
+        std::sort(females.begin(), females.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i + 1 < females.size(); ++i) {
+            const CBlockObj* pUpper = females[i].second;
+            const CBlockObj* pLower = females[i + 1].second;
+            if (pUpper->m_ptPos.y() < pLower->m_ptPos.y()) continue;
+            found.push_back("the Female at " + Where(pUpper->m_ptPos) + " feeds the pin at y " +
+                            std::to_string(females[i].first) + " of block " +
+                            std::to_string(pBlock->m_nNumber) + " and the Female at " +
+                            Where(pLower->m_ptPos) + " the pin below it at y " +
+                            std::to_string(females[i + 1].first));
+        }
+    }
+    return found;
+}
+
 // The faults of many drawings (one per seed) counted by kind, the first told.
 class Tally {
 public:
@@ -171,6 +231,7 @@ public:
         m_nShared += !faults.sharedStretches.empty();
         m_nDots += !faults.dotsOnOtherNets.empty();
         m_nOverTexts += !faults.linesOverTexts.empty();
+        m_nSideBySide += !faults.linesSideBySide.empty();
         m_nLongest = std::max(m_nLongest, faults.nLongestShared);
         if (m_strFirst.empty()) m_strFirst = "seed " + std::to_string(nSeed) + ": " + faults.First();
     }
@@ -180,13 +241,13 @@ public:
         std::ostringstream s;
         s << "of " << nDrawings << " " << strWhat << " (" << m_nShared
           << " with two nets along one line, up to " << m_nLongest << " units; " << m_nDots
-          << " with a dot on another net; " << m_nOverTexts << " with a line over another block's texts); "
-          << m_strFirst;
+          << " with a dot on another net; " << m_nOverTexts << " with a line over another block's texts; "
+          << m_nSideBySide << " with two nets one unit apart); " << m_strFirst;
         return s.str();
     }
 
 private:
-    int m_nFaulty = 0, m_nShared = 0, m_nDots = 0, m_nOverTexts = 0, m_nLongest = 0;
+    int m_nFaulty = 0, m_nShared = 0, m_nDots = 0, m_nOverTexts = 0, m_nSideBySide = 0, m_nLongest = 0;
     std::string m_strFirst;
 };
 

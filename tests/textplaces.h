@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
@@ -55,42 +57,68 @@ inline bool DrawsInkIn(CBlockObj& block, const ViewContext& view, const DiagramR
     return false;
 }
 
-// The first text a block draws (its label, comment or legends) that passes
-// the drawing area, or lies over another block: its ink inside the other's
-// body, or where the other's text has ink too. Told for a person; empty when
-// every text keeps its place. Connectors count as blocks.
-inline std::string TextOutOfPlace(const CDorvaDoc& doc, const ViewContext& view) {
+// Each text a block draws (its label, comment or legends) that passes the
+// drawing area, or lies over another block: its ink inside the other's body,
+// or where the other's text has ink too. Told for a person, at most nMost of
+// them; empty when every text keeps its place. Connectors count as blocks.
+inline std::vector<std::string> TextsOutOfPlace(const CDorvaDoc& doc, const ViewContext& view,
+                                                size_t nMost = SIZE_MAX) {
     constexpr const char* kWhat[] = {"label", "comment", "legend"};
     const DiagramRect& area = doc.m_rcExtent;
-    for (const auto& pBlock : doc.m_listObjects) {
-        const std::array<DiagramRect, 3> texts = DrawnTexts(*pBlock, view);
-        for (size_t t = 0; t < texts.size(); ++t) {
-            const DiagramRect& text = texts[t];
+    // Measured once: a large diagram has thousands of blocks.
+    std::vector<DiagramRect> bodies;
+    std::vector<std::array<DiagramRect, 3>> drawn;
+    for (const auto& p : doc.m_listObjects) {
+        DiagramRect body;
+        p->GetBodyRect(body);
+        bodies.push_back(body.Normalized());
+        drawn.push_back(DrawnTexts(*p, view));
+    }
+    std::vector<std::string> found;
+    size_t b = 0;
+    for (auto itBlock = doc.m_listObjects.begin(); itBlock != doc.m_listObjects.end(); ++itBlock, ++b) {
+        CBlockObj& block = **itBlock;
+        for (size_t t = 0; t < drawn[b].size() && found.size() < nMost; ++t) {
+            const DiagramRect& text = drawn[b][t];
             if (text.IsEmpty()) continue;
             const std::string strText =
-                std::string("the ") + kWhat[t] + " " + RectText(text) + " of " + Named(*pBlock);
+                std::string("the ") + kWhat[t] + " " + RectText(text) + " of " + Named(block);
             if (text.left < area.left || text.top < area.top || text.right > area.right ||
-                text.bottom > area.bottom)
-                return strText + " passes the drawing area " + RectText(area);
-            for (const auto& pOther : doc.m_listObjects) {
-                if (pOther == pBlock) continue;
-                DiagramRect body;
-                pOther->GetBodyRect(body);
-                body = body.Normalized();
-                if (text.Intersects(body) && DrawsInkIn(*pBlock, view, Common(text, body)))
-                    return strText + " lies over the body " + RectText(body) + " of " + Named(*pOther);
-                const std::array<DiagramRect, 3> others = DrawnTexts(*pOther, view);
-                for (size_t o = 0; o < others.size(); ++o) {
-                    if (others[o].IsEmpty() || !text.Intersects(others[o])) continue;
-                    const DiagramRect both = Common(text, others[o]);
-                    if (DrawsInkIn(*pBlock, view, both) && DrawsInkIn(*pOther, view, both))
-                        return strText + " lies over the " + kWhat[o] + " " + RectText(others[o]) + " of " +
-                               Named(*pOther);
+                text.bottom > area.bottom) {
+                found.push_back(strText + " passes the drawing area " + RectText(area));
+                continue;
+            }
+            size_t o = 0;
+            for (auto itOther = doc.m_listObjects.begin(); itOther != doc.m_listObjects.end();
+                 ++itOther, ++o) {
+                if (o == b) continue;
+                CBlockObj& other = **itOther;
+                if (text.Intersects(bodies[o]) && DrawsInkIn(block, view, Common(text, bodies[o]))) {
+                    found.push_back(strText + " lies over the body " + RectText(bodies[o]) + " of " +
+                                    Named(other));
+                    break;
+                }
+                const auto itOver =
+                    std::find_if(drawn[o].begin(), drawn[o].end(), [&](const DiagramRect& rc) {
+                        if (rc.IsEmpty() || !text.Intersects(rc)) return false;
+                        const DiagramRect both = Common(text, rc);
+                        return DrawsInkIn(block, view, both) && DrawsInkIn(other, view, both);
+                    });
+                if (itOver != drawn[o].end()) {
+                    found.push_back(strText + " lies over the " + kWhat[itOver - drawn[o].begin()] + " " +
+                                    RectText(*itOver) + " of " + Named(other));
+                    break;
                 }
             }
         }
     }
-    return "";
+    return found;
+}
+
+// The first text out of place, as above; empty when every text keeps its place.
+inline std::string TextOutOfPlace(const CDorvaDoc& doc, const ViewContext& view) {
+    const std::vector<std::string> found = TextsOutOfPlace(doc, view, 1);
+    return found.empty() ? "" : found.front();
 }
 
 }  // namespace textplaces

@@ -17,6 +17,7 @@
 #include "view/crossingindex.h"
 #include "view/drawnroute.h"
 #include "view/feedbackpath.h"
+#include "view/femaleorder.h"
 #include "view/junctiondots.h"
 #include "view/lineindex.h"
 #include "view/linepointindex.h"
@@ -32,8 +33,6 @@
 namespace {
 
 constexpr QPoint kNoDot(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction);
-// Units the line of a connector placed keeps from the lines of other nets.
-constexpr int kConnectorLineApart = 2;
 
 bool IsInputPin(int nPin) { return nPin >= 0 && nPin < kFirstOutputSlot; }
 bool IsOutputPin(int nPin) { return nPin >= kFirstOutputSlot && nPin < kPinSlots; }
@@ -563,6 +562,7 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     RestoreOnExit clearanceInUse(m_pNetClearance);
     m_pNetClearance = &clearance;
     m_connectorsNearNets.clear();
+    m_pairsRoutedDown.clear();
     RedrawJunctionDots(lines);
     const std::unordered_set<const CConnectLineObj*> noClearRoute(unclear.begin(), unclear.end());
     // A whole diagram may have thousands of lines to test and connectors to
@@ -621,6 +621,7 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
             clearance.AddLine(pLine);
     }
     PruneDeferredJunctions();
+    OrderFemalesByPins(doc, clearance, *m_pCrossingIndex);
     // A pair's line runs along another net where no spot of its connector
     // kept it off: it takes another vertical where one is clear.
     lines.clear();
@@ -630,6 +631,11 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     m_connectorsNearNets.clear();
     std::vector<CConnectLineObj*> routed = RoutePairLinesApart(lines, clearance);
     for (CConnectLineObj* pLine : routed) pLine->m_junctions.assign(pLine->m_route.size(), kNoDot);
+    // The lines that took a vertical of their own as their pairs were made,
+    // and are still there, are marked with the rest of their nets.
+    for (CConnectLineObj* pLine : m_pairsRoutedDown)
+        if (m_pCrossingIndex->IsListed(pLine)) routed.push_back(pLine);
+    m_pairsRoutedDown.clear();
     RedrawJunctionDots(routed);
     m_pCrossingIndex.reset();
     return 0;

@@ -182,9 +182,9 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
         return m_pPass ? doc.AddElement(std::move(p), m_pPass->ConnectorNumbers(nType))
                        : doc.AddObject(std::move(p));
     };
-    PlaceConnector(*pFemale, strFemaleLabel);
+    const std::optional<int> femaleVertical = PlaceConnector(*pFemale, strFemaleLabel);
     CBlockObj* pF = add(std::move(pFemale), kTypeConnectorFemale);
-    PlaceConnector(*pMale, strMaleLabel);
+    const std::optional<int> maleVertical = PlaceConnector(*pMale, strMaleLabel);
     CBlockObj* pM = add(std::move(pMale), kTypeConnectorMale);
 
     // One snapshot for the pair; none when a command that separates many
@@ -204,8 +204,10 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
         endStep(ptDriven, driven);
         ConnectStep(QPoint(pF->m_ptPos.x() + pF->m_nWidth, pF->m_ptPos.y() + pF->m_nHeight / 2), pF,
                     kFirstOutputSlot, false);
+        RouteDownVertical(*pF, femaleVertical);
         endStep(ptDriving, driving);
         ConnectStep(QPoint(pM->m_ptPos.x(), pM->m_ptPos.y() + pM->m_nHeight / 2), pM, 0, false);
+        RouteDownVertical(*pM, maleVertical);
     }
     m_bUndoOnConnect = bUndo;
     if (!m_pPass && !IsPairWhole(doc, *pM)) {
@@ -214,6 +216,21 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
         return;
     }
     if (bUndo) doc.TakeUndoSnapshot();
+}
+
+void CViewEditOps::RouteDownVertical(const CBlockObj& connector, std::optional<int> x) {
+    if (!x || Doc().m_listLines.empty()) return;
+    // The connect step appends the connector's line: the last one.
+    CConnectLineObj& line = *Doc().m_listLines.back();
+    if (line.m_pDst != &connector || line.m_ptStart.y() == line.m_ptEnd.y()) return;
+    const bool bIndexed = m_pCrossingIndex && m_pCrossingIndex->IsListed(&line);
+    if (bIndexed) m_pCrossingIndex->RemoveLine(&line);
+    line.m_route.assign(
+        {line.m_ptStart, QPoint(*x, line.m_ptStart.y()), QPoint(*x, line.m_ptEnd.y()), line.m_ptEnd});
+    line.m_junctions.assign(line.m_route.size(),
+                            QPoint(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction));
+    if (bIndexed) m_pCrossingIndex->AddLine(&line);
+    m_pairsRoutedDown.push_back(&line);
 }
 
 bool CViewEditOps::HasRoomForPair() {

@@ -17,6 +17,7 @@
 #include "view/crossingindex.h"
 #include "view/drawnroute.h"
 #include "view/moveroom.h"
+#include "view/netclearance.h"
 #include "view/pairresolution.h"
 #include "view/segmentrect.h"
 #include "view/spotlattice.h"
@@ -27,6 +28,29 @@
 namespace {
 
 constexpr int kSpotStep = 20;
+// Units a connector's line keeps from its pins before it turns, and from
+// one vertical it tries to the next: as far as it keeps from other nets.
+constexpr int kPairStub = 5;
+constexpr int kPairTrackPitch = 3;
+
+// The verticals other than the middle one that a line from an output at
+// ptOutput to an input at ptInput right of it may run down, nearest the
+// middle first, into xs; none where the pins are level or too close.
+void VerticalsBesideMiddle(QPoint ptOutput, QPoint ptInput, std::vector<int>& xs) {
+    xs.clear();
+    if (ptOutput.y() == ptInput.y()) return;
+    const int nLow = ptOutput.x() + kPairStub;
+    const int nHigh = ptInput.x() - kPairStub;
+    const int nMiddle = ptOutput.x() + (ptInput.x() - ptOutput.x()) / 2;
+    for (int k = 1; nMiddle - k * kPairTrackPitch >= nLow || nMiddle + k * kPairTrackPitch <= nHigh; ++k)
+        for (const int x : {nMiddle - k * kPairTrackPitch, nMiddle + k * kPairTrackPitch})
+            if (x >= nLow && x <= nHigh) xs.push_back(x);
+}
+
+// The route from the first point to the second down the vertical at x.
+void RouteDown(QPoint ptFirst, QPoint ptSecond, int x, std::vector<QPoint>& route) {
+    route.assign({ptFirst, QPoint(x, ptFirst.y()), QPoint(x, ptSecond.y()), ptSecond});
+}
 
 DiagramRect BodyRect(const CBlockObj& block) {
     DiagramRect rc;
@@ -233,7 +257,7 @@ bool CViewEditOps::IsSpotBlocked(const CBlockObj& connector, QPoint offset) cons
                        &connector);
 }
 
-void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel) {
+std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel) {
     CDorvaDoc& doc = Doc();
     const bool bFemale = connector.m_nType == kTypeConnectorFemale;
     // Drawn where LabelOfBlock puts a connector's label. Its text comes from
@@ -330,10 +354,54 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
             if (isOverDrawnText(SegmentRect(route[i], route[i + 1]))) return true;
         return false;
     };
+    // The Females already feeding other pins of the block this one is to
+    // feed, by the height of the pin each feeds: a Female stands in the order
+    // of the pins, so that the lines of neighbouring pins do not cross.
+    std::vector<std::pair<int, int>> femalesBeside;  // pin height, Female height
+    const std::optional<QPoint> ptOwnPin =
+        pJoin && bFemale ? PinCentre(*pJoin->pBlock, pJoin->nPin) : std::nullopt;
+    if (ptOwnPin && m_pNetClearance) {
+        std::vector<CConnectLineObj*> atPin;
+        for (int nOther = 0; nOther < pJoin->pBlock->m_nInputCount && nOther < kFirstOutputSlot; ++nOther) {
+            if (nOther == pJoin->nPin) continue;
+            const std::optional<QPoint> ptOther = PinCentre(*pJoin->pBlock, nOther);
+            if (!ptOther || LinesOfPin(atPin, pJoin->pBlock, nOther) == 0) continue;
+            for (const CConnectLineObj* pLine : atPin)
+                for (const CBlockObj* pEnd : {pLine->m_pSrc, pLine->m_pDst})
+                    if (pEnd && pEnd->m_nType == kTypeConnectorFemale && pEnd != &connector)
+                        femalesBeside.emplace_back(ptOther->y(), pEnd->m_ptPos.y());
+        }
+    }
+    const auto isInPinOrder = [&](QPoint by) {
+        const int y = connector.m_ptPos.y() + by.y();
+        return std::all_of(femalesBeside.begin(), femalesBeside.end(), [&](const std::pair<int, int>& f) {
+            return f.first < ptOwnPin->y() ? f.second < y : f.second > y;
+        });
+    };
+    // A route down another vertical keeps off every block and text as the
+    // routes of a laid-out diagram do, and apart from the lines of other
+    // nets as the connector's line does: judged for a line of the pair's
+    // ends, which tell its net and whose own texts it may pass.
+    std::optional<CConnectLineObj> asking;
+    const auto isClearOfNetsAndBlocks = [&](const std::vector<QPoint>& r) {
+        if (!asking) {
+            asking.emplace();
+            asking->m_pSrc = const_cast<CBlockObj*>(pJoin->pBlock);
+            asking->m_nSrcPin = pJoin->nPin;
+            asking->m_pDst = &connector;
+            asking->m_nDstPin = nPin;
+        }
+        return m_pNetClearance->IsClearRoute(*asking, r, kConnectorLineApart);
+    };
+    // The vertical the line of the spot judged last takes, where not the middle one.
+    std::optional<int> vertical;
+    std::vector<int> xs;
+    std::vector<QPoint> apart;
     // How clear a spot is: taken, clear of blocks and texts but for its line
     // running along another net's (in a laid-out diagram's routes), or clear.
-    enum class Spot { kTaken, kClearOfTexts, kClear };
+    enum class Spot { kTaken, kBodyClear, kClearOfTexts, kApartOutOfOrder, kClear };
     const auto judge = [&](QPoint offset) {
+        vertical.reset();
         const QPoint by = connector.m_ptPos - ptStart + kSpotStep * offset;
         const DiagramRect rcLabelHere = Moved(rcLabel, by);
         const bool bLabelTaken =
@@ -352,17 +420,43 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
         if (!pJoin) return Spot::kClear;
         const std::vector<QPoint>& route = routeAt(by);
         // Most routed spots that are refused are refused for a text the line runs over: asked first.
-        if (isRouteOverDrawnText(route) || joinedBlock().IsMetBy(route, pJoin->nPin) ||
-            keepOut.IsMetBy(route, nPin, by) || (pPartner && pPartner->connector.IsMetBy(route)))
-            return Spot::kTaken;
-        return KeepsNetsApart(route, connector, pJoin->pBlock, pJoin->nPin) ? Spot::kClear
-                                                                            : Spot::kClearOfTexts;
+        const auto isClearOfTexts = [&](const std::vector<QPoint>& r) {
+            return !isRouteOverDrawnText(r) && !joinedBlock().IsMetBy(r, pJoin->nPin) &&
+                   !keepOut.IsMetBy(r, nPin, by) && !(pPartner && pPartner->connector.IsMetBy(r));
+        };
+        const bool bClearOfTexts = isClearOfTexts(route);
+        const Spot apartSpot = isInPinOrder(by) ? Spot::kClear : Spot::kApartOutOfOrder;
+        if (bClearOfTexts && KeepsNetsApart(route, connector, pJoin->pBlock, pJoin->nPin)) return apartSpot;
+        // In a laid-out diagram the line may take another vertical between
+        // its pins where the middle one runs along another net or over a text.
+        if (m_pNetClearance && ptPin) {
+            const QPoint ptConnector = *ptPin + by;
+            VerticalsBesideMiddle(bFemale ? ptConnector : pJoin->ptPin, bFemale ? pJoin->ptPin : ptConnector,
+                                  xs);
+            for (const int x : xs) {
+                RouteDown(pJoin->ptPin, ptConnector, x, apart);
+                if (isClearOfTexts(apart) && isClearOfNetsAndBlocks(apart)) {
+                    vertical = x;
+                    return apartSpot;
+                }
+            }
+        }
+        // A pass ranks a spot whose connector and label keep off the texts above
+        // one where they lie over a text; by hand the first free spot is taken.
+        if (bClearOfTexts) return Spot::kClearOfTexts;
+        return m_pNetClearance ? Spot::kBodyClear : Spot::kTaken;
     };
     // In try order from where the connector stands: the first spot that is
-    // free and clear, the first clear of blocks and texts, and the first free one.
+    // free and clear, the first clear but out of the order of the pins, the
+    // first clear of blocks and texts, and the first free one; with the
+    // verticals of the clear ones.
     struct Found {
         std::optional<QPoint> clear;
+        std::optional<int> clearVertical;
+        std::optional<QPoint> apart;
+        std::optional<int> apartVertical;
         std::optional<QPoint> clearOfTexts;
+        std::optional<QPoint> bodyClear;
         std::optional<QPoint> free;
     };
     const auto search = [&] {
@@ -386,9 +480,15 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
             const Spot spot = judge(offset);
             if (spot == Spot::kClear) {
                 found.clear = offset;
+                found.clearVertical = vertical;
                 break;
             }
+            if (spot == Spot::kApartOutOfOrder && !found.apart) {
+                found.apart = offset;
+                found.apartVertical = vertical;
+            }
             if (spot == Spot::kClearOfTexts && !found.clearOfTexts) found.clearOfTexts = offset;
+            if (spot == Spot::kBodyClear && !found.bodyClear) found.bodyClear = offset;
         }
         return found;
     };
@@ -410,17 +510,29 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
 
     // The first spot in try order that is free and clear, from where the
     // connector stands and then from the nearest place inside; failing
-    // those, the first clear of blocks and texts, then the first free one,
-    // as the spot test alone finds it.
+    // those, the first clear but out of the order of the pins, the first
+    // clear of blocks and texts, then the first free one, as the spot test
+    // alone finds it.
     const Found here = search();
     std::optional<QPoint> offset = here.clear;
+    std::optional<int> chosenVertical = here.clearVertical;
     const QPoint shift = offset ? QPoint() : restartShift();
     Found inside;
     if (!offset && !shift.isNull()) {
         moveBy(shift);
         inside = search();
         offset = inside.clear;
+        chosenVertical = inside.clearVertical;
         if (!offset) moveBy(-shift);
+    }
+    if (!offset) {
+        offset = here.apart;
+        chosenVertical = here.apartVertical;
+    }
+    if (!offset && !shift.isNull() && inside.apart) {
+        moveBy(shift);
+        offset = inside.apart;
+        chosenVertical = inside.apartVertical;
     }
     // A line placed so that it runs along another net is routed anew at the end of the pass.
     if (!offset && m_pNetClearance) m_connectorsNearNets.insert(&connector);
@@ -428,6 +540,13 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
     if (!offset && !shift.isNull() && inside.clearOfTexts) {
         moveBy(shift);
         offset = inside.clearOfTexts;
+    }
+    // Then the first where the connector and its label keep off every text
+    // though its line does not, before a spot where they lie over one.
+    if (!offset) offset = here.bodyClear;
+    if (!offset && !shift.isNull() && inside.bodyClear) {
+        moveBy(shift);
+        offset = inside.bodyClear;
     }
     if (!offset) offset = here.free;
     if (!offset && !shift.isNull()) {
@@ -439,5 +558,8 @@ void CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel)
     // and the connectors a pass places later of its label.
     const QPoint by = connector.m_ptPos - ptStart;
     if (m_pCrossingIndex && bLabel) m_pCrossingIndex->AddDrawnText(Moved(rcLabel, by), &connector);
-    m_pairInPlacing.SetPlaced(connector, {keepOut.Moved(by), pPartner ? std::vector<QPoint>() : routeAt(by)});
+    if (chosenVertical && pJoin && ptPin) RouteDown(pJoin->ptPin, *ptPin + by, *chosenVertical, apart);
+    const std::vector<QPoint>& route = chosenVertical ? apart : routeAt(by);
+    m_pairInPlacing.SetPlaced(connector, {keepOut.Moved(by), pPartner ? std::vector<QPoint>() : route});
+    return chosenVertical;
 }

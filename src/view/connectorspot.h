@@ -17,6 +17,9 @@
 class CConnectLineObj;
 class CDorvaDoc;
 
+// Units the line of a connector placed keeps from the lines of other nets.
+constexpr int kConnectorLineApart = 2;
+
 // A block as a line keeps clear of it: its body, the stubs of its pins
 // (from the line end at the centre of a pin's rectangle to the body's
 // edge) and the label drawn above it. A route runs through the body where

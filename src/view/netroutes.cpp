@@ -228,7 +228,10 @@ std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLine
     std::vector<QPoint> route;
     for (CConnectLineObj* pLine : lines) {
         const std::optional<PinEnds> ends = RoutableEnds(*pLine);
-        if (!ends || clearance.IsReadable(*pLine)) continue;
+        // Readable, and not one unit beside another net's line, which draws as one thick line.
+        if (!ends || (clearance.IsReadable(*pLine) &&
+                      clearance.IsApartFromOtherNets(pLine->m_route, NetOfLine(*pLine), 1)))
+            continue;
         // Its own route is no obstacle to its new one: the clearance passes
         // the lines of the asking line's own net, so the line stays listed
         // unless it takes a new route (most find none).

@@ -270,8 +270,13 @@ public:
     // the line the connector is to get (when MakeConnector noted it), routed
     // as it will be drawn, runs through neither the block it joins nor the
     // connector, nor over their labels, nor over the partner placed before;
-    // nor does the partner's line run over this connector or its label.
-    void PlaceConnector(CBlockObj& connector, const QString& strLabel = QString());
+    // nor does the partner's line run over this connector or its label. In a
+    // separation pass the line also keeps apart from other nets' lines, a
+    // Female stands in the order of the pins of its block that Females feed,
+    // and where the line through the middle between its pins keeps apart
+    // from neither nets nor texts, another vertical between them may: that
+    // vertical is returned, for the line once it is drawn.
+    std::optional<int> PlaceConnector(CBlockObj& connector, const QString& strLabel = QString());
     // The offset (in steps of 20 units) of try nTry (0..135); a Female tries leftwards.
     static QPoint NextSpotOffset(const CBlockObj& connector, int nTry);
     bool IsSpotBlocked(const CBlockObj& connector, QPoint offset) const;
@@ -513,6 +518,11 @@ private:
     CNetClearance* m_pNetClearance = nullptr;
     // The connectors that pass placed where no spot kept their lines off other nets.
     std::unordered_set<const CBlockObj*> m_connectorsNearNets;
+    // The line just drawn to the connector runs down the vertical at x
+    // instead of the middle one, where the spot search gave one.
+    void RouteDownVertical(const CBlockObj& connector, std::optional<int> x);
+    // The lines of pairs that pass routed down a vertical of their own, whose dots it marks anew.
+    std::vector<CConnectLineObj*> m_pairsRoutedDown;
     // The route for the line a connector is to get, from the pin of the
     // block given, keeps apart from the lines of other nets (outside a
     // separation pass: always).

@@ -1,0 +1,13 @@
+#pragma once
+
+class CCrossingIndex;
+class CDorvaDoc;
+class CNetClearance;
+
+// Puts the Females that feed pins of one block in the order of those pins,
+// top to bottom, where a separation pass left them out of it (the first
+// placed took the spot the next one needed): the Females trade places and
+// their lines take verticals that keep apart from other nets, blocks and
+// texts; a block whose Females' lines find no such routes keeps them as
+// they stood. The clearance and the index follow the lines' routes.
+void OrderFemalesByPins(CDorvaDoc& doc, CNetClearance& clearance, CCrossingIndex& index);
