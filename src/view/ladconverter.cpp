@@ -153,6 +153,9 @@ private:
     template <class F>
     void ForEachSource(const CBlockObj& block, F f) const;
     void MoveSourcesLeftOfConsumers();
+    // The grid from the sinks given, placed and spread; the layout marks
+    // start anew.
+    SpreadLayoutResult PlaceGrid(const std::vector<CBlockObj*>& sinks);
     // False when the converted diagram needs more function blocks or block
     // code than the device holds (the message in m_strError).
     bool WithinDeviceResources();
@@ -244,6 +247,9 @@ private:
     std::unordered_map<const CBlockObj*, std::vector<const CBlockObj*>> m_driversBeside;
     int m_nRows = 0;
     int m_nMaxColumn = 1;
+    // Whether a source that feeds several inputs stands in its first
+    // consumer's row rather than a row of its own.
+    bool m_bSharedInConsumersRow = false;
     // The placed blocks in the order the column walk finished them: every
     // source of a block before it, but for a source that closes a loop.
     std::vector<CBlockObj*> m_finished;
@@ -1011,6 +1017,23 @@ bool CLadConverter::LayoutConvertedDiagram() {
     std::stable_sort(sinks.begin(), sinks.end(), byNumber);
     for (const auto& p : m_doc.m_listObjects)
         ForEachSource(*p, [&](const CBlockObj& source) { ++m_fanOut[&source]; });
+    // A grid beyond the page limit is laid out again with the sources that
+    // feed several inputs in the row of their first consumer: their lines
+    // to the others become connector pairs where no route is clear, and the
+    // rows they took are saved.
+    for (const bool bSharedInConsumersRow : {false, true}) {
+        m_bSharedInConsumersRow = bSharedInConsumersRow;
+        const SpreadLayoutResult result = PlaceGrid(sinks);
+        if (result == SpreadLayoutResult::TooManyPages) continue;
+        if (result == SpreadLayoutResult::GridSet) m_ops.Host().UpdateScrollSizes();
+        return true;
+    }
+    m_strError = TooManyPagesText();
+    return false;
+}
+
+SpreadLayoutResult CLadConverter::PlaceGrid(const std::vector<CBlockObj*>& sinks) {
+    for (const auto& p : m_doc.m_listObjects) p->m_nLayoutColumn = p->m_nLayoutRow = kUnplaced;
     m_finished.clear();
     m_nRows = 0;
     m_nMaxColumn = 1;
@@ -1024,20 +1047,15 @@ bool CLadConverter::LayoutConvertedDiagram() {
     std::vector<CBlockObj*> unreached;
     for (const auto& p : m_doc.m_listObjects)
         if (p->m_nLayoutColumn == kUnplaced) unreached.push_back(p.get());
-    std::stable_sort(unreached.begin(), unreached.end(), byNumber);
+    std::stable_sort(unreached.begin(), unreached.end(),
+                     [](const CBlockObj* a, const CBlockObj* b) { return a->m_nNumber < b->m_nNumber; });
     for (CBlockObj* p : unreached) {
         p->m_nLayoutRow = ++m_nRows;
         p->m_nLayoutColumn = 1;
     }
     // Each block gets room for what it draws beside itself, as in an upload,
     // and each gap room for the trunks of the nets that run down it.
-    const SpreadLayoutResult result = PlaceWithinPageLimit(LayoutRoom());
-    if (result == SpreadLayoutResult::TooManyPages) {
-        m_strError = TooManyPagesText();
-        return false;
-    }
-    if (result == SpreadLayoutResult::GridSet) m_ops.Host().UpdateScrollSizes();
-    return true;
+    return PlaceWithinPageLimit(LayoutRoom());
 }
 
 bool CLadConverter::WithinDeviceResources() {
@@ -1142,7 +1160,8 @@ void CLadConverter::AssignLayoutColumn(CBlockObj& block, int nPin) {
     // A source that feeds one input stands in the row of its consumer; one
     // that feeds more gets a row of its own, so that its output's row runs
     // clear to any gap where its lines turn down or up to their inputs.
-    const bool bConsumersRow = nPin == block.m_nFirstLinkedInput && m_fanOut[pSource] == 1;
+    const bool bConsumersRow =
+        nPin == block.m_nFirstLinkedInput && (m_fanOut[pSource] == 1 || m_bSharedInConsumersRow);
     pSource->m_nLayoutRow = bConsumersRow ? block.m_nLayoutRow : ++m_nRows;
     pSource->m_nLayoutColumn = block.m_nLayoutColumn + 1;
     m_nMaxColumn = std::max(m_nMaxColumn, pSource->m_nLayoutColumn);

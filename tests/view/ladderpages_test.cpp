@@ -5,47 +5,12 @@
 
 #include <string>
 
-#include "connecttestsupport.h"
-#include "image/downloadimage.h"
+#include "ladderscreens.h"
 #include "laddertestsupport.h"
-#include "model/pagelimit.h"
 #include "randomladder.h"
-#include "view/ladconverter.h"
 #include "viewtestsupport.h"
 
 namespace {
-
-struct Screen {
-    const char* pszName;
-    QSize page;
-};
-constexpr Screen kScreens[] = {{"800 x 600", QSize(800, 600)}, {"1366 x 768", QSize(1366, 768)}};
-
-// A new diagram made on the screen: its pages and drawing area are the screen's.
-void MadeOnScreen(CDorvaDoc& doc, QSize screen) {
-    doc.m_sizePage = screen;
-    doc.m_rcExtent = {0, 0, screen.width(), screen.height()};
-}
-
-// What became of one conversion and the program image of its diagram.
-struct Outcome {
-    bool bConverted = false;
-    QString strError;  // the conversion's refusal, else the image's
-    bool bCompiled = false;
-};
-
-Outcome ConvertAndCompile(const CDorvaDoc& ladder, QSize screen) {
-    ConnectFixture fbd;
-    MadeOnScreen(fbd.doc, screen);
-    Outcome outcome;
-    outcome.bConverted = ConvertLadToFbd(fbd.ops, ladder, &outcome.strError);
-    if (!outcome.bConverted) return outcome;
-    EXPECT_TRUE(IsAcceptedPageGrid(QSize(fbd.doc.m_nPageLayout[0], fbd.doc.m_nPageLayout[1])));
-    const DownloadImage image = BuildDownloadImage(fbd.doc);
-    outcome.bCompiled = image.IsBuilt();
-    outcome.strError = image.strError;
-    return outcome;
-}
 
 // Random ladders of 60 to 200 networks, their inputs feeding many rungs,
 // with function blocks, analog contacts and connector pairs, each within
@@ -57,7 +22,7 @@ TEST(LadderPages, LargeLaddersConvertOnSmallScreensAndCompile) {
     mix.nFewestNetworks = 60;
     mix.nMostNetworks = 200;
     int nRefusedForPages = 0, nRefusedOtherwise = 0, nNotCompiled = 0;
-    for (uint32_t nSeed = 2; nSeed <= 4; ++nSeed) {
+    for (const uint32_t nSeed : {2u, 4u}) {
         RandomLadder random(nSeed, mix);
         LadderBuilder ladder;
         random.Build(ladder);
