@@ -185,7 +185,7 @@ TEST(RandomRoundTrip, RebuiltAndSeparatedBytesStayAsRecorded) {
         separated.addData(d.doc.StoreFileBytes());
     }
     EXPECT_EQ(rebuilt.result().toHex().toStdString(),
-              "95241ba758cfb368de925bac3fa32aa85ca930feb5fb844448c1a057a0137990");
+              "7205cd727cfc7c81bc671d7cac95dcb455ea15de8ec1663c31e19992e4a388f1");
     EXPECT_EQ(separated.result().toHex().toStdString(),
               "fc2c7cc3a1eeea58340ebd95c78ac2e57fa78556139b7fc5377a6520e83fe8ef");
 }

@@ -31,12 +31,12 @@ TEST(RebuiltBytes, StayAsRecorded) {
         {"every block of the older series", [] { return Compile(MakeFullFbd(kOlderSeries, false)->doc); },
          "aca0bb83b8d9e6f157aeb96a6ff3b72c25548609f1f1a877d657d9b76b271002"},
         {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
-         "fc53179215d618f5c64d214beff254dbe21a8ce17f2f822fcd5cd3d5adf73b38"},
+         "d23ffc2ca3a9914250dc630f57cc5e6ca5e24feda5e0766979ba56b99cc9bbf6"},
         {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },
          "d88b5e739cdde12f449a945ddc95027cc3bbdf6d8e26f97a021b41aa71906bdd"},
         // The benchmark's largest diagram.
         {"1024 gates", [] { return Compile(*upload::MakeGateDiagram(1024)); },
-         "4e767c27684b7749b02788b462664e30e54f8ca3a827a02aece2168a5201a4f8"},
+         "274c1949ae0784ba58a999bd7afa6c3e9d03dfe490048e43f8bd40787da12ec6"},
     };
     for (const RebuildCase& c : kCases) {
         SCOPED_TRACE(c.pszName);

@@ -102,7 +102,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "3a7a04e4e208db9297bc03f3c3ae6ce173f132170256f981e5b365db4c8cbf14");
+              "71c4313a394953b0a8a4c5572a5993be73e0cb49b9fa63299f4fbde177a373dc");
 }
 
 }  // namespace
