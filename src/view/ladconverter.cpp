@@ -926,10 +926,13 @@ bool CLadConverter::ReplaceContacts(const std::vector<CBlockObj*>& contacts) {
         const int nOperand = pContact->m_nOperand;
         const int nFeeds = pContact->m_nSource[kOutputPin];
         const int nElementType = nType == kAnalogContact ? 608 : ContactElementType(nNumber);
-        // A contact whose operand names no element and lies in no input range has nothing to become.
+        // A contact whose operand names no element and lies in no input range
+        // has nothing to become; one that names a function block without an
+        // output has nothing to read, and its line could only end open.
         const std::vector<CBlockObj*>& named = m_byNumber[nNumber];
-        const bool bNamesBlock =
-            std::any_of(named.begin(), named.end(), [pContact](const CBlockObj* p) { return p != pContact; });
+        const bool bNamesBlock = std::any_of(named.begin(), named.end(), [pContact](const CBlockObj* p) {
+            return p != pContact && (IsCoil(p->m_nType) || p->m_nOutputCount > 0);
+        });
         if (nElementType == 0 && !bNamesBlock) return Refuse(*pContact);
         ForgetBlock(*pContact);
         if (Find(nNumber)) continue;

@@ -324,6 +324,21 @@ TEST(LadConvert, RefusesWhatItCannotConvert) {
 
 namespace {
 
+// A contact that reads a block without an output (a WiFi Analog Write) has
+// nothing to read: the conversion names the contact, not an open input of
+// the coil it feeds, and leaves the ladder as it was.
+TEST(LadConvert, RefusesAContactReadingABlockWithoutAnOutput) {
+    LadderBuilder ladder;
+    ladder.Element(827, 9000, 0), ladder.Element(700, 12000, 9000), ladder.Element(703, 21000, 600);
+    ladder.Line(kRail, 12000), ladder.Line(12000, 21000);
+    const QByteArray before = ladder.doc.StoreFileBytes();
+    ConnectFixture fbd;
+    QString strError;
+    EXPECT_FALSE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError));
+    EXPECT_TRUE(strError.contains(QStringLiteral("cannot be converted"))) << strError.toStdString();
+    EXPECT_EQ(ladder.doc.StoreFileBytes(), before);
+}
+
 TEST(LadConvert, GeneratedLadderGivesADownloadableDiagram) {
     LadderBuilder ladder;
     BuildGeneratedLadder(ladder, 40);

@@ -45,6 +45,32 @@ TEST(LadderPages, LargeLaddersConvertOnSmallScreensAndCompile) {
     EXPECT_EQ(nNotCompiled, 0);
 }
 
+// Large ladders as the download sends them: every contact leads on to a
+// coil and a make contact fed by the rail reads each function block that
+// has an output into a coil. Each converts with every input wired, its
+// pairs whole, and compiles.
+TEST(LadderPages, LargeLaddersReadingEveryBlockConvertAndCompile) {
+    TestApplication();
+    LadderMix mix;
+    mix.bEveryContactLeadsOn = true;
+    mix.nMostContacts = 12;
+    int nFailed = 0;
+    for (const auto& [nSeed, nNetworks] : {std::pair{1u, 150}, {4u, 60}}) {
+        mix.nFewestNetworks = mix.nMostNetworks = nNetworks;
+        RandomLadder random(nSeed, mix);
+        LadderBuilder ladder;
+        random.Build(ladder);
+        const Outcome outcome = ConvertAndCompile(ladder.doc, kScreens[1].page);
+        if (outcome.bConverted && outcome.bCompiled) continue;
+        ++nFailed;
+        ADD_FAILURE() << "seed " << nSeed << ", " << nNetworks << " networks, "
+                      << ladder.doc.m_listObjects.size()
+                      << " elements: " << (outcome.bConverted ? "not compiled: " : "refused: ")
+                      << outcome.strError.toStdString();
+    }
+    EXPECT_EQ(nFailed, 0);
+}
+
 // A ladder whose conversion takes more function blocks than the device
 // holds: 512 rungs that each become an OR and an AND take all 1,024, and
 // one rung more takes two beyond them. The conversion refuses it with the

@@ -106,9 +106,9 @@ struct LadderMix {
     int nMostNetworks = 8;
     // The most contacts a network takes.
     int nMostContacts = 6;
-    // Whether every contact leads on to a coil, as the download's check asks
-    // of a ladder it sends (it also asks that a contact read each function
-    // block: such a ladder is given none).
+    // Whether every contact leads on to a coil and a make contact fed by the
+    // rail reads each function block that has an output into a coil of its
+    // own, as the download's check asks of a ladder it sends.
     bool bEveryContactLeadsOn = false;
 };
 
@@ -254,7 +254,10 @@ private:
         }
         if (Chance(m_mix.nFunctionBlockChance)) FunctionBlock(nodes);
         if (Chance(20)) AnalogOutput(nodes);
-        if (m_mix.bEveryContactLeadsOn) LeadOn(nFirstElement);
+        if (m_mix.bEveryContactLeadsOn) {
+            LeadOn(nFirstElement);
+            ReadFunctionBlock(nFirstElement);
+        }
         // Contacts read the coils of earlier networks only: no feedback.
         m_coils.insert(m_coils.end(), networkCoils.begin(), networkCoils.end());
     }
@@ -276,6 +279,27 @@ private:
         if (coil.sources[0].empty()) return;
         coil.nNumber = 21000 + m_counts.nCoils++;
         coil.nOperand = m_counts.nQ < kQCoils ? 600 + m_counts.nQ++ : 1316 + m_counts.nM++;
+        m_elements.push_back(coil);
+    }
+
+    // A make contact fed by the rail that reads the network's function block,
+    // where it has an output, into a coil of its own.
+    void ReadFunctionBlock(size_t nFirstElement) {
+        const auto it =
+            std::find_if(m_elements.begin() + long(nFirstElement), m_elements.end(),
+                         [](const LadderElement& e) { return e.nNumber >= 9000 && e.nNumber < 11000; });
+        if (it == m_elements.end() || CreateBlockByType(it->nType, nullptr)->m_nOutputCount == 0) return;
+        LadderElement contact;
+        contact.nType = 700;
+        contact.nNumber = 12000 + m_counts.nMakes++;
+        contact.nOperand = it->nNumber;
+        contact.sources[0] = {kRail};
+        LadderElement coil;
+        coil.nType = 703;
+        coil.nNumber = 21000 + m_counts.nCoils++;
+        coil.nOperand = m_counts.nQ < kQCoils ? 600 + m_counts.nQ++ : 1316 + m_counts.nM++;
+        coil.sources[0] = {contact.nNumber};
+        m_elements.push_back(contact);
         m_elements.push_back(coil);
     }
 
