@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <functional>
 #include <random>
 
 #include "drawndiagram.h"
@@ -108,6 +109,25 @@ TEST(RandomRoundTrip, UploadAndSeparationKeepTheProgram) {
     EXPECT_GT(nWithPairs, nCompiled / 4);
 }
 
+// Uploads of nUploads random programs of 2 to 60 blocks, seeded from
+// nFirstSeed on, each rebuilt completely into the new document of an upload
+// (one page, as the program opens it) and handed to judge.
+void ForEachRandomUpload(uint32_t nFirstSeed, int nUploads,
+                         const std::function<void(uint32_t, drawn::Upload&)>& judge) {
+    for (int nCase = 0; nCase < nUploads; ++nCase) {
+        const uint32_t nSeed = nFirstSeed + uint32_t(nCase);
+        SCOPED_TRACE(testing::Message() << "seed " << nSeed);
+        std::mt19937 rng(nSeed);
+        const int nBlocks = std::uniform_int_distribution<int>(2, 60)(rng);
+        RandomDiagram r = MakeRandomDiagram(kNewerSeries, nBlocks, rng);
+        const DownloadImage sent = Compile(r.pDrawing->doc);
+        ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
+        drawn::Upload up(sent);
+        ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
+        judge(nSeed, up);
+    }
+}
+
 // The uploads of random programs read as their programs: every text a block
 // draws lies inside the area and off every other block, and every line
 // (those of connector pairs too) tells which output feeds it: no two nets
@@ -118,22 +138,12 @@ TEST(RandomRoundTrip, UploadedNetsReadApart) {
     netcheck::Tally tally;
     int nTextsOutOfPlace = 0;
     std::string strFirstText;
-    for (int nCase = 0; nCase < 40; ++nCase) {
-        const uint32_t nSeed = 0x114E000u + uint32_t(nCase);
-        SCOPED_TRACE(testing::Message() << "seed " << nSeed);
-        std::mt19937 rng(nSeed);
-        const int nBlocks = std::uniform_int_distribution<int>(2, 60)(rng);
-        RandomDiagram r = MakeRandomDiagram(kNewerSeries, nBlocks, rng);
-        const DownloadImage sent = Compile(r.pDrawing->doc);
-        ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
-        // The new document of an upload: one page, as the program opens it.
-        drawn::Upload up(sent);
-        ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
+    ForEachRandomUpload(0x114E000u, 40, [&](uint32_t nSeed, drawn::Upload& up) {
         tally.Add(nSeed, netcheck::FindFaults(up.target.doc, netcheck::Scope::kEveryLine));
         const std::string strText = textplaces::TextOutOfPlace(up.target.doc, up.target.editor.MakeContext());
         if (!strText.empty() && nTextsOutOfPlace++ == 0)
             strFirstText = "seed " + std::to_string(nSeed) + ": " + strText;
-    }
+    });
     EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(40, "uploads");
     EXPECT_EQ(nTextsOutOfPlace, 0) << "of 40 uploads; first, " << strFirstText;
 }
@@ -147,18 +157,9 @@ TEST(RandomRoundTrip, UploadedLinesKeepTwoNetsOffOneLine) {
     RegisterEverything();
     constexpr int kUploads = 60;
     netcontinuation::Tally tally;
-    for (int nCase = 0; nCase < kUploads; ++nCase) {
-        const uint32_t nSeed = 0x124E000u + uint32_t(nCase);
-        SCOPED_TRACE(testing::Message() << "seed " << nSeed);
-        std::mt19937 rng(nSeed);
-        const int nBlocks = std::uniform_int_distribution<int>(2, 60)(rng);
-        RandomDiagram r = MakeRandomDiagram(kNewerSeries, nBlocks, rng);
-        const DownloadImage sent = Compile(r.pDrawing->doc);
-        ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
-        drawn::Upload up(sent);
-        ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
+    ForEachRandomUpload(0x124E000u, kUploads, [&](uint32_t nSeed, drawn::Upload& up) {
         tally.Add(nSeed, netcontinuation::FindFaults(up.target.doc, netcheck::Scope::kLinesBetweenBlocks));
-    }
+    });
     EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(kUploads, "uploads");
 }
 

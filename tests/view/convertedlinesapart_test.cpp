@@ -17,7 +17,10 @@
 namespace {
 
 // Random ladders, half of the usual mix and half full of counters, timers,
-// relays and analog blocks, which draw legends beside their pins.
+// relays and analog blocks, which draw legends beside their pins. Every line,
+// those of connector pairs too, tells which output feeds it: no two nets run
+// along one line or end to end on one, no line passes through another net's
+// junction dot or over the texts of a block it does not join.
 TEST(ConvertedLinesApart, RandomLaddersKeepTwoNetsOffOneLine) {
     constexpr uint32_t kLadders = 60;
     netcontinuation::Tally tally;

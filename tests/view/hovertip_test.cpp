@@ -165,20 +165,38 @@ TEST_F(HoverLadder, TheRailIsNamedAndALoopIsJudgedWithoutEnteringTheList) {
 
 // ---- The balloon of the view widget
 
-TEST(HoverBalloon, HoveringAPinShowsItsLabelAfterTheDelayAndAPressHidesIt) {
-    TestApplication();
-    RegisterBlockLibrary();
+// The application and the block library, which a view needs before it is made.
+struct ApplicationReady {
+    ApplicationReady() {
+        TestApplication();
+        RegisterBlockLibrary();
+    }
+};
+
+// A shown view of a document whose drawing area reaches nRight x nBottom.
+struct BalloonView : ApplicationReady {
+    BalloonView(int nRight, int nBottom) {
+        doc.m_rcExtent = {0, 0, nRight, nBottom};
+        doc.m_sizePage = QSize(800, 600);
+        view.SetUiServices(&ui);
+        view.resize(600, 400);
+        view.show();
+    }
+    CBlockObj* Place(int nType, QPoint pt) {
+        auto pBlock = CreateBlockByType(nType, nullptr);
+        pBlock->m_ptPos = pt;
+        return doc.AddObject(std::move(pBlock));
+    }
     CDorvaDoc doc;
-    doc.m_rcExtent = {0, 0, 800, 600};
-    doc.m_sizePage = QSize(800, 600);
     QuietUi ui;
-    CDorvaView view(doc);
-    view.SetUiServices(&ui);
-    view.resize(600, 400);
-    view.show();
-    auto pBlock = CreateBlockByType(800, nullptr);
-    pBlock->m_ptPos = QPoint(100, 100);
-    CBlockObj* pCounter = doc.AddObject(std::move(pBlock));
+    CDorvaView view{doc};
+};
+
+TEST(HoverBalloon, HoveringAPinShowsItsLabelAfterTheDelayAndAPressHidesIt) {
+    BalloonView f(800, 600);
+    CDorvaDoc& doc = f.doc;
+    CDorvaView& view = f.view;
+    CBlockObj* pCounter = f.Place(800, QPoint(100, 100));
     DiagramRect rc;
     ASSERT_TRUE(doc.GetObjectPinRect(rc, pCounter, 0));
     const QPoint ptPin((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
@@ -206,23 +224,11 @@ TEST(HoverBalloon, HoveringAPinShowsItsLabelAfterTheDelayAndAPressHidesIt) {
 // The tip names a block; deleting another block leaves it, deleting that
 // block (with the mouse still resting over where it was) closes it.
 TEST(HoverBalloon, TheTipClosesWhenItsBlockIsDeleted) {
-    TestApplication();
-    RegisterBlockLibrary();
-    CDorvaDoc doc;
-    doc.m_rcExtent = {0, 0, 800, 600};
-    doc.m_sizePage = QSize(800, 600);
-    QuietUi ui;
-    CDorvaView view(doc);
-    view.SetUiServices(&ui);
-    view.resize(600, 400);
-    view.show();
-    auto place = [&doc](int nType, QPoint pt) {
-        auto pBlock = CreateBlockByType(nType, nullptr);
-        pBlock->m_ptPos = pt;
-        return doc.AddObject(std::move(pBlock));
-    };
-    CBlockObj* pCounter = place(800, QPoint(100, 100));
-    CBlockObj* pOther = place(800, QPoint(300, 100));
+    BalloonView f(800, 600);
+    CDorvaDoc& doc = f.doc;
+    CDorvaView& view = f.view;
+    CBlockObj* pCounter = f.Place(800, QPoint(100, 100));
+    CBlockObj* pOther = f.Place(800, QPoint(300, 100));
     const QPoint ptBody = pCounter->m_ptPos + QPoint(pCounter->m_nWidth / 2, pCounter->m_nHeight / 2);
     const QPoint ptGlobal = view.viewport()->mapToGlobal(ptBody);
     CBalloonTip& tip = view.BalloonTip();
@@ -250,20 +256,10 @@ TEST(HoverBalloon, TheTipClosesWhenItsBlockIsDeleted) {
 // under the resting mouse (a wheel turn, a scroll bar, a zoom command) it
 // closes, pending or shown, instead of pointing at what lies there now.
 TEST(HoverBalloon, TheTipClosesOnAnyScrollOrZoom) {
-    TestApplication();
-    RegisterBlockLibrary();
-    CDorvaDoc doc;
-    doc.m_rcExtent = {0, 0, 2400, 1800};
-    doc.m_sizePage = QSize(800, 600);
-    QuietUi ui;
-    CDorvaView view(doc);
-    view.SetUiServices(&ui);
-    view.resize(600, 400);
-    view.show();
+    BalloonView f(2400, 1800);
+    CDorvaView& view = f.view;
     view.OnInitialUpdate();
-    auto pBlock = CreateBlockByType(800, nullptr);
-    pBlock->m_ptPos = QPoint(100, 100);
-    const CBlockObj* pCounter = doc.AddObject(std::move(pBlock));
+    const CBlockObj* pCounter = f.Place(800, QPoint(100, 100));
     const QPoint ptBody = pCounter->m_ptPos + QPoint(pCounter->m_nWidth / 2, pCounter->m_nHeight / 2);
     const QPoint ptGlobal = view.viewport()->mapToGlobal(ptBody);
     CBalloonTip& tip = view.BalloonTip();

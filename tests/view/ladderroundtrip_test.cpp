@@ -44,25 +44,6 @@ TEST(LadderRoundTrip, ConvertedDiagramComputesWhatThePowerFlowGives) {
     }
 }
 
-// Random ladders with counters, timers, relays and analog blocks, converted:
-// every line, those of connector pairs too, tells which output feeds it: no
-// two nets run along one line, no line passes through another net's
-// junction dot or over the texts of a block it does not join.
-TEST(LadderRoundTrip, ConvertedNetsReadApart) {
-    netcheck::Tally tally;
-    // Half of them of the usual mix, half full of blocks that draw legends.
-    for (uint32_t nSeed = 1; nSeed <= 40; ++nSeed) {
-        RandomLadder random(nSeed, nSeed % 2 ? LadderMix{} : LadderMix{kDrawingBlocks, kDrawingBlockChance});
-        LadderBuilder ladder;
-        random.Build(ladder);
-        ConnectFixture fbd;
-        QString strError;
-        ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << "seed " << nSeed;
-        tally.Add(nSeed, netcheck::FindFaults(fbd.doc, netcheck::Scope::kEveryLine));
-    }
-    EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(40, "ladders");
-}
-
 // Rungs that share their inputs, as most ladders do: sixteen contacts each
 // read by the contacts of a dozen rungs. Converted, every input stands left
 // of all the gates it feeds and every gap has room for the nets that run
