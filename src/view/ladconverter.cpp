@@ -50,6 +50,9 @@ constexpr int kMake = 700, kBreak = 701, kAnalogContact = 702, kCoil = 703, kInv
 constexpr int kAnd = 300, kOr = 304, kNot = 307, kLow = 603, kHigh = 604;
 constexpr int kOutputPin = kFirstOutputSlot;
 constexpr int kUnplaced = -9999;
+
+// Blocks in the order of their numbers, the order the layout takes sinks and unreached blocks in.
+bool ByNumber(const CBlockObj* a, const CBlockObj* b) { return a->m_nNumber < b->m_nNumber; }
 // Room right of an output for the Male of a line it feeds back: the Male
 // (15 wide) a spot step off the output, its label (the partner's number,
 // up to 30 wide, centred over it) clear of the block.
@@ -1016,8 +1019,7 @@ bool CLadConverter::LayoutConvertedDiagram() {
         block.m_ptPos = block.m_ptOrigPos = QPoint(kUnplaced, kUnplaced);
         block.m_nLayoutColumn = block.m_nLayoutRow = kUnplaced;
     }
-    const auto byNumber = [](const CBlockObj* a, const CBlockObj* b) { return a->m_nNumber < b->m_nNumber; };
-    std::stable_sort(sinks.begin(), sinks.end(), byNumber);
+    std::stable_sort(sinks.begin(), sinks.end(), ByNumber);
     for (const auto& p : m_doc.m_listObjects)
         ForEachSource(*p, [&](const CBlockObj& source) { ++m_fanOut[&source]; });
     // A grid beyond the page limit is laid out again with the sources that
@@ -1050,8 +1052,7 @@ SpreadLayoutResult CLadConverter::PlaceGrid(const std::vector<CBlockObj*>& sinks
     std::vector<CBlockObj*> unreached;
     for (const auto& p : m_doc.m_listObjects)
         if (p->m_nLayoutColumn == kUnplaced) unreached.push_back(p.get());
-    std::stable_sort(unreached.begin(), unreached.end(),
-                     [](const CBlockObj* a, const CBlockObj* b) { return a->m_nNumber < b->m_nNumber; });
+    std::stable_sort(unreached.begin(), unreached.end(), ByNumber);
     for (CBlockObj* p : unreached) {
         p->m_nLayoutRow = ++m_nRows;
         p->m_nLayoutColumn = 1;
@@ -1068,8 +1069,7 @@ bool CLadConverter::WithinDeviceResources() {
     if (m_doc.CountFunctionBlocks() > PlaceLimits::kMaxFunctionBlocks) {
         const QString strFormat =
             m_ops.Text(PlaceLimits::kStrBlockCount, PlaceLimits::EnglishText(PlaceLimits::kStrBlockCount));
-        m_strError =
-            QString(strFormat).replace(QLatin1String("%d"), QString::number(PlaceLimits::kMaxFunctionBlocks));
+        m_strError = PlaceLimits::BlockCountText(strFormat);
         return false;
     }
     if (m_doc.GetCodeSize() > PlaceLimits::kCodeMemoryBound) {

@@ -63,8 +63,7 @@ std::unique_ptr<CBlockObj> CViewEditOps::PlaceBlock(int nType, QPoint pt) {
         if (doc.CountFunctionBlocks() >= PlaceLimits::kMaxFunctionBlocks) {
             const QString strFormat =
                 LoadText(PlaceLimits::kStrBlockCount, PlaceLimits::EnglishText(PlaceLimits::kStrBlockCount));
-            StopBox(QString(strFormat).replace(QLatin1String("%d"),
-                                               QString::number(PlaceLimits::kMaxFunctionBlocks)));
+            StopBox(PlaceLimits::BlockCountText(strFormat));
             return nullptr;
         }
         if ((nType == kMessageTextType || nType == 812 || nType == 820) &&

@@ -97,4 +97,8 @@ QString EnglishText(int nStringId) {
     return QString();
 }
 
+QString BlockCountText(const QString& strFormat) {
+    return QString(strFormat).replace(QLatin1String("%d"), QString::number(kMaxFunctionBlocks));
+}
+
 }  // namespace PlaceLimits

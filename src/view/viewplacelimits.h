@@ -3,13 +3,15 @@
 #include <QString>
 #include <cstdint>
 
+#include "image/dorvacorerule.h"
+
 // What a new block costs and when it is refused: the function-block limit, the
 // device code memory bound, the code size the admission check assumes for each
 // type, and the refusal messages of the element limits.
 namespace PlaceLimits {
 
-// At most this many function blocks (numbered 9000..10999).
-constexpr int kMaxFunctionBlocks = 1024;
+// At most this many function blocks: as many as an operand can name.
+constexpr int kMaxFunctionBlocks = CDorvaCoreRule::kMaxFunctionBlocks;
 // The sum of the function blocks' device record sizes stays below this.
 constexpr int kCodeMemoryBound = 0x6000;
 
@@ -28,6 +30,10 @@ int PrecheckCost(int nType, uint8_t bySeries);
 // the four function blocks that have one, the memory bound) refuses a block;
 // 0 when the type has none.
 int RefusalStringId(int nType);
+
+// The refusal of a block beyond kMaxFunctionBlocks, from the format of
+// kStrBlockCount in the interface language.
+QString BlockCountText(const QString& strFormat);
 
 // The English text of a placement message id: what the string table holds,
 // used when no table is loaded. Empty for an id that is no placement message.
