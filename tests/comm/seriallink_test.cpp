@@ -154,12 +154,13 @@ TEST_F(SerialLinkTest, WriteDiscardsWhatAnEarlierExchangeLeftUnread) {
 }
 
 TEST_F(SerialLinkTest, DrainDropsALateReplyWholeAndTheNextReadGetsItsOwnReply) {
-    // A 255-byte reply in pieces of 5 bytes 5 ms apart, leaving 200 ms after
-    // the request: it is still under way when the drain's 300 ms are up.
+    // A 255-byte reply in pieces of 15 bytes 5 ms apart, leaving 250 ms after
+    // the request: it is still under way when the drain's 300 ms are up, and
+    // over well before its 600 ms even when a loaded machine slows the pieces.
     const std::vector<uint16_t> stale(125, 0xAAAA);
     m_device.SetRegisters(EmulatedDevice::Space::Holding, 0x100, stale);
-    m_device.InjectFault({.kind = DeviceFault::LateReply, .delayMs = 200});
-    m_device.SetReplyChunks(5, 5);
+    m_device.InjectFault({.kind = DeviceFault::LateReply, .delayMs = 250});
+    m_device.SetReplyChunks(15, 5);
     CommResult error = 0;
     ASSERT_TRUE(
         m_link.CommWrite(std::span(m_frame.data(), m_modbus.BuildReadFrame(0x100, 125, m_frame, 3)), error));
