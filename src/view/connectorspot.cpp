@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "model/blockfemale.h"
@@ -111,6 +113,45 @@ QPoint ShiftOffEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
     };
     return {along(rc.left, rc.right, doc.m_rcExtent.right), along(rc.top, rc.bottom, doc.m_rcExtent.bottom)};
 }
+
+// Answers about the stretches of routes, each asked once: the lines a spot
+// search routes share many stretches, and a verdict on one is the same
+// for every route it is part of.
+class CStretchVerdicts {
+public:
+    enum Question { kClearOfTexts, kApart, kClearDown, kQuestions };
+    // The answer for the stretch from a to b, judge(a, b) the first time it is asked.
+    template <class Judge>
+    bool Get(QPoint a, QPoint b, Question question, Judge judge) {
+        int8_t& nVerdict = m_verdicts[{a, b}].n[question];
+        if (nVerdict < 0) nVerdict = judge(a, b) ? 1 : 0;
+        return nVerdict == 1;
+    }
+    // Whether the answer is yes for every stretch of the route.
+    template <class Judge>
+    bool All(const std::vector<QPoint>& route, Question question, Judge judge) {
+        for (size_t i = 0; i + 1 < route.size(); ++i)
+            if (!Get(route[i], route[i + 1], question, judge)) return false;
+        return true;
+    }
+
+private:
+    struct Ends {
+        QPoint a, b;
+        bool operator==(const Ends&) const = default;
+    };
+    struct EndsHash {
+        size_t operator()(const Ends& e) const {
+            const uint64_t nFrom = (uint64_t(uint32_t(e.a.x())) << 32) | uint32_t(e.a.y());
+            const uint64_t nTo = (uint64_t(uint32_t(e.b.x())) << 32) | uint32_t(e.b.y());
+            return size_t((nFrom * 0x9E3779B97F4A7C15u) ^ (nTo + 0x7F4A7C159E3779B9u + (nFrom << 6)));
+        }
+    };
+    struct Verdicts {
+        std::array<int8_t, kQuestions> n{-1, -1, -1};  // unknown, no, yes
+    };
+    std::unordered_map<Ends, Verdicts, EndsHash> m_verdicts;
+};
 
 }  // namespace
 
@@ -349,11 +390,6 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         return std::any_of(drawnTexts->begin(), drawnTexts->end(),
                            [&](const DiagramRect& rcText) { return rcText.Intersects(rc); });
     };
-    const auto isRouteOverDrawnText = [&](const std::vector<QPoint>& route) {
-        for (size_t i = 0; i + 1 < route.size(); ++i)
-            if (isOverDrawnText(SegmentRect(route[i], route[i + 1]))) return true;
-        return false;
-    };
     // The Females already feeding other pins of the block this one is to
     // feed, by the height of the pin each feeds: a Female stands in the order
     // of the pins, so that the lines of neighbouring pins do not cross.
@@ -378,12 +414,26 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             return f.first < ptOwnPin->y() ? f.second < y : f.second > y;
         });
     };
-    // A route down another vertical keeps off every block and text as the
-    // routes of a laid-out diagram do, and apart from the lines of other
-    // nets as the connector's line does: judged for a line of the pair's
-    // ends, which tell its net and whose own texts it may pass.
     std::optional<CConnectLineObj> asking;
-    const auto isClearOfNetsAndBlocks = [&](const std::vector<QPoint>& r) {
+    // What a stretch meets that is the same wherever the connector stands:
+    // the lines of many spots share their stretches (from the joined pin to
+    // each vertical, down a vertical to each row of spots), each judged once.
+    CStretchVerdicts stretches;
+    std::vector<QPoint> stretch(2);
+    const auto isStretchClearOfTexts = [&](QPoint a, QPoint b) {
+        stretch = {a, b};
+        return !isOverDrawnText(SegmentRect(a, b)) && !joinedBlock().IsMetBy(stretch, pJoin->nPin) &&
+               !(pPartner && pPartner->connector.IsMetBy(stretch));
+    };
+    const auto isStretchApart = [&](QPoint a, QPoint b) {
+        stretch = {a, b};
+        return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin);
+    };
+    // Down another vertical a stretch keeps off the texts, and off every
+    // block and apart from the lines of other nets as the routes of a
+    // laid-out diagram do: judged for a line of the pair's ends, which tell
+    // its net and whose own texts it may pass.
+    const auto isStretchClearDown = [&](QPoint a, QPoint b) {
         if (!asking) {
             asking.emplace();
             asking->m_pSrc = const_cast<CBlockObj*>(pJoin->pBlock);
@@ -391,7 +441,9 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             asking->m_pDst = &connector;
             asking->m_nDstPin = nPin;
         }
-        return m_pNetClearance->IsClearRoute(*asking, r, kConnectorLineApart);
+        stretch = {a, b};
+        return stretches.Get(a, b, CStretchVerdicts::kClearOfTexts, isStretchClearOfTexts) &&
+               m_pNetClearance->IsClearRoute(*asking, stretch, kConnectorLineApart);
     };
     // The vertical the line of the spot judged last takes, where not the middle one.
     std::optional<int> vertical;
@@ -419,14 +471,16 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         if (pPartner && keepOut.IsMetBy(pPartner->route, -1, by)) return Spot::kTaken;
         if (!pJoin) return Spot::kClear;
         const std::vector<QPoint>& route = routeAt(by);
-        // Most routed spots that are refused are refused for a text the line runs over: asked first.
+        // Most routed spots that are refused are refused for a text the line
+        // runs over: asked first, of the stretches the same for every spot
+        // once each, then of the connector where it stands.
         const auto isClearOfTexts = [&](const std::vector<QPoint>& r) {
-            return !isRouteOverDrawnText(r) && !joinedBlock().IsMetBy(r, pJoin->nPin) &&
-                   !keepOut.IsMetBy(r, nPin, by) && !(pPartner && pPartner->connector.IsMetBy(r));
+            return stretches.All(r, CStretchVerdicts::kClearOfTexts, isStretchClearOfTexts) &&
+                   !keepOut.IsMetBy(r, nPin, by);
         };
         const bool bClearOfTexts = isClearOfTexts(route);
         const Spot apartSpot = isInPinOrder(by) ? Spot::kClear : Spot::kApartOutOfOrder;
-        if (bClearOfTexts && KeepsNetsApart(route, connector, pJoin->pBlock, pJoin->nPin)) return apartSpot;
+        if (bClearOfTexts && stretches.All(route, CStretchVerdicts::kApart, isStretchApart)) return apartSpot;
         // In a laid-out diagram the line may take another vertical between
         // its pins where the middle one runs along another net or over a text.
         if (m_pNetClearance && ptPin) {
@@ -435,7 +489,8 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
                                   xs);
             for (const int x : xs) {
                 RouteDown(pJoin->ptPin, ptConnector, x, apart);
-                if (isClearOfTexts(apart) && isClearOfNetsAndBlocks(apart)) {
+                if (stretches.All(apart, CStretchVerdicts::kClearDown, isStretchClearDown) &&
+                    !keepOut.IsMetBy(apart, nPin, by)) {
                     vertical = x;
                     return apartSpot;
                 }
