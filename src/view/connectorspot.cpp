@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 #include "model/blockfemale.h"
@@ -116,16 +115,22 @@ QPoint ShiftOffEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
 
 // Answers about the stretches of routes, each asked once: the lines a spot
 // search routes share many stretches, and a verdict on one is the same
-// for every route it is part of.
+// for every route it is part of. Kept in one open table by the stretch's
+// ends: a search asks tens of thousands of times, and most answers are known.
 class CStretchVerdicts {
 public:
     enum Question { kClearOfTexts, kApart, kClearDown, kQuestions };
     // The answer for the stretch from a to b, judge(a, b) the first time it is asked.
     template <class Judge>
     bool Get(QPoint a, QPoint b, Question question, Judge judge) {
-        int8_t& nVerdict = m_verdicts[{a, b}].n[question];
-        if (nVerdict < 0) nVerdict = judge(a, b) ? 1 : 0;
-        return nVerdict == 1;
+        const size_t nSlot = SlotOf(a, b);
+        if (m_slots[nSlot].verdicts[question] < 0) {
+            const bool bYes = judge(a, b);
+            // The judge may have asked of other stretches, and the table grown.
+            m_slots[SlotOf(a, b)].verdicts[question] = bYes ? 1 : 0;
+            return bYes;
+        }
+        return m_slots[nSlot].verdicts[question] == 1;
     }
     // Whether the answer is yes for every stretch of the route.
     template <class Judge>
@@ -136,21 +141,47 @@ public:
     }
 
 private:
-    struct Ends {
+    struct Slot {
         QPoint a, b;
-        bool operator==(const Ends&) const = default;
+        bool bUsed = false;
+        std::array<int8_t, kQuestions> verdicts{-1, -1, -1};  // unknown, no, yes
     };
-    struct EndsHash {
-        size_t operator()(const Ends& e) const {
-            const uint64_t nFrom = (uint64_t(uint32_t(e.a.x())) << 32) | uint32_t(e.a.y());
-            const uint64_t nTo = (uint64_t(uint32_t(e.b.x())) << 32) | uint32_t(e.b.y());
-            return size_t((nFrom * 0x9E3779B97F4A7C15u) ^ (nTo + 0x7F4A7C159E3779B9u + (nFrom << 6)));
+    static size_t HashOf(QPoint a, QPoint b) {
+        const uint64_t nFrom = (uint64_t(uint32_t(a.x())) << 32) | uint32_t(a.y());
+        const uint64_t nTo = (uint64_t(uint32_t(b.x())) << 32) | uint32_t(b.y());
+        const uint64_t n = (nFrom * 0x9E3779B97F4A7C15u) ^ (nTo * 0xC2B2AE3D27D4EB4Fu);
+        return size_t(n ^ (n >> 29));
+    }
+    // The stretch's slot, taken when it has none.
+    size_t SlotOf(QPoint a, QPoint b) {
+        if (2 * (m_nUsed + 1) > m_slots.size()) Grow();
+        const size_t nMask = m_slots.size() - 1;
+        for (size_t n = HashOf(a, b) & nMask;; n = (n + 1) & nMask) {
+            Slot& slot = m_slots[n];
+            if (!slot.bUsed) {
+                slot.a = a;
+                slot.b = b;
+                slot.bUsed = true;
+                ++m_nUsed;
+                return n;
+            }
+            if (slot.a == a && slot.b == b) return n;
         }
-    };
-    struct Verdicts {
-        std::array<int8_t, kQuestions> n{-1, -1, -1};  // unknown, no, yes
-    };
-    std::unordered_map<Ends, Verdicts, EndsHash> m_verdicts;
+    }
+    void Grow() {
+        std::vector<Slot> old(std::max<size_t>(256, 2 * m_slots.size()));
+        old.swap(m_slots);
+        const size_t nMask = m_slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (!slot.bUsed) continue;
+            size_t n = HashOf(slot.a, slot.b) & nMask;
+            while (m_slots[n].bUsed) n = (n + 1) & nMask;
+            m_slots[n] = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_nUsed = 0;
 };
 
 }  // namespace
