@@ -460,6 +460,15 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         stretch = {a, b};
         return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin);
     };
+    // The row from the joined pin to the farthest vertical of a spot of the
+    // lattice around where the connector stands.
+    std::pair<QPoint, QPoint> pinRow;
+    if (pJoin && ptPin) {
+        const int xFar = ptPin->x() + (bFemale ? -1 : 1) * kSpotStep * (CSpotLattice::kColumns - 1);
+        pinRow = {QPoint(std::min(pJoin->ptPin.x(), xFar), pJoin->ptPin.y()),
+                  QPoint(std::max(pJoin->ptPin.x(), xFar), pJoin->ptPin.y())};
+    }
+    std::optional<CNetClearance::Nearby> pinRowNearby;
     // Down another vertical a stretch keeps off the texts, and off every
     // block and apart from the lines of other nets as the routes of a
     // laid-out diagram do: judged for a line of the pair's ends, which tell
@@ -472,9 +481,22 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             asking->m_pDst = &connector;
             asking->m_nDstPin = nPin;
         }
+        if (!stretches.Get(a, b, CStretchVerdicts::kClearOfTexts, isStretchClearOfTexts)) return false;
+        // The rows out of the joined pin to the verticals of every spot lie in
+        // one row: what they could meet is gathered once for all of them.
+        const auto isInPinRow = [&](QPoint pt) {
+            return pt.y() == pinRow.first.y() && pinRow.first.x() <= pt.x() && pt.x() <= pinRow.second.x();
+        };
+        if (isInPinRow(a) && isInPinRow(b)) {
+            if (!pinRowNearby) {
+                pinRowNearby.emplace();
+                m_pNetClearance->Near(*asking, pinRow.first, pinRow.second, kConnectorLineApart,
+                                      *pinRowNearby);
+            }
+            return pinRowNearby->IsClearStretch(a, b);
+        }
         stretch = {a, b};
-        return stretches.Get(a, b, CStretchVerdicts::kClearOfTexts, isStretchClearOfTexts) &&
-               m_pNetClearance->IsClearRoute(*asking, stretch, kConnectorLineApart);
+        return m_pNetClearance->IsClearRoute(*asking, stretch, kConnectorLineApart);
     };
     // The vertical the line of the spot judged last takes, where not the middle one.
     std::optional<int> vertical;
