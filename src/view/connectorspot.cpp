@@ -498,6 +498,19 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         stretch = {a, b};
         return m_pNetClearance->IsClearRoute(*asking, stretch, kConnectorLineApart);
     };
+    // Whether the row from the joined pin to the vertical at x is clear down
+    // another vertical: the same for every spot, known by x along the pin's row.
+    std::vector<int8_t> pinRowVerdicts;  // unknown, no, yes
+    const auto isClearOutOfPin = [&](int x) {
+        const QPoint ptTurn(x, pJoin->ptPin.y());
+        if (x < pinRow.first.x() || x > pinRow.second.x())
+            return stretches.Get(pJoin->ptPin, ptTurn, CStretchVerdicts::kClearDown, isStretchClearDown);
+        if (pinRowVerdicts.empty())
+            pinRowVerdicts.assign(size_t(pinRow.second.x() - pinRow.first.x() + 1), -1);
+        int8_t& nVerdict = pinRowVerdicts[size_t(x - pinRow.first.x())];
+        if (nVerdict < 0) nVerdict = isStretchClearDown(pJoin->ptPin, ptTurn) ? 1 : 0;
+        return nVerdict == 1;
+    };
     // The vertical the line of the spot judged last takes, where not the middle one.
     std::optional<int> vertical;
     std::vector<int> xs;
@@ -541,8 +554,11 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             VerticalsBesideMiddle(bFemale ? ptConnector : pJoin->ptPin, bFemale ? pJoin->ptPin : ptConnector,
                                   xs);
             for (const int x : xs) {
+                // Most verticals are refused for the row out of the joined pin.
+                if (!isClearOutOfPin(x)) continue;
                 RouteDown(pJoin->ptPin, ptConnector, x, apart);
-                if (stretches.All(apart, CStretchVerdicts::kClearDown, isStretchClearDown) &&
+                if (stretches.Get(apart[1], apart[2], CStretchVerdicts::kClearDown, isStretchClearDown) &&
+                    stretches.Get(apart[2], apart[3], CStretchVerdicts::kClearDown, isStretchClearDown) &&
                     !keepOut.IsMetBy(apart, nPin, by)) {
                     vertical = x;
                     return apartSpot;
