@@ -473,7 +473,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     // block and apart from the lines of other nets as the routes of a
     // laid-out diagram do: judged for a line of the pair's ends, which tell
     // its net and whose own texts it may pass.
-    const auto isStretchClearDown = [&](QPoint a, QPoint b) {
+    const auto isStretchApartDown = [&](QPoint a, QPoint b) {
         if (!asking) {
             asking.emplace();
             asking->m_pSrc = const_cast<CBlockObj*>(pJoin->pBlock);
@@ -481,7 +481,6 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             asking->m_pDst = &connector;
             asking->m_nDstPin = nPin;
         }
-        if (!stretches.Get(a, b, CStretchVerdicts::kClearOfTexts, isStretchClearOfTexts)) return false;
         // The rows out of the joined pin to the verticals of every spot lie in
         // one row: what they could meet is gathered once for all of them.
         const auto isInPinRow = [&](QPoint pt) {
@@ -498,6 +497,27 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         stretch = {a, b};
         return m_pNetClearance->IsClearRoute(*asking, stretch, kConnectorLineApart);
     };
+    const auto isStretchClearDown = [&](QPoint a, QPoint b) {
+        return stretches.Get(a, b, CStretchVerdicts::kClearOfTexts, isStretchClearOfTexts) &&
+               isStretchApartDown(a, b);
+    };
+    // A row out of the joined pin meets what a shorter one on its side meets
+    // and more: the farthest known clear of the texts, and the nearest known
+    // over one, tell of the rows between without a search.
+    struct Reach {
+        int nClearTo = -1;
+        int nMetFrom = INT_MAX;
+    };
+    std::array<Reach, 2> textsOutOfPin;  // right of the pin, left of it
+    const auto isClearOfTextsOutOfPin = [&](QPoint ptTurn) {
+        const int nLength = std::abs(ptTurn.x() - pJoin->ptPin.x());
+        Reach& reach = textsOutOfPin[ptTurn.x() < pJoin->ptPin.x() ? 1 : 0];
+        if (nLength <= reach.nClearTo) return true;
+        if (nLength >= reach.nMetFrom) return false;
+        const bool bClear = isStretchClearOfTexts(pJoin->ptPin, ptTurn);
+        (bClear ? reach.nClearTo : reach.nMetFrom) = nLength;
+        return bClear;
+    };
     // Whether the row from the joined pin to the vertical at x is clear down
     // another vertical: the same for every spot, known by x along the pin's row.
     std::vector<int8_t> pinRowVerdicts;  // unknown, no, yes
@@ -508,7 +528,8 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         if (pinRowVerdicts.empty())
             pinRowVerdicts.assign(size_t(pinRow.second.x() - pinRow.first.x() + 1), -1);
         int8_t& nVerdict = pinRowVerdicts[size_t(x - pinRow.first.x())];
-        if (nVerdict < 0) nVerdict = isStretchClearDown(pJoin->ptPin, ptTurn) ? 1 : 0;
+        if (nVerdict < 0)
+            nVerdict = isClearOfTextsOutOfPin(ptTurn) && isStretchApartDown(pJoin->ptPin, ptTurn) ? 1 : 0;
         return nVerdict == 1;
     };
     // The vertical the line of the spot judged last takes, where not the middle one.
