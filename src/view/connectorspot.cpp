@@ -456,6 +456,28 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         return !isOverDrawnText(SegmentRect(a, b)) && !joinedBlock().IsMetBy(stretch, pJoin->nPin) &&
                !(pPartner && pPartner->connector.IsMetBy(stretch));
     };
+    // A row out of the joined pin meets what a shorter one on its side meets
+    // and more: the farthest known clear of the texts, and the nearest known
+    // over one, tell of the rows between without a search.
+    struct Reach {
+        int nClearTo = -1;
+        int nMetFrom = INT_MAX;
+    };
+    std::array<Reach, 2> textsOutOfPin;  // right of the pin, left of it
+    const auto isClearOfTextsOutOfPin = [&](QPoint ptTurn) {
+        const int nLength = std::abs(ptTurn.x() - pJoin->ptPin.x());
+        Reach& reach = textsOutOfPin[ptTurn.x() < pJoin->ptPin.x() ? 1 : 0];
+        if (nLength <= reach.nClearTo) return true;
+        if (nLength >= reach.nMetFrom) return false;
+        const bool bClear = isStretchClearOfTexts(pJoin->ptPin, ptTurn);
+        (bClear ? reach.nClearTo : reach.nMetFrom) = nLength;
+        return bClear;
+    };
+    // Whether the stretch keeps off the texts, the same for every spot.
+    const auto isStretchClearOfTextsHere = [&](QPoint a, QPoint b) {
+        if (a == pJoin->ptPin && a.y() == b.y() && a != b) return isClearOfTextsOutOfPin(b);
+        return stretches.Get(a, b, CStretchVerdicts::kClearOfTexts, isStretchClearOfTexts);
+    };
     const auto isStretchApart = [&](QPoint a, QPoint b) {
         stretch = {a, b};
         return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin);
@@ -498,25 +520,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         return m_pNetClearance->IsClearRoute(*asking, stretch, kConnectorLineApart);
     };
     const auto isStretchClearDown = [&](QPoint a, QPoint b) {
-        return stretches.Get(a, b, CStretchVerdicts::kClearOfTexts, isStretchClearOfTexts) &&
-               isStretchApartDown(a, b);
-    };
-    // A row out of the joined pin meets what a shorter one on its side meets
-    // and more: the farthest known clear of the texts, and the nearest known
-    // over one, tell of the rows between without a search.
-    struct Reach {
-        int nClearTo = -1;
-        int nMetFrom = INT_MAX;
-    };
-    std::array<Reach, 2> textsOutOfPin;  // right of the pin, left of it
-    const auto isClearOfTextsOutOfPin = [&](QPoint ptTurn) {
-        const int nLength = std::abs(ptTurn.x() - pJoin->ptPin.x());
-        Reach& reach = textsOutOfPin[ptTurn.x() < pJoin->ptPin.x() ? 1 : 0];
-        if (nLength <= reach.nClearTo) return true;
-        if (nLength >= reach.nMetFrom) return false;
-        const bool bClear = isStretchClearOfTexts(pJoin->ptPin, ptTurn);
-        (bClear ? reach.nClearTo : reach.nMetFrom) = nLength;
-        return bClear;
+        return isStretchClearOfTextsHere(a, b) && isStretchApartDown(a, b);
     };
     // Whether the row from the joined pin to the vertical at x is clear down
     // another vertical: the same for every spot, known by x along the pin's row.
@@ -528,8 +532,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         if (pinRowVerdicts.empty())
             pinRowVerdicts.assign(size_t(pinRow.second.x() - pinRow.first.x() + 1), -1);
         int8_t& nVerdict = pinRowVerdicts[size_t(x - pinRow.first.x())];
-        if (nVerdict < 0)
-            nVerdict = isClearOfTextsOutOfPin(ptTurn) && isStretchApartDown(pJoin->ptPin, ptTurn) ? 1 : 0;
+        if (nVerdict < 0) nVerdict = isStretchClearDown(pJoin->ptPin, ptTurn) ? 1 : 0;
         return nVerdict == 1;
     };
     // The vertical the line of the spot judged last takes, where not the middle one.
@@ -562,8 +565,9 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         // runs over: asked first, of the stretches the same for every spot
         // once each, then of the connector where it stands.
         const auto isClearOfTexts = [&](const std::vector<QPoint>& r) {
-            return stretches.All(r, CStretchVerdicts::kClearOfTexts, isStretchClearOfTexts) &&
-                   !keepOut.IsMetBy(r, nPin, by);
+            for (size_t i = 0; i + 1 < r.size(); ++i)
+                if (!isStretchClearOfTextsHere(r[i], r[i + 1])) return false;
+            return !keepOut.IsMetBy(r, nPin, by);
         };
         const bool bClearOfTexts = isClearOfTexts(route);
         const Spot apartSpot = isInPinOrder(by) ? Spot::kClear : Spot::kApartOutOfOrder;
