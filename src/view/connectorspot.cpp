@@ -456,6 +456,14 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         return !isOverDrawnText(SegmentRect(a, b)) && !joinedBlock().IsMetBy(stretch, pJoin->nPin) &&
                !(pPartner && pPartner->connector.IsMetBy(stretch));
     };
+    // The row from the joined pin to the farthest vertical of a spot of the
+    // lattice around where the connector stands.
+    std::pair<QPoint, QPoint> pinRow;
+    if (pJoin && ptPin) {
+        const int xFar = ptPin->x() + (bFemale ? -1 : 1) * kSpotStep * (CSpotLattice::kColumns - 1);
+        pinRow = {QPoint(std::min(pJoin->ptPin.x(), xFar), pJoin->ptPin.y()),
+                  QPoint(std::max(pJoin->ptPin.x(), xFar), pJoin->ptPin.y())};
+    }
     // A row out of the joined pin meets what a shorter one on its side meets
     // and more: the farthest known clear of the texts, and the nearest known
     // over one, tell of the rows between without a search.
@@ -465,13 +473,19 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     };
     std::array<Reach, 2> textsOutOfPin;  // right of the pin, left of it
     const auto isClearOfTextsOutOfPin = [&](QPoint ptTurn) {
+        const bool bLeft = ptTurn.x() < pJoin->ptPin.x();
         const int nLength = std::abs(ptTurn.x() - pJoin->ptPin.x());
-        Reach& reach = textsOutOfPin[ptTurn.x() < pJoin->ptPin.x() ? 1 : 0];
-        if (nLength <= reach.nClearTo) return true;
-        if (nLength >= reach.nMetFrom) return false;
-        const bool bClear = isStretchClearOfTexts(pJoin->ptPin, ptTurn);
-        (bClear ? reach.nClearTo : reach.nMetFrom) = nLength;
-        return bClear;
+        Reach& reach = textsOutOfPin[bLeft ? 1 : 0];
+        const auto judgeLength = [&](int n) {
+            const bool bClear =
+                isStretchClearOfTexts(pJoin->ptPin, ptTurn + QPoint(bLeft ? nLength - n : n - nLength, 0));
+            (bClear ? reach.nClearTo : reach.nMetFrom) = n;
+        };
+        // Most rows out of a pin are clear to the row's end: asked first, it tells them all.
+        const int nToEnd = bLeft ? pJoin->ptPin.x() - pinRow.first.x() : pinRow.second.x() - pJoin->ptPin.x();
+        if (reach.nClearTo < 0 && reach.nMetFrom == INT_MAX && nToEnd > nLength) judgeLength(nToEnd);
+        if (nLength > reach.nClearTo && nLength < reach.nMetFrom) judgeLength(nLength);
+        return nLength <= reach.nClearTo;
     };
     // Whether the stretch keeps off the texts, the same for every spot.
     const auto isStretchClearOfTextsHere = [&](QPoint a, QPoint b) {
@@ -482,14 +496,6 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         stretch = {a, b};
         return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin);
     };
-    // The row from the joined pin to the farthest vertical of a spot of the
-    // lattice around where the connector stands.
-    std::pair<QPoint, QPoint> pinRow;
-    if (pJoin && ptPin) {
-        const int xFar = ptPin->x() + (bFemale ? -1 : 1) * kSpotStep * (CSpotLattice::kColumns - 1);
-        pinRow = {QPoint(std::min(pJoin->ptPin.x(), xFar), pJoin->ptPin.y()),
-                  QPoint(std::max(pJoin->ptPin.x(), xFar), pJoin->ptPin.y())};
-    }
     std::optional<CNetClearance::Nearby> pinRowNearby;
     // Down another vertical a stretch keeps off the texts, and off every
     // block and apart from the lines of other nets as the routes of a
