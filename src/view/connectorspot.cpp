@@ -445,6 +445,8 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             return f.first < ptOwnPin->y() ? f.second < y : f.second > y;
         });
     };
+    // A line of the pair's ends, which tell its net and whose own texts it
+    // may pass, asks about the routes down another vertical.
     std::optional<CConnectLineObj> asking;
     // What a stretch meets that is the same wherever the connector stands:
     // the lines of many spots share their stretches (from the joined pin to
@@ -496,11 +498,9 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         stretch = {a, b};
         return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin);
     };
+    // Down another vertical a stretch keeps off every block, and apart from
+    // the lines of other nets, as the routes of a laid-out diagram do.
     std::optional<CNetClearance::Nearby> pinRowNearby;
-    // Down another vertical a stretch keeps off the texts, and off every
-    // block and apart from the lines of other nets as the routes of a
-    // laid-out diagram do: judged for a line of the pair's ends, which tell
-    // its net and whose own texts it may pass.
     const auto isStretchApartDown = [&](QPoint a, QPoint b) {
         if (!asking) {
             asking.emplace();
@@ -525,6 +525,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         stretch = {a, b};
         return m_pNetClearance->IsClearRoute(*asking, stretch, kConnectorLineApart);
     };
+    // And off the texts.
     const auto isStretchClearDown = [&](QPoint a, QPoint b) {
         return isStretchClearOfTextsHere(a, b) && isStretchApartDown(a, b);
     };
