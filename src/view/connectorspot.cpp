@@ -633,6 +633,9 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
                 continue;
             }
             if (!found.free) found.free = offset;
+            // Once a spot clear but out of the order of the pins is found, only
+            // a clear one is still taken before it: a spot out of order is not judged.
+            if (found.apart && !isInPinOrder(connector.m_ptPos - ptStart + kSpotStep * offset)) continue;
             const Spot spot = judge(offset);
             if (spot == Spot::kClear) {
                 found.clear = offset;
