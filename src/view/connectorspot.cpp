@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -111,6 +112,77 @@ QPoint ShiftOffEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
     };
     return {along(rc.left, rc.right, doc.m_rcExtent.right), along(rc.top, rc.bottom, doc.m_rcExtent.bottom)};
 }
+
+// Answers about the stretches of routes, each asked once: the lines a spot
+// search routes share many stretches, and a verdict on one is the same
+// for every route it is part of. Kept in one open table by the stretch's
+// ends: a search asks tens of thousands of times, and most answers are known.
+class CStretchVerdicts {
+public:
+    enum Question { kClearOfTexts, kApart, kClearDown, kQuestions };
+    // The answer for the stretch from a to b, judge(a, b) the first time it is asked.
+    template <class Judge>
+    bool Get(QPoint a, QPoint b, Question question, Judge judge) {
+        const size_t nSlot = SlotOf(a, b);
+        if (m_slots[nSlot].verdicts[question] < 0) {
+            const bool bYes = judge(a, b);
+            // The judge may have asked of other stretches, and the table grown.
+            m_slots[SlotOf(a, b)].verdicts[question] = bYes ? 1 : 0;
+            return bYes;
+        }
+        return m_slots[nSlot].verdicts[question] == 1;
+    }
+    // Whether the answer is yes for every stretch of the route.
+    template <class Judge>
+    bool All(const std::vector<QPoint>& route, Question question, Judge judge) {
+        for (size_t i = 0; i + 1 < route.size(); ++i)
+            if (!Get(route[i], route[i + 1], question, judge)) return false;
+        return true;
+    }
+
+private:
+    struct Slot {
+        QPoint a, b;
+        bool bUsed = false;
+        std::array<int8_t, kQuestions> verdicts{-1, -1, -1};  // unknown, no, yes
+    };
+    static size_t HashOf(QPoint a, QPoint b) {
+        const uint64_t nFrom = (uint64_t(uint32_t(a.x())) << 32) | uint32_t(a.y());
+        const uint64_t nTo = (uint64_t(uint32_t(b.x())) << 32) | uint32_t(b.y());
+        const uint64_t n = (nFrom * 0x9E3779B97F4A7C15u) ^ (nTo * 0xC2B2AE3D27D4EB4Fu);
+        return size_t(n ^ (n >> 29));
+    }
+    // The stretch's slot, taken when it has none.
+    size_t SlotOf(QPoint a, QPoint b) {
+        if (2 * (m_nUsed + 1) > m_slots.size()) Grow();
+        const size_t nMask = m_slots.size() - 1;
+        for (size_t n = HashOf(a, b) & nMask;; n = (n + 1) & nMask) {
+            Slot& slot = m_slots[n];
+            if (!slot.bUsed) {
+                slot.a = a;
+                slot.b = b;
+                slot.bUsed = true;
+                ++m_nUsed;
+                return n;
+            }
+            if (slot.a == a && slot.b == b) return n;
+        }
+    }
+    void Grow() {
+        std::vector<Slot> old(std::max<size_t>(256, 2 * m_slots.size()));
+        old.swap(m_slots);
+        const size_t nMask = m_slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (!slot.bUsed) continue;
+            size_t n = HashOf(slot.a, slot.b) & nMask;
+            while (m_slots[n].bUsed) n = (n + 1) & nMask;
+            m_slots[n] = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_nUsed = 0;
+};
 
 }  // namespace
 
@@ -349,11 +421,6 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         return std::any_of(drawnTexts->begin(), drawnTexts->end(),
                            [&](const DiagramRect& rcText) { return rcText.Intersects(rc); });
     };
-    const auto isRouteOverDrawnText = [&](const std::vector<QPoint>& route) {
-        for (size_t i = 0; i + 1 < route.size(); ++i)
-            if (isOverDrawnText(SegmentRect(route[i], route[i + 1]))) return true;
-        return false;
-    };
     // The Females already feeding other pins of the block this one is to
     // feed, by the height of the pin each feeds: a Female stands in the order
     // of the pins, so that the lines of neighbouring pins do not cross.
@@ -378,12 +445,63 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             return f.first < ptOwnPin->y() ? f.second < y : f.second > y;
         });
     };
-    // A route down another vertical keeps off every block and text as the
-    // routes of a laid-out diagram do, and apart from the lines of other
-    // nets as the connector's line does: judged for a line of the pair's
-    // ends, which tell its net and whose own texts it may pass.
+    // A line of the pair's ends, which tell its net and whose own texts it
+    // may pass, asks about the routes down another vertical.
     std::optional<CConnectLineObj> asking;
-    const auto isClearOfNetsAndBlocks = [&](const std::vector<QPoint>& r) {
+    // What a stretch meets that is the same wherever the connector stands:
+    // the lines of many spots share their stretches (from the joined pin to
+    // each vertical, down a vertical to each row of spots), each judged once.
+    CStretchVerdicts stretches;
+    std::vector<QPoint> stretch(2);
+    const auto isStretchClearOfTexts = [&](QPoint a, QPoint b) {
+        stretch = {a, b};
+        return !isOverDrawnText(SegmentRect(a, b)) && !joinedBlock().IsMetBy(stretch, pJoin->nPin) &&
+               !(pPartner && pPartner->connector.IsMetBy(stretch));
+    };
+    // The row from the joined pin to the farthest vertical of a spot of the
+    // lattice around where the connector stands.
+    std::pair<QPoint, QPoint> pinRow;
+    if (pJoin && ptPin) {
+        const int xFar = ptPin->x() + (bFemale ? -1 : 1) * kSpotStep * (CSpotLattice::kColumns - 1);
+        pinRow = {QPoint(std::min(pJoin->ptPin.x(), xFar), pJoin->ptPin.y()),
+                  QPoint(std::max(pJoin->ptPin.x(), xFar), pJoin->ptPin.y())};
+    }
+    // A row out of the joined pin meets what a shorter one on its side meets
+    // and more: the farthest known clear of the texts, and the nearest known
+    // over one, tell of the rows between without a search.
+    struct Reach {
+        int nClearTo = -1;
+        int nMetFrom = INT_MAX;
+    };
+    std::array<Reach, 2> textsOutOfPin;  // right of the pin, left of it
+    const auto isClearOfTextsOutOfPin = [&](QPoint ptTurn) {
+        const bool bLeft = ptTurn.x() < pJoin->ptPin.x();
+        const int nLength = std::abs(ptTurn.x() - pJoin->ptPin.x());
+        Reach& reach = textsOutOfPin[bLeft ? 1 : 0];
+        const auto judgeLength = [&](int n) {
+            const bool bClear =
+                isStretchClearOfTexts(pJoin->ptPin, ptTurn + QPoint(bLeft ? nLength - n : n - nLength, 0));
+            (bClear ? reach.nClearTo : reach.nMetFrom) = n;
+        };
+        // Most rows out of a pin are clear to the row's end: asked first, it tells them all.
+        const int nToEnd = bLeft ? pJoin->ptPin.x() - pinRow.first.x() : pinRow.second.x() - pJoin->ptPin.x();
+        if (reach.nClearTo < 0 && reach.nMetFrom == INT_MAX && nToEnd > nLength) judgeLength(nToEnd);
+        if (nLength > reach.nClearTo && nLength < reach.nMetFrom) judgeLength(nLength);
+        return nLength <= reach.nClearTo;
+    };
+    // Whether the stretch keeps off the texts, the same for every spot.
+    const auto isStretchClearOfTextsHere = [&](QPoint a, QPoint b) {
+        if (a == pJoin->ptPin && a.y() == b.y() && a != b) return isClearOfTextsOutOfPin(b);
+        return stretches.Get(a, b, CStretchVerdicts::kClearOfTexts, isStretchClearOfTexts);
+    };
+    const auto isStretchApart = [&](QPoint a, QPoint b) {
+        stretch = {a, b};
+        return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin);
+    };
+    // Down another vertical a stretch keeps off every block, and apart from
+    // the lines of other nets, as the routes of a laid-out diagram do.
+    std::optional<CNetClearance::Nearby> pinRowNearby;
+    const auto isStretchApartDown = [&](QPoint a, QPoint b) {
         if (!asking) {
             asking.emplace();
             asking->m_pSrc = const_cast<CBlockObj*>(pJoin->pBlock);
@@ -391,7 +509,38 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             asking->m_pDst = &connector;
             asking->m_nDstPin = nPin;
         }
-        return m_pNetClearance->IsClearRoute(*asking, r, kConnectorLineApart);
+        // The rows out of the joined pin to the verticals of every spot lie in
+        // one row: what they could meet is gathered once for all of them.
+        const auto isInPinRow = [&](QPoint pt) {
+            return pt.y() == pinRow.first.y() && pinRow.first.x() <= pt.x() && pt.x() <= pinRow.second.x();
+        };
+        if (isInPinRow(a) && isInPinRow(b)) {
+            if (!pinRowNearby) {
+                pinRowNearby.emplace();
+                m_pNetClearance->Near(*asking, pinRow.first, pinRow.second, kConnectorLineApart,
+                                      *pinRowNearby);
+            }
+            return pinRowNearby->IsClearStretch(a, b);
+        }
+        stretch = {a, b};
+        return m_pNetClearance->IsClearRoute(*asking, stretch, kConnectorLineApart);
+    };
+    // And off the texts.
+    const auto isStretchClearDown = [&](QPoint a, QPoint b) {
+        return isStretchClearOfTextsHere(a, b) && isStretchApartDown(a, b);
+    };
+    // Whether the row from the joined pin to the vertical at x is clear down
+    // another vertical: the same for every spot, known by x along the pin's row.
+    std::vector<int8_t> pinRowVerdicts;  // unknown, no, yes
+    const auto isClearOutOfPin = [&](int x) {
+        const QPoint ptTurn(x, pJoin->ptPin.y());
+        if (x < pinRow.first.x() || x > pinRow.second.x())
+            return stretches.Get(pJoin->ptPin, ptTurn, CStretchVerdicts::kClearDown, isStretchClearDown);
+        if (pinRowVerdicts.empty())
+            pinRowVerdicts.assign(size_t(pinRow.second.x() - pinRow.first.x() + 1), -1);
+        int8_t& nVerdict = pinRowVerdicts[size_t(x - pinRow.first.x())];
+        if (nVerdict < 0) nVerdict = isStretchClearDown(pJoin->ptPin, ptTurn) ? 1 : 0;
+        return nVerdict == 1;
     };
     // The vertical the line of the spot judged last takes, where not the middle one.
     std::optional<int> vertical;
@@ -419,14 +568,17 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         if (pPartner && keepOut.IsMetBy(pPartner->route, -1, by)) return Spot::kTaken;
         if (!pJoin) return Spot::kClear;
         const std::vector<QPoint>& route = routeAt(by);
-        // Most routed spots that are refused are refused for a text the line runs over: asked first.
+        // Most routed spots that are refused are refused for a text the line
+        // runs over: asked first, of the stretches the same for every spot
+        // once each, then of the connector where it stands.
         const auto isClearOfTexts = [&](const std::vector<QPoint>& r) {
-            return !isRouteOverDrawnText(r) && !joinedBlock().IsMetBy(r, pJoin->nPin) &&
-                   !keepOut.IsMetBy(r, nPin, by) && !(pPartner && pPartner->connector.IsMetBy(r));
+            for (size_t i = 0; i + 1 < r.size(); ++i)
+                if (!isStretchClearOfTextsHere(r[i], r[i + 1])) return false;
+            return !keepOut.IsMetBy(r, nPin, by);
         };
         const bool bClearOfTexts = isClearOfTexts(route);
         const Spot apartSpot = isInPinOrder(by) ? Spot::kClear : Spot::kApartOutOfOrder;
-        if (bClearOfTexts && KeepsNetsApart(route, connector, pJoin->pBlock, pJoin->nPin)) return apartSpot;
+        if (bClearOfTexts && stretches.All(route, CStretchVerdicts::kApart, isStretchApart)) return apartSpot;
         // In a laid-out diagram the line may take another vertical between
         // its pins where the middle one runs along another net or over a text.
         if (m_pNetClearance && ptPin) {
@@ -434,8 +586,12 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             VerticalsBesideMiddle(bFemale ? ptConnector : pJoin->ptPin, bFemale ? pJoin->ptPin : ptConnector,
                                   xs);
             for (const int x : xs) {
+                // Most verticals are refused for the row out of the joined pin.
+                if (!isClearOutOfPin(x)) continue;
                 RouteDown(pJoin->ptPin, ptConnector, x, apart);
-                if (isClearOfTexts(apart) && isClearOfNetsAndBlocks(apart)) {
+                if (stretches.Get(apart[1], apart[2], CStretchVerdicts::kClearDown, isStretchClearDown) &&
+                    stretches.Get(apart[2], apart[3], CStretchVerdicts::kClearDown, isStretchClearDown) &&
+                    !keepOut.IsMetBy(apart, nPin, by)) {
                     vertical = x;
                     return apartSpot;
                 }
@@ -477,6 +633,9 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
                 continue;
             }
             if (!found.free) found.free = offset;
+            // Once a spot clear but out of the order of the pins is found, only
+            // a clear one is still taken before it: a spot out of order is not judged.
+            if (found.apart && !isInPinOrder(connector.m_ptPos - ptStart + kSpotStep * offset)) continue;
             const Spot spot = judge(offset);
             if (spot == Spot::kClear) {
                 found.clear = offset;
