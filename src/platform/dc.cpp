@@ -153,13 +153,13 @@ struct DeviceContext::FontEntry {
         const double dAdvance = pMetrics->horizontalAdvance(strAll.left(1));
         if (dAdvance <= 0) return;
         for (const QChar c : strAll)
-            if (pMetrics->horizontalAdvance(QString(c)) != dAdvance) return;
-        // Every two characters side by side, as a face could kern or join them.
-        QString strPairs;
-        strPairs.reserve(2 * strAll.size() * strAll.size());
-        for (const QChar a : strAll)
-            for (const QChar b : strAll) strPairs.append(a).append(b);
-        if (pMetrics->horizontalAdvance(strPairs) != double(strPairs.size()) * dAdvance) return;
+            if (pMetrics->horizontalAdvance(c) != dAdvance) return;
+        // Laid out in a row, and in it reversed, they keep that advance: the
+        // face neither kerns nor joins them.
+        QString strReversed = strAll;
+        std::reverse(strReversed.begin(), strReversed.end());
+        for (const QString& s : {strAll, strReversed})
+            if (pMetrics->horizontalAdvance(s) != double(s.size()) * dAdvance) return;
         dAsciiAdvance = dAdvance;
     }
 
