@@ -14,6 +14,7 @@
 #include "image/msgtextrecord.h"
 #include "image/operandmaps.h"
 #include "image/recordreader.h"
+#include "model/drawingparts.h"
 
 namespace {
 
@@ -75,6 +76,9 @@ ImageRebuildOutcome CDorvaCoreRule::RebuildDocument(IImageReaderView& view) {
     ReadInputSettings();
     LinkMessageTextFields();
     ResolveParameterReferences();
+    // From here on the blocks only move: what each draws beside itself is
+    // measured once for the layout, the routes and the connectors' spots.
+    const DrawnTextsMemo texts;
     LayoutDiagram(view);
     {
         UndoOnConnectOff off(view);

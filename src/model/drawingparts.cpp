@@ -136,13 +136,63 @@ DiagramRect LegendRect(const CBlockObj& block, const ViewContext& view) {
     return rc;
 }
 
-std::array<DiagramRect, 3> DrawnTexts(const CBlockObj& block, const ViewContext& view) {
+namespace {
+
+thread_local DrawnTextsMemo* t_pDrawnTextsMemo = nullptr;
+
+std::array<DiagramRect, 3> MeasureDrawnTexts(const CBlockObj& block, const ViewContext& view) {
     // Only the function blocks' drawing shows legends (connectors, contacts and the rail have their own).
     const BlockDrawClass& cls = DrawClassOf(block);
     const bool bLegends = !cls.bMale && !cls.bFemale && !cls.bPowerRail && !cls.bMake;
     const AboveLabel label = LabelOfBlock(block, view);
     return {LabelRect(block, label), CommentRect(block, CommentLinesOfBlock(block, view), label),
             bLegends ? LegendRect(block, view) : DiagramRect()};
+}
+
+// Whether what the block draws beside itself is its own alone: not a
+// connector's far end, nor a ladder element's operand or symbol name.
+bool DrawsOnlyItsOwnTexts(const CBlockObj& block) {
+    const BlockDrawClass& cls = DrawClassOf(block);
+    return !cls.bMale && !cls.bFemale && !cls.bPowerRail && !cls.bMake && !cls.bAContact && !cls.bCoil &&
+           !(block.m_nType >= 700 && block.m_nType <= 705);
+}
+
+DiagramRect Moved(const DiagramRect& rc, QPoint by) {
+    if (rc.IsEmpty()) return rc;
+    return {rc.left + by.x(), rc.top + by.y(), rc.right + by.x(), rc.bottom + by.y()};
+}
+
+}  // namespace
+
+DrawnTextsMemo::DrawnTextsMemo() : m_pOuter(t_pDrawnTextsMemo) { t_pDrawnTextsMemo = this; }
+
+DrawnTextsMemo::~DrawnTextsMemo() { t_pDrawnTextsMemo = m_pOuter; }
+
+DrawnTextsMemo* DrawnTextsMemo::Current() { return t_pDrawnTextsMemo; }
+
+std::array<DiagramRect, 3> DrawnTextsMemo::TextsOf(const CBlockObj& block, const ViewContext& view) {
+    const QSize size(block.m_nWidth, block.m_nHeight);
+    const uint16_t nHardware = view.HardwareType();
+    Kept& kept = m_kept[&block];
+    if (kept.nType != block.m_nType || kept.nNumber != block.m_nNumber || kept.size != size ||
+        kept.nHardware != nHardware || kept.pDoc != view.pDoc) {
+        kept = {block.m_nType,
+                block.m_nNumber,
+                size,
+                nHardware,
+                view.pDoc,
+                block.m_ptPos,
+                MeasureDrawnTexts(block, view)};
+        return kept.texts;
+    }
+    const QPoint by = block.m_ptPos - kept.ptMeasuredAt;
+    return {Moved(kept.texts[0], by), Moved(kept.texts[1], by), Moved(kept.texts[2], by)};
+}
+
+std::array<DiagramRect, 3> DrawnTexts(const CBlockObj& block, const ViewContext& view) {
+    DrawnTextsMemo* pMemo = DrawnTextsMemo::Current();
+    if (!pMemo || !DrawsOnlyItsOwnTexts(block)) return MeasureDrawnTexts(block, view);
+    return pMemo->TextsOf(block, view);
 }
 
 DiagramRect DrawnTextsRect(const CBlockObj& block, const ViewContext& view) {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "model/diagramrect.h"
 
 class CBlockObj;
+class CDorvaDoc;
 class DeviceContext;
 struct DcFont;
 struct ViewContext;
@@ -87,6 +92,40 @@ DiagramRect LegendRect(const CBlockObj& block, const ViewContext& view);
 std::array<DiagramRect, 3> DrawnTexts(const CBlockObj& block, const ViewContext& view);
 // All of them in one rectangle; empty when it draws none.
 DiagramRect DrawnTextsRect(const CBlockObj& block, const ViewContext& view);
+
+// While one lives on a thread, DrawnTexts measures what a block draws beside
+// itself once and moves it with the block: for a command in which no block's
+// texts change but by the block's moving, such as the rebuild of an upload,
+// which lays the blocks out and then keeps their texts clear of its lines
+// and connectors. What a block shows of other objects (a connector's far end,
+// a contact's or coil's operand and symbol) is measured each time, and so is
+// a block whose type, number, size or document differ from its measuring.
+class DrawnTextsMemo {
+public:
+    DrawnTextsMemo();
+    ~DrawnTextsMemo();
+    DrawnTextsMemo(const DrawnTextsMemo&) = delete;
+    DrawnTextsMemo& operator=(const DrawnTextsMemo&) = delete;
+
+    // The memo of this thread's innermost one; null when none lives.
+    static DrawnTextsMemo* Current();
+    // What a block that draws only texts of its own draws beside itself
+    // (DrawnTexts): measured once, then moved with the block.
+    std::array<DiagramRect, 3> TextsOf(const CBlockObj& block, const ViewContext& view);
+
+private:
+    struct Kept {
+        int nType = 0;  // 0: not measured yet
+        int nNumber = 0;
+        QSize size;
+        uint16_t nHardware = 0;
+        const CDorvaDoc* pDoc = nullptr;
+        QPoint ptMeasuredAt;
+        std::array<DiagramRect, 3> texts;
+    };
+    std::unordered_map<const CBlockObj*, Kept> m_kept;
+    DrawnTextsMemo* m_pOuter;
+};
 // Everything a block draws in the editor and in print: its body with its
 // pin stubs, its label with its name, its comment lines and its parameter
 // legends, each text as wide as its font draws it. Rooms, placement, Page

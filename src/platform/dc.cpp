@@ -127,9 +127,40 @@ struct DeviceContext::FontEntry {
     TextCache<Glyphs> glyphs;
     TextCache<QStaticText> texts;
     QTransform textsTransform;
+    // Where every printable ASCII character advances alike and a text of them
+    // lays out as one after another (a fixed-pitch face without kerning or
+    // ligatures), that advance; 0 for any other font. Labels, numbers and
+    // legends are such texts, most of them new to each upload: their width
+    // is their length times it, as laying them out gives, without the layout.
+    double dAsciiAdvance = 0;
 
     int Width(const QString& strText) {
+        if (dAsciiAdvance > 0 && IsPrintableAscii(strText))
+            return int(std::lround(double(strText.size()) * dAsciiAdvance));
         return widths.Get(strText, [&] { return int(std::lround(pMetrics->horizontalAdvance(strText))); });
+    }
+
+    static bool IsPrintableAscii(const QString& strText) {
+        return std::all_of(strText.begin(), strText.end(),
+                           [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+    }
+
+    // Sets dAsciiAdvance where the font lays out each printable ASCII
+    // character, and all of them in a row, by one advance.
+    void FindAsciiAdvance() {
+        QString strAll;
+        for (char16_t c = 0x20; c < 0x7F; ++c) strAll.append(QChar(c));
+        const double dAdvance = pMetrics->horizontalAdvance(strAll.left(1));
+        if (dAdvance <= 0) return;
+        for (const QChar c : strAll)
+            if (pMetrics->horizontalAdvance(c) != dAdvance) return;
+        // Laid out in a row, and in it reversed, they keep that advance: the
+        // face neither kerns nor joins them.
+        QString strReversed = strAll;
+        std::reverse(strReversed.begin(), strReversed.end());
+        for (const QString& s : {strAll, strReversed})
+            if (pMetrics->horizontalAdvance(s) != double(s.size()) * dAdvance) return;
+        dAsciiAdvance = dAdvance;
     }
 
     const Glyphs& GlyphsOf(const QString& strText) {
@@ -213,6 +244,7 @@ DeviceContext::FontEntry* DeviceContext::RealiseFont(const DcFont& font) {
     entry->pMetrics = std::make_unique<QFontMetricsF>(f);
     entry->dAscent = entry->pMetrics->ascent();
     entry->nCellHeight = nHeight;
+    if (font.bFixedPitch) entry->FindAsciiAdvance();
     auto* p = entry.get();
     cache.emplace(key, std::move(entry));
     return p;

@@ -46,13 +46,14 @@ void CWiringPass::Reindex() {
     m_nMaleRoom = m_nFemaleRoom = -1;
     m_maleNumbers = {};
     m_femaleNumbers = {};
+    m_pendingPinAreas.clear();
     if (m_pPinAreas) m_pPinAreas = std::make_unique<CRectGrid>();
     for (const auto& p : m_doc.m_listObjects) TakeObject(p.get());
 }
 
 void CWiringPass::TakeObject(const CBlockObj* pBlock) {
     if (!m_objects.TryEmplace(pBlock, uint32_t(m_objects.size())).second) return;
-    if (m_pPinAreas) AddPinArea(pBlock);
+    if (m_pPinAreas) m_pendingPinAreas.push_back(pBlock);
     if (m_nMaleRoom > 0 && pBlock->IsKindOf(&CBlockMale::classInfo())) --m_nMaleRoom;
     if (m_nFemaleRoom > 0 && pBlock->IsKindOf(&CBlockFemale::classInfo())) --m_nFemaleRoom;
     if (pBlock->m_nType == kTypeConnectorMale) m_maleNumbers.Mark(pBlock->m_nNumber);
@@ -211,6 +212,9 @@ CBlockObj* CWiringPass::HitTestPinArea(QPoint pt) {
         m_pPinAreas = std::make_unique<CRectGrid>();
         for (const auto& p : m_doc.m_listObjects) AddPinArea(p.get());
     }
+    // In the order the objects came, as the list holds them.
+    for (const CBlockObj* pBlock : m_pendingPinAreas) AddPinArea(pBlock);
+    m_pendingPinAreas.clear();
     // The grid takes the blocks in list order, so of blocks with the same pin
     // area the first it holds is the first in the list.
     const CBlockObj* pFirst = nullptr;

@@ -96,6 +96,10 @@ private:
     CPointerMap<const CBlockObj*, uint32_t> m_objects;
     // Made on the first hit test, when every object stands where the wiring finds it.
     std::unique_ptr<CRectGrid> m_pPinAreas;
+    // Objects appended since, whose pin areas the next hit test files: the
+    // connectors of a separation, connected to blocks it names, are never
+    // looked for by a point.
+    std::vector<const CBlockObj*> m_pendingPinAreas;
     // Connectors of each kind that still fit; -1 until asked.
     int m_nMaleRoom = -1;
     int m_nFemaleRoom = -1;

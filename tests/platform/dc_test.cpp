@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <functional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -49,6 +52,40 @@ TEST_F(DeviceContextTest, FixedPitchFontsAdvanceByTheirWidth) {
     EXPECT_LT(dc.GetTextExtent(QStringLiteral("iiii")).width(),
               dc.GetTextExtent(QStringLiteral("WWWW")).width())
         << "a proportional face keeps its proportions";
+}
+
+// A fixed-pitch face measures texts of printable ASCII characters by their
+// count without laying them out: every such width, and those of other texts,
+// is the one the font's layout gives.
+TEST_F(DeviceContextTest, TextWidthsAreThoseTheFontLaysOut) {
+    std::vector<QString> texts;
+    for (char16_t a = 0x20; a < 0x7F; ++a)
+        for (char16_t b = 0x20; b < 0x7F; ++b) texts.push_back(QString(QChar(a)) + QChar(b));
+    std::mt19937 random(124);
+    for (int i = 0; i < 400; ++i) {
+        QString s;
+        const int n = 1 + int(random() % 40);
+        for (int k = 0; k < n; ++k) s.append(QChar(char16_t(0x20 + random() % 0x5F)));
+        texts.push_back(s);
+    }
+    texts.insert(texts.end(), {QStringLiteral("B12 \u4E2D\u6587"), QStringLiteral("\u00C4nderung=5"),
+                               QStringLiteral("Gain=\u00B11.00"), QStringLiteral("\u4E2D")});
+    for (const DcFont& font :
+         {DcFont::FixedPitch(12, 6, QStringLiteral("Arial")), DcFont::FixedPitch(12, 6),
+          DcFont::FixedPitch(12, 8), DcFont::FixedPitch(10, 4), DcFont::FixedPitch(12, 5),
+          DcFont::FixedPitch(16, 8, QStringLiteral("Courier New"), 700), DcFont::Swiss(12, 6)}) {
+        // Scaled, the context hands its font to the painter to draw with.
+        QPainter painter(&image);
+        painter.scale(2, 2);
+        DeviceContext dc(painter);
+        dc.SelectFont(font);
+        dc.TextOut(0, 0, QStringLiteral("A"));
+        const QFontMetricsF metrics(painter.font());
+        for (const QString& s : texts)
+            ASSERT_EQ(DeviceContext::TextExtentIn(font, s).width(), std::lround(metrics.horizontalAdvance(s)))
+                << font.nHeight << "x" << font.nWidth << (font.bFixedPitch ? " fixed" : " swiss") << " \""
+                << s.toStdString() << "\"";
+    }
 }
 
 TEST_F(DeviceContextTest, TextSitsBelowItsTopAndOpaqueTextFillsItsCell) {

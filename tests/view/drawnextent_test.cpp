@@ -194,6 +194,55 @@ TEST_F(DrawnExtentTest, EveryTextABlockDrawsLiesInItsDrawnExtent) {
     EXPECT_GT(nTypes, 100);
 }
 
+std::string Describe(const std::array<DiagramRect, 3>& texts) {
+    std::string s;
+    for (const DiagramRect& rc : texts)
+        s += "(" + std::to_string(rc.left) + "," + std::to_string(rc.top) + ")-(" + std::to_string(rc.right) +
+             "," + std::to_string(rc.bottom) + ") ";
+    return s;
+}
+
+// The rebuild of an upload measures what each block draws once and moves it
+// with the block: for every type of block, with names, comments and
+// parameters of every width, what the memo gives after the block has moved
+// is what measuring it there gives, and so is what it gives for a block
+// renumbered since.
+TEST_F(DrawnExtentTest, TheRebuildsMemoGivesWhatMeasuringGivesWhereverABlockMoves) {
+    const ViewContext view = d.editor.MakeContext();
+    std::mt19937 random(0x124);
+    const std::vector<QString> texts = {QString(), QStringLiteral("P"), QStringLiteral("加热器"),
+                                        QStringLiteral("Tank level\r\n高位"), QStringLiteral("WWWWWWWWWWWW")};
+    for (const BlockTypeInfo& info : AllBlockTypes()) {
+        for (int nCase = 0; nCase < 4; ++nCase) {
+            std::unique_ptr<CBlockObj> p = d.ops.CreateBlockByType(info.nType);
+            if (!p) continue;
+            SCOPED_TRACE("type " + std::to_string(info.nType) + " case " + std::to_string(nCase));
+            p->m_strName = texts[random() % texts.size()];
+            p->m_strComment = texts[random() % texts.size()];
+            p->m_nNumber = 9000 + int(random() % 1024);
+            for (int* pPar : {&p->m_nPar8, &p->m_nPar9, &p->m_nPar13, &p->m_nPar14, &p->m_nPar19})
+                *pPar = int(random() % 100000) - 1000;
+            const QPoint ptFirst = Middle() + QPoint(int(random() % 200) - 100, int(random() % 200) - 100);
+            const QPoint ptThen = Middle() + QPoint(int(random() % 400) - 200, int(random() % 400) - 200);
+            p->m_ptPos = ptFirst;
+            const std::array<DiagramRect, 3> first = DrawnTexts(*p, view);
+            p->m_ptPos = ptThen;
+            const std::array<DiagramRect, 3> then = DrawnTexts(*p, view);
+            p->m_nNumber += 1;
+            const std::array<DiagramRect, 3> renumbered = DrawnTexts(*p, view);
+            p->m_nNumber -= 1;
+
+            const DrawnTextsMemo memo;
+            p->m_ptPos = ptFirst;
+            EXPECT_EQ(Describe(DrawnTexts(*p, view)), Describe(first));
+            p->m_ptPos = ptThen;
+            EXPECT_EQ(Describe(DrawnTexts(*p, view)), Describe(then));
+            p->m_nNumber += 1;
+            EXPECT_EQ(Describe(DrawnTexts(*p, view)), Describe(renumbered));
+        }
+    }
+}
+
 // ---- The randomized suite
 
 // Blocks that draw legends (timers, counters, analog, PWM, PI, data blocks)
