@@ -115,34 +115,33 @@ protected:
     }
 };
 
-// The rules the layout keeps on deep and wide diagrams of 64 and 256 blocks.
+// Every rule on deep diagrams of 64 and 256 blocks; on the wide scene all
+// but the lines over texts.
 TEST_F(PairReading, DeepAndWideUploadsOfBlocksOfEveryTypeReadApart) {
-    constexpr int kDeep = kEveryRule & ~kFemalesInPinOrder;
-    constexpr int kWide = kEveryRule & ~(kFemalesInPinOrder | kNoLineOverText);
-    for (const Case& c : {Case{Shape::kDeepChain, benchscene::kMedium, {1024, 768}, kDeep},
-                          Case{Shape::kDeepChain, benchscene::kMedium, {1920, 1080}, kDeep},
-                          Case{Shape::kDeepChain, benchscene::kSmall, {1100, 800}},
-                          Case{Shape::kWide, benchscene::kMedium, {1366, 768}, kWide}})
+    for (const Case& c :
+         {Case{Shape::kDeepChain, benchscene::kMedium, {1024, 768}},
+          Case{Shape::kDeepChain, benchscene::kMedium, {1920, 1080}},
+          Case{Shape::kDeepChain, benchscene::kSmall, {1100, 800}},
+          Case{Shape::kWide, benchscene::kMedium, {1366, 768}, kEveryRule & ~kNoLineOverText}})
         ExpectUploadReads(c);
 }
 
-// The deep chain of 1,024 blocks on the pages of a small and a large screen.
+// The deep chain of 1,024 blocks on the pages of a small and a large
+// screen: every rule but the lines one unit apart on the small one and
+// the Females' order on the large one.
 TEST_F(PairReading, DeepChainOf1024BlocksReadsOnSmallAndLargeScreens) {
     for (const Case& c :
          {Case{Shape::kDeepChain, benchscene::kLarge, {1024, 768}, kEveryRule & ~kNoLinesOneApart},
-          Case{Shape::kDeepChain,
-               benchscene::kLarge,
-               {1920, 1080},
-               kEveryRule & ~(kFemalesInPinOrder | kNoLineOverText)}})
+          Case{Shape::kDeepChain, benchscene::kLarge, {1920, 1080}, kEveryRule & ~kFemalesInPinOrder}})
         ExpectUploadReads(c);
 }
 
-// Every rule on all of them: not kept yet where the spots around a crowded
-// column leave no room (run with --gtest_also_run_disabled_tests).
-TEST_F(PairReading, DISABLED_EveryRuleOnDeepAndWideUploads) {
-    for (const Case& c : {Case{Shape::kDeepChain, benchscene::kMedium, {1024, 768}},
-                          Case{Shape::kDeepChain, benchscene::kMedium, {1920, 1080}},
-                          Case{Shape::kWide, benchscene::kMedium, {1366, 768}},
+// Every rule on all of them: not kept yet on the wide scene (a Male's line
+// over a legend) and the deep chain of 1,024 blocks (one pair of lines one
+// unit apart, two Females out of the order of their pins) (run with
+// --gtest_also_run_disabled_tests).
+TEST_F(PairReading, DISABLED_EveryRuleOnWideAndLargestUploads) {
+    for (const Case& c : {Case{Shape::kWide, benchscene::kMedium, {1366, 768}},
                           Case{Shape::kDeepChain, benchscene::kLarge, {1024, 768}},
                           Case{Shape::kDeepChain, benchscene::kLarge, {1920, 1080}}})
         ExpectUploadReads(c);

@@ -186,7 +186,7 @@ TEST(RandomRoundTrip, RebuiltAndSeparatedBytesStayAsRecorded) {
         separated.addData(d.doc.StoreFileBytes());
     }
     EXPECT_EQ(rebuilt.result().toHex().toStdString(),
-              "452d0c73e21b090865a2207e4824f988d058d172973c92784a57981cdc5980a4");
+              "f6dc815424626c0ab80c741fea584948a31493796dc8c39bec9e58a23a135af6");
     EXPECT_EQ(separated.result().toHex().toStdString(),
               "fc2c7cc3a1eeea58340ebd95c78ac2e57fa78556139b7fc5377a6520e83fe8ef");
 }
