@@ -33,10 +33,10 @@ void EnsureApplication() {
     (void)pApp;
 }
 
-// What an upload is judged by: every rule, or those its layout keeps
-// already (the others are judged where every rule is).
+// What an upload is judged by beside the dots on other nets and the texts
+// out of place: every rule, or those its layout keeps already (the others
+// are judged where every rule is).
 enum Rules {
-    kTextsAndDots = 1,
     kNoSharedStretch = 2,
     kNoLineOverText = 4,
     kNoLinesOneApart = 8,
