@@ -4,6 +4,7 @@
 // input the records gave a source gets a line drawn through the view.
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "blocks/blockio.h"
 #include "blocks/commblocks.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr int kNotPlaced = -9999;
 // Wirings tried in other orders before the lines refused are given up.
 constexpr int kMostWirings = 8;
+// Room right of the first column for a Male, its line and its label.
+constexpr int kRoomForMale = 40;
 
 // Sinks that stand in column 1 by themselves, never as another's source:
 // the output-type elements and the WiFi writers. Asked for every source of a
@@ -89,14 +92,32 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
     };
     for (CBlockObj* pSink : m_listObjects) placeSink(*pSink);
     // What no sink reaches gets rows of its own below: a function block as a
-    // further sink with its sources, anything else alone.
+    // further sink with its sources, anything else alone. The blocks whose
+    // output feeds no block come first, as the ends of their chains: each
+    // chain then stands left of its end as the chains of the sinks do, where
+    // taking them in their order would stack a chain in one column, every
+    // block fed back from the ones above it.
+    std::unordered_set<int> read;
     for (const auto& pObj : doc.m_listObjects)
-        if (pObj->m_nLayoutColumn == kNotPlaced &&
-            CDorvaDoc::ClassifyTypeCode(pObj->m_nType) == TYPE_FUNCTION_BLOCK)
-            placeSink(*pObj);
+        for (int s = pObj->m_nFirstLinkedInput; s >= 0 && IsInputSlot(*pObj, s); ++s)
+            if (IsSourceNumber(pObj->m_nSource[size_t(s)])) read.insert(pObj->m_nSource[size_t(s)]);
+    const auto isUnreachedBlock = [](const CBlockObj& obj) {
+        return obj.m_nLayoutColumn == kNotPlaced &&
+               CDorvaDoc::ClassifyTypeCode(obj.m_nType) == TYPE_FUNCTION_BLOCK;
+    };
+    for (const auto& pObj : doc.m_listObjects)
+        if (isUnreachedBlock(*pObj) && !read.count(pObj->m_nNumber)) placeSink(*pObj);
+    for (const auto& pObj : doc.m_listObjects)
+        if (isUnreachedBlock(*pObj)) placeSink(*pObj);
     for (const auto& pObj : doc.m_listObjects)
         if (pObj->m_nLayoutColumn == kNotPlaced) pObj->m_nLayoutColumn = 1, pObj->m_nLayoutRow = ++nRows;
-    switch (PlaceSpreadLayout(doc, nMaxColumn, nRows)) {
+    // An output read back by a block stands in column 1 by itself: its line
+    // runs back from the right of the column and is cut into a pair, whose
+    // Male needs room there inside the page grid.
+    SpreadRoom room;
+    for (const auto& pObj : doc.m_listObjects)
+        if (StandsAlone(*pObj) && read.count(pObj->m_nNumber)) room.nRightOfFirstColumn = kRoomForMale;
+    switch (PlaceSpreadLayout(doc, nMaxColumn, nRows, room)) {
         case SpreadLayoutResult::GridKept:
             return;
         case SpreadLayoutResult::TooManyPages:

@@ -2,15 +2,20 @@
 
 #include <QPoint>
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/drawingparts.h"
+#include "model/viewcontext.h"
 #include "view/connectorspot.h"
 #include "view/crossingindex.h"
 #include "view/netclearance.h"
+#include "view/pairresolution.h"
 
 namespace {
 
@@ -32,15 +37,33 @@ void MoveFemale(FemaleLine& f, QPoint to) {
     f.pLine->m_ptEnd += by;
 }
 
+// The units a stretch of a route draws, its last one included, widened by nWiden.
+DiagramRect StretchUnits(QPoint a, QPoint b, int nWiden) {
+    return {std::min(a.x(), b.x()) - nWiden, std::min(a.y(), b.y()) - nWiden,
+            std::max(a.x(), b.x()) + 1 + nWiden, std::max(a.y(), b.y()) + 1 + nWiden};
+}
+
+bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc, int nWiden) {
+    for (size_t i = 0; i + 1 < route.size(); ++i)
+        if (StretchUnits(route[i], route[i + 1], nWiden).Intersects(rc)) return true;
+    return false;
+}
+
 // Gives the line the first route from its block's pin to its Female, down
 // the middle vertical between them or one ever farther from it, that the
 // clearance finds clear; false (its route left as it was) when none is.
-bool RouteClear(CConnectLineObj& line, const CNetClearance& clearance) {
+bool RouteClear(CConnectLineObj& line, const CNetClearance& clearance,
+                const std::vector<DiagramRect>& movedLabels = {}) {
+    const auto isClear = [&](const std::vector<QPoint>& route) {
+        return clearance.IsClearRoute(line, route, kConnectorLineApart) &&
+               std::none_of(movedLabels.begin(), movedLabels.end(),
+                            [&](const DiagramRect& rc) { return RouteMeets(route, rc, 0); });
+    };
     const QPoint ptInput = line.m_ptStart, ptOutput = line.m_ptEnd;
     std::vector<QPoint> route;
     if (ptInput.y() == ptOutput.y()) {
         route.assign({ptInput, ptOutput});
-        if (!clearance.IsClearRoute(line, route, kConnectorLineApart)) return false;
+        if (!isClear(route)) return false;
         line.m_route = route;
         return true;
     }
@@ -52,11 +75,128 @@ bool RouteClear(CConnectLineObj& line, const CNetClearance& clearance) {
             if (x >= nLow && x <= nHigh) xs.push_back(x);
     for (const int x : xs) {
         route.assign({ptInput, QPoint(x, ptInput.y()), QPoint(x, ptOutput.y()), ptOutput});
-        if (!clearance.IsClearRoute(line, route, kConnectorLineApart)) continue;
+        if (!isClear(route)) continue;
         line.m_route = route;
         return true;
     }
     return false;
+}
+
+// How far a Female may move up or down from its place, the nearest first,
+// where its line finds no clear route from there: a Female that traded
+// places stands level with the row into another pin of its block, along
+// which its line would run on into that pin's.
+constexpr int kNudges[] = {4, -4, 3, -3, 5, -5};
+
+// Whether the Female may stand at pt: its body, and its label above it, meet
+// no other block nor what it draws beside itself, and no line but those of
+// the Females of its group still to be routed; the blocks widened as a
+// connector's spot keeps from them.
+bool IsFreeFor(const CDorvaDoc& doc, const ViewContext& view, FemaleLine& f, QPoint pt,
+               const std::vector<FemaleLine>& group, const std::vector<bool>& routed) {
+    const QPoint from = f.pFemale->m_ptPos;
+    MoveFemale(f, pt);
+    const DiagramRect body{pt.x(), pt.y(), pt.x() + f.pFemale->m_nWidth, pt.y() + f.pFemale->m_nHeight};
+    const DiagramRect label = DrawnTexts(*f.pFemale, view)[0];
+    MoveFemale(f, from);
+    // What lies farther off than a label's width meets neither.
+    constexpr int kNear = 80;
+    for (const auto& pObj : doc.m_listObjects) {
+        const CBlockObj& other = *pObj;
+        if (&other == f.pFemale || std::abs(other.m_ptPos.x() - pt.x()) > kNear ||
+            std::abs(other.m_ptPos.y() - pt.y()) > kNear)
+            continue;
+        const int nSide = IsConnectorBlock(other) ? 2 : 5;
+        const DiagramRect rc{other.m_ptPos.x() - nSide, other.m_ptPos.y() - 5,
+                             other.m_ptPos.x() + other.m_nWidth + nSide, other.m_ptPos.y() + other.m_nHeight};
+        if (rc.Intersects(body) || (!label.IsEmpty() && rc.Intersects(label))) return false;
+        for (const DiagramRect& text : DrawnTexts(other, view))
+            if (!text.IsEmpty() && (text.Intersects(body) || (!label.IsEmpty() && text.Intersects(label))))
+                return false;
+    }
+    for (const auto& pLine : doc.m_listLines) {
+        bool bToBeRouted = false;
+        for (size_t i = 0; i < group.size(); ++i)
+            bToBeRouted = bToBeRouted || (group[i].pLine == pLine.get() && !routed[i]);
+        if (bToBeRouted) continue;
+        if (RouteMeets(pLine->m_route, body, 2) || (!label.IsEmpty() && RouteMeets(pLine->m_route, label, 0)))
+            return false;
+    }
+    return true;
+}
+
+// Whether a line of the group runs over the label of a Female of the group
+// that left its place (the lines routed after it were judged by where the
+// label stood).
+bool AnyLineOverMovedLabel(const std::vector<FemaleLine>& group, const std::vector<QPoint>& places,
+                           const ViewContext& view) {
+    for (size_t i = 0; i < group.size(); ++i) {
+        if (group[i].pFemale->m_ptPos == places[i]) continue;
+        const DiagramRect label = DrawnTexts(*group[i].pFemale, view)[0];
+        if (label.IsEmpty()) continue;
+        for (size_t j = 0; j < group.size(); ++j)
+            if (j != i && RouteMeets(group[j].pLine->m_route, label, 0)) return true;
+    }
+    return false;
+}
+
+// Routes the line of the group's Female k at its place, or at one a few
+// units up or down between its neighbours' where it is free; false, the
+// Female at its place, when no route is clear. bMoved tells that a Female
+// left its place.
+bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::vector<FemaleLine>& group,
+                            size_t k, QPoint place, const std::vector<bool>& routed,
+                            const CNetClearance& clearance, std::vector<DiagramRect>& movedLabels,
+                            bool& bMoved) {
+    FemaleLine& f = group[k];
+    // A Female whose output stands level with the row into another pin of
+    // the group leaves no route to that pin.
+    const int nOutput = f.pLine->m_ptEnd.y() - f.pFemale->m_ptPos.y();
+    const auto isLevelWithOtherPin = [&](QPoint pt) {
+        for (size_t i = 0; i < group.size(); ++i)
+            if (i != k && std::abs(group[i].pLine->m_ptStart.y() - (pt.y() + nOutput)) <= kConnectorLineApart)
+                return true;
+        return false;
+    };
+    const int nAbove = k > 0 ? group[k - 1].pFemale->m_ptPos.y() : INT_MIN;
+    const int nBelow = k + 1 < group.size() ? group[k + 1].pFemale->m_ptPos.y() : INT_MAX;
+    // Its place first, unless it stands so; there last.
+    const bool bLevel = isLevelWithOtherPin(place);
+    if (!bLevel && RouteClear(*f.pLine, clearance, movedLabels)) return true;
+    for (const int dy : kNudges) {
+        const QPoint pt = place + QPoint(0, dy);
+        if (pt.y() <= nAbove || pt.y() >= nBelow || isLevelWithOtherPin(pt) ||
+            !IsFreeFor(doc, view, f, pt, group, routed))
+            continue;
+        MoveFemale(f, pt);
+        if (RouteClear(*f.pLine, clearance, movedLabels)) {
+            bMoved = true;
+            movedLabels.push_back(DrawnTexts(*f.pFemale, view)[0]);
+            return true;
+        }
+        MoveFemale(f, place);
+    }
+    if (bLevel) return RouteClear(*f.pLine, clearance, movedLabels);
+    return false;
+}
+
+// Routes the lines of the group, its Females at the places in the order of
+// the pins, one after another from the top pin down (or from the bottom
+// up), each judged against those routed before it: false where one finds
+// no clear route. bMoved tells that a Female left its place.
+bool RouteGroup(const CDorvaDoc& doc, const ViewContext& view, std::vector<FemaleLine>& group,
+                const std::vector<QPoint>& places, bool bFromBottom, CNetClearance& clearance, bool& bMoved) {
+    std::vector<bool> routed(group.size(), false);
+    // The labels of the Females that left their places, where the clearance does not know them.
+    std::vector<DiagramRect> movedLabels;
+    for (size_t nStep = 0; nStep < group.size(); ++nStep) {
+        const size_t k = bFromBottom ? group.size() - 1 - nStep : nStep;
+        if (!RouteFromPlaceOrNudged(doc, view, group, k, places[k], routed, clearance, movedLabels, bMoved))
+            return false;
+        clearance.AddLine(group[k].pLine);
+        routed[k] = true;
+    }
+    return !bMoved || !AnyLineOverMovedLabel(group, places, view);
 }
 
 }  // namespace
@@ -74,6 +214,9 @@ void OrderFemalesByPins(CDorvaDoc& doc, CNetClearance& clearance, CCrossingIndex
         if (lines.empty()) blocks.push_back(p->m_pSrc);
         lines.push_back({p.get(), pFemale});
     }
+    ViewContext view;
+    view.pDoc = &doc;
+    bool bAnyNudged = false;
     for (const CBlockObj* pBlock : blocks) {
         std::vector<FemaleLine>& lines = fed[pBlock];
         if (lines.size() < 2) continue;
@@ -98,12 +241,18 @@ void OrderFemalesByPins(CDorvaDoc& doc, CNetClearance& clearance, CCrossingIndex
             clearance.RemoveLine(f.pLine);
             index.RemoveLine(f.pLine);
         }
-        for (size_t i = 0; i < lines.size(); ++i) MoveFemale(lines[i], places[i]);
-        // Each line judged against the others routed before it.
-        size_t nRouted = 0;
-        while (nRouted < lines.size() && RouteClear(*lines[nRouted].pLine, clearance))
-            clearance.AddLine(lines[nRouted++].pLine);
-        if (nRouted < lines.size()) {
+        bool bRouted = false;
+        for (const bool bFromBottom : {false, true}) {
+            for (size_t i = 0; i < lines.size(); ++i) {
+                clearance.RemoveLine(lines[i].pLine);
+                MoveFemale(lines[i], places[i]);
+            }
+            bool bMoved = false;
+            bRouted = RouteGroup(doc, view, lines, places, bFromBottom, clearance, bMoved);
+            bAnyNudged = bAnyNudged || (bRouted && bMoved);
+            if (bRouted) break;
+        }
+        if (!bRouted) {
             for (size_t i = 0; i < lines.size(); ++i) {
                 clearance.RemoveLine(lines[i].pLine);
                 MoveFemale(lines[i], before[i]);
@@ -118,4 +267,6 @@ void OrderFemalesByPins(CDorvaDoc& doc, CNetClearance& clearance, CCrossingIndex
             if (indexed[i]) index.AddLine(pLine);
         }
     }
+    // A Female that left the places the Females held stands where the index has none.
+    if (bAnyNudged) index.Rebuild();
 }

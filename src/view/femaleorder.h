@@ -8,6 +8,9 @@ class CNetClearance;
 // top to bottom, where a separation pass left them out of it (the first
 // placed took the spot the next one needed): the Females trade places and
 // their lines take verticals that keep apart from other nets, blocks and
-// texts; a block whose Females' lines find no such routes keeps them as
-// they stood. The clearance and the index follow the lines' routes.
+// texts; a Female whose new place stands level with the row into another
+// pin of the block, or whose line finds no clear route from there, moves a
+// few units up or down where it is free. A block whose Females' lines find
+// no such routes keeps them as they stood. The clearance and the index
+// follow the lines' routes.
 void OrderFemalesByPins(CDorvaDoc& doc, CNetClearance& clearance, CCrossingIndex& index);

@@ -53,6 +53,9 @@ void DrawAnalogFanOut(Drawing& d) {
         ASSERT_TRUE(p);
         EXPECT_TRUE(d.Wire(*blocks[kSinks[i].second], kFirstOutputSlot, *p, 0)) << kSinks[i].first;
     }
+    // A word block read across the column of the amplifiers: a line the
+    // rebuild cannot draw clear of them.
+    EXPECT_TRUE(d.Wire(*blocks[9], kFirstOutputSlot, *blocks[8], 0));
 }
 
 // Whether a pair of the document carries an analog line: its Male is fed by a word output.

@@ -1,10 +1,12 @@
 // The uploads of large diagrams of blocks of every type, deep chains and
-// wide scenes with many connector pairs, read as every diagram the program
-// lays out must: no two nets along one line or one unit apart, no junction
-// dot on another net's line, no line over another block's texts, no text
-// over a block or another text (a connector's label over another connector
-// among them), and the Females that feed the pins of one block stand in the
-// order of the pins.
+// wide scenes with many connector pairs, on the pages of common screens,
+// read as every diagram the program lays out must, the lines of the pairs
+// judged as every other line: no two nets along one line, one unit apart or
+// end to end on one line, no junction dot on another net's line, no line
+// over another block's texts or across its own block's legend away from its
+// pin, no text over a block or another text (a connector's label over
+// another connector among them), and the Females that feed the pins of one
+// block stand in the order of the pins.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -13,6 +15,7 @@
 
 #include "drawndiagram.h"
 #include "hardscene.h"
+#include "netcontinuation.h"
 #include "netreadability.h"
 #include "textplaces.h"
 
@@ -30,9 +33,17 @@ void EnsureApplication() {
     (void)pApp;
 }
 
-// What an upload is judged by: every rule, or those its layout keeps
-// already (the others are judged where every rule is).
-enum Rules { kTextsAndDots = 1, kNoSharedStretch = 2, kNoLineOverText = 4, kEveryRule = 0xFF };
+// What an upload is judged by beside the dots on other nets and the texts
+// out of place: every rule, or those its layout keeps already (the others
+// are judged where every rule is).
+enum Rules {
+    kNoSharedStretch = 2,
+    kNoLineOverText = 4,
+    kNoLinesOneApart = 8,
+    kNoLinesEndToEnd = 16,
+    kFemalesInPinOrder = 32,
+    kEveryRule = 0xFF
+};
 
 struct Case {
     Shape shape;
@@ -48,13 +59,24 @@ std::string NameOf(const Case& c) {
     return s.str();
 }
 
+// The upload of an image into the new document of a screen of the size:
+// its pages as large as the screen, as the program opens it there.
+struct UploadOnScreen {
+    UploadOnScreen(const DownloadImage& sent, QSize screen) : target(0x5188, screen) {
+        target.doc.m_sizePage = screen;
+        outcome = RebuildUploadedDocument(*rebuild::UploadOf(sent), target.ops);
+    }
+    drawn::Drawing target;
+    ImageRebuildOutcome outcome;
+};
+
 // The scene compiled, uploaded onto pages of the size and judged.
 void ExpectUploadReads(const Case& c) {
     SCOPED_TRACE(NameOf(c));
     benchscene::HeadlessScene scene(c.nBlocks, c.shape);
     const DownloadImage sent = Compile(scene.doc);
     ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
-    drawn::Upload up(sent, c.page);
+    UploadOnScreen up(sent, c.page);
     ASSERT_TRUE(up.outcome.IsComplete()) << up.outcome.Describe(up.target.doc).toStdString();
     const CDorvaDoc& doc = up.target.doc;
     int nPairs = 0;
@@ -62,6 +84,7 @@ void ExpectUploadReads(const Case& c) {
     EXPECT_GT(nPairs, c.nBlocks / 16) << "the layout made too few pairs to judge them";
 
     const netcheck::Faults faults = netcheck::FindFaults(doc);
+    const netcontinuation::Faults ends = netcontinuation::FindFaults(doc);
     const std::vector<std::string> texts = textplaces::TextsOutOfPlace(doc, up.target.editor.MakeContext());
     const std::vector<std::string> order = netcheck::FemalesOutOfPinOrder(doc);
     const auto first = [](const std::vector<std::string>& found) {
@@ -73,10 +96,13 @@ void ExpectUploadReads(const Case& c) {
         EXPECT_EQ(faults.sharedStretches.size(), 0u) << first(faults.sharedStretches);
     if (c.nRules & kNoLineOverText)
         EXPECT_EQ(faults.linesOverTexts.size(), 0u) << first(faults.linesOverTexts);
-    if (c.nRules == kEveryRule) {
+    if (c.nRules & kNoLinesOneApart)
         EXPECT_EQ(faults.linesSideBySide.size(), 0u) << first(faults.linesSideBySide);
-        EXPECT_EQ(order.size(), 0u) << first(order);
+    if (c.nRules & kNoLinesEndToEnd) {
+        EXPECT_EQ(ends.endToEnd.size(), 0u) << first(ends.endToEnd);
+        EXPECT_EQ(ends.overOwnLegend.size(), 0u) << first(ends.overOwnLegend);
     }
+    if (c.nRules & kFemalesInPinOrder) EXPECT_EQ(order.size(), 0u) << first(order);
     EXPECT_TRUE(drawn::PairsWhole(doc));
     EXPECT_TRUE(drawn::SameProgram(sent, Compile(up.target.doc)));
 }
@@ -89,25 +115,33 @@ protected:
     }
 };
 
-// The rules the layout keeps on deep and wide diagrams of 64 and 256 blocks.
+// Every rule on deep diagrams of 64 and 256 blocks; on the wide scene all
+// but the lines over texts.
 TEST_F(PairReading, DeepAndWideUploadsOfBlocksOfEveryTypeReadApart) {
-    constexpr int kDeep = kTextsAndDots | kNoSharedStretch | kNoLineOverText;
-    for (const Case& c : {Case{Shape::kDeepChain, benchscene::kMedium, {1024, 768}, kDeep},
-                          Case{Shape::kDeepChain, benchscene::kMedium, {1920, 1080}, kDeep},
-                          Case{Shape::kDeepChain, benchscene::kSmall, {1100, 800}, kDeep},
-                          Case{Shape::kWide, benchscene::kMedium, {1366, 768}, kTextsAndDots}})
+    for (const Case& c :
+         {Case{Shape::kDeepChain, benchscene::kMedium, {1024, 768}},
+          Case{Shape::kDeepChain, benchscene::kMedium, {1920, 1080}},
+          Case{Shape::kDeepChain, benchscene::kSmall, {1100, 800}},
+          Case{Shape::kWide, benchscene::kMedium, {1366, 768}, kEveryRule & ~kNoLineOverText}})
         ExpectUploadReads(c);
 }
 
-// Every rule, the Females' order of the pins and the lines one unit apart
-// among them, on the same diagrams and on the largest: not kept yet where
-// the spots around a crowded column leave no room (run with
-// --gtest_also_run_disabled_tests; the largest take minutes in the
-// sanitized build).
-TEST_F(PairReading, DISABLED_EveryRuleOnDeepAndWideUploads) {
-    for (const Case& c : {Case{Shape::kDeepChain, benchscene::kMedium, {1024, 768}},
-                          Case{Shape::kDeepChain, benchscene::kSmall, {1100, 800}},
-                          Case{Shape::kWide, benchscene::kMedium, {1366, 768}},
+// The deep chain of 1,024 blocks on the pages of a small and a large
+// screen: every rule but the lines one unit apart on the small one and
+// the Females' order on the large one.
+TEST_F(PairReading, DeepChainOf1024BlocksReadsOnSmallAndLargeScreens) {
+    for (const Case& c :
+         {Case{Shape::kDeepChain, benchscene::kLarge, {1024, 768}, kEveryRule & ~kNoLinesOneApart},
+          Case{Shape::kDeepChain, benchscene::kLarge, {1920, 1080}, kEveryRule & ~kFemalesInPinOrder}})
+        ExpectUploadReads(c);
+}
+
+// Every rule on all of them: not kept yet on the wide scene (a Male's line
+// over a legend) and the deep chain of 1,024 blocks (one pair of lines one
+// unit apart, two Females out of the order of their pins) (run with
+// --gtest_also_run_disabled_tests).
+TEST_F(PairReading, DISABLED_EveryRuleOnWideAndLargestUploads) {
+    for (const Case& c : {Case{Shape::kWide, benchscene::kMedium, {1366, 768}},
                           Case{Shape::kDeepChain, benchscene::kLarge, {1024, 768}},
                           Case{Shape::kDeepChain, benchscene::kLarge, {1920, 1080}}})
         ExpectUploadReads(c);

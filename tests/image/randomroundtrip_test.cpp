@@ -148,17 +148,17 @@ TEST(RandomRoundTrip, UploadedNetsReadApart) {
     EXPECT_EQ(nTextsOutOfPlace, 0) << "of 40 uploads; first, " << strFirstText;
 }
 
-// The uploads of random programs draw each line between two blocks so that
-// it reads where it ends: where it lies on one horizontal or vertical with a
-// line of another net (one of a connector pair too), more than ten units of
-// free line lie between them, and it crosses the legend of a block it joins
-// only where it runs into its pin.
+// The uploads of random programs draw each line, those of connector pairs
+// too, so that it reads where it ends: where it lies on one horizontal or
+// vertical with a line of another net, more than ten units of free line lie
+// between them, and it crosses the legend of a block it joins only where it
+// runs into its pin.
 TEST(RandomRoundTrip, UploadedLinesKeepTwoNetsOffOneLine) {
     RegisterEverything();
     constexpr int kUploads = 60;
     netcontinuation::Tally tally;
     ForEachRandomUpload(0x124E000u, kUploads, [&](uint32_t nSeed, drawn::Upload& up) {
-        tally.Add(nSeed, netcontinuation::FindFaults(up.target.doc, netcheck::Scope::kLinesBetweenBlocks));
+        tally.Add(nSeed, netcontinuation::FindFaults(up.target.doc, netcheck::Scope::kEveryLine));
     });
     EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(kUploads, "uploads");
 }
@@ -186,7 +186,7 @@ TEST(RandomRoundTrip, RebuiltAndSeparatedBytesStayAsRecorded) {
         separated.addData(d.doc.StoreFileBytes());
     }
     EXPECT_EQ(rebuilt.result().toHex().toStdString(),
-              "7205cd727cfc7c81bc671d7cac95dcb455ea15de8ec1663c31e19992e4a388f1");
+              "f6dc815424626c0ab80c741fea584948a31493796dc8c39bec9e58a23a135af6");
     EXPECT_EQ(separated.result().toHex().toStdString(),
               "fc2c7cc3a1eeea58340ebd95c78ac2e57fa78556139b7fc5377a6520e83fe8ef");
 }

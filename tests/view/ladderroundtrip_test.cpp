@@ -83,7 +83,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "71c4313a394953b0a8a4c5572a5993be73e0cb49b9fa63299f4fbde177a373dc");
+              "a2fb75a6d2a57d5d668a6479e17a451f16676e631f03adf21d969c6ebb1e7afb");
 }
 
 }  // namespace
