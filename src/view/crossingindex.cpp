@@ -92,6 +92,16 @@ bool CCrossingIndex::IsMetByBlockOrLine(const DiagramRect& rc, const CBlockObj* 
     return m_spotBlocks.AnyMeets(rc, pExcept) || m_segments.AnyMeets(rc);
 }
 
+bool CCrossingIndex::AnyLineNear(const DiagramRect& rc,
+                                 const std::function<bool(const CConnectLineObj&)>& fn) const {
+    bool bFound = false;
+    m_segments.ForEachOwnerMeeting(rc, [&](const void* pOwner) {
+        bFound = fn(*static_cast<const CConnectLineObj*>(pOwner));
+        return bFound;
+    });
+    return bFound;
+}
+
 void CCrossingIndex::AddDrawnText(const DiagramRect& rc, const CBlockObj* pBlock) {
     if (!rc.IsEmpty()) m_drawnTexts.Add(rc, pBlock);
 }

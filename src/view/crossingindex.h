@@ -42,6 +42,10 @@ public:
     // The same test for one rectangle, but for the edges: a block other than
     // pExcept or a line segment meets it.
     bool IsMetByBlockOrLine(const DiagramRect& rc, const CBlockObj* pExcept) const;
+    // Calls fn with each listed line that has a segment which may meet the
+    // rectangle (at least those whose segment, widened by 2 across, does; a
+    // line may come more than once) until it returns true; true if it did.
+    bool AnyLineNear(const DiagramRect& rc, const std::function<bool(const CConnectLineObj&)>& fn) const;
     // What blocks draw beside themselves (labels, comments, legends), which
     // connectors placed later keep clear of: the callers add it, for the
     // blocks there when the pass began and for each connector as it is

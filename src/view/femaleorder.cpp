@@ -88,12 +88,20 @@ bool RouteClear(CConnectLineObj& line, const CNetClearance& clearance,
 // which its line would run on into that pin's.
 constexpr int kNudges[] = {4, -4, 3, -3, 5, -5};
 
+// The lines a Female that moves keeps off: those the index lists, found
+// near where it is to stand, and the few it does not list.
+struct LinesAround {
+    const CCrossingIndex& index;
+    std::vector<const CConnectLineObj*> unlisted;
+};
+
 // Whether the Female may stand at pt: its body, and its label above it, meet
 // no other block nor what it draws beside itself, and no line but those of
 // the Females of its group still to be routed; the blocks widened as a
 // connector's spot keeps from them.
 bool IsFreeFor(const CDorvaDoc& doc, const ViewContext& view, FemaleLine& f, QPoint pt,
-               const std::vector<FemaleLine>& group, const std::vector<bool>& routed) {
+               const std::vector<FemaleLine>& group, const std::vector<bool>& routed,
+               const LinesAround& around) {
     const QPoint from = f.pFemale->m_ptPos;
     MoveFemale(f, pt);
     const DiagramRect body{pt.x(), pt.y(), pt.x() + f.pFemale->m_nWidth, pt.y() + f.pFemale->m_nHeight};
@@ -114,15 +122,29 @@ bool IsFreeFor(const CDorvaDoc& doc, const ViewContext& view, FemaleLine& f, QPo
             if (!text.IsEmpty() && (text.Intersects(body) || (!label.IsEmpty() && text.Intersects(label))))
                 return false;
     }
-    for (const auto& pLine : doc.m_listLines) {
-        bool bToBeRouted = false;
-        for (size_t i = 0; i < group.size(); ++i)
-            bToBeRouted = bToBeRouted || (group[i].pLine == pLine.get() && !routed[i]);
-        if (bToBeRouted) continue;
-        if (RouteMeets(pLine->m_route, body, 2) || (!label.IsEmpty() && RouteMeets(pLine->m_route, label, 0)))
-            return false;
-    }
-    return true;
+    const auto meets = [&](const CConnectLineObj& line) {
+        return RouteMeets(line.m_route, body, 2) || (!label.IsEmpty() && RouteMeets(line.m_route, label, 0));
+    };
+    // The group's lines are out of the index while they are routed: those routed already count.
+    for (size_t i = 0; i < group.size(); ++i)
+        if (routed[i] && meets(*group[i].pLine)) return false;
+    const auto isOfGroup = [&](const CConnectLineObj* pLine) {
+        return std::any_of(group.begin(), group.end(), [&](const FemaleLine& g) { return g.pLine == pLine; });
+    };
+    if (std::any_of(around.unlisted.begin(), around.unlisted.end(),
+                    [&](const CConnectLineObj* pLine) { return !isOfGroup(pLine) && meets(*pLine); }))
+        return false;
+    // A stretch meets the body widened by 2 (drawn with its last unit) only
+    // within 3 units of it, where its segment widened by 2 across meets the
+    // body widened by 4: the index finds every line that may meet, and the
+    // stretches themselves tell.
+    DiagramRect reach = body;
+    if (!label.IsEmpty())
+        reach = {std::min(reach.left, label.left), std::min(reach.top, label.top),
+                 std::max(reach.right, label.right), std::max(reach.bottom, label.bottom)};
+    constexpr int kReach = 4;
+    return !around.index.AnyLineNear(
+        {reach.left - kReach, reach.top - kReach, reach.right + kReach, reach.bottom + kReach}, meets);
 }
 
 // Whether a line of the group runs over the label of a Female of the group
@@ -146,8 +168,8 @@ bool AnyLineOverMovedLabel(const std::vector<FemaleLine>& group, const std::vect
 // left its place.
 bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::vector<FemaleLine>& group,
                             size_t k, QPoint place, const std::vector<bool>& routed,
-                            const CNetClearance& clearance, std::vector<DiagramRect>& movedLabels,
-                            bool& bMoved) {
+                            const CNetClearance& clearance, const LinesAround& around,
+                            std::vector<DiagramRect>& movedLabels, bool& bMoved) {
     FemaleLine& f = group[k];
     // A Female whose output stands level with the row into another pin of
     // the group leaves no route to that pin.
@@ -166,7 +188,7 @@ bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::
     for (const int dy : kNudges) {
         const QPoint pt = place + QPoint(0, dy);
         if (pt.y() <= nAbove || pt.y() >= nBelow || isLevelWithOtherPin(pt) ||
-            !IsFreeFor(doc, view, f, pt, group, routed))
+            !IsFreeFor(doc, view, f, pt, group, routed, around))
             continue;
         MoveFemale(f, pt);
         if (RouteClear(*f.pLine, clearance, movedLabels)) {
@@ -185,13 +207,15 @@ bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::
 // up), each judged against those routed before it: false where one finds
 // no clear route. bMoved tells that a Female left its place.
 bool RouteGroup(const CDorvaDoc& doc, const ViewContext& view, std::vector<FemaleLine>& group,
-                const std::vector<QPoint>& places, bool bFromBottom, CNetClearance& clearance, bool& bMoved) {
+                const std::vector<QPoint>& places, bool bFromBottom, CNetClearance& clearance,
+                const LinesAround& around, bool& bMoved) {
     std::vector<bool> routed(group.size(), false);
     // The labels of the Females that left their places, where the clearance does not know them.
     std::vector<DiagramRect> movedLabels;
     for (size_t nStep = 0; nStep < group.size(); ++nStep) {
         const size_t k = bFromBottom ? group.size() - 1 - nStep : nStep;
-        if (!RouteFromPlaceOrNudged(doc, view, group, k, places[k], routed, clearance, movedLabels, bMoved))
+        if (!RouteFromPlaceOrNudged(doc, view, group, k, places[k], routed, clearance, around, movedLabels,
+                                    bMoved))
             return false;
         clearance.AddLine(group[k].pLine);
         routed[k] = true;
@@ -216,6 +240,9 @@ void OrderFemalesByPins(CDorvaDoc& doc, CNetClearance& clearance, CCrossingIndex
     }
     ViewContext view;
     view.pDoc = &doc;
+    LinesAround around{index, {}};
+    for (const auto& p : doc.m_listLines)
+        if (!index.IsListed(p.get())) around.unlisted.push_back(p.get());
     bool bAnyNudged = false;
     for (const CBlockObj* pBlock : blocks) {
         std::vector<FemaleLine>& lines = fed[pBlock];
@@ -248,7 +275,7 @@ void OrderFemalesByPins(CDorvaDoc& doc, CNetClearance& clearance, CCrossingIndex
                 MoveFemale(lines[i], places[i]);
             }
             bool bMoved = false;
-            bRouted = RouteGroup(doc, view, lines, places, bFromBottom, clearance, bMoved);
+            bRouted = RouteGroup(doc, view, lines, places, bFromBottom, clearance, around, bMoved);
             bAnyNudged = bAnyNudged || (bRouted && bMoved);
             if (bRouted) break;
         }
