@@ -34,25 +34,6 @@ constexpr int kSpotStep = 20;
 constexpr int kPairStub = 5;
 constexpr int kPairTrackPitch = 3;
 
-// The verticals other than the middle one that a line from an output at
-// ptOutput to an input at ptInput right of it may run down, nearest the
-// middle first, into xs; none where the pins are level or too close.
-void VerticalsBesideMiddle(QPoint ptOutput, QPoint ptInput, std::vector<int>& xs) {
-    xs.clear();
-    if (ptOutput.y() == ptInput.y()) return;
-    const int nLow = ptOutput.x() + kPairStub;
-    const int nHigh = ptInput.x() - kPairStub;
-    const int nMiddle = ptOutput.x() + (ptInput.x() - ptOutput.x()) / 2;
-    for (int k = 1; nMiddle - k * kPairTrackPitch >= nLow || nMiddle + k * kPairTrackPitch <= nHigh; ++k)
-        for (const int x : {nMiddle - k * kPairTrackPitch, nMiddle + k * kPairTrackPitch})
-            if (x >= nLow && x <= nHigh) xs.push_back(x);
-}
-
-// The route from the first point to the second down the vertical at x.
-void RouteDown(QPoint ptFirst, QPoint ptSecond, int x, std::vector<QPoint>& route) {
-    route.assign({ptFirst, QPoint(x, ptFirst.y()), QPoint(x, ptSecond.y()), ptSecond});
-}
-
 DiagramRect BodyRect(const CBlockObj& block) {
     DiagramRect rc;
     block.GetBodyRect(rc);
@@ -185,6 +166,21 @@ private:
 };
 
 }  // namespace
+
+void VerticalsBesideMiddle(QPoint ptOutput, QPoint ptInput, std::vector<int>& xs) {
+    xs.clear();
+    if (ptOutput.y() == ptInput.y()) return;
+    const int nLow = ptOutput.x() + kPairStub;
+    const int nHigh = ptInput.x() - kPairStub;
+    const int nMiddle = ptOutput.x() + (ptInput.x() - ptOutput.x()) / 2;
+    for (int k = 1; nMiddle - k * kPairTrackPitch >= nLow || nMiddle + k * kPairTrackPitch <= nHigh; ++k)
+        for (const int x : {nMiddle - k * kPairTrackPitch, nMiddle + k * kPairTrackPitch})
+            if (x >= nLow && x <= nHigh) xs.push_back(x);
+}
+
+void RouteDown(QPoint ptFirst, QPoint ptSecond, int x, std::vector<QPoint>& route) {
+    route.assign({ptFirst, QPoint(x, ptFirst.y()), QPoint(x, ptSecond.y()), ptSecond});
+}
 
 // ---- What a pair's lines keep clear of
 

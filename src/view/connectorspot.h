@@ -20,6 +20,13 @@ class CDorvaDoc;
 // Units the line of a connector placed keeps from the lines of other nets.
 constexpr int kConnectorLineApart = 2;
 
+// The verticals other than the middle one that a line from an output at
+// ptOutput to an input at ptInput right of it may run down, nearest the
+// middle first, into xs; none where the pins are level or too close.
+void VerticalsBesideMiddle(QPoint ptOutput, QPoint ptInput, std::vector<int>& xs);
+// The route from the first point to the second down the vertical at x.
+void RouteDown(QPoint ptFirst, QPoint ptSecond, int x, std::vector<QPoint>& route);
+
 // A block as a line keeps clear of it: its body, the stubs of its pins
 // (from the line end at the centre of a pin's rectangle to the body's
 // edge) and the label drawn above it. A route runs through the body where

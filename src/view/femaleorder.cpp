@@ -16,13 +16,9 @@
 #include "view/crossingindex.h"
 #include "view/netclearance.h"
 #include "view/pairresolution.h"
+#include "view/segmentrect.h"
 
 namespace {
-
-// Units a Female's line keeps from its pins before it turns, and from one
-// vertical it tries to the next.
-constexpr int kStub = 5;
-constexpr int kPitch = kConnectorLineApart + 1;
 
 // A Female's line: from the pin of the block it feeds to the Female's output.
 struct FemaleLine {
@@ -37,15 +33,9 @@ void MoveFemale(FemaleLine& f, QPoint to) {
     f.pLine->m_ptEnd += by;
 }
 
-// The units a stretch of a route draws, its last one included, widened by nWiden.
-DiagramRect StretchUnits(QPoint a, QPoint b, int nWiden) {
-    return {std::min(a.x(), b.x()) - nWiden, std::min(a.y(), b.y()) - nWiden,
-            std::max(a.x(), b.x()) + 1 + nWiden, std::max(a.y(), b.y()) + 1 + nWiden};
-}
-
 bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc, int nWiden) {
     for (size_t i = 0; i + 1 < route.size(); ++i)
-        if (StretchUnits(route[i], route[i + 1], nWiden).Intersects(rc)) return true;
+        if (DrawnUnits(route[i], route[i + 1], nWiden).Intersects(rc)) return true;
     return false;
 }
 
@@ -67,14 +57,11 @@ bool RouteClear(CConnectLineObj& line, const CNetClearance& clearance,
         line.m_route = route;
         return true;
     }
-    const int nLow = ptOutput.x() + kStub, nHigh = ptInput.x() - kStub;
-    const int nMiddle = ptOutput.x() + (ptInput.x() - ptOutput.x()) / 2;
-    std::vector<int> xs{nMiddle};
-    for (int k = 1; nMiddle - k * kPitch >= nLow || nMiddle + k * kPitch <= nHigh; ++k)
-        for (const int x : {nMiddle - k * kPitch, nMiddle + k * kPitch})
-            if (x >= nLow && x <= nHigh) xs.push_back(x);
+    std::vector<int> xs;
+    VerticalsBesideMiddle(ptOutput, ptInput, xs);
+    xs.insert(xs.begin(), ptOutput.x() + (ptInput.x() - ptOutput.x()) / 2);
     for (const int x : xs) {
-        route.assign({ptInput, QPoint(x, ptInput.y()), QPoint(x, ptOutput.y()), ptOutput});
+        RouteDown(ptInput, ptOutput, x, route);
         if (!isClear(route)) continue;
         line.m_route = route;
         return true;

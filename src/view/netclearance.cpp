@@ -12,12 +12,6 @@
 
 namespace {
 
-// The units a stretch of a route draws, its last one included, widened by n.
-DiagramRect DrawnUnits(QPoint a, QPoint b, int n) {
-    return {std::min(a.x(), b.x()) - n, std::min(a.y(), b.y()) - n, std::max(a.x(), b.x()) + 1 + n,
-            std::max(a.y(), b.y()) + 1 + n};
-}
-
 // The box a straight stretch spans, its corners included.
 struct Span {
     int left, top, right, bottom;
