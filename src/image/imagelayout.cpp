@@ -22,8 +22,6 @@ namespace {
 constexpr int kNotPlaced = -9999;
 // Wirings tried in other orders before the lines refused are given up.
 constexpr int kMostWirings = 8;
-// Room right of the first column for a Male, its line and its label.
-constexpr int kRoomForMale = 40;
 
 // Sinks that stand in column 1 by themselves, never as another's source:
 // the output-type elements and the WiFi writers. Asked for every source of a

@@ -34,6 +34,11 @@ struct SpreadRoom {
     int nRightOfFirstColumn = 0;
 };
 
+// Room right of an output for the Male of a line it feeds back: the Male
+// (15 wide) a spot step off the output, its label (the partner's number,
+// up to 30 wide, centred over it) clear of the block.
+constexpr int kRoomForMale = 40;
+
 // Places every object of the document by its layout column (1 to nMaxColumn,
 // counted from the right) and row (1 to nRows, from the top), spread for
 // what each draws beside itself: afterwards the layout marks hold the spread

@@ -9,6 +9,7 @@
 #include "model/connectordrawing.h"
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
+#include "view/connectorspot.h"
 #include "view/crossingindex.h"
 #include "view/pairresolution.h"
 #include "view/restoreonexit.h"
@@ -225,8 +226,7 @@ void CViewEditOps::RouteDownVertical(const CBlockObj& connector, std::optional<i
     if (line.m_pDst != &connector || line.m_ptStart.y() == line.m_ptEnd.y()) return;
     const bool bIndexed = m_pCrossingIndex && m_pCrossingIndex->IsListed(&line);
     if (bIndexed) m_pCrossingIndex->RemoveLine(&line);
-    line.m_route.assign(
-        {line.m_ptStart, QPoint(*x, line.m_ptStart.y()), QPoint(*x, line.m_ptEnd.y()), line.m_ptEnd});
+    RouteDown(line.m_ptStart, line.m_ptEnd, *x, line.m_route);
     line.m_junctions.assign(line.m_route.size(),
                             QPoint(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction));
     if (bIndexed) m_pCrossingIndex->AddLine(&line);

@@ -30,9 +30,9 @@ namespace {
 
 constexpr int kSpotStep = 20;
 // Units a connector's line keeps from its pins before it turns, and from
-// one vertical it tries to the next: as far as it keeps from other nets.
+// one vertical it tries to the next: one more than it keeps from other nets.
 constexpr int kPairStub = 5;
-constexpr int kPairTrackPitch = 3;
+constexpr int kPairTrackPitch = kConnectorLineApart + 1;
 
 DiagramRect BodyRect(const CBlockObj& block) {
     DiagramRect rc;
@@ -542,8 +542,10 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     std::optional<int> vertical;
     std::vector<int> xs;
     std::vector<QPoint> apart;
-    // How clear a spot is: taken, clear of blocks and texts but for its line
-    // running along another net's (in a laid-out diagram's routes), or clear.
+    // How clear a spot is, worst first: taken; its connector and label clear
+    // of the texts but not its line; clear of the texts but for its line
+    // running along another net's (in a laid-out diagram's routes); clear
+    // but out of the order of the pins; or clear.
     enum class Spot { kTaken, kBodyClear, kClearOfTexts, kApartOutOfOrder, kClear };
     const auto judge = [&](QPoint offset) {
         vertical.reset();
@@ -600,8 +602,8 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     };
     // In try order from where the connector stands: the first spot that is
     // free and clear, the first clear but out of the order of the pins, the
-    // first clear of blocks and texts, and the first free one; with the
-    // verticals of the clear ones.
+    // first clear of blocks and texts, the first whose connector and label
+    // are, and the first free one; with the verticals of the clear ones.
     struct Found {
         std::optional<QPoint> clear;
         std::optional<int> clearVertical;
@@ -666,8 +668,8 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     // The first spot in try order that is free and clear, from where the
     // connector stands and then from the nearest place inside; failing
     // those, the first clear but out of the order of the pins, the first
-    // clear of blocks and texts, then the first free one, as the spot test
-    // alone finds it.
+    // clear of blocks and texts, the first whose connector and label are,
+    // then the first free one, as the spot test alone finds it.
     const Found here = search();
     std::optional<QPoint> offset = here.clear;
     std::optional<int> chosenVertical = here.clearVertical;

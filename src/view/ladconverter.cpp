@@ -53,11 +53,6 @@ constexpr int kUnplaced = -9999;
 
 // Blocks in the order of their numbers, the order the layout takes sinks and unreached blocks in.
 bool ByNumber(const CBlockObj* a, const CBlockObj* b) { return a->m_nNumber < b->m_nNumber; }
-// Room right of an output for the Male of a line it feeds back: the Male
-// (15 wide) a spot step off the output, its label (the partner's number,
-// up to 30 wide, centred over it) clear of the block.
-constexpr int kRoomForMale = 40;
-
 bool InRange(int n, int nFirst, int nLast) { return n >= nFirst && n <= nLast; }
 bool IsContact(int nType) { return InRange(nType, kMake, kAnalogContact); }
 bool IsCoil(int nType) { return InRange(nType, kCoil, kAnalogCoil); }

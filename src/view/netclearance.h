@@ -60,13 +60,16 @@ public:
     void Sync(const ViewContext& view);
     bool IsListed(const CConnectLineObj* pLine) const { return m_lines.Contains(pLine); }
 
-    // Whether the stretch of a route for the line runs into a block or over
-    // a text of a block other than its ends, as IsClearRoute finds it:
+    // Whether the stretch of a route for the line runs into a block, over a
+    // text of a block other than its ends or over the legend of one of its
+    // ends away from its pin, as IsClearRoute finds it:
     // every stretch that takes it in does too.
     bool MeetsBlockOrText(const CConnectLineObj& line, QPoint a, QPoint b) const;
     // Whether the route, drawn for the line, keeps clear of blocks (as the
     // crossing test widens them), of the texts of blocks other than its
-    // ends, and of other nets' lines by more than nApart units.
+    // ends and the legends of its ends away from its pins, and of other
+    // nets' lines by more than nApart units and off their lines by more than
+    // kFreeLine units.
     bool IsClearRoute(const CConnectLineObj& line, const std::vector<QPoint>& route, int nApart) const;
 
     // A line tries many routes, and the stretches of each in one place (the
@@ -115,7 +118,8 @@ public:
                               Nearby& nearby) const;
 
     // Whether a route for a line of the net, not drawn yet, keeps apart
-    // from the lines of every other net by more than nApart units.
+    // from the lines of every other net by more than nApart units, and off
+    // their lines by more than kFreeLine units.
     bool IsApartFromOtherNets(const std::vector<QPoint>& route, const NetKey& net, int nApart) const;
     // Whether the line as it runs keeps apart from other nets' lines (by
     // any distance) and off the texts of blocks other than its ends.

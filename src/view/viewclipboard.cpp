@@ -410,9 +410,8 @@ bool CViewEditOps::CheckPasteLimits(const PastedLists& pasted) {
         return false;
     };
     if (CountSelectedFunctionBlocks(pasted) + doc.CountFunctionBlocks() > PlaceLimits::kMaxFunctionBlocks) {
-        const QString strFormat =
-            LoadText(PlaceLimits::kStrBlockCount, EnglishPasteText(PlaceLimits::kStrBlockCount));
-        StopBox(FormatArgs(strFormat, {QString::number(PlaceLimits::kMaxFunctionBlocks)}));
+        StopBox(PlaceLimits::BlockCountText(
+            LoadText(PlaceLimits::kStrBlockCount, EnglishPasteText(PlaceLimits::kStrBlockCount))));
         return false;
     }
     if (CountSelectedNamedBlocks(pasted) + doc.CountNamedBlocks() > kMaxNamedBlocks)

@@ -9,8 +9,6 @@
 // block stand in the order of the pins.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
 #include <sstream>
 
 #include "drawndiagram.h"
@@ -23,15 +21,6 @@ namespace {
 
 using namespace integration;
 using benchscene::Shape;
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char arg0[] = "pairreading_test";
-    static char* argv[] = {arg0, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QGuiApplication* pApp = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)pApp;
-}
 
 // What an upload is judged by beside the dots on other nets and the texts
 // out of place: every rule, or those its layout keeps already (the others
@@ -110,7 +99,7 @@ void ExpectUploadReads(const Case& c) {
 class PairReading : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        EnsureApplication();
+        rebuild::EnsureApplication();
         RegisterEverything();
     }
 };
