@@ -642,12 +642,12 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
 }
 
 bool CViewEditOps::KeepsNetsApart(const std::vector<QPoint>& route, const CBlockObj& connector,
-                                  const CBlockObj* pBlock, int nPin) const {
+                                  const CBlockObj* pBlock, int nPin, int nApart) const {
     if (!m_pNetClearance) return true;
     // A Male's line belongs to the net of the output that drives it; a Female's is a net of its own.
     const NetKey net = connector.m_nType == kTypeConnectorFemale ? NetKey(&connector, kFirstOutputSlot)
                                                                  : NetKey(pBlock, nPin);
-    return m_pNetClearance->IsApartFromOtherNets(route, net, kConnectorLineApart);
+    return m_pNetClearance->IsApartFromOtherNets(route, net, nApart);
 }
 
 void CViewEditOps::RedrawJunctionDots(const std::vector<CConnectLineObj*>& lines) {

@@ -100,7 +100,7 @@ QPoint ShiftOffEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
 // ends: a search asks tens of thousands of times, and most answers are known.
 class CStretchVerdicts {
 public:
-    enum Question { kClearOfTexts, kApart, kClearDown, kQuestions };
+    enum Question { kClearOfTexts, kApart, kNotBeside, kClearDown, kQuestions };
     // The answer for the stretch from a to b, judge(a, b) the first time it is asked.
     template <class Judge>
     bool Get(QPoint a, QPoint b, Question question, Judge judge) {
@@ -125,7 +125,7 @@ private:
     struct Slot {
         QPoint a, b;
         bool bUsed = false;
-        std::array<int8_t, kQuestions> verdicts{-1, -1, -1};  // unknown, no, yes
+        std::array<int8_t, kQuestions> verdicts{-1, -1, -1, -1};  // unknown, no, yes
     };
     static size_t HashOf(QPoint a, QPoint b) {
         const uint64_t nFrom = (uint64_t(uint32_t(a.x())) << 32) | uint32_t(a.y());
@@ -492,7 +492,12 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     };
     const auto isStretchApart = [&](QPoint a, QPoint b) {
         stretch = {a, b};
-        return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin);
+        return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin, kConnectorLineApart);
+    };
+    // Not one unit beside another net's line, where the two would draw as one thick line.
+    const auto isStretchNotBeside = [&](QPoint a, QPoint b) {
+        stretch = {a, b};
+        return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin, 1);
     };
     // Down another vertical a stretch keeps off every block, and apart from
     // the lines of other nets, as the routes of a laid-out diagram do.
@@ -544,9 +549,10 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     std::vector<QPoint> apart;
     // How clear a spot is, worst first: taken; its connector and label clear
     // of the texts but not its line; clear of the texts but for its line
-    // running along another net's (in a laid-out diagram's routes); clear
-    // but out of the order of the pins; or clear.
-    enum class Spot { kTaken, kBodyClear, kClearOfTexts, kApartOutOfOrder, kClear };
+    // running along another net's (in a laid-out diagram's routes); so, but
+    // not one unit beside one (where the two would draw as one thick line);
+    // clear but out of the order of the pins; or clear.
+    enum class Spot { kTaken, kBodyClear, kClearOfTexts, kNotBeside, kApartOutOfOrder, kClear };
     const auto judge = [&](QPoint offset) {
         vertical.reset();
         const QPoint by = connector.m_ptPos - ptStart + kSpotStep * offset;
@@ -597,18 +603,24 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         }
         // A pass ranks a spot whose connector and label keep off the texts above
         // one where they lie over a text; by hand the first free spot is taken.
-        if (bClearOfTexts) return Spot::kClearOfTexts;
+        if (bClearOfTexts)
+            return m_pNetClearance && stretches.All(route, CStretchVerdicts::kNotBeside, isStretchNotBeside)
+                       ? Spot::kNotBeside
+                       : Spot::kClearOfTexts;
         return m_pNetClearance ? Spot::kBodyClear : Spot::kTaken;
     };
     // In try order from where the connector stands: the first spot that is
     // free and clear, the first clear but out of the order of the pins, the
-    // first clear of blocks and texts, the first whose connector and label
-    // are, and the first free one; with the verticals of the clear ones.
+    // first clear of blocks and texts whose line runs nowhere one unit beside
+    // another net's, the first clear of blocks and texts, the first whose
+    // connector and label are, and the first free one; with the verticals of
+    // the clear ones.
     struct Found {
         std::optional<QPoint> clear;
         std::optional<int> clearVertical;
         std::optional<QPoint> apart;
         std::optional<int> apartVertical;
+        std::optional<QPoint> notBeside;
         std::optional<QPoint> clearOfTexts;
         std::optional<QPoint> bodyClear;
         std::optional<QPoint> free;
@@ -644,6 +656,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
                 found.apart = offset;
                 found.apartVertical = vertical;
             }
+            if (spot == Spot::kNotBeside && !found.notBeside) found.notBeside = offset;
             if (spot == Spot::kClearOfTexts && !found.clearOfTexts) found.clearOfTexts = offset;
             if (spot == Spot::kBodyClear && !found.bodyClear) found.bodyClear = offset;
         }
@@ -668,8 +681,9 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     // The first spot in try order that is free and clear, from where the
     // connector stands and then from the nearest place inside; failing
     // those, the first clear but out of the order of the pins, the first
-    // clear of blocks and texts, the first whose connector and label are,
-    // then the first free one, as the spot test alone finds it.
+    // clear of blocks and texts with its line nowhere one unit beside another
+    // net's, the first clear of blocks and texts, the first whose connector
+    // and label are, then the first free one, as the spot test alone finds it.
     const Found here = search();
     std::optional<QPoint> offset = here.clear;
     std::optional<int> chosenVertical = here.clearVertical;
@@ -693,6 +707,11 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     }
     // A line placed so that it runs along another net is routed anew at the end of the pass.
     if (!offset && m_pNetClearance) m_connectorsNearNets.insert(&connector);
+    if (!offset) offset = here.notBeside;
+    if (!offset && !shift.isNull() && inside.notBeside) {
+        moveBy(shift);
+        offset = inside.notBeside;
+    }
     if (!offset) offset = here.clearOfTexts;
     if (!offset && !shift.isNull() && inside.clearOfTexts) {
         moveBy(shift);

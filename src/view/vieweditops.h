@@ -524,10 +524,10 @@ private:
     // The lines of pairs that pass routed down a vertical of their own, whose dots it marks anew.
     std::vector<CConnectLineObj*> m_pairsRoutedDown;
     // The route for the line a connector is to get, from the pin of the
-    // block given, keeps apart from the lines of other nets (outside a
-    // separation pass: always).
+    // block given, keeps more than nApart units from the lines of other nets
+    // (outside a separation pass: always).
     bool KeepsNetsApart(const std::vector<QPoint>& route, const CBlockObj& connector, const CBlockObj* pBlock,
-                        int nPin) const;
+                        int nPin, int nApart) const;
     // The junction dots of the lines at each output that one of the lines leaves, marked anew.
     void RedrawJunctionDots(const std::vector<CConnectLineObj*>& lines);
     // The dots that a separation pass put off looking at, looked at on the lines still there.

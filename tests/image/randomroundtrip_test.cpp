@@ -148,6 +148,20 @@ TEST(RandomRoundTrip, UploadedNetsReadApart) {
     EXPECT_EQ(nTextsOutOfPlace, 0) << "of 40 uploads; first, " << strFirstText;
 }
 
+// Two uploads whose pairs crowd around the pins they join, so that some
+// connector finds no spot whose line keeps two units from every other net:
+// its line then at least keeps off the one unit beside another net's line,
+// where the two would draw as one thick line, wherever a spot allows.
+TEST(RandomRoundTrip, CrowdedPairLinesKeepOffOneUnitBesideOtherNets) {
+    RegisterEverything();
+    netcheck::Tally tally;
+    for (const uint32_t nSeed : {0x114E086u, 0x114E088u})
+        ForEachRandomUpload(nSeed, 1, [&](uint32_t nSeed, drawn::Upload& up) {
+            tally.Add(nSeed, netcheck::FindFaults(up.target.doc, netcheck::Scope::kEveryLine));
+        });
+    EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(2, "uploads");
+}
+
 // The uploads of random programs draw each line, those of connector pairs
 // too, so that it reads where it ends: where it lies on one horizontal or
 // vertical with a line of another net, more than ten units of free line lie

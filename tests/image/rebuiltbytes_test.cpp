@@ -31,12 +31,12 @@ TEST(RebuiltBytes, StayAsRecorded) {
         {"every block of the older series", [] { return Compile(MakeFullFbd(kOlderSeries, false)->doc); },
          "aca0bb83b8d9e6f157aeb96a6ff3b72c25548609f1f1a877d657d9b76b271002"},
         {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
-         "2c26084a92e24cb5b762618aadc361668769c8d9872ca1e83fdb047daae491fc"},
+         "b972273081f208adf608b2950ad0caf23ab7c8cdd4508be5e3c4dff665c011a1"},
         {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },
          "d88b5e739cdde12f449a945ddc95027cc3bbdf6d8e26f97a021b41aa71906bdd"},
         // The benchmark's largest diagram.
         {"1024 gates", [] { return Compile(*upload::MakeGateDiagram(1024)); },
-         "ea736dad682013ad8b5d2a1b78cdd46c94adfea08b406d226e5bf8b18eff9188"},
+         "afddd4ddda846ab58affdcc56856fa0f129631f2dc4854496178805bfa33e6f1"},
     };
     for (const RebuildCase& c : kCases) {
         SCOPED_TRACE(c.pszName);
