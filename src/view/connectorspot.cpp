@@ -150,7 +150,7 @@ private:
         }
     }
     void Grow() {
-        std::vector<Slot> old(std::max<size_t>(256, 2 * m_slots.size()));
+        std::vector<Slot> old(std::max<size_t>(kFirstSlots, 2 * m_slots.size()));
         old.swap(m_slots);
         const size_t nMask = m_slots.size() - 1;
         for (const Slot& slot : old) {
@@ -161,6 +161,8 @@ private:
         }
     }
 
+    // Most searches judge few stretches: the table starts small.
+    static constexpr size_t kFirstSlots = 64;
     std::vector<Slot> m_slots;
     size_t m_nUsed = 0;
 };
