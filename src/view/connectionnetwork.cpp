@@ -34,6 +34,10 @@ namespace {
 
 constexpr QPoint kNoDot(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction);
 
+// Units from a line's end within which its connectors try their first
+// spots (six steps of the spot search across and down).
+constexpr int kFirstSpotsReach = 120;
+
 bool IsInputPin(int nPin) { return nPin >= 0 && nPin < kFirstOutputSlot; }
 bool IsOutputPin(int nPin) { return nPin >= kFirstOutputSlot && nPin < kPinSlots; }
 bool InRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
@@ -597,12 +601,46 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
         clearance.Sync(view);
         return bKept;
     };
+    // The lines to separate, by their place in the document.
+    std::unordered_map<const CConnectLineObj*, size_t> pending;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!IsPairLine(*lines[i]) && (noClearRoute.count(lines[i]) || LineCrossesBlock(*lines[i])))
+            pending.emplace(lines[i], i);
+    // Takes the line off the list; whether it is still to be separated. A
+    // separation before may have removed it, and a pair's line come in its place.
+    const auto takeOff = [&](const CConnectLineObj* pLine) {
+        return pending.erase(pLine) && m_pCrossingIndex->IsListed(pLine) && !IsPairLine(*pLine);
+    };
+    // Before a line is separated, those still to be separated that come
+    // near its ends, where its connectors try their first spots, go first:
+    // they would take those spots until they go (a line running back across
+    // a deep diagram passes hundreds of pins).
+    std::vector<CConnectLineObj*> inWay;
+    const auto gatherInWay = [&](const CConnectLineObj& line) {
+        if (pending.count(&line) && std::find(inWay.begin(), inWay.end(), &line) == inWay.end())
+            inWay.push_back(const_cast<CConnectLineObj*>(&line));
+        return false;
+    };
     for (CConnectLineObj* pLine : lines) {
         if (bOutOfConnectors) break;
-        // A separation before may have removed it; a line at a connector already belongs to a pair.
+        if (!takeOff(pLine)) continue;
+        inWay.clear();
+        for (const QPoint pt : {pLine->m_ptStart, pLine->m_ptEnd})
+            m_pCrossingIndex->AnyLineNear({pt.x() - kFirstSpotsReach, pt.y() - kFirstSpotsReach,
+                                           pt.x() + kFirstSpotsReach, pt.y() + kFirstSpotsReach},
+                                          gatherInWay);
+        std::sort(inWay.begin(), inWay.end(), [&](const CConnectLineObj* a, const CConnectLineObj* b) {
+            return pending.at(a) < pending.at(b);
+        });
+        for (CConnectLineObj* pFirst : inWay)
+            if (!bOutOfConnectors && takeOff(pFirst)) separate(pFirst);
+        if (!bOutOfConnectors) separate(pLine);
+    }
+    // A connector that found no free spot may stand across a line.
+    for (CConnectLineObj* pLine : lines) {
+        if (bOutOfConnectors) break;
         if (!m_pCrossingIndex->IsListed(pLine) || IsPairLine(*pLine)) continue;
-        if (!noClearRoute.count(pLine) && !LineCrossesBlock(*pLine)) continue;
-        separate(pLine);
+        if (LineCrossesBlock(*pLine)) separate(pLine);
     }
     PruneDeferredJunctions();
     // What still runs along another net, through its dots or over a text (a

@@ -200,7 +200,7 @@ TEST(RandomRoundTrip, RebuiltAndSeparatedBytesStayAsRecorded) {
         separated.addData(d.doc.StoreFileBytes());
     }
     EXPECT_EQ(rebuilt.result().toHex().toStdString(),
-              "f6dc815424626c0ab80c741fea584948a31493796dc8c39bec9e58a23a135af6");
+              "21013adc0dc392a7fa3413ffd9df716a1c1cff965995186e1574f3852232d5b1");
     EXPECT_EQ(separated.result().toHex().toStdString(),
               "fc2c7cc3a1eeea58340ebd95c78ac2e57fa78556139b7fc5377a6520e83fe8ef");
 }

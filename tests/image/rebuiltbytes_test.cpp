@@ -31,12 +31,12 @@ TEST(RebuiltBytes, StayAsRecorded) {
         {"every block of the older series", [] { return Compile(MakeFullFbd(kOlderSeries, false)->doc); },
          "aca0bb83b8d9e6f157aeb96a6ff3b72c25548609f1f1a877d657d9b76b271002"},
         {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
-         "b972273081f208adf608b2950ad0caf23ab7c8cdd4508be5e3c4dff665c011a1"},
+         "c743f48b0fd375911e91e24f59ff60c1e8d18b94d46aa9fff8a3a88cd2eddf27"},
         {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },
          "d88b5e739cdde12f449a945ddc95027cc3bbdf6d8e26f97a021b41aa71906bdd"},
         // The benchmark's largest diagram.
         {"1024 gates", [] { return Compile(*upload::MakeGateDiagram(1024)); },
-         "afddd4ddda846ab58affdcc56856fa0f129631f2dc4854496178805bfa33e6f1"},
+         "14e06e2ff829080878032e124f32db0b9adb39266e08fbeb58d5a432b2fa36ba"},
     };
     for (const RebuildCase& c : kCases) {
         SCOPED_TRACE(c.pszName);

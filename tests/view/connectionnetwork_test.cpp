@@ -494,7 +494,9 @@ TEST(SeparateCrossingLines, LinesOverBlocksAreSeparatedOnce) {
     (void)pMiddle;
     (void)pFemale;
     EXPECT_EQ(ops.SeparateCrossingLines(), 0);
-    EXPECT_EQ(ops.separated, (std::vector<CConnectLineObj*>{pOver, pOver2}));
+    // The second comes near the ends of the first (into the pin below it at
+    // b), where the first one's connectors try their spots: it goes first.
+    EXPECT_EQ(ops.separated, (std::vector<CConnectLineObj*>{pOver2, pOver}));
     EXPECT_EQ(f.doc.m_listLines.size(), 2u);
     EXPECT_EQ(f.doc.m_listLines[0].get(), pClear);
     EXPECT_EQ(f.doc.m_listLines[1].get(), pToMale);

@@ -83,7 +83,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "a2fb75a6d2a57d5d668a6479e17a451f16676e631f03adf21d969c6ebb1e7afb");
+              "4fe809c6ec1abb63dd8a80839e9686a6abaa2310e05688e678f6d13bcb20046f");
 }
 
 }  // namespace
