@@ -43,7 +43,7 @@ void CWiringPass::Reindex() {
     if (m_pFeedback) m_pFeedback->Reset();
     m_nFeedbackFrom = m_lines.NextAddition();
     m_objects.Clear();
-    m_nMaleRoom = m_nFemaleRoom = -1;
+    m_maleRoom = m_femaleRoom = {};
     m_maleNumbers = {};
     m_femaleNumbers = {};
     m_pendingPinAreas.clear();
@@ -54,8 +54,8 @@ void CWiringPass::Reindex() {
 void CWiringPass::TakeObject(const CBlockObj* pBlock) {
     if (!m_objects.TryEmplace(pBlock, uint32_t(m_objects.size())).second) return;
     if (m_pPinAreas) m_pendingPinAreas.push_back(pBlock);
-    if (m_nMaleRoom > 0 && pBlock->IsKindOf(&CBlockMale::classInfo())) --m_nMaleRoom;
-    if (m_nFemaleRoom > 0 && pBlock->IsKindOf(&CBlockFemale::classInfo())) --m_nFemaleRoom;
+    if (m_maleRoom.nFit > 0 && pBlock->IsKindOf(&CBlockMale::classInfo())) --m_maleRoom.nFit;
+    if (m_femaleRoom.nFit > 0 && pBlock->IsKindOf(&CBlockFemale::classInfo())) --m_femaleRoom.nFit;
     if (pBlock->m_nType == kTypeConnectorMale) m_maleNumbers.Mark(pBlock->m_nNumber);
     if (pBlock->m_nType == kTypeConnectorFemale) m_femaleNumbers.Mark(pBlock->m_nNumber);
 }
@@ -233,9 +233,21 @@ CBlockObj* CWiringPass::HitTestPinArea(QPoint pt) {
 
 bool CWiringPass::CanAddConnector(int nType) {
     Sync();
-    int& nRoom = nType == kTypeConnectorMale ? m_nMaleRoom : m_nFemaleRoom;
-    if (nRoom < 0) nRoom = RoomFor(nType);
-    return nRoom > 0;
+    ConnectorRoom& room = nType == kTypeConnectorMale ? m_maleRoom : m_femaleRoom;
+    if (room.nFit > 0) return true;
+    // Each ask counts every object of the document: a pass of a thousand
+    // pairs asks a few times for each kind.
+    while (room.nBatch > 0) {
+        ElementQuota quota{nType, room.nBatch, {}};
+        if (m_doc.CanAddElement(nType, &quota)) {
+            room.nFit = room.nBatch;
+            if (room.bGrowing) room.nBatch *= 2;
+            return true;
+        }
+        room.bGrowing = false;
+        room.nBatch /= 2;
+    }
+    return false;
 }
 
 ElementNumbers& CWiringPass::ConnectorNumbers(int nType) {
@@ -243,24 +255,4 @@ ElementNumbers& CWiringPass::ConnectorNumbers(int nType) {
     ElementNumbers& numbers = nType == kTypeConnectorMale ? m_maleNumbers : m_femaleNumbers;
     if (numbers.IsEmpty()) numbers = m_doc.ElementNumbersInUse(nType);
     return numbers;
-}
-
-// The most connectors of the type that the document accepts at once (as a
-// paste of that many would be judged): doubled while accepted, then halved
-// down to the exact count.
-int CWiringPass::RoomFor(int nType) const {
-    const auto fits = [&](int nCount) {
-        ElementQuota quota{nType, nCount, {}};
-        return m_doc.CanAddElement(nType, &quota);
-    };
-    if (!fits(1)) return 0;
-    int nFits = 1;
-    int nStep = 1;
-    while (fits(nFits + nStep)) {
-        nFits += nStep;
-        nStep *= 2;
-    }
-    for (; nStep > 0; nStep /= 2)
-        if (fits(nFits + nStep)) nFits += nStep;
-    return nFits;
 }

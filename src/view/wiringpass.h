@@ -65,8 +65,9 @@ public:
     // widened by 9 to the left and right, holds the point.
     CBlockObj* HitTestPinArea(QPoint pt);
     // As CDorvaDoc::CanAddElement for a Male (900) or a Female (901): the
-    // room left under the document's limit is asked once and then counted
-    // down as connectors are appended.
+    // document is asked whether a batch of them fits, and the batch counted
+    // down as connectors are appended; the next batch is twice as large,
+    // after one that did not fit half as large, down to one connector.
     bool CanAddConnector(int nType);
     // The numbers of Males (900) or Females (901) in use, for
     // CDorvaDoc::AddElement: counted once, then kept as connectors are appended.
@@ -80,7 +81,6 @@ private:
     void CountAtPins(const CConnectLineObj& line, int nStep);
     void TakeObject(const CBlockObj* pBlock);
     void AddPinArea(const CBlockObj* pBlock);
-    int RoomFor(int nType) const;
 
     const CDorvaDoc& m_doc;
     CLiveLineIndex m_lines;
@@ -100,9 +100,14 @@ private:
     // connectors of a separation, connected to blocks it names, are never
     // looked for by a point.
     std::vector<const CBlockObj*> m_pendingPinAreas;
-    // Connectors of each kind that still fit; -1 until asked.
-    int m_nMaleRoom = -1;
-    int m_nFemaleRoom = -1;
+    // Connectors of each kind known to fit still, and the batch to ask about next.
+    struct ConnectorRoom {
+        int nFit = 0;
+        int nBatch = 64;  // 0: not one more fits
+        bool bGrowing = true;
+    };
+    ConnectorRoom m_maleRoom;
+    ConnectorRoom m_femaleRoom;
     // The last object and line of the lists when the pass last caught up
     // with them; not caught up after a line was forgotten.
     bool m_bSynced = false;

@@ -124,6 +124,23 @@ TEST(WiringPass, ConnectorRoomFollowsTheDocumentsLimit) {
     EXPECT_TRUE(pass.CanAddConnector(kTypeConnectorFemale));
 }
 
+// Asked after each connector appended, from far below the limit to past
+// it, the pass answers as the document does (the room known in batches,
+// then exactly near the limit).
+TEST(WiringPass, ConnectorRoomFollowsTheDocumentAsConnectorsAreAppended) {
+    ConnectFixture f;
+    for (int i = 0; i < 1700; ++i) f.Place(kTypeConnectorFemale, {10, 10});
+    CWiringPass pass(f.doc);
+    for (int i = 0; i < 205; ++i) {
+        ASSERT_EQ(pass.CanAddConnector(kTypeConnectorFemale),
+                  f.doc.CanAddElement(kTypeConnectorFemale, nullptr))
+            << i << " appended";
+        EXPECT_TRUE(pass.CanAddConnector(kTypeConnectorMale));
+        f.Place(kTypeConnectorFemale, {10, 10});
+    }
+    EXPECT_FALSE(pass.CanAddConnector(kTypeConnectorFemale));
+}
+
 // The line from an output that drives three inputs, separated alone and
 // inside a pass: the same pins reopen, the same junction dots stay, the
 // same connectors stand in the same places, and the view forgets the same.
