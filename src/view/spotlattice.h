@@ -72,6 +72,11 @@ public:
         return nRows;
     }
     uint32_t ColumnsOpenIn(uint32_t nRows) const {
+        // Most often one row: a segment across is narrower than a step down.
+        if (IsOneBit(nRows)) {
+            const auto r = unsigned(std::countr_zero(nRows));
+            return uint32_t(m_open[r / 8] >> (8 * (r % 8))) & kAllColumns;
+        }
         uint64_t nOpen = 0;
         for (size_t w = 0; w < kWords; ++w) nOpen |= m_open[w] & InRows(nRows, w, kAllColumns);
         // The open columns of every row, gathered into the lowest.
@@ -82,6 +87,11 @@ public:
     }
     // Marks the spots in these columns and rows.
     void Mark(uint32_t nColumns, uint32_t nRows) {
+        if (IsOneBit(nRows)) {
+            const auto r = unsigned(std::countr_zero(nRows));
+            m_open[r / 8] &= ~(uint64_t(nColumns & kAllColumns) << (8 * (r % 8)));
+            return;
+        }
         for (size_t w = 0; w < kWords; ++w) m_open[w] &= ~InRows(nRows, w, nColumns);
     }
     // Marks the spots the other lattice marks (the same spots, as its rows and columns).
@@ -120,6 +130,7 @@ private:
         return std::max<int64_t>(rc.left, m_area.left) >= std::min<int64_t>(rc.right, m_area.right) ||
                std::max<int64_t>(rc.top, m_area.top) >= std::min<int64_t>(rc.bottom, m_area.bottom);
     }
+    static bool IsOneBit(uint32_t n) { return n && !(n & (n - 1)); }
     // A spot in these columns and rows is not marked.
     bool AnyOpen(uint32_t nColumns, uint32_t nRows) const {
         uint64_t nOpen = 0;
