@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <utility>
 
 #include "model/diagramrect.h"
 
@@ -38,12 +37,6 @@ public:
     // rectangle outside it meets marked spots only, and marking them again
     // changes nothing, so a search for what meets the spots left looks here.
     Area OpenBounds() const;
-    // From the top of the spots of the first row to the bottom of those of
-    // the last (rows as bits count them, from 0).
-    std::pair<int64_t, int64_t> RowsSpan(int nFirstRow, int nLastRow) const {
-        return {std::min<int64_t>(m_rcSpot.top, m_rcSpot.bottom) + RowShift(nFirstRow),
-                std::max<int64_t>(m_rcSpot.top, m_rcSpot.bottom) + RowShift(nLastRow)};
-    }
     // The columns (bit n for column n) whose x range meets left .. right, and
     // the rows (bit n for row n - kRowsAround) whose y range meets top .. bottom.
     uint32_t ColumnsMet(int64_t nLeft, int64_t nRight) const {
