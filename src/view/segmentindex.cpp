@@ -1,7 +1,6 @@
 #include "view/segmentindex.h"
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 
 #include "view/segmentrect.h"
@@ -359,30 +358,22 @@ void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
     // Across, where spots are left after those, and only the bands that
     // area spans: the coordinates down it may hold segments anywhere across
     // a wide diagram.
-    // The coordinates across are searched row run by row run: rows left
-    // taken by the blocks and the segments down lie between the open ones,
-    // and the many segments across in them would each be looked at for nothing.
     const CSpotLattice::Area rcAcross = lattice.OpenBounds();
     const auto markAcross = [&](const Lines& lines) {
-        const auto markIn = [&](int y, const Line& line) {
-            const uint32_t nRows = lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
-            const uint32_t nOpen = nRows ? lattice.ColumnsOpenIn(nRows) : 0;
-            if (!nOpen) return false;
-            lattice.Mark(
-                line.Meets(
-                    nOpen, rcAcross.left, rcAcross.right,
-                    [&](int64_t a, int64_t b) { return lattice.ColumnsMet(a, b); },
-                    [&](uint32_t nColumns, auto met) { return lattice.ColumnsWhere(nColumns, met); }),
-                nRows);
-            return lattice.IsFull();
-        };
-        for (uint32_t nRows = lattice.RowsOpenIn(CSpotLattice::kAllColumns); nRows && !lattice.IsFull();) {
-            const int nFirst = std::countr_zero(nRows);
-            const int nLast = nFirst + std::countr_one(nRows >> nFirst) - 1;
-            nRows &= ~((2u << nLast) - 1);
-            const auto [nTop, nBottom] = lattice.RowsSpan(nFirst, nLast);
-            lines.ForEachNear(nTop - kWiden + 1, nBottom + kWiden - 1, rcAcross.left, rcAcross.right, markIn);
-        }
+        lines.ForEachNear(
+            rcAcross.top - kWiden + 1, rcAcross.bottom + kWiden - 1, rcAcross.left, rcAcross.right,
+            [&](int y, const Line& line) {
+                const uint32_t nRows = lattice.RowsMet(int64_t(y) - kWiden, int64_t(y) + kWiden);
+                const uint32_t nOpen = nRows ? lattice.ColumnsOpenIn(nRows) : 0;
+                if (!nOpen) return false;
+                lattice.Mark(
+                    line.Meets(
+                        nOpen, rcAcross.left, rcAcross.right,
+                        [&](int64_t a, int64_t b) { return lattice.ColumnsMet(a, b); },
+                        [&](uint32_t nColumns, auto met) { return lattice.ColumnsWhere(nColumns, met); }),
+                    nRows);
+                return lattice.IsFull();
+            });
     };
     ForEachAcross(rcAcross.left, rcAcross.right, [&](const Lines& lines) {
         markAcross(lines);

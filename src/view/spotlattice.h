@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <utility>
 
 #include "model/diagramrect.h"
 
@@ -38,12 +37,6 @@ public:
     // rectangle outside it meets marked spots only, and marking them again
     // changes nothing, so a search for what meets the spots left looks here.
     Area OpenBounds() const;
-    // From the top of the spots of the first row to the bottom of those of
-    // the last (rows as bits count them, from 0).
-    std::pair<int64_t, int64_t> RowsSpan(int nFirstRow, int nLastRow) const {
-        return {std::min<int64_t>(m_rcSpot.top, m_rcSpot.bottom) + RowShift(nFirstRow),
-                std::max<int64_t>(m_rcSpot.top, m_rcSpot.bottom) + RowShift(nLastRow)};
-    }
     // The columns (bit n for column n) whose x range meets left .. right, and
     // the rows (bit n for row n - kRowsAround) whose y range meets top .. bottom.
     uint32_t ColumnsMet(int64_t nLeft, int64_t nRight) const {
@@ -72,6 +65,11 @@ public:
         return nRows;
     }
     uint32_t ColumnsOpenIn(uint32_t nRows) const {
+        // Most often one row: a segment across is narrower than a step down.
+        if (IsOneBit(nRows)) {
+            const auto r = unsigned(std::countr_zero(nRows));
+            return uint32_t(m_open[r / 8] >> (8 * (r % 8))) & kAllColumns;
+        }
         uint64_t nOpen = 0;
         for (size_t w = 0; w < kWords; ++w) nOpen |= m_open[w] & InRows(nRows, w, kAllColumns);
         // The open columns of every row, gathered into the lowest.
@@ -82,6 +80,11 @@ public:
     }
     // Marks the spots in these columns and rows.
     void Mark(uint32_t nColumns, uint32_t nRows) {
+        if (IsOneBit(nRows)) {
+            const auto r = unsigned(std::countr_zero(nRows));
+            m_open[r / 8] &= ~(uint64_t(nColumns & kAllColumns) << (8 * (r % 8)));
+            return;
+        }
         for (size_t w = 0; w < kWords; ++w) m_open[w] &= ~InRows(nRows, w, nColumns);
     }
     // Marks the spots the other lattice marks (the same spots, as its rows and columns).
@@ -120,6 +123,7 @@ private:
         return std::max<int64_t>(rc.left, m_area.left) >= std::min<int64_t>(rc.right, m_area.right) ||
                std::max<int64_t>(rc.top, m_area.top) >= std::min<int64_t>(rc.bottom, m_area.bottom);
     }
+    static bool IsOneBit(uint32_t n) { return n && !(n & (n - 1)); }
     // A spot in these columns and rows is not marked.
     bool AnyOpen(uint32_t nColumns, uint32_t nRows) const {
         uint64_t nOpen = 0;

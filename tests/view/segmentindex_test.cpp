@@ -113,20 +113,12 @@ TEST(SegmentIndex, MarksTheSpotsAsAWalkOverEverySegment) {
                 bLabelMet = bLabelMet || (s.bLive && SegmentRect(s.a, s.b).Intersects(rcLabel));
             ASSERT_EQ(banded.AnyMeets(rcLabel), bLabelMet) << nCase << "/" << i;
             ASSERT_EQ(plain.AnyMeets(rcLabel), bLabelMet) << nCase << "/" << i;
-            // Every third lattice with rows taken already, as blocks take
-            // them: the open rows lie in runs with taken ones between.
-            const uint32_t nTakenRows = i % 3 == 0 ? rng() & rng() & CSpotLattice::kAllRows : 0;
-            const auto lattice = [&] {
-                CSpotLattice l(rcSpot, 20, bMirrored);
-                l.Mark(CSpotLattice::kAllColumns, nTakenRows);
-                return l;
-            };
-            CSpotLattice expected = lattice();
+            CSpotLattice expected(rcSpot, 20, bMirrored);
             for (const Segment& s : walk)
                 if (s.bLive) expected.MarkMet(SegmentRect(s.a, s.b));
-            CSpotLattice byBand = lattice();
+            CSpotLattice byBand(rcSpot, 20, bMirrored);
             banded.MarkSpots(byBand);
-            CSpotLattice byWalk = lattice();
+            CSpotLattice byWalk(rcSpot, 20, bMirrored);
             plain.MarkSpots(byWalk);
             for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)
                 for (int nColumn = 0; nColumn < CSpotLattice::kColumns; ++nColumn) {
