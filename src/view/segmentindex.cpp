@@ -177,9 +177,8 @@ constexpr uint32_t kNoFiled = UINT32_MAX;
 void CSegmentIndex::NoteFiled(const void* pOwner, const Filed& filed) {
     const auto nFiled = static_cast<uint32_t>(m_filed.size());
     m_filed.push_back(filed);
-    const uint32_t nOwner = m_byOwner.Find(pOwner);
+    const uint32_t nOwner = m_byOwner.FindOrInsert(pOwner, uint32_t(m_ownerFiled.size()));
     if (nOwner == decltype(m_byOwner)::kNone) {
-        m_byOwner.Insert(pOwner, uint32_t(m_ownerFiled.size()));
         m_ownerFiled.push_back({nFiled, nFiled});
         return;
     }
@@ -233,6 +232,12 @@ void CSegmentIndex::Remove(const void* pOwner) {
         f.pLines->Remove(f.nKey, f.nFrom, f.nId);
     }
     m_byOwner.Erase(pOwner);
+}
+
+void CSegmentIndex::Reserve(size_t nSegments, size_t nOwners) {
+    m_filed.reserve(nSegments);
+    m_byOwner.Reserve(nOwners);
+    m_ownerFiled.reserve(nOwners);
 }
 
 void CSegmentIndex::Clear() {

@@ -31,6 +31,9 @@ public:
     explicit CSegmentIndex(bool bAcrossByBand = false) : m_bAcrossByBand(bAcrossByBand) {}
 
     void Add(QPoint a, QPoint b, const void* pOwner);
+    // Room for nSegments segments of nOwners owners in all, filed with no
+    // growth of the index's lists on the way.
+    void Reserve(size_t nSegments, size_t nOwners);
     // Forgets every segment of the owner.
     void Remove(const void* pOwner);
     void Clear();

@@ -8,6 +8,7 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/elementroom.h"
 #include "view/feedbackorder.h"
 
 namespace {
@@ -210,6 +211,7 @@ CBlockObj* CWiringPass::HitTestPinArea(QPoint pt) {
     Sync();
     if (!m_pPinAreas) {
         m_pPinAreas = std::make_unique<CRectGrid>();
+        m_pPinAreas->Reserve(m_doc.m_listObjects.size(), m_doc.m_listObjects.size(), m_doc.m_rcExtent);
         for (const auto& p : m_doc.m_listObjects) AddPinArea(p.get());
     }
     // In the order the objects came, as the list holds them.
@@ -219,7 +221,8 @@ CBlockObj* CWiringPass::HitTestPinArea(QPoint pt) {
     // area the first it holds is the first in the list.
     const CBlockObj* pFirst = nullptr;
     size_t nFirst = 0;
-    for (const void* pOwner : m_pPinAreas->FirstOwnersNear({pt.x(), pt.y(), pt.x(), pt.y()})) {
+    m_pPinAreas->FirstOwnersNear({pt.x(), pt.y(), pt.x(), pt.y()}, m_ownersAtPoint);
+    for (const void* pOwner : m_ownersAtPoint) {
         const auto* pBlock = static_cast<const CBlockObj*>(pOwner);
         const size_t nPlace = *m_objects.Find(pBlock);
         if ((!pFirst || nPlace < nFirst) && PinAreaOf(*pBlock).PtInRect(pt)) {
@@ -234,7 +237,8 @@ CBlockObj* CWiringPass::HitTestPinArea(QPoint pt) {
 bool CWiringPass::CanAddConnector(int nType) {
     Sync();
     int& nRoom = nType == kTypeConnectorMale ? m_nMaleRoom : m_nFemaleRoom;
-    if (nRoom < 0) nRoom = RoomFor(nType);
+    // The most the document accepts at once, as a paste of that many would be judged.
+    if (nRoom < 0) nRoom = ElementRoom(m_doc, nType);
     return nRoom > 0;
 }
 
@@ -243,24 +247,4 @@ ElementNumbers& CWiringPass::ConnectorNumbers(int nType) {
     ElementNumbers& numbers = nType == kTypeConnectorMale ? m_maleNumbers : m_femaleNumbers;
     if (numbers.IsEmpty()) numbers = m_doc.ElementNumbersInUse(nType);
     return numbers;
-}
-
-// The most connectors of the type that the document accepts at once (as a
-// paste of that many would be judged): doubled while accepted, then halved
-// down to the exact count.
-int CWiringPass::RoomFor(int nType) const {
-    const auto fits = [&](int nCount) {
-        ElementQuota quota{nType, nCount, {}};
-        return m_doc.CanAddElement(nType, &quota);
-    };
-    if (!fits(1)) return 0;
-    int nFits = 1;
-    int nStep = 1;
-    while (fits(nFits + nStep)) {
-        nFits += nStep;
-        nStep *= 2;
-    }
-    for (; nStep > 0; nStep /= 2)
-        if (fits(nFits + nStep)) nFits += nStep;
-    return nFits;
 }

@@ -80,7 +80,6 @@ private:
     void CountAtPins(const CConnectLineObj& line, int nStep);
     void TakeObject(const CBlockObj* pBlock);
     void AddPinArea(const CBlockObj* pBlock);
-    int RoomFor(int nType) const;
 
     const CDorvaDoc& m_doc;
     CLiveLineIndex m_lines;
@@ -100,6 +99,8 @@ private:
     // connectors of a separation, connected to blocks it names, are never
     // looked for by a point.
     std::vector<const CBlockObj*> m_pendingPinAreas;
+    // What a hit test finds near its point, its room kept for the next.
+    std::vector<const void*> m_ownersAtPoint;
     // Connectors of each kind that still fit; -1 until asked.
     int m_nMaleRoom = -1;
     int m_nFemaleRoom = -1;
