@@ -14,13 +14,13 @@ constexpr int64_t kEntriesPerCell = 16;
 
 }  // namespace
 
-std::pair<CRectGrid::Place, CRectGrid::Range> CRectGrid::PlaceOf(const DiagramRect& n) const {
+inline std::pair<CRectGrid::Place, CRectGrid::Range> CRectGrid::PlaceOf(const DiagramRect& n) const {
     if (const Range fine = RangeOf(n, m_fine); fine.Count() <= kMaxCellsPerRect) return {Place::kFine, fine};
     const Range coarse = RangeOf(n, m_coarse);
     return {coarse.Count() <= kMaxCellsPerRect ? Place::kCoarse : Place::kLarge, coarse};
 }
 
-uint32_t CRectGrid::FiledSame(const DiagramRect& rc, Place place, const Range& cells) const {
+inline uint32_t CRectGrid::FiledSame(const DiagramRect& rc, Place place, const Range& cells) const {
     // The same rectangle is filed in the same cells: the first of them tells.
     const std::span<const Filed> filed = place == Place::kLarge  ? std::span<const Filed>(m_large)
                                          : place == Place::kFine ? m_cells.ItemsOf(cells.x0, cells.y0)

@@ -187,5 +187,8 @@ private:
     // line of a diagram allocates nothing per line. A removed owner's place stays unused.
     CIndexTable<const void*, std::hash<const void*>> m_byOwner;
     std::vector<OwnerFiled> m_ownerFiled;
+    // The owner filed last and its place in m_ownerFiled (null: none).
+    const void* m_pLastOwner = nullptr;
+    uint32_t m_nLastOwner = 0;
     uint32_t m_nNextId = 0;
 };
