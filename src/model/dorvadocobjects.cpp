@@ -6,6 +6,7 @@
 #include "model/blockcomment.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/elementroom.h"
 
 namespace {
 
@@ -457,17 +458,20 @@ void CDorvaDoc::FixupCodeSizes() {
     }
 }
 
-bool CDorvaDoc::CanAddElement(int nType, ElementQuota* pQuota) const {
-    const bool bOlder = !IsNewerSeries();
+namespace {
+
+// How many elements of the type the document holds and its limit on them,
+// with the counts of the type's pools into a quota where it has pools;
+// false for a type without a limit.
+bool CountAndLimit(const CDorvaDoc& doc, int nType, ElementQuota* pQuota, int& nCount, int& nLimit) {
+    const bool bOlder = !doc.IsNewerSeries();
     auto countIf = [&](auto pred) {
-        return static_cast<int>(std::count_if(m_listObjects.begin(), m_listObjects.end(),
+        return static_cast<int>(std::count_if(doc.m_listObjects.begin(), doc.m_listObjects.end(),
                                               [&](const auto& p) { return pred(*p); }));
     };
     auto countClass = [&](const char* pszClass) {
         return countIf([&](const CBlockObj& o) { return o.IsKindOfClass(pszClass); });
     };
-    int nCount = 0;
-    int nLimit = 0;
     switch (nType) {
         case 600:
             nCount = countClass("CBlockIn");
@@ -535,7 +539,7 @@ bool CDorvaDoc::CanAddElement(int nType, ElementQuota* pQuota) const {
             nLimit = 768;
             if (pQuota) {
                 pQuota->nPoolCount = {};
-                for (const auto& p : m_listObjects)
+                for (const auto& p : doc.m_listObjects)
                     if (p->IsKindOfClass("CBlockRelayCoil")) ++pQuota->nPoolCount[CoilPoolOf(p->m_nOperand)];
             }
             break;
@@ -544,7 +548,7 @@ bool CDorvaDoc::CanAddElement(int nType, ElementQuota* pQuota) const {
             nLimit = 544;
             if (pQuota) {
                 pQuota->nPoolCount[0] = pQuota->nPoolCount[1] = 0;
-                for (const auto& p : m_listObjects)
+                for (const auto& p : doc.m_listObjects)
                     if (p->IsKindOfClass("CBlockAOutLAD"))
                         ++pQuota->nPoolCount[AnalogOutPoolOf(p->m_nOperand)];
             }
@@ -576,9 +580,22 @@ bool CDorvaDoc::CanAddElement(int nType, ElementQuota* pQuota) const {
         default:
             return false;
     }
-    if (nCount >= nLimit) return false;
-    if (pQuota && nCount + pQuota->nCount > nLimit) return false;
     return true;
+}
+
+}  // namespace
+
+bool CDorvaDoc::CanAddElement(int nType, ElementQuota* pQuota) const {
+    int nCount = 0;
+    int nLimit = 0;
+    if (!CountAndLimit(*this, nType, pQuota, nCount, nLimit) || nCount >= nLimit) return false;
+    return !pQuota || nCount + pQuota->nCount <= nLimit;
+}
+
+int ElementRoom(const CDorvaDoc& doc, int nType) {
+    int nCount = 0;
+    int nLimit = 0;
+    return CountAndLimit(doc, nType, nullptr, nCount, nLimit) ? std::max(nLimit - nCount, 0) : 0;
 }
 
 QString CDorvaDoc::CanAddElementMessage(int nType) {

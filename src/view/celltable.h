@@ -25,20 +25,24 @@ public:
     }
     // Appends the item to the items of each cell from column x0 to x1 and row y0 to y1.
     void AppendToEach(int64_t x0, int64_t x1, int64_t y0, int64_t y1, const T& item) {
-        if (!InTable(x0, y0)) Widen(x0, y0);
-        if (!InTable(x1, y1)) Widen(x1, y1);
         if (!InTable(x0, y0) || !InTable(x1, y1)) {
-            // Cells beyond the table: each looked up on its own.
-            for (int64_t y = y0; y <= y1; ++y)
-                for (int64_t x = x0; x <= x1; ++x) AppendTo(ListAt(x, y), item);
-            return;
+            if (!InTable(x0, y0)) Widen(x0, y0);
+            if (!InTable(x1, y1)) Widen(x1, y1);
+            if (!InTable(x0, y0) || !InTable(x1, y1)) {
+                // Cells beyond the table: each looked up on its own.
+                for (int64_t y = y0; y <= y1; ++y)
+                    for (int64_t x = x0; x <= x1; ++x) AppendTo(ListAt(x, y), item);
+                return;
+            }
         }
-        for (int64_t y = y0; y <= y1; ++y) {
-            uint32_t* pRow = m_table.data() + (y - m_y0) * m_nColumns;
+        uint32_t* pRow = m_table.data() + (y0 - m_y0) * m_nColumns;
+        for (int64_t y = y0; y <= y1; ++y, pRow += m_nColumns) {
             for (int64_t x = x0; x <= x1; ++x) {
                 uint32_t& nList = pRow[x - m_x0];
-                if (!nList) nList = NewList() + 1;
-                AppendTo(nList - 1, item);
+                if (nList)
+                    AppendTo(nList - 1, item);
+                else
+                    nList = NewListOf(item) + 1;
             }
         }
     }
@@ -65,6 +69,22 @@ public:
                     return true;
         }
         return false;
+    }
+    // Room for about nItems items in all, most cells taking one or two, in
+    // the cells from column x0 to x1 and row y0 to y1: a table made at the
+    // size it comes to is not grown and copied on the way.
+    void Reserve(size_t nItems, int64_t x0, int64_t x1, int64_t y0, int64_t y1) {
+        m_lists.reserve(nItems);
+        m_items.reserve(2 * nItems);
+        const int64_t nColumns = x1 - x0 + 1, nRows = y1 - y0 + 1;
+        if (m_nColumns != 0 || nColumns <= 0 || nRows <= 0 || nColumns > kMaxTableCells ||
+            nRows > kMaxTableCells || nColumns * nRows > kMaxTableCells)
+            return;
+        m_table.assign(size_t(nColumns * nRows), 0);
+        m_x0 = x0;
+        m_y0 = y0;
+        m_nColumns = nColumns;
+        m_nRows = nRows;
     }
     bool IsEmpty() const { return m_lists.empty(); }
     void Clear() { *this = CCellTable(); }
@@ -124,9 +144,26 @@ private:
         m_lists.push_back({NewRow(kFirstRoom), 0});
         return uint32_t(m_lists.size() - 1);
     }
+    // A new list of the one item: most cells a grid files into are new.
+    uint32_t NewListOf(const T& item) {
+        uint32_t nFirst;
+        std::vector<uint32_t>& free = m_freeRows[RoomClass(kFirstRoom)];
+        if (free.empty()) {
+            nFirst = uint32_t(m_items.size());
+            m_items.push_back(item);
+            for (uint32_t n = 1; n < kFirstRoom; ++n) m_items.emplace_back();
+        } else {
+            nFirst = free.back();
+            free.pop_back();
+            m_items[nFirst] = item;
+        }
+        m_lists.push_back({nFirst, 1});
+        return uint32_t(m_lists.size() - 1);
+    }
     void AppendTo(uint32_t nList, const T& item) {
         List& list = m_lists[nList];
-        if (list.nCount == Room(list.nCount)) {
+        // Full when its count is a power of two, kFirstRoom at least.
+        if (list.nCount >= kFirstRoom && (list.nCount & (list.nCount - 1)) == 0) {
             // Full: the items move to a row twice as long, and the row they
             // leave serves a list that grows to its length later.
             const uint32_t nFirst = NewRow(2 * list.nCount);

@@ -1,6 +1,7 @@
 #include "view/crossingindex.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
@@ -35,6 +36,14 @@ void CCrossingIndex::Rebuild() {
     m_strayStarts.Clear();
     m_blocks.Clear();
     m_lines.Clear();
+    const size_t nBlocks = m_doc.m_listObjects.size();
+    m_blocks.Reserve(nBlocks);
+    m_crossBlocks.Reserve(nBlocks, nBlocks, m_doc.m_rcExtent);
+    m_spotBlocks.Reserve(nBlocks, nBlocks, m_doc.m_rcExtent);
+    m_lines.Reserve(m_doc.m_listLines.size());
+    size_t nSegments = 0;
+    for (const auto& p : m_doc.m_listLines) nSegments += std::max<size_t>(p->m_route.size(), 1) - 1;
+    m_segments.Reserve(nSegments, m_doc.m_listLines.size());
     for (const auto& p : m_doc.m_listObjects) AddBlock(p.get());
     for (const auto& p : m_doc.m_listLines) AddLine(p.get());
 }
@@ -47,15 +56,39 @@ void CCrossingIndex::Sync() {
     for (auto it = m_doc.m_listLines.rbegin(); it != m_doc.m_listLines.rend() && !m_lines.Contains(it->get());
          ++it)
         AddLine(it->get());
-    if (m_blocks.Size() != m_doc.m_listObjects.size() || m_lines.Size() != m_doc.m_listLines.size())
+    if (m_blocks.size() != m_doc.m_listObjects.size() || m_lines.Size() != m_doc.m_listLines.size())
+        Rebuild();
+}
+
+void CCrossingIndex::TakeMoves() {
+    for (const auto& p : m_doc.m_listObjects) {
+        const DiagramRect rc = BodyRect(*p);
+        const auto [pFiled, bNew] = m_blocks.TryEmplace(p.get(), rc);
+        if (bNew || *pFiled == rc) {
+            if (bNew) FileBlock(p.get(), rc);
+            continue;
+        }
+        // Its entries stay in their cells, marked dead.
+        m_crossBlocks.Remove(p.get());
+        m_spotBlocks.Remove(p.get());
+        *pFiled = rc;
+        FileBlock(p.get(), rc);
+    }
+    for (const auto& p : m_doc.m_listLines) AddLine(p.get());
+    // Blocks or lines it lists have left the document.
+    if (m_blocks.size() != m_doc.m_listObjects.size() || m_lines.Size() != m_doc.m_listLines.size())
         Rebuild();
 }
 
 void CCrossingIndex::AddBlock(const CBlockObj* pBlock) {
-    m_blocks.Insert(pBlock);
-    const DiagramRect rcCross = BodyRect(*pBlock).Normalized();
+    const DiagramRect rc = BodyRect(*pBlock);
+    m_blocks.TryEmplace(pBlock, rc);
+    FileBlock(pBlock, rc);
+}
+
+void CCrossingIndex::FileBlock(const CBlockObj* pBlock, const DiagramRect& rcSpot) {
+    const DiagramRect rcCross = rcSpot.Normalized();
     m_crossBlocks.Add({rcCross.left - 2, rcCross.top - 5, rcCross.right + 2, rcCross.bottom}, pBlock);
-    const DiagramRect rcSpot = BodyRect(*pBlock);
     const int nWiden = IsConnectorBlock(*pBlock) ? 2 : 5;
     m_spotBlocks.Add({rcSpot.left - nWiden, rcSpot.top - 5, rcSpot.right + nWiden, rcSpot.bottom}, pBlock);
 }
@@ -114,7 +147,8 @@ int CCrossingIndex::CountLinesAt(QPoint pt, int nEnough) const {
     int nCount = 0;
     int nSegment = 0;
     int nOrientation = 0;
-    std::vector<const void*> seen;
+    std::vector<const void*>& seen = m_seenAtPoint;
+    seen.clear();
     const auto countLine = [&](const void* pOwner) {
         if (std::find(seen.begin(), seen.end(), pOwner) != seen.end()) return false;
         seen.push_back(pOwner);
@@ -125,7 +159,8 @@ int CCrossingIndex::CountLinesAt(QPoint pt, int nEnough) const {
     };
     // A segment within 1 unit of the point meets this box.
     const DiagramRect rcNear{pt.x() - 4, pt.y() - 4, pt.x() + 4, pt.y() + 4};
-    m_segments.ForEachOwnerMeeting(rcNear, countLine);
-    if (nCount < nEnough) m_strayStarts.ForEachOwnerMeeting(rcNear, countLine);
+    // By reference: the function wrapping it then holds no copy on the heap.
+    m_segments.ForEachOwnerMeeting(rcNear, std::cref(countLine));
+    if (nCount < nEnough) m_strayStarts.ForEachOwnerMeeting(rcNear, std::cref(countLine));
     return nCount;
 }

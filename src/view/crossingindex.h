@@ -3,8 +3,10 @@
 #include <QPoint>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "model/diagramrect.h"
+#include "view/pointermap.h"
 #include "view/pointerset.h"
 #include "view/rectgrid.h"
 #include "view/segmentindex.h"
@@ -31,6 +33,10 @@ public:
     void AddLine(const CConnectLineObj* pLine);
     // Indexes the whole document again (after changes other than appends).
     void Rebuild();
+    // Files again the blocks that moved since they were filed, and takes in
+    // the lines it does not list: the index then answers as Rebuild would
+    // make it, at the cost of a look at each block and line.
+    void TakeMoves();
     bool IsListed(const CConnectLineObj* pLine) const { return m_lines.Contains(pLine); }
 
     // A route segment of the line meets a block widened as the crossing test widens it.
@@ -59,6 +65,8 @@ public:
 
 private:
     void AddBlock(const CBlockObj* pBlock);
+    // Files the block where it stands, as the body rc.
+    void FileBlock(const CBlockObj* pBlock, const DiagramRect& rc);
 
     const CDorvaDoc& m_doc;
     // Cells of 32 x 512 units: a route segment down many rungs meets few of
@@ -71,7 +79,9 @@ private:
     // The first segments of the hit test of lines whose route does not begin at the line's first end.
     CSegmentIndex m_strayStarts;
     CRectGrid m_drawnTexts;
-    // The blocks and lines taken in.
-    CPointerSet m_blocks;
+    // The lines CountLinesAt met, its room kept: the connect steps of a pass ask at every bend.
+    mutable std::vector<const void*> m_seenAtPoint;
+    // The blocks taken in, each with the body it was filed as, and the lines.
+    CPointerMap<const CBlockObj*, DiagramRect> m_blocks;
     CPointerSet m_lines;
 };

@@ -282,5 +282,5 @@ void OrderFemalesByPins(CDorvaDoc& doc, CNetClearance& clearance, CCrossingIndex
         }
     }
     // A Female that left the places the Females held stands where the index has none.
-    if (bAnyNudged) index.Rebuild();
+    if (bAnyNudged) index.TakeMoves();
 }

@@ -20,6 +20,14 @@ public:
     }
     // Files a key not filed yet.
     void Insert(const Key& key, uint32_t nIndex) { m_table.TryEmplace(key, nIndex); }
+    // The key's index; a key not filed yet is filed with nIndex, and kNone
+    // comes back: one search where Find and Insert would make two.
+    uint32_t FindOrInsert(const Key& key, uint32_t nIndex) {
+        const auto [pIndex, bNew] = m_table.TryEmplace(key, nIndex);
+        return bNew ? kNone : *pIndex;
+    }
+    // Room for n keys in all, filed with no growth on the way.
+    void Reserve(size_t n) { m_table.Reserve(n); }
     // Forgets a filed key.
     void Erase(const Key& key) { m_table.Erase(key); }
 

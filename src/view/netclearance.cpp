@@ -106,6 +106,17 @@ NetKey NetOfLine(const CConnectLineObj& line) {
 }
 
 CNetClearance::CNetClearance(const CDorvaDoc& doc, const std::vector<BlockText>& texts) : m_doc(doc) {
+    const size_t nBlocks = doc.m_listObjects.size();
+    m_blockSet.Reserve(nBlocks);
+    m_blocks.Reserve(nBlocks, nBlocks, doc.m_rcExtent);
+    m_blockRows.Reserve(nBlocks, nBlocks, doc.m_rcExtent);
+    m_texts.Reserve(texts.size(), nBlocks, doc.m_rcExtent);
+    m_textRows.Reserve(texts.size(), nBlocks, doc.m_rcExtent);
+    // The document's lines come as their routes are settled.
+    size_t nSegments = 0;
+    for (const auto& p : doc.m_listLines) nSegments += std::max<size_t>(p->m_route.size(), 1) - 1;
+    m_lines.Reserve(doc.m_listLines.size());
+    m_netSpans.Reserve(nSegments, doc.m_listLines.size());
     for (const auto& p : doc.m_listObjects) AddBlock(p.get());
     for (const BlockText& t : texts) AddText(t);
 }
@@ -150,9 +161,9 @@ void CNetClearance::Sync(const ViewContext& view) {
     for (auto it = m_doc.m_listObjects.rbegin();
          it != m_doc.m_listObjects.rend() && !m_blockSet.Contains(it->get()); ++it) {
         AddBlock(it->get());
-        std::vector<BlockText> texts;
-        AppendDrawnTexts(**it, view, texts);
-        for (const BlockText& text : texts) AddText(text);
+        m_appendedTexts.clear();
+        AppendDrawnTexts(**it, view, m_appendedTexts);
+        for (const BlockText& text : m_appendedTexts) AddText(text);
     }
     for (auto it = m_doc.m_listLines.rbegin(); it != m_doc.m_listLines.rend() && !m_lines.Contains(it->get());
          ++it)

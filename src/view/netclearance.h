@@ -164,6 +164,9 @@ private:
     CRectGrid m_blockRows{10, 5};
     CRectGrid m_textRows{10, 4};
     CPointerSet m_blockSet;
+    // What a block appended to the document draws, its room kept: a pass
+    // syncs after each of hundreds of pairs.
+    std::vector<BlockText> m_appendedTexts;
     // The parameter legends by the block that draws them.
     std::unordered_map<const CBlockObj*, DiagramRect> m_legends;
     // The slanted segments (only a damaged file has one) by their SegmentRect, with their lines.

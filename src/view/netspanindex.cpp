@@ -217,6 +217,15 @@ void CNetSpanIndex::Add(const std::vector<QPoint>& route, const NetKey& net, con
     m_ownerAt.Insert(pOwner, nOwner);
 }
 
+void CNetSpanIndex::Reserve(size_t nSegments, size_t nOwners) {
+    // A group per segment at most.
+    m_groups.reserve(nSegments);
+    m_groupAt.Reserve(nSegments);
+    m_filed.reserve(nSegments);
+    m_owners.reserve(nOwners);
+    m_ownerAt.Reserve(nOwners);
+}
+
 uint32_t CNetSpanIndex::NewGroup(const Place& place) {
     const uint32_t nGroup = TakeSlot(m_groups, m_freeGroups);
     m_groupAt.Insert(place, nGroup);

@@ -25,6 +25,9 @@ class CNetSpanIndex {
 public:
     // Files the segments of the route of an owner not filed, under its net.
     void Add(const std::vector<QPoint>& route, const NetKey& net, const void* pOwner);
+    // Room for nSegments segments of nOwners owners in all: the lines of a
+    // whole diagram are filed with no growth of the lists on the way.
+    void Reserve(size_t nSegments, size_t nOwners);
     // Forgets every segment of the owner, as it was filed.
     void Remove(const void* pOwner);
 

@@ -71,6 +71,12 @@ public:
         return true;
     }
 
+    // Room for n entries in all: a map filled with a known number of them
+    // is made at its size once, not grown and refilled on the way.
+    void Reserve(size_t n) {
+        if (2 * n > m_slots.size()) Grow(2 * n);
+    }
+
     void Clear() {
         m_slots.clear();
         m_nUsed = 0;
@@ -103,10 +109,12 @@ private:
         while (m_slots[i].bUsed && !(m_slots[i].key == key)) i = Next(i);
         return i;
     }
-    void Grow() {
+    // To twice as many slots, or to nAtLeast rounded up to a power of two.
+    void Grow(size_t nAtLeast = 0) {
         std::vector<Slot> old;
         old.swap(m_slots);
-        const size_t nSlots = old.empty() ? 16 : 2 * old.size();
+        size_t nSlots = old.empty() ? 16 : 2 * old.size();
+        while (nSlots < nAtLeast) nSlots *= 2;
         m_slots.resize(nSlots);
         m_nShift = 64;
         for (size_t n = nSlots; n > 1; n /= 2) --m_nShift;

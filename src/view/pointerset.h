@@ -15,6 +15,8 @@ public:
     // False when it was not there.
     bool Erase(const void* p) { return m_map.Erase(p); }
     void Clear() { m_map.Clear(); }
+    // Room for n objects in all.
+    void Reserve(size_t n) { m_map.Reserve(n); }
     size_t Size() const { return m_map.size(); }
     bool IsEmpty() const { return m_map.empty(); }
     // Calls fn(p) with each object, in no set order, until it returns true (then true).

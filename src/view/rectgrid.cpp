@@ -14,13 +14,13 @@ constexpr int64_t kEntriesPerCell = 16;
 
 }  // namespace
 
-std::pair<CRectGrid::Place, CRectGrid::Range> CRectGrid::PlaceOf(const DiagramRect& n) const {
+inline std::pair<CRectGrid::Place, CRectGrid::Range> CRectGrid::PlaceOf(const DiagramRect& n) const {
     if (const Range fine = RangeOf(n, m_fine); fine.Count() <= kMaxCellsPerRect) return {Place::kFine, fine};
     const Range coarse = RangeOf(n, m_coarse);
     return {coarse.Count() <= kMaxCellsPerRect ? Place::kCoarse : Place::kLarge, coarse};
 }
 
-uint32_t CRectGrid::FiledSame(const DiagramRect& rc, Place place, const Range& cells) const {
+inline uint32_t CRectGrid::FiledSame(const DiagramRect& rc, Place place, const Range& cells) const {
     // The same rectangle is filed in the same cells: the first of them tells.
     const std::span<const Filed> filed = place == Place::kLarge  ? std::span<const Filed>(m_large)
                                          : place == Place::kFine ? m_cells.ItemsOf(cells.x0, cells.y0)
@@ -34,14 +34,12 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
     const auto [place, cells] = PlaceOf(rc.Normalized());
     const uint32_t nSame = FiledSame(rc, place, cells);
     static_assert(decltype(m_byOwner)::kNone == kNoEntry);
-    const uint32_t nOwner = m_byOwner.Find(pOwner);
+    const uint32_t nOwner = m_byOwner.FindOrInsert(pOwner, uint32_t(m_ownerLast.size()));
     uint32_t nNextOfOwner = kNoEntry;
-    if (nOwner == kNoEntry) {
-        m_byOwner.Insert(pOwner, uint32_t(m_ownerLast.size()));
+    if (nOwner == kNoEntry)
         m_ownerLast.push_back(nEntry);
-    } else {
+    else
         nNextOfOwner = std::exchange(m_ownerLast[nOwner], nEntry);
-    }
     m_entries.push_back({pOwner, kNoEntry, nEntry, nNextOfOwner, true});
     if (nSame != kNoEntry) {
         // Filed already: the entry joins the chain of its rectangle.
@@ -57,6 +55,17 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
         m_coarseCells.AppendToEach(cells.x0, cells.x1, cells.y0, cells.y1, filed);
     else
         m_large.push_back(filed);
+}
+
+void CRectGrid::Reserve(size_t nRects, size_t nOwners, const DiagramRect& area) {
+    m_entries.reserve(nRects);
+    m_filed.reserve(nRects);
+    // Most rectangles lie over a few fine cells; those of the area's edges
+    // may reach a cell beyond it.
+    const Range cells = RangeOf(area.Normalized(), m_fine);
+    m_cells.Reserve(2 * nRects, cells.x0 - 1, cells.x1 + 1, cells.y0 - 1, cells.y1 + 1);
+    m_byOwner.Reserve(nOwners);
+    m_ownerLast.reserve(nOwners);
 }
 
 void CRectGrid::Remove(const void* pOwner) {
@@ -137,16 +146,19 @@ void CRectGrid::RectsMeeting(const DiagramRect& rc, std::vector<DiagramRect>& re
 }
 
 std::vector<const void*> CRectGrid::OwnersNear(const DiagramRect& rc) const {
-    return LiveOwnersNear(rc, false);
-}
-
-std::vector<const void*> CRectGrid::FirstOwnersNear(const DiagramRect& rc) const {
-    return LiveOwnersNear(rc, true);
-}
-
-std::vector<const void*> CRectGrid::LiveOwnersNear(const DiagramRect& rc, bool bFirstOfEach) const {
     std::vector<const void*> owners;
-    if (m_entries.empty()) return owners;
+    LiveOwnersNear(rc, false, owners);
+    return owners;
+}
+
+void CRectGrid::FirstOwnersNear(const DiagramRect& rc, std::vector<const void*>& owners) const {
+    LiveOwnersNear(rc, true, owners);
+}
+
+void CRectGrid::LiveOwnersNear(const DiagramRect& rc, bool bFirstOfEach,
+                               std::vector<const void*>& owners) const {
+    owners.clear();
+    if (m_entries.empty()) return;
     ForEachFiledNear(rc, [&](const Filed& filed) {
         for (uint32_t n = filed.nEntry; n != kNoEntry; n = m_entries[n].nNextSame) {
             if (!m_entries[n].bLive) continue;
@@ -157,7 +169,6 @@ std::vector<const void*> CRectGrid::LiveOwnersNear(const DiagramRect& rc, bool b
     });
     std::sort(owners.begin(), owners.end());
     owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
-    return owners;
 }
 
 void CRectGrid::MarkSpots(CSpotLattice& lattice, const void* pExcept) const {

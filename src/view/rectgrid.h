@@ -29,6 +29,10 @@ public:
         : m_fine{nShiftX, nShiftY}, m_coarse{nShiftX + 4, nShiftY + 4} {}
 
     void Add(const DiagramRect& rc, const void* pOwner);
+    // Room for nRects rectangles of nOwners owners in all, most of them in
+    // the area: a grid filled with the blocks or texts of a whole diagram at
+    // once is made at its size, not grown and copied on the way.
+    void Reserve(size_t nRects, size_t nOwners, const DiagramRect& area);
     void Remove(const void* pOwner);
     void Clear();
     // Whether a live entry other than pExcept's (and pAlsoExcept's) meets the rectangle.
@@ -41,8 +45,10 @@ public:
     // The owners of the live entries in the cells the rectangle covers (each once).
     std::vector<const void*> OwnersNear(const DiagramRect& rc) const;
     // Of each rectangle filed in the cells the rectangle covers, the owner of
-    // its first live entry (in the order added); each owner once.
-    std::vector<const void*> FirstOwnersNear(const DiagramRect& rc) const;
+    // its first live entry (in the order added), into owners in place of
+    // what it held (a caller asking again and again keeps the room of one
+    // list); each owner once.
+    void FirstOwnersNear(const DiagramRect& rc, std::vector<const void*>& owners) const;
     // Marks the spots of the lattice that a live entry other than pExcept's meets.
     void MarkSpots(CSpotLattice& lattice, const void* pExcept) const;
 
@@ -95,8 +101,8 @@ private:
     // Whether the chain from the entry holds a live entry other than pExcept's.
     bool AnyLiveBut(uint32_t nEntry, const void* pExcept, const void* pAlsoExcept = nullptr) const;
     // The owners of the live entries of the rectangles filed near rc, or of
-    // the first live entry of each; each owner once.
-    std::vector<const void*> LiveOwnersNear(const DiagramRect& rc, bool bFirstOfEach) const;
+    // the first live entry of each, into owners in place of what it held; each owner once.
+    void LiveOwnersNear(const DiagramRect& rc, bool bFirstOfEach, std::vector<const void*>& owners) const;
 
     Shape m_fine;
     Shape m_coarse;

@@ -177,13 +177,18 @@ constexpr uint32_t kNoFiled = UINT32_MAX;
 void CSegmentIndex::NoteFiled(const void* pOwner, const Filed& filed) {
     const auto nFiled = static_cast<uint32_t>(m_filed.size());
     m_filed.push_back(filed);
-    const uint32_t nOwner = m_byOwner.Find(pOwner);
-    if (nOwner == decltype(m_byOwner)::kNone) {
-        m_byOwner.Insert(pOwner, uint32_t(m_ownerFiled.size()));
-        m_ownerFiled.push_back({nFiled, nFiled});
-        return;
+    // The segments of a line come one after another: its owner is looked up once.
+    if (pOwner != m_pLastOwner) {
+        const uint32_t nOwner = m_byOwner.FindOrInsert(pOwner, uint32_t(m_ownerFiled.size()));
+        m_pLastOwner = pOwner;
+        if (nOwner == decltype(m_byOwner)::kNone) {
+            m_nLastOwner = uint32_t(m_ownerFiled.size());
+            m_ownerFiled.push_back({nFiled, nFiled});
+            return;
+        }
+        m_nLastOwner = nOwner;
     }
-    OwnerFiled& owner = m_ownerFiled[nOwner];
+    OwnerFiled& owner = m_ownerFiled[m_nLastOwner];
     m_filed[owner.nLast].nNextOfOwner = nFiled;
     owner.nLast = nFiled;
 }
@@ -233,6 +238,13 @@ void CSegmentIndex::Remove(const void* pOwner) {
         f.pLines->Remove(f.nKey, f.nFrom, f.nId);
     }
     m_byOwner.Erase(pOwner);
+    if (pOwner == m_pLastOwner) m_pLastOwner = nullptr;
+}
+
+void CSegmentIndex::Reserve(size_t nSegments, size_t nOwners) {
+    m_filed.reserve(nSegments);
+    m_byOwner.Reserve(nOwners);
+    m_ownerFiled.reserve(nOwners);
 }
 
 void CSegmentIndex::Clear() {
@@ -244,6 +256,7 @@ void CSegmentIndex::Clear() {
     m_filed.clear();
     m_byOwner = {};
     m_ownerFiled.clear();
+    m_pLastOwner = nullptr;
 }
 
 template <class Fn>

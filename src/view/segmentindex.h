@@ -31,6 +31,9 @@ public:
     explicit CSegmentIndex(bool bAcrossByBand = false) : m_bAcrossByBand(bAcrossByBand) {}
 
     void Add(QPoint a, QPoint b, const void* pOwner);
+    // Room for nSegments segments of nOwners owners in all, filed with no
+    // growth of the index's lists on the way.
+    void Reserve(size_t nSegments, size_t nOwners);
     // Forgets every segment of the owner.
     void Remove(const void* pOwner);
     void Clear();
@@ -184,5 +187,8 @@ private:
     // line of a diagram allocates nothing per line. A removed owner's place stays unused.
     CIndexTable<const void*, std::hash<const void*>> m_byOwner;
     std::vector<OwnerFiled> m_ownerFiled;
+    // The owner filed last and its place in m_ownerFiled (null: none).
+    const void* m_pLastOwner = nullptr;
+    uint32_t m_nLastOwner = 0;
     uint32_t m_nNextId = 0;
 };

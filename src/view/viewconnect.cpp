@@ -270,7 +270,7 @@ void CViewEditOps::LastConnectStep(QPoint pt, CBlockObj* pBlock, int nPin, bool 
     drawn.m_pDst = pBlock;
     drawn.m_nDstPin = nPin;
     drawn.m_nDstNumber = pBlock->m_nNumber;
-    drawn.m_route = FourPointRoute(drawn.m_ptStart, ptEnd);
+    SetFourPointRoute(drawn.m_route, drawn.m_ptStart, ptEnd);
     CConnectLineObj* pLine = AppendDrawnLine();
     if (CountLinesAtPin(pFirst, nFirstPin) > 1)
         MergeLinesAtPin(pLine, pFirst, false, nFirstPin);
@@ -351,7 +351,7 @@ void CViewEditOps::LastLadderStep(QPoint pt, CBlockObj* pBlock, int nPin, bool b
             drawn.m_ptStart.setY(ptEnd.y());
             drawn.m_route = {drawn.m_ptStart, ptEnd};
         } else {
-            drawn.m_route = FourPointRoute(drawn.m_ptStart, ptEnd);
+            SetFourPointRoute(drawn.m_route, drawn.m_ptStart, ptEnd);
         }
     }
     // The line is judged where it would be, without entering the document's list.

@@ -8,6 +8,7 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/elementroom.h"
 #include "view/feedbackorder.h"
 
 namespace {
@@ -43,7 +44,7 @@ void CWiringPass::Reindex() {
     if (m_pFeedback) m_pFeedback->Reset();
     m_nFeedbackFrom = m_lines.NextAddition();
     m_objects.Clear();
-    m_maleRoom = m_femaleRoom = {};
+    m_nMaleRoom = m_nFemaleRoom = -1;
     m_maleNumbers = {};
     m_femaleNumbers = {};
     m_pendingPinAreas.clear();
@@ -54,8 +55,8 @@ void CWiringPass::Reindex() {
 void CWiringPass::TakeObject(const CBlockObj* pBlock) {
     if (!m_objects.TryEmplace(pBlock, uint32_t(m_objects.size())).second) return;
     if (m_pPinAreas) m_pendingPinAreas.push_back(pBlock);
-    if (m_maleRoom.nFit > 0 && pBlock->IsKindOf(&CBlockMale::classInfo())) --m_maleRoom.nFit;
-    if (m_femaleRoom.nFit > 0 && pBlock->IsKindOf(&CBlockFemale::classInfo())) --m_femaleRoom.nFit;
+    if (m_nMaleRoom > 0 && pBlock->IsKindOf(&CBlockMale::classInfo())) --m_nMaleRoom;
+    if (m_nFemaleRoom > 0 && pBlock->IsKindOf(&CBlockFemale::classInfo())) --m_nFemaleRoom;
     if (pBlock->m_nType == kTypeConnectorMale) m_maleNumbers.Mark(pBlock->m_nNumber);
     if (pBlock->m_nType == kTypeConnectorFemale) m_femaleNumbers.Mark(pBlock->m_nNumber);
 }
@@ -210,6 +211,7 @@ CBlockObj* CWiringPass::HitTestPinArea(QPoint pt) {
     Sync();
     if (!m_pPinAreas) {
         m_pPinAreas = std::make_unique<CRectGrid>();
+        m_pPinAreas->Reserve(m_doc.m_listObjects.size(), m_doc.m_listObjects.size(), m_doc.m_rcExtent);
         for (const auto& p : m_doc.m_listObjects) AddPinArea(p.get());
     }
     // In the order the objects came, as the list holds them.
@@ -219,7 +221,8 @@ CBlockObj* CWiringPass::HitTestPinArea(QPoint pt) {
     // area the first it holds is the first in the list.
     const CBlockObj* pFirst = nullptr;
     size_t nFirst = 0;
-    for (const void* pOwner : m_pPinAreas->FirstOwnersNear({pt.x(), pt.y(), pt.x(), pt.y()})) {
+    m_pPinAreas->FirstOwnersNear({pt.x(), pt.y(), pt.x(), pt.y()}, m_ownersAtPoint);
+    for (const void* pOwner : m_ownersAtPoint) {
         const auto* pBlock = static_cast<const CBlockObj*>(pOwner);
         const size_t nPlace = *m_objects.Find(pBlock);
         if ((!pFirst || nPlace < nFirst) && PinAreaOf(*pBlock).PtInRect(pt)) {
@@ -233,21 +236,10 @@ CBlockObj* CWiringPass::HitTestPinArea(QPoint pt) {
 
 bool CWiringPass::CanAddConnector(int nType) {
     Sync();
-    ConnectorRoom& room = nType == kTypeConnectorMale ? m_maleRoom : m_femaleRoom;
-    if (room.nFit > 0) return true;
-    // Each ask counts every object of the document: a pass of a thousand
-    // pairs asks a few times for each kind.
-    while (room.nBatch > 0) {
-        ElementQuota quota{nType, room.nBatch, {}};
-        if (m_doc.CanAddElement(nType, &quota)) {
-            room.nFit = room.nBatch;
-            if (room.bGrowing) room.nBatch *= 2;
-            return true;
-        }
-        room.bGrowing = false;
-        room.nBatch /= 2;
-    }
-    return false;
+    int& nRoom = nType == kTypeConnectorMale ? m_nMaleRoom : m_nFemaleRoom;
+    // The most the document accepts at once, as a paste of that many would be judged.
+    if (nRoom < 0) nRoom = ElementRoom(m_doc, nType);
+    return nRoom > 0;
 }
 
 ElementNumbers& CWiringPass::ConnectorNumbers(int nType) {

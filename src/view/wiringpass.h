@@ -65,9 +65,8 @@ public:
     // widened by 9 to the left and right, holds the point.
     CBlockObj* HitTestPinArea(QPoint pt);
     // As CDorvaDoc::CanAddElement for a Male (900) or a Female (901): the
-    // document is asked whether a batch of them fits, and the batch counted
-    // down as connectors are appended; the next batch is twice as large,
-    // after one that did not fit half as large, down to one connector.
+    // room left under the document's limit is asked once and then counted
+    // down as connectors are appended.
     bool CanAddConnector(int nType);
     // The numbers of Males (900) or Females (901) in use, for
     // CDorvaDoc::AddElement: counted once, then kept as connectors are appended.
@@ -100,14 +99,11 @@ private:
     // connectors of a separation, connected to blocks it names, are never
     // looked for by a point.
     std::vector<const CBlockObj*> m_pendingPinAreas;
-    // Connectors of each kind known to fit still, and the batch to ask about next.
-    struct ConnectorRoom {
-        int nFit = 0;
-        int nBatch = 64;  // 0: not one more fits
-        bool bGrowing = true;
-    };
-    ConnectorRoom m_maleRoom;
-    ConnectorRoom m_femaleRoom;
+    // What a hit test finds near its point, its room kept for the next.
+    std::vector<const void*> m_ownersAtPoint;
+    // Connectors of each kind that still fit; -1 until asked.
+    int m_nMaleRoom = -1;
+    int m_nFemaleRoom = -1;
     // The last object and line of the lists when the pass last caught up
     // with them; not caught up after a line was forgotten.
     bool m_bSynced = false;

@@ -10,6 +10,7 @@
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/elementroom.h"
 #include "model/powerbusobj.h"
 
 namespace {
@@ -431,14 +432,20 @@ TEST(ElementLimits, EveryTypeWithItsMessage) {
             CDorvaDoc doc;
             doc.m_hardware.wHardwareType = wHardware;
             const int nLimit = wHardware >= 0x5100 ? c.nLimitNewer : c.nLimitOlder;
+            // The room left is the most a paste is accepted with.
+            EXPECT_EQ(ElementRoom(doc, c.nType), nLimit);
             for (int i = 0; i < nLimit - 1; ++i) doc.m_listObjects.push_back(c.make());
             EXPECT_TRUE(doc.CanAddElement(c.nType, nullptr));
+            EXPECT_EQ(ElementRoom(doc, c.nType), 1);
             ElementQuota quota{c.nType, 1, {}};
             EXPECT_TRUE(doc.CanAddElement(c.nType, &quota));
             quota.nCount = 2;
             EXPECT_FALSE(doc.CanAddElement(c.nType, &quota));
             doc.m_listObjects.push_back(c.make());
             EXPECT_FALSE(doc.CanAddElement(c.nType, nullptr));
+            EXPECT_EQ(ElementRoom(doc, c.nType), 0);
+            doc.m_listObjects.push_back(c.make());
+            EXPECT_EQ(ElementRoom(doc, c.nType), 0);
         }
     }
 }

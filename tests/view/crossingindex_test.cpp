@@ -11,6 +11,7 @@
 #include "connecttestsupport.h"
 #include "view/connectorspot.h"
 #include "view/pairresolution.h"
+#include "view/segmentrect.h"
 #include "view/spotlattice.h"
 
 namespace {
@@ -337,6 +338,55 @@ TEST(CrossingIndex, AnswersAsTheScansWhileLinesComeAndGo) {
     index.AddLine(pLine);
     f.ExpectSameSpots(index);
     f.ExpectSameCounts(index);
+}
+
+// Blocks that moved since they were filed (as Females move to keep the order
+// of their pins) and lines it was told to forget are found where the
+// document has them, as an index made anew finds them.
+TEST(CrossingIndex, TakesInMovedBlocksAndForgottenLinesAsARebuildDoes) {
+    CrowdedDiagram f;
+    CCrossingIndex index(f.doc);
+    const auto crossesByScan = [&](const CConnectLineObj& line) {
+        const std::vector<QPoint>& r = line.m_route;
+        for (size_t i = 0; i + 1 < r.size(); ++i)
+            for (const auto& p : f.doc.m_listObjects) {
+                DiagramRect rc;
+                p->GetBodyRect(rc);
+                rc = rc.Normalized();
+                if (SegmentRect(r[i], r[i + 1])
+                        .Intersects({rc.left - 2, rc.top - 5, rc.right + 2, rc.bottom}))
+                    return true;
+            }
+        return false;
+    };
+    for (int nRound = 0; nRound < 4; ++nRound) {
+        SCOPED_TRACE(nRound);
+        // Some blocks a few units up or down, some far; some back where they were filed.
+        for (int i = 0; i < 12; ++i) {
+            CBlockObj& block = *f.doc.m_listObjects[f.rng() % f.doc.m_listObjects.size()];
+            const QPoint by =
+                i % 3 ? QPoint(0, int(f.rng() % 11) - 5) : QPoint(f.Coord(-300, 300), f.Coord(-300, 300));
+            block.m_ptPos += by;
+            if (i % 4 == 0) {
+                index.TakeMoves();
+                block.m_ptPos -= by;
+            }
+        }
+        for (int i = 0; i < 5; ++i)
+            index.RemoveLine(f.doc.m_listLines[f.rng() % f.doc.m_listLines.size()].get());
+        index.TakeMoves();
+        for (const auto& p : f.doc.m_listLines) {
+            ASSERT_TRUE(index.IsListed(p.get()));
+            ASSERT_EQ(index.LineCrossesBlock(*p), crossesByScan(*p));
+        }
+        f.ExpectSameSpots(index);
+        f.ExpectSameCounts(index);
+    }
+    // A block gone from the document is gone from the index too.
+    f.doc.m_listObjects.erase(f.doc.m_listObjects.begin() + 3);
+    index.TakeMoves();
+    for (const auto& p : f.doc.m_listLines) ASSERT_EQ(index.LineCrossesBlock(*p), crossesByScan(*p));
+    f.ExpectSameSpots(index);
 }
 
 TEST(CrossingIndex, AnswersAsTheScansInAWideDiagram) {

@@ -1,5 +1,5 @@
 // The map of the wiring pass's indexes answers as std::unordered_map does
-// while entries come and go in random order, with keys that crowd into runs
+// while entries come and go in random order and room is made ahead, with keys that crowd into runs
 // of slots as heap addresses do.
 #include "view/pointermap.h"
 
@@ -43,6 +43,9 @@ void CompareRandomSteps(unsigned nSeed, size_t nPool, MakeKey makeKey, MakeValue
                 if (rng() % 500 == 0) {
                     map.Clear();
                     plain.clear();
+                } else if (rng() % 300 == 0) {
+                    // Room made ahead keeps what is filed.
+                    map.Reserve(map.size() + rng() % 400);
                 }
                 break;
         }

@@ -128,7 +128,9 @@ TEST_P(RectGridShapes, AnswerAsAWalkOverEveryRectangle) {
         ASSERT_EQ(rects, rectsMet) << nCase;
         // The owners near may hold more than those that meet, never fewer.
         std::vector<const void*> near = grid.OwnersNear(rcQuery);
-        std::vector<const void*> firstNear = grid.FirstOwnersNear(rcQuery);
+        // What the list held before goes.
+        std::vector<const void*> firstNear{&owners.back()};
+        grid.FirstOwnersNear(rcQuery, firstNear);
         for (const void* p : meeting) ASSERT_TRUE(std::binary_search(near.begin(), near.end(), p)) << nCase;
         for (const void* p : firstMeeting)
             ASSERT_TRUE(std::binary_search(firstNear.begin(), firstNear.end(), p)) << nCase;
@@ -154,6 +156,8 @@ TEST_P(RectGridShapes, OwnersOfSeveralRectanglesComeAndGo) {
     std::vector<int> owners(200);
     std::vector<Filed> walk;
     CRectGrid grid(GetParam().first, GetParam().second);
+    // Room made ahead for fewer rectangles than come, over part of where they lie.
+    grid.Reserve(300, 100, {0, 0, 1000, 1500});
     const auto file = [&](int nOwner) {
         for (int k = 1 + coord(4); k > 0; --k) {
             const int x = coord(2000), y = coord(2000);
