@@ -125,8 +125,8 @@ TEST(WiringPass, ConnectorRoomFollowsTheDocumentsLimit) {
 }
 
 // Asked after each connector appended, from far below the limit to past
-// it, the pass answers as the document does (the room known in batches,
-// then exactly near the limit).
+// it, the pass answers as the document does (the room asked once, then
+// counted down).
 TEST(WiringPass, ConnectorRoomFollowsTheDocumentAsConnectorsAreAppended) {
     ConnectFixture f;
     for (int i = 0; i < 1700; ++i) f.Place(kTypeConnectorFemale, {10, 10});
