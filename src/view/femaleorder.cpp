@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "model/blockmale.h"
@@ -41,13 +42,15 @@ bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc, int nWi
 
 // Gives the line the first route from its block's pin to its Female, down
 // the middle vertical between them or one ever farther from it, that the
-// clearance finds clear; false (its route left as it was) when none is.
+// clearance finds clear and that runs over none of the labels given where
+// the clearance does not know them (an empty one: none); false (its route
+// left as it was) when none is.
 bool RouteClear(CConnectLineObj& line, const CNetClearance& clearance,
                 const std::vector<DiagramRect>& movedLabels = {}) {
     const auto isClear = [&](const std::vector<QPoint>& route) {
         return clearance.IsClearRoute(line, route, kConnectorLineApart) &&
                std::none_of(movedLabels.begin(), movedLabels.end(),
-                            [&](const DiagramRect& rc) { return RouteMeets(route, rc, 0); });
+                            [&](const DiagramRect& rc) { return !rc.IsEmpty() && RouteMeets(route, rc, 0); });
     };
     const QPoint ptInput = line.m_ptStart, ptOutput = line.m_ptEnd;
     std::vector<QPoint> route;
@@ -135,12 +138,13 @@ bool IsFreeFor(const CDorvaDoc& doc, const ViewContext& view, FemaleLine& f, QPo
 }
 
 // Whether a line of the group runs over the label of a Female of the group
-// that left its place (the lines routed after it were judged by where the
-// label stood).
-bool AnyLineOverMovedLabel(const std::vector<FemaleLine>& group, const std::vector<QPoint>& places,
+// that left where it stood (the clearance knows the labels where they stood
+// before the Females traded places, and the lines routed before a Female
+// moved a few units were judged by where its label was).
+bool AnyLineOverMovedLabel(const std::vector<FemaleLine>& group, const std::vector<QPoint>& before,
                            const ViewContext& view) {
     for (size_t i = 0; i < group.size(); ++i) {
-        if (group[i].pFemale->m_ptPos == places[i]) continue;
+        if (group[i].pFemale->m_ptPos == before[i]) continue;
         const DiagramRect label = DrawnTexts(*group[i].pFemale, view)[0];
         if (label.IsEmpty()) continue;
         for (size_t j = 0; j < group.size(); ++j)
@@ -152,7 +156,9 @@ bool AnyLineOverMovedLabel(const std::vector<FemaleLine>& group, const std::vect
 // Routes the line of the group's Female k at its place, or at one a few
 // units up or down between its neighbours' where it is free; false, the
 // Female at its place, when no route is clear. bMoved tells that a Female
-// left its place.
+// left its place. movedLabels holds, by Female of the group, the label of
+// each that left where it stood (an empty one for the others), the
+// Female's own left out while its line is routed.
 bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::vector<FemaleLine>& group,
                             size_t k, QPoint place, const std::vector<bool>& routed,
                             const CNetClearance& clearance, const LinesAround& around,
@@ -171,34 +177,42 @@ bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::
     const int nBelow = k + 1 < group.size() ? group[k + 1].pFemale->m_ptPos.y() : INT_MAX;
     // Its place first, unless it stands so; there last.
     const bool bLevel = isLevelWithOtherPin(place);
-    if (!bLevel && RouteClear(*f.pLine, clearance, movedLabels)) return true;
+    const DiagramRect ownLabel = std::exchange(movedLabels[k], DiagramRect());
+    const auto routeClear = [&] { return RouteClear(*f.pLine, clearance, movedLabels); };
+    if (!bLevel && routeClear()) {
+        movedLabels[k] = ownLabel;
+        return true;
+    }
     for (const int dy : kNudges) {
         const QPoint pt = place + QPoint(0, dy);
         if (pt.y() <= nAbove || pt.y() >= nBelow || isLevelWithOtherPin(pt) ||
             !IsFreeFor(doc, view, f, pt, group, routed, around))
             continue;
         MoveFemale(f, pt);
-        if (RouteClear(*f.pLine, clearance, movedLabels)) {
+        if (routeClear()) {
             bMoved = true;
-            movedLabels.push_back(DrawnTexts(*f.pFemale, view)[0]);
+            movedLabels[k] = DrawnTexts(*f.pFemale, view)[0];
             return true;
         }
         MoveFemale(f, place);
     }
-    if (bLevel) return RouteClear(*f.pLine, clearance, movedLabels);
-    return false;
+    const bool bRouted = bLevel && routeClear();
+    movedLabels[k] = ownLabel;
+    return bRouted;
 }
 
 // Routes the lines of the group, its Females at the places in the order of
-// the pins, one after another from the top pin down (or from the bottom
-// up), each judged against those routed before it: false where one finds
-// no clear route. bMoved tells that a Female left its place.
+// the pins (they stood before as given), one after another from the top pin
+// down (or from the bottom up), each judged against those routed before it:
+// false where one finds no clear route. bMoved tells that a Female left its place.
 bool RouteGroup(const CDorvaDoc& doc, const ViewContext& view, std::vector<FemaleLine>& group,
-                const std::vector<QPoint>& places, bool bFromBottom, CNetClearance& clearance,
-                const LinesAround& around, bool& bMoved) {
+                const std::vector<QPoint>& places, const std::vector<QPoint>& before, bool bFromBottom,
+                CNetClearance& clearance, const LinesAround& around, bool& bMoved) {
     std::vector<bool> routed(group.size(), false);
-    // The labels of the Females that left their places, where the clearance does not know them.
-    std::vector<DiagramRect> movedLabels;
+    // The labels of the Females that left where they stood, where the clearance does not know them.
+    std::vector<DiagramRect> movedLabels(group.size());
+    for (size_t i = 0; i < group.size(); ++i)
+        if (places[i] != before[i]) movedLabels[i] = DrawnTexts(*group[i].pFemale, view)[0];
     for (size_t nStep = 0; nStep < group.size(); ++nStep) {
         const size_t k = bFromBottom ? group.size() - 1 - nStep : nStep;
         if (!RouteFromPlaceOrNudged(doc, view, group, k, places[k], routed, clearance, around, movedLabels,
@@ -207,7 +221,7 @@ bool RouteGroup(const CDorvaDoc& doc, const ViewContext& view, std::vector<Femal
         clearance.AddLine(group[k].pLine);
         routed[k] = true;
     }
-    return !bMoved || !AnyLineOverMovedLabel(group, places, view);
+    return !AnyLineOverMovedLabel(group, before, view);
 }
 
 }  // namespace
@@ -262,7 +276,7 @@ void OrderFemalesByPins(CDorvaDoc& doc, CNetClearance& clearance, CCrossingIndex
                 MoveFemale(lines[i], places[i]);
             }
             bool bMoved = false;
-            bRouted = RouteGroup(doc, view, lines, places, bFromBottom, clearance, around, bMoved);
+            bRouted = RouteGroup(doc, view, lines, places, before, bFromBottom, clearance, around, bMoved);
             bAnyNudged = bAnyNudged || (bRouted && bMoved);
             if (bRouted) break;
         }
