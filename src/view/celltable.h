@@ -104,7 +104,6 @@ private:
         uint32_t nFirst;
         uint32_t nCount;
     };
-    static uint32_t Room(uint32_t nCount) { return std::max(kFirstRoom, std::bit_ceil(nCount)); }
     static int RoomClass(uint32_t nRoom) { return std::countr_zero(nRoom); }
     std::span<const T> Items(const List& list) const { return {m_items.data() + list.nFirst, list.nCount}; }
     // A row of m_items with room for nRoom items (a power of two): one that a
@@ -146,24 +145,15 @@ private:
     }
     // A new list of the one item: most cells a grid files into are new.
     uint32_t NewListOf(const T& item) {
-        uint32_t nFirst;
-        std::vector<uint32_t>& free = m_freeRows[RoomClass(kFirstRoom)];
-        if (free.empty()) {
-            nFirst = uint32_t(m_items.size());
-            m_items.push_back(item);
-            for (uint32_t n = 1; n < kFirstRoom; ++n) m_items.emplace_back();
-        } else {
-            nFirst = free.back();
-            free.pop_back();
-            m_items[nFirst] = item;
-        }
+        const uint32_t nFirst = NewRow(kFirstRoom);
+        m_items[nFirst] = item;
         m_lists.push_back({nFirst, 1});
         return uint32_t(m_lists.size() - 1);
     }
     void AppendTo(uint32_t nList, const T& item) {
         List& list = m_lists[nList];
         // Full when its count is a power of two, kFirstRoom at least.
-        if (list.nCount >= kFirstRoom && (list.nCount & (list.nCount - 1)) == 0) {
+        if (list.nCount >= kFirstRoom && std::has_single_bit(list.nCount)) {
             // Full: the items move to a row twice as long, and the row they
             // leave serves a list that grows to its length later.
             const uint32_t nFirst = NewRow(2 * list.nCount);
