@@ -659,7 +659,7 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
             clearance.AddLine(pLine);
     }
     PruneDeferredJunctions();
-    OrderFemalesByPins(doc, clearance, *m_pCrossingIndex);
+    OrderFemalesByPins(doc, view, clearance, *m_pCrossingIndex);
     // A pair's line runs along another net where no spot of its connector
     // kept it off: it takes another vertical where one is clear.
     lines.clear();

@@ -226,7 +226,8 @@ bool RouteGroup(const CDorvaDoc& doc, const ViewContext& view, std::vector<Femal
 
 }  // namespace
 
-void OrderFemalesByPins(CDorvaDoc& doc, CNetClearance& clearance, CCrossingIndex& index) {
+void OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& view, CNetClearance& clearance,
+                        CCrossingIndex& index) {
     // The Females' lines by the block they feed, in the order of the document.
     std::map<const CBlockObj*, std::vector<FemaleLine>> fed;
     std::vector<const CBlockObj*> blocks;
@@ -239,8 +240,6 @@ void OrderFemalesByPins(CDorvaDoc& doc, CNetClearance& clearance, CCrossingIndex
         if (lines.empty()) blocks.push_back(p->m_pSrc);
         lines.push_back({p.get(), pFemale});
     }
-    ViewContext view;
-    view.pDoc = &doc;
     LinesAround around{index, {}};
     for (const auto& p : doc.m_listLines)
         if (!index.IsListed(p.get())) around.unlisted.push_back(p.get());

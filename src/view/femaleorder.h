@@ -3,6 +3,7 @@
 class CCrossingIndex;
 class CDorvaDoc;
 class CNetClearance;
+struct ViewContext;
 
 // Puts the Females that feed pins of one block in the order of those pins,
 // top to bottom, where a separation pass left them out of it (the first
@@ -12,5 +13,6 @@ class CNetClearance;
 // pin of the block, or whose line finds no clear route from there, moves a
 // few units up or down where it is free. A block whose Females' lines find
 // no such routes keeps them as they stood. The clearance and the index
-// follow the lines' routes.
-void OrderFemalesByPins(CDorvaDoc& doc, CNetClearance& clearance, CCrossingIndex& index);
+// follow the lines' routes. The view measures the texts the Females draw.
+void OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& view, CNetClearance& clearance,
+                        CCrossingIndex& index);

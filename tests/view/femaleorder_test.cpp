@@ -67,7 +67,7 @@ struct FemalesOutOfOrder : ConnectFixture {
         CNetClearance clearance(doc, texts);
         for (const auto& p : doc.m_listLines) clearance.AddLine(p.get());
         CCrossingIndex index(doc);
-        OrderFemalesByPins(doc, clearance, index);
+        OrderFemalesByPins(doc, view, clearance, index);
     }
 
     std::vector<QPoint> Places() const { return {females[0]->m_ptPos, females[1]->m_ptPos}; }
