@@ -27,16 +27,7 @@ public:
     }
     // Appends the item to the items of each cell from column x0 to x1 and row y0 to y1.
     void AppendToEach(int64_t x0, int64_t x1, int64_t y0, int64_t y1, const T& item) {
-        if (!InTable(x0, y0) || !InTable(x1, y1)) {
-            if (!InTable(x0, y0)) Widen(x0, y0);
-            if (!InTable(x1, y1)) Widen(x1, y1);
-            if (!InTable(x0, y0) || !InTable(x1, y1)) {
-                // Cells beyond the table: each looked up on its own.
-                for (int64_t y = y0; y <= y1; ++y)
-                    for (int64_t x = x0; x <= x1; ++x) AppendTo(ListAt(x, y), item);
-                return;
-            }
-        }
+        if (!InTable(x0, y0) || !InTable(x1, y1)) return AppendBeyondTable(x0, x1, y0, y1, item);
         List* pRow = m_table.data() + (y0 - m_y0) * m_nColumns;
         for (int64_t y = y0; y <= y1; ++y, pRow += m_nColumns)
             for (int64_t x = x0; x <= x1; ++x) AppendTo(pRow[x - m_x0], item);
@@ -111,6 +102,15 @@ private:
         m_items.resize(m_items.size() + nRoom);
         return nFirst;
     }
+    // AppendToEach where a cell lies beyond the table: the table grows to
+    // take them in, or the cells beyond it are each looked up on their own.
+    void AppendBeyondTable(int64_t x0, int64_t x1, int64_t y0, int64_t y1, const T& item) {
+        if (!InTable(x0, y0)) Widen(x0, y0);
+        if (!InTable(x1, y1)) Widen(x1, y1);
+        if (InTable(x0, y0) && InTable(x1, y1)) return AppendToEach(x0, x1, y0, y1, item);
+        for (int64_t y = y0; y <= y1; ++y)
+            for (int64_t x = x0; x <= x1; ++x) AppendTo(ListAt(x, y), item);
+    }
     // The cell's list, or null when it has no items.
     const List* ListOf(int64_t x, int64_t y) const {
         if (InTable(x, y)) {
@@ -129,11 +129,12 @@ private:
         return m_far[FarKey(x, y)];
     }
     void AppendTo(List& list, const T& item) {
-        // Full when its count is a power of two, kFirstRoom at least; most
-        // cells a grid files into are new.
+        // Full when its count is a power of two, kFirstRoom at least (told
+        // by a mask: counting bits is a call on a processor not named to the
+        // compiler); most cells a grid files into are new.
         if (list.nCount == 0) {
             list.nFirst = NewRow(kFirstRoom);
-        } else if (list.nCount >= kFirstRoom && std::has_single_bit(list.nCount)) {
+        } else if (list.nCount >= kFirstRoom && (list.nCount & (list.nCount - 1)) == 0) {
             // Full: the items move to a row twice as long, and the row they
             // leave serves a list that grows to its length later.
             const uint32_t nFirst = NewRow(2 * list.nCount);

@@ -184,8 +184,12 @@ void CRectGrid::LiveOwnersNear(const DiagramRect& rc, bool bFirstOfEach,
 
 void CRectGrid::MarkSpots(CSpotLattice& lattice, const void* pExcept) const {
     if (m_entries.empty()) return;
-    // Each rectangle once, though it be filed in several of the cells.
-    ForEachFiledNear<true>(lattice.OpenBounds().Clipped(), [&](const Filed& filed) {
+    // Each rectangle once, though it be filed in several of the cells. One
+    // that misses where the open spots lie (they lie there still as more
+    // are marked) meets marked spots only: the cells near hold many such.
+    const DiagramRect rcOpen = lattice.OpenBounds().Clipped();
+    ForEachFiledNear<true>(rcOpen, [&](const Filed& filed) {
+        if (!filed.rc.Intersects(rcOpen)) return false;
         lattice.MarkMetIf(filed.rc, [&] { return AnyLiveBut(filed.nEntry, pExcept); });
         return lattice.IsFull();
     });
