@@ -12,39 +12,26 @@
 // The lists of a grid's cells, by the cell's column and row. The cells of the
 // area a diagram spans are numbered in a table, row by row: a search along a
 // row of cells reads the table in a row, where looking each cell up by a hash
-// of its place would read a scattered node for each. The table grows to take
-// in cells beyond it; cells farther than a table of kMaxTableCells reaches
+// of its place would read a scattered node for each. A cell of the table
+// holds where its items lie and how many there are, so that a search reads
+// the table and the items, nothing in between. The table grows to take in
+// cells beyond it; cells farther than a table of kMaxTableCells reaches
 // (only a damaged file places anything there) are found by a hash.
 template <class T>
 class CCellTable {
 public:
     // The items of the cell in the order appended (none when nothing was filed there).
     std::span<const T> ItemsOf(int64_t x, int64_t y) const {
-        const uint32_t nList = ListOf(x, y);
-        return nList == kNoList ? std::span<const T>() : Items(m_lists[nList]);
+        const List* pList = ListOf(x, y);
+        return pList ? Items(*pList) : std::span<const T>();
     }
     // Appends the item to the items of each cell from column x0 to x1 and row y0 to y1.
     void AppendToEach(int64_t x0, int64_t x1, int64_t y0, int64_t y1, const T& item) {
-        if (!InTable(x0, y0) || !InTable(x1, y1)) {
-            if (!InTable(x0, y0)) Widen(x0, y0);
-            if (!InTable(x1, y1)) Widen(x1, y1);
-            if (!InTable(x0, y0) || !InTable(x1, y1)) {
-                // Cells beyond the table: each looked up on its own.
-                for (int64_t y = y0; y <= y1; ++y)
-                    for (int64_t x = x0; x <= x1; ++x) AppendTo(ListAt(x, y), item);
-                return;
-            }
-        }
-        uint32_t* pRow = m_table.data() + (y0 - m_y0) * m_nColumns;
-        for (int64_t y = y0; y <= y1; ++y, pRow += m_nColumns) {
-            for (int64_t x = x0; x <= x1; ++x) {
-                uint32_t& nList = pRow[x - m_x0];
-                if (nList)
-                    AppendTo(nList - 1, item);
-                else
-                    nList = NewListOf(item) + 1;
-            }
-        }
+        if (!InTable(x0, y0) || !InTable(x1, y1)) return AppendBeyondTable(x0, x1, y0, y1, item);
+        List* pRow = m_table.data() + (y0 - m_y0) * m_nColumns;
+        for (int64_t y = y0; y <= y1; ++y, pRow += m_nColumns)
+            for (int64_t x = x0; x <= x1; ++x) AppendTo(pRow[x - m_x0], item);
+        m_bAny = true;
     }
     // Calls fn(x, y, items) with the items of each cell from column x0 to x1
     // and row y0 to y1 that has any, row by row, until it returns true (then true).
@@ -53,20 +40,17 @@ public:
         if (!m_far.empty()) {
             for (int64_t y = y0; y <= y1; ++y)
                 for (int64_t x = x0; x <= x1; ++x)
-                    if (const uint32_t nList = ListOf(x, y);
-                        nList != kNoList && fn(x, y, Items(m_lists[nList])))
-                        return true;
+                    if (const List* pList = ListOf(x, y); pList && fn(x, y, Items(*pList))) return true;
             return false;
         }
         // Only the table holds lists: the range clipped to it is read along its rows.
+        const int64_t nFirstColumn = std::max(x0, m_x0);
         const int64_t nLastColumn = std::min(x1, m_x0 + m_nColumns - 1);
         const int64_t nLastRow = std::min(y1, m_y0 + m_nRows - 1);
         for (int64_t y = std::max(y0, m_y0); y <= nLastRow; ++y) {
-            const int64_t nRowStart = (y - m_y0) * m_nColumns - m_x0;
-            for (int64_t x = std::max(x0, m_x0); x <= nLastColumn; ++x)
-                if (const uint32_t nList = m_table[size_t(nRowStart + x)];
-                    nList && fn(x, y, Items(m_lists[nList - 1])))
-                    return true;
+            const List* pRow = m_table.data() + (y - m_y0) * m_nColumns;
+            for (int64_t x = nFirstColumn; x <= nLastColumn; ++x)
+                if (const List& list = pRow[x - m_x0]; list.nCount && fn(x, y, Items(list))) return true;
         }
         return false;
     }
@@ -74,35 +58,34 @@ public:
     // the cells from column x0 to x1 and row y0 to y1: a table made at the
     // size it comes to is not grown and copied on the way.
     void Reserve(size_t nItems, int64_t x0, int64_t x1, int64_t y0, int64_t y1) {
-        m_lists.reserve(nItems);
         m_items.reserve(2 * nItems);
         const int64_t nColumns = x1 - x0 + 1, nRows = y1 - y0 + 1;
         if (m_nColumns != 0 || nColumns <= 0 || nRows <= 0 || nColumns > kMaxTableCells ||
             nRows > kMaxTableCells || nColumns * nRows > kMaxTableCells)
             return;
-        m_table.assign(size_t(nColumns * nRows), 0);
+        m_table.assign(size_t(nColumns * nRows), List());
         m_x0 = x0;
         m_y0 = y0;
         m_nColumns = nColumns;
         m_nRows = nRows;
     }
-    bool IsEmpty() const { return m_lists.empty(); }
+    bool IsEmpty() const { return !m_bAny; }
     void Clear() { *this = CCellTable(); }
 
 private:
-    // A table of 4 MB at most.
+    // A table of 8 MB at most.
     static constexpr int64_t kMaxTableCells = int64_t(1) << 20;
-    static constexpr uint32_t kNoList = UINT32_MAX;
     // The items a list has room for when it is made: most cells take one or
     // two, and rows of room for more would only spread the items wider.
     static constexpr uint32_t kFirstRoom = 2;
 
     // A list's items lie in a row of m_items, nFirst on, with room for as
     // many as the least power of two not below their count (kFirstRoom at
-    // least): the room follows from the count, a list needs no more.
+    // least): the room follows from the count, a list needs no more. A list
+    // of no items has no row.
     struct List {
-        uint32_t nFirst;
-        uint32_t nCount;
+        uint32_t nFirst = 0;
+        uint32_t nCount = 0;
     };
     static int RoomClass(uint32_t nRoom) { return std::countr_zero(nRoom); }
     std::span<const T> Items(const List& list) const { return {m_items.data() + list.nFirst, list.nCount}; }
@@ -119,41 +102,39 @@ private:
         m_items.resize(m_items.size() + nRoom);
         return nFirst;
     }
-    // The number of the cell's list, or kNoList.
-    uint32_t ListOf(int64_t x, int64_t y) const {
-        // 0 for no list comes out as kNoList.
-        if (InTable(x, y)) return m_table[size_t((y - m_y0) * m_nColumns + (x - m_x0))] - 1;
-        if (m_far.empty()) return kNoList;
-        const auto it = m_far.find(FarKey(x, y));
-        return it == m_far.end() ? kNoList : it->second;
+    // AppendToEach where a cell lies beyond the table: the table grows to
+    // take them in, or the cells beyond it are each looked up on their own.
+    void AppendBeyondTable(int64_t x0, int64_t x1, int64_t y0, int64_t y1, const T& item) {
+        if (!InTable(x0, y0)) Widen(x0, y0);
+        if (!InTable(x1, y1)) Widen(x1, y1);
+        if (InTable(x0, y0) && InTable(x1, y1)) return AppendToEach(x0, x1, y0, y1, item);
+        for (int64_t y = y0; y <= y1; ++y)
+            for (int64_t x = x0; x <= x1; ++x) AppendTo(ListAt(x, y), item);
     }
-    // The number of the cell's list, made when there is none.
-    uint32_t ListAt(int64_t x, int64_t y) {
-        if (!InTable(x, y)) Widen(x, y);
+    // The cell's list, or null when it has no items.
+    const List* ListOf(int64_t x, int64_t y) const {
         if (InTable(x, y)) {
-            uint32_t& nList = m_table[size_t((y - m_y0) * m_nColumns + (x - m_x0))];
-            if (!nList) nList = NewList() + 1;
-            return nList - 1;
+            const List& list = m_table[size_t((y - m_y0) * m_nColumns + (x - m_x0))];
+            return list.nCount ? &list : nullptr;
         }
-        const auto [it, bNew] = m_far.try_emplace(FarKey(x, y), 0);
-        if (bNew) it->second = NewList();
-        return it->second;
+        if (m_far.empty()) return nullptr;
+        const auto it = m_far.find(FarKey(x, y));
+        return it == m_far.end() ? nullptr : &it->second;
     }
-    uint32_t NewList() {
-        m_lists.push_back({NewRow(kFirstRoom), 0});
-        return uint32_t(m_lists.size() - 1);
+    // The cell's list, made when there is none.
+    List& ListAt(int64_t x, int64_t y) {
+        if (!InTable(x, y)) Widen(x, y);
+        m_bAny = true;
+        if (InTable(x, y)) return m_table[size_t((y - m_y0) * m_nColumns + (x - m_x0))];
+        return m_far[FarKey(x, y)];
     }
-    // A new list of the one item: most cells a grid files into are new.
-    uint32_t NewListOf(const T& item) {
-        const uint32_t nFirst = NewRow(kFirstRoom);
-        m_items[nFirst] = item;
-        m_lists.push_back({nFirst, 1});
-        return uint32_t(m_lists.size() - 1);
-    }
-    void AppendTo(uint32_t nList, const T& item) {
-        List& list = m_lists[nList];
-        // Full when its count is a power of two, kFirstRoom at least.
-        if (list.nCount >= kFirstRoom && std::has_single_bit(list.nCount)) {
+    void AppendTo(List& list, const T& item) {
+        // Full when its count is a power of two, kFirstRoom at least (told
+        // by a mask: counting bits is a call on a processor not named to the
+        // compiler); most cells a grid files into are new.
+        if (list.nCount == 0) {
+            list.nFirst = NewRow(kFirstRoom);
+        } else if (list.nCount >= kFirstRoom && (list.nCount & (list.nCount - 1)) == 0) {
             // Full: the items move to a row twice as long, and the row they
             // leave serves a list that grows to its length later.
             const uint32_t nFirst = NewRow(2 * list.nCount);
@@ -187,7 +168,7 @@ private:
             const auto [y0, nRows] = Grown(m_y0, m_nRows, y, bSlack);
             if (nColumns > kMaxTableCells || nRows > kMaxTableCells || nColumns * nRows > kMaxTableCells)
                 continue;
-            std::vector<uint32_t> table(size_t(nColumns * nRows), 0);
+            std::vector<List> table(size_t(nColumns * nRows));
             for (int64_t r = 0; r < m_nRows; ++r)
                 std::copy_n(m_table.begin() + r * m_nColumns, m_nColumns,
                             table.begin() + (r + m_y0 - y0) * nColumns + (m_x0 - x0));
@@ -201,7 +182,7 @@ private:
                 const int64_t nFarY = it->first >> 32;
                 const int64_t nFarX = int64_t(int32_t(uint32_t(it->first & 0xFFFFFFFF)));
                 if (InTable(nFarX, nFarY)) {
-                    m_table[size_t((nFarY - m_y0) * m_nColumns + (nFarX - m_x0))] = it->second + 1;
+                    m_table[size_t((nFarY - m_y0) * m_nColumns + (nFarX - m_x0))] = it->second;
                     it = m_far.erase(it);
                 } else {
                     ++it;
@@ -213,11 +194,11 @@ private:
 
     int64_t m_x0 = 0, m_y0 = 0;
     int64_t m_nColumns = 0, m_nRows = 0;
-    std::vector<uint32_t> m_table;  // by cell: 1 + the number of its list, 0 for none
-    std::vector<List> m_lists;
+    bool m_bAny = false;        // whether any cell has items
+    std::vector<List> m_table;  // by cell
     // The items of every list in one array: filing allocates nothing per
     // cell, and a search reads a cell's items in a row.
     std::vector<T> m_items;
     std::array<std::vector<uint32_t>, 32> m_freeRows;  // by room class: rows no list holds
-    std::unordered_map<int64_t, uint32_t> m_far;       // by FarKey: the number of the list
+    std::unordered_map<int64_t, List> m_far;           // by FarKey
 };

@@ -26,6 +26,9 @@ DiagramRect BodyRect(const CBlockObj& block) {
 
 CCrossingIndex::CCrossingIndex(const CDorvaDoc& doc)
     : m_doc(doc), m_segments(doc.m_rcExtent.right - doc.m_rcExtent.left > kWideDiagram) {
+    // The callers add about two texts for each block: room made for them at once.
+    const size_t nBlocks = doc.m_listObjects.size();
+    m_drawnTexts.Reserve(2 * nBlocks, nBlocks, doc.m_rcExtent);
     Rebuild();
 }
 

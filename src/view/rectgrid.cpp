@@ -33,14 +33,8 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
     const auto nEntry = static_cast<uint32_t>(m_entries.size());
     const auto [place, cells] = PlaceOf(rc.Normalized());
     const uint32_t nSame = FiledSame(rc, place, cells);
-    static_assert(decltype(m_byOwner)::kNone == kNoEntry);
-    const uint32_t nOwner = m_byOwner.FindOrInsert(pOwner, uint32_t(m_ownerLast.size()));
-    uint32_t nNextOfOwner = kNoEntry;
-    if (nOwner == kNoEntry)
-        m_ownerLast.push_back(nEntry);
-    else
-        nNextOfOwner = std::exchange(m_ownerLast[nOwner], nEntry);
-    m_entries.push_back({pOwner, kNoEntry, nEntry, nNextOfOwner, true});
+    m_entries.push_back({pOwner, kNoEntry, nEntry, kNoEntry, true});
+    if (m_bOwnersFiled) FileOwner(nEntry);
     if (nSame != kNoEntry) {
         // Filed already: the entry joins the chain of its rectangle.
         m_entries[m_entries[nSame].nLastSame].nNextSame = nEntry;
@@ -57,6 +51,16 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
         m_large.push_back(filed);
 }
 
+void CRectGrid::FileOwner(uint32_t nEntry) {
+    static_assert(decltype(m_byOwner)::kNone == kNoEntry);
+    Entry& entry = m_entries[nEntry];
+    const uint32_t nOwner = m_byOwner.FindOrInsert(entry.pOwner, uint32_t(m_ownerLast.size()));
+    if (nOwner == kNoEntry)
+        m_ownerLast.push_back(nEntry);
+    else
+        entry.nNextOfOwner = std::exchange(m_ownerLast[nOwner], nEntry);
+}
+
 void CRectGrid::Reserve(size_t nRects, size_t nOwners, const DiagramRect& area) {
     m_entries.reserve(nRects);
     m_filed.reserve(nRects);
@@ -64,11 +68,17 @@ void CRectGrid::Reserve(size_t nRects, size_t nOwners, const DiagramRect& area) 
     // may reach a cell beyond it.
     const Range cells = RangeOf(area.Normalized(), m_fine);
     m_cells.Reserve(2 * nRects, cells.x0 - 1, cells.x1 + 1, cells.y0 - 1, cells.y1 + 1);
-    m_byOwner.Reserve(nOwners);
-    m_ownerLast.reserve(nOwners);
+    m_nOwnersExpected = nOwners;
 }
 
 void CRectGrid::Remove(const void* pOwner) {
+    if (!m_bOwnersFiled) {
+        // The first removal: the entries filed so far are chained by owner now.
+        m_byOwner.Reserve(std::max(m_nOwnersExpected, m_entries.size()));
+        m_ownerLast.reserve(m_nOwnersExpected);
+        for (uint32_t n = 0; n < m_entries.size(); ++n) FileOwner(n);
+        m_bOwnersFiled = true;
+    }
     const uint32_t nOwner = m_byOwner.Find(pOwner);
     if (nOwner == kNoEntry) return;
     for (uint32_t n = m_ownerLast[nOwner]; n != kNoEntry; n = m_entries[n].nNextOfOwner)
@@ -84,6 +94,7 @@ void CRectGrid::Clear() {
     m_large.clear();
     m_byOwner = {};
     m_ownerLast.clear();
+    m_bOwnersFiled = false;
 }
 
 template <bool bOnce, class Fn>
@@ -173,8 +184,12 @@ void CRectGrid::LiveOwnersNear(const DiagramRect& rc, bool bFirstOfEach,
 
 void CRectGrid::MarkSpots(CSpotLattice& lattice, const void* pExcept) const {
     if (m_entries.empty()) return;
-    // Each rectangle once, though it be filed in several of the cells.
-    ForEachFiledNear<true>(lattice.OpenBounds().Clipped(), [&](const Filed& filed) {
+    // Each rectangle once, though it be filed in several of the cells. One
+    // that misses where the open spots lie (they lie there still as more
+    // are marked) meets marked spots only: the cells near hold many such.
+    const DiagramRect rcOpen = lattice.OpenBounds().Clipped();
+    ForEachFiledNear<true>(rcOpen, [&](const Filed& filed) {
+        if (!filed.rc.Intersects(rcOpen)) return false;
         lattice.MarkMetIf(filed.rc, [&] { return AnyLiveBut(filed.nEntry, pExcept); });
         return lattice.IsFull();
     });

@@ -83,6 +83,8 @@ private:
     }
     // Where the rectangle is filed: in the cells of the fine or the coarse grid, or with the large ones.
     enum class Place { kFine, kCoarse, kLarge };
+    // Chains the entry to the entries of its owner.
+    void FileOwner(uint32_t nEntry);
     // Of a normalized rectangle: where, and in which cells.
     std::pair<Place, Range> PlaceOf(const DiagramRect& n) const;
     // The filed entry of the same rectangle, filed where it would be; kNoEntry when there is none.
@@ -113,7 +115,10 @@ private:
     std::vector<Filed> m_large;  // rectangles over too many coarse cells: tested every time
     // The last entry added of each owner, its entries chained from there, by
     // the owner's place in m_ownerLast: a grid filing every block and text
-    // of a diagram allocates nothing per owner.
+    // of a diagram allocates nothing per owner. Kept from the first removal
+    // on: most grids remove nothing, and their filing looks no owner up.
     CIndexTable<const void*, std::hash<const void*>> m_byOwner;
     std::vector<uint32_t> m_ownerLast;
+    bool m_bOwnersFiled = false;
+    size_t m_nOwnersExpected = 0;  // as Reserve was told
 };
