@@ -1,6 +1,7 @@
 #include "view/segmentindex.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 #include "view/segmentrect.h"
@@ -11,10 +12,14 @@ namespace {
 
 // SegmentRect widens a segment by this much to either side across it.
 constexpr int kWiden = 2;
-// The bands of the segments across kept for MarkSpots and AnyMeets: 512
-// units wide, a connector's spots lie in one or two of them. A segment over more than
-// eight is filed with the long ones: it would cost a filing in each.
-constexpr int kBandShift = 9;
+// The bands of the segments across kept for MarkSpots and AnyMeets, of two
+// widths: 512 units, a connector's spots lie in one or two of them, and
+// 4,096 units for the segments over more than eight of those, which would
+// cost a filing in each. A segment over more than eight of the wide ones
+// (or left of 0, where no diagram reaches) is filed with the long ones,
+// which every search reads: in a wide diagram the lines running across it
+// would crowd them.
+constexpr std::array<int, 2> kBandShifts{9, 12};
 constexpr int kMaxBands = 8;
 // The spans a coordinate's list has room for when it is made.
 constexpr size_t kFirstSpansRoom = 4;
@@ -210,20 +215,27 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
         file(m_verticals, a.x(), a.y(), b.y());
     } else if (a.y() == b.y()) {
         file(m_horizontals, a.y(), a.x(), b.x());
-        if (m_bAcrossByBand) {
-            const int nFirstBand = std::min(a.x(), b.x()) >> kBandShift;
-            const int nLastBand = std::max(a.x(), b.x()) >> kBandShift;
-            if (nLastBand - nFirstBand >= kMaxBands) {
-                file(m_acrossLong, a.y(), a.x(), b.x());
-            } else {
-                for (int nBand = nFirstBand; nBand <= nLastBand; ++nBand)
-                    file(m_acrossBands[nBand], a.y(), a.x(), b.x());
-            }
-        }
+        if (m_bAcrossByBand) FileAcrossByBand(a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()), file);
     } else {
         m_slanted.Add(SegmentRect(a, b), pOwner);
         NoteFiled(pOwner, {nullptr, 0, 0, nId, kNoFiled});
     }
+}
+
+template <class File>
+void CSegmentIndex::FileAcrossByBand(int y, int nLeft, int nRight, File file) {
+    if (nLeft >= 0) {
+        for (size_t nWidth = 0; nWidth < kBandShifts.size(); ++nWidth) {
+            const auto nFirstBand = size_t(nLeft >> kBandShifts[nWidth]);
+            const auto nLastBand = size_t(nRight >> kBandShifts[nWidth]);
+            if (nLastBand - nFirstBand >= kMaxBands) continue;
+            std::deque<Lines>& bands = m_acrossBands[nWidth];
+            if (bands.size() <= nLastBand) bands.resize(nLastBand + 1);
+            for (size_t nBand = nFirstBand; nBand <= nLastBand; ++nBand) file(bands[nBand], y, nLeft, nRight);
+            return;
+        }
+    }
+    file(m_acrossLong, y, nLeft, nRight);
 }
 
 void CSegmentIndex::Remove(const void* pOwner) {
@@ -250,7 +262,7 @@ void CSegmentIndex::Reserve(size_t nSegments, size_t nOwners) {
 void CSegmentIndex::Clear() {
     m_verticals.Clear();
     m_horizontals.Clear();
-    m_acrossBands.clear();
+    for (std::deque<Lines>& bands : m_acrossBands) bands.clear();
     m_acrossLong.Clear();
     m_slanted.Clear();
     m_filed.clear();
@@ -300,9 +312,14 @@ template <class Fn>
 bool CSegmentIndex::ForEachAcross(int64_t nLeft, int64_t nRight, Fn fn) const {
     if (!m_bAcrossByBand) return fn(m_horizontals);
     if (fn(m_acrossLong)) return true;
-    auto it = nLeft < INT_MIN ? m_acrossBands.begin() : m_acrossBands.lower_bound(int(nLeft >> kBandShift));
-    for (; it != m_acrossBands.end() && it->first <= nRight >> kBandShift; ++it)
-        if (fn(it->second)) return true;
+    if (nRight < 0) return false;
+    for (size_t nWidth = 0; nWidth < kBandShifts.size(); ++nWidth) {
+        const std::deque<Lines>& bands = m_acrossBands[nWidth];
+        const auto nLastBand = std::min(size_t(nRight >> kBandShifts[nWidth]) + 1, bands.size());
+        for (auto nBand = size_t(std::max<int64_t>(nLeft, 0) >> kBandShifts[nWidth]); nBand < nLastBand;
+             ++nBand)
+            if (fn(bands[nBand])) return true;
+    }
     return false;
 }
 

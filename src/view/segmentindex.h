@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QPoint>
+#include <array>
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "model/diagramrect.h"
@@ -156,6 +157,10 @@ private:
         uint32_t nFirst, nLast;
     };
     void NoteFiled(const void* pOwner, const Filed& filed);
+    // Files a segment across from nLeft to nRight under y once more, in the
+    // bands it lies in, by file(lines, y, nLeft, nRight).
+    template <class File>
+    void FileAcrossByBand(int y, int nLeft, int nRight, File file);
     // Calls fn with each span across and down that meets the rectangle, with
     // whether it runs down and the coordinate it lies under, until it returns
     // true (then true).
@@ -175,10 +180,12 @@ private:
     // With bAcrossByBand, the segments across once more, for MarkSpots and
     // AnyMeets, by the bands across that they lie in: the spots of a
     // connector and its label lie in a small area, while under the
-    // coordinates down it a wide diagram files segments all across.
+    // coordinates down it a wide diagram files segments all across. Bands
+    // of two widths, each by its place from x = 0 on (a deque: a filing
+    // points to its bands, which stay where they are as bands are added).
     bool m_bAcrossByBand = false;
-    std::map<int, Lines> m_acrossBands;
-    Lines m_acrossLong;  // over too many bands
+    std::array<std::deque<Lines>, 2> m_acrossBands;
+    Lines m_acrossLong;  // over too many bands of either width
     CRectGrid m_slanted;
     // Every filing, those of removed owners too, in one store: a line's
     // few segments cost no list of their own.
