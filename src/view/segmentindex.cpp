@@ -27,6 +27,7 @@ constexpr size_t kFirstSpansRoom = 4;
 }  // namespace
 
 void CSegmentIndex::Line::Appended(bool bInOrder) {
+    if (bOrdered && !bInOrder) nInOrder = spans.size() - 1;
     bOrdered = bOrdered && bInOrder;
     nReachKnown = std::min(nReachKnown, spans.size() - 1);
 }
@@ -63,6 +64,7 @@ bool CSegmentIndex::Line::Remove(int nFrom, uint32_t nId) {
         std::erase_if(spans, [](const Span& s) { return !s.pOwner; });
         nRemoved = 0;
         nReachKnown = 0;
+        nInOrder = 0;
         return true;
     }
     ReachFrom(size_t(it - spans.begin()));
@@ -78,18 +80,46 @@ void CSegmentIndex::Line::ReachFrom(size_t n) const {
     }
 }
 
+namespace {
+
+// The spans appended since the last ordering that are merged in through a
+// copy on the stack: more are merged with a buffer the merge allocates.
+constexpr size_t kMergedThroughCopy = 16;
+
+}  // namespace
+
+void CSegmentIndex::Line::MergeTail(size_t nFirstMoved, size_t nTail) const {
+    const size_t nAppended = spans.size() - nTail;
+    if (nAppended > kMergedThroughCopy) {
+        std::inplace_merge(spans.begin() + ptrdiff_t(nFirstMoved), spans.begin() + ptrdiff_t(nTail),
+                           spans.end(), BeginsBefore);
+        return;
+    }
+    // From the back: each place written is free, its span copied or moved on already.
+    std::array<Span, kMergedThroughCopy> appended;
+    std::copy(spans.begin() + ptrdiff_t(nTail), spans.end(), appended.begin());
+    size_t nOut = spans.size(), nIn = nTail, nLeft = nAppended;
+    while (nLeft > 0) {
+        if (nIn > nFirstMoved && BeginsBefore(appended[nLeft - 1], spans[nIn - 1]))
+            spans[--nOut] = spans[--nIn];
+        else
+            spans[--nOut] = appended[--nLeft];
+    }
+}
+
 void CSegmentIndex::Line::Order() const {
     if (!bOrdered) {
         // The spans appended since the last ordering follow the ordered ones:
         // a separation pass appends a few to lines of hundreds between two
         // searches, so only those are sorted and merged in. The furthest
         // ends before the first place one of them lands stay as they are.
-        const auto tail = std::is_sorted_until(spans.begin(), spans.end(), BeginsBefore);
+        const auto tail = std::is_sorted_until(spans.begin() + ptrdiff_t(nInOrder ? nInOrder - 1 : 0),
+                                               spans.end(), BeginsBefore);
         if (tail != spans.end()) {
             std::sort(tail, spans.end(), BeginsBefore);
             const auto firstMoved = std::upper_bound(spans.begin(), tail, *tail, BeginsBefore);
             nReachKnown = std::min(nReachKnown, size_t(firstMoved - spans.begin()));
-            std::inplace_merge(spans.begin(), tail, spans.end(), BeginsBefore);
+            MergeTail(size_t(firstMoved - spans.begin()), size_t(tail - spans.begin()));
         }
         bOrdered = true;
     }

@@ -70,6 +70,9 @@ private:
         mutable std::vector<Span> spans;
         mutable bool bOrdered = true;
         mutable size_t nReachKnown = 0;  // of the first spans
+        // Out of order, the number of first spans known in order still: the
+        // ordering looks for where the order ends only after them.
+        mutable size_t nInOrder = 0;
         size_t nRemoved = 0;
         // After a span was appended at the end (in order or not).
         void Appended(bool bInOrder);
@@ -112,6 +115,9 @@ private:
             size_t m_nBefore = SIZE_MAX;
         };
         void Order() const;
+        // Merges the spans from nTail on, in order, into those before, in
+        // order too, the first nFirstMoved of which stay where they are.
+        void MergeTail(size_t nFirstMoved, size_t nTail) const;
         // Works the furthest ends out again from span n on.
         void ReachFrom(size_t n) const;
     };
