@@ -153,23 +153,47 @@ size_t CSegmentIndex::Line::SpansBefore(int64_t n) const {
 
 bool CSegmentIndex::Line::AnyMeets(int64_t nFrom, int64_t nTo) const { return Meeting(*this)(nFrom, nTo); }
 
+namespace {
+
+// The most coordinates a run of them holds: one that grows past it is cut
+// in two, so that a new coordinate moves at most so many within its run.
+constexpr size_t kMaxRun = 128;
+
+}  // namespace
+
 CSegmentIndex::Line& CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo) {
-    const auto it = std::lower_bound(m_keyed.begin(), m_keyed.end(), nKey,
-                                     [](const Keyed& k, int n) { return k.nKey < n; });
-    if (it != m_keyed.end() && it->nKey == nKey) {
+    if (m_runs.empty()) {
+        m_runs.emplace_back();
+        m_runFirsts.push_back(nKey);
+    }
+    const size_t nRun = RunOf(nKey);
+    std::vector<Keyed>& run = m_runs[nRun];
+    const auto it =
+        std::lower_bound(run.begin(), run.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; });
+    if (it != run.end() && it->nKey == nKey) {
         m_nEmpty -= it->nFrom > it->nTo;
         it->nFrom = std::min(it->nFrom, nFrom);
         it->nTo = std::max(it->nTo, nTo);
         return m_lines[it->nLine];
     }
     const uint32_t nLine = TakeSlot(m_lines, m_freed);
-    m_keyed.insert(it, {nKey, nFrom, nTo, nLine});
+    if (it == run.begin()) m_runFirsts[nRun] = nKey;
+    run.insert(it, {nKey, nFrom, nTo, nLine});
+    ++m_nKeyed;
+    if (run.size() > kMaxRun) {
+        // The second half goes to a run of its own after this one.
+        std::vector<Keyed> second(run.begin() + kMaxRun / 2, run.end());
+        run.resize(kMaxRun / 2);
+        m_runFirsts.insert(m_runFirsts.begin() + ptrdiff_t(nRun) + 1, second.front().nKey);
+        m_runs.insert(m_runs.begin() + ptrdiff_t(nRun) + 1, std::move(second));
+    }
     return m_lines[nLine];
 }
 
 void CSegmentIndex::Lines::Remove(int nKey, int nFrom, uint32_t nId) {
-    const auto it = std::lower_bound(m_keyed.begin(), m_keyed.end(), nKey,
-                                     [](const Keyed& k, int n) { return k.nKey < n; });
+    std::vector<Keyed>& run = m_runs[RunOf(nKey)];
+    const auto it =
+        std::lower_bound(run.begin(), run.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; });
     if (m_lines[it->nLine].Remove(nFrom, nId)) return;
     // An emptied line keeps its place, with a range no search meets, until
     // they are half of all: lines come and go under the same coordinates,
@@ -177,30 +201,44 @@ void CSegmentIndex::Lines::Remove(int nKey, int nFrom, uint32_t nId) {
     m_lines[it->nLine] = Line();
     it->nFrom = INT_MAX;
     it->nTo = INT_MIN;
-    if (2 * ++m_nEmpty <= m_keyed.size()) return;
-    std::erase_if(m_keyed, [&](const Keyed& k) {
-        if (k.nFrom <= k.nTo) return false;
-        m_freed.push_back(k.nLine);
-        return true;
-    });
+    if (2 * ++m_nEmpty <= m_nKeyed) return;
+    for (std::vector<Keyed>& r : m_runs) {
+        m_nKeyed -= std::erase_if(r, [&](const Keyed& k) {
+            if (k.nFrom <= k.nTo) return false;
+            m_freed.push_back(k.nLine);
+            return true;
+        });
+    }
+    std::erase_if(m_runs, [](const std::vector<Keyed>& r) { return r.empty(); });
+    m_runFirsts.clear();
+    for (const std::vector<Keyed>& r : m_runs) m_runFirsts.push_back(r.front().nKey);
     m_nEmpty = 0;
 }
 
 void CSegmentIndex::Lines::Clear() {
-    m_keyed.clear();
+    m_runs.clear();
+    m_runFirsts.clear();
     m_lines.clear();
     m_freed.clear();
+    m_nKeyed = 0;
     m_nEmpty = 0;
 }
 
 template <class Fn>
 void CSegmentIndex::Lines::ForEachNear(int64_t nFirst, int64_t nLast, int64_t nAlongFirst, int64_t nAlongLast,
                                        Fn fn) const {
-    auto it = nFirst < INT_MIN ? m_keyed.begin()
-                               : std::lower_bound(m_keyed.begin(), m_keyed.end(), nFirst,
-                                                  [](const Keyed& k, int64_t n) { return k.nKey < n; });
-    for (; it != m_keyed.end() && it->nKey <= nLast; ++it)
-        if (it->nTo > nAlongFirst && it->nFrom < nAlongLast && fn(it->nKey, m_lines[it->nLine])) return;
+    for (size_t nRun = RunOf(nFirst); nRun < m_runs.size(); ++nRun) {
+        const std::vector<Keyed>& run = m_runs[nRun];
+        // Only the first run searched may begin before nFirst.
+        auto it = run.front().nKey >= nFirst
+                      ? run.begin()
+                      : std::lower_bound(run.begin(), run.end(), nFirst,
+                                         [](const Keyed& k, int64_t n) { return k.nKey < n; });
+        for (; it != run.end(); ++it) {
+            if (it->nKey > nLast) return;
+            if (it->nTo > nAlongFirst && it->nFrom < nAlongLast && fn(it->nKey, m_lines[it->nLine])) return;
+        }
+    }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -145,10 +146,24 @@ private:
             int nFrom, nTo;  // the range of its spans; nFrom > nTo: it has none
             uint32_t nLine;  // in m_lines
         };
-        std::vector<Keyed> m_keyed;     // by nKey
+        // The run the coordinate lies in (or would be filed in): the last
+        // whose first coordinate is not after it, or the first.
+        size_t RunOf(int64_t nKey) const {
+            // Most coordinates of a band fit in one run.
+            if (m_runFirsts.size() <= 1) return 0;
+            const auto it = std::upper_bound(m_runFirsts.begin(), m_runFirsts.end(), nKey);
+            return it == m_runFirsts.begin() ? 0 : size_t(it - m_runFirsts.begin()) - 1;
+        }
+
+        // The coordinates by nKey, in runs of at most kMaxRun, each beside
+        // its first coordinate: a new coordinate among thousands moves only
+        // those of its run.
+        std::vector<std::vector<Keyed>> m_runs;
+        std::vector<int64_t> m_runFirsts;
+        size_t m_nKeyed = 0;            // in all runs
         std::vector<Line> m_lines;      // in no order, those gone emptied
         std::vector<uint32_t> m_freed;  // the places of lines gone
-        size_t m_nEmpty = 0;            // of m_keyed
+        size_t m_nEmpty = 0;            // of the coordinates
     };
     // Where a segment is filed, chained to the next of its owner's.
     struct Filed {
