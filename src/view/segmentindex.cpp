@@ -161,7 +161,7 @@ constexpr size_t kMaxRun = 128;
 
 }  // namespace
 
-CSegmentIndex::Line& CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo) {
+uint32_t CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo) {
     if (m_runs.empty()) {
         m_runs.emplace_back();
         m_runFirsts.push_back(nKey);
@@ -174,7 +174,7 @@ CSegmentIndex::Line& CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo
         m_nEmpty -= it->nFrom > it->nTo;
         it->nFrom = std::min(it->nFrom, nFrom);
         it->nTo = std::max(it->nTo, nTo);
-        return m_lines[it->nLine];
+        return it->nLine;
     }
     const uint32_t nLine = TakeSlot(m_lines, m_freed);
     if (it == run.begin()) m_runFirsts[nRun] = nKey;
@@ -187,14 +187,15 @@ CSegmentIndex::Line& CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo
         m_runFirsts.insert(m_runFirsts.begin() + ptrdiff_t(nRun) + 1, second.front().nKey);
         m_runs.insert(m_runs.begin() + ptrdiff_t(nRun) + 1, std::move(second));
     }
-    return m_lines[nLine];
+    return nLine;
 }
 
-void CSegmentIndex::Lines::Remove(int nKey, int nFrom, uint32_t nId) {
+void CSegmentIndex::Lines::Remove(int nKey, uint32_t nLine, int nFrom, uint32_t nId) {
+    // The coordinate is looked for only when its line is left empty.
+    if (m_lines[nLine].Remove(nFrom, nId)) return;
     std::vector<Keyed>& run = m_runs[RunOf(nKey)];
     const auto it =
         std::lower_bound(run.begin(), run.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; });
-    if (m_lines[it->nLine].Remove(nFrom, nId)) return;
     // An emptied line keeps its place, with a range no search meets, until
     // they are half of all: lines come and go under the same coordinates,
     // each removal from the list would move those after it.
@@ -270,14 +271,15 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
     const uint32_t nId = m_nNextId++;
     const auto file = [&](Lines& lines, int nKey, int nFrom, int nTo) {
         const int nFirst = std::min(nFrom, nTo);
-        Line& line = lines.Reaching(nKey, nFirst, std::max(nFrom, nTo));
+        const uint32_t nLine = lines.Reaching(nKey, nFirst, std::max(nFrom, nTo));
+        Line& line = lines.LineAt(nLine);
         const bool bInOrder = line.spans.empty() || line.spans.back().nFrom <= nFirst;
         // Most coordinates take a few segments: room for them at once spares
         // the growth from one to two to four.
         if (line.spans.capacity() == 0) line.spans.reserve(kFirstSpansRoom);
         line.spans.push_back({nFirst, std::max(nFrom, nTo), nId, INT_MIN, pOwner});
         line.Appended(bInOrder);
-        NoteFiled(pOwner, {&lines, nKey, nFirst, nId, kNoFiled});
+        NoteFiled(pOwner, {&lines, nKey, nLine, nFirst, nId, kNoFiled});
     };
     if (a.x() == b.x()) {
         file(m_verticals, a.x(), a.y(), b.y());
@@ -286,7 +288,7 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
         if (m_bAcrossByBand) FileAcrossByBand(a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()), file);
     } else {
         m_slanted.Add(SegmentRect(a, b), pOwner);
-        NoteFiled(pOwner, {nullptr, 0, 0, nId, kNoFiled});
+        NoteFiled(pOwner, {nullptr, 0, 0, 0, nId, kNoFiled});
     }
 }
 
@@ -315,7 +317,7 @@ void CSegmentIndex::Remove(const void* pOwner) {
             m_slanted.Remove(pOwner);
             continue;
         }
-        f.pLines->Remove(f.nKey, f.nFrom, f.nId);
+        f.pLines->Remove(f.nKey, f.nLine, f.nFrom, f.nId);
     }
     m_byOwner.Erase(pOwner);
     if (pOwner == m_pLastOwner) m_pLastOwner = nullptr;

@@ -129,10 +129,13 @@ private:
     class Lines {
     public:
         // The line under the coordinate (made when there is none), its range
-        // reaching from nFrom to nTo as well.
-        Line& Reaching(int nKey, int nFrom, int nTo);
-        // Marks the span removed from the line under the coordinate; a line with none left goes.
-        void Remove(int nKey, int nFrom, uint32_t nId);
+        // reaching from nFrom to nTo as well: its place, which stays while
+        // it has a span.
+        uint32_t Reaching(int nKey, int nFrom, int nTo);
+        Line& LineAt(uint32_t nLine) { return m_lines[nLine]; }
+        // Marks the span removed from the line under the coordinate, at the
+        // place Reaching gave; a line with none left goes.
+        void Remove(int nKey, uint32_t nLine, int nFrom, uint32_t nId);
         void Clear();
         // Calls fn(key, line) for the lines under the coordinates from nFirst
         // to nLast whose range meets nAlongFirst .. nAlongLast, as
@@ -169,6 +172,7 @@ private:
     struct Filed {
         Lines* pLines;  // null: in the grid of slanted segments
         int nKey;
+        uint32_t nLine;  // its line's place in pLines
         int nFrom;
         uint32_t nId;
         uint32_t nNextOfOwner;
