@@ -23,6 +23,7 @@
 #include "view/segmentrect.h"
 #include "view/spotlattice.h"
 #include "view/spottries.h"
+#include "view/stretchverdicts.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 
@@ -93,79 +94,6 @@ QPoint ShiftOffEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
     };
     return {along(rc.left, rc.right, doc.m_rcExtent.right), along(rc.top, rc.bottom, doc.m_rcExtent.bottom)};
 }
-
-// Answers about the stretches of routes, each asked once: the lines a spot
-// search routes share many stretches, and a verdict on one is the same
-// for every route it is part of. Kept in one open table by the stretch's
-// ends: a search asks tens of thousands of times, and most answers are known.
-class CStretchVerdicts {
-public:
-    enum Question { kClearOfTexts, kApart, kNotBeside, kClearDown, kQuestions };
-    // The answer for the stretch from a to b, judge(a, b) the first time it is asked.
-    template <class Judge>
-    bool Get(QPoint a, QPoint b, Question question, Judge judge) {
-        const size_t nSlot = SlotOf(a, b);
-        if (m_slots[nSlot].verdicts[question] < 0) {
-            const bool bYes = judge(a, b);
-            // The judge may have asked of other stretches, and the table grown.
-            m_slots[SlotOf(a, b)].verdicts[question] = bYes ? 1 : 0;
-            return bYes;
-        }
-        return m_slots[nSlot].verdicts[question] == 1;
-    }
-    // Whether the answer is yes for every stretch of the route.
-    template <class Judge>
-    bool All(const std::vector<QPoint>& route, Question question, Judge judge) {
-        for (size_t i = 0; i + 1 < route.size(); ++i)
-            if (!Get(route[i], route[i + 1], question, judge)) return false;
-        return true;
-    }
-
-private:
-    struct Slot {
-        QPoint a, b;
-        bool bUsed = false;
-        std::array<int8_t, kQuestions> verdicts{-1, -1, -1, -1};  // unknown, no, yes
-    };
-    static size_t HashOf(QPoint a, QPoint b) {
-        const uint64_t nFrom = (uint64_t(uint32_t(a.x())) << 32) | uint32_t(a.y());
-        const uint64_t nTo = (uint64_t(uint32_t(b.x())) << 32) | uint32_t(b.y());
-        const uint64_t n = (nFrom * 0x9E3779B97F4A7C15u) ^ (nTo * 0xC2B2AE3D27D4EB4Fu);
-        return size_t(n ^ (n >> 29));
-    }
-    // The stretch's slot, taken when it has none.
-    size_t SlotOf(QPoint a, QPoint b) {
-        if (2 * (m_nUsed + 1) > m_slots.size()) Grow();
-        const size_t nMask = m_slots.size() - 1;
-        for (size_t n = HashOf(a, b) & nMask;; n = (n + 1) & nMask) {
-            Slot& slot = m_slots[n];
-            if (!slot.bUsed) {
-                slot.a = a;
-                slot.b = b;
-                slot.bUsed = true;
-                ++m_nUsed;
-                return n;
-            }
-            if (slot.a == a && slot.b == b) return n;
-        }
-    }
-    void Grow() {
-        std::vector<Slot> old(std::max<size_t>(kFirstSlots, 2 * m_slots.size()));
-        old.swap(m_slots);
-        const size_t nMask = m_slots.size() - 1;
-        for (const Slot& slot : old) {
-            if (!slot.bUsed) continue;
-            size_t n = HashOf(slot.a, slot.b) & nMask;
-            while (m_slots[n].bUsed) n = (n + 1) & nMask;
-            m_slots[n] = slot;
-        }
-    }
-
-    // Most searches judge few stretches: the table starts small.
-    static constexpr size_t kFirstSlots = 64;
-    std::vector<Slot> m_slots;
-    size_t m_nUsed = 0;
-};
 
 }  // namespace
 
@@ -422,11 +350,13 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     // The Females already feeding other pins of the block this one is to
     // feed, by the height of the pin each feeds: a Female stands in the order
     // of the pins, so that the lines of neighbouring pins do not cross.
-    std::vector<std::pair<int, int>> femalesBeside;  // pin height, Female height
+    std::vector<std::pair<int, int>>& femalesBeside =
+        m_spotSearch.femalesBeside;  // pin height, Female height
+    femalesBeside.clear();
     const std::optional<QPoint> ptOwnPin =
         pJoin && bFemale ? PinCentre(*pJoin->pBlock, pJoin->nPin) : std::nullopt;
     if (ptOwnPin && m_pNetClearance) {
-        std::vector<CConnectLineObj*> atPin;
+        std::vector<CConnectLineObj*>& atPin = m_spotSearch.atPin;
         for (int nOther = 0; nOther < pJoin->pBlock->m_nInputCount && nOther < kFirstOutputSlot; ++nOther) {
             if (nOther == pJoin->nPin) continue;
             const std::optional<QPoint> ptOther = PinCentre(*pJoin->pBlock, nOther);
@@ -449,8 +379,9 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     // What a stretch meets that is the same wherever the connector stands:
     // the lines of many spots share their stretches (from the joined pin to
     // each vertical, down a vertical to each row of spots), each judged once.
-    CStretchVerdicts stretches;
-    std::vector<QPoint> stretch(2);
+    CStretchVerdicts& stretches = m_spotSearch.stretches;
+    stretches.Forget();
+    std::vector<QPoint>& stretch = m_spotSearch.stretch;
     const auto isStretchClearOfTexts = [&](QPoint a, QPoint b) {
         stretch = {a, b};
         return !isOverDrawnText(SegmentRect(a, b)) && !joinedBlock().IsMetBy(stretch, pJoin->nPin) &&
@@ -534,7 +465,8 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     };
     // Whether the row from the joined pin to the vertical at x is clear down
     // another vertical: the same for every spot, known by x along the pin's row.
-    std::vector<int8_t> pinRowVerdicts;  // unknown, no, yes
+    std::vector<int8_t>& pinRowVerdicts = m_spotSearch.pinRowVerdicts;  // unknown, no, yes
+    pinRowVerdicts.clear();
     const auto isClearOutOfPin = [&](int x) {
         const QPoint ptTurn(x, pJoin->ptPin.y());
         if (x < pinRow.first.x() || x > pinRow.second.x())
@@ -547,8 +479,8 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     };
     // The vertical the line of the spot judged last takes, where not the middle one.
     std::optional<int> vertical;
-    std::vector<int> xs;
-    std::vector<QPoint> apart;
+    std::vector<int>& xs = m_spotSearch.xs;
+    std::vector<QPoint>& apart = m_spotSearch.apart;
     // How clear a spot is, worst first: taken; its connector and label clear
     // of the texts but not its line; clear of the texts but for its line
     // running along another net's (in a laid-out diagram's routes); so, but

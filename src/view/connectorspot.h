@@ -8,11 +8,14 @@
 
 #include <QPoint>
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/blockobj.h"
 #include "model/diagramrect.h"
+#include "view/stretchverdicts.h"
 
 class CConnectLineObj;
 class CDorvaDoc;
@@ -77,6 +80,19 @@ bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc);
 // judges many routes makes them all in one line, reusing its storage.
 const std::vector<QPoint>& RouteAsDrawn(CDorvaDoc& doc, CConnectLineObj& line, QPoint ptFirst, int nFirstPin,
                                         QPoint ptSecond, int nSecondPin);
+
+// What a spot search fills as it judges the spots, kept with its storage
+// for the next search: a pass places thousands of connectors, and a
+// search then allocates nothing for them.
+struct SpotSearchStorage {
+    CStretchVerdicts stretches;
+    std::vector<QPoint> stretch;  // the one stretch asked about
+    std::vector<QPoint> apart;    // a route down another vertical
+    std::vector<int> xs;          // the verticals tried
+    std::vector<int8_t> pinRowVerdicts;
+    std::vector<std::pair<int, int>> femalesBeside;
+    std::vector<CConnectLineObj*> atPin;
+};
 
 // The pair a separation is making, noted as its connectors are made and
 // placed: for each connector the block pin its line is to begin at, and

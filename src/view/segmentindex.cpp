@@ -1,6 +1,7 @@
 #include "view/segmentindex.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 #include "view/segmentrect.h"
@@ -11,10 +12,14 @@ namespace {
 
 // SegmentRect widens a segment by this much to either side across it.
 constexpr int kWiden = 2;
-// The bands of the segments across kept for MarkSpots and AnyMeets: 512
-// units wide, a connector's spots lie in one or two of them. A segment over more than
-// eight is filed with the long ones: it would cost a filing in each.
-constexpr int kBandShift = 9;
+// The bands of the segments across kept for MarkSpots and AnyMeets, of two
+// widths: 512 units, a connector's spots lie in one or two of them, and
+// 4,096 units for the segments over more than eight of those, which would
+// cost a filing in each. A segment over more than eight of the wide ones
+// (or left of 0, where no diagram reaches) is filed with the long ones,
+// which every search reads: in a wide diagram the lines running across it
+// would crowd them.
+constexpr std::array<int, 2> kBandShifts{9, 12};
 constexpr int kMaxBands = 8;
 // The spans a coordinate's list has room for when it is made.
 constexpr size_t kFirstSpansRoom = 4;
@@ -22,6 +27,7 @@ constexpr size_t kFirstSpansRoom = 4;
 }  // namespace
 
 void CSegmentIndex::Line::Appended(bool bInOrder) {
+    if (bOrdered && !bInOrder) nInOrder = spans.size() - 1;
     bOrdered = bOrdered && bInOrder;
     nReachKnown = std::min(nReachKnown, spans.size() - 1);
 }
@@ -58,6 +64,7 @@ bool CSegmentIndex::Line::Remove(int nFrom, uint32_t nId) {
         std::erase_if(spans, [](const Span& s) { return !s.pOwner; });
         nRemoved = 0;
         nReachKnown = 0;
+        nInOrder = 0;
         return true;
     }
     ReachFrom(size_t(it - spans.begin()));
@@ -73,18 +80,46 @@ void CSegmentIndex::Line::ReachFrom(size_t n) const {
     }
 }
 
+namespace {
+
+// The spans appended since the last ordering that are merged in through a
+// copy on the stack: more are merged with a buffer the merge allocates.
+constexpr size_t kMergedThroughCopy = 16;
+
+}  // namespace
+
+void CSegmentIndex::Line::MergeTail(size_t nFirstMoved, size_t nTail) const {
+    const size_t nAppended = spans.size() - nTail;
+    if (nAppended > kMergedThroughCopy) {
+        std::inplace_merge(spans.begin() + ptrdiff_t(nFirstMoved), spans.begin() + ptrdiff_t(nTail),
+                           spans.end(), BeginsBefore);
+        return;
+    }
+    // From the back: each place written is free, its span copied or moved on already.
+    std::array<Span, kMergedThroughCopy> appended;
+    std::copy(spans.begin() + ptrdiff_t(nTail), spans.end(), appended.begin());
+    size_t nOut = spans.size(), nIn = nTail, nLeft = nAppended;
+    while (nLeft > 0) {
+        if (nIn > nFirstMoved && BeginsBefore(appended[nLeft - 1], spans[nIn - 1]))
+            spans[--nOut] = spans[--nIn];
+        else
+            spans[--nOut] = appended[--nLeft];
+    }
+}
+
 void CSegmentIndex::Line::Order() const {
     if (!bOrdered) {
         // The spans appended since the last ordering follow the ordered ones:
         // a separation pass appends a few to lines of hundreds between two
         // searches, so only those are sorted and merged in. The furthest
         // ends before the first place one of them lands stay as they are.
-        const auto tail = std::is_sorted_until(spans.begin(), spans.end(), BeginsBefore);
+        const auto tail = std::is_sorted_until(spans.begin() + ptrdiff_t(nInOrder ? nInOrder - 1 : 0),
+                                               spans.end(), BeginsBefore);
         if (tail != spans.end()) {
             std::sort(tail, spans.end(), BeginsBefore);
             const auto firstMoved = std::upper_bound(spans.begin(), tail, *tail, BeginsBefore);
             nReachKnown = std::min(nReachKnown, size_t(firstMoved - spans.begin()));
-            std::inplace_merge(spans.begin(), tail, spans.end(), BeginsBefore);
+            MergeTail(size_t(firstMoved - spans.begin()), size_t(tail - spans.begin()));
         }
         bOrdered = true;
     }
@@ -118,54 +153,93 @@ size_t CSegmentIndex::Line::SpansBefore(int64_t n) const {
 
 bool CSegmentIndex::Line::AnyMeets(int64_t nFrom, int64_t nTo) const { return Meeting(*this)(nFrom, nTo); }
 
-CSegmentIndex::Line& CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo) {
-    const auto it = std::lower_bound(m_keyed.begin(), m_keyed.end(), nKey,
-                                     [](const Keyed& k, int n) { return k.nKey < n; });
-    if (it != m_keyed.end() && it->nKey == nKey) {
+namespace {
+
+// The most coordinates a run of them holds: one that grows past it is cut
+// in two, so that a new coordinate moves at most so many within its run.
+constexpr size_t kMaxRun = 128;
+
+}  // namespace
+
+uint32_t CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo) {
+    if (m_runs.empty()) {
+        m_runs.emplace_back();
+        m_runFirsts.push_back(nKey);
+    }
+    const size_t nRun = RunOf(nKey);
+    std::vector<Keyed>& run = m_runs[nRun];
+    const auto it =
+        std::lower_bound(run.begin(), run.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; });
+    if (it != run.end() && it->nKey == nKey) {
         m_nEmpty -= it->nFrom > it->nTo;
         it->nFrom = std::min(it->nFrom, nFrom);
         it->nTo = std::max(it->nTo, nTo);
-        return m_lines[it->nLine];
+        return it->nLine;
     }
     const uint32_t nLine = TakeSlot(m_lines, m_freed);
-    m_keyed.insert(it, {nKey, nFrom, nTo, nLine});
-    return m_lines[nLine];
+    if (it == run.begin()) m_runFirsts[nRun] = nKey;
+    run.insert(it, {nKey, nFrom, nTo, nLine});
+    ++m_nKeyed;
+    if (run.size() > kMaxRun) {
+        // The second half goes to a run of its own after this one.
+        std::vector<Keyed> second(run.begin() + kMaxRun / 2, run.end());
+        run.resize(kMaxRun / 2);
+        m_runFirsts.insert(m_runFirsts.begin() + ptrdiff_t(nRun) + 1, second.front().nKey);
+        m_runs.insert(m_runs.begin() + ptrdiff_t(nRun) + 1, std::move(second));
+    }
+    return nLine;
 }
 
-void CSegmentIndex::Lines::Remove(int nKey, int nFrom, uint32_t nId) {
-    const auto it = std::lower_bound(m_keyed.begin(), m_keyed.end(), nKey,
-                                     [](const Keyed& k, int n) { return k.nKey < n; });
-    if (m_lines[it->nLine].Remove(nFrom, nId)) return;
+void CSegmentIndex::Lines::Remove(int nKey, uint32_t nLine, int nFrom, uint32_t nId) {
+    // The coordinate is looked for only when its line is left empty.
+    if (m_lines[nLine].Remove(nFrom, nId)) return;
+    std::vector<Keyed>& run = m_runs[RunOf(nKey)];
+    const auto it =
+        std::lower_bound(run.begin(), run.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; });
     // An emptied line keeps its place, with a range no search meets, until
     // they are half of all: lines come and go under the same coordinates,
     // each removal from the list would move those after it.
     m_lines[it->nLine] = Line();
     it->nFrom = INT_MAX;
     it->nTo = INT_MIN;
-    if (2 * ++m_nEmpty <= m_keyed.size()) return;
-    std::erase_if(m_keyed, [&](const Keyed& k) {
-        if (k.nFrom <= k.nTo) return false;
-        m_freed.push_back(k.nLine);
-        return true;
-    });
+    if (2 * ++m_nEmpty <= m_nKeyed) return;
+    for (std::vector<Keyed>& r : m_runs) {
+        m_nKeyed -= std::erase_if(r, [&](const Keyed& k) {
+            if (k.nFrom <= k.nTo) return false;
+            m_freed.push_back(k.nLine);
+            return true;
+        });
+    }
+    std::erase_if(m_runs, [](const std::vector<Keyed>& r) { return r.empty(); });
+    m_runFirsts.clear();
+    for (const std::vector<Keyed>& r : m_runs) m_runFirsts.push_back(r.front().nKey);
     m_nEmpty = 0;
 }
 
 void CSegmentIndex::Lines::Clear() {
-    m_keyed.clear();
+    m_runs.clear();
+    m_runFirsts.clear();
     m_lines.clear();
     m_freed.clear();
+    m_nKeyed = 0;
     m_nEmpty = 0;
 }
 
 template <class Fn>
 void CSegmentIndex::Lines::ForEachNear(int64_t nFirst, int64_t nLast, int64_t nAlongFirst, int64_t nAlongLast,
                                        Fn fn) const {
-    auto it = nFirst < INT_MIN ? m_keyed.begin()
-                               : std::lower_bound(m_keyed.begin(), m_keyed.end(), nFirst,
-                                                  [](const Keyed& k, int64_t n) { return k.nKey < n; });
-    for (; it != m_keyed.end() && it->nKey <= nLast; ++it)
-        if (it->nTo > nAlongFirst && it->nFrom < nAlongLast && fn(it->nKey, m_lines[it->nLine])) return;
+    for (size_t nRun = RunOf(nFirst); nRun < m_runs.size(); ++nRun) {
+        const std::vector<Keyed>& run = m_runs[nRun];
+        // Only the first run searched may begin before nFirst.
+        auto it = run.front().nKey >= nFirst
+                      ? run.begin()
+                      : std::lower_bound(run.begin(), run.end(), nFirst,
+                                         [](const Keyed& k, int64_t n) { return k.nKey < n; });
+        for (; it != run.end(); ++it) {
+            if (it->nKey > nLast) return;
+            if (it->nTo > nAlongFirst && it->nFrom < nAlongLast && fn(it->nKey, m_lines[it->nLine])) return;
+        }
+    }
 }
 
 namespace {
@@ -197,33 +271,41 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
     const uint32_t nId = m_nNextId++;
     const auto file = [&](Lines& lines, int nKey, int nFrom, int nTo) {
         const int nFirst = std::min(nFrom, nTo);
-        Line& line = lines.Reaching(nKey, nFirst, std::max(nFrom, nTo));
+        const uint32_t nLine = lines.Reaching(nKey, nFirst, std::max(nFrom, nTo));
+        Line& line = lines.LineAt(nLine);
         const bool bInOrder = line.spans.empty() || line.spans.back().nFrom <= nFirst;
         // Most coordinates take a few segments: room for them at once spares
         // the growth from one to two to four.
         if (line.spans.capacity() == 0) line.spans.reserve(kFirstSpansRoom);
         line.spans.push_back({nFirst, std::max(nFrom, nTo), nId, INT_MIN, pOwner});
         line.Appended(bInOrder);
-        NoteFiled(pOwner, {&lines, nKey, nFirst, nId, kNoFiled});
+        NoteFiled(pOwner, {&lines, nKey, nLine, nFirst, nId, kNoFiled});
     };
     if (a.x() == b.x()) {
         file(m_verticals, a.x(), a.y(), b.y());
     } else if (a.y() == b.y()) {
         file(m_horizontals, a.y(), a.x(), b.x());
-        if (m_bAcrossByBand) {
-            const int nFirstBand = std::min(a.x(), b.x()) >> kBandShift;
-            const int nLastBand = std::max(a.x(), b.x()) >> kBandShift;
-            if (nLastBand - nFirstBand >= kMaxBands) {
-                file(m_acrossLong, a.y(), a.x(), b.x());
-            } else {
-                for (int nBand = nFirstBand; nBand <= nLastBand; ++nBand)
-                    file(m_acrossBands[nBand], a.y(), a.x(), b.x());
-            }
-        }
+        if (m_bAcrossByBand) FileAcrossByBand(a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()), file);
     } else {
         m_slanted.Add(SegmentRect(a, b), pOwner);
-        NoteFiled(pOwner, {nullptr, 0, 0, nId, kNoFiled});
+        NoteFiled(pOwner, {nullptr, 0, 0, 0, nId, kNoFiled});
     }
+}
+
+template <class File>
+void CSegmentIndex::FileAcrossByBand(int y, int nLeft, int nRight, File file) {
+    if (nLeft >= 0) {
+        for (size_t nWidth = 0; nWidth < kBandShifts.size(); ++nWidth) {
+            const auto nFirstBand = size_t(nLeft >> kBandShifts[nWidth]);
+            const auto nLastBand = size_t(nRight >> kBandShifts[nWidth]);
+            if (nLastBand - nFirstBand >= kMaxBands) continue;
+            std::deque<Lines>& bands = m_acrossBands[nWidth];
+            if (bands.size() <= nLastBand) bands.resize(nLastBand + 1);
+            for (size_t nBand = nFirstBand; nBand <= nLastBand; ++nBand) file(bands[nBand], y, nLeft, nRight);
+            return;
+        }
+    }
+    file(m_acrossLong, y, nLeft, nRight);
 }
 
 void CSegmentIndex::Remove(const void* pOwner) {
@@ -235,7 +317,7 @@ void CSegmentIndex::Remove(const void* pOwner) {
             m_slanted.Remove(pOwner);
             continue;
         }
-        f.pLines->Remove(f.nKey, f.nFrom, f.nId);
+        f.pLines->Remove(f.nKey, f.nLine, f.nFrom, f.nId);
     }
     m_byOwner.Erase(pOwner);
     if (pOwner == m_pLastOwner) m_pLastOwner = nullptr;
@@ -250,7 +332,7 @@ void CSegmentIndex::Reserve(size_t nSegments, size_t nOwners) {
 void CSegmentIndex::Clear() {
     m_verticals.Clear();
     m_horizontals.Clear();
-    m_acrossBands.clear();
+    for (std::deque<Lines>& bands : m_acrossBands) bands.clear();
     m_acrossLong.Clear();
     m_slanted.Clear();
     m_filed.clear();
@@ -300,9 +382,14 @@ template <class Fn>
 bool CSegmentIndex::ForEachAcross(int64_t nLeft, int64_t nRight, Fn fn) const {
     if (!m_bAcrossByBand) return fn(m_horizontals);
     if (fn(m_acrossLong)) return true;
-    auto it = nLeft < INT_MIN ? m_acrossBands.begin() : m_acrossBands.lower_bound(int(nLeft >> kBandShift));
-    for (; it != m_acrossBands.end() && it->first <= nRight >> kBandShift; ++it)
-        if (fn(it->second)) return true;
+    if (nRight < 0) return false;
+    for (size_t nWidth = 0; nWidth < kBandShifts.size(); ++nWidth) {
+        const std::deque<Lines>& bands = m_acrossBands[nWidth];
+        const auto nLastBand = std::min(size_t(nRight >> kBandShifts[nWidth]) + 1, bands.size());
+        for (auto nBand = size_t(std::max<int64_t>(nLeft, 0) >> kBandShifts[nWidth]); nBand < nLastBand;
+             ++nBand)
+            if (fn(bands[nBand])) return true;
+    }
     return false;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QPoint>
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "model/diagramrect.h"
@@ -69,6 +71,9 @@ private:
         mutable std::vector<Span> spans;
         mutable bool bOrdered = true;
         mutable size_t nReachKnown = 0;  // of the first spans
+        // Out of order, the number of first spans known in order still: the
+        // ordering looks for where the order ends only after them.
+        mutable size_t nInOrder = 0;
         size_t nRemoved = 0;
         // After a span was appended at the end (in order or not).
         void Appended(bool bInOrder);
@@ -111,6 +116,9 @@ private:
             size_t m_nBefore = SIZE_MAX;
         };
         void Order() const;
+        // Merges the spans from nTail on, in order, into those before, in
+        // order too, the first nFirstMoved of which stay where they are.
+        void MergeTail(size_t nFirstMoved, size_t nTail) const;
         // Works the furthest ends out again from span n on.
         void ReachFrom(size_t n) const;
     };
@@ -121,10 +129,13 @@ private:
     class Lines {
     public:
         // The line under the coordinate (made when there is none), its range
-        // reaching from nFrom to nTo as well.
-        Line& Reaching(int nKey, int nFrom, int nTo);
-        // Marks the span removed from the line under the coordinate; a line with none left goes.
-        void Remove(int nKey, int nFrom, uint32_t nId);
+        // reaching from nFrom to nTo as well: its place, which stays while
+        // it has a span.
+        uint32_t Reaching(int nKey, int nFrom, int nTo);
+        Line& LineAt(uint32_t nLine) { return m_lines[nLine]; }
+        // Marks the span removed from the line under the coordinate, at the
+        // place Reaching gave; a line with none left goes.
+        void Remove(int nKey, uint32_t nLine, int nFrom, uint32_t nId);
         void Clear();
         // Calls fn(key, line) for the lines under the coordinates from nFirst
         // to nLast whose range meets nAlongFirst .. nAlongLast, as
@@ -138,15 +149,30 @@ private:
             int nFrom, nTo;  // the range of its spans; nFrom > nTo: it has none
             uint32_t nLine;  // in m_lines
         };
-        std::vector<Keyed> m_keyed;     // by nKey
+        // The run the coordinate lies in (or would be filed in): the last
+        // whose first coordinate is not after it, or the first.
+        size_t RunOf(int64_t nKey) const {
+            // Most coordinates of a band fit in one run.
+            if (m_runFirsts.size() <= 1) return 0;
+            const auto it = std::upper_bound(m_runFirsts.begin(), m_runFirsts.end(), nKey);
+            return it == m_runFirsts.begin() ? 0 : size_t(it - m_runFirsts.begin()) - 1;
+        }
+
+        // The coordinates by nKey, in runs of at most kMaxRun, each beside
+        // its first coordinate: a new coordinate among thousands moves only
+        // those of its run.
+        std::vector<std::vector<Keyed>> m_runs;
+        std::vector<int64_t> m_runFirsts;
+        size_t m_nKeyed = 0;            // in all runs
         std::vector<Line> m_lines;      // in no order, those gone emptied
         std::vector<uint32_t> m_freed;  // the places of lines gone
-        size_t m_nEmpty = 0;            // of m_keyed
+        size_t m_nEmpty = 0;            // of the coordinates
     };
     // Where a segment is filed, chained to the next of its owner's.
     struct Filed {
         Lines* pLines;  // null: in the grid of slanted segments
         int nKey;
+        uint32_t nLine;  // its line's place in pLines
         int nFrom;
         uint32_t nId;
         uint32_t nNextOfOwner;
@@ -156,6 +182,10 @@ private:
         uint32_t nFirst, nLast;
     };
     void NoteFiled(const void* pOwner, const Filed& filed);
+    // Files a segment across from nLeft to nRight under y once more, in the
+    // bands it lies in, by file(lines, y, nLeft, nRight).
+    template <class File>
+    void FileAcrossByBand(int y, int nLeft, int nRight, File file);
     // Calls fn with each span across and down that meets the rectangle, with
     // whether it runs down and the coordinate it lies under, until it returns
     // true (then true).
@@ -175,10 +205,12 @@ private:
     // With bAcrossByBand, the segments across once more, for MarkSpots and
     // AnyMeets, by the bands across that they lie in: the spots of a
     // connector and its label lie in a small area, while under the
-    // coordinates down it a wide diagram files segments all across.
+    // coordinates down it a wide diagram files segments all across. Bands
+    // of two widths, each by its place from x = 0 on (a deque: a filing
+    // points to its bands, which stay where they are as bands are added).
     bool m_bAcrossByBand = false;
-    std::map<int, Lines> m_acrossBands;
-    Lines m_acrossLong;  // over too many bands
+    std::array<std::deque<Lines>, 2> m_acrossBands;
+    Lines m_acrossLong;  // over too many bands of either width
     CRectGrid m_slanted;
     // Every filing, those of removed owners too, in one store: a line's
     // few segments cost no list of their own.

@@ -503,6 +503,7 @@ private:
     CPairInPlacing m_pairInPlacing;
     // The line the spot search routes its candidate lines in, kept for the next search.
     std::unique_ptr<CConnectLineObj> m_pSpotRouting;
+    SpotSearchStorage m_spotSearch;
     // A connect step at a pin (the power rail met by the point, which gives a rung its height).
     void ConnectStepAtPin(QPoint pt, CBlockObj* pBlock, int nPin, bool bForced);
     // An edit that cannot finish reloads the document as it was before it.

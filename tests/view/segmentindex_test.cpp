@@ -26,17 +26,26 @@ struct Segment {
 };
 
 // Random segments of owners 0 .. 599, filed in a banded and a plain index
-// and listed for a walk over every segment.
+// and listed for a walk over every segment, around x = nOriginX: left of 0
+// the banded index files the segments across with the long ones, right of
+// it in bands of both widths.
 struct RandomSegments {
     std::mt19937 rng;
+    int nOriginX = 0;
     std::vector<int> owners = std::vector<int>(600);
     std::vector<Segment> walk;
     CSegmentIndex banded{true};
     CSegmentIndex plain;
 
-    explicit RandomSegments(unsigned nSeed) : rng(nSeed) {}
+    explicit RandomSegments(unsigned nSeed, int nOriginAtX = 0) : rng(nSeed), nOriginX(nOriginAtX) {}
     int Coord(int n) { return int(rng() % unsigned(2 * n + 1)) - n; }
+    // Moved to the origin, the ends of the range staying where they are.
+    QPoint AtOrigin(QPoint pt) const {
+        return {int(std::clamp<int64_t>(int64_t(pt.x()) + nOriginX, INT_MIN, INT_MAX)), pt.y()};
+    }
     void Add(QPoint a, QPoint b, int nOwner) {
+        a = AtOrigin(a);
+        b = AtOrigin(b);
         walk.push_back({a, b, nOwner, true});
         banded.Add(a, b, &owners[size_t(nOwner)]);
         plain.Add(a, b, &owners[size_t(nOwner)]);
@@ -93,8 +102,10 @@ struct RandomSegments {
     }
 };
 
-TEST(SegmentIndex, MarksTheSpotsAsAWalkOverEverySegment) {
-    RandomSegments r(17);
+class SegmentIndexAround : public testing::TestWithParam<int> {};
+
+TEST_P(SegmentIndexAround, MarksTheSpotsAsAWalkOverEverySegment) {
+    RandomSegments r(17, GetParam());
     std::mt19937& rng = r.rng;
     const auto coord = [&](int n) { return r.Coord(n); };
     const std::vector<Segment>& walk = r.walk;
@@ -104,7 +115,8 @@ TEST(SegmentIndex, MarksTheSpotsAsAWalkOverEverySegment) {
         for (int i = 0; i < 40; ++i) {
             const bool bMirrored = rng() % 2;
             // Every other one where lines share their coordinates.
-            const QPoint pt = i % 2 ? QPoint(coord(400), coord(400)) : QPoint(coord(3500), coord(3500));
+            const QPoint pt =
+                r.AtOrigin(i % 2 ? QPoint(coord(400), coord(400)) : QPoint(coord(3500), coord(3500)));
             const DiagramRect rcSpot{pt.x(), pt.y(), pt.x() + 15, pt.y() + 10};
             // A label's rectangle there, or an empty or reversed one.
             const DiagramRect rcLabel{pt.x(), pt.y(), pt.x() + coord(150), pt.y() + coord(20)};
@@ -139,6 +151,9 @@ TEST(SegmentIndex, MarksTheSpotsAsAWalkOverEverySegment) {
         expectSameSpots(nCase);
     }
 }
+
+// Around 0, and where every segment but those over the whole range lies right of 0.
+INSTANTIATE_TEST_SUITE_P(Origins, SegmentIndexAround, testing::Values(0, 45000));
 
 // What both indexes tell of the rectangle, as a walk over every live
 // segment tells it: whether a segment meets it, and each owner of one that
