@@ -7,9 +7,9 @@
 
 // The texts of the parameter legends, made as QString::asprintf makes them
 // from their formats. A block's legends are measured for every block of an
-// upload, and most of their formats hold only "%d" and "%s": those are put
-// together directly, far cheaper than a full printf; any other format goes
-// to asprintf.
+// upload, and most of their formats hold only numbers ("%d", "%2d", "%02d")
+// and texts ("%s"): those are put together directly, far cheaper than a full
+// printf; any other format goes to asprintf.
 struct LegendFormatArg {
     enum class Kind { kInt, kText, kOther };
     Kind kind = Kind::kOther;

@@ -223,9 +223,17 @@ DeviceContext::FontEntry* DeviceContext::RealiseFont(const DcFont& font) {
     // Never destroyed: the fonts must not be released after the application
     // object has shut the font system down at exit.
     static auto& cache = *new std::map<FontKey, std::unique_ptr<DeviceContext::FontEntry>>;
+    // Most asks name the font asked for last: the texts of a block, and of
+    // block after block, are measured in one font.
+    static DcFont lastFont;
+    static DeviceContext::FontEntry* pLastEntry = nullptr;
+    if (pLastEntry && font == lastFont) return pLastEntry;
     const FontKey key{font.nHeight, font.nWidth, font.nWeight, font.bFixedPitch, font.strFace};
     auto it = cache.find(key);
-    if (it != cache.end()) return it->second.get();
+    if (it != cache.end()) {
+        lastFont = font;
+        return pLastEntry = it->second.get();
+    }
 
     auto entry = std::make_unique<DeviceContext::FontEntry>();
     QFont f(FamilyFor(font));
