@@ -10,6 +10,7 @@
 #include "model/blockdrawfields.h"
 #include "model/blockobj.h"
 #include "model/drawingparts.h"
+#include "model/legendformat.h"
 #include "platform/dc.h"
 
 namespace {
@@ -38,7 +39,7 @@ QString TimeText(int nHigh, int nLow, int nBase) {
     s.append(nBase == 0 ? QLatin1Char('h') : (nBase == 1 ? QLatin1Char('m') : QLatin1Char('s')));
     return s;
 }
-QString F(const char* pszFormat, auto... args) { return QString::asprintf(pszFormat, args...); }
+QString F(const char* pszFormat, auto... args) { return LegendText(pszFormat, args...); }
 
 // The texts that several lines share, prepared before the lines are drawn.
 struct Prepared {
@@ -385,9 +386,16 @@ std::vector<PlacedText> CBlockObj::ParameterLegend(const ViewContext& view, int 
 
     const DcFont& font = TextFontOfBlock(*this);
     int nEdge = x;
-    auto col = [&](int n) { nEdge = x - n * kLegendCharWidth; };
+    // A legend sets its column once, before its lines: room for the longest
+    // legend then, instead of growing the list line by line.
+    constexpr size_t kMostLegendLines = 10;
+    auto col = [&](int n) {
+        nEdge = x - n * kLegendCharWidth;
+        texts.reserve(kMostLegendLines);
+    };
     auto measured = [&](const QString& s, int nGap) {
         nEdge = x - DeviceContext::TextExtentIn(font, s).width() - nGap;
+        texts.reserve(kMostLegendLines);
     };
     auto line = [&](int k, const QString& s) { texts.push_back({nEdge, P + k * kLegendLineHeight - 3, s}); };
     const QString& S = p.S;

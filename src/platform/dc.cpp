@@ -139,6 +139,14 @@ struct DeviceContext::FontEntry {
             return int(std::lround(double(strText.size()) * dAsciiAdvance));
         return widths.Get(strText, [&] { return int(std::lround(pMetrics->horizontalAdvance(strText))); });
     }
+    // The width of the text as it is put on the page. A text of printable
+    // ASCII characters is shown as it is: it is measured without a copy
+    // (most measured texts are such, and a copy counts references twice).
+    int ShownWidth(const QString& strText) {
+        if (dAsciiAdvance > 0 && IsPrintableAscii(strText))
+            return int(std::lround(double(strText.size()) * dAsciiAdvance));
+        return Width(Printable(strText));
+    }
 
     static bool IsPrintableAscii(const QString& strText) {
         return std::all_of(strText.begin(), strText.end(),
@@ -215,9 +223,17 @@ DeviceContext::FontEntry* DeviceContext::RealiseFont(const DcFont& font) {
     // Never destroyed: the fonts must not be released after the application
     // object has shut the font system down at exit.
     static auto& cache = *new std::map<FontKey, std::unique_ptr<DeviceContext::FontEntry>>;
+    // Most asks name the font asked for last: the texts of a block, and of
+    // block after block, are measured in one font.
+    static DcFont lastFont;
+    static DeviceContext::FontEntry* pLastEntry = nullptr;
+    if (pLastEntry && font == lastFont) return pLastEntry;
     const FontKey key{font.nHeight, font.nWidth, font.nWeight, font.bFixedPitch, font.strFace};
     auto it = cache.find(key);
-    if (it != cache.end()) return it->second.get();
+    if (it != cache.end()) {
+        lastFont = font;
+        return pLastEntry = it->second.get();
+    }
 
     auto entry = std::make_unique<DeviceContext::FontEntry>();
     QFont f(FamilyFor(font));
@@ -1071,18 +1087,16 @@ void DeviceContext::TextOut(int x, int y, const QString& strText) {
 
 QSize DeviceContext::GetTextExtent(const QString& strText) {
     QtFont();
-    const QString strShown = Printable(strText);
-    return QSize(m_pFontEntry->Width(strShown), m_pFontEntry->nCellHeight);
+    return QSize(m_pFontEntry->ShownWidth(strText), m_pFontEntry->nCellHeight);
 }
 
 QSize DeviceContext::TextExtentIn(const DcFont& font, const QString& strText) {
-    const QString strShown = Printable(strText);
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         const int nHeight = std::max(1, std::abs(font.nHeight));
-        return QSize(int(strShown.size()) * (font.nWidth > 0 ? font.nWidth : nHeight / 2), nHeight);
+        return QSize(int(Printable(strText).size()) * (font.nWidth > 0 ? font.nWidth : nHeight / 2), nHeight);
     }
     FontEntry* pEntry = RealiseFont(font);
-    return QSize(pEntry->Width(strShown), pEntry->nCellHeight);
+    return QSize(pEntry->ShownWidth(strText), pEntry->nCellHeight);
 }
 
 QRect DeviceContext::TextInkIn(const DcFont& font, const QString& strText) {

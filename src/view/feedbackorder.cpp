@@ -74,14 +74,14 @@ CFeedbackOrder::Steps CFeedbackOrder::StepsOf(const CConnectLineObj& line) {
 }
 
 int CFeedbackOrder::NodeOf(NodeKey key) {
-    const auto [it, bNew] = m_nodeOf.try_emplace(key, int(m_nodes.size()));
+    const auto [pNode, bNew] = m_nodeOf.TryEmplace(key, int(m_nodes.size()));
     if (bNew) m_nodes.push_back(Node{{key}, 0, false, {}});
-    return it->second;
+    return *pNode;
 }
 
 int CFeedbackOrder::FindNode(NodeKey key) const {
-    const auto it = m_nodeOf.find(key);
-    return it == m_nodeOf.end() ? -1 : it->second;
+    const int* pNode = m_nodeOf.Find(key);
+    return pNode ? *pNode : -1;
 }
 
 void CFeedbackOrder::TakeBlock(const CBlockObj* pBlock) {
@@ -130,8 +130,11 @@ bool CFeedbackOrder::CannotLead(const CBlockObj* pFrom, const CBlockObj* pTarget
 
 // All steps of the document's lines, their loops joined, in order.
 void CFeedbackOrder::Rebuild() {
+    // About one node for each block.
     m_nodes.clear();
-    m_nodeOf.clear();
+    m_nodes.reserve(m_doc.m_listObjects.size());
+    m_nodeOf.Clear();
+    m_nodeOf.Reserve(m_doc.m_listObjects.size());
     m_byOrder.clear();
     m_added.clear();
     m_bStale = false;

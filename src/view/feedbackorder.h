@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <map>
-#include <unordered_map>
 #include <vector>
+
+#include "view/pointermap.h"
 
 class CBlockObj;
 class CConnectLineObj;
@@ -82,8 +83,15 @@ private:
 
     const CDorvaDoc& m_doc;
     const CLineEnds& m_index;
+    // A key is an address or a connector's number, its low bits the kind:
+    // the map mixes all its bits.
+    struct NodeKeyBits {
+        uint64_t operator()(NodeKey key) const { return key; }
+    };
     std::vector<Node> m_nodes;
-    std::unordered_map<NodeKey, int> m_nodeOf;
+    // In one array: a pass takes thousands of blocks, and a node for each
+    // entry would scatter them over the heap.
+    CPointerMap<NodeKey, int, NodeKeyBits> m_nodeOf;
     // The placed nodes by their orders.
     std::map<int64_t, int> m_byOrder;
     bool m_bValid = false;

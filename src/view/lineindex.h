@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/connectlineobj.h"
+#include "view/pointermap.h"
 
 class CBlockObj;
 class CDorvaDoc;
@@ -45,8 +46,11 @@ public:
 
 private:
     // Every line end once, grouped by block and in line-list order within a
-    // block (m_blocks[i] is the block of m_ends[i]): two arrays built once, for
-    // a search that runs on every connect step.
-    std::vector<const CBlockObj*> m_blocks;
+    // block, built once for a search that runs on every connect step: the
+    // ends of the block numbered g in the map lie from m_groupStarts[g] up to
+    // m_groupStarts[g + 1]. The groups are counted out in two passes over the
+    // lines, not sorted: a sort's comparisons of addresses branch at random.
+    CPointerMap<const CBlockObj*, uint32_t> m_groupOf;
+    std::vector<uint32_t> m_groupStarts;
     std::vector<End> m_ends;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/blockfemale.h"
+#include "model/blockmale.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
@@ -19,9 +21,12 @@ bool IsOutputPin(int nPin) { return nPin >= kFirstOutputSlot && nPin < kPinSlots
 
 bool InRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
 
+// Asked at every connect step: the classes are told by their records, not their names.
+bool IsMale(const CBlockObj& block) { return block.IsKindOf(&CBlockMale::classInfo()); }
+bool IsFemale(const CBlockObj& block) { return block.IsKindOf(&CBlockFemale::classInfo()); }
+
 bool IsPair(const CBlockObj& a, const CBlockObj& b) {
-    return (a.IsKindOfClass("CBlockFemale") && b.IsKindOfClass("CBlockMale")) ||
-           (a.IsKindOfClass("CBlockMale") && b.IsKindOfClass("CBlockFemale"));
+    return (IsFemale(a) && IsMale(b)) || (IsMale(a) && IsFemale(b));
 }
 
 // The centre of a pin's mark; false when the block has no such pin.
@@ -85,14 +90,14 @@ int CViewEditOps::CheckPinCompatibility(const CBlockObj* pSrc, const CBlockObj* 
     // input its Female feeds: on several blocks (PWM, max/min, a segment
     // display ...) the kind of an input depends on which input it is.
     CWiringPass* pPass = m_pPass.get();
-    if (pSrc->IsKindOfClass("CBlockFemale")) {
+    if (IsFemale(*pSrc)) {
         pSrc = BlockBeyondPair(doc, pSrc, nullptr, pPass);
-    } else if (pSrc->IsKindOfClass("CBlockMale")) {
+    } else if (IsMale(*pSrc)) {
         pSrc = BlockBeyondPair(doc, pSrc, &nDstPin, pPass);
     }
-    if (pDst->IsKindOfClass("CBlockMale")) {
+    if (IsMale(*pDst)) {
         pDst = BlockBeyondPair(doc, pDst, &nDstPin, pPass);
-    } else if (pDst->IsKindOfClass("CBlockFemale")) {
+    } else if (IsFemale(*pDst)) {
         pDst = BlockBeyondPair(doc, pDst, nullptr, pPass);
     }
     return IsCompatible(SourceKind(pSrc->m_nType), DestinationColumn(pDst->m_nType, nDstPin)) ? 1 : 0;

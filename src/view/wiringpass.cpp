@@ -91,12 +91,23 @@ void CWiringPass::Sync() {
     if (m_bSynced && objects.size() == m_objects.size() && lines.size() == m_lines.LineCount() &&
         lastEntries() == m_syncedLast)
         return;
-    // Appended objects and lines are at the ends of the lists.
-    size_t nObject = objects.size();
-    while (nObject > 0 && !m_objects.Contains(objects[nObject - 1].get())) --nObject;
+    // Appended objects and lines are at the ends of the lists. Where the last
+    // entry the pass caught up with still stands where it stood, those after
+    // it are the new ones: the tables, which a large diagram's lists spill
+    // out of the cache, are then not asked where the old ones end.
+    const auto firstNew = [this](const auto& list, size_t nKnown, const void* pKnownLast,
+                                 const auto& isHeld) {
+        if (m_bSynced && nKnown <= list.size() && (nKnown == 0 || list[nKnown - 1].get() == pKnownLast))
+            return nKnown;
+        size_t nFirst = list.size();
+        while (nFirst > 0 && !isHeld(list[nFirst - 1].get())) --nFirst;
+        return nFirst;
+    };
+    const size_t nObject = firstNew(objects, m_objects.size(), m_syncedLast.first,
+                                    [this](const CBlockObj* p) { return m_objects.Contains(p); });
     for (size_t i = nObject; i < objects.size(); ++i) TakeObject(objects[i].get());
-    size_t nLine = lines.size();
-    while (nLine > 0 && !m_lines.Contains(lines[nLine - 1].get())) --nLine;
+    const size_t nLine = firstNew(lines, m_lines.LineCount(), m_syncedLast.second,
+                                  [this](const CConnectLineObj* p) { return m_lines.Contains(p); });
     for (size_t i = nLine; i < lines.size(); ++i) TakeLine(lines[i].get());
     if (m_objects.size() != objects.size() || m_lines.LineCount() != lines.size()) Reindex();
     m_bSynced = true;

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QRegularExpression>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -85,6 +86,12 @@ TEST_F(DeviceContextTest, TextWidthsAreThoseTheFontLaysOut) {
             ASSERT_EQ(DeviceContext::TextExtentIn(font, s).width(), std::lround(metrics.horizontalAdvance(s)))
                 << font.nHeight << "x" << font.nWidth << (font.bFixedPitch ? " fixed" : " swiss") << " \""
                 << s.toStdString() << "\"";
+        // Line ends that some texts carry are not drawn, so they take no room.
+        for (const QString& s : {QStringLiteral("Rem=on\n"), QStringLiteral("\tB12 \u4E2D\r\n")}) {
+            QString strShown = s;
+            strShown.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1F]")));
+            EXPECT_EQ(DeviceContext::TextExtentIn(font, s), DeviceContext::TextExtentIn(font, strShown));
+        }
     }
 }
 
