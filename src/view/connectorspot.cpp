@@ -108,6 +108,13 @@ void VerticalsBesideMiddle(QPoint ptOutput, QPoint ptInput, std::vector<int>& xs
             if (x >= nLow && x <= nHigh) xs.push_back(x);
 }
 
+void VerticalsFromInput(QPoint ptOutput, QPoint ptInput, std::vector<int>& xs) {
+    xs.clear();
+    if (ptOutput.y() == ptInput.y()) return;
+    for (int x = ptInput.x() - kPairStub; x >= ptOutput.x() + kPairStub; x -= kPairTrackPitch)
+        xs.push_back(x);
+}
+
 void RouteDown(QPoint ptFirst, QPoint ptSecond, int x, std::vector<QPoint>& route) {
     route.assign({ptFirst, QPoint(x, ptFirst.y()), QPoint(x, ptSecond.y()), ptSecond});
 }

@@ -27,6 +27,10 @@ constexpr int kConnectorLineApart = 2;
 // ptOutput to an input at ptInput right of it may run down, nearest the
 // middle first, into xs; none where the pins are level or too close.
 void VerticalsBesideMiddle(QPoint ptOutput, QPoint ptInput, std::vector<int>& xs);
+// The verticals such a line may run down counted from the input, nearest it
+// first: the lines into the pins of one block, which start at one x, find
+// them a pitch apart.
+void VerticalsFromInput(QPoint ptOutput, QPoint ptInput, std::vector<int>& xs);
 // The route from the first point to the second down the vertical at x.
 void RouteDown(QPoint ptFirst, QPoint ptSecond, int x, std::vector<QPoint>& route);
 

@@ -40,17 +40,36 @@ bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc, int nWi
     return false;
 }
 
+// Whether a stretch of one route runs across a stretch of the other, or
+// touches it.
+bool RoutesCross(const std::vector<QPoint>& a, const std::vector<QPoint>& b) {
+    for (size_t i = 0; i + 1 < a.size(); ++i)
+        for (size_t j = 0; j + 1 < b.size(); ++j)
+            if (DrawnUnits(a[i], a[i + 1], 0).Intersects(DrawnUnits(b[j], b[j + 1], 0))) return true;
+    return false;
+}
+
+// The order in which a line of a group tries the verticals between its pin
+// and its Female: the middle one and then ever farther from it, or those a
+// pitch apart from the pin's side (where every line of the group starts)
+// from the one nearest its Female or from the one nearest the pin.
+enum class TrackOrder { kMiddleFirst, kNearFemaleFirst, kNearPinFirst };
+
 // Gives the line the first route from its block's pin to its Female, down
-// the middle vertical between them or one ever farther from it, that the
-// clearance finds clear and that runs over none of the labels given where
-// the clearance does not know them (an empty one: none); false (its route
-// left as it was) when none is.
+// a vertical between them in the order given, that the clearance finds
+// clear and that runs over none of the labels given where the clearance
+// does not know them (an empty one: none); false (its route left as it
+// was) when none is.
 bool RouteClear(CConnectLineObj& line, const CNetClearance& clearance,
-                const std::vector<DiagramRect>& movedLabels = {}) {
+                const std::vector<DiagramRect>& movedLabels, TrackOrder order,
+                const std::vector<const CConnectLineObj*>& uncrossed) {
     const auto isClear = [&](const std::vector<QPoint>& route) {
         return clearance.IsClearRoute(line, route, kConnectorLineApart) &&
-               std::none_of(movedLabels.begin(), movedLabels.end(),
-                            [&](const DiagramRect& rc) { return !rc.IsEmpty() && RouteMeets(route, rc, 0); });
+               std::none_of(
+                   movedLabels.begin(), movedLabels.end(),
+                   [&](const DiagramRect& rc) { return !rc.IsEmpty() && RouteMeets(route, rc, 0); }) &&
+               std::none_of(uncrossed.begin(), uncrossed.end(),
+                            [&](const CConnectLineObj* p) { return RoutesCross(route, p->m_route); });
     };
     const QPoint ptInput = line.m_ptStart, ptOutput = line.m_ptEnd;
     std::vector<QPoint> route;
@@ -61,8 +80,13 @@ bool RouteClear(CConnectLineObj& line, const CNetClearance& clearance,
         return true;
     }
     std::vector<int> xs;
-    VerticalsBesideMiddle(ptOutput, ptInput, xs);
-    xs.insert(xs.begin(), ptOutput.x() + (ptInput.x() - ptOutput.x()) / 2);
+    if (order == TrackOrder::kMiddleFirst) {
+        VerticalsBesideMiddle(ptOutput, ptInput, xs);
+        xs.insert(xs.begin(), ptOutput.x() + (ptInput.x() - ptOutput.x()) / 2);
+    } else {
+        VerticalsFromInput(ptOutput, ptInput, xs);
+        if (order == TrackOrder::kNearFemaleFirst) std::reverse(xs.begin(), xs.end());
+    }
     for (const int x : xs) {
         RouteDown(ptInput, ptOutput, x, route);
         if (!isClear(route)) continue;
@@ -153,17 +177,33 @@ bool AnyLineOverMovedLabel(const std::vector<FemaleLine>& group, const std::vect
     return false;
 }
 
+// How a group's lines are routed: one after another from the top pin down
+// or from the bottom up; and, where they find no routes so, packed: down
+// verticals counted a pitch apart from the pins, where all of them start,
+// crossing none of the group's lines routed before. A line that runs
+// toward the lines still to be routed takes the vertical nearest its
+// Female, leaving those nearer the pins to them (they pass its pin's row),
+// any other the one nearest the pins; and a Female nudged toward the
+// Females still to be routed takes them along.
+struct GroupPass {
+    bool bFromBottom = false;
+    bool bPacked = false;
+};
+
 // Routes the line of the group's Female k at its place, or at one a few
-// units up or down between its neighbours' where it is free; false, the
-// Female at its place, when no route is clear. bMoved tells that a Female
-// left its place. movedLabels holds, by Female of the group, the label of
-// each that left where it stood (an empty one for the others), the
-// Female's own left out while its line is routed.
+// units up or down between its neighbours' where it is free (in a packed
+// pass also with the Females beyond it still to be routed moved along,
+// their places moving with them); false, the Female at its place, when no
+// route is clear. bMoved tells that a Female left its place. movedLabels
+// holds, by Female of the group, the label of each that left where it
+// stood (an empty one for the others), the Female's own left out while
+// its line is routed.
 bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::vector<FemaleLine>& group,
-                            size_t k, QPoint place, const std::vector<bool>& routed,
-                            const CNetClearance& clearance, const LinesAround& around,
-                            std::vector<DiagramRect>& movedLabels, bool& bMoved) {
+                            size_t k, std::vector<QPoint>& places, const std::vector<QPoint>& before,
+                            const std::vector<bool>& routed, GroupPass pass, const CNetClearance& clearance,
+                            const LinesAround& around, std::vector<DiagramRect>& movedLabels, bool& bMoved) {
     FemaleLine& f = group[k];
+    const QPoint place = places[k];
     // A Female whose output stands level with the row into another pin of
     // the group leaves no route to that pin.
     const int nOutput = f.pLine->m_ptEnd.y() - f.pFemale->m_ptPos.y();
@@ -178,7 +218,18 @@ bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::
     // Its place first, unless it stands so; there last.
     const bool bLevel = isLevelWithOtherPin(place);
     const DiagramRect ownLabel = std::exchange(movedLabels[k], DiagramRect());
-    const auto routeClear = [&] { return RouteClear(*f.pLine, clearance, movedLabels); };
+    const auto routeClear = [&] {
+        TrackOrder order = TrackOrder::kMiddleFirst;
+        if (pass.bPacked) {
+            const bool bDown = f.pLine->m_ptEnd.y() > f.pLine->m_ptStart.y();
+            order = bDown != pass.bFromBottom ? TrackOrder::kNearFemaleFirst : TrackOrder::kNearPinFirst;
+        }
+        // A packed group's lines cross none of those routed before.
+        std::vector<const CConnectLineObj*> uncrossed;
+        for (size_t i = 0; pass.bPacked && i < group.size(); ++i)
+            if (routed[i]) uncrossed.push_back(group[i].pLine);
+        return RouteClear(*f.pLine, clearance, movedLabels, order, uncrossed);
+    };
     if (!bLevel && routeClear()) {
         movedLabels[k] = ownLabel;
         return true;
@@ -196,17 +247,48 @@ bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::
         }
         MoveFemale(f, place);
     }
+    if (pass.bPacked) {
+        for (const int dy : kNudges) {
+            // The Females beyond it that way, none of them routed yet.
+            const size_t nFirst = dy > 0 ? k + 1 : 0, nEnd = dy > 0 ? group.size() : k;
+            if (nFirst == nEnd || std::any_of(routed.begin() + long(nFirst), routed.begin() + long(nEnd),
+                                              [](bool b) { return b; }))
+                continue;
+            const QPoint pt = place + QPoint(0, dy);
+            if (isLevelWithOtherPin(pt)) continue;
+            const std::vector<DiagramRect> labelsBefore = movedLabels;
+            for (size_t i = nFirst; i < nEnd; ++i) {
+                MoveFemale(group[i], places[i] + QPoint(0, dy));
+                movedLabels[i] = group[i].pFemale->m_ptPos == before[i]
+                                     ? DiagramRect()
+                                     : DrawnTexts(*group[i].pFemale, view)[0];
+            }
+            MoveFemale(f, pt);
+            bool bFree = true;
+            for (size_t i = std::min(k, nFirst); bFree && i < std::max(k + 1, nEnd); ++i)
+                bFree = IsFreeFor(doc, view, group[i], group[i].pFemale->m_ptPos, group, routed, around);
+            if (bFree && routeClear()) {
+                for (size_t i = nFirst; i < nEnd; ++i) places[i] += QPoint(0, dy);
+                bMoved = true;
+                movedLabels[k] = DrawnTexts(*f.pFemale, view)[0];
+                return true;
+            }
+            MoveFemale(f, place);
+            for (size_t i = nFirst; i < nEnd; ++i) MoveFemale(group[i], places[i]);
+            movedLabels = labelsBefore;
+        }
+    }
     const bool bRouted = bLevel && routeClear();
     movedLabels[k] = ownLabel;
     return bRouted;
 }
 
 // Routes the lines of the group, its Females at the places in the order of
-// the pins (they stood before as given), one after another from the top pin
-// down (or from the bottom up), each judged against those routed before it:
-// false where one finds no clear route. bMoved tells that a Female left its place.
+// the pins (they stood before as given), one after another as the pass
+// says, each judged against those routed before it: false where one finds
+// no clear route. bMoved tells that a Female left its place.
 bool RouteGroup(const CDorvaDoc& doc, const ViewContext& view, std::vector<FemaleLine>& group,
-                const std::vector<QPoint>& places, const std::vector<QPoint>& before, bool bFromBottom,
+                std::vector<QPoint> places, const std::vector<QPoint>& before, GroupPass pass,
                 CNetClearance& clearance, const LinesAround& around, bool& bMoved) {
     std::vector<bool> routed(group.size(), false);
     // The labels of the Females that left where they stood, where the clearance does not know them.
@@ -214,9 +296,9 @@ bool RouteGroup(const CDorvaDoc& doc, const ViewContext& view, std::vector<Femal
     for (size_t i = 0; i < group.size(); ++i)
         if (places[i] != before[i]) movedLabels[i] = DrawnTexts(*group[i].pFemale, view)[0];
     for (size_t nStep = 0; nStep < group.size(); ++nStep) {
-        const size_t k = bFromBottom ? group.size() - 1 - nStep : nStep;
-        if (!RouteFromPlaceOrNudged(doc, view, group, k, places[k], routed, clearance, around, movedLabels,
-                                    bMoved))
+        const size_t k = pass.bFromBottom ? group.size() - 1 - nStep : nStep;
+        if (!RouteFromPlaceOrNudged(doc, view, group, k, places, before, routed, pass, clearance, around,
+                                    movedLabels, bMoved))
             return false;
         clearance.AddLine(group[k].pLine);
         routed[k] = true;
@@ -269,13 +351,14 @@ void OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& view, CNetClearance& 
             index.RemoveLine(f.pLine);
         }
         bool bRouted = false;
-        for (const bool bFromBottom : {false, true}) {
+        for (const GroupPass pass : {GroupPass{false, false}, GroupPass{true, false}, GroupPass{false, true},
+                                     GroupPass{true, true}}) {
             for (size_t i = 0; i < lines.size(); ++i) {
                 clearance.RemoveLine(lines[i].pLine);
                 MoveFemale(lines[i], places[i]);
             }
             bool bMoved = false;
-            bRouted = RouteGroup(doc, view, lines, places, before, bFromBottom, clearance, around, bMoved);
+            bRouted = RouteGroup(doc, view, lines, places, before, pass, clearance, around, bMoved);
             bAnyNudged = bAnyNudged || (bRouted && bMoved);
             if (bRouted) break;
         }

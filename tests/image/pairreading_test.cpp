@@ -116,23 +116,21 @@ TEST_F(PairReading, DeepAndWideUploadsOfBlocksOfEveryTypeReadApart) {
 }
 
 // The deep chain of 1,024 blocks on the pages of a small and a large
-// screen: every rule on the small one, all but the Females' order on the
-// large one.
+// screen, every rule on both: on the large one four Females feed two
+// stacked four-input blocks from the narrow room left of them, and those
+// of the lower block keep the order of its pins only with their lines
+// packed a pitch apart, one Female standing level with another pin's row
+// moved down with those below it.
 TEST_F(PairReading, DeepChainOf1024BlocksReadsOnSmallAndLargeScreens) {
-    for (const Case& c :
-         {Case{Shape::kDeepChain, benchscene::kLarge, {1024, 768}},
-          Case{Shape::kDeepChain, benchscene::kLarge, {1920, 1080}, kEveryRule & ~kFemalesInPinOrder}})
+    for (const Case& c : {Case{Shape::kDeepChain, benchscene::kLarge, {1024, 768}},
+                          Case{Shape::kDeepChain, benchscene::kLarge, {1920, 1080}}})
         ExpectUploadReads(c);
 }
 
-// Every rule on all of them: not kept yet on the wide scene (a Male's line
-// over a legend) and the deep chain of 1,024 blocks on the large screen
-// (the Females of one block out of the order of its pins) (run with
-// --gtest_also_run_disabled_tests).
-TEST_F(PairReading, DISABLED_EveryRuleOnWideAndLargestUploads) {
-    for (const Case& c : {Case{Shape::kWide, benchscene::kMedium, {1366, 768}},
-                          Case{Shape::kDeepChain, benchscene::kLarge, {1920, 1080}}})
-        ExpectUploadReads(c);
+// Every rule on the wide scene: not kept yet (a Male's line over a legend)
+// (run with --gtest_also_run_disabled_tests).
+TEST_F(PairReading, DISABLED_EveryRuleOnTheWideScene) {
+    for (const Case& c : {Case{Shape::kWide, benchscene::kMedium, {1366, 768}}}) ExpectUploadReads(c);
 }
 
 }  // namespace

@@ -162,6 +162,22 @@ TEST(RandomRoundTrip, CrowdedPairLinesKeepOffOneUnitBesideOtherNets) {
     EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(2, "uploads");
 }
 
+// An upload whose Females, put in the order of the pins of the block they
+// feed, find no clear routes down the middle verticals between: they keep
+// that order all the same, their lines packed, every line read by every rule.
+TEST(RandomRoundTrip, FemalesInNarrowRoomKeepThePinOrder) {
+    RegisterEverything();
+    ForEachRandomUpload(0x134E075u, 1, [&](uint32_t, drawn::Upload& up) {
+        const CDorvaDoc& doc = up.target.doc;
+        const std::vector<std::string> order = netcheck::FemalesOutOfPinOrder(doc);
+        EXPECT_TRUE(order.empty()) << order.front();
+        EXPECT_TRUE(netcheck::FindFaults(doc, netcheck::Scope::kEveryLine).None());
+        const netcontinuation::Faults ends = netcontinuation::FindFaults(doc, netcheck::Scope::kEveryLine);
+        EXPECT_TRUE(ends.endToEnd.empty() && ends.overOwnLegend.empty());
+        EXPECT_EQ(textplaces::TextOutOfPlace(doc, up.target.editor.MakeContext()), "");
+    });
+}
+
 // The uploads of random programs draw each line, those of connector pairs
 // too, so that it reads where it ends: where it lies on one horizontal or
 // vertical with a line of another net, more than ten units of free line lie
