@@ -567,6 +567,7 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     m_pNetClearance = &clearance;
     m_connectorsNearNets.clear();
     m_pairsRoutedDown.clear();
+    m_malesOverTexts.clear();
     RedrawJunctionDots(lines);
     const std::unordered_set<const CConnectLineObj*> noClearRoute(unclear.begin(), unclear.end());
     // A whole diagram may have thousands of lines to test and connectors to
@@ -659,6 +660,10 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
             clearance.AddLine(pLine);
     }
     PruneDeferredJunctions();
+    // A Male whose line runs over a text, where every spot clear of it was
+    // taken, looks again: the lines that took those spots have become pairs
+    // by now (a line running back across the diagram is separated late).
+    for (CBlockObj* pMale : std::exchange(m_malesOverTexts, {})) PlaceMaleAgain(*pMale, view, clearance);
     OrderFemalesByPins(doc, view, clearance, *m_pCrossingIndex);
     // A pair's line runs along another net where no spot of its connector
     // kept it off: it takes another vertical where one is clear.

@@ -8,9 +8,11 @@
 #include "model/blockmale.h"
 #include "model/connectordrawing.h"
 #include "model/dorvadoc.h"
+#include "model/drawingparts.h"
 #include "platform/uiservices.h"
 #include "view/connectorspot.h"
 #include "view/crossingindex.h"
+#include "view/netclearance.h"
 #include "view/pairresolution.h"
 #include "view/restoreonexit.h"
 #include "view/vieweditops.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr int kConnectorWidth = 15;
 constexpr int kConnectorHeight = 10;
+// Where a Male stands when it is made, from the end of the output it is to be wired to.
+const QPoint kMaleBesideOutput(20, -5);
 
 // An end of a line: its point, and its block and pin where the line's
 // deletion leaves the block (a connector at the second end goes with it,
@@ -121,7 +125,7 @@ std::unique_ptr<CBlockObj> CViewEditOps::MakeConnector(int nType, const CConnect
         pConnector = std::make_unique<CBlockMale>(nType, &ctx);
         if (const std::optional<LineEnd> driving = EndAtPin(line, false)) {
             ptEnd = driving->pt;
-            ptCorner = ptEnd + QPoint(20, -5);
+            ptCorner = ptEnd + kMaleBesideOutput;
             NoteConnectorJoin(line, *pConnector, driving->pBlock, driving->nPin);
         }
     } else {
@@ -231,6 +235,41 @@ void CViewEditOps::RouteDownVertical(const CBlockObj& connector, std::optional<i
                             QPoint(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction));
     if (bIndexed) m_pCrossingIndex->AddLine(&line);
     m_pairsRoutedDown.push_back(&line);
+}
+
+bool CViewEditOps::PlaceMaleAgain(CBlockObj& male, const ViewContext& view, CNetClearance& clearance) {
+    std::vector<CConnectLineObj*> atPin;
+    if (!m_pCrossingIndex || !IsLiveBlock(&male) || LinesOfPin(atPin, &male, 0) != 1) return false;
+    CConnectLineObj& line = *atPin.front();
+    const std::optional<LineEnd> driving = EndAtPin(line, false);
+    if (line.m_pDst != &male || !driving || !driving->pBlock) return false;
+    const bool bIndexed = m_pCrossingIndex->IsListed(&line);
+    m_pCrossingIndex->RemoveLine(&line);
+    clearance.RemoveLine(&line);
+    const QPoint ptWas = male.m_ptPos;
+    const QPoint ptOrigWas = male.m_ptOrigPos;
+    male.m_ptPos = male.m_ptOrigPos = driving->pt + kMaleBesideOutput;
+    NoteConnectorJoin(line, male, driving->pBlock, driving->nPin);
+    const size_t nOverTexts = m_malesOverTexts.size();
+    const std::optional<int> vertical = PlaceConnector(male, LabelOfBlock(male, view).strText);
+    DiagramRect rcPin;
+    const bool bMoved = m_malesOverTexts.size() == nOverTexts && Doc().GetObjectPinRect(rcPin, &male, 0);
+    m_malesOverTexts.resize(nOverTexts);
+    if (bMoved) {
+        RouteAsDrawn(Doc(), line, driving->pt, driving->nPin,
+                     QPoint((rcPin.left + rcPin.right) / 2, (rcPin.top + rcPin.bottom) / 2), 0);
+        if (vertical) RouteDown(line.m_ptStart, line.m_ptEnd, *vertical, line.m_route);
+        line.m_junctions.assign(line.m_route.size(),
+                                QPoint(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction));
+        m_pairsRoutedDown.push_back(&line);
+        m_pCrossingIndex->TakeMoves();
+    } else {
+        male.m_ptPos = ptWas;
+        male.m_ptOrigPos = ptOrigWas;
+    }
+    if (bIndexed) m_pCrossingIndex->AddLine(&line);
+    clearance.AddLine(&line);
+    return bMoved;
 }
 
 bool CViewEditOps::HasRoomForPair() {

@@ -22,23 +22,10 @@ namespace {
 using namespace integration;
 using benchscene::Shape;
 
-// What an upload is judged by beside the dots on other nets and the texts
-// out of place: every rule, or those its layout keeps already (the others
-// are judged where every rule is).
-enum Rules {
-    kNoSharedStretch = 2,
-    kNoLineOverText = 4,
-    kNoLinesOneApart = 8,
-    kNoLinesEndToEnd = 16,
-    kFemalesInPinOrder = 32,
-    kEveryRule = 0xFF
-};
-
 struct Case {
     Shape shape;
     int nBlocks;
     QSize page;
-    int nRules = kEveryRule;
 };
 
 std::string NameOf(const Case& c) {
@@ -81,17 +68,12 @@ void ExpectUploadReads(const Case& c) {
     };
     EXPECT_EQ(faults.dotsOnOtherNets.size(), 0u) << first(faults.dotsOnOtherNets);
     EXPECT_EQ(texts.size(), 0u) << first(texts);
-    if (c.nRules & kNoSharedStretch)
-        EXPECT_EQ(faults.sharedStretches.size(), 0u) << first(faults.sharedStretches);
-    if (c.nRules & kNoLineOverText)
-        EXPECT_EQ(faults.linesOverTexts.size(), 0u) << first(faults.linesOverTexts);
-    if (c.nRules & kNoLinesOneApart)
-        EXPECT_EQ(faults.linesSideBySide.size(), 0u) << first(faults.linesSideBySide);
-    if (c.nRules & kNoLinesEndToEnd) {
-        EXPECT_EQ(ends.endToEnd.size(), 0u) << first(ends.endToEnd);
-        EXPECT_EQ(ends.overOwnLegend.size(), 0u) << first(ends.overOwnLegend);
-    }
-    if (c.nRules & kFemalesInPinOrder) EXPECT_EQ(order.size(), 0u) << first(order);
+    EXPECT_EQ(faults.sharedStretches.size(), 0u) << first(faults.sharedStretches);
+    EXPECT_EQ(faults.linesOverTexts.size(), 0u) << first(faults.linesOverTexts);
+    EXPECT_EQ(faults.linesSideBySide.size(), 0u) << first(faults.linesSideBySide);
+    EXPECT_EQ(ends.endToEnd.size(), 0u) << first(ends.endToEnd);
+    EXPECT_EQ(ends.overOwnLegend.size(), 0u) << first(ends.overOwnLegend);
+    EXPECT_EQ(order.size(), 0u) << first(order);
     EXPECT_TRUE(drawn::PairsWhole(doc));
     EXPECT_TRUE(drawn::SameProgram(sent, Compile(up.target.doc)));
 }
@@ -104,14 +86,15 @@ protected:
     }
 };
 
-// Every rule on deep diagrams of 64 and 256 blocks; on the wide scene all
-// but the lines over texts.
+// Every rule on deep diagrams of 64 and 256 blocks and on the wide scene,
+// where the Males of an output in a crowded column find the spots clear of
+// a legend below only once the lines running back past them have become
+// pairs.
 TEST_F(PairReading, DeepAndWideUploadsOfBlocksOfEveryTypeReadApart) {
-    for (const Case& c :
-         {Case{Shape::kDeepChain, benchscene::kMedium, {1024, 768}},
-          Case{Shape::kDeepChain, benchscene::kMedium, {1920, 1080}},
-          Case{Shape::kDeepChain, benchscene::kSmall, {1100, 800}},
-          Case{Shape::kWide, benchscene::kMedium, {1366, 768}, kEveryRule & ~kNoLineOverText}})
+    for (const Case& c : {Case{Shape::kDeepChain, benchscene::kMedium, {1024, 768}},
+                          Case{Shape::kDeepChain, benchscene::kMedium, {1920, 1080}},
+                          Case{Shape::kDeepChain, benchscene::kSmall, {1100, 800}},
+                          Case{Shape::kWide, benchscene::kMedium, {1366, 768}}})
         ExpectUploadReads(c);
 }
 
@@ -125,12 +108,6 @@ TEST_F(PairReading, DeepChainOf1024BlocksReadsOnSmallAndLargeScreens) {
     for (const Case& c : {Case{Shape::kDeepChain, benchscene::kLarge, {1024, 768}},
                           Case{Shape::kDeepChain, benchscene::kLarge, {1920, 1080}}})
         ExpectUploadReads(c);
-}
-
-// Every rule on the wide scene: not kept yet (a Male's line over a legend)
-// (run with --gtest_also_run_disabled_tests).
-TEST_F(PairReading, DISABLED_EveryRuleOnTheWideScene) {
-    for (const Case& c : {Case{Shape::kWide, benchscene::kMedium, {1366, 768}}}) ExpectUploadReads(c);
 }
 
 }  // namespace
