@@ -237,12 +237,12 @@ void CViewEditOps::RouteDownVertical(const CBlockObj& connector, std::optional<i
     m_pairsRoutedDown.push_back(&line);
 }
 
-bool CViewEditOps::PlaceMaleAgain(CBlockObj& male, const ViewContext& view, CNetClearance& clearance) {
+void CViewEditOps::PlaceMaleAgain(CBlockObj& male, const ViewContext& view, CNetClearance& clearance) {
     std::vector<CConnectLineObj*> atPin;
-    if (!m_pCrossingIndex || !IsLiveBlock(&male) || LinesOfPin(atPin, &male, 0) != 1) return false;
+    if (!m_pCrossingIndex || !IsLiveBlock(&male) || LinesOfPin(atPin, &male, 0) != 1) return;
     CConnectLineObj& line = *atPin.front();
     const std::optional<LineEnd> driving = EndAtPin(line, false);
-    if (line.m_pDst != &male || !driving || !driving->pBlock) return false;
+    if (line.m_pDst != &male || !driving || !driving->pBlock) return;
     const bool bIndexed = m_pCrossingIndex->IsListed(&line);
     m_pCrossingIndex->RemoveLine(&line);
     clearance.RemoveLine(&line);
@@ -269,7 +269,6 @@ bool CViewEditOps::PlaceMaleAgain(CBlockObj& male, const ViewContext& view, CNet
     }
     if (bIndexed) m_pCrossingIndex->AddLine(&line);
     clearance.AddLine(&line);
-    return bMoved;
 }
 
 bool CViewEditOps::HasRoomForPair() {

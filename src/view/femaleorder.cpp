@@ -43,9 +43,8 @@ bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc, int nWi
 // Whether a stretch of one route runs across a stretch of the other, or
 // touches it.
 bool RoutesCross(const std::vector<QPoint>& a, const std::vector<QPoint>& b) {
-    for (size_t i = 0; i + 1 < a.size(); ++i)
-        for (size_t j = 0; j + 1 < b.size(); ++j)
-            if (DrawnUnits(a[i], a[i + 1], 0).Intersects(DrawnUnits(b[j], b[j + 1], 0))) return true;
+    for (size_t j = 0; j + 1 < b.size(); ++j)
+        if (RouteMeets(a, DrawnUnits(b[j], b[j + 1], 0), 0)) return true;
     return false;
 }
 

@@ -527,9 +527,8 @@ private:
     // The Males that pass placed where no spot kept their lines off the texts.
     std::vector<CBlockObj*> m_malesOverTexts;
     // The Male looks for its spot again, from beside the output that drives
-    // it, and moves there when that spot keeps its line off the texts:
-    // whether it moved.
-    bool PlaceMaleAgain(CBlockObj& male, const ViewContext& view, CNetClearance& clearance);
+    // it, and moves there when that spot keeps its line off the texts.
+    void PlaceMaleAgain(CBlockObj& male, const ViewContext& view, CNetClearance& clearance);
     // The route for the line a connector is to get, from the pin of the
     // block given, keeps more than nApart units from the lines of other nets
     // (outside a separation pass: always).
