@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 
+#include "view/partitionpoint.h"
 #include "view/slotlist.h"
 
 void CNetSpanIndex::Group::Add(int nFrom, int nTo) {
@@ -74,17 +75,20 @@ std::vector<CNetSpanIndex::Entry>::iterator CNetSpanIndex::Line::Find(uint32_t n
 
 void CNetSpanIndex::Line::Unfile(uint32_t nGroup, int nFormerFirst) {
     const auto it = Find(nGroup, nFormerFirst);
-    nReachKnown = std::min(nReachKnown, size_t(it - entries.begin()));
+    nReachKnown = std::min(nReachKnown, uint32_t(it - entries.begin()));
     entries.erase(it);
     if (!entries.empty()) nFirst = entries.front().nFirst;
 }
 
 void CNetSpanIndex::Line::File(const Group& group, uint32_t nGroup) {
     if (entries.empty()) entries.reserve(4);  // spares the first regrowths
-    const auto it = std::upper_bound(entries.begin(), entries.end(), group.First(),
-                                     [](int n, const Entry& e) { return n < e.nFirst; });
-    nReachKnown = std::min(nReachKnown, size_t(it - entries.begin()));
-    entries.insert(it, {group.First(), group.Last(), nGroup});
+    const int nGroupFirst = group.First();
+    const auto it = entries.begin() +
+                    ptrdiff_t(PartitionPoint(entries.data(), entries.size(), [nGroupFirst](const Entry& e) {
+                        return e.nFirst <= nGroupFirst;
+                    }));
+    nReachKnown = std::min(nReachKnown, uint32_t(it - entries.begin()));
+    entries.insert(it, {nGroupFirst, group.Last(), group.Last(), nGroup});
     nFirst = entries.front().nFirst;
     nFurthest = entries.size() == 1 ? group.Last() : std::max(nFurthest, group.Last());
 }
@@ -106,7 +110,7 @@ void CNetSpanIndex::Line::Refile(const Group& group, uint32_t nGroup, int nForme
         std::move(itOld + 1, itNew + 1, itOld);
     }
     *itNew = moved;
-    nReachKnown = std::min(nReachKnown, size_t(std::min(itOld, itNew) - entries.begin()));
+    nReachKnown = std::min(nReachKnown, uint32_t(std::min(itOld, itNew) - entries.begin()));
     nFirst = entries.front().nFirst;
     nFurthest = std::max(nFurthest, group.Last());
 }
@@ -119,9 +123,7 @@ constexpr size_t kMaxBlock = 64;
 }  // namespace
 
 size_t CNetSpanIndex::Lines::BlockFor(int64_t nKey) const {
-    return size_t(std::lower_bound(m_lastKeys.begin(), m_lastKeys.end(), nKey,
-                                   [](int nLast, int64_t n) { return nLast < n; }) -
-                  m_lastKeys.begin());
+    return PartitionPoint(m_lastKeys.data(), m_lastKeys.size(), [nKey](int nLast) { return nLast < nKey; });
 }
 
 template <class Fn>
@@ -133,8 +135,8 @@ void CNetSpanIndex::Lines::Change(int nKey, Fn fn) {
     // Past the last coordinate a new one joins the last block.
     const size_t nBlock = std::min(BlockFor(nKey), m_blocks.size() - 1);
     std::vector<Keyed>& block = m_blocks[nBlock];
-    auto it =
-        std::lower_bound(block.begin(), block.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; });
+    auto it = block.begin() + ptrdiff_t(PartitionPoint(block.data(), block.size(),
+                                                       [nKey](const Keyed& k) { return k.nKey < nKey; }));
     if (it == block.end() || it->nKey != nKey)
         it = block.insert(it, {nKey, TakeSlot(m_lines, m_freeLines), 0, 0});
     Line& line = m_lines[it->nLine];
@@ -170,10 +172,10 @@ bool CNetSpanIndex::Lines::AnyUnder(int64_t nLow, int64_t nHigh, int64_t nAlongL
     const size_t nFirstBlock = BlockFor(nLow);
     for (size_t nBlock = nFirstBlock; nBlock < m_blocks.size(); ++nBlock) {
         const std::vector<Keyed>& block = m_blocks[nBlock];
-        auto it = nBlock > nFirstBlock
-                      ? block.begin()
-                      : std::lower_bound(block.begin(), block.end(), nLow,
-                                         [](const Keyed& k, int64_t n) { return k.nKey < n; });
+        auto it = block.begin();
+        if (nBlock == nFirstBlock)
+            it += ptrdiff_t(
+                PartitionPoint(block.data(), block.size(), [nLow](const Keyed& k) { return k.nKey < nLow; }));
         for (; it != block.end(); ++it) {
             if (it->nKey > nHigh) return false;
             if (it->nFirst > nAlongHigh || it->nFurthest < nAlongLow) continue;
@@ -190,17 +192,16 @@ template <class Fn>
 bool CNetSpanIndex::Line::AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) const {
     if (nFirst > nHigh || nFurthest < nLow) return false;
     if (nReachKnown < entries.size()) {
-        reach.resize(entries.size());
         for (size_t i = nReachKnown; i < entries.size(); ++i)
-            reach[i] = i ? std::max(reach[i - 1], entries[i].nLast) : entries[i].nLast;
-        nReachKnown = entries.size();
-        nFurthest = reach.back();
+            entries[i].nReach = i ? std::max(entries[i - 1].nReach, entries[i].nLast) : entries[i].nLast;
+        nReachKnown = uint32_t(entries.size());
+        nFurthest = entries.back().nReach;
     }
     // Groups beginning after nHigh meet nothing; going back from the last
     // one before, the reach tells when none earlier gets to nLow.
-    const auto it = std::upper_bound(entries.begin(), entries.end(), nHigh,
-                                     [](int64_t n, const Entry& e) { return n < e.nFirst; });
-    for (size_t i = size_t(it - entries.begin()); i-- > 0 && reach[i] >= nLow;)
+    const size_t nBefore =
+        PartitionPoint(entries.data(), entries.size(), [nHigh](const Entry& e) { return e.nFirst <= nHigh; });
+    for (size_t i = nBefore; i-- > 0 && entries[i].nReach >= nLow;)
         if (entries[i].nLast >= nLow && fn(entries[i])) return true;
     return false;
 }

@@ -95,20 +95,22 @@ private:
         size_t operator()(const Place& place) const;
     };
     // A group among those under one coordinate, with its first and last ends
-    // (and no more: filing moves the entries after it).
+    // (and no more: filing moves the entries after it), and the furthest
+    // last end among it and the entries before it, beside them: a search
+    // reads the one array.
     struct Entry {
         int nFirst;
         int nLast;
+        mutable int nReach;
         uint32_t nGroup;
     };
-    // The groups under one coordinate by their first ends, with the furthest
-    // last end among each and those before it, known for the first ones: a
-    // column between blocks holds the verticals of many nets one after
-    // another, and a pass changes one of them between two searches.
+    // The groups under one coordinate by their first ends, with their reach
+    // known for the first ones: a column between blocks holds the verticals
+    // of many nets one after another, and a pass changes one of them
+    // between two searches.
     struct Line {
         std::vector<Entry> entries;
-        mutable std::vector<int> reach;
-        mutable size_t nReachKnown = 0;
+        mutable uint32_t nReachKnown = 0;
         // The first end of the groups and (at least) their furthest one: a
         // search along a row passes many columns without reading their groups
         // (it reads the copy its coordinate keeps).
