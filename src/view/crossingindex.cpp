@@ -59,7 +59,12 @@ void CCrossingIndex::Sync() {
     for (auto it = m_doc.m_listLines.rbegin(); it != m_doc.m_listLines.rend() && !m_lines.Contains(it->get());
          ++it)
         AddLine(it->get());
-    if (m_blocks.size() != m_doc.m_listObjects.size() || m_lines.Size() != m_doc.m_listLines.size())
+    // A line taken out for a while and kept stands before the lines appended
+    // since: a look at each block and line takes it in again, as a Rebuild
+    // would, at a small part of the cost.
+    if (m_blocks.size() == m_doc.m_listObjects.size() && m_lines.Size() < m_doc.m_listLines.size())
+        TakeMoves();
+    else if (m_blocks.size() != m_doc.m_listObjects.size() || m_lines.Size() != m_doc.m_listLines.size())
         Rebuild();
 }
 

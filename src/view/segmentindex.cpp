@@ -21,15 +21,27 @@ constexpr int kWiden = 2;
 // would crowd them.
 constexpr std::array<int, 2> kBandShifts{9, 12};
 constexpr int kMaxBands = 8;
-// The spans a coordinate's list has room for when it is made.
-constexpr size_t kFirstSpansRoom = 4;
+// The first of the n items from first on for which before(item) does not
+// hold (it holds for a first part of them), found with no branch on the
+// items: the coordinates and spans searched lie in no order a predictor
+// learns, and a branch at each step of a search would mostly go wrong.
+template <class T, class Before>
+T* FirstNotBefore(T* first, size_t n, Before before) {
+    if (n == 0) return first;
+    while (n > 1) {
+        const size_t nHalf = n / 2;
+        first += before(first[nHalf]) ? nHalf : 0;
+        n -= nHalf;
+    }
+    return first + before(*first);
+}
 
 }  // namespace
 
 void CSegmentIndex::Line::Appended(bool bInOrder) {
-    if (bOrdered && !bInOrder) nInOrder = spans.size() - 1;
+    if (bOrdered && !bInOrder) nInOrder = uint32_t(spans.size() - 1);
     bOrdered = bOrdered && bInOrder;
-    nReachKnown = std::min(nReachKnown, spans.size() - 1);
+    nReachKnown = std::min(nReachKnown, uint32_t(spans.size() - 1));
 }
 
 namespace {
@@ -48,20 +60,24 @@ int LiveEnd(const Span& s) {
 }  // namespace
 
 bool CSegmentIndex::Line::Remove(int nFrom, uint32_t nId) {
-    // In order, the span is found by where it begins and when it was filed.
-    auto it = spans.end();
-    if (bOrdered) {
-        it = std::lower_bound(spans.begin(), spans.end(), Span{nFrom, nFrom, nId, INT_MIN, nullptr},
-                              BeginsBefore);
-        if (it != spans.end() && it->nId != nId) it = spans.end();
-    } else {
-        it = std::find_if(spans.begin(), spans.end(), [&](const Span& s) { return s.nId == nId; });
-    }
+    // Among the spans in order, the span is found by where it begins and
+    // when it was filed; only those appended since the last ordering are
+    // gone through one by one (a line down many rungs holds a thousand).
+    const size_t nOrdered = bOrdered ? spans.size() : nInOrder;
+    const Span key{nFrom, nFrom, nId, INT_MIN, nullptr};
+    auto it = spans.begin() +
+              (FirstNotBefore(spans.data(), nOrdered, [&](const Span& s) { return BeginsBefore(s, key); }) -
+               spans.data());
+    if (it == spans.begin() + ptrdiff_t(nOrdered) || it->nId != nId)
+        it = std::find_if(spans.begin() + ptrdiff_t(nOrdered), spans.end(),
+                          [&](const Span& s) { return s.nId == nId; });
     if (it == spans.end() || !it->pOwner) return true;
     it->pOwner = nullptr;
     if (++nRemoved == spans.size()) return false;
     if (2 * nRemoved > spans.size()) {
-        std::erase_if(spans, [](const Span& s) { return !s.pOwner; });
+        spans.Truncate(
+            size_t(std::remove_if(spans.begin(), spans.end(), [](const Span& s) { return !s.pOwner; }) -
+                   spans.begin()));
         nRemoved = 0;
         nReachKnown = 0;
         nInOrder = 0;
@@ -118,14 +134,14 @@ void CSegmentIndex::Line::Order() const {
         if (tail != spans.end()) {
             std::sort(tail, spans.end(), BeginsBefore);
             const auto firstMoved = std::upper_bound(spans.begin(), tail, *tail, BeginsBefore);
-            nReachKnown = std::min(nReachKnown, size_t(firstMoved - spans.begin()));
+            nReachKnown = std::min(nReachKnown, uint32_t(firstMoved - spans.begin()));
             MergeTail(size_t(firstMoved - spans.begin()), size_t(tail - spans.begin()));
         }
         bOrdered = true;
     }
     for (size_t i = nReachKnown; i < spans.size(); ++i)
         spans[i].nReach = std::max(i ? spans[i - 1].nReach : INT_MIN, LiveEnd(spans[i]));
-    nReachKnown = spans.size();
+    nReachKnown = uint32_t(spans.size());
 }
 
 template <class Fn>
@@ -135,20 +151,19 @@ void CSegmentIndex::Line::ForEachNear(int64_t nFrom, int64_t nTo, Fn fn) const {
     if (spans.empty() || spans.back().nReach <= nFrom || spans.front().nFrom >= nTo) return;
     // Spans beginning at or after nTo meet nothing up to nTo; going back
     // from the last one before it, the reach tells when none earlier gets past nFrom.
-    auto it = std::lower_bound(spans.begin(), spans.end(), nTo,
-                               [](const Span& s, int64_t n) { return s.nFrom < n; });
     // Read through a plain pointer: fn mostly appends to a vector, after
     // which the spans' vector would be read again for each span.
     const Span* const pSpans = spans.data();
-    for (size_t i = size_t(it - spans.begin()); i-- > 0 && pSpans[i].nReach > nFrom;)
+    const Span* const pEnd =
+        FirstNotBefore(pSpans, spans.size(), [&](const Span& s) { return s.nFrom < nTo; });
+    for (size_t i = size_t(pEnd - pSpans); i-- > 0 && pSpans[i].nReach > nFrom;)
         if (pSpans[i].pOwner && pSpans[i].nTo > nFrom && fn(pSpans[i])) return;
 }
 
 size_t CSegmentIndex::Line::SpansBefore(int64_t n) const {
     if (nReachKnown != spans.size()) Order();
-    return size_t(std::lower_bound(spans.begin(), spans.end(), n,
-                                   [](const Span& s, int64_t nAt) { return s.nFrom < nAt; }) -
-                  spans.begin());
+    return size_t(FirstNotBefore(spans.data(), spans.size(), [&](const Span& s) { return s.nFrom < n; }) -
+                  spans.data());
 }
 
 bool CSegmentIndex::Line::AnyMeets(int64_t nFrom, int64_t nTo) const { return Meeting(*this)(nFrom, nTo); }
@@ -161,6 +176,19 @@ constexpr size_t kMaxRun = 128;
 
 }  // namespace
 
+size_t CSegmentIndex::Lines::RunOf(int64_t nKey) const {
+    // Most coordinates of a band fit in one run.
+    if (m_runFirsts.size() <= 1) return 0;
+    const int64_t* const pAfter = FirstNotBefore(m_runFirsts.data(), m_runFirsts.size(),
+                                                 [&](int64_t nRunFirst) { return nRunFirst <= nKey; });
+    return pAfter == m_runFirsts.data() ? 0 : size_t(pAfter - m_runFirsts.data()) - 1;
+}
+
+template <class Run>
+auto* CSegmentIndex::Lines::KeyedFrom(Run& run, int64_t nKey) {
+    return FirstNotBefore(run.data(), run.size(), [&](const Keyed& k) { return k.nKey < nKey; });
+}
+
 uint32_t CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo) {
     if (m_runs.empty()) {
         m_runs.emplace_back();
@@ -168,8 +196,7 @@ uint32_t CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo) {
     }
     const size_t nRun = RunOf(nKey);
     std::vector<Keyed>& run = m_runs[nRun];
-    const auto it =
-        std::lower_bound(run.begin(), run.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; });
+    const auto it = run.begin() + (KeyedFrom(run, nKey) - run.data());
     if (it != run.end() && it->nKey == nKey) {
         m_nEmpty -= it->nFrom > it->nTo;
         it->nFrom = std::min(it->nFrom, nFrom);
@@ -194,8 +221,7 @@ void CSegmentIndex::Lines::Remove(int nKey, uint32_t nLine, int nFrom, uint32_t 
     // The coordinate is looked for only when its line is left empty.
     if (m_lines[nLine].Remove(nFrom, nId)) return;
     std::vector<Keyed>& run = m_runs[RunOf(nKey)];
-    const auto it =
-        std::lower_bound(run.begin(), run.end(), nKey, [](const Keyed& k, int n) { return k.nKey < n; });
+    Keyed* const it = KeyedFrom(run, nKey);
     // An emptied line keeps its place, with a range no search meets, until
     // they are half of all: lines come and go under the same coordinates,
     // each removal from the list would move those after it.
@@ -231,11 +257,8 @@ void CSegmentIndex::Lines::ForEachNear(int64_t nFirst, int64_t nLast, int64_t nA
     for (size_t nRun = RunOf(nFirst); nRun < m_runs.size(); ++nRun) {
         const std::vector<Keyed>& run = m_runs[nRun];
         // Only the first run searched may begin before nFirst.
-        auto it = run.front().nKey >= nFirst
-                      ? run.begin()
-                      : std::lower_bound(run.begin(), run.end(), nFirst,
-                                         [](const Keyed& k, int64_t n) { return k.nKey < n; });
-        for (; it != run.end(); ++it) {
+        const Keyed* it = run.front().nKey >= nFirst ? run.data() : KeyedFrom(run, nFirst);
+        for (; it != run.data() + run.size(); ++it) {
             if (it->nKey > nLast) return;
             if (it->nTo > nAlongFirst && it->nFrom < nAlongLast && fn(it->nKey, m_lines[it->nLine])) return;
         }
@@ -274,9 +297,6 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
         const uint32_t nLine = lines.Reaching(nKey, nFirst, std::max(nFrom, nTo));
         Line& line = lines.LineAt(nLine);
         const bool bInOrder = line.spans.empty() || line.spans.back().nFrom <= nFirst;
-        // Most coordinates take a few segments: room for them at once spares
-        // the growth from one to two to four.
-        if (line.spans.capacity() == 0) line.spans.reserve(kFirstSpansRoom);
         line.spans.push_back({nFirst, std::max(nFrom, nTo), nId, INT_MIN, pOwner});
         line.Appended(bInOrder);
         NoteFiled(pOwner, {&lines, nKey, nLine, nFirst, nId, kNoFiled});

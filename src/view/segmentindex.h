@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/diagramrect.h"
+#include "view/firstinplacelist.h"
 #include "view/indextable.h"
 #include "view/rectgrid.h"
 
@@ -68,13 +69,16 @@ private:
     // they are half of all: a line down many rungs shares its coordinate
     // with a thousand others, each removal would move them all.
     struct Line {
-        mutable std::vector<Span> spans;
-        mutable bool bOrdered = true;
-        mutable size_t nReachKnown = 0;  // of the first spans
+        // Most coordinates take one segment, kept in the line's own room;
+        // room for four at once spares the growth from two to four.
+        mutable CFirstInPlaceList<Span, 4> spans;
+        // In 32 bits: a line and its first span fill one cache line.
+        mutable uint32_t nReachKnown = 0;  // of the first spans
         // Out of order, the number of first spans known in order still: the
         // ordering looks for where the order ends only after them.
-        mutable size_t nInOrder = 0;
-        size_t nRemoved = 0;
+        mutable uint32_t nInOrder = 0;
+        uint32_t nRemoved = 0;
+        mutable bool bOrdered = true;
         // After a span was appended at the end (in order or not).
         void Appended(bool bInOrder);
         // Marks the span removed; false when no span is left.
@@ -151,12 +155,10 @@ private:
         };
         // The run the coordinate lies in (or would be filed in): the last
         // whose first coordinate is not after it, or the first.
-        size_t RunOf(int64_t nKey) const {
-            // Most coordinates of a band fit in one run.
-            if (m_runFirsts.size() <= 1) return 0;
-            const auto it = std::upper_bound(m_runFirsts.begin(), m_runFirsts.end(), nKey);
-            return it == m_runFirsts.begin() ? 0 : size_t(it - m_runFirsts.begin()) - 1;
-        }
+        size_t RunOf(int64_t nKey) const;
+        // The first coordinate of the run not before nKey (or the run's end).
+        template <class Run>
+        static auto* KeyedFrom(Run& run, int64_t nKey);
 
         // The coordinates by nKey, in runs of at most kMaxRun, each beside
         // its first coordinate: a new coordinate among thousands moves only

@@ -382,6 +382,17 @@ TEST(CrossingIndex, TakesInMovedBlocksAndForgottenLinesAsARebuildDoes) {
         f.ExpectSameSpots(index);
         f.ExpectSameCounts(index);
     }
+    // A line taken out while its connector moves, with lines drawn after it,
+    // is taken in again at the next look for appended lines, and the
+    // connector where it stands.
+    for (int i = 0; i < 3; ++i) {
+        index.RemoveLine(f.doc.m_listLines[f.rng() % f.doc.m_listLines.size()].get());
+        f.doc.m_listObjects[f.rng() % f.doc.m_listObjects.size()]->m_ptPos += QPoint(0, 7);
+        f.AddLine();
+        f.ExpectSameSpots(index);
+        f.ExpectSameCounts(index);
+        for (const auto& p : f.doc.m_listLines) ASSERT_TRUE(index.IsListed(p.get()));
+    }
     // A block gone from the document is gone from the index too.
     f.doc.m_listObjects.erase(f.doc.m_listObjects.begin() + 3);
     index.TakeMoves();
