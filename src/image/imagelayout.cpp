@@ -3,13 +3,13 @@
 // what they draw as every diagram the program lays out itself, and every
 // input the records gave a source gets a line drawn through the view.
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "blocks/blockio.h"
 #include "blocks/commblocks.h"
 #include "image/dorvacorerule.h"
 #include "image/imagereaderview.h"
+#include "image/pinslots.h"
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
 #include "model/connectorlines.h"
@@ -235,8 +235,8 @@ void CDorvaCoreRule::WireInputs(IImageReaderView& view,
 void CDorvaCoreRule::CheckInputsWired() {
     const CDorvaDoc& doc = *m_pDoc;
     // What drives each input, a Female standing for the driver of its Male.
-    std::unordered_map<std::pair<const CBlockObj*, int>, const CBlockObj*, PinHash> drivers;
-    drivers.reserve(doc.m_listLines.size());
+    // Most lines give one input a driver.
+    CPinSlots<const CBlockObj*> drivers(doc.m_listLines.size());
     const auto isConnector = [](const CBlockObj* p) {
         return p && (p->m_nType == kTypeConnectorMale || p->m_nType == kTypeConnectorFemale);
     };
@@ -258,10 +258,14 @@ void CDorvaCoreRule::CheckInputsWired() {
             PairSource::BlockRead(const_cast<CBlockObj*>(pDriver), Links{doc, lineInto});
         return isConnector(pBeyond) ? nullptr : pBeyond;
     };
+    // An input of no block (only bad input leaves a line end without one) is never asked about.
+    const auto isInput = [&](const CBlockObj* pBlock, int nPin) {
+        return pBlock && nPin >= 0 && nPin < kFirstOutputSlot && !isConnector(pBlock);
+    };
     for (const auto& pLine : doc.m_listLines) {
-        if (pLine->m_nDstPin >= 0 && pLine->m_nDstPin < kFirstOutputSlot && !isConnector(pLine->m_pDst))
+        if (isInput(pLine->m_pDst, pLine->m_nDstPin))
             drivers[{pLine->m_pDst, pLine->m_nDstPin}] = driverBeyond(pLine->m_pSrc);
-        if (pLine->m_nSrcPin >= 0 && pLine->m_nSrcPin < kFirstOutputSlot && !isConnector(pLine->m_pSrc))
+        if (isInput(pLine->m_pSrc, pLine->m_nSrcPin))
             drivers[{pLine->m_pSrc, pLine->m_nSrcPin}] = driverBeyond(pLine->m_pDst);
     }
     const auto isRefused = [&](const CBlockObj* pSink, int nSlot) {
@@ -273,8 +277,8 @@ void CDorvaCoreRule::CheckInputsWired() {
             const std::pair<const CBlockObj*, int> input(pObj.get(), nSlot);
             const auto wanted = m_mapConnected.find(input);
             if (wanted == m_mapConnected.end()) continue;
-            const auto it = drivers.find(input);
-            const CBlockObj* pDriver = it == drivers.end() ? nullptr : it->second;
+            const CBlockObj* const* pFound = drivers.Find(input);
+            const CBlockObj* pDriver = pFound ? *pFound : nullptr;
             if ((!pDriver || pDriver->m_nNumber != wanted->second) && !isRefused(pObj.get(), nSlot))
                 m_outcome.refused.push_back({pObj->m_nNumber, nSlot, wanted->second});
         }

@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr size_t kFirstEndsRoom = 4;
-
-}  // namespace
-
 void CLiveLineIndex::Add(CConnectLineObj* pLine) {
     if (!pLine || m_lines.Contains(pLine)) return;
     Index(pLine, m_nNextAddition++);
@@ -15,12 +9,10 @@ void CLiveLineIndex::Add(CConnectLineObj* pLine) {
 
 void CLiveLineIndex::Index(CConnectLineObj* pLine, uint64_t nAddition) {
     m_lines.TryEmplace(pLine, nAddition);
-    // A block mostly holds a few ends: its list is made with room for them,
-    // not grown from one to two to four.
     const auto listEnd = [this](const CBlockObj* pBlock, End end) {
         const auto [pPlace, bNew] = m_blockPlaces.TryEmplace(pBlock, uint32_t(m_endsOfBlocks.size()));
-        if (bNew) m_endsOfBlocks.emplace_back().reserve(kFirstEndsRoom);
-        m_endsOfBlocks[*pPlace].push_back(end);
+        if (bNew) m_endsOfBlocks.emplace_back();
+        m_ends.Append(m_endsOfBlocks[*pPlace], end);
     };
     // Both ends at one block (only bad input makes such a line) are listed once each.
     if (pLine->m_pSrc) listEnd(pLine->m_pSrc, {pLine, true});
@@ -36,14 +28,19 @@ void CLiveLineIndex::Remove(const CConnectLineObj* pLine) {
 void CLiveLineIndex::Erase(const CBlockObj* pBlock, const CConnectLineObj* pLine) {
     if (!pBlock) return;
     if (const uint32_t* pPlace = m_blockPlaces.Find(pBlock))
-        std::erase_if(m_endsOfBlocks[*pPlace], [pLine](const End& e) { return e.pLine == pLine; });
+        m_ends.EraseIf(m_endsOfBlocks[*pPlace], [pLine](const End& e) { return e.pLine == pLine; });
 }
 
-void CLiveLineIndex::Reset(const std::vector<CConnectLineObj*>& lines) {
+void CLiveLineIndex::Reset(const std::vector<CConnectLineObj*>& lines, size_t nBlocks) {
     CPointerMap<const CConnectLineObj*, uint64_t> known;
     std::swap(known, m_lines);
     m_blockPlaces.Clear();
     m_endsOfBlocks.clear();
+    m_ends.Clear();
+    // A first row at each block, and two ends a line in rows up to twice as long as their lists.
+    m_blockPlaces.Reserve(nBlocks);
+    m_endsOfBlocks.reserve(nBlocks);
+    m_ends.Reserve(4 * (nBlocks + lines.size()));
     for (CConnectLineObj* p : lines) {
         if (m_lines.Contains(p)) continue;
         const uint64_t* pKnown = known.Find(p);
@@ -54,5 +51,5 @@ void CLiveLineIndex::Reset(const std::vector<CConnectLineObj*>& lines) {
 std::span<const CLineEnds::End> CLiveLineIndex::EndsAt(const CBlockObj* pBlock) const {
     const uint32_t* pPlace = m_blockPlaces.Find(pBlock);
     if (!pPlace) return {};
-    return m_endsOfBlocks[*pPlace];
+    return m_ends.Items(m_endsOfBlocks[*pPlace]);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "view/lineindex.h"
+#include "view/listrows.h"
 #include "view/pointermap.h"
 
 // The line ends of a document kept up to date while a pass of many connect
@@ -19,8 +20,10 @@ public:
     void Remove(const CConnectLineObj* pLine);
     bool Contains(const CConnectLineObj* pLine) const { return m_lines.Contains(pLine); }
     size_t LineCount() const { return m_lines.size(); }
-    // Holds exactly these lines: those held already keep their numbers.
-    void Reset(const std::vector<CConnectLineObj*>& lines);
+    // Holds exactly these lines: those held already keep their numbers. Made
+    // with room for the ends at nBlocks blocks: the lines of a diagram wired
+    // by a pass mostly come after.
+    void Reset(const std::vector<CConnectLineObj*>& lines, size_t nBlocks);
     // The number of the line's addition; the next addition's number.
     uint64_t AddedAs(const CConnectLineObj* pLine) const { return *m_lines.Find(pLine); }
     uint64_t NextAddition() const { return m_nNextAddition; }
@@ -34,9 +37,12 @@ private:
 
     // The ends at each block, in a list of its own: the map gives the place
     // of the block's list, and the lists lie side by side, so that the map's
-    // slots stay small (a diagram's tables outgrow the cache).
+    // slots stay small (a diagram's tables outgrow the cache). A block mostly
+    // holds a few ends: its list is made with room for them, not grown from
+    // one to two to four.
     CPointerMap<const CBlockObj*, uint32_t> m_blockPlaces;
-    std::vector<std::vector<End>> m_endsOfBlocks;
+    std::vector<CListRows<End>::List> m_endsOfBlocks;
+    CListRows<End> m_ends{4};
     CPointerMap<const CConnectLineObj*, uint64_t> m_lines;
     uint64_t m_nNextAddition = 0;
 };

@@ -38,7 +38,7 @@ CWiringPass::~CWiringPass() = default;
 void CWiringPass::Reindex() {
     std::vector<CConnectLineObj*> lines;
     for (const auto& p : m_doc.m_listLines) lines.push_back(p.get());
-    m_lines.Reset(lines);
+    m_lines.Reset(lines, m_doc.m_listObjects.size());
     m_linesAtPin.Clear();
     for (const CConnectLineObj* p : lines) CountAtPins(*p, 1);
     if (m_pFeedback) m_pFeedback->Reset();

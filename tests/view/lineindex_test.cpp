@@ -1,5 +1,6 @@
-// The line index gives the ends at each block as a walk over the document's
-// line list finds them, in list order, on random diagrams.
+// The line indexes, built once or kept up to date as lines come and go, give
+// the ends at each block as a walk over the document's line list finds them,
+// in list order, on random diagrams.
 #include "view/lineindex.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "connecttestsupport.h"
+#include "view/livelineindex.h"
 
 namespace {
 
@@ -86,6 +88,43 @@ TEST(LineIndex, GivesTheEndsAtEachBlockInListOrderOnRandomDiagrams) {
                     nAtPin += (bFirst ? pLine->m_nSrcPin : pLine->m_nDstPin) == nPin ? 1 : 0;
                 EXPECT_EQ(index.EndsAtPin(pBlock, nPin).size(), nAtPin);
             }
+        }
+    }
+}
+
+// Lines appended and removed at random, some at blocks that hold hundreds:
+// the live index gives the ends at each block as the walk over the list does.
+TEST(LiveLineIndex, GivesTheEndsAtEachBlockInListOrderWhileLinesComeAndGo) {
+    std::mt19937 rng(0x11DF);
+    const auto roll = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    ConnectFixture f;
+    std::vector<CBlockObj*> blocks;
+    for (int i = 0; i < 40; ++i) blocks.push_back(f.Place(kAnd, {40 * (i % 20), 60 * (i / 20)}));
+    // Most lines come from a few blocks, as an output feeds many inputs.
+    const auto anyEnd = [&]() -> CBlockObj* {
+        if (roll(12) == 0) return nullptr;
+        return blocks[size_t(roll(2) ? roll(3) : roll(int(blocks.size())))];
+    };
+    CLiveLineIndex index;
+    for (int nStep = 0; nStep < 3000; ++nStep) {
+        if (roll(3) != 0 || f.doc.m_listLines.empty()) {
+            auto pLine = std::make_unique<CConnectLineObj>();
+            pLine->m_pSrc = anyEnd();
+            pLine->m_pDst = roll(8) == 0 ? pLine->m_pSrc : anyEnd();
+            pLine->m_nSrcPin = kFirstOutputSlot;
+            pLine->m_nDstPin = roll(2);
+            index.Add(f.doc.AddLine(std::move(pLine)));
+        } else {
+            CConnectLineObj* pLine = f.doc.m_listLines[size_t(roll(int(f.doc.m_listLines.size())))].get();
+            index.Remove(pLine);
+            f.doc.RemoveLine(pLine);
+        }
+        if (nStep % 50 != 0) continue;
+        ASSERT_EQ(index.LineCount(), f.doc.m_listLines.size());
+        for (const CBlockObj* pBlock : blocks) {
+            std::vector<std::pair<const CConnectLineObj*, bool>> ends;
+            for (const CLineEnds::End& e : index.EndsAt(pBlock)) ends.emplace_back(e.pLine, e.bFirst);
+            ASSERT_EQ(ends, PlainEndsAt(f.doc, nullptr, pBlock)) << "step " << nStep;
         }
     }
 }
