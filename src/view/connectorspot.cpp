@@ -331,13 +331,23 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     // spot, the cheaper tests first: a route is made only for a spot that
     // passes them.
     // What the line keeps clear of at the block it joins, worked out for the first route judged.
+    // A pass keeps it for the block's next connectors.
+    const BlockKeepOut* pJoinKeepOut = nullptr;
     std::optional<BlockKeepOut> joinKeepOut;
     const auto joinedBlock = [&]() -> const BlockKeepOut& {
-        if (!joinKeepOut)
-            joinKeepOut = BlockKeepOut::Of(
-                *pJoin->pBlock,
-                LabelRect(*pJoin->pBlock, LabelOfBlock(*pJoin->pBlock, Editor().MakeContext())));
-        return *joinKeepOut;
+        if (pJoinKeepOut) return *pJoinKeepOut;
+        const CBlockObj& block = *pJoin->pBlock;
+        const auto keepOutOf = [&] {
+            return BlockKeepOut::Of(block, LabelRect(block, LabelOfBlock(block, Editor().MakeContext())));
+        };
+        if (m_pCrossingIndex && !IsConnectorBlock(block)) {
+            auto [it, bNew] = m_spotSearch.joinedKeepOuts.try_emplace(&block);
+            if (bNew) it->second = keepOutOf();
+            pJoinKeepOut = &it->second;
+        } else {
+            pJoinKeepOut = &joinKeepOut.emplace(keepOutOf());
+        }
+        return *pJoinKeepOut;
     };
     // What the blocks there draw beside themselves; without a pass looked
     // for in the document once, when the first spot is judged.
@@ -435,7 +445,9 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin, kConnectorLineApart);
     };
     // Not one unit beside another net's line, where the two would draw as one thick line.
+    // A stretch known apart by more is not beside one.
     const auto isStretchNotBeside = [&](QPoint a, QPoint b) {
+        if (stretches.Known(a, b, CStretchVerdicts::kApart) == 1) return true;
         stretch = {a, b};
         return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin, 1);
     };
