@@ -568,6 +568,7 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     m_connectorsNearNets.clear();
     m_pairsRoutedDown.clear();
     m_malesOverTexts.clear();
+    m_spotSearch.joinedKeepOuts.clear();
     RedrawJunctionDots(lines);
     const std::unordered_set<const CConnectLineObj*> noClearRoute(unclear.begin(), unclear.end());
     // A whole diagram may have thousands of lines to test and connectors to
@@ -663,7 +664,9 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     // A Male whose line runs over a text, where every spot clear of it was
     // taken, looks again: the lines that took those spots have become pairs
     // by now (a line running back across the diagram is separated late).
-    for (CBlockObj* pMale : std::exchange(m_malesOverTexts, {})) PlaceMaleAgain(*pMale, view, clearance);
+    std::vector<const CConnectLineObj*> movedAgain;
+    for (CBlockObj* pMale : std::exchange(m_malesOverTexts, {}))
+        PlaceMaleAgain(*pMale, view, clearance, movedAgain);
     OrderFemalesByPins(doc, view, clearance, *m_pCrossingIndex);
     // A pair's line runs along another net where no spot of its connector
     // kept it off: it takes another vertical where one is clear.
@@ -681,6 +684,7 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     m_pairsRoutedDown.clear();
     RedrawJunctionDots(routed);
     m_pCrossingIndex.reset();
+    m_spotSearch.joinedKeepOuts.clear();
     return 0;
 }
 

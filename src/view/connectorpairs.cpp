@@ -237,14 +237,22 @@ void CViewEditOps::RouteDownVertical(const CBlockObj& connector, std::optional<i
     m_pairsRoutedDown.push_back(&line);
 }
 
-void CViewEditOps::PlaceMaleAgain(CBlockObj& male, const ViewContext& view, CNetClearance& clearance) {
+void CViewEditOps::PlaceMaleAgain(CBlockObj& male, const ViewContext& view, CNetClearance& clearance,
+                                  std::vector<const CConnectLineObj*>& movedBefore) {
     std::vector<CConnectLineObj*> atPin;
     if (!m_pCrossingIndex || !IsLiveBlock(&male) || LinesOfPin(atPin, &male, 0) != 1) return;
     CConnectLineObj& line = *atPin.front();
     const std::optional<LineEnd> driving = EndAtPin(line, false);
     if (line.m_pDst != &male || !driving || !driving->pBlock) return;
-    const bool bIndexed = m_pCrossingIndex->IsListed(&line);
-    m_pCrossingIndex->RemoveLine(&line);
+    // The search goes by every line as it runs now, the Male's own among
+    // them: the lines of the Males moved before are filed anew where they
+    // run, and the Male's own line stays filed where it ran, as after it
+    // moves (it is the index's picture of the document, not of the line).
+    for (const CConnectLineObj* pMoved : movedBefore) {
+        m_pCrossingIndex->RemoveLine(pMoved);
+        m_pCrossingIndex->AddLine(pMoved);
+    }
+    m_pCrossingIndex->AddLine(&line);
     clearance.RemoveLine(&line);
     const QPoint ptWas = male.m_ptPos;
     const QPoint ptOrigWas = male.m_ptOrigPos;
@@ -263,11 +271,11 @@ void CViewEditOps::PlaceMaleAgain(CBlockObj& male, const ViewContext& view, CNet
                                 QPoint(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction));
         m_pairsRoutedDown.push_back(&line);
         m_pCrossingIndex->TakeMoves();
+        movedBefore.push_back(&line);
     } else {
         male.m_ptPos = ptWas;
         male.m_ptOrigPos = ptOrigWas;
     }
-    if (bIndexed) m_pCrossingIndex->AddLine(&line);
     clearance.AddLine(&line);
 }
 

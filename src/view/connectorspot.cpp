@@ -297,7 +297,9 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     // A separation pass finds every spot taken by a block or a line in one
     // search of its index (around a crowded column nearly all are), and
     // those where the label would lie past the edges. Of the spots left, a
-    // second search finds those where a block or a line meets the label.
+    // second search finds those where a block or a line meets the label,
+    // once the label was asked about at a few spots one by one: most
+    // searches take one of the first spots they judge.
     std::optional<CSpotLattice> blocked;
     std::optional<CSpotLattice> labelTaken;
     if (m_pCrossingIndex) {
@@ -309,12 +311,10 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             blocked->MarkAlso(*labelTaken);
         }
         m_pCrossingIndex->MarkBlockedSpots(*blocked, &connector);
-        if (bLabel && !blocked->IsFull()) {
-            // The label is asked about only on the spots left: the others count as taken already.
-            labelTaken->MarkAlso(*blocked);
-            m_pCrossingIndex->MarkBlockedSpots(*labelTaken, &connector);
-        }
     }
+    constexpr int kLabelsAskedAlone = 2;
+    int nLabelsAsked = 0;
+    bool bLabelsMarked = false;
     // The lattices hold for the spots around where the connector stood when the search began.
     const QPoint ptStart = connector.m_ptPos;
     // The spot as the connector's own rectangle and the label's place in the
@@ -331,13 +331,23 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     // spot, the cheaper tests first: a route is made only for a spot that
     // passes them.
     // What the line keeps clear of at the block it joins, worked out for the first route judged.
+    // A pass keeps it for the block's next connectors.
+    const BlockKeepOut* pJoinKeepOut = nullptr;
     std::optional<BlockKeepOut> joinKeepOut;
     const auto joinedBlock = [&]() -> const BlockKeepOut& {
-        if (!joinKeepOut)
-            joinKeepOut = BlockKeepOut::Of(
-                *pJoin->pBlock,
-                LabelRect(*pJoin->pBlock, LabelOfBlock(*pJoin->pBlock, Editor().MakeContext())));
-        return *joinKeepOut;
+        if (pJoinKeepOut) return *pJoinKeepOut;
+        const CBlockObj& block = *pJoin->pBlock;
+        const auto keepOutOf = [&] {
+            return BlockKeepOut::Of(block, LabelRect(block, LabelOfBlock(block, Editor().MakeContext())));
+        };
+        if (m_pCrossingIndex && !IsConnectorBlock(block)) {
+            auto [it, bNew] = m_spotSearch.joinedKeepOuts.try_emplace(&block);
+            if (bNew) it->second = keepOutOf();
+            pJoinKeepOut = &it->second;
+        } else {
+            pJoinKeepOut = &joinKeepOut.emplace(keepOutOf());
+        }
+        return *pJoinKeepOut;
     };
     // What the blocks there draw beside themselves; without a pass looked
     // for in the document once, when the first spot is judged.
@@ -435,7 +445,9 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin, kConnectorLineApart);
     };
     // Not one unit beside another net's line, where the two would draw as one thick line.
+    // A stretch known apart by more is not beside one.
     const auto isStretchNotBeside = [&](QPoint a, QPoint b) {
+        if (stretches.Known(a, b, CStretchVerdicts::kApart) == 1) return true;
         stretch = {a, b};
         return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin, 1);
     };
@@ -494,15 +506,24 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     // not one unit beside one (where the two would draw as one thick line);
     // clear but out of the order of the pins; or clear.
     enum class Spot { kTaken, kBodyClear, kClearOfTexts, kNotBeside, kApartOutOfOrder, kClear };
+    // Whether a block or a line meets the label at the spot, moved as rcLabelHere.
+    const auto isLabelTaken = [&](QPoint offset, const DiagramRect& rcLabelHere) {
+        const bool bInLattice = labelTaken && connector.m_ptPos == ptStart;
+        if (!bInLattice || (!bLabelsMarked && ++nLabelsAsked <= kLabelsAskedAlone))
+            return IsRectTaken(doc, m_pCrossingIndex.get(), rcLabelHere, &connector);
+        if (!bLabelsMarked) {
+            // The label is asked about only on the spots left: the others count as taken already.
+            labelTaken->MarkAlso(*blocked);
+            m_pCrossingIndex->MarkBlockedSpots(*labelTaken, &connector);
+            bLabelsMarked = true;
+        }
+        return labelTaken->IsMarked(std::abs(offset.x()), offset.y());
+    };
     const auto judge = [&](QPoint offset) {
         vertical.reset();
         const QPoint by = connector.m_ptPos - ptStart + kSpotStep * offset;
         const DiagramRect rcLabelHere = Moved(rcLabel, by);
-        const bool bLabelTaken =
-            bLabel && (labelTaken && connector.m_ptPos == ptStart
-                           ? labelTaken->IsMarked(std::abs(offset.x()), offset.y())
-                           : IsRectTaken(doc, m_pCrossingIndex.get(), rcLabelHere, &connector));
-        if (bLabelTaken) return Spot::kTaken;
+        if (bLabel && isLabelTaken(offset, rcLabelHere)) return Spot::kTaken;
         // The connector, its label and its line keep off the labels, comments
         // and legends already drawn, the partner's label among them (not yet
         // drawn: its lines are not there).

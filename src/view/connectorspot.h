@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,11 @@ struct SpotSearchStorage {
     std::vector<int8_t> pinRowVerdicts;
     std::vector<std::pair<int, int>> femalesBeside;
     std::vector<CConnectLineObj*> atPin;
+    // What the lines keep clear of at each block other than a connector
+    // that a pass's connectors join, kept for the pass: such a block keeps
+    // its place and its label while connectors come beside it, and most
+    // are joined by several. Forgotten when a pass begins and ends.
+    std::unordered_map<const CBlockObj*, BlockKeepOut> joinedKeepOuts;
 };
 
 // The pair a separation is making, noted as its connectors are made and

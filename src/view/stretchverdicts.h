@@ -38,6 +38,16 @@ public:
         }
         return m_slots[nSlot].verdicts[question] == 1;
     }
+    // The answer for the stretch when it is known: -1 unknown, 0 no, 1 yes.
+    int Known(QPoint a, QPoint b, Question question) const {
+        if (m_slots.empty()) return -1;
+        const size_t nMask = m_slots.size() - 1;
+        for (size_t n = HashOf(a, b) & nMask;; n = (n + 1) & nMask) {
+            const Slot& slot = m_slots[n];
+            if (slot.nSearch != m_nSearch) return -1;
+            if (slot.a == a && slot.b == b) return slot.verdicts[question];
+        }
+    }
     // Whether the answer is yes for every stretch of the route.
     template <class Judge>
     bool All(const std::vector<QPoint>& route, Question question, Judge judge) {

@@ -528,7 +528,9 @@ private:
     std::vector<CBlockObj*> m_malesOverTexts;
     // The Male looks for its spot again, from beside the output that drives
     // it, and moves there when that spot keeps its line off the texts.
-    void PlaceMaleAgain(CBlockObj& male, const ViewContext& view, CNetClearance& clearance);
+    // movedBefore: the lines of the Males moved so far, to which it adds its own when it moves.
+    void PlaceMaleAgain(CBlockObj& male, const ViewContext& view, CNetClearance& clearance,
+                        std::vector<const CConnectLineObj*>& movedBefore);
     // The route for the line a connector is to get, from the pin of the
     // block given, keeps more than nApart units from the lines of other nets
     // (outside a separation pass: always).
