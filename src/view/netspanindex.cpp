@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <type_traits>
 
 #include "view/partitionpoint.h"
 #include "view/slotlist.h"
@@ -133,6 +134,9 @@ size_t CNetSpanIndex::Lines::BlockFor(int64_t nKey) const {
 
 template <class Fn>
 void CNetSpanIndex::Lines::Change(int nKey, Fn fn) {
+    // A coordinate keeps where its line's entries lie: the lines move as
+    // their list grows, and must take their entries along, not copy them.
+    static_assert(std::is_nothrow_move_constructible_v<Line>);
     if (m_blocks.empty()) {
         m_blocks.emplace_back();
         m_lastKeys.push_back(nKey);
