@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <type_traits>
 
 #include "view/partitionpoint.h"
 #include "view/slotlist.h"
@@ -75,9 +76,17 @@ std::vector<CNetSpanIndex::Entry>::iterator CNetSpanIndex::Line::Find(uint32_t n
 
 void CNetSpanIndex::Line::Unfile(uint32_t nGroup, int nFormerFirst) {
     const auto it = Find(nGroup, nFormerFirst);
-    nReachKnown = std::min(nReachKnown, uint32_t(it - entries.begin()));
+    const size_t nAt = size_t(it - entries.begin());
     entries.erase(it);
-    if (!entries.empty()) nFirst = entries.front().nFirst;
+    Reach(nAt);
+}
+
+void CNetSpanIndex::Line::Reach(size_t nFrom) {
+    for (size_t i = nFrom; i < entries.size(); ++i)
+        entries[i].nReach = i ? std::max(entries[i - 1].nReach, entries[i].nLast) : entries[i].nLast;
+    if (entries.empty()) return;
+    nFirst = entries.front().nFirst;
+    nFurthest = entries.back().nReach;
 }
 
 void CNetSpanIndex::Line::File(const Group& group, uint32_t nGroup) {
@@ -87,10 +96,9 @@ void CNetSpanIndex::Line::File(const Group& group, uint32_t nGroup) {
                     ptrdiff_t(PartitionPoint(entries.data(), entries.size(), [nGroupFirst](const Entry& e) {
                         return e.nFirst <= nGroupFirst;
                     }));
-    nReachKnown = std::min(nReachKnown, uint32_t(it - entries.begin()));
+    const size_t nAt = size_t(it - entries.begin());
     entries.insert(it, {nGroupFirst, group.Last(), group.Last(), nGroup});
-    nFirst = entries.front().nFirst;
-    nFurthest = entries.size() == 1 ? group.Last() : std::max(nFurthest, group.Last());
+    Reach(nAt);
 }
 
 void CNetSpanIndex::Line::Refile(const Group& group, uint32_t nGroup, int nFormerFirst) {
@@ -110,9 +118,7 @@ void CNetSpanIndex::Line::Refile(const Group& group, uint32_t nGroup, int nForme
         std::move(itOld + 1, itNew + 1, itOld);
     }
     *itNew = moved;
-    nReachKnown = std::min(nReachKnown, uint32_t(std::min(itOld, itNew) - entries.begin()));
-    nFirst = entries.front().nFirst;
-    nFurthest = std::max(nFurthest, group.Last());
+    Reach(size_t(std::min(itOld, itNew) - entries.begin()));
 }
 
 namespace {
@@ -128,6 +134,9 @@ size_t CNetSpanIndex::Lines::BlockFor(int64_t nKey) const {
 
 template <class Fn>
 void CNetSpanIndex::Lines::Change(int nKey, Fn fn) {
+    // A coordinate keeps where its line's entries lie: the lines move as
+    // their list grows, and must take their entries along, not copy them.
+    static_assert(std::is_nothrow_move_constructible_v<Line>);
     if (m_blocks.empty()) {
         m_blocks.emplace_back();
         m_lastKeys.push_back(nKey);
@@ -138,12 +147,11 @@ void CNetSpanIndex::Lines::Change(int nKey, Fn fn) {
     auto it = block.begin() + ptrdiff_t(PartitionPoint(block.data(), block.size(),
                                                        [nKey](const Keyed& k) { return k.nKey < nKey; }));
     if (it == block.end() || it->nKey != nKey)
-        it = block.insert(it, {nKey, TakeSlot(m_lines, m_freeLines), 0, 0});
+        it = block.insert(it, {nKey, TakeSlot(m_lines, m_freeLines), 0, 0, nullptr, 0});
     Line& line = m_lines[it->nLine];
     fn(line);
     if (line.entries.empty()) {
-        // The line keeps the room of its lists for the next coordinate.
-        line.nReachKnown = 0;
+        // The line keeps the room of its list for the next coordinate.
         m_freeLines.push_back(it->nLine);
         block.erase(it);
         if (block.empty()) {
@@ -156,6 +164,8 @@ void CNetSpanIndex::Lines::Change(int nKey, Fn fn) {
     }
     it->nFirst = line.nFirst;
     it->nFurthest = line.nFurthest;
+    it->pEntries = line.entries.data();
+    it->nEntries = line.entries.size();
     m_lastKeys[nBlock] = block.back().nKey;
     if (block.size() > kMaxBlock) {
         std::vector<Keyed> upper(block.begin() + ptrdiff_t(kMaxBlock / 2), block.end());
@@ -179,24 +189,15 @@ bool CNetSpanIndex::Lines::AnyUnder(int64_t nLow, int64_t nHigh, int64_t nAlongL
         for (; it != block.end(); ++it) {
             if (it->nKey > nHigh) return false;
             if (it->nFirst > nAlongHigh || it->nFurthest < nAlongLow) continue;
-            const Line& line = m_lines[it->nLine];
-            const bool bDone = fn(it->nKey, line);
-            it->nFurthest = line.nFurthest;  // as the search may have narrowed it
-            if (bDone) return true;
+            if (fn(it->nKey, std::span<const Entry>(it->pEntries, it->nEntries))) return true;
         }
     }
     return false;
 }
 
 template <class Fn>
-bool CNetSpanIndex::Line::AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) const {
-    if (nFirst > nHigh || nFurthest < nLow) return false;
-    if (nReachKnown < entries.size()) {
-        for (size_t i = nReachKnown; i < entries.size(); ++i)
-            entries[i].nReach = i ? std::max(entries[i - 1].nReach, entries[i].nLast) : entries[i].nLast;
-        nReachKnown = uint32_t(entries.size());
-        nFurthest = entries.back().nReach;
-    }
+bool CNetSpanIndex::Line::AnyGroupMeeting(std::span<const Entry> entries, int64_t nLow, int64_t nHigh,
+                                          Fn fn) {
     // Groups beginning after nHigh meet nothing; going back from the last
     // one before, the reach tells when none earlier gets to nLow.
     const size_t nBefore =
@@ -302,13 +303,13 @@ bool CNetSpanIndex::AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey
     const int64_t n = nApart;
     const int64_t nLeft = std::min(a.x(), b.x()) - n, nRight = std::max(a.x(), b.x()) + n;
     const int64_t nLow = std::min(a.y(), b.y()) - n, nHigh = std::max(a.y(), b.y()) + n;
-    return lines.AnyUnder(nLeft, nRight, nLow, nHigh, [&](int nKey, const Line& line) {
+    return lines.AnyUnder(nLeft, nRight, nLow, nHigh, [&](int nKey, std::span<const Entry> entries) {
         // A segment here reads as one with the stretch when an end of it lies
         // in the widened box, or, with none there, when it runs along past
         // the box (ranges off it are too far) and an end of the stretch lies
         // within nApart across: that end is then within nApart of it.
         const bool bEndAcross = std::abs(a.x() - int64_t(nKey)) <= n || std::abs(b.x() - int64_t(nKey)) <= n;
-        return line.AnyGroupMeeting(nLow, nHigh, [&](const Entry& e) {
+        return Line::AnyGroupMeeting(entries, nLow, nHigh, [&](const Entry& e) {
             const Group& group = m_groups[e.nGroup];
             return group.net != net && (group.AnyEndIn(nLow, nHigh) || (bEndAcross && group.Covers(nLow)));
         });
@@ -329,8 +330,8 @@ bool CNetSpanIndex::AnyOtherNetInLine(QPoint a, QPoint b, const NetKey& net, int
     const int64_t nLow = int64_t(bDown ? std::min(a.y(), b.y()) : std::min(a.x(), b.x())) - nGap;
     const int64_t nHigh = int64_t(bDown ? std::max(a.y(), b.y()) : std::max(a.x(), b.x())) + nGap;
     return (bDown ? m_verticals : m_horizontals)
-        .AnyUnder(nKey, nKey, nLow, nHigh, [&](int, const Line& line) {
-            return line.AnyGroupMeeting(nLow, nHigh, [&](const Entry& e) {
+        .AnyUnder(nKey, nKey, nLow, nHigh, [&](int, std::span<const Entry> entries) {
+            return Line::AnyGroupMeeting(entries, nLow, nHigh, [&](const Entry& e) {
                 const Group& group = m_groups[e.nGroup];
                 return group.net != net && (group.AnyEndIn(nLow, nHigh) || group.Covers(nLow));
             });
@@ -353,7 +354,7 @@ void CNetSpanIndex::AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& 
         const int64_t nOpenLow = std::min(nAlongFirst + 1, nCrossLow);
         const int64_t nOpenHigh = std::max(nAlongLast - 1, nCrossHigh);
         lines.AnyUnder(nFirst - 1, nLast + 1, nAlongFirst + 1, nAlongLast - 1,
-                       [&](int nKey, const Line& line) {
+                       [&](int nKey, std::span<const Entry> entries) {
                            const auto appendRange = [&](int nFrom, int nTo) {
                                if (nTo <= nAlongFirst || nFrom >= nAlongLast) return;
                                if (bCrossers && nFrom < nCrossLow && nTo > nCrossHigh)
@@ -365,19 +366,20 @@ void CNetSpanIndex::AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& 
                            };
                            // A group reaching past nAlongFirst and beginning before nAlongLast may hold such
                            // ranges.
-                           line.AnyGroupMeeting(nAlongFirst + 1, nAlongLast - 1, [&](const Entry& e) {
-                               const Group& group = m_groups[e.nGroup];
-                               if (group.net == net) return false;
-                               if (group.ranges.empty()) {
-                                   appendRange(group.single[0], group.single[1]);
-                               } else if (bCrossers && !group.AnyEndIn(nOpenLow, nOpenHigh)) {
-                                   // Its ranges here all cross the row: one x tells them.
-                                   if (group.Covers(nOpenLow)) pRow->xs.push_back(nKey);
-                               } else {
-                                   for (const auto& [nFrom, nTo] : group.ranges) appendRange(nFrom, nTo);
-                               }
-                               return false;
-                           });
+                           Line::AnyGroupMeeting(
+                               entries, nAlongFirst + 1, nAlongLast - 1, [&](const Entry& e) {
+                                   const Group& group = m_groups[e.nGroup];
+                                   if (group.net == net) return false;
+                                   if (group.ranges.empty()) {
+                                       appendRange(group.single[0], group.single[1]);
+                                   } else if (bCrossers && !group.AnyEndIn(nOpenLow, nOpenHigh)) {
+                                       // Its ranges here all cross the row: one x tells them.
+                                       if (group.Covers(nOpenLow)) pRow->xs.push_back(nKey);
+                                   } else {
+                                       for (const auto& [nFrom, nTo] : group.ranges) appendRange(nFrom, nTo);
+                                   }
+                                   return false;
+                               });
                            return false;
                        });
     };

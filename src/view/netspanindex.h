@@ -96,26 +96,20 @@ private:
     };
     // A group among those under one coordinate, with its first and last ends
     // (and no more: filing moves the entries after it), and the furthest
-    // last end among it and the entries before it, beside them: a search
-    // reads the one array.
+    // last end among it and the entries before it.
     struct Entry {
         int nFirst;
         int nLast;
-        mutable int nReach;
+        int nReach;
         uint32_t nGroup;
     };
-    // The groups under one coordinate by their first ends, with their reach
-    // known for the first ones: a column between blocks holds the verticals
-    // of many nets one after another, and a pass changes one of them
-    // between two searches.
+    // The groups under one coordinate by their first ends: a column between
+    // blocks holds the verticals of many nets one after another.
     struct Line {
         std::vector<Entry> entries;
-        mutable uint32_t nReachKnown = 0;
-        // The first end of the groups and (at least) their furthest one: a
-        // search along a row passes many columns without reading their groups
-        // (it reads the copy its coordinate keeps).
+        // The first end of the groups and their furthest.
         int nFirst = 0;
-        mutable int nFurthest = 0;
+        int nFurthest = 0;
         // Files a new group where its ends place it.
         void File(const Group& group, uint32_t nGroup);
         // Moves a filed group to where its ends now place it, from where its former first end placed it.
@@ -123,9 +117,11 @@ private:
         void Unfile(uint32_t nGroup, int nFormerFirst);
         // The group's entry, filed by the first end given.
         std::vector<Entry>::iterator Find(uint32_t nGroup, int nFormerFirst);
-        // Calls fn with each group that meets nLow .. nHigh, until it returns true (then true).
+        // Takes the reach of the entries from nFrom on, and the bounds, anew.
+        void Reach(size_t nFrom);
+        // Calls fn with each of a line's groups that meets nLow .. nHigh, until it returns true (then true).
         template <class Fn>
-        bool AnyGroupMeeting(int64_t nLow, int64_t nHigh, Fn fn) const;
+        static bool AnyGroupMeeting(std::span<const Entry> entries, int64_t nLow, int64_t nHigh, Fn fn);
     };
     // The lines of one way by their coordinates, in order, in blocks of a
     // few dozen: a search walks the coordinates across a box as an array,
@@ -137,21 +133,24 @@ private:
         // line once it has none left.
         template <class Fn>
         void Change(int nKey, Fn fn);
-        // Calls fn(nKey, line) with each line under a coordinate from nLow
-        // to nHigh whose groups may meet nAlongLow .. nAlongHigh, in order,
-        // until it returns true (then true).
+        // Calls fn(nKey, entries) with the entries of each line under a
+        // coordinate from nLow to nHigh whose groups may meet nAlongLow ..
+        // nAlongHigh, in order, until it returns true (then true).
         template <class Fn>
         bool AnyUnder(int64_t nLow, int64_t nHigh, int64_t nAlongLow, int64_t nAlongHigh, Fn fn) const;
 
     private:
-        // A coordinate's line with the line's bounds (its first end and at
-        // least its furthest): a search along a row passes many columns, and
-        // most it rejects by these alone, in the array it walks.
+        // A coordinate's line with the line's bounds (its first end and its
+        // furthest) and where its entries lie: a search along a row passes
+        // many columns, and most it rejects by these alone, in the array it
+        // walks; the rest it searches without reading their lines.
         struct Keyed {
             int nKey;
             uint32_t nLine;
             int nFirst;
-            mutable int nFurthest;
+            int nFurthest;
+            const Entry* pEntries;
+            size_t nEntries;
         };
         // The first block whose last coordinate is at or past the given one.
         size_t BlockFor(int64_t nKey) const;
