@@ -14,13 +14,14 @@ namespace {
 constexpr int kWiden = 2;
 // The bands of the segments across kept for MarkSpots and AnyMeets, of two
 // widths: 512 units, a connector's spots lie in one or two of them, and
-// 4,096 units for the segments over more than eight of those, which would
-// cost a filing in each. A segment over more than eight of the wide ones
-// (or left of 0, where no diagram reaches) is filed with the long ones,
+// 4,096 units for the segments over more than four of those, which would
+// cost a filing in each (more than a search pays for the longer lists of
+// the wide bands). A segment over more than four of the wide ones (or left
+// of 0, where no diagram reaches) is filed with the long ones,
 // which every search reads: in a wide diagram the lines running across it
 // would crowd them.
 constexpr std::array<int, 2> kBandShifts{9, 12};
-constexpr int kMaxBands = 8;
+constexpr int kMaxBands = 4;
 // The first of the n items from first on for which before(item) does not
 // hold (it holds for a first part of them), found with no branch on the
 // items: the coordinates and spans searched lie in no order a predictor
