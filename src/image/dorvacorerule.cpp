@@ -320,6 +320,6 @@ const CConnectLineObj* CDorvaCoreRule::LineIntoConnector(const CBlockObj* pConne
         m_mapLineIntoConnector = LinesIntoConnectors(doc);
         m_pConnectorLinesDoc = &doc;
     }
-    const auto it = m_mapLineIntoConnector.find(pConnector);
-    return it == m_mapLineIntoConnector.end() ? nullptr : it->second;
+    CConnectLineObj* const* ppLine = m_mapLineIntoConnector.Find(pConnector);
+    return ppLine ? *ppLine : nullptr;
 }

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "image/imagereaderindex.h"
@@ -14,7 +13,6 @@
 #include "image/msgtextrecordtables.h"
 #include "model/connectorlines.h"
 #include "model/dorvadoc.h"
-#include "model/pinhash.h"
 
 class CBlockObj;
 class CBlockDataLog;
@@ -270,7 +268,7 @@ private:
     size_t m_nElementsMade = 0;      // records before this one are objects
     std::vector<SinkEntry> m_sinks;  // in reading order; sorted when built
     // Each input the wiring met, with the number of its source.
-    std::unordered_map<std::pair<const CBlockObj*, int>, int, PinHash> m_mapConnected;
+    CPointerMap<std::pair<const CBlockObj*, int>, int> m_mapConnected;
 
     // Forgets the objects and records of an earlier rebuild.
     void ResetRebuilt();

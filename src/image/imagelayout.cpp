@@ -3,7 +3,7 @@
 // what they draw as every diagram the program lays out itself, and every
 // input the records gave a source gets a line drawn through the view.
 #include <algorithm>
-#include <unordered_set>
+#include <vector>
 
 #include "blocks/blockio.h"
 #include "blocks/commblocks.h"
@@ -95,16 +95,24 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
     // chain then stands left of its end as the chains of the sinks do, where
     // taking them in their order would stack a chain in one column, every
     // block fed back from the ones above it.
-    std::unordered_set<int> read;
+    // The numbers some input reads, marked in a table by number.
+    std::vector<bool> read;
     for (const auto& pObj : doc.m_listObjects)
-        for (int s = pObj->m_nFirstLinkedInput; s >= 0 && IsInputSlot(*pObj, s); ++s)
-            if (IsSourceNumber(pObj->m_nSource[size_t(s)])) read.insert(pObj->m_nSource[size_t(s)]);
+        for (int s = pObj->m_nFirstLinkedInput; s >= 0 && IsInputSlot(*pObj, s); ++s) {
+            const int nSource = pObj->m_nSource[size_t(s)];
+            if (!IsSourceNumber(nSource) || nSource < 0) continue;
+            if (size_t(nSource) >= read.size()) read.resize(size_t(nSource) + 1);
+            read[size_t(nSource)] = true;
+        }
+    const auto isRead = [&](int nNumber) {
+        return nNumber >= 0 && size_t(nNumber) < read.size() && read[size_t(nNumber)];
+    };
     const auto isUnreachedBlock = [](const CBlockObj& obj) {
         return obj.m_nLayoutColumn == kNotPlaced &&
                CDorvaDoc::ClassifyTypeCode(obj.m_nType) == TYPE_FUNCTION_BLOCK;
     };
     for (const auto& pObj : doc.m_listObjects)
-        if (isUnreachedBlock(*pObj) && !read.count(pObj->m_nNumber)) placeSink(*pObj);
+        if (isUnreachedBlock(*pObj) && !isRead(pObj->m_nNumber)) placeSink(*pObj);
     for (const auto& pObj : doc.m_listObjects)
         if (isUnreachedBlock(*pObj)) placeSink(*pObj);
     for (const auto& pObj : doc.m_listObjects)
@@ -114,7 +122,7 @@ void CDorvaCoreRule::LayoutDiagram(IImageReaderView& view) {
     // Male needs room there inside the page grid.
     SpreadRoom room;
     for (const auto& pObj : doc.m_listObjects)
-        if (StandsAlone(*pObj) && read.count(pObj->m_nNumber)) room.nRightOfFirstColumn = kRoomForMale;
+        if (StandsAlone(*pObj) && isRead(pObj->m_nNumber)) room.nRightOfFirstColumn = kRoomForMale;
     switch (PlaceSpreadLayout(doc, nMaxColumn, nRows, room)) {
         case SpreadLayoutResult::GridKept:
             return;
@@ -139,7 +147,7 @@ void CDorvaCoreRule::ConnectInput(IImageReaderView& view, CBlockObj& obj, int nS
     if (!pSource) return;
     // Each input once: two blocks feeding each other through a line the view
     // refuses would otherwise walk for ever.
-    if (!m_mapConnected.emplace(std::pair<const CBlockObj*, int>(&obj, nSlot), nSource).second) return;
+    if (!m_mapConnected.TryEmplace(std::pair<const CBlockObj*, int>(&obj, nSlot), nSource).second) return;
     std::vector<CConnectLineObj*> lines;
     view.LinesOfBlock(lines, &obj);
     const bool bDrawn = std::any_of(lines.begin(), lines.end(), [&](const CConnectLineObj* pLine) {
@@ -186,7 +194,7 @@ int CDorvaCoreRule::ConnectDiagram(IImageReaderView& view) {
     for (const auto& pObj : m_pDoc->m_listObjects) wiredFrom.push_back(pObj->m_nSource);
     std::vector<std::pair<CBlockObj*, int>> first;
     for (int nWiring = 0;; ++nWiring) {
-        m_mapConnected.clear();
+        m_mapConnected.Clear();
         m_outcome.refused.clear();
         WireInputs(view, first);
         const size_t nFirst = first.size();
@@ -209,7 +217,7 @@ void CDorvaCoreRule::WireInputs(IImageReaderView& view,
     for (const auto& [pSink, nSlot] : first) {
         CBlockObj* pSource = FindRebuilt(pSink->m_nSource[size_t(nSlot)]);
         if (!pSource) continue;
-        m_mapConnected.emplace(std::pair<const CBlockObj*, int>(pSink, nSlot), pSource->m_nNumber);
+        m_mapConnected.TryEmplace(std::pair<const CBlockObj*, int>(pSink, nSlot), pSource->m_nNumber);
         if (!DrawInputLine(view, *pSink, nSlot, *pSource))
             m_outcome.refused.push_back({pSink->m_nNumber, nSlot, pSource->m_nNumber});
     }
@@ -248,8 +256,8 @@ void CDorvaCoreRule::CheckInputsWired() {
         const ConnectorLines& lineInto;
         CBlockObj* Find(int nNumber) const { return doc.FindObjectByNumber(nNumber); }
         const CConnectLineObj* LineInto(const CBlockObj* pConnector) const {
-            const auto it = lineInto.find(pConnector);
-            return it == lineInto.end() ? nullptr : it->second;
+            CConnectLineObj* const* ppLine = lineInto.Find(pConnector);
+            return ppLine ? *ppLine : nullptr;
         }
     };
     const auto driverBeyond = [&](const CBlockObj* pDriver) -> const CBlockObj* {
@@ -275,12 +283,12 @@ void CDorvaCoreRule::CheckInputsWired() {
     for (const auto& pObj : doc.m_listObjects) {
         for (int nSlot = 0; IsInputSlot(*pObj, nSlot); ++nSlot) {
             const std::pair<const CBlockObj*, int> input(pObj.get(), nSlot);
-            const auto wanted = m_mapConnected.find(input);
-            if (wanted == m_mapConnected.end()) continue;
-            const CBlockObj* const* pFound = drivers.Find(input);
-            const CBlockObj* pDriver = pFound ? *pFound : nullptr;
-            if ((!pDriver || pDriver->m_nNumber != wanted->second) && !isRefused(pObj.get(), nSlot))
-                m_outcome.refused.push_back({pObj->m_nNumber, nSlot, wanted->second});
+            const int* pWanted = m_mapConnected.Find(input);
+            if (!pWanted) continue;
+            const CBlockObj* const* ppDriver = drivers.Find(input);
+            const CBlockObj* pDriver = ppDriver ? *ppDriver : nullptr;
+            if ((!pDriver || pDriver->m_nNumber != *pWanted) && !isRefused(pObj.get(), nSlot))
+                m_outcome.refused.push_back({pObj->m_nNumber, nSlot, *pWanted});
         }
     }
 }

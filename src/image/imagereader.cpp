@@ -69,7 +69,7 @@ std::optional<int> CDorvaCoreRule::TypeOfRecord(uint8_t byOpcode, uint8_t byModi
 }
 
 ImageRebuildOutcome CDorvaCoreRule::RebuildDocument(IImageReaderView& view) {
-    m_mapConnected.clear();
+    m_mapConnected.Clear();
     const bool bRead = ReadDiagramObjects(view);
     BuildElementObjects(view);
     if (!bRead) return m_outcome;
@@ -178,12 +178,14 @@ void CDorvaCoreRule::ResolveParameterReferences() {
     if (!m_pDoc) return;
     for (const auto& pObj : m_pDoc->m_listObjects) {
         CBlockObj& obj = *pObj;
-        if (dynamic_cast<CBlockLogic*>(&obj)) continue;
+        // Asked of every block of the diagram: the class records are walked,
+        // much cheaper than a dynamic_cast through the families' interfaces.
+        if (RuntimeCast<CBlockLogic>(&obj)) continue;
         const int nCategory = CDorvaDoc::ClassifyTypeCode(obj.m_nType);
         if (nCategory == TYPE_FUNCTION_BLOCK) {
             for (size_t k = 0; k < obj.m_bUseRef.size(); ++k)
                 if (obj.m_bUseRef[k] != 0) obj.m_pRefBlock[k] = FindRebuilt(obj.m_nRefNumber[k]);
-        } else if (auto* pLog = dynamic_cast<CBlockDataLog*>(&obj)) {
+        } else if (auto* pLog = RuntimeCast<CBlockDataLog>(&obj)) {
             for (DataLogItem& item : pLog->m_arrItems)
                 if (item.strName.startsWith(QLatin1Char('B'))) item.pBlock = FindRebuilt(item.nOperand);
         }
@@ -207,6 +209,6 @@ int CDorvaCoreRule::ReadMessageTextCells(CBlockMSGTEXT& block, int n) {
 void CDorvaCoreRule::LinkMessageTextFields() {
     if (!m_pDoc) return;
     for (const auto& pObj : m_pDoc->m_listObjects)
-        if (auto* pText = dynamic_cast<CBlockMSGTEXT*>(pObj.get()); pText && pText->m_bSelected)
+        if (auto* pText = RuntimeCast<CBlockMSGTEXT>(pObj.get()); pText && pText->m_bSelected)
             ResolveMsgTextFields(*pText, *m_pDoc);
 }

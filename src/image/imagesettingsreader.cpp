@@ -48,7 +48,7 @@ int CDorvaCoreRule::ReadInputSettings() {
     if (!m_pDoc || !pPW) return 1;
     const int nSize = FindImageRegion(u"PW")->nSize;
     for (const auto& pObj : m_pDoc->m_listObjects) {
-        auto* pInput = dynamic_cast<CBlockIn*>(pObj.get());
+        auto* pInput = RuntimeCast<CBlockIn>(pObj.get());
         const int nIndex = pObj->m_nNumber - 100;
         if (pInput && pObj->m_nType == 600 && nIndex >= 0 && nIndex < nSize)
             pInput->m_nInputSetting = pPW[nIndex];

@@ -70,8 +70,15 @@ BlockDrawClass Classify(const CBlockObj& b) {
 
 const BlockDrawClass& DrawClassOf(const CBlockObj& block) {
     static std::unordered_map<const CRuntimeClass*, BlockDrawClass> cache;
+    // Measuring a block's texts asks it several times of that block in a
+    // row: the last answer is kept beside the table (whose entries stay put).
+    static const CRuntimeClass* pLastClass = nullptr;
+    static const BlockDrawClass* pLastAnswer = nullptr;
     const CRuntimeClass* pClass = block.GetRuntimeClass();
+    if (pClass == pLastClass) return *pLastAnswer;
     auto it = cache.find(pClass);
     if (it == cache.end()) it = cache.emplace(pClass, Classify(block)).first;
+    pLastClass = pClass;
+    pLastAnswer = &it->second;
     return it->second;
 }

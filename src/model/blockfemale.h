@@ -7,7 +7,7 @@
 class CBlockFemale : public CBlockObj {
     DECLARE_SERIAL(CBlockFemale)
 public:
-    CBlockFemale() = default;
+    CBlockFemale() { m_connectorHalf = ConnectorHalf::kFemale; }
     explicit CBlockFemale(int nType, const ViewContext* pView = nullptr);
 
     void Serialize(CArchive& ar) override;

@@ -13,7 +13,7 @@ constexpr int kConnectorPartnerOffset = 2000;
 class CBlockMale : public CBlockObj {
     DECLARE_SERIAL(CBlockMale)
 public:
-    CBlockMale() = default;
+    CBlockMale() { m_connectorHalf = ConnectorHalf::kMale; }
     explicit CBlockMale(int nType, const ViewContext* pView = nullptr);
 
     // The block record (with tail); a connector adds no fields.

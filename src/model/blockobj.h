@@ -229,6 +229,13 @@ public:
     // classes) or derives from it.
     bool IsKindOfClass(const char* pszClassName) const { return IsKindOfClassName(*this, pszClassName); }
     bool IsKindOfAnyClass(std::initializer_list<const char*> classNames) const;
+    // The class is CBlockMale or CBlockFemale or derives from one: the passes
+    // over a whole diagram ask this of every line end, and the answer is kept
+    // in the block (set by the connectors' constructors) where a walk up the
+    // class records would cost a call and a chase of pointers each time.
+    bool IsMaleConnector() const { return m_connectorHalf == ConnectorHalf::kMale; }
+    bool IsFemaleConnector() const { return m_connectorHalf == ConnectorHalf::kFemale; }
+    bool IsConnectorHalf() const { return m_connectorHalf != ConnectorHalf::kNone; }
     // First output value, 0 or 1 for a bit output.
     int OutputValue() const { return m_nValue[kFirstOutputSlot]; }
     // The ladder pin rule of one type code: outputs keep their kind only for contacts and CBlockFemale.
@@ -241,7 +248,13 @@ public:
     int m_nWork3 = 0;
     double m_dWork = 0.0;
 
-    int m_nType = 0;     // block type code
+    int m_nType = 0;  // block type code
+
+protected:
+    enum class ConnectorHalf : uint8_t { kNone, kMale, kFemale };
+    ConnectorHalf m_connectorHalf = ConnectorHalf::kNone;  // beside the type code, read with it
+
+public:
     QPoint m_ptPos;      // top-left of the body, diagram units
     QPoint m_ptOrigPos;  // copy of the position taken whenever the block is placed
     int m_nWidth = 0;

@@ -8,8 +8,7 @@ ConnectorLines LinesIntoConnectors(const CDorvaDoc& doc) {
     ConnectorLines lines;
     for (const auto& pLine : doc.m_listLines) {
         const CBlockObj* pDst = pLine->m_pDst;
-        if (pDst && pDst->IsKindOfAnyClass({"CBlockFemale", "CBlockMale"}))
-            lines.try_emplace(pDst, pLine.get());
+        if (pDst && pDst->IsConnectorHalf()) lines.TryEmplace(pDst, pLine.get());
     }
     return lines;
 }

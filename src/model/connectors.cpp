@@ -11,6 +11,7 @@ IMPLEMENT_SERIAL(CBlockFemale, &CBlockObj::classInfo(), 1, true)
 IMPLEMENT_SERIAL(CPowerBusObj, &CBlockObj::classInfo(), 1, true)
 
 CBlockMale::CBlockMale(int nType, const ViewContext* pView) : CBlockObj(nType, 1, pView) {
+    m_connectorHalf = ConnectorHalf::kMale;
     m_nOperand = 0;
     m_nOutputCount = 0;
 }
@@ -30,6 +31,7 @@ void CBlockMale::DrawScanState(const ViewContext& view, DeviceContext& dc) {
 }
 
 CBlockFemale::CBlockFemale(int nType, const ViewContext* pView) : CBlockObj(nType, 0, pView) {
+    m_connectorHalf = ConnectorHalf::kFemale;
     m_nOperand = 0;
 }
 

@@ -94,9 +94,11 @@ bool RangeOf(int nType, uint8_t bySeries, ElementRange& range) {
     }
 }
 
-// Classes numbered within their type's range (with their subclasses).
+// Classes numbered within their type's range (with their subclasses). The
+// connectors, added by the hundred in a rebuild, are told by their tag first.
 bool IsElementClass(const CBlockObj& block) {
-    return block.IsKindOfAnyClass({"CBlockIn", "CBlockShift", "CBlockLow", "CBlockOut", "CBlockOpenX",
+    return block.IsConnectorHalf() ||
+           block.IsKindOfAnyClass({"CBlockIn", "CBlockShift", "CBlockLow", "CBlockOut", "CBlockOpenX",
                                    "CBlockFlag", "CBlockAnalogIn", "CBlockAnalogOut", "CBlockAnalogFlag",
                                    "CBlockFKey", "CBlockMake", "CBlockAContact", "CBlockRelayCoil",
                                    "CBlockAOutLAD", "CBlockMale", "CBlockFemale", "CBlockDataLog"});
@@ -392,15 +394,14 @@ CConnectLineObj* CDorvaDoc::FindLineIntoConnector(const CBlockObj* pConnector) c
     if (!pConnector) return nullptr;
     for (const auto& pLine : m_listLines) {
         const CBlockObj* pDst = pLine->m_pDst;
-        if (pDst == pConnector && pDst->IsKindOfAnyClass({"CBlockFemale", "CBlockMale"})) return pLine.get();
+        if (pDst == pConnector && pDst->IsConnectorHalf()) return pLine.get();
     }
     return nullptr;
 }
 
 int CDorvaDoc::CountNonConnectorObjects() const {
-    return static_cast<int>(std::count_if(m_listObjects.begin(), m_listObjects.end(), [](const auto& p) {
-        return !p->IsKindOfAnyClass({"CBlockMale", "CBlockFemale"});
-    }));
+    return static_cast<int>(std::count_if(m_listObjects.begin(), m_listObjects.end(),
+                                          [](const auto& p) { return !p->IsConnectorHalf(); }));
 }
 
 int CDorvaDoc::CountFunctionBlocks() const {

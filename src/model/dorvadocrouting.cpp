@@ -121,7 +121,6 @@ void CDorvaDoc::SimplifyLineRoute(CConnectLineObj* line) {
             }
         }
     }
-    p.shrink_to_fit();
 }
 
 bool CDorvaDoc::IsRouteLoop(QPoint q0, QPoint q1, QPoint q2, QPoint q3, QPoint last, QPoint first) {

@@ -4,7 +4,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
@@ -32,10 +33,17 @@ struct LayoutRows {
 };
 
 LayoutRows RowsOf(std::span<const LayoutCell> cells) {
-    std::map<int, LayoutRow> byNumber;
-    for (const LayoutCell& cell : cells) {
-        LayoutRow& row = byNumber[cell.nRow];
-        row.nRow = cell.nRow;
+    // The cells by row number, each row's cells then gathered into it: one
+    // sort of an array, where a tree would take a node for every row.
+    std::vector<std::pair<int, size_t>> byRow;
+    byRow.reserve(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) byRow.emplace_back(cells[i].nRow, i);
+    std::sort(byRow.begin(), byRow.end());
+    LayoutRows layout;
+    for (const auto& [nRow, i] : byRow) {
+        const LayoutCell& cell = cells[i];
+        if (layout.rows.empty() || layout.rows.back().nRow != nRow) layout.rows.emplace_back().nRow = nRow;
+        LayoutRow& row = layout.rows.back();
         row.nMinColumn = std::min(row.nMinColumn, cell.nColumn);
         row.nMaxColumn = std::max(row.nMaxColumn, cell.nColumn);
         row.bStartsGroup |= cell.nColumn == 1;
@@ -43,8 +51,6 @@ LayoutRows RowsOf(std::span<const LayoutCell> cells) {
                                     int64_t(cell.reach.width()) - int64_t(cell.nColumn) * kLayoutColumnWidth);
         row.nReachDown = std::max(row.nReachDown, cell.reach.height());
     }
-    LayoutRows layout;
-    for (const auto& [nRow, row] : byNumber) layout.rows.push_back(row);
     // A group runs from its first row to the row before the next group's.
     for (size_t i = layout.rows.size(); i-- > 0;) {
         const bool bLast = i + 1 == layout.rows.size();

@@ -22,7 +22,7 @@ class CDorvaDoc;
 // document, the scan's resolved links and the compiler's index each give one.
 namespace PairSource {
 
-inline bool IsFemale(const CBlockObj& block) { return block.IsKindOf(&CBlockFemale::classInfo()); }
+inline bool IsFemale(const CBlockObj& block) { return block.IsFemaleConnector(); }
 
 // The line that carries what the Female gives: the line into its Male,
 // followed back through Females that feed Males; null when the pair carries
@@ -35,7 +35,7 @@ const CConnectLineObj* LineFeeding(const CBlockObj& female, const Links& links) 
     for (size_t nSinceMark = 1, nPower = 1;; ++nSinceMark) {
         const int64_t nMale = int64_t(pFemale->m_nNumber) - kConnectorPartnerOffset;
         const CBlockObj* pMale = nMale >= INT_MIN ? links.Find(int(nMale)) : nullptr;
-        if (!pMale || !pMale->IsKindOf(&CBlockMale::classInfo())) return nullptr;
+        if (!pMale || !pMale->IsMaleConnector()) return nullptr;
         const CConnectLineObj* pLine = links.LineInto(pMale);
         if (!pLine) return nullptr;
         const CBlockObj* pFeed = pLine->m_pSrc ? pLine->m_pSrc : links.Find(pLine->m_nSrcNumber);

@@ -36,7 +36,7 @@ void CScanLinks::Resolve(const CDorvaDoc& doc) {
     m_byNumber.clear();
     m_farNumbers.clear();
     m_byOperand.clear();
-    m_lineInto.clear();
+    m_lineInto.Clear();
     m_byClass.clear();
     m_pDoc = &doc;
     m_nFirstNumber = 0;
@@ -97,8 +97,8 @@ std::span<CBlockObj* const> CScanLinks::WithOperand(int nOperand) const {
 }
 
 CConnectLineObj* CScanLinks::LineInto(const CBlockObj* pConnector) const {
-    const auto it = m_lineInto.find(pConnector);
-    return it != m_lineInto.end() ? it->second : nullptr;
+    CConnectLineObj* const* ppLine = m_lineInto.Find(pConnector);
+    return ppLine ? *ppLine : nullptr;
 }
 
 std::span<CBlockObj* const> CScanLinks::OfClass(const char* pszClassName) const {

@@ -1,8 +1,8 @@
 #include "model/spreadlayout.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "model/blockobj.h"
@@ -57,15 +57,27 @@ int PitchesFor(int nDistance, int nPitch) { return std::max(1, (nDistance + nPit
 void SpreadForDrawnExtents(CDorvaDoc& doc, const std::vector<DrawnReach>& reach,
                            const std::vector<int>& extraGapPitches, int& nMaxColumn, int& nRows) {
     std::vector<int> left(size_t(nMaxColumn) + 2, 0), right(size_t(nMaxColumn) + 2, 0);
-    std::vector<std::vector<size_t>> byRow(size_t(nRows) + 1);
+    // The objects of each row in their order, the rows one after another in
+    // one array (rowStart[r] is row r's first): no list for each row.
+    std::vector<size_t> rowStart(size_t(nRows) + 2, 0);
     for (size_t i = 0; i < reach.size(); ++i) {
         const CBlockObj* pObj = doc.m_listObjects[i].get();
         const DrawnReach& r = reach[i];
         const size_t c = size_t(pObj->m_nLayoutColumn);
         left[c] = std::max(left[c], r.nLeft);
         right[c] = std::max(right[c], r.nRight);
-        byRow[size_t(pObj->m_nLayoutRow)].push_back(i);
+        ++rowStart[size_t(pObj->m_nLayoutRow) + 1];
     }
+    for (size_t r = 1; r < rowStart.size(); ++r) rowStart[r] += rowStart[r - 1];
+    std::vector<size_t> inRows(reach.size());
+    {
+        std::vector<size_t> next(rowStart.begin(), rowStart.end() - 1);
+        for (size_t i = 0; i < reach.size(); ++i)
+            inRows[next[size_t(doc.m_listObjects[i]->m_nLayoutRow)]++] = i;
+    }
+    const auto byRow = [&](size_t r) {
+        return std::span<const size_t>(inRows.data() + rowStart[r], rowStart[r + 1] - rowStart[r]);
+    };
     // Columns from the right: each stands as many pitches left of the one
     // before as keep their drawings apart; the leftmost keeps its drawing off the edge.
     std::vector<int> column(size_t(nMaxColumn) + 1, 1);
@@ -77,20 +89,21 @@ void SpreadForDrawnExtents(CDorvaDoc& doc, const std::vector<DrawnReach>& reach,
     // Rows from the top: each as many pitches below the one before as keep
     // every block's drawing off those drawn above it in its column.
     std::vector<int> row(size_t(nRows) + 1, 0);
-    std::map<int, int> columnBottom;  // the lowest a drawing reaches in each column so far
+    // The lowest a drawing reaches in each column so far, where one has been placed.
+    std::vector<std::optional<int>> columnBottom(size_t(nMaxColumn) + 2);
     for (size_t r = 1; r <= size_t(nRows); ++r) {
         int nNeed = r == 1 ? kEdgeGap : (row[r - 1] + 1) * kRowHeight;
-        for (const size_t i : byRow[r]) {
+        for (const size_t i : byRow(r)) {
             const CBlockObj& obj = *doc.m_listObjects[i];
             nNeed = std::max(nNeed, reach[i].nUp + (r == 1 ? kEdgeGap : 0));
-            const auto it = columnBottom.find(obj.m_nLayoutColumn);
-            if (it != columnBottom.end()) nNeed = std::max(nNeed, it->second + reach[i].nUp + kRowGap);
+            if (const std::optional<int>& nBottom = columnBottom[size_t(obj.m_nLayoutColumn)])
+                nNeed = std::max(nNeed, *nBottom + reach[i].nUp + kRowGap);
         }
         row[r] =
             r == 1 ? PitchesFor(nNeed, kRowHeight) : std::max(row[r - 1] + 1, PitchesFor(nNeed, kRowHeight));
-        for (const size_t i : byRow[r]) {
-            int& nBottom = columnBottom[doc.m_listObjects[i]->m_nLayoutColumn];
-            nBottom = std::max(nBottom, row[r] * kRowHeight + reach[i].nDown);
+        for (const size_t i : byRow(r)) {
+            std::optional<int>& nBottom = columnBottom[size_t(doc.m_listObjects[i]->m_nLayoutColumn)];
+            nBottom = std::max(nBottom.value_or(0), row[r] * kRowHeight + reach[i].nDown);
         }
     }
     for (const auto& pObj : doc.m_listObjects) {

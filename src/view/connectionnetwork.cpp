@@ -24,6 +24,7 @@
 #include "view/netclearance.h"
 #include "view/netroutes.h"
 #include "view/pairresolution.h"
+#include "view/pointerset.h"
 #include "view/restoreonexit.h"
 #include "view/segmentrect.h"
 #include "view/vieweditops.h"
@@ -570,7 +571,9 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     m_malesOverTexts.clear();
     m_spotSearch.joinedKeepOuts.clear();
     RedrawJunctionDots(lines);
-    const std::unordered_set<const CConnectLineObj*> noClearRoute(unclear.begin(), unclear.end());
+    CPointerSet noClearRoute;
+    noClearRoute.Reserve(unclear.size());
+    for (const CConnectLineObj* pLine : unclear) noClearRoute.Insert(pLine);
     // A whole diagram may have thousands of lines to test and connectors to
     // place: the pass looks blocks and segments up by place.
     m_pCrossingIndex = std::make_unique<CCrossingIndex>(doc);
@@ -606,7 +609,7 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     // The lines to separate, by their place in the document.
     std::unordered_map<const CConnectLineObj*, size_t> pending;
     for (size_t i = 0; i < lines.size(); ++i)
-        if (!IsPairLine(*lines[i]) && (noClearRoute.count(lines[i]) || LineCrossesBlock(*lines[i])))
+        if (!IsPairLine(*lines[i]) && (noClearRoute.Contains(lines[i]) || LineCrossesBlock(*lines[i])))
             pending.emplace(lines[i], i);
     // Takes the line off the list; whether it is still to be separated. A
     // separation before may have removed it, and a pair's line come in its place.
@@ -649,12 +652,14 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     // route the pass did not draw) becomes a pair too. A route the pass drew
     // was judged clear of all that, more widely than here, and stays so
     // while no pair has come since.
-    const std::unordered_set<const CConnectLineObj*> settled =
-        bAnySeparated ? std::unordered_set<const CConnectLineObj*>()
-                      : std::unordered_set<const CConnectLineObj*>(routedApart.begin(), routedApart.end());
+    CPointerSet settled;
+    if (!bAnySeparated) {
+        settled.Reserve(routedApart.size());
+        for (const CConnectLineObj* pLine : routedApart) settled.Insert(pLine);
+    }
     lines.clear();
     for (const auto& p : doc.m_listLines)
-        if (!IsPairLine(*p) && !settled.count(p.get())) lines.push_back(p.get());
+        if (!IsPairLine(*p) && !settled.Contains(p.get())) lines.push_back(p.get());
     for (CConnectLineObj* pLine : lines) {
         if (bOutOfConnectors) break;
         if (m_pCrossingIndex->IsListed(pLine) && !clearance.IsReadable(*pLine) && separate(pLine))
@@ -698,19 +703,24 @@ bool CViewEditOps::KeepsNetsApart(const std::vector<QPoint>& route, const CBlock
 }
 
 void CViewEditOps::RedrawJunctionDots(const std::vector<CConnectLineObj*>& lines) {
-    // The dots of each output's lines, as connecting them one after another marks them.
-    std::unordered_set<std::pair<const CBlockObj*, int>, PinHash> outputs;
+    // The dots of each output's lines, as connecting them one after another
+    // marks them. A line runs from one output, so the outputs' dots are
+    // marked apart and in any order: each output is kept once in a pointer map.
+    CPointerMap<std::pair<const CBlockObj*, int>, bool> outputs;
+    outputs.Reserve(lines.size());
     for (const CConnectLineObj* pLine : lines) {
-        if (IsOutputPin(pLine->m_nSrcPin)) outputs.insert({pLine->m_pSrc, pLine->m_nSrcPin});
-        if (IsOutputPin(pLine->m_nDstPin)) outputs.insert({pLine->m_pDst, pLine->m_nDstPin});
+        if (IsOutputPin(pLine->m_nSrcPin)) outputs.TryEmplace({pLine->m_pSrc, pLine->m_nSrcPin});
+        if (IsOutputPin(pLine->m_nDstPin)) outputs.TryEmplace({pLine->m_pDst, pLine->m_nDstPin});
     }
     std::vector<CConnectLineObj*> atPin;
-    for (const auto& [pBlock, nPin] : outputs) {
-        LinesOfPin(atPin, pBlock, nPin);
-        if (atPin.size() < 2) continue;
-        for (CConnectLineObj* p : atPin) p->m_junctions.assign(p->m_route.size(), kNoDot);
-        MarkPartingDots(atPin, nPin);
-    }
+    outputs.AnyOf([&](const std::pair<const CBlockObj*, int>& pin, bool) {
+        LinesOfPin(atPin, pin.first, pin.second);
+        if (atPin.size() >= 2) {
+            for (CConnectLineObj* p : atPin) p->m_junctions.assign(p->m_route.size(), kNoDot);
+            MarkPartingDots(atPin, pin.second);
+        }
+        return false;
+    });
 }
 
 void CViewEditOps::PruneDeferredJunctions() {

@@ -52,8 +52,8 @@ uint64_t ConnectorKey(int64_t nNumber, bool bFemale) {
 CFeedbackOrder::CFeedbackOrder(const CDorvaDoc& doc, const CLineEnds& index) : m_doc(doc), m_index(index) {}
 
 CFeedbackOrder::NodeKey CFeedbackOrder::KeyOf(const CBlockObj& block) {
-    if (block.IsKindOf(&CBlockMale::classInfo())) return ConnectorKey(block.m_nNumber, false);
-    if (block.IsKindOf(&CBlockFemale::classInfo())) return ConnectorKey(block.m_nNumber, true);
+    if (block.IsMaleConnector()) return ConnectorKey(block.m_nNumber, false);
+    if (block.IsFemaleConnector()) return ConnectorKey(block.m_nNumber, true);
     return reinterpret_cast<uintptr_t>(&block);
 }
 
@@ -64,10 +64,10 @@ CFeedbackOrder::Steps CFeedbackOrder::StepsOf(const CConnectLineObj& line) {
     const bool bWalked = !EndsLoopSearch(s) && !EndsLoopSearch(d);
     if (bWalked && IsInputPin(line.m_nSrcPin)) out.steps[out.nCount++] = {KeyOf(*s), KeyOf(*d)};
     if (bWalked && IsInputPin(line.m_nDstPin)) out.steps[out.nCount++] = {KeyOf(*d), KeyOf(*s)};
-    if (d->IsKindOf(&CBlockMale::classInfo()))
+    if (d->IsMaleConnector())
         out.steps[out.nCount++] = {ConnectorKey(int64_t(d->m_nNumber) + kConnectorPartnerOffset, true),
                                    KeyOf(*s)};
-    else if (d->IsKindOf(&CBlockFemale::classInfo()))
+    else if (d->IsFemaleConnector())
         out.steps[out.nCount++] = {ConnectorKey(int64_t(d->m_nNumber) - kConnectorPartnerOffset, false),
                                    KeyOf(*s)};
     return out;

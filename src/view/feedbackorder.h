@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "view/pointermap.h"
+#include "model/pointermap.h"
 
 class CBlockObj;
 class CConnectLineObj;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "view/pointermap.h"
+#include "model/pointermap.h"
 
 // Keys to indices into a caller's flat list, in one array of slots (open
 // addressing, linear probing): an index filed hundreds of thousands of times

@@ -4,15 +4,22 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <map>
 #include <optional>
 
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
+#include "model/pointermap.h"
 #include "view/netclearance.h"
 #include "view/pairresolution.h"
 
 namespace {
+
+// The bits a net's key spreads into a pointer map: its block's address with its pin.
+struct NetBits {
+    uint64_t operator()(const NetKey& net) const {
+        return PointerBits()(net.first) ^ (uint64_t(uint32_t(net.second)) << 48);
+    }
+};
 
 // Verticals tried near the middle for one line before it is given up: the
 // middle and this many tracks on either side, fewer where the room between
@@ -195,13 +202,15 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
         else
             clearance.AddLine(pLine);
     }
-    std::map<NetKey, std::vector<int>> netVerticals;
+    // The verticals each net's lines took so far, in one array rather than a node per net.
+    CPointerMap<NetKey, std::vector<int>, NetBits> netVerticals;
+    netVerticals.Reserve(routable.size());
     std::vector<CConnectLineObj*> unclear;
     RouteJudge judge(clearance, judgement, kApart, kTrackPitch, search);
     std::vector<QPoint> route;
     for (const auto& [pLine, pinEnds] : routable) {
-        const PinEnds& ends = pinEnds;  // for the lambda below
-        std::vector<int>& used = netVerticals[NetOfLine(*pLine)];
+        const PinEnds& ends = pinEnds;                             // for the lambda below
+        std::vector<int>& used = netVerticals[NetOfLine(*pLine)];  // no entry is added before its last use
         const std::vector<int>& xs = judge.Start(*pLine, ends, used);
         const auto itClear = judge.IsNoneClear() ? xs.end() : std::find_if(xs.begin(), xs.end(), [&](int x) {
             RouteThrough(ends, x, route);

@@ -7,26 +7,22 @@
 #include "model/pairsource.h"
 #include "view/wiringpass.h"
 
-// Asked for every line a path search of the feedback rule walks: the class
-// records are compared, not names.
-bool IsConnectorBlock(const CBlockObj& block) {
-    return block.IsKindOf(&CBlockMale::classInfo()) || block.IsKindOf(&CBlockFemale::classInfo());
-}
-
+// Asked for every line a path search of the feedback rule walks: the blocks'
+// connector tags are read, not their class records.
 bool IsPairLine(const CConnectLineObj& line) {
     return (line.m_pSrc && IsConnectorBlock(*line.m_pSrc)) || (line.m_pDst && IsConnectorBlock(*line.m_pDst));
 }
 
 CBlockObj* ConnectorPartner(const CDorvaDoc& doc, const CBlockObj* pConnector) {
     if (!pConnector) return nullptr;
-    const bool bFemale = pConnector->IsKindOf(&CBlockFemale::classInfo());
-    if (!bFemale && !pConnector->IsKindOf(&CBlockMale::classInfo())) return nullptr;
+    const bool bFemale = pConnector->IsFemaleConnector();
+    if (!bFemale && !pConnector->IsMaleConnector()) return nullptr;
     const int nPartner =
         pConnector->m_nNumber + (bFemale ? -kConnectorPartnerOffset : kConnectorPartnerOffset);
     CBlockObj* pPartner = doc.FindObjectByNumber(nPartner);
     // Only the other half of the pair counts as the partner.
-    const CRuntimeClass* pPartnerClass = bFemale ? &CBlockMale::classInfo() : &CBlockFemale::classInfo();
-    return pPartner && pPartner->IsKindOf(pPartnerClass) ? pPartner : nullptr;
+    if (!pPartner) return nullptr;
+    return (bFemale ? pPartner->IsMaleConnector() : pPartner->IsFemaleConnector()) ? pPartner : nullptr;
 }
 
 const CConnectLineObj* PairLineBeyond(const CDorvaDoc& doc, const CBlockObj* pConnector, CWiringPass* pPass) {

@@ -1,6 +1,7 @@
 #pragma once
 
-class CBlockObj;
+#include "model/blockobj.h"
+
 class CConnectLineObj;
 class CDorvaDoc;
 class CWiringPass;
@@ -9,7 +10,7 @@ class CWiringPass;
 // CBlockFemale numbered 2000 apart stand for one wire, from the block that
 // drives the Male to the block whose input the Female feeds.
 
-bool IsConnectorBlock(const CBlockObj& block);
+inline bool IsConnectorBlock(const CBlockObj& block) { return block.IsConnectorHalf(); }
 // A line of a connector pair: one of its ends is at a Male or a Female.
 bool IsPairLine(const CConnectLineObj& line);
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool IsMale(const CBlockObj& block) { return block.IsKindOf(&CBlockMale::classInfo()); }
+bool IsMale(const CBlockObj& block) { return block.IsMaleConnector(); }
 using PairSource::IsFemale;
 
 }  // namespace

@@ -21,9 +21,9 @@ bool IsOutputPin(int nPin) { return nPin >= kFirstOutputSlot && nPin < kPinSlots
 
 bool InRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
 
-// Asked at every connect step: the classes are told by their records, not their names.
-bool IsMale(const CBlockObj& block) { return block.IsKindOf(&CBlockMale::classInfo()); }
-bool IsFemale(const CBlockObj& block) { return block.IsKindOf(&CBlockFemale::classInfo()); }
+// Asked at every connect step: the classes are told by the tag the block keeps, not their names.
+bool IsMale(const CBlockObj& block) { return block.IsMaleConnector(); }
+bool IsFemale(const CBlockObj& block) { return block.IsFemaleConnector(); }
 
 bool IsPair(const CBlockObj& a, const CBlockObj& b) {
     return (IsFemale(a) && IsMale(b)) || (IsMale(a) && IsFemale(b));

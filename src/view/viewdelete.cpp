@@ -18,12 +18,12 @@
 #include "blocks/datalogblock.h"
 #include "blocks/droppedreference.h"
 #include "blocks/msgtextblock.h"
-#include "model/widget.h"
 #include "model/blockcomment.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
+#include "model/widget.h"
 #include "view/pairresolution.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
@@ -35,9 +35,7 @@ constexpr int kMessageText = 810;
 
 bool IsContact(const CBlockObj& block) { return block.m_nType >= 700 && block.m_nType <= 702; }
 
-bool IsConnector(const CBlockObj& block) {
-    return block.IsKindOf(&CBlockMale::classInfo()) || block.IsKindOf(&CBlockFemale::classInfo());
-}
+bool IsConnector(const CBlockObj& block) { return block.IsConnectorHalf(); }
 
 // Elements whose message-text fields show the block itself.
 bool IsFieldBlock(const CBlockObj& block) {

@@ -7,6 +7,7 @@
 #include "blocks/blockcounters.h"
 #include "blocks/blockio.h"
 #include "blocks/blockladder.h"
+#include "blocks/blocklogic.h"
 #include "blocks/blockregistration.h"
 #include "blocks/blockregistry.h"
 #include "blocks/blocktypetable.h"
@@ -58,8 +59,41 @@ TEST(RuntimeCast, AgreesWithDynamicCastForEveryBlockClass) {
         EXPECT_TRUE(SameAsDynamicCast<CBlockDataLog>(b)) << row.nType;
         EXPECT_TRUE(SameAsDynamicCast<CBlockMale>(b)) << row.nType;
         EXPECT_TRUE(SameAsDynamicCast<CBlockFemale>(b)) << row.nType;
+        EXPECT_TRUE(SameAsDynamicCast<CBlockLogic>(b)) << row.nType;
     }
     EXPECT_GT(nMade, 100);
+}
+
+// The connector tag a block keeps answers as the derivation does, for the
+// blocks made by type code, the connectors and what the loader makes by
+// class name.
+TEST(RuntimeCast, ConnectorTagAgreesWithDerivation) {
+    RegisterBlockLibrary();
+    std::vector<std::unique_ptr<CBlockObj>> blocks;
+    for (const BlockTypeInfo& row : AllBlockTypes())
+        if (std::unique_ptr<CBlockObj> pBlock = CreateBlockOfType(row.nType, nullptr))
+            blocks.push_back(std::move(pBlock));
+    blocks.push_back(std::make_unique<CBlockMale>(kTypeConnectorMale));
+    blocks.push_back(std::make_unique<CBlockFemale>(kTypeConnectorFemale));
+    int nMales = 0, nFemales = 0;
+    for (const std::unique_ptr<CBlockObj>& pBlock : blocks) {
+        const CRuntimeClass* pClass = CRuntimeClassRegistry::Find(pBlock->GetRuntimeClass()->m_strClassName);
+        ASSERT_NE(pClass, nullptr) << pBlock->m_nType;
+        std::unique_ptr<CObject> pLoaded = pClass->CreateObject();
+        const auto* pLoadedBlock = dynamic_cast<const CBlockObj*>(pLoaded.get());
+        ASSERT_NE(pLoadedBlock, nullptr) << pBlock->m_nType;
+        for (const CBlockObj* b : {static_cast<const CBlockObj*>(pBlock.get()), pLoadedBlock}) {
+            const bool bMale = dynamic_cast<const CBlockMale*>(b) != nullptr;
+            const bool bFemale = dynamic_cast<const CBlockFemale*>(b) != nullptr;
+            EXPECT_EQ(b->IsMaleConnector(), bMale) << pClass->m_strClassName;
+            EXPECT_EQ(b->IsFemaleConnector(), bFemale) << pClass->m_strClassName;
+            EXPECT_EQ(b->IsConnectorHalf(), bMale || bFemale) << pClass->m_strClassName;
+            nMales += b->IsMaleConnector();
+            nFemales += b->IsFemaleConnector();
+        }
+    }
+    EXPECT_EQ(nMales, 2);  // the connector made by type code and the one the loader makes
+    EXPECT_EQ(nFemales, 2);
 }
 
 }  // namespace
