@@ -1,13 +1,13 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "view/rowstore.h"
 
 // The lists of a grid's cells, by the cell's column and row. The cells of the
 // area a diagram spans are numbered in a table, row by row: a search along a
@@ -58,7 +58,7 @@ public:
     // the cells from column x0 to x1 and row y0 to y1: a table made at the
     // size it comes to is not grown and copied on the way.
     void Reserve(size_t nItems, int64_t x0, int64_t x1, int64_t y0, int64_t y1) {
-        m_items.reserve(2 * nItems);
+        m_rows.Reserve(2 * nItems);
         const int64_t nColumns = x1 - x0 + 1, nRows = y1 - y0 + 1;
         if (m_nColumns != 0 || nColumns <= 0 || nRows <= 0 || nColumns > kMaxTableCells ||
             nRows > kMaxTableCells || nColumns * nRows > kMaxTableCells)
@@ -79,7 +79,7 @@ private:
     // two, and rows of room for more would only spread the items wider.
     static constexpr uint32_t kFirstRoom = 2;
 
-    // A list's items lie in a row of m_items, nFirst on, with room for as
+    // A list's items lie in a row of m_rows, nFirst on, with room for as
     // many as the least power of two not below their count (kFirstRoom at
     // least): the room follows from the count, a list needs no more. A list
     // of no items has no row.
@@ -87,21 +87,7 @@ private:
         uint32_t nFirst = 0;
         uint32_t nCount = 0;
     };
-    static int RoomClass(uint32_t nRoom) { return std::countr_zero(nRoom); }
-    std::span<const T> Items(const List& list) const { return {m_items.data() + list.nFirst, list.nCount}; }
-    // A row of m_items with room for nRoom items (a power of two): one that a
-    // list gave up when it grew, or a new one at the end.
-    uint32_t NewRow(uint32_t nRoom) {
-        std::vector<uint32_t>& free = m_freeRows[RoomClass(nRoom)];
-        if (!free.empty()) {
-            const uint32_t nFirst = free.back();
-            free.pop_back();
-            return nFirst;
-        }
-        const auto nFirst = uint32_t(m_items.size());
-        m_items.resize(m_items.size() + nRoom);
-        return nFirst;
-    }
+    std::span<const T> Items(const List& list) const { return m_rows.Items(list.nFirst, list.nCount); }
     // AppendToEach where a cell lies beyond the table: the table grows to
     // take them in, or the cells beyond it are each looked up on their own.
     void AppendBeyondTable(int64_t x0, int64_t x1, int64_t y0, int64_t y1, const T& item) {
@@ -133,16 +119,13 @@ private:
         // by a mask: counting bits is a call on a processor not named to the
         // compiler); most cells a grid files into are new.
         if (list.nCount == 0) {
-            list.nFirst = NewRow(kFirstRoom);
+            list.nFirst = m_rows.NewRow(kFirstRoom);
         } else if (list.nCount >= kFirstRoom && (list.nCount & (list.nCount - 1)) == 0) {
             // Full: the items move to a row twice as long, and the row they
             // leave serves a list that grows to its length later.
-            const uint32_t nFirst = NewRow(2 * list.nCount);
-            std::copy_n(m_items.begin() + list.nFirst, list.nCount, m_items.begin() + nFirst);
-            m_freeRows[RoomClass(list.nCount)].push_back(list.nFirst);
-            list.nFirst = nFirst;
+            list.nFirst = m_rows.MoveToLongerRow(list.nFirst, list.nCount, list.nCount);
         }
-        m_items[list.nFirst + list.nCount++] = item;
+        m_rows.Row(list.nFirst)[list.nCount++] = item;
     }
 
     static int64_t FarKey(int64_t x, int64_t y) { return (y << 32) ^ (x & 0xFFFFFFFF); }
@@ -198,7 +181,6 @@ private:
     std::vector<List> m_table;  // by cell
     // The items of every list in one array: filing allocates nothing per
     // cell, and a search reads a cell's items in a row.
-    std::vector<T> m_items;
-    std::array<std::vector<uint32_t>, 32> m_freeRows;  // by room class: rows no list holds
-    std::unordered_map<int64_t, List> m_far;           // by FarKey
+    CRowStore<T> m_rows;
+    std::unordered_map<int64_t, List> m_far;  // by FarKey
 };
