@@ -13,6 +13,7 @@
 #include "model/contactdrawing.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
+#include "model/legendformat.h"
 #include "model/widgettexts.h"
 #include "platform/dc.h"
 
@@ -27,7 +28,8 @@ QString NamePart(const CBlockObj& b) {
     return b.m_strName.isEmpty() ? QString() : QLatin1Char(' ') + b.m_strName;
 }
 
-// The label of an FBD element, from its number.
+// The label of an FBD element, from its number: measured for every element
+// of an upload, so put together as the legends are, not by a full printf.
 QString ElementLabel(int nType, int nNumber) {
     struct Prefix {
         const char* psz;
@@ -41,15 +43,15 @@ QString ElementLabel(int nType, int nNumber) {
     const QString strPrefix = QLatin1String(p.psz);
     switch (nType) {
         case 600:
-            return strPrefix + QString::asprintf("%d%02d", w / 32, w % 32);
+            return strPrefix + LegendText("%d%02d", w / 32, w % 32);
         case 605:
-            return strPrefix + QString::asprintf("%d%02d", w / 16, w % 16);
+            return strPrefix + LegendText("%d%02d", w / 16, w % 16);
         case 608:
-            return strPrefix + QString::asprintf("%d%02d", w / 8, w % 8);
+            return strPrefix + LegendText("%d%02d", w / 8, w % 8);
         case 609:
-            return strPrefix + QString::asprintf("%d%02d", w / 4, w % 4);
+            return strPrefix + LegendText("%d%02d", w / 4, w % 4);
         case 602:
-            return strPrefix + QString::asprintf("%d.%d", w / 16, w % 16);
+            return strPrefix + LegendText("%d.%d", w / 16, w % 16);
         default:
             return strPrefix + QString::number(w);
     }

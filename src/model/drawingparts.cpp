@@ -173,7 +173,9 @@ DrawnTextsMemo* DrawnTextsMemo::Current() { return t_pDrawnTextsMemo; }
 std::array<DiagramRect, 3> DrawnTextsMemo::TextsOf(const CBlockObj& block, const ViewContext& view) {
     const QSize size(block.m_nWidth, block.m_nHeight);
     const uint16_t nHardware = view.HardwareType();
-    Kept& kept = m_kept[&block];
+    const auto [pEntry, bNew] = m_entryOf.TryEmplace(&block, uint32_t(m_kept.size()));
+    if (bNew) m_kept.emplace_back();
+    Kept& kept = m_kept[*pEntry];
     if (kept.nType != block.m_nType || kept.nNumber != block.m_nNumber || kept.size != size ||
         kept.nHardware != nHardware || kept.pDoc != view.pDoc) {
         kept = {block.m_nType,

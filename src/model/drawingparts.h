@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "model/diagramrect.h"
+#include "model/pointermap.h"
 
 class CBlockObj;
 class CDorvaDoc;
@@ -123,7 +123,10 @@ private:
         QPoint ptMeasuredAt;
         std::array<DiagramRect, 3> texts;
     };
-    std::unordered_map<const CBlockObj*, Kept> m_kept;
+    // Each block's entry in one array, found by the block's address: a node
+    // for each of the thousands measured would scatter them over the heap.
+    CPointerMap<const CBlockObj*, uint32_t> m_entryOf;
+    std::vector<Kept> m_kept;
     DrawnTextsMemo* m_pOuter;
 };
 // Everything a block draws in the editor and in print: its body with its

@@ -259,6 +259,10 @@ std::optional<FoldedLayout> FoldIntoPageLimit(std::span<const LayoutCell> cells,
         if (nA != nB) return nA < nB;
         return std::abs(a.width() - a.height()) < std::abs(b.width() - b.height());
     };
+    // A band as high as the rows run, empty ones included, holds them all:
+    // every taller height folds them into that one band again.
+    const int64_t nRowsInOneBand =
+        layout.rows.empty() ? 0 : int64_t(layout.rows.back().nRow) - layout.rows.front().nRow + 1;
     int64_t nLastBandRows = 0;
     for (int nDown = 1; nDown <= kMaxPageCount; ++nDown) {
         const int64_t nBandRows = BandRowsWithin(nDown, page, nReachDown);
@@ -274,6 +278,7 @@ std::optional<FoldedLayout> FoldIntoPageLimit(std::span<const LayoutCell> cells,
             nBestBandRows = nRows;
             bestPages = *pages;
         }
+        if (nBandRows >= nRowsInOneBand) break;
     }
     if (!nBestBandRows) return std::nullopt;
     return FoldOf(cells, layout, page, nBestBandRows);
