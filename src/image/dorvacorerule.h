@@ -269,6 +269,9 @@ private:
     std::vector<SinkEntry> m_sinks;  // in reading order; sorted when built
     // Each input the wiring met, with the number of its source.
     CPointerMap<std::pair<const CBlockObj*, int>, int> m_mapConnected;
+    // The lines at the block whose input the wiring connects, its room kept
+    // for the next input: the wiring asks at every input of the diagram.
+    std::vector<CConnectLineObj*> m_linesAtBlock;
 
     // Forgets the objects and records of an earlier rebuild.
     void ResetRebuilt();

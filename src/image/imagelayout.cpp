@@ -148,7 +148,8 @@ void CDorvaCoreRule::ConnectInput(IImageReaderView& view, CBlockObj& obj, int nS
     // Each input once: two blocks feeding each other through a line the view
     // refuses would otherwise walk for ever.
     if (!m_mapConnected.TryEmplace(std::pair<const CBlockObj*, int>(&obj, nSlot), nSource).second) return;
-    std::vector<CConnectLineObj*> lines;
+    // The lines are looked at before the wiring goes on to the source's inputs.
+    std::vector<CConnectLineObj*>& lines = m_linesAtBlock;
     view.LinesOfBlock(lines, &obj);
     const bool bDrawn = std::any_of(lines.begin(), lines.end(), [&](const CConnectLineObj* pLine) {
         return (pLine->m_pDst == &obj && pLine->m_pSrc == pSource && pLine->m_nDstPin == nSlot) ||

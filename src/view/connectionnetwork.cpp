@@ -218,7 +218,7 @@ int CViewEditOps::CountLinesAtPin(const CBlockObj* pBlock, int nPin) const {
 
 int CViewEditOps::LinesOfPin(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock, int nPin) const {
     if (m_pPass) {
-        lines = m_pPass->LinesOfPin(pBlock, nPin);
+        m_pPass->LinesOfPin(lines, pBlock, nPin);
         return static_cast<int>(lines.size());
     }
     lines.clear();
@@ -261,7 +261,7 @@ void CViewEditOps::MarkJunctionPair(CConnectLineObj& existing, CConnectLineObj& 
 void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
     if (m_pCrossingIndex && !m_bPruningNow) {
         // A separation pass re-examines the dots once, on the diagram it leaves.
-        m_deferredPrune.insert(lines.begin(), lines.end());
+        for (const CConnectLineObj* pLine : lines) m_deferredPrune.Insert(pLine);
         return;
     }
     // Made at the first dot: a moved diagram asks at every dot of every moved line.
@@ -727,17 +727,17 @@ void CViewEditOps::PruneDeferredJunctions() {
     CDorvaDoc& doc = Doc();
     // The dots of the lines that lost a neighbour at a pin, on the lines still there.
     const auto deferredAtEnd = [&](const CConnectLineObj& line, bool bFirst) {
-        const auto it =
-            m_deferredPins.find(bFirst ? std::pair<const CBlockObj*, int>(line.m_pSrc, line.m_nSrcPin)
+        const uint64_t* pAskedBefore =
+            m_deferredPins.Find(bFirst ? std::pair<const CBlockObj*, int>(line.m_pSrc, line.m_nSrcPin)
                                        : std::pair<const CBlockObj*, int>(line.m_pDst, line.m_nDstPin));
-        return it != m_deferredPins.end() && m_pPass->LineAddedAs(&line) < it->second;
+        return pAskedBefore && m_pPass->LineAddedAs(&line) < *pAskedBefore;
     };
     std::vector<CConnectLineObj*> pruned;
     for (const auto& p : doc.m_listLines)
-        if (m_deferredPrune.count(p.get()) || deferredAtEnd(*p, true) || deferredAtEnd(*p, false))
+        if (m_deferredPrune.Contains(p.get()) || deferredAtEnd(*p, true) || deferredAtEnd(*p, false))
             pruned.push_back(p.get());
-    m_deferredPrune.clear();
-    m_deferredPins.clear();
+    m_deferredPrune.Clear();
+    m_deferredPins.Clear();
     {
         RestoreOnExit pruning(m_bPruningNow);
         m_bPruningNow = true;

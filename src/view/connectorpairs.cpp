@@ -303,7 +303,7 @@ void CViewEditOps::RemoveSeparatedLine(CConnectLineObj& line) {
     std::vector<CConnectLineObj*> atSecond;
     const auto othersAt = [&](const CBlockObj* pBlock, int nPin, std::vector<CConnectLineObj*>& others) {
         if (bDeferPrune) return m_pPass->HoldsOtherLineAtPin(pBlock, nPin, &line);
-        others = m_pPass->LinesOfPin(pBlock, nPin);
+        m_pPass->LinesOfPin(others, pBlock, nPin);
         std::erase(others, &line);
         return !others.empty();
     };
@@ -313,7 +313,7 @@ void CViewEditOps::RemoveSeparatedLine(CConnectLineObj& line) {
     if (!bSecondHeld) ReopenPin(line.m_pDst, line.m_nDstPin);
     const std::pair<const CBlockObj*, int> pins[] = {{line.m_pSrc, line.m_nSrcPin},
                                                      {line.m_pDst, line.m_nDstPin}};
-    m_deferredPrune.erase(&line);
+    m_deferredPrune.Erase(&line);
     m_pPass->RemoveLine(doc, &line);
     doc.SetModifiedFlag();
     // Their junction dots are looked at again, as after any deletion; a

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "view/crossingindex.h"
 #include "view/netclearance.h"
 #include "view/pairresolution.h"
+#include "view/pointermap.h"
 #include "view/segmentrect.h"
 
 namespace {
@@ -309,30 +309,45 @@ bool RouteGroup(const CDorvaDoc& doc, const ViewContext& view, std::vector<Femal
 
 void OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& view, CNetClearance& clearance,
                         CCrossingIndex& index) {
-    // The Females' lines by the block they feed, in the order of the document.
-    std::map<const CBlockObj*, std::vector<FemaleLine>> fed;
-    std::vector<const CBlockObj*> blocks;
+    // The Females' lines by the block they feed: the blocks in the order
+    // their first such line comes in the document, each block's lines in
+    // document order, in one array (most blocks feed one Female or none: a
+    // list for each would cost an allocation apiece).
+    CPointerMap<const CBlockObj*, uint32_t> groupOf;
+    std::vector<uint32_t> groupStart;  // the count of each group, then where it starts
+    std::vector<std::pair<uint32_t, FemaleLine>> found;
     for (const auto& p : doc.m_listLines) {
         CBlockObj* pFemale = p->m_pDst;
         if (!pFemale || pFemale->m_nType != kTypeConnectorFemale || !p->m_pSrc ||
             p->m_nSrcPin >= kFirstOutputSlot)
             continue;
-        std::vector<FemaleLine>& lines = fed[p->m_pSrc];
-        if (lines.empty()) blocks.push_back(p->m_pSrc);
-        lines.push_back({p.get(), pFemale});
+        const auto [pGroup, bNew] = groupOf.TryEmplace(p->m_pSrc, uint32_t(groupStart.size()));
+        if (bNew) groupStart.push_back(0);
+        ++groupStart[*pGroup];
+        found.push_back({*pGroup, {p.get(), pFemale}});
+    }
+    uint32_t nStart = 0;
+    for (uint32_t& n : groupStart) nStart += std::exchange(n, nStart);
+    groupStart.push_back(nStart);
+    std::vector<FemaleLine> fed(found.size());
+    {
+        std::vector<uint32_t> next(groupStart.begin(), groupStart.end() - 1);
+        for (const auto& [nGroup, f] : found) fed[next[nGroup]++] = f;
     }
     LinesAround around{index, {}};
     for (const auto& p : doc.m_listLines)
         if (!index.IsListed(p.get())) around.unlisted.push_back(p.get());
     bool bAnyNudged = false;
-    for (const CBlockObj* pBlock : blocks) {
-        std::vector<FemaleLine>& lines = fed[pBlock];
-        if (lines.size() < 2) continue;
+    std::vector<FemaleLine> lines;
+    std::vector<QPoint> places;
+    for (size_t nGroup = 0; nGroup + 1 < groupStart.size(); ++nGroup) {
+        if (groupStart[nGroup + 1] - groupStart[nGroup] < 2) continue;
+        lines.assign(fed.begin() + groupStart[nGroup], fed.begin() + groupStart[nGroup + 1]);
         // The pins top to bottom, and the places their Females hold top to bottom.
         std::sort(lines.begin(), lines.end(), [](const FemaleLine& a, const FemaleLine& b) {
             return a.pLine->m_ptStart.y() < b.pLine->m_ptStart.y();
         });
-        std::vector<QPoint> places;
+        places.clear();
         for (const FemaleLine& f : lines) places.push_back(f.pFemale->m_ptPos);
         std::stable_sort(places.begin(), places.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
         bool bInOrder = true;

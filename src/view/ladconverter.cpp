@@ -1202,7 +1202,7 @@ bool CLadConverter::EveryInputWired(const std::unordered_set<int>& ladderConnect
             const CBlockObj* pSource = m_doc.FindObjectByNumber(p->m_nSource[i]);
             // A number that names no block is no source: there is nothing to draw from.
             if (!pSource) continue;
-            bool bWhole = !pass.LinesOfPin(p.get(), i).empty();
+            bool bWhole = pass.CountLinesOfPin(p.get(), i) > 0;
             // A pair the ladder held as it was is the ladder's own; one the rebuild cut must be whole.
             if (bWhole && pSource->IsKindOfClass("CBlockFemale") &&
                 !ladderConnectors.count(pSource->m_nNumber))

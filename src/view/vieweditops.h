@@ -24,6 +24,7 @@
 #include "view/editoperations.h"
 #include "view/movestep.h"
 #include "view/netroutes.h"
+#include "view/pointerset.h"
 #include "view/viewcontextmenu.h"
 
 class CBlockComment;
@@ -156,8 +157,8 @@ public:
         bool m_bOpened;
         std::unique_ptr<ConnectorLines> m_pConnectorLines;
     };
-    // The lines with an end at the block, in list order.
-    std::vector<CConnectLineObj*> LinesOfBlock(const CBlockObj* pBlock) const;
+    // The lines with an end at the block, in list order, into the buffer given.
+    int LinesOfBlock(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock) const;
 
     // ---- Connection network
     int CountLinesAtPin(const CBlockObj* pBlock, int nPin) const;
@@ -541,11 +542,11 @@ private:
     // The dots that a separation pass put off looking at, looked at on the lines still there.
     void PruneDeferredJunctions();
     // The lines whose junction dots the pass looks at again when it ends.
-    std::unordered_set<const CConnectLineObj*> m_deferredPrune;
+    CPointerSet m_deferredPrune;
     // The same for the lines at a pin, given as the pin and the number that
     // the next line added to the document got when the look was asked: the
     // lines at the pin that came before it.
-    std::unordered_map<std::pair<const CBlockObj*, int>, uint64_t, PinHash> m_deferredPins;
+    CPointerMap<std::pair<const CBlockObj*, int>, uint64_t> m_deferredPins;
     void DeferPruneAtPin(const CBlockObj* pBlock, int nPin);
     bool m_bPruningNow = false;
 

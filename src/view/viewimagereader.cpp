@@ -23,8 +23,7 @@ void CViewImageReader::CancelConnection() {
 }
 
 int CViewImageReader::LinesOfBlock(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock) const {
-    lines = m_ops.LinesOfBlock(pBlock);
-    return static_cast<int>(lines.size());
+    return m_ops.LinesOfBlock(lines, pBlock);
 }
 
 void CViewImageReader::RemoveLines() {

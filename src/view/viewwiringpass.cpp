@@ -23,11 +23,10 @@ CConnectLineObj* CViewEditOps::WiringPass::ConnectorLines::LineInto(const CBlock
     return m_pass.FindLineIntoConnector(pConnector);
 }
 
-std::vector<CConnectLineObj*> CViewEditOps::LinesOfBlock(const CBlockObj* pBlock) const {
-    if (m_pPass) return m_pPass->LinesOfBlock(pBlock);
-    std::vector<CConnectLineObj*> lines;
-    m_editor.LinesOfBlock(lines, pBlock);
-    return lines;
+int CViewEditOps::LinesOfBlock(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock) const {
+    if (!m_pPass) return m_editor.LinesOfBlock(lines, pBlock);
+    m_pPass->LinesOfBlock(lines, pBlock);
+    return static_cast<int>(lines.size());
 }
 
 CBlockObj* CViewEditOps::HitTestPinArea(QPoint pt) const {

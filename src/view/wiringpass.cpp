@@ -55,8 +55,8 @@ void CWiringPass::Reindex() {
 void CWiringPass::TakeObject(const CBlockObj* pBlock) {
     if (!m_objects.TryEmplace(pBlock, uint32_t(m_objects.size())).second) return;
     if (m_pPinAreas) m_pendingPinAreas.push_back(pBlock);
-    if (m_nMaleRoom > 0 && pBlock->IsKindOf(&CBlockMale::classInfo())) --m_nMaleRoom;
-    if (m_nFemaleRoom > 0 && pBlock->IsKindOf(&CBlockFemale::classInfo())) --m_nFemaleRoom;
+    if (m_nMaleRoom > 0 && pBlock->IsMaleConnector()) --m_nMaleRoom;
+    if (m_nFemaleRoom > 0 && pBlock->IsFemaleConnector()) --m_nFemaleRoom;
     if (pBlock->m_nType == kTypeConnectorMale) m_maleNumbers.Mark(pBlock->m_nNumber);
     if (pBlock->m_nType == kTypeConnectorFemale) m_femaleNumbers.Mark(pBlock->m_nNumber);
 }
@@ -124,21 +124,19 @@ bool CWiringPass::HoldsLine(const CConnectLineObj* pLine) {
     return m_lines.Contains(pLine);
 }
 
-std::vector<CConnectLineObj*> CWiringPass::LinesOfBlock(const CBlockObj* pBlock) {
-    std::vector<CConnectLineObj*> out;
+void CWiringPass::LinesOfBlock(std::vector<CConnectLineObj*>& out, const CBlockObj* pBlock) {
+    out.clear();
     for (const CLineEnds::End& e : Lines().EndsAt(pBlock))
         if (out.empty() || out.back() != e.pLine) out.push_back(e.pLine);
-    return out;
 }
 
-std::vector<CConnectLineObj*> CWiringPass::LinesOfPin(const CBlockObj* pBlock, int nPin) {
+void CWiringPass::LinesOfPin(std::vector<CConnectLineObj*>& out, const CBlockObj* pBlock, int nPin) {
     const std::span<const CLineEnds::End> ends = Lines().EndsAt(pBlock);
+    out.clear();
     // A block may hold many lines at one pin: room for all of them at once.
-    std::vector<CConnectLineObj*> out;
     out.reserve(ends.size());
     for (const CLineEnds::End& e : ends)
         if (IsAtPin(*e.pLine, pBlock, nPin) && (out.empty() || out.back() != e.pLine)) out.push_back(e.pLine);
-    return out;
 }
 
 size_t CWiringPass::CountLinesOfPin(const CBlockObj* pBlock, int nPin) {
@@ -212,9 +210,9 @@ bool CWiringPass::IsListed(const CBlockObj* pBlock) {
 }
 
 CConnectLineObj* CWiringPass::FindLineIntoConnector(const CBlockObj* pConnector) {
-    if (!pConnector) return nullptr;
+    if (!pConnector || !pConnector->IsConnectorHalf()) return nullptr;
     for (const CLineEnds::End& e : Lines().EndsAt(pConnector))
-        if (!e.bFirst && pConnector->IsKindOfAnyClass({"CBlockFemale", "CBlockMale"})) return e.pLine;
+        if (!e.bFirst) return e.pLine;
     return nullptr;
 }
 

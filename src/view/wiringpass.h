@@ -35,9 +35,11 @@ public:
     const CLineEnds& Lines();
     // The line is in the document's line list.
     bool HoldsLine(const CConnectLineObj* pLine);
-    // The lines with an end at the block, or at its pin, in list order, each once.
-    std::vector<CConnectLineObj*> LinesOfBlock(const CBlockObj* pBlock);
-    std::vector<CConnectLineObj*> LinesOfPin(const CBlockObj* pBlock, int nPin);
+    // The lines with an end at the block, or at its pin, in list order, each
+    // once, into the caller's buffer: the connect steps ask at every pin they
+    // meet, and a buffer kept by the caller spares an allocation for each ask.
+    void LinesOfBlock(std::vector<CConnectLineObj*>& out, const CBlockObj* pBlock);
+    void LinesOfPin(std::vector<CConnectLineObj*>& out, const CBlockObj* pBlock, int nPin);
     // How many lines LinesOfPin would give, and whether it would give one other than pLine.
     size_t CountLinesOfPin(const CBlockObj* pBlock, int nPin);
     bool HoldsOtherLineAtPin(const CBlockObj* pBlock, int nPin, const CConnectLineObj* pLine);

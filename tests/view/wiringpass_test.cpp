@@ -37,14 +37,18 @@ struct NetworkFixture : ConnectFixture {
         for (int y = 80; y < 340; y += 3)
             for (int x = 60; x < 460; x += 3)
                 ASSERT_EQ(pass.HitTestPinArea({x, y}), doc.HitTestPinArea(x, y)) << x << "," << y;
+        // One buffer for all the pass's answers, as its callers keep one: each answer replaces the last.
+        std::vector<CConnectLineObj*> passLines;
         for (const auto& p : doc.m_listObjects) {
             EXPECT_TRUE(pass.IsListed(p.get()));
             std::vector<CConnectLineObj*> lines;
             editor.LinesOfBlock(lines, p.get());
-            EXPECT_EQ(pass.LinesOfBlock(p.get()), lines) << p->m_nNumber;
+            pass.LinesOfBlock(passLines, p.get());
+            EXPECT_EQ(passLines, lines) << p->m_nNumber;
             for (int nPin = 0; nPin < kPinSlots; ++nPin) {
                 ops.LinesOfPin(lines, p.get(), nPin);
-                EXPECT_EQ(pass.LinesOfPin(p.get(), nPin), lines) << p->m_nNumber << " pin " << nPin;
+                pass.LinesOfPin(passLines, p.get(), nPin);
+                EXPECT_EQ(passLines, lines) << p->m_nNumber << " pin " << nPin;
                 EXPECT_EQ(pass.CountLinesOfPin(p.get(), nPin), lines.size())
                     << p->m_nNumber << " pin " << nPin;
                 EXPECT_EQ(pass.HoldsOtherLineAtPin(p.get(), nPin, nullptr), !lines.empty());
