@@ -9,7 +9,6 @@
 #include "blocks/commblocks.h"
 #include "image/dorvacorerule.h"
 #include "image/imagereaderview.h"
-#include "image/pinslots.h"
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
 #include "model/connectorlines.h"
@@ -245,7 +244,8 @@ void CDorvaCoreRule::CheckInputsWired() {
     const CDorvaDoc& doc = *m_pDoc;
     // What drives each input, a Female standing for the driver of its Male.
     // Most lines give one input a driver.
-    CPinSlots<const CBlockObj*> drivers(doc.m_listLines.size());
+    CPointerMap<std::pair<const CBlockObj*, int>, const CBlockObj*> drivers;
+    drivers.Reserve(doc.m_listLines.size());
     const auto isConnector = [](const CBlockObj* p) {
         return p && (p->m_nType == kTypeConnectorMale || p->m_nType == kTypeConnectorFemale);
     };

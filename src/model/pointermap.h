@@ -7,12 +7,13 @@
 
 class CBlockObj;
 
-// The bits a pointer map spreads into its slots: an address, or a block's
-// address with the pin number in the high bits.
+// The bits a pointer map spreads into its slots: an address, or an
+// address (a block's, a net's source) with the pin number in the high bits.
 struct PointerBits {
     uint64_t operator()(const void* p) const { return uint64_t(reinterpret_cast<uintptr_t>(p)); }
-    uint64_t operator()(const std::pair<const CBlockObj*, int>& pin) const {
-        return (*this)(pin.first) ^ (uint64_t(uint32_t(pin.second)) << 48);
+    template <class T>
+    uint64_t operator()(const std::pair<const T*, int>& pin) const {
+        return (*this)(static_cast<const void*>(pin.first)) ^ (uint64_t(uint32_t(pin.second)) << 48);
     }
 };
 

@@ -14,13 +14,6 @@
 
 namespace {
 
-// The bits a net's key spreads into a pointer map: its block's address with its pin.
-struct NetBits {
-    uint64_t operator()(const NetKey& net) const {
-        return PointerBits()(net.first) ^ (uint64_t(uint32_t(net.second)) << 48);
-    }
-};
-
 // Verticals tried near the middle for one line before it is given up: the
 // middle and this many tracks on either side, fewer where the room between
 // the pins ends.
@@ -203,7 +196,7 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
             clearance.AddLine(pLine);
     }
     // The verticals each net's lines took so far, in one array rather than a node per net.
-    CPointerMap<NetKey, std::vector<int>, NetBits> netVerticals;
+    CPointerMap<NetKey, std::vector<int>> netVerticals;
     netVerticals.Reserve(routable.size());
     std::vector<CConnectLineObj*> unclear;
     RouteJudge judge(clearance, judgement, kApart, kTrackPitch, search);
