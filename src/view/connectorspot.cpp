@@ -384,8 +384,9 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
                         femalesBeside.emplace_back(ptOther->y(), pEnd->m_ptPos.y());
         }
     }
+    // by is measured from where the search began, wherever it restarted.
     const auto isInPinOrder = [&](QPoint by) {
-        const int y = connector.m_ptPos.y() + by.y();
+        const int y = ptStart.y() + by.y();
         return std::all_of(femalesBeside.begin(), femalesBeside.end(), [&](const std::pair<int, int>& f) {
             return f.first < ptOwnPin->y() ? f.second < y : f.second > y;
         });
