@@ -649,20 +649,26 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     }
     PruneDeferredJunctions();
     // What still runs along another net, through its dots or over a text (a
-    // route the pass did not draw) becomes a pair too. A route the pass drew
-    // was judged clear of all that, more widely than here, and stays so
-    // while no pair has come since.
-    CPointerSet settled;
-    if (!bAnySeparated) {
-        settled.Reserve(routedApart.size());
-        for (const CConnectLineObj* pLine : routedApart) settled.Insert(pLine);
-    }
+    // route the pass did not draw) becomes a pair too, as does a route the
+    // layout drew one unit beside another net's line, where the two draw as
+    // one thick line. A route the pass drew was judged clear of all that,
+    // more widely than here, and stays so while no pair has come since; a
+    // pair's line that came beside it since takes another vertical at the
+    // end of the pass.
+    CPointerSet drawnByPass;
+    drawnByPass.Reserve(routedApart.size());
+    for (const CConnectLineObj* pLine : routedApart) drawnByPass.Insert(pLine);
+    const auto isReadable = [&](const CConnectLineObj& line) {
+        return clearance.IsReadable(line) &&
+               (drawnByPass.Contains(&line) ||
+                clearance.IsApartFromOtherNets(line.m_route, NetOfLine(line), 1));
+    };
     lines.clear();
     for (const auto& p : doc.m_listLines)
-        if (!IsPairLine(*p) && !settled.Contains(p.get())) lines.push_back(p.get());
+        if (!IsPairLine(*p) && (bAnySeparated || !drawnByPass.Contains(p.get()))) lines.push_back(p.get());
     for (CConnectLineObj* pLine : lines) {
         if (bOutOfConnectors) break;
-        if (m_pCrossingIndex->IsListed(pLine) && !clearance.IsReadable(*pLine) && separate(pLine))
+        if (m_pCrossingIndex->IsListed(pLine) && !isReadable(*pLine) && separate(pLine))
             clearance.AddLine(pLine);
     }
     PruneDeferredJunctions();

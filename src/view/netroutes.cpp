@@ -238,10 +238,19 @@ std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLine
         // the lines of the asking line's own net, so the line stays listed
         // unless it takes a new route (most find none).
         const std::vector<int>& xs = judge.Start(*pLine, *ends, noVerticals);
-        const bool bClear = !judge.IsNoneClear() && std::any_of(xs.begin(), xs.end(), [&](int x) {
-            RouteThrough(*ends, x, route);
-            return judge.IsClear(route);
-        });
+        const auto isClearBy = [&](const auto& isClear) {
+            return std::any_of(xs.begin(), xs.end(), [&](int x) {
+                RouteThrough(*ends, x, route);
+                return isClear(route);
+            });
+        };
+        // Where another net comes near its pins no vertical keeps the
+        // units apart from it: one that keeps off the unit beside every
+        // other net's line, and clear of the rest, still reads apart.
+        const bool bClear =
+            (!judge.IsNoneClear() &&
+             isClearBy([&](const std::vector<QPoint>& r) { return judge.IsClear(r); })) ||
+            isClearBy([&](const std::vector<QPoint>& r) { return clearance.IsClearRoute(*pLine, r, 1); });
         if (bClear) {
             clearance.RemoveLine(pLine);
             pLine->m_route = route;

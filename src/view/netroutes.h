@@ -37,8 +37,10 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
 
 // The lines of connector pairs that the spots of their connectors left
 // running along another net, through its junction dots or over a text, each
-// given the first vertical between its ends that reads apart, as above;
-// the others keep their routes. Returns the lines routed anew.
+// given the first vertical between its ends that reads apart, as above,
+// or where none does the first that keeps off the unit beside every other
+// net's line and clear of the rest; the others keep their routes. Returns
+// the lines routed anew.
 std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLineObj*>& lines,
                                                   CNetClearance& clearance,
                                                   RouteJudgement judgement = RouteJudgement::kGathered);

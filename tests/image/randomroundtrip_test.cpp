@@ -162,6 +162,22 @@ TEST(RandomRoundTrip, CrowdedPairLinesKeepOffOneUnitBesideOtherNets) {
     EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(2, "uploads");
 }
 
+// Two uploads where a line would stay one unit beside another net's,
+// drawn as one thick line with it: a pair's line whose Male stands where
+// no vertical keeps two units from every net near its pins (a vertical
+// keeping off the one unit beside is taken then), and a line running back
+// to an output whose row the layout drew one unit beside another such
+// row (it becomes a pair, as a line running along another net does).
+TEST(RandomRoundTrip, LinesKeepOffOneUnitBesideOtherNetsWhereARouteAllows) {
+    RegisterEverything();
+    netcheck::Tally tally;
+    for (const uint32_t nSeed : {0x200006Au, 0x2000246u})
+        ForEachRandomUpload(nSeed, 1, [&](uint32_t nSeed, drawn::Upload& up) {
+            tally.Add(nSeed, netcheck::FindFaults(up.target.doc, netcheck::Scope::kEveryLine));
+        });
+    EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(2, "uploads");
+}
+
 // An upload whose Females, put in the order of the pins of the block they
 // feed, find no clear routes down the middle verticals between: they keep
 // that order all the same, their lines packed, every line read by every rule.

@@ -31,12 +31,12 @@ TEST(RebuiltBytes, StayAsRecorded) {
         {"every block of the older series", [] { return Compile(MakeFullFbd(kOlderSeries, false)->doc); },
          "aca0bb83b8d9e6f157aeb96a6ff3b72c25548609f1f1a877d657d9b76b271002"},
         {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
-         "c743f48b0fd375911e91e24f59ff60c1e8d18b94d46aa9fff8a3a88cd2eddf27"},
+         "745f2739f8b7b3c81d275f4c148b473c62df527364d8f12527b42a3193e3ffaa"},
         {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },
          "d88b5e739cdde12f449a945ddc95027cc3bbdf6d8e26f97a021b41aa71906bdd"},
         // The benchmark's largest diagram.
         {"1024 gates", [] { return Compile(*upload::MakeGateDiagram(1024)); },
-         "14e06e2ff829080878032e124f32db0b9adb39266e08fbeb58d5a432b2fa36ba"},
+         "24fdfb25c285891dbb57d5b7c565d0fcf62477c7d94986b139b05659e933785f"},
     };
     for (const RebuildCase& c : kCases) {
         SCOPED_TRACE(c.pszName);
