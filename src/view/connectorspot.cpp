@@ -441,16 +441,28 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         if (a == pJoin->ptPin && a.y() == b.y() && a != b) return isClearOfTextsOutOfPin(b);
         return stretches.Get(a, b, CStretchVerdicts::kClearOfTexts, isStretchClearOfTexts);
     };
+    // The partner's line, not drawn yet, is of another net than this one's
+    // (a Female's line is a net of its own): in a pass the two keep apart
+    // as from the lines drawn.
+    const auto isApartFromPartnerLine = [&](QPoint a, QPoint b, int nApart) {
+        if (!pPartner || !m_pNetClearance) return true;
+        const std::vector<QPoint>& r = pPartner->route;
+        for (size_t i = 0; i + 1 < r.size(); ++i)
+            if (StretchesReadAsOne(a, b, r[i], r[i + 1], nApart)) return false;
+        return true;
+    };
     const auto isStretchApart = [&](QPoint a, QPoint b) {
         stretch = {a, b};
-        return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin, kConnectorLineApart);
+        return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin, kConnectorLineApart) &&
+               isApartFromPartnerLine(a, b, kConnectorLineApart);
     };
     // Not one unit beside another net's line, where the two would draw as one thick line.
     // A stretch known apart by more is not beside one.
     const auto isStretchNotBeside = [&](QPoint a, QPoint b) {
         if (stretches.Known(a, b, CStretchVerdicts::kApart) == 1) return true;
         stretch = {a, b};
-        return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin, 1);
+        return KeepsNetsApart(stretch, connector, pJoin->pBlock, pJoin->nPin, 1) &&
+               isApartFromPartnerLine(a, b, 1);
     };
     // Down another vertical a stretch keeps off every block, and apart from
     // the lines of other nets, as the routes of a laid-out diagram do.
@@ -474,10 +486,11 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
                 m_pNetClearance->Near(*asking, pinRow.first, pinRow.second, kConnectorLineApart,
                                       *pinRowNearby);
             }
-            return pinRowNearby->IsClearStretch(a, b);
+            return pinRowNearby->IsClearStretch(a, b) && isApartFromPartnerLine(a, b, kConnectorLineApart);
         }
         stretch = {a, b};
-        return m_pNetClearance->IsClearRoute(*asking, stretch, kConnectorLineApart);
+        return m_pNetClearance->IsClearRoute(*asking, stretch, kConnectorLineApart) &&
+               isApartFromPartnerLine(a, b, kConnectorLineApart);
     };
     // And off the texts.
     const auto isStretchClearDown = [&](QPoint a, QPoint b) {

@@ -99,6 +99,10 @@ void AppendDrawnTexts(const CBlockObj& block, const ViewContext& view, std::vect
         if (!drawn[i].IsEmpty()) texts.push_back({&block, drawn[i], i == 2});
 }
 
+bool StretchesReadAsOne(QPoint a, QPoint b, QPoint c, QPoint d, int nApart) {
+    return ReadAsOne(a, b, c, d, nApart);
+}
+
 NetKey NetOfLine(const CConnectLineObj& line) {
     if (line.m_nSrcPin >= kFirstOutputSlot) return {line.m_pSrc, line.m_nSrcPin};
     if (line.m_nDstPin >= kFirstOutputSlot) return {line.m_pDst, line.m_nDstPin};

@@ -30,6 +30,11 @@ void AppendDrawnTexts(const CBlockObj& block, const ViewContext& view, std::vect
 // The net a line belongs to (see NetKey).
 NetKey NetOfLine(const CConnectLineObj& line);
 
+// Whether two straight stretches of different nets would read as one:
+// along one another within nApart across, or an end of either within
+// nApart of the other (crossing square is fine).
+bool StretchesReadAsOne(QPoint a, QPoint b, QPoint c, QPoint d, int nApart);
+
 // Units of free line kept between the lines of two nets on one horizontal
 // or vertical: closer, the one reads as running on into the other.
 constexpr int kFreeLine = 10;

@@ -162,20 +162,23 @@ TEST(RandomRoundTrip, CrowdedPairLinesKeepOffOneUnitBesideOtherNets) {
     EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(2, "uploads");
 }
 
-// Two uploads where a line would stay one unit beside another net's,
-// drawn as one thick line with it: a pair's line whose Male stands where
-// no vertical keeps two units from every net near its pins (a vertical
-// keeping off the one unit beside is taken then), and a line running back
-// to an output whose row the layout drew one unit beside another such
-// row (it becomes a pair, as a line running along another net does).
+// Uploads where a line would stay one unit beside another net's, drawn
+// as one thick line with it: a pair's line whose Male stands where no
+// vertical keeps two units from every net near its pins (a vertical
+// keeping off the one unit beside is taken then), a line running back to
+// an output whose row the layout drew one unit beside another such row
+// (it becomes a pair, as a line running along another net does), and a
+// Male's line that would take the vertical beside its own Female's line,
+// of another net and not drawn yet as the Male's spot is chosen.
 TEST(RandomRoundTrip, LinesKeepOffOneUnitBesideOtherNetsWhereARouteAllows) {
     RegisterEverything();
     netcheck::Tally tally;
-    for (const uint32_t nSeed : {0x200006Au, 0x2000246u})
+    const uint32_t kSeeds[] = {0x200006Au, 0x2000246u, 0x134E095u};
+    for (const uint32_t nSeed : kSeeds)
         ForEachRandomUpload(nSeed, 1, [&](uint32_t nSeed, drawn::Upload& up) {
             tally.Add(nSeed, netcheck::FindFaults(up.target.doc, netcheck::Scope::kEveryLine));
         });
-    EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(2, "uploads");
+    EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(int(std::size(kSeeds)), "uploads");
 }
 
 // An upload whose Females, put in the order of the pins of the block they
