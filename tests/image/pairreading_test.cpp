@@ -110,4 +110,11 @@ TEST_F(PairReading, DeepChainOf1024BlocksReadsOnSmallAndLargeScreens) {
         ExpectUploadReads(c);
 }
 
+// The wide scene of 1,024 blocks on the pages of a small screen, where a
+// Male's line would run down the vertical its own Female's line takes
+// later: the two are of two nets and keep apart as any two nets do.
+TEST_F(PairReading, WideSceneOf1024BlocksReadsOnASmallScreen) {
+    ExpectUploadReads(Case{Shape::kWide, benchscene::kLarge, {1024, 768}});
+}
+
 }  // namespace
