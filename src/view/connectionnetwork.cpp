@@ -568,7 +568,7 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     m_pNetClearance = &clearance;
     m_connectorsNearNets.clear();
     m_pairsRoutedDown.clear();
-    m_malesOverTexts.clear();
+    m_connectorsOverTexts.clear();
     m_spotSearch.joinedKeepOuts.clear();
     RedrawJunctionDots(lines);
     CPointerSet noClearRoute;
@@ -672,12 +672,13 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
             clearance.AddLine(pLine);
     }
     PruneDeferredJunctions();
-    // A Male whose line runs over a text, where every spot clear of it was
-    // taken, looks again: the lines that took those spots have become pairs
-    // by now (a line running back across the diagram is separated late).
+    // A connector whose line runs over a text, where every spot clear of it
+    // was taken, looks again: the lines that took those spots have become
+    // pairs by now (a line running back across the diagram is separated
+    // late). The Females then stand in the order of the pins they feed.
     std::vector<const CConnectLineObj*> movedAgain;
-    for (CBlockObj* pMale : std::exchange(m_malesOverTexts, {}))
-        PlaceMaleAgain(*pMale, view, clearance, movedAgain);
+    for (CBlockObj* pConnector : std::exchange(m_connectorsOverTexts, {}))
+        PlaceConnectorAgain(*pConnector, view, clearance, movedAgain);
     OrderFemalesByPins(doc, view, clearance, *m_pCrossingIndex);
     // A pair's line runs along another net where no spot of its connector
     // kept it off: it takes another vertical where one is clear.

@@ -24,8 +24,10 @@ namespace {
 
 constexpr int kConnectorWidth = 15;
 constexpr int kConnectorHeight = 10;
-// Where a Male stands when it is made, from the end of the output it is to be wired to.
+// Where a connector stands when it is made, from the end of the pin it is
+// to be wired to: a Male right of an output, a Female left of an input.
 const QPoint kMaleBesideOutput(20, -5);
+const QPoint kFemaleBesideInput(-35, -5);
 
 // An end of a line: its point, and its block and pin where the line's
 // deletion leaves the block (a connector at the second end goes with it,
@@ -118,7 +120,7 @@ std::unique_ptr<CBlockObj> CViewEditOps::MakeConnector(int nType, const CConnect
         pConnector = std::make_unique<CBlockFemale>(nType, &ctx);
         if (const std::optional<LineEnd> driven = EndAtPin(line, true)) {
             ptEnd = driven->pt;
-            ptCorner = ptEnd + QPoint(-35, -5);
+            ptCorner = ptEnd + kFemaleBesideInput;
             NoteConnectorJoin(line, *pConnector, driven->pBlock, driven->nPin);
         }
     } else if (nType == kTypeConnectorMale) {
@@ -237,35 +239,42 @@ void CViewEditOps::RouteDownVertical(const CBlockObj& connector, std::optional<i
     m_pairsRoutedDown.push_back(&line);
 }
 
-void CViewEditOps::PlaceMaleAgain(CBlockObj& male, const ViewContext& view, CNetClearance& clearance,
-                                  std::vector<const CConnectLineObj*>& movedBefore) {
+void CViewEditOps::PlaceConnectorAgain(CBlockObj& connector, const ViewContext& view,
+                                       CNetClearance& clearance,
+                                       std::vector<const CConnectLineObj*>& movedBefore) {
+    const bool bFemale = connector.m_nType == kTypeConnectorFemale;
+    const int nPin = bFemale ? kFirstOutputSlot : 0;
     std::vector<CConnectLineObj*> atPin;
-    if (!m_pCrossingIndex || !IsLiveBlock(&male) || LinesOfPin(atPin, &male, 0) != 1) return;
+    if (!m_pCrossingIndex || !IsLiveBlock(&connector) || LinesOfPin(atPin, &connector, nPin) != 1) return;
     CConnectLineObj& line = *atPin.front();
-    const std::optional<LineEnd> driving = EndAtPin(line, false);
-    if (line.m_pDst != &male || !driving || !driving->pBlock) return;
-    // The search goes by every line as it runs now, the Male's own among
-    // them: the lines of the Males moved before are filed anew where they
-    // run, and the Male's own line stays filed where it ran, as after it
-    // moves (it is the index's picture of the document, not of the line).
+    // The block pin the line begins at: the input a Female feeds, the output that drives a Male.
+    const std::optional<LineEnd> joined = EndAtPin(line, bFemale);
+    if (line.m_pDst != &connector || !joined || !joined->pBlock) return;
+    // The search goes by every line as it runs now, the connector's own
+    // among them: the lines of the connectors moved before are filed anew
+    // where they run, and the connector's own line stays filed where it
+    // ran, as after it moves (it is the index's picture of the document,
+    // not of the line).
     for (const CConnectLineObj* pMoved : movedBefore) {
         m_pCrossingIndex->RemoveLine(pMoved);
         m_pCrossingIndex->AddLine(pMoved);
     }
     m_pCrossingIndex->AddLine(&line);
     clearance.RemoveLine(&line);
-    const QPoint ptWas = male.m_ptPos;
-    const QPoint ptOrigWas = male.m_ptOrigPos;
-    male.m_ptPos = male.m_ptOrigPos = driving->pt + kMaleBesideOutput;
-    NoteConnectorJoin(line, male, driving->pBlock, driving->nPin);
-    const size_t nOverTexts = m_malesOverTexts.size();
-    const std::optional<int> vertical = PlaceConnector(male, LabelOfBlock(male, view).strText);
+    const QPoint ptWas = connector.m_ptPos;
+    const QPoint ptOrigWas = connector.m_ptOrigPos;
+    connector.m_ptPos = connector.m_ptOrigPos =
+        joined->pt + (bFemale ? kFemaleBesideInput : kMaleBesideOutput);
+    NoteConnectorJoin(line, connector, joined->pBlock, joined->nPin);
+    const size_t nOverTexts = m_connectorsOverTexts.size();
+    const std::optional<int> vertical = PlaceConnector(connector, LabelOfBlock(connector, view).strText);
     DiagramRect rcPin;
-    const bool bMoved = m_malesOverTexts.size() == nOverTexts && Doc().GetObjectPinRect(rcPin, &male, 0);
-    m_malesOverTexts.resize(nOverTexts);
+    const bool bMoved =
+        m_connectorsOverTexts.size() == nOverTexts && Doc().GetObjectPinRect(rcPin, &connector, nPin);
+    m_connectorsOverTexts.resize(nOverTexts);
     if (bMoved) {
-        RouteAsDrawn(Doc(), line, driving->pt, driving->nPin,
-                     QPoint((rcPin.left + rcPin.right) / 2, (rcPin.top + rcPin.bottom) / 2), 0);
+        RouteAsDrawn(Doc(), line, joined->pt, joined->nPin,
+                     QPoint((rcPin.left + rcPin.right) / 2, (rcPin.top + rcPin.bottom) / 2), nPin);
         if (vertical) RouteDown(line.m_ptStart, line.m_ptEnd, *vertical, line.m_route);
         line.m_junctions.assign(line.m_route.size(),
                                 QPoint(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction));
@@ -273,8 +282,8 @@ void CViewEditOps::PlaceMaleAgain(CBlockObj& male, const ViewContext& view, CNet
         m_pCrossingIndex->TakeMoves();
         movedBefore.push_back(&line);
     } else {
-        male.m_ptPos = ptWas;
-        male.m_ptOrigPos = ptOrigWas;
+        connector.m_ptPos = ptWas;
+        connector.m_ptOrigPos = ptOrigWas;
     }
     clearance.AddLine(&line);
 }

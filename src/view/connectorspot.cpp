@@ -695,7 +695,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     }
     // Then the first where the connector and its label keep off every text
     // though its line does not, before a spot where they lie over one.
-    if (!offset && pJoin && !bFemale && m_pNetClearance) m_malesOverTexts.push_back(&connector);
+    if (!offset && pJoin && m_pNetClearance) m_connectorsOverTexts.push_back(&connector);
     if (!offset) offset = here.bodyClear;
     if (!offset && !shift.isNull() && inside.bodyClear) {
         moveBy(shift);

@@ -525,13 +525,14 @@ private:
     void RouteDownVertical(const CBlockObj& connector, std::optional<int> x);
     // The lines of pairs that pass routed down a vertical of their own, whose dots it marks anew.
     std::vector<CConnectLineObj*> m_pairsRoutedDown;
-    // The Males that pass placed where no spot kept their lines off the texts.
-    std::vector<CBlockObj*> m_malesOverTexts;
-    // The Male looks for its spot again, from beside the output that drives
-    // it, and moves there when that spot keeps its line off the texts.
-    // movedBefore: the lines of the Males moved so far, to which it adds its own when it moves.
-    void PlaceMaleAgain(CBlockObj& male, const ViewContext& view, CNetClearance& clearance,
-                        std::vector<const CConnectLineObj*>& movedBefore);
+    // The connectors that pass placed where no spot kept their lines off the texts.
+    std::vector<CBlockObj*> m_connectorsOverTexts;
+    // The connector looks for its spot again, from beside the pin its line
+    // begins at (the output that drives a Male, the input a Female feeds),
+    // and moves there when that spot keeps its line off the texts.
+    // movedBefore: the lines of the connectors moved so far, to which it adds its own when it moves.
+    void PlaceConnectorAgain(CBlockObj& connector, const ViewContext& view, CNetClearance& clearance,
+                             std::vector<const CConnectLineObj*>& movedBefore);
     // The route for the line a connector is to get, from the pin of the
     // block given, keeps more than nApart units from the lines of other nets
     // (outside a separation pass: always).

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "connecttestsupport.h"
 #include "convertedladder.h"
@@ -12,31 +13,61 @@
 #include "netcontinuation.h"
 #include "netreadability.h"
 #include "randomladder.h"
+#include "textplaces.h"
 #include "view/ladconverter.h"
+#include "viewtestsupport.h"
 
 namespace {
 
-// Random ladders, half of the usual mix and half full of counters, timers,
-// relays and analog blocks, which draw legends beside their pins. Every line,
-// those of connector pairs too, tells which output feeds it: no two nets run
-// along one line or end to end on one, no line passes through another net's
-// junction dot or over the texts of a block it does not join.
+// Converts the random ladder of the seed, half of the seeds of the usual
+// mix and half full of counters, timers, relays and analog blocks, which
+// draw legends beside their pins.
+void ConvertRandomLadder(uint32_t nSeed, ConnectFixture& fbd) {
+    RandomLadder random(nSeed, nSeed % 2 ? LadderMix{} : LadderMix{kDrawingBlocks, kDrawingBlockChance});
+    LadderBuilder ladder;
+    random.Build(ladder);
+    QString strError;
+    ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << "seed " << nSeed;
+}
+
+// Every line of random ladders, those of connector pairs too, tells which
+// output feeds it: no two nets run along one line or end to end on one, no
+// line passes through another net's junction dot or over the texts of a
+// block it does not join.
 TEST(ConvertedLinesApart, RandomLaddersKeepTwoNetsOffOneLine) {
     constexpr uint32_t kLadders = 60;
     netcontinuation::Tally tally;
     netcheck::Tally overTexts;
     for (uint32_t nSeed = 1; nSeed <= kLadders; ++nSeed) {
-        RandomLadder random(nSeed, nSeed % 2 ? LadderMix{} : LadderMix{kDrawingBlocks, kDrawingBlockChance});
-        LadderBuilder ladder;
-        random.Build(ladder);
         ConnectFixture fbd;
-        QString strError;
-        ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << "seed " << nSeed;
+        ConvertRandomLadder(nSeed, fbd);
+        if (HasFatalFailure()) return;
         tally.Add(nSeed, netcontinuation::FindFaults(fbd.doc));
         overTexts.Add(nSeed, netcheck::FindFaults(fbd.doc));
     }
     EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(kLadders, "ladders");
     EXPECT_EQ(overTexts.Faulty(), 0) << overTexts.Summary(kLadders, "ladders");
+}
+
+// A ladder whose Female, placed late in the pass, finds every spot that
+// keeps its line off the texts taken: it looks for its spot again once the
+// pass has made its pairs, as a Male does. Its line then runs over no text
+// and reads apart, the Females of its block stand in the order of the
+// pins, and its label keeps off every block and text.
+TEST(ConvertedLinesApart, FemaleWhoseSpotsWereTakenLooksAgain) {
+    constexpr uint32_t kSeed = 1462;
+    ConnectFixture fbd;
+    ConvertRandomLadder(kSeed, fbd);
+    if (HasFatalFailure()) return;
+    const netcheck::Faults faults = netcheck::FindFaults(fbd.doc);
+    EXPECT_TRUE(faults.None()) << faults.First();
+    const netcontinuation::Faults ends = netcontinuation::FindFaults(fbd.doc);
+    EXPECT_TRUE(ends.None()) << ends.First();
+    const std::vector<std::string> order = netcheck::FemalesOutOfPinOrder(fbd.doc);
+    EXPECT_TRUE(order.empty()) << order.front();
+    // The texts are judged by the ink the view draws.
+    TestApplication();
+    EXPECT_EQ(textplaces::TextOutOfPlace(fbd.doc, fbd.editor.MakeContext()), "");
 }
 
 // An analog comparator fed by two analog contacts, one of them on the rail,
