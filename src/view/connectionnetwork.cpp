@@ -43,6 +43,18 @@ bool IsInputPin(int nPin) { return nPin >= 0 && nPin < kFirstOutputSlot; }
 bool IsOutputPin(int nPin) { return nPin >= kFirstOutputSlot && nPin < kPinSlots; }
 bool InRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
 
+// The end of a line at an input pin, beside which its Female stands once it is separated.
+QPoint InputEnd(const CConnectLineObj& line) {
+    return IsInputPin(line.m_nSrcPin) ? line.m_ptStart : line.m_ptEnd;
+}
+// The other end, at the output, beside which its Male stands.
+QPoint OutputEnd(const CConnectLineObj& line) {
+    return IsInputPin(line.m_nSrcPin) ? line.m_ptEnd : line.m_ptStart;
+}
+bool IsWithinFirstSpots(QPoint a, QPoint b) {
+    return std::abs(a.x() - b.x()) <= kFirstSpotsReach && std::abs(a.y() - b.y()) <= kFirstSpotsReach;
+}
+
 bool IsAtPin(const CConnectLineObj& line, const CBlockObj* pBlock, int nPin) {
     return (line.m_pSrc == pBlock && line.m_nSrcPin == nPin) ||
            (line.m_pDst == pBlock && line.m_nDstPin == nPin);
@@ -619,7 +631,12 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     // Before a line is separated, those still to be separated that come
     // near its ends, where its connectors try their first spots, go first:
     // they would take those spots until they go (a line running back across
-    // a deep diagram passes hundreds of pins).
+    // a deep diagram passes hundreds of pins). Those among them that come
+    // out of an output near the input the line feeds, left of it, go after
+    // it: their Males, which stand right of their output, would take the
+    // few spots its Female has left of the input. A Male's line may run
+    // along its own net's lines; a Female's leaves its pin along the pin's
+    // row, where the lines of an output level with it run until they turn.
     std::vector<CConnectLineObj*> inWay;
     const auto gatherInWay = [&](const CConnectLineObj& line) {
         if (pending.count(&line) && std::find(inWay.begin(), inWay.end(), &line) == inWay.end())
@@ -637,9 +654,16 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
         std::sort(inWay.begin(), inWay.end(), [&](const CConnectLineObj* a, const CConnectLineObj* b) {
             return pending.at(a) < pending.at(b);
         });
-        for (CConnectLineObj* pFirst : inWay)
-            if (!bOutOfConnectors && takeOff(pFirst)) separate(pFirst);
+        const QPoint ptInput = InputEnd(*pLine);
+        const auto itAfter = std::stable_partition(inWay.begin(), inWay.end(), [&](const CConnectLineObj* p) {
+            const QPoint ptOutput = OutputEnd(*p);
+            return ptOutput.x() >= ptInput.x() || !IsWithinFirstSpots(ptOutput, ptInput);
+        });
+        for (auto it = inWay.begin(); it != itAfter; ++it)
+            if (!bOutOfConnectors && takeOff(*it)) separate(*it);
         if (!bOutOfConnectors) separate(pLine);
+        for (auto it = itAfter; it != inWay.end(); ++it)
+            if (!bOutOfConnectors && takeOff(*it)) separate(*it);
     }
     // A connector that found no free spot may stand across a line.
     for (CConnectLineObj* pLine : lines) {

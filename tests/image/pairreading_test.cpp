@@ -86,15 +86,20 @@ protected:
     }
 };
 
-// Every rule on deep diagrams of 64 and 256 blocks and on the wide scene,
-// where the Males of an output in a crowded column find the spots clear of
-// a legend below only once the lines running back past them have become
-// pairs.
+// Every rule on deep diagrams of 64 and 256 blocks and on the wide scenes:
+// in that of 256 blocks the Males of an output in a crowded column find the
+// spots clear of a legend below only once the lines running back past them
+// have become pairs; in that of 64 a block's input stands level with the
+// output of a block left of it whose many lines become pairs, and the
+// Female of the line into that input finds a spot only where their Males
+// have not taken the room beside the input before it.
 TEST_F(PairReading, DeepAndWideUploadsOfBlocksOfEveryTypeReadApart) {
     for (const Case& c : {Case{Shape::kDeepChain, benchscene::kMedium, {1024, 768}},
                           Case{Shape::kDeepChain, benchscene::kMedium, {1920, 1080}},
                           Case{Shape::kDeepChain, benchscene::kSmall, {1100, 800}},
-                          Case{Shape::kWide, benchscene::kMedium, {1366, 768}}})
+                          Case{Shape::kWide, benchscene::kMedium, {1366, 768}},
+                          Case{Shape::kWide, benchscene::kSmall, {800, 600}},
+                          Case{Shape::kWide, benchscene::kSmall, {1920, 1080}}})
         ExpectUploadReads(c);
 }
 

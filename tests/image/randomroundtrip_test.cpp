@@ -235,7 +235,7 @@ TEST(RandomRoundTrip, RebuiltAndSeparatedBytesStayAsRecorded) {
         separated.addData(d.doc.StoreFileBytes());
     }
     EXPECT_EQ(rebuilt.result().toHex().toStdString(),
-              "21013adc0dc392a7fa3413ffd9df716a1c1cff965995186e1574f3852232d5b1");
+              "6c1746f8f9d67cbad0910723d1d0458647d672ea060dc2d0a4fc8f154d8de4c9");
     EXPECT_EQ(separated.result().toHex().toStdString(),
               "fc2c7cc3a1eeea58340ebd95c78ac2e57fa78556139b7fc5377a6520e83fe8ef");
 }

@@ -83,7 +83,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "4fe809c6ec1abb63dd8a80839e9686a6abaa2310e05688e678f6d13bcb20046f");
+              "3be0d8eb919b6ce6828ec5f20941dbfec4abce5fb44b51ed5f03faa3ad8d336f");
 }
 
 }  // namespace
