@@ -12,15 +12,15 @@ namespace {
 
 // SegmentRect widens a segment by this much to either side across it.
 constexpr int kWiden = 2;
-// The bands of the segments across kept for MarkSpots and AnyMeets, of two
-// widths: 512 units, a connector's spots lie in one or two of them, and
-// 4,096 units for the segments over more than four of those, which would
-// cost a filing in each (more than a search pays for the longer lists of
-// the wide bands). A segment over more than four of the wide ones (or left
-// of 0, where no diagram reaches) is filed with the long ones,
-// which every search reads: in a wide diagram the lines running across it
-// would crowd them.
-constexpr std::array<int, 2> kBandShifts{9, 12};
+// The bands of the segments across, of three widths: 512 units, a
+// connector's spots lie in one or two of them; 4,096 units for the segments
+// over more than four of those, which would cost a filing in each (more
+// than a search pays for the longer lists of the wide bands); and 16,384
+// units for those over more than four of the 4,096, the lines running far
+// across a wide diagram, which every search would read among the long ones.
+// A segment over more than four of the widest (or left of 0, where no
+// diagram reaches) is filed with the long ones.
+constexpr std::array<int, 3> kBandShifts{9, 12, 14};
 constexpr int kMaxBands = 4;
 // The first of the n items from first on for which before(item) does not
 // hold (it holds for a first part of them), found with no branch on the
@@ -305,8 +305,10 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
     if (a.x() == b.x()) {
         file(m_verticals, a.x(), a.y(), b.y());
     } else if (a.y() == b.y()) {
-        file(m_horizontals, a.y(), a.x(), b.x());
-        if (m_bAcrossByBand) FileAcrossByBand(a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()), file);
+        if (m_bAcrossByBand)
+            FileAcrossByBand(a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()), file);
+        else
+            file(m_horizontals, a.y(), a.x(), b.x());
     } else {
         m_slanted.Add(SegmentRect(a, b), pOwner);
         NoteFiled(pOwner, {nullptr, 0, 0, 0, nId, kNoFiled});
@@ -315,6 +317,7 @@ void CSegmentIndex::Add(QPoint a, QPoint b, const void* pOwner) {
 
 template <class File>
 void CSegmentIndex::FileAcrossByBand(int y, int nLeft, int nRight, File file) {
+    static_assert(kBandShifts.size() == std::tuple_size_v<decltype(m_acrossBands)>);
     if (nLeft >= 0) {
         for (size_t nWidth = 0; nWidth < kBandShifts.size(); ++nWidth) {
             const auto nFirstBand = size_t(nLeft >> kBandShifts[nWidth]);
@@ -373,7 +376,6 @@ bool CSegmentIndex::ForEachSpanMeeting(const DiagramRect& rc, Way way, Fn fn) co
     // along from nAlongFirst to nAlongLast. A segment under x spans x - 2 ..
     // x + 2 across: only x from first - 1 to last + 1 can meet.
     const bool bDown = way == Way::kDown;
-    const Lines& lines = bDown ? m_verticals : m_horizontals;
     const int64_t nFirst = bDown ? rc.left : rc.top, nLast = bDown ? rc.right : rc.bottom;
     const int64_t nAlongFirst = bDown ? rc.top : rc.left, nAlongLast = bDown ? rc.bottom : rc.right;
     // An empty rectangle meets nothing; any other meets the coordinates
@@ -381,15 +383,19 @@ bool CSegmentIndex::ForEachSpanMeeting(const DiagramRect& rc, Way way, Fn fn) co
     // longer than a point.
     if (nFirst >= nLast || nAlongFirst >= nAlongLast) return false;
     bool bDone = false;
-    lines.ForEachNear(nFirst - kWiden + 1, nLast + kWiden - 1, nAlongFirst, nAlongLast,
-                      [&](int nKey, const Line& line) {
-                          line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
-                              bDone = s.nFrom < s.nTo && fn(s, bDown, nKey);
+    const auto spansIn = [&](const Lines& lines) {
+        lines.ForEachNear(nFirst - kWiden + 1, nLast + kWiden - 1, nAlongFirst, nAlongLast,
+                          [&](int nKey, const Line& line) {
+                              line.ForEachNear(nAlongFirst, nAlongLast, [&](const Span& s) {
+                                  bDone = s.nFrom < s.nTo && fn(s, bDown, nKey);
+                                  return bDone;
+                              });
                               return bDone;
                           });
-                          return bDone;
-                      });
-    return bDone;
+        return bDone;
+    };
+    // Across, only the bands the rectangle spans (a segment over two of them comes twice).
+    return bDown ? spansIn(m_verticals) : ForEachAcross(nAlongFirst, nAlongLast, spansIn);
 }
 
 void CSegmentIndex::ForEachOwnerMeeting(const DiagramRect& rc,

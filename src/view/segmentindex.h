@@ -28,9 +28,8 @@ class CSpotLattice;
 // damaged file has one) goes to a grid.
 class CSegmentIndex {
 public:
-    // bAcrossByBand: MarkSpots and AnyMeets are asked often about small
-    // areas of a wide diagram, which pays for a second filing of the segments
-    // across.
+    // bAcrossByBand: the questions are asked often about small areas of a
+    // wide diagram, which pays for filing the segments across by bands across.
     explicit CSegmentIndex(bool bAcrossByBand = false) : m_bAcrossByBand(bAcrossByBand) {}
 
     void Add(QPoint a, QPoint b, const void* pOwner);
@@ -203,16 +202,16 @@ private:
     bool ForEachAcross(int64_t nLeft, int64_t nRight, Fn fn) const;
 
     Lines m_verticals;    // by x, spans of y
-    Lines m_horizontals;  // by y, spans of x
-    // With bAcrossByBand, the segments across once more, for MarkSpots and
-    // AnyMeets, by the bands across that they lie in: the spots of a
-    // connector and its label lie in a small area, while under the
+    Lines m_horizontals;  // by y, spans of x; empty with bAcrossByBand
+    // With bAcrossByBand, the segments across by the bands across that they
+    // lie in instead: the spots of a connector and its label, and the
+    // rectangles a pass asks about, lie in a small area, while under the
     // coordinates down it a wide diagram files segments all across. Bands
-    // of two widths, each by its place from x = 0 on (a deque: a filing
+    // of three widths, each by its place from x = 0 on (a deque: a filing
     // points to its bands, which stay where they are as bands are added).
     bool m_bAcrossByBand = false;
-    std::array<std::deque<Lines>, 2> m_acrossBands;
-    Lines m_acrossLong;  // over too many bands of either width
+    std::array<std::deque<Lines>, 3> m_acrossBands;
+    Lines m_acrossLong;  // over too many bands of every width
     CRectGrid m_slanted;
     // Every filing, those of removed owners too, in one store: a line's
     // few segments cost no list of their own.

@@ -28,7 +28,7 @@ struct Segment {
 // Random segments of owners 0 .. 599, filed in a banded and a plain index
 // and listed for a walk over every segment, around x = nOriginX: left of 0
 // the banded index files the segments across with the long ones, right of
-// it in bands of both widths.
+// it in bands of every width.
 struct RandomSegments {
     std::mt19937 rng;
     int nOriginX = 0;
