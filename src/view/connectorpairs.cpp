@@ -267,7 +267,8 @@ void CViewEditOps::PlaceConnectorAgain(CBlockObj& connector, const ViewContext& 
         joined->pt + (bFemale ? kFemaleBesideInput : kMaleBesideOutput);
     NoteConnectorJoin(line, connector, joined->pBlock, joined->nPin);
     const size_t nOverTexts = m_connectorsOverTexts.size();
-    const std::optional<int> vertical = PlaceConnector(connector, LabelOfBlock(connector, view).strText);
+    const std::optional<int> vertical =
+        PlaceConnector(connector, LabelOfBlock(connector, view).strText, true);
     DiagramRect rcPin;
     const bool bMoved =
         m_connectorsOverTexts.size() == nOverTexts && Doc().GetObjectPinRect(rcPin, &connector, nPin);

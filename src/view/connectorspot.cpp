@@ -262,7 +262,8 @@ bool CViewEditOps::IsSpotBlocked(const CBlockObj& connector, QPoint offset) cons
                        &connector);
 }
 
-std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel) {
+std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel,
+                                                bool bHalfStepsToo) {
     CDorvaDoc& doc = Doc();
     const bool bFemale = connector.m_nType == kTypeConnectorFemale;
     // Drawn where LabelOfBlock puts a connector's label. Its text comes from
@@ -671,6 +672,26 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         offset = inside.clear;
         chosenVertical = inside.clearVertical;
         if (!offset) moveBy(-shift);
+    }
+    // Where no spot a step apart is clear (beside an output hemmed in by the
+    // lines along the block column and the next block's legend there may be
+    // one, which another Male of the output took), a second look tries the
+    // spots half a step away from the pin, then up and down, before any
+    // less clear.
+    if (!offset && bHalfStepsToo) {
+        const int nHalf = kSpotStep / 2;
+        const int nAway = bFemale ? -nHalf : nHalf;
+        for (const QPoint half : {QPoint(nAway, 0), QPoint(0, nHalf), QPoint(0, -nHalf), QPoint(nAway, nHalf),
+                                  QPoint(nAway, -nHalf)}) {
+            moveBy(half);
+            const Found between = search();
+            if (between.clear) {
+                offset = between.clear;
+                chosenVertical = between.clearVertical;
+                break;
+            }
+            moveBy(-half);
+        }
     }
     if (!offset) {
         offset = here.apart;

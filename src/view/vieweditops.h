@@ -276,8 +276,11 @@ public:
     // Female stands in the order of the pins of its block that Females feed,
     // and where the line through the middle between its pins keeps apart
     // from neither nets nor texts, another vertical between them may: that
-    // vertical is returned, for the line once it is drawn.
-    std::optional<int> PlaceConnector(CBlockObj& connector, const QString& strLabel = QString());
+    // vertical is returned, for the line once it is drawn. bHalfStepsToo:
+    // where no spot of the table is clear, the spots half a step off them
+    // are tried for a clear one before a spot less clear is taken.
+    std::optional<int> PlaceConnector(CBlockObj& connector, const QString& strLabel = QString(),
+                                      bool bHalfStepsToo = false);
     // The offset (in steps of 20 units) of try nTry (0..135); a Female tries leftwards.
     static QPoint NextSpotOffset(const CBlockObj& connector, int nTry);
     bool IsSpotBlocked(const CBlockObj& connector, QPoint offset) const;
@@ -529,7 +532,8 @@ private:
     std::vector<CBlockObj*> m_connectorsOverTexts;
     // The connector looks for its spot again, from beside the pin its line
     // begins at (the output that drives a Male, the input a Female feeds),
-    // and moves there when that spot keeps its line off the texts.
+    // and moves there when that spot keeps its line off the texts; where no
+    // spot of the table is clear, the spots half a step off them are tried.
     // movedBefore: the lines of the connectors moved so far, to which it adds its own when it moves.
     void PlaceConnectorAgain(CBlockObj& connector, const ViewContext& view, CNetClearance& clearance,
                              std::vector<const CConnectLineObj*>& movedBefore);

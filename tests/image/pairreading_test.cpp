@@ -115,11 +115,17 @@ TEST_F(PairReading, DeepChainOf1024BlocksReadsOnSmallAndLargeScreens) {
         ExpectUploadReads(c);
 }
 
-// The wide scene of 1,024 blocks on the pages of a small screen, where a
-// Male's line would run down the vertical its own Female's line takes
-// later: the two are of two nets and keep apart as any two nets do.
-TEST_F(PairReading, WideSceneOf1024BlocksReadsOnASmallScreen) {
-    ExpectUploadReads(Case{Shape::kWide, benchscene::kLarge, {1024, 768}});
+// The wide scene of 1,024 blocks on the pages of a small and a large
+// screen, every rule on both: on the small one a Male's line would run down
+// the vertical its own Female's line takes later, the two of two nets that
+// keep apart as any two nets do; on the large one two Males of one output
+// hemmed in by the lines along the block column and a legend before the
+// next block find one clear spot a step apart, and the second looks again
+// half a step off it.
+TEST_F(PairReading, WideSceneOf1024BlocksReadsOnSmallAndLargeScreens) {
+    for (const Case& c : {Case{Shape::kWide, benchscene::kLarge, {1024, 768}},
+                          Case{Shape::kWide, benchscene::kLarge, {1920, 1080}}})
+        ExpectUploadReads(c);
 }
 
 }  // namespace
