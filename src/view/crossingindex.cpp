@@ -8,7 +8,6 @@
 #include "model/dorvadoc.h"
 #include "view/pairresolution.h"
 #include "view/segmentrect.h"
-#include "view/separationroom.h"
 #include "view/spotlattice.h"
 
 namespace {
@@ -27,10 +26,9 @@ DiagramRect BodyRect(const CBlockObj& block) {
 
 CCrossingIndex::CCrossingIndex(const CDorvaDoc& doc)
     : m_doc(doc), m_segments(doc.m_rcExtent.right - doc.m_rcExtent.left > kWideDiagram) {
-    // The callers add about two texts for each block, and a label for each
-    // connector: room made for them at once.
-    const SeparationRoom room = RoomForSeparation(doc);
-    m_drawnTexts.Reserve(2 * doc.m_listObjects.size() + room.nLabels, room.nBlocks, doc.m_rcExtent);
+    // The callers add about two texts for each block: room made for them at once.
+    const size_t nBlocks = doc.m_listObjects.size();
+    m_drawnTexts.Reserve(2 * nBlocks, nBlocks, doc.m_rcExtent);
     Rebuild();
 }
 
@@ -41,12 +39,14 @@ void CCrossingIndex::Rebuild() {
     m_strayStarts.Clear();
     m_blocks.Clear();
     m_lines.Clear();
-    const SeparationRoom room = RoomForSeparation(m_doc);
-    m_blocks.Reserve(room.nBlocks);
-    m_crossBlocks.Reserve(room.nBlocks, room.nBlocks, m_doc.m_rcExtent);
-    m_spotBlocks.Reserve(room.nBlocks, room.nBlocks, m_doc.m_rcExtent);
-    m_lines.Reserve(room.nLines);
-    m_segments.Reserve(room.nSegments, room.nLines);
+    const size_t nBlocks = m_doc.m_listObjects.size();
+    m_blocks.Reserve(nBlocks);
+    m_crossBlocks.Reserve(nBlocks, nBlocks, m_doc.m_rcExtent);
+    m_spotBlocks.Reserve(nBlocks, nBlocks, m_doc.m_rcExtent);
+    m_lines.Reserve(m_doc.m_listLines.size());
+    size_t nSegments = 0;
+    for (const auto& p : m_doc.m_listLines) nSegments += std::max<size_t>(p->m_route.size(), 1) - 1;
+    m_segments.Reserve(nSegments, m_doc.m_listLines.size());
     for (const auto& p : m_doc.m_listObjects) AddBlock(p.get());
     for (const auto& p : m_doc.m_listLines) AddLine(p.get());
 }

@@ -9,7 +9,6 @@
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
 #include "view/segmentrect.h"
-#include "view/separationroom.h"
 
 namespace {
 
@@ -111,15 +110,17 @@ NetKey NetOfLine(const CConnectLineObj& line) {
 }
 
 CNetClearance::CNetClearance(const CDorvaDoc& doc, const std::vector<BlockText>& texts) : m_doc(doc) {
-    const SeparationRoom room = RoomForSeparation(doc);
-    m_blockSet.Reserve(room.nBlocks);
-    m_blocks.Reserve(room.nBlocks, room.nBlocks, doc.m_rcExtent);
-    m_blockRows.Reserve(room.nBlocks, room.nBlocks, doc.m_rcExtent);
-    m_texts.Reserve(texts.size() + room.nLabels, room.nBlocks, doc.m_rcExtent);
-    m_textRows.Reserve(texts.size() + room.nLabels, room.nBlocks, doc.m_rcExtent);
+    const size_t nBlocks = doc.m_listObjects.size();
+    m_blockSet.Reserve(nBlocks);
+    m_blocks.Reserve(nBlocks, nBlocks, doc.m_rcExtent);
+    m_blockRows.Reserve(nBlocks, nBlocks, doc.m_rcExtent);
+    m_texts.Reserve(texts.size(), nBlocks, doc.m_rcExtent);
+    m_textRows.Reserve(texts.size(), nBlocks, doc.m_rcExtent);
     // The document's lines come as their routes are settled.
-    m_lines.Reserve(room.nLines);
-    m_netSpans.Reserve(room.nSegments, room.nLines);
+    size_t nSegments = 0;
+    for (const auto& p : doc.m_listLines) nSegments += std::max<size_t>(p->m_route.size(), 1) - 1;
+    m_lines.Reserve(doc.m_listLines.size());
+    m_netSpans.Reserve(nSegments, doc.m_listLines.size());
     for (const auto& p : doc.m_listObjects) AddBlock(p.get());
     for (const BlockText& t : texts) AddText(t);
 }
