@@ -446,11 +446,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     // (a Female's line is a net of its own): in a pass the two keep apart
     // as from the lines drawn.
     const auto isApartFromPartnerLine = [&](QPoint a, QPoint b, int nApart) {
-        if (!pPartner || !m_pNetClearance) return true;
-        const std::vector<QPoint>& r = pPartner->route;
-        for (size_t i = 0; i + 1 < r.size(); ++i)
-            if (StretchesReadAsOne(a, b, r[i], r[i + 1], nApart)) return false;
-        return true;
+        return !pPartner || !m_pNetClearance || !ReadsAsOneWithRoute(a, b, pPartner->route, nApart);
     };
     const auto isStretchApart = [&](QPoint a, QPoint b) {
         stretch = {a, b};

@@ -99,8 +99,10 @@ void AppendDrawnTexts(const CBlockObj& block, const ViewContext& view, std::vect
         if (!drawn[i].IsEmpty()) texts.push_back({&block, drawn[i], i == 2});
 }
 
-bool StretchesReadAsOne(QPoint a, QPoint b, QPoint c, QPoint d, int nApart) {
-    return ReadAsOne(a, b, c, d, nApart);
+bool ReadsAsOneWithRoute(QPoint a, QPoint b, const std::vector<QPoint>& route, int nApart) {
+    for (size_t i = 0; i + 1 < route.size(); ++i)
+        if (ReadAsOne(a, b, route[i], route[i + 1], nApart)) return true;
+    return false;
 }
 
 NetKey NetOfLine(const CConnectLineObj& line) {
@@ -222,10 +224,9 @@ bool CNetClearance::NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, c
                                         int nApart) const {
     if (m_slantedLines.IsEmpty()) return false;
     for (const void* pOwner : m_slantedSegments.OwnersNear(rc)) {
-        if (IsOfNet(pOwner, net)) continue;
-        const std::vector<QPoint>& r = static_cast<const CConnectLineObj*>(pOwner)->m_route;
-        for (size_t i = 0; i + 1 < r.size(); ++i)
-            if (ReadAsOne(a, b, r[i], r[i + 1], nApart)) return true;
+        if (!IsOfNet(pOwner, net) &&
+            ReadsAsOneWithRoute(a, b, static_cast<const CConnectLineObj*>(pOwner)->m_route, nApart))
+            return true;
     }
     return false;
 }

@@ -30,10 +30,10 @@ void AppendDrawnTexts(const CBlockObj& block, const ViewContext& view, std::vect
 // The net a line belongs to (see NetKey).
 NetKey NetOfLine(const CConnectLineObj& line);
 
-// Whether two straight stretches of different nets would read as one:
-// along one another within nApart across, or an end of either within
-// nApart of the other (crossing square is fine).
-bool StretchesReadAsOne(QPoint a, QPoint b, QPoint c, QPoint d, int nApart);
+// Whether a straight stretch and a route of another net would read as one:
+// a stretch of the route along it within nApart across, or an end of
+// either within nApart of the other (crossing square is fine).
+bool ReadsAsOneWithRoute(QPoint a, QPoint b, const std::vector<QPoint>& route, int nApart);
 
 // Units of free line kept between the lines of two nets on one horizontal
 // or vertical: closer, the one reads as running on into the other.
