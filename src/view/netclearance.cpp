@@ -260,6 +260,31 @@ bool CNetClearance::IsClearRoute(const CConnectLineObj& line, const std::vector<
     return true;
 }
 
+void CNetClearance::NearVerticals(const CConnectLineObj& line, int nLeft, int nRight, int nTop, int nBottom,
+                                  int nApart, Verticals& verticals) const {
+    verticals.m_pClearance = this;
+    verticals.m_pLine = &line;
+    verticals.m_net = NetOfLine(line);
+    verticals.m_nApart = nApart;
+    std::vector<int>& ends = verticals.m_acrossEnds;
+    ends.clear();
+    const int64_t n = nApart;
+    m_netSpans.AppendOtherNetEndsAcross(int64_t(nLeft) - n, int64_t(nRight) + n,
+                                        int64_t(std::min(nTop, nBottom)) - n,
+                                        int64_t(std::max(nTop, nBottom)) + n, verticals.m_net, ends);
+    std::sort(ends.begin(), ends.end());
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+}
+
+bool CNetClearance::Verticals::IsClearStretch(QPoint a, QPoint b) const {
+    // As IsClearRoute with NearOtherNet, the rows read once for all verticals.
+    const CNetClearance& c = *m_pClearance;
+    return !c.NearOtherNetSlanted(a, b, m_net, DrawnUnits(a, b, m_nApart + 1), m_nApart) &&
+           !c.m_netSpans.AnyOtherNetNearDown(a, b, m_net, m_nApart, m_acrossEnds) &&
+           !c.m_netSpans.AnyOtherNetInLine(a, b, m_net, kFreeLine) && !c.MeetsBlock(a, b) &&
+           !c.MeetsText(a, b, *m_pLine, 1);
+}
+
 template <class AppendSegments>
 void CNetClearance::Gather(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart,
                            Nearby& nearby, AppendSegments appendSegments) const {

@@ -115,6 +115,33 @@ public:
         // one): each stretch is then judged by a search of the diagram.
         bool m_bSlantedNear = false;
     };
+    // The verticals a line tries between one top and one bottom: the other
+    // nets' segments across that end near them, which a search for each
+    // would find by reading every row the vertical passes, are gathered
+    // once for all of them, and each is judged as IsClearRoute judges it.
+    class Verticals {
+    public:
+        // Holds nothing until NearVerticals gathers into it; keeps the room
+        // of its list for the next gathering.
+        Verticals() = default;
+        // Whether IsClearRoute would pass the stretch from (x, top) to (x,
+        // bottom), in either way, for an x from the left to the right given.
+        bool IsClearStretch(QPoint a, QPoint b) const;
+
+    private:
+        friend class CNetClearance;
+
+        const CNetClearance* m_pClearance = nullptr;
+        const CConnectLineObj* m_pLine = nullptr;
+        NetKey m_net;
+        int m_nApart = 0;
+        std::vector<int> m_acrossEnds;  // their x, in order
+    };
+    // Gathers into verticals, in place of what it held, what the line's
+    // verticals from x nLeft to nRight between y nTop and nBottom could meet.
+    void NearVerticals(const CConnectLineObj& line, int nLeft, int nRight, int nTop, int nBottom, int nApart,
+                       Verticals& verticals) const;
+
     // Gathers into nearby, in place of what it held, what stretches of the line in the box could meet.
     void Near(const CConnectLineObj& line, QPoint ptLow, QPoint ptHigh, int nApart, Nearby& nearby) const;
     // The same gathering with the other nets' segments found by a look at

@@ -95,6 +95,7 @@ public:
                                   const std::vector<int>& netVerticals) {
         m_pLine = &line;
         m_bGathered.fill(false);
+        m_nVerticalsJudged = 0;
         VerticalsToTry(ends, netVerticals, m_nPitch, m_search, m_xs);
         const auto [itLeft, itRight] = std::minmax_element(m_xs.begin(), m_xs.end());
         RouteThrough(ends, *itLeft, m_left);
@@ -134,12 +135,7 @@ public:
         for (const size_t i : m_bGathered[2] ? kRowsFirst : kInOrder) {
             if (i + 1 >= route.size()) continue;
             const bool bVertical = route[i].x() == route[i + 1].x();
-            // A vertical between two columns of blocks may run the height of
-            // the diagram past the rows of many nets; most are turned away by
-            // the first line of another net along them, which the search for
-            // the one vertical finds soon.
-            if (bVertical) m_stretch.assign({route[i], route[i + 1]});
-            const bool bClear = bVertical ? m_clearance.IsClearRoute(*m_pLine, m_stretch, m_nApart)
+            const bool bClear = bVertical ? IsClearVertical(route[i], route[i + 1])
                                           : Rows(i).IsClearStretch(route[i], route[i + 1]);
             if (!bClear) return false;
         }
@@ -147,6 +143,23 @@ public:
     }
 
 private:
+    // A vertical between two columns of blocks may run the height of the
+    // diagram past the rows of many nets; most are turned away by the first
+    // line of another net along them, which the search for the one vertical
+    // finds soon. A line that gets to a second vertical often tries many:
+    // the rows they pass are then read once for all of them.
+    bool IsClearVertical(QPoint a, QPoint b) {
+        if (++m_nVerticalsJudged == 1) {
+            m_stretch.assign({a, b});
+            return m_clearance.IsClearRoute(*m_pLine, m_stretch, m_nApart);
+        }
+        if (m_nVerticalsJudged == 2) {
+            const auto [itLeft, itRight] = std::minmax_element(m_xs.begin(), m_xs.end());
+            m_clearance.NearVerticals(*m_pLine, *itLeft, *itRight, a.y(), b.y(), m_nApart, m_verticals);
+        }
+        return m_verticals.IsClearStretch(a, b);
+    }
+
     // The corners of the box of a stretch of every route.
     std::pair<QPoint, QPoint> BoxOf(size_t nStretch) const {
         const std::array<QPoint, 4> corners{m_left[nStretch], m_left[nStretch + 1], m_right[nStretch],
@@ -181,6 +194,9 @@ private:
     std::vector<QPoint> m_left;     // the route through the leftmost vertical
     std::vector<QPoint> m_right;    // and through the rightmost
     std::vector<QPoint> m_stretch;  // a vertical judged alone
+    // The verticals judged of the line's routes, and what they could meet once gathered.
+    int m_nVerticalsJudged = 0;
+    CNetClearance::Verticals m_verticals;
 };
 
 }  // namespace

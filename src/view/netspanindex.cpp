@@ -323,6 +323,46 @@ bool CNetSpanIndex::AnyOtherNetNear(QPoint a, QPoint b, const NetKey& net, int n
            AnyNear(m_horizontals, swapped(a), swapped(b), net, nApart);
 }
 
+bool CNetSpanIndex::AnyOtherNetRunningOver(const Lines& lines, int64_t nFrom, int64_t nTo, int64_t nAt,
+                                           const NetKey& net) const {
+    return lines.AnyUnder(nFrom, nTo, nAt, nAt, [&](int, std::span<const Entry> entries) {
+        return Line::AnyGroupMeeting(entries, nAt, nAt, [&](const Entry& e) {
+            const Group& group = m_groups[e.nGroup];
+            return group.net != net && group.Covers(nAt);
+        });
+    });
+}
+
+void CNetSpanIndex::AppendOtherNetEndsAcross(int64_t nLeft, int64_t nRight, int64_t nTop, int64_t nBottom,
+                                             const NetKey& net, std::vector<int>& xs) const {
+    m_horizontals.AnyUnder(nTop, nBottom, nLeft, nRight, [&](int, std::span<const Entry> entries) {
+        return Line::AnyGroupMeeting(entries, nLeft, nRight, [&](const Entry& e) {
+            const Group& group = m_groups[e.nGroup];
+            if (group.net != net)
+                for (const int x : group.Ends())
+                    if (nLeft <= x && x <= nRight) xs.push_back(x);
+            return false;
+        });
+    });
+}
+
+bool CNetSpanIndex::AnyOtherNetNearDown(QPoint a, QPoint b, const NetKey& net, int nApart,
+                                        const std::vector<int>& acrossEnds) const {
+    if (AnyNear(m_verticals, a, b, net, nApart)) return true;
+    // The segments across as AnyNear judges them: one that ends in the
+    // widened box (the box's rows are those gathered: only its x tells),
+    // or one that runs over its left side under a row within nApart of an
+    // end of the stretch.
+    const int64_t n = nApart;
+    const auto itEnd = std::lower_bound(acrossEnds.begin(), acrossEnds.end(), a.x() - n);
+    if (itEnd != acrossEnds.end() && *itEnd <= a.x() + n) return true;
+    const int64_t nTop = std::min(a.y(), b.y()), nBottom = std::max(a.y(), b.y());
+    if (nBottom - nTop <= 2 * n)
+        return AnyOtherNetRunningOver(m_horizontals, nTop - n, nBottom + n, a.x() - n, net);
+    return AnyOtherNetRunningOver(m_horizontals, nTop - n, nTop + n, a.x() - n, net) ||
+           AnyOtherNetRunningOver(m_horizontals, nBottom - n, nBottom + n, a.x() - n, net);
+}
+
 bool CNetSpanIndex::AnyOtherNetInLine(QPoint a, QPoint b, const NetKey& net, int nGap) const {
     const bool bDown = a.x() == b.x();
     if (a == b || (!bDown && a.y() != b.y())) return false;

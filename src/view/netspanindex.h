@@ -40,6 +40,20 @@ public:
     // after it (or along it): the two would read as one line continued.
     bool AnyOtherNetInLine(QPoint a, QPoint b, const NetKey& net, int nGap) const;
 
+    // A line tries verticals at many x between one top and one bottom, and
+    // each asks AnyOtherNetNear of the segments across under every row it
+    // passes. Appended here, once for them all, are the x of the ends of
+    // other nets' segments across from nTop to nBottom (rows of the box
+    // widened by nApart) and at an x from nLeft to nRight: what each asks
+    // about those ends.
+    void AppendOtherNetEndsAcross(int64_t nLeft, int64_t nRight, int64_t nTop, int64_t nBottom,
+                                  const NetKey& net, std::vector<int>& xs) const;
+    // AnyOtherNetNear for a stretch down, with the ends across gathered as
+    // above (in order) for a box holding it widened by nApart, from its top
+    // to its bottom so widened.
+    bool AnyOtherNetNearDown(QPoint a, QPoint b, const NetKey& net, int nApart,
+                             const std::vector<int>& acrossEnds) const;
+
     // A segment across or down, by its ends.
     struct Segment {
         QPoint a, b;
@@ -180,6 +194,10 @@ private:
     // The question for the lines of one way, in their terms: the stretch's
     // ends with the coordinate across first.
     bool AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey& net, int nApart) const;
+    // Whether a segment of another net under a coordinate from nFrom to
+    // nTo runs over nAt.
+    bool AnyOtherNetRunningOver(const Lines& lines, int64_t nFrom, int64_t nTo, int64_t nAt,
+                                const NetKey& net) const;
     // Files one segment, unless it is a point or slanted.
     void AddSegment(QPoint a, QPoint b, const NetKey& net);
     // A group for a place with no segments yet.

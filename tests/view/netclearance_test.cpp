@@ -111,6 +111,7 @@ TEST(NetClearance, GatheredOnceJudgesEachStretchAsTheSearchOfTheDiagram) {
         for (const auto& p : f.lines) clearance.AddLine(p.get());
         // One gathering after another in the same lists, as a pass gathers them.
         CNetClearance::Nearby nearby, plain;
+        CNetClearance::Verticals verticals;
         for (int nBox = 0; nBox < 1000; ++nBox) {
             // Lines of the diagram's nets and nets of their own, between any blocks.
             std::unique_ptr<CConnectLineObj> pLine = f.MakeLine();
@@ -143,6 +144,14 @@ TEST(NetClearance, GatheredOnceJudgesEachStretchAsTheSearchOfTheDiagram) {
                     << "seed " << nSeed << ": " << StretchText(a, b, ptLow, ptHigh, nApart);
                 nClear += bClear;
                 ++nStretches;
+            }
+            // The verticals of the box from its top to its bottom, either way, as a line tries them.
+            clearance.NearVerticals(*pLine, ptLow.x(), ptHigh.x(), ptLow.y(), ptHigh.y(), nApart, verticals);
+            for (int i = 0; i < 6 && nHeight > 0; ++i) {
+                QPoint a(x(), ptLow.y()), b(a.x(), ptHigh.y());
+                if (i % 2) std::swap(a, b);
+                ASSERT_EQ(verticals.IsClearStretch(a, b), clearance.IsClearRoute(*pLine, {a, b}, nApart))
+                    << "seed " << nSeed << ": vertical " << StretchText(a, b, ptLow, ptHigh, nApart);
             }
         }
     }
@@ -206,7 +215,9 @@ struct StackedNets : ConnectFixture {
 };
 
 // The same lines, gathered for the route pass in boxes around the shared
-// coordinates: the other nets' segments found by net are those a look at every segment finds.
+// coordinates: the other nets' segments found by net are those a look at
+// every segment finds, and the verticals judged with the rows they pass
+// read once for them all are judged as each alone.
 TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
     int nNear = 0, nAsked = 0;
     for (unsigned nSeed = 1; nSeed <= 8; ++nSeed) {
@@ -214,6 +225,7 @@ TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
         CNetClearance clearance(f.doc, {});
         for (const auto& p : f.lines) clearance.AddLine(p.get());
         CNetClearance::Nearby nearby, plain;
+        CNetClearance::Verticals verticals;
         for (int nStep = 0; nStep < 300; ++nStep) {
             // Lines go and come back, some on a new route, as a pass changes them between searches.
             CConnectLineObj& changed = *f.lines[f.rng() % f.lines.size()];
@@ -250,6 +262,18 @@ TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
                 clearance.NearSegmentBySegment(asking, ptLow, ptHigh, nApart, plain);
                 ASSERT_TRUE(nearby.IsSameAs(plain))
                     << "seed " << nSeed << " step " << nStep << ": " << BoxText(ptLow, ptHigh, nApart);
+                // For a stretch down, verticals from its top to its bottom
+                // at x around it, the rows they pass gathered once.
+                if (a.x() != b.x() || a == b) continue;
+                const int nLeft = a.x() - int(f.rng() % 60), nRight = a.x() + int(f.rng() % 60);
+                clearance.NearVerticals(asking, nLeft, nRight, a.y(), b.y(), nApart, verticals);
+                for (const int x : {a.x(), nLeft, nRight, f.Coord(), f.Coord()}) {
+                    const QPoint top(std::clamp(x, nLeft, nRight), a.y()), bottom(top.x(), b.y());
+                    ASSERT_EQ(verticals.IsClearStretch(top, bottom),
+                              clearance.IsClearRoute(asking, {top, bottom}, nApart))
+                        << "seed " << nSeed << " step " << nStep << ": vertical at " << top.x() << " from "
+                        << top.y() << " to " << bottom.y() << " apart by " << nApart;
+                }
             }
         }
     }
