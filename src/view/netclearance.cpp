@@ -235,8 +235,7 @@ bool CNetClearance::NearOtherNet(QPoint a, QPoint b, const NetKey& net, int nApa
     // The segments across and down by net: the lines of one net along one
     // vertical are asked about as one, the asking line's own not at all.
     return NearOtherNetSlanted(a, b, net, DrawnUnits(a, b, nApart + 1), nApart) ||
-           m_netSpans.AnyOtherNetNear(a, b, net, nApart) ||
-           m_netSpans.AnyOtherNetInLine(a, b, net, kFreeLine);
+           m_netSpans.AnyOtherNetNearOrInLine(a, b, net, nApart, kFreeLine);
 }
 
 bool CNetClearance::NearOtherNetSegmentBySegment(QPoint a, QPoint b, const NetKey& net, int nApart) const {

@@ -323,6 +323,38 @@ bool CNetSpanIndex::AnyOtherNetNear(QPoint a, QPoint b, const NetKey& net, int n
            AnyNear(m_horizontals, swapped(a), swapped(b), net, nApart);
 }
 
+bool CNetSpanIndex::AnyOtherNetNearOrInLine(QPoint a, QPoint b, const NetKey& net, int nApart,
+                                            int nGap) const {
+    const bool bDown = a.x() == b.x();
+    if (a == b || (!bDown && a.y() != b.y()) || nApart > nGap)
+        return AnyOtherNetNear(a, b, net, nApart) || AnyOtherNetInLine(a, b, net, nGap);
+    // The segments the other way, as AnyOtherNetNear asks of them; then
+    // those of the stretch's way, in their terms (the coordinate across
+    // first), under the coordinates within nApart of the stretch's.
+    const auto swapped = [](QPoint pt) { return QPoint(pt.y(), pt.x()); };
+    if (bDown ? AnyNear(m_horizontals, swapped(a), swapped(b), net, nApart)
+              : AnyNear(m_verticals, a, b, net, nApart))
+        return true;
+    const Lines& lines = bDown ? m_verticals : m_horizontals;
+    const int64_t nKey = bDown ? a.x() : a.y();
+    const int64_t nFrom = bDown ? std::min(a.y(), b.y()) : std::min(a.x(), b.x());
+    const int64_t nTo = bDown ? std::max(a.y(), b.y()) : std::max(a.x(), b.x());
+    const int64_t n = nApart;
+    return lines.AnyUnder(
+        nKey - n, nKey + n, nFrom - nGap, nTo + nGap, [&](int nAt, std::span<const Entry> entries) {
+            // Under the stretch's own coordinate a range reaching within nGap of
+            // it continues it, which takes in what AnyOtherNetNear asks there;
+            // under the others (all within nApart of both its ends), a range
+            // ending within nApart of it or running over its near side.
+            const int64_t nReach = nAt == nKey ? nGap : n;
+            return Line::AnyGroupMeeting(entries, nFrom - nReach, nTo + nReach, [&](const Entry& e) {
+                const Group& group = m_groups[e.nGroup];
+                return group.net != net &&
+                       (group.AnyEndIn(nFrom - nReach, nTo + nReach) || group.Covers(nFrom - nReach));
+            });
+        });
+}
+
 bool CNetSpanIndex::AnyOtherNetRunningOver(const Lines& lines, int64_t nFrom, int64_t nTo, int64_t nAt,
                                            const NetKey& net) const {
     return lines.AnyUnder(nFrom, nTo, nAt, nAt, [&](int, std::span<const Entry> entries) {

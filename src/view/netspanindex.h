@@ -39,6 +39,9 @@ public:
     // stretch's own line, across or down, no more than nGap units before or
     // after it (or along it): the two would read as one line continued.
     bool AnyOtherNetInLine(QPoint a, QPoint b, const NetKey& net, int nGap) const;
+    // AnyOtherNetNear or AnyOtherNetInLine, in one answer: for a stretch
+    // across or down the two ask of the same few coordinates of its way.
+    bool AnyOtherNetNearOrInLine(QPoint a, QPoint b, const NetKey& net, int nApart, int nGap) const;
 
     // A line tries verticals at many x between one top and one bottom, and
     // each asks AnyOtherNetNear of the segments across under every row it
