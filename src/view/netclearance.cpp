@@ -304,6 +304,11 @@ void CNetClearance::Gather(const CConnectLineObj& line, QPoint ptLow, QPoint ptH
     const NetKey net = NetOfLine(line);
     nearby.m_bSlantedNear = IsSlantedNear(rcSegments, net);
     const bool bRow = ptLow.y() == ptHigh.y();
+    nearby.m_bRow = bRow;
+    nearby.m_inLine.clear();
+    if (bRow)
+        m_netSpans.AppendOtherNetRangesOnRow(ptLow.y(), int64_t(ptLow.x()) - kFreeLine,
+                                             int64_t(ptHigh.x()) + kFreeLine, net, nearby.m_inLine);
     const CNetSpanIndex::RowCrossers row{ptLow.y(), nApart, nearby.m_crossers};
     appendSegments(rcSegments, net, bRow ? &row : nullptr);
     // The crossers left among the segments (by a gathering that does not
@@ -356,6 +361,16 @@ bool CNetClearance::Nearby::IsSameAs(const Nearby& other) const {
            ordered(*this) == ordered(other);
 }
 
+bool CNetClearance::Nearby::ContinuesOtherNet(QPoint a, QPoint b) const {
+    if (!m_bRow) return m_pClearance->m_netSpans.AnyOtherNetInLine(a, b, NetOfLine(*m_pLine), kFreeLine);
+    // A stretch in the box runs along its row, or is a point, which continues nothing.
+    const int64_t nLow = int64_t(std::min(a.x(), b.x())) - kFreeLine;
+    const int64_t nHigh = int64_t(std::max(a.x(), b.x())) + kFreeLine;
+    return a != b && std::any_of(m_inLine.begin(), m_inLine.end(), [&](const std::pair<int, int>& range) {
+               return range.first <= nHigh && range.second >= nLow;
+           });
+}
+
 bool CNetClearance::Nearby::IsClearStretch(QPoint a, QPoint b) const {
     if (m_bSlantedNear) return m_pClearance->IsClearRoute(*m_pLine, {a, b}, m_nApart);
     const auto meets = [](const DiagramRect& rc) {
@@ -377,7 +392,7 @@ bool CNetClearance::Nearby::IsClearStretch(QPoint a, QPoint b) const {
            std::none_of(
                m_segments.begin(), m_segments.end(),
                [&](const CNetSpanIndex::Segment& s) { return ReadAsOne(a, b, s.a, s.b, m_nApart); }) &&
-           !m_pClearance->m_netSpans.AnyOtherNetInLine(a, b, NetOfLine(*m_pLine), kFreeLine);
+           !ContinuesOtherNet(a, b);
 }
 
 bool CNetClearance::IsApartFromOtherNets(const std::vector<QPoint>& route, const NetKey& net,

@@ -90,6 +90,9 @@ public:
         Nearby() = default;
         // Whether IsClearRoute would pass the stretch from a to b.
         bool IsClearStretch(QPoint a, QPoint b) const;
+        // Whether the stretch continues a line of another net on its own
+        // line, as AnyOtherNetInLine finds it.
+        bool ContinuesOtherNet(QPoint a, QPoint b) const;
         // Whether the two hold the same, the segments in any order: for the
         // tests that compare two ways of gathering.
         bool IsSameAs(const Nearby& other) const;
@@ -114,6 +117,11 @@ public:
         // A slanted segment of another net is near (only a damaged file has
         // one): each stretch is then judged by a search of the diagram.
         bool m_bSlantedNear = false;
+        // Where the box is one row: the ranges of the other nets' segments
+        // on the row that reach within kFreeLine of the box, which a stretch
+        // along the row continues where they reach within kFreeLine of it.
+        bool m_bRow = false;
+        std::vector<std::pair<int, int>> m_inLine;
     };
     // The verticals a line tries between one top and one bottom: the other
     // nets' segments across that end near them, which a search for each

@@ -355,6 +355,22 @@ bool CNetSpanIndex::AnyOtherNetNearOrInLine(QPoint a, QPoint b, const NetKey& ne
         });
 }
 
+void CNetSpanIndex::AppendOtherNetRangesOnRow(int nY, int64_t nLow, int64_t nHigh, const NetKey& net,
+                                              std::vector<std::pair<int, int>>& ranges) const {
+    m_horizontals.AnyUnder(nY, nY, nLow, nHigh, [&](int, std::span<const Entry> entries) {
+        return Line::AnyGroupMeeting(entries, nLow, nHigh, [&](const Entry& e) {
+            const Group& group = m_groups[e.nGroup];
+            if (group.net == net) return false;
+            const auto append = [&](int nFrom, int nTo) {
+                if (nFrom <= nHigh && nTo >= nLow) ranges.emplace_back(nFrom, nTo);
+            };
+            if (group.ranges.empty()) append(group.single[0], group.single[1]);
+            for (const auto& [nFrom, nTo] : group.ranges) append(nFrom, nTo);
+            return false;
+        });
+    });
+}
+
 bool CNetSpanIndex::AnyOtherNetRunningOver(const Lines& lines, int64_t nFrom, int64_t nTo, int64_t nAt,
                                            const NetKey& net) const {
     return lines.AnyUnder(nFrom, nTo, nAt, nAt, [&](int, std::span<const Entry> entries) {

@@ -57,6 +57,12 @@ public:
     bool AnyOtherNetNearDown(QPoint a, QPoint b, const NetKey& net, int nApart,
                              const std::vector<int>& acrossEnds) const;
 
+    // Appends the ranges of the other nets' segments across at y that meet
+    // nLow .. nHigh: what AnyOtherNetInLine asks of the stretches along the
+    // row within nLow .. nHigh.
+    void AppendOtherNetRangesOnRow(int nY, int64_t nLow, int64_t nHigh, const NetKey& net,
+                                   std::vector<std::pair<int, int>>& ranges) const;
+
     // A segment across or down, by its ends.
     struct Segment {
         QPoint a, b;

@@ -238,9 +238,10 @@ TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
             for (int i = 0; i < 20; ++i) {
                 // Stretches across, down, slanted or a point, for a line of
                 // the nets or of its own, often from just as far from a bend
-                // or an end as lines keep apart, or one more.
+                // or an end as lines keep apart or as a line is continued, or one more.
                 const int nApart = int(f.rng() % 4);
-                const QPoint a = f.rng() % 2 ? QPoint(f.Coord(), f.Coord()) : f.NearPoint(nApart);
+                const QPoint a = f.rng() % 2 ? QPoint(f.Coord(), f.Coord())
+                                             : f.NearPoint(f.rng() % 4 ? nApart : kFreeLine);
                 const unsigned nWay = f.rng() % 8;
                 const QPoint b = nWay == 0   ? a
                                  : nWay == 1 ? a + QPoint(2, 3)
@@ -262,6 +263,9 @@ TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
                 clearance.NearSegmentBySegment(asking, ptLow, ptHigh, nApart, plain);
                 ASSERT_TRUE(nearby.IsSameAs(plain))
                     << "seed " << nSeed << " step " << nStep << ": " << BoxText(ptLow, ptHigh, nApart);
+                if (a.x() != b.x() && a.y() != b.y()) continue;
+                ASSERT_EQ(nearby.IsClearStretch(a, b), clearance.IsClearRoute(asking, {a, b}, nApart))
+                    << "seed " << nSeed << " step " << nStep << ": " << BoxText(ptLow, ptHigh, nApart);
                 // For a stretch down, verticals from its top to its bottom
                 // at x around it, the rows they pass gathered once.
                 if (a.x() != b.x() || a == b) continue;
@@ -280,6 +284,53 @@ TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
     // Both answers are common: the stacks test something.
     EXPECT_GT(nNear, nAsked / 10);
     EXPECT_LT(nNear, nAsked * 9 / 10);
+}
+
+// A stretch along a row reads as continuing another net's line on the row
+// up to kFreeLine units short of it, and not a unit farther, whichever way
+// it runs: judged with what is gathered for its row as by the search of the diagram.
+TEST(NetClearance, AStretchContinuesAnotherNetsLineUpToTheFreeLine) {
+    struct Case {
+        QPoint a, b;
+        bool bContinues;
+    };
+    // The other net's line runs from x 100 to 150 on row 50.
+    const Case cases[] = {
+        {{60, 50}, {90, 50}, true},    {{90, 50}, {60, 50}, true},    {{60, 50}, {89, 50}, false},
+        {{89, 50}, {60, 50}, false},   {{160, 50}, {200, 50}, true},  {{200, 50}, {160, 50}, true},
+        {{161, 50}, {200, 50}, false}, {{200, 50}, {161, 50}, false}, {{110, 50}, {140, 50}, true},
+        {{60, 50}, {200, 50}, true},   {{90, 50}, {90, 50}, false},   {{60, 60}, {90, 60}, false},
+    };
+    ConnectFixture f;
+    CBlockObj* pOther = f.Place(kAnd, {1000, 100});
+    CBlockObj* pAsking = f.Place(kAnd, {1000, 300});
+    const auto lineFrom = [](CBlockObj* pSrc, std::vector<QPoint> route) {
+        auto p = std::make_unique<CConnectLineObj>();
+        p->m_pSrc = pSrc;
+        p->m_nSrcPin = kFirstOutputSlot;
+        p->m_pDst = pSrc;
+        p->m_nDstPin = 0;
+        p->m_route = std::move(route);
+        return p;
+    };
+    const auto other = lineFrom(pOther, {QPoint(100, 50), QPoint(150, 50)});
+    const auto asking = lineFrom(pAsking, {QPoint(0, 0), QPoint(0, 10)});
+    CNetClearance clearance(f.doc, {});
+    clearance.AddLine(other.get());
+    CNetClearance::Nearby nearby;
+    for (const Case& c : cases) {
+        const std::string strCase = "(" + std::to_string(c.a.x()) + "," + std::to_string(c.a.y()) + ")-(" +
+                                    std::to_string(c.b.x()) + "," + std::to_string(c.b.y()) + ")";
+        EXPECT_EQ(clearance.IsClearRoute(*asking, {c.a, c.b}, 2), !c.bContinues) << strCase;
+        // Gathered for the stretch's own box and for a row around it.
+        for (const int nMore : {0, 30}) {
+            const QPoint ptLow(std::min(c.a.x(), c.b.x()) - nMore, c.a.y());
+            const QPoint ptHigh(std::max(c.a.x(), c.b.x()) + nMore, c.a.y());
+            clearance.Near(*asking, ptLow, ptHigh, 2, nearby);
+            EXPECT_EQ(nearby.IsClearStretch(c.a, c.b), !c.bContinues)
+                << strCase << " in a row wider by " << nMore;
+        }
+    }
 }
 
 // A pair's line that looks for a new route stays listed while it looks:
