@@ -220,10 +220,9 @@ bool CNetClearance::IsSlantedNear(const DiagramRect& rc, const NetKey& net) cons
                         [&](const void* pOwner) { return IsOfNet(pOwner, net); });
 }
 
-bool CNetClearance::NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, const DiagramRect& rc,
-                                        int nApart) const {
+bool CNetClearance::NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, int nApart) const {
     if (m_slantedLines.IsEmpty()) return false;
-    for (const void* pOwner : m_slantedSegments.OwnersNear(rc)) {
+    for (const void* pOwner : m_slantedSegments.OwnersNear(DrawnUnits(a, b, nApart + 1))) {
         if (!IsOfNet(pOwner, net) &&
             ReadsAsOneWithRoute(a, b, static_cast<const CConnectLineObj*>(pOwner)->m_route, nApart))
             return true;
@@ -234,13 +233,13 @@ bool CNetClearance::NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, c
 bool CNetClearance::NearOtherNet(QPoint a, QPoint b, const NetKey& net, int nApart) const {
     // The segments across and down by net: the lines of one net along one
     // vertical are asked about as one, the asking line's own not at all.
-    return NearOtherNetSlanted(a, b, net, DrawnUnits(a, b, nApart + 1), nApart) ||
+    return NearOtherNetSlanted(a, b, net, nApart) ||
            m_netSpans.AnyOtherNetNearOrInLine(a, b, net, nApart, kFreeLine);
 }
 
 bool CNetClearance::NearOtherNetSegmentBySegment(QPoint a, QPoint b, const NetKey& net, int nApart) const {
     const DiagramRect rc = DrawnUnits(a, b, nApart + 1);
-    return NearOtherNetSlanted(a, b, net, rc, nApart) ||
+    return NearOtherNetSlanted(a, b, net, nApart) ||
            AnyOtherNetSegmentMeeting(m_lines, rc, net,
                                      [&](QPoint c, QPoint d) { return ReadAsOne(a, b, c, d, nApart); }) ||
            (a != b && AnyOtherNetSegmentMeeting(
@@ -278,7 +277,7 @@ void CNetClearance::NearVerticals(const CConnectLineObj& line, int nLeft, int nR
 bool CNetClearance::Verticals::IsClearStretch(QPoint a, QPoint b) const {
     // As IsClearRoute with NearOtherNet, the rows read once for all verticals.
     const CNetClearance& c = *m_pClearance;
-    return !c.NearOtherNetSlanted(a, b, m_net, DrawnUnits(a, b, m_nApart + 1), m_nApart) &&
+    return !c.NearOtherNetSlanted(a, b, m_net, m_nApart) &&
            !c.m_netSpans.AnyOtherNetNearDown(a, b, m_net, m_nApart, m_acrossEnds) &&
            !c.m_netSpans.AnyOtherNetInLine(a, b, m_net, kFreeLine) && !c.MeetsBlock(a, b) &&
            !c.MeetsText(a, b, *m_pLine, 1);

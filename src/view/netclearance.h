@@ -184,7 +184,8 @@ private:
     void OwnLegendsMeeting(const CConnectLineObj& line, const DiagramRect& rc,
                            std::vector<std::pair<DiagramRect, QPoint>>& legends) const;
     // Whether a slanted segment of another net reads as one with the stretch.
-    bool NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, const DiagramRect& rc, int nApart) const;
+    // (Only a damaged file has one: the rectangle to look in is made only then.)
+    bool NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, int nApart) const;
     // Whether a slanted segment of another net may meet the rectangle.
     bool IsSlantedNear(const DiagramRect& rc, const NetKey& net) const;
     // What Near gathers, the other nets' segments meeting a rectangle
