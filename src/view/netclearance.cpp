@@ -264,21 +264,15 @@ void CNetClearance::NearVerticals(const CConnectLineObj& line, int nLeft, int nR
     verticals.m_pLine = &line;
     verticals.m_net = NetOfLine(line);
     verticals.m_nApart = nApart;
-    std::vector<int>& ends = verticals.m_acrossEnds;
-    ends.clear();
-    const int64_t n = nApart;
-    m_netSpans.AppendOtherNetEndsAcross(int64_t(nLeft) - n, int64_t(nRight) + n,
-                                        int64_t(std::min(nTop, nBottom)) - n,
-                                        int64_t(std::max(nTop, nBottom)) + n, verticals.m_net, ends);
-    std::sort(ends.begin(), ends.end());
-    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    m_netSpans.GatherAcrossNearVerticals(nLeft, nRight, nTop, nBottom, verticals.m_net, nApart,
+                                         verticals.m_across);
 }
 
 bool CNetClearance::Verticals::IsClearStretch(QPoint a, QPoint b) const {
     // As IsClearRoute with NearOtherNet, the rows read once for all verticals.
     const CNetClearance& c = *m_pClearance;
     return !c.NearOtherNetSlanted(a, b, m_net, m_nApart) &&
-           !c.m_netSpans.AnyOtherNetNearDown(a, b, m_net, m_nApart, m_acrossEnds) &&
+           !c.m_netSpans.AnyOtherNetNearDown(a, b, m_net, m_nApart, m_across) &&
            !c.m_netSpans.AnyOtherNetInLine(a, b, m_net, kFreeLine) && !c.MeetsBlock(a, b) &&
            !c.MeetsText(a, b, *m_pLine, 1);
 }
@@ -306,8 +300,8 @@ void CNetClearance::Gather(const CConnectLineObj& line, QPoint ptLow, QPoint ptH
     nearby.m_bRow = bRow;
     nearby.m_inLine.clear();
     if (bRow)
-        m_netSpans.AppendOtherNetRangesOnRow(ptLow.y(), int64_t(ptLow.x()) - kFreeLine,
-                                             int64_t(ptHigh.x()) + kFreeLine, net, nearby.m_inLine);
+        m_netSpans.AppendOtherNetRangesAcross(ptLow.y(), ptLow.y(), int64_t(ptLow.x()) - kFreeLine,
+                                              int64_t(ptHigh.x()) + kFreeLine, net, nearby.m_inLine);
     const CNetSpanIndex::RowCrossers row{ptLow.y(), nApart, nearby.m_crossers};
     appendSegments(rcSegments, net, bRow ? &row : nullptr);
     // The crossers left among the segments (by a gathering that does not

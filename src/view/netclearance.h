@@ -124,9 +124,9 @@ public:
         std::vector<std::pair<int, int>> m_inLine;
     };
     // The verticals a line tries between one top and one bottom: the other
-    // nets' segments across that end near them, which a search for each
-    // would find by reading every row the vertical passes, are gathered
-    // once for all of them, and each is judged as IsClearRoute judges it.
+    // nets' segments across near them, which a search for each would find
+    // by reading every row the vertical passes, are gathered once for all
+    // of them, and each is judged as IsClearRoute judges it.
     class Verticals {
     public:
         // Holds nothing until NearVerticals gathers into it; keeps the room
@@ -143,7 +143,7 @@ public:
         const CConnectLineObj* m_pLine = nullptr;
         NetKey m_net;
         int m_nApart = 0;
-        std::vector<int> m_acrossEnds;  // their x, in order
+        CNetSpanIndex::AcrossNearVerticals m_across;
     };
     // Gathers into verticals, in place of what it held, what the line's
     // verticals from x nLeft to nRight between y nTop and nBottom could meet.

@@ -355,9 +355,10 @@ bool CNetSpanIndex::AnyOtherNetNearOrInLine(QPoint a, QPoint b, const NetKey& ne
         });
 }
 
-void CNetSpanIndex::AppendOtherNetRangesOnRow(int nY, int64_t nLow, int64_t nHigh, const NetKey& net,
-                                              std::vector<std::pair<int, int>>& ranges) const {
-    m_horizontals.AnyUnder(nY, nY, nLow, nHigh, [&](int, std::span<const Entry> entries) {
+void CNetSpanIndex::AppendOtherNetRangesAcross(int64_t nTop, int64_t nBottom, int64_t nLow, int64_t nHigh,
+                                               const NetKey& net,
+                                               std::vector<std::pair<int, int>>& ranges) const {
+    m_horizontals.AnyUnder(nTop, nBottom, nLow, nHigh, [&](int, std::span<const Entry> entries) {
         return Line::AnyGroupMeeting(entries, nLow, nHigh, [&](const Entry& e) {
             const Group& group = m_groups[e.nGroup];
             if (group.net == net) return false;
@@ -371,44 +372,47 @@ void CNetSpanIndex::AppendOtherNetRangesOnRow(int nY, int64_t nLow, int64_t nHig
     });
 }
 
-bool CNetSpanIndex::AnyOtherNetRunningOver(const Lines& lines, int64_t nFrom, int64_t nTo, int64_t nAt,
-                                           const NetKey& net) const {
-    return lines.AnyUnder(nFrom, nTo, nAt, nAt, [&](int, std::span<const Entry> entries) {
-        return Line::AnyGroupMeeting(entries, nAt, nAt, [&](const Entry& e) {
-            const Group& group = m_groups[e.nGroup];
-            return group.net != net && group.Covers(nAt);
-        });
-    });
-}
-
-void CNetSpanIndex::AppendOtherNetEndsAcross(int64_t nLeft, int64_t nRight, int64_t nTop, int64_t nBottom,
-                                             const NetKey& net, std::vector<int>& xs) const {
-    m_horizontals.AnyUnder(nTop, nBottom, nLeft, nRight, [&](int, std::span<const Entry> entries) {
-        return Line::AnyGroupMeeting(entries, nLeft, nRight, [&](const Entry& e) {
+void CNetSpanIndex::GatherAcrossNearVerticals(int nLeft, int nRight, int nTop, int nBottom, const NetKey& net,
+                                              int nApart, AcrossNearVerticals& across) const {
+    const int64_t n = nApart;
+    const int64_t nLow = int64_t(nLeft) - n, nHigh = int64_t(nRight) + n;
+    const int64_t nUpper = std::min(nTop, nBottom), nLower = std::max(nTop, nBottom);
+    std::vector<int>& xs = across.endXs;
+    xs.clear();
+    m_horizontals.AnyUnder(nUpper - n, nLower + n, nLow, nHigh, [&](int, std::span<const Entry> entries) {
+        return Line::AnyGroupMeeting(entries, nLow, nHigh, [&](const Entry& e) {
             const Group& group = m_groups[e.nGroup];
             if (group.net != net)
                 for (const int x : group.Ends())
-                    if (nLeft <= x && x <= nRight) xs.push_back(x);
+                    if (nLow <= x && x <= nHigh) xs.push_back(x);
             return false;
         });
     });
+    std::sort(xs.begin(), xs.end());
+    across.rangesNearEnds.clear();
+    if (nLower - nUpper <= 2 * n) {
+        AppendOtherNetRangesAcross(nUpper - n, nLower + n, nLow, nHigh, net, across.rangesNearEnds);
+    } else {
+        AppendOtherNetRangesAcross(nUpper - n, nUpper + n, nLow, nHigh, net, across.rangesNearEnds);
+        AppendOtherNetRangesAcross(nLower - n, nLower + n, nLow, nHigh, net, across.rangesNearEnds);
+    }
 }
 
 bool CNetSpanIndex::AnyOtherNetNearDown(QPoint a, QPoint b, const NetKey& net, int nApart,
-                                        const std::vector<int>& acrossEnds) const {
+                                        const AcrossNearVerticals& across) const {
     if (AnyNear(m_verticals, a, b, net, nApart)) return true;
     // The segments across as AnyNear judges them: one that ends in the
     // widened box (the box's rows are those gathered: only its x tells),
     // or one that runs over its left side under a row within nApart of an
     // end of the stretch.
     const int64_t n = nApart;
-    const auto itEnd = std::lower_bound(acrossEnds.begin(), acrossEnds.end(), a.x() - n);
-    if (itEnd != acrossEnds.end() && *itEnd <= a.x() + n) return true;
-    const int64_t nTop = std::min(a.y(), b.y()), nBottom = std::max(a.y(), b.y());
-    if (nBottom - nTop <= 2 * n)
-        return AnyOtherNetRunningOver(m_horizontals, nTop - n, nBottom + n, a.x() - n, net);
-    return AnyOtherNetRunningOver(m_horizontals, nTop - n, nTop + n, a.x() - n, net) ||
-           AnyOtherNetRunningOver(m_horizontals, nBottom - n, nBottom + n, a.x() - n, net);
+    const int64_t nLeftSide = a.x() - n;
+    const auto itEnd = std::lower_bound(across.endXs.begin(), across.endXs.end(), nLeftSide);
+    if (itEnd != across.endXs.end() && *itEnd <= a.x() + n) return true;
+    return std::any_of(across.rangesNearEnds.begin(), across.rangesNearEnds.end(),
+                       [&](const std::pair<int, int>& range) {
+                           return range.first <= nLeftSide && nLeftSide <= range.second;
+                       });
 }
 
 bool CNetSpanIndex::AnyOtherNetInLine(QPoint a, QPoint b, const NetKey& net, int nGap) const {

@@ -45,23 +45,28 @@ public:
 
     // A line tries verticals at many x between one top and one bottom, and
     // each asks AnyOtherNetNear of the segments across under every row it
-    // passes. Appended here, once for them all, are the x of the ends of
-    // other nets' segments across from nTop to nBottom (rows of the box
-    // widened by nApart) and at an x from nLeft to nRight: what each asks
-    // about those ends.
-    void AppendOtherNetEndsAcross(int64_t nLeft, int64_t nRight, int64_t nTop, int64_t nBottom,
-                                  const NetKey& net, std::vector<int>& xs) const;
-    // AnyOtherNetNear for a stretch down, with the ends across gathered as
-    // above (in order) for a box holding it widened by nApart, from its top
-    // to its bottom so widened.
+    // passes. What they ask of those of other nets is gathered once for
+    // them all, from the box of the verticals widened by nApart.
+    struct AcrossNearVerticals {
+        // The x of the ends in the box, in order.
+        std::vector<int> endXs;
+        // The ranges meeting the box under the rows within nApart of its
+        // top or its bottom, which run past a vertical there if they run
+        // over its left side widened.
+        std::vector<std::pair<int, int>> rangesNearEnds;
+    };
+    void GatherAcrossNearVerticals(int nLeft, int nRight, int nTop, int nBottom, const NetKey& net,
+                                   int nApart, AcrossNearVerticals& across) const;
+    // AnyOtherNetNear for a stretch down from the top to the bottom so
+    // gathered, at an x from the left to the right.
     bool AnyOtherNetNearDown(QPoint a, QPoint b, const NetKey& net, int nApart,
-                             const std::vector<int>& acrossEnds) const;
+                             const AcrossNearVerticals& across) const;
 
-    // Appends the ranges of the other nets' segments across at y that meet
-    // nLow .. nHigh: what AnyOtherNetInLine asks of the stretches along the
-    // row within nLow .. nHigh.
-    void AppendOtherNetRangesOnRow(int nY, int64_t nLow, int64_t nHigh, const NetKey& net,
-                                   std::vector<std::pair<int, int>>& ranges) const;
+    // Appends the ranges of the other nets' segments across at a y from
+    // nTop to nBottom that meet nLow .. nHigh: on one row, what
+    // AnyOtherNetInLine asks of the stretches along it within nLow .. nHigh.
+    void AppendOtherNetRangesAcross(int64_t nTop, int64_t nBottom, int64_t nLow, int64_t nHigh,
+                                    const NetKey& net, std::vector<std::pair<int, int>>& ranges) const;
 
     // A segment across or down, by its ends.
     struct Segment {
@@ -203,10 +208,6 @@ private:
     // The question for the lines of one way, in their terms: the stretch's
     // ends with the coordinate across first.
     bool AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey& net, int nApart) const;
-    // Whether a segment of another net under a coordinate from nFrom to
-    // nTo runs over nAt.
-    bool AnyOtherNetRunningOver(const Lines& lines, int64_t nFrom, int64_t nTo, int64_t nAt,
-                                const NetKey& net) const;
     // Files one segment, unless it is a point or slanted.
     void AddSegment(QPoint a, QPoint b, const NetKey& net);
     // A group for a place with no segments yet.
