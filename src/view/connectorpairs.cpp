@@ -241,7 +241,7 @@ void CViewEditOps::RouteDownVertical(const CBlockObj& connector, std::optional<i
 
 void CViewEditOps::PlaceConnectorAgain(CBlockObj& connector, const ViewContext& view,
                                        CNetClearance& clearance,
-                                       std::vector<const CConnectLineObj*>& movedBefore) {
+                                       std::vector<const CConnectLineObj*>& movedBefore, bool bClearOnly) {
     const bool bFemale = connector.m_nType == kTypeConnectorFemale;
     const int nPin = bFemale ? kFirstOutputSlot : 0;
     std::vector<CConnectLineObj*> atPin;
@@ -267,12 +267,14 @@ void CViewEditOps::PlaceConnectorAgain(CBlockObj& connector, const ViewContext& 
         joined->pt + (bFemale ? kFemaleBesideInput : kMaleBesideOutput);
     NoteConnectorJoin(line, connector, joined->pBlock, joined->nPin);
     const size_t nOverTexts = m_connectorsOverTexts.size();
+    const size_t nAlongNets = m_connectorsAlongNets.size();
     const std::optional<int> vertical =
         PlaceConnector(connector, LabelOfBlock(connector, view).strText, true);
     DiagramRect rcPin;
-    const bool bMoved =
-        m_connectorsOverTexts.size() == nOverTexts && Doc().GetObjectPinRect(rcPin, &connector, nPin);
+    const bool bMoved = (bClearOnly ? m_spotSearch.bTookClear : m_connectorsOverTexts.size() == nOverTexts) &&
+                        Doc().GetObjectPinRect(rcPin, &connector, nPin);
     m_connectorsOverTexts.resize(nOverTexts);
+    m_connectorsAlongNets.resize(nAlongNets);
     if (bMoved) {
         RouteAsDrawn(Doc(), line, joined->pt, joined->nPin,
                      QPoint((rcPin.left + rcPin.right) / 2, (rcPin.top + rcPin.bottom) / 2), nPin);

@@ -83,7 +83,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "3be0d8eb919b6ce6828ec5f20941dbfec4abce5fb44b51ed5f03faa3ad8d336f");
+              "c02251bf41cbcde07564c950aefbc2889cf4003912ea813c2fab127531b46ba2");
 }
 
 }  // namespace
