@@ -250,6 +250,12 @@ void CViewEditOps::PlaceConnectorAgain(CBlockObj& connector, const ViewContext& 
     // The block pin the line begins at: the input a Female feeds, the output that drives a Male.
     const std::optional<LineEnd> joined = EndAtPin(line, bFemale);
     if (line.m_pDst != &connector || !joined || !joined->pBlock) return;
+    // A Male whose line reads apart by now stays: the lines it ran along or
+    // beside may have become pairs since. A Female looks all the same, for a
+    // spot that also keeps the order of the pins.
+    if (bClearOnly && !bFemale && clearance.IsReadable(line) &&
+        clearance.IsApartFromOtherNets(line.m_route, NetOfLine(line), 1))
+        return;
     // The search goes by every line as it runs now, the connector's own
     // among them: the lines of the connectors moved before are filed anew
     // where they run, and the connector's own line stays filed where it

@@ -537,7 +537,8 @@ private:
     // The connector looks for its spot again, from beside the pin its line
     // begins at (the output that drives a Male, the input a Female feeds),
     // and moves there when that spot keeps its line off the texts (bClearOnly:
-    // only when the spot is clear in every way the search judges); where no
+    // only when the spot is clear in every way the search judges, and a
+    // Male whose line reads apart from other nets by then stays); where no
     // spot of the table is clear, the spots half a step off them are tried.
     // movedBefore: the lines of the connectors moved so far, to which it adds its own when it moves.
     void PlaceConnectorAgain(CBlockObj& connector, const ViewContext& view, CNetClearance& clearance,

@@ -83,7 +83,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "c02251bf41cbcde07564c950aefbc2889cf4003912ea813c2fab127531b46ba2");
+              "b6763aa15deffe38109a2f3c9eae57250900e4291c91b244ca97c7bc9ac1ea04");
 }
 
 }  // namespace
