@@ -581,6 +581,7 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     m_connectorsNearNets.clear();
     m_pairsRoutedDown.clear();
     m_connectorsOverTexts.clear();
+    m_connectorsAlongNets.clear();
     m_spotSearch.joinedKeepOuts.clear();
     RedrawJunctionDots(lines);
     CPointerSet noClearRoute;
@@ -699,10 +700,15 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     // A connector whose line runs over a text, where every spot clear of it
     // was taken, looks again: the lines that took those spots have become
     // pairs by now (a line running back across the diagram is separated
-    // late). The Females then stand in the order of the pins they feed.
+    // late). So does one whose line runs along or beside another net's,
+    // but it moves only to a spot clear in every way: its line may still
+    // take another vertical below. The Females then stand in the order of
+    // the pins they feed.
     std::vector<const CConnectLineObj*> movedAgain;
     for (CBlockObj* pConnector : std::exchange(m_connectorsOverTexts, {}))
         PlaceConnectorAgain(*pConnector, view, clearance, movedAgain);
+    for (CBlockObj* pConnector : std::exchange(m_connectorsAlongNets, {}))
+        PlaceConnectorAgain(*pConnector, view, clearance, movedAgain, true);
     OrderFemalesByPins(doc, view, clearance, *m_pCrossingIndex);
     // A pair's line runs along another net where no spot of its connector
     // kept it off: it takes another vertical where one is clear.

@@ -241,7 +241,7 @@ void CViewEditOps::RouteDownVertical(const CBlockObj& connector, std::optional<i
 
 void CViewEditOps::PlaceConnectorAgain(CBlockObj& connector, const ViewContext& view,
                                        CNetClearance& clearance,
-                                       std::vector<const CConnectLineObj*>& movedBefore) {
+                                       std::vector<const CConnectLineObj*>& movedBefore, bool bClearOnly) {
     const bool bFemale = connector.m_nType == kTypeConnectorFemale;
     const int nPin = bFemale ? kFirstOutputSlot : 0;
     std::vector<CConnectLineObj*> atPin;
@@ -250,6 +250,12 @@ void CViewEditOps::PlaceConnectorAgain(CBlockObj& connector, const ViewContext& 
     // The block pin the line begins at: the input a Female feeds, the output that drives a Male.
     const std::optional<LineEnd> joined = EndAtPin(line, bFemale);
     if (line.m_pDst != &connector || !joined || !joined->pBlock) return;
+    // A Male whose line reads apart by now stays: the lines it ran along or
+    // beside may have become pairs since. A Female looks all the same, for a
+    // spot that also keeps the order of the pins.
+    if (bClearOnly && !bFemale && clearance.IsReadable(line) &&
+        clearance.IsApartFromOtherNets(line.m_route, NetOfLine(line), 1))
+        return;
     // The search goes by every line as it runs now, the connector's own
     // among them: the lines of the connectors moved before are filed anew
     // where they run, and the connector's own line stays filed where it
@@ -267,12 +273,14 @@ void CViewEditOps::PlaceConnectorAgain(CBlockObj& connector, const ViewContext& 
         joined->pt + (bFemale ? kFemaleBesideInput : kMaleBesideOutput);
     NoteConnectorJoin(line, connector, joined->pBlock, joined->nPin);
     const size_t nOverTexts = m_connectorsOverTexts.size();
+    const size_t nAlongNets = m_connectorsAlongNets.size();
     const std::optional<int> vertical =
         PlaceConnector(connector, LabelOfBlock(connector, view).strText, true);
     DiagramRect rcPin;
-    const bool bMoved =
-        m_connectorsOverTexts.size() == nOverTexts && Doc().GetObjectPinRect(rcPin, &connector, nPin);
+    const bool bMoved = (bClearOnly ? m_spotSearch.bTookClear : m_connectorsOverTexts.size() == nOverTexts) &&
+                        Doc().GetObjectPinRect(rcPin, &connector, nPin);
     m_connectorsOverTexts.resize(nOverTexts);
+    m_connectorsAlongNets.resize(nAlongNets);
     if (bMoved) {
         RouteAsDrawn(Doc(), line, joined->pt, joined->nPin,
                      QPoint((rcPin.left + rcPin.right) / 2, (rcPin.top + rcPin.bottom) / 2), nPin);

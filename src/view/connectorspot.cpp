@@ -34,6 +34,9 @@ constexpr int kSpotStep = 20;
 // one vertical it tries to the next: one more than it keeps from other nets.
 constexpr int kPairStub = 5;
 constexpr int kPairTrackPitch = kConnectorLineApart + 1;
+// Units from an input pin to the far side of a Female made beside it at
+// the farthest column of its spots.
+constexpr int kFemaleReach = 35 + kSpotStep * (CSpotLattice::kColumns - 1);
 
 DiagramRect BodyRect(const CBlockObj& block) {
     DiagramRect rc;
@@ -367,10 +370,15 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     };
     // The Females already feeding other pins of the block this one is to
     // feed, by the height of the pin each feeds: a Female stands in the order
-    // of the pins, so that the lines of neighbouring pins do not cross.
+    // of the pins, so that the lines of neighbouring pins do not cross. Nor
+    // does it stand across the row out of another pin with a line, as far as
+    // a Female of that pin stands from it: the line may become a pair later,
+    // its Female left no way out of the pin.
     std::vector<std::pair<int, int>>& femalesBeside =
         m_spotSearch.femalesBeside;  // pin height, Female height
     femalesBeside.clear();
+    std::vector<DiagramRect>& rowsBeside = m_spotSearch.rowsBeside;
+    rowsBeside.clear();
     const std::optional<QPoint> ptOwnPin =
         pJoin && bFemale ? PinCentre(*pJoin->pBlock, pJoin->nPin) : std::nullopt;
     if (ptOwnPin && m_pNetClearance) {
@@ -379,6 +387,8 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             if (nOther == pJoin->nPin) continue;
             const std::optional<QPoint> ptOther = PinCentre(*pJoin->pBlock, nOther);
             if (!ptOther || LinesOfPin(atPin, pJoin->pBlock, nOther) == 0) continue;
+            rowsBeside.push_back(
+                {ptOther->x() - kFemaleReach, ptOther->y(), ptOther->x() + 1, ptOther->y() + 1});
             for (const CConnectLineObj* pLine : atPin)
                 for (const CBlockObj* pEnd : {pLine->m_pSrc, pLine->m_pDst})
                     if (pEnd && pEnd->m_nType == kTypeConnectorFemale && pEnd != &connector)
@@ -388,9 +398,15 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     // by is measured from where the search began, wherever it restarted.
     const auto isInPinOrder = [&](QPoint by) {
         const int y = ptStart.y() + by.y();
-        return std::all_of(femalesBeside.begin(), femalesBeside.end(), [&](const std::pair<int, int>& f) {
-            return f.first < ptOwnPin->y() ? f.second < y : f.second > y;
-        });
+        const DiagramRect rcBodyHere = Moved(keepOut.rcBody, by);
+        const DiagramRect rcLabelHere = Moved(rcLabel, by);
+        return std::all_of(femalesBeside.begin(), femalesBeside.end(),
+                           [&](const std::pair<int, int>& f) {
+                               return f.first < ptOwnPin->y() ? f.second < y : f.second > y;
+                           }) &&
+               std::none_of(rowsBeside.begin(), rowsBeside.end(), [&](const DiagramRect& rc) {
+                   return rc.Intersects(rcBodyHere) || (bLabel && rc.Intersects(rcLabelHere));
+               });
     };
     // A line of the pair's ends, which tell its net and whose own texts it
     // may pass, asks about the routes down another vertical.
@@ -689,6 +705,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             moveBy(-half);
         }
     }
+    m_spotSearch.bTookClear = offset.has_value();
     if (!offset) {
         offset = here.apart;
         chosenVertical = here.apartVertical;
@@ -705,6 +722,11 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         moveBy(shift);
         offset = inside.notBeside;
     }
+    // Then one whose line keeps off the texts but runs along, beside or on
+    // from another net's: it looks again once the pass has made its pairs.
+    if (!offset && (here.clearOfTexts || (!shift.isNull() && inside.clearOfTexts)) && pJoin &&
+        m_pNetClearance)
+        m_connectorsAlongNets.push_back(&connector);
     if (!offset) offset = here.clearOfTexts;
     if (!offset && !shift.isNull() && inside.clearOfTexts) {
         moveBy(shift);

@@ -96,6 +96,9 @@ struct SpotSearchStorage {
     std::vector<int> xs;          // the verticals tried
     std::vector<int8_t> pinRowVerdicts;
     std::vector<std::pair<int, int>> femalesBeside;
+    std::vector<DiagramRect> rowsBeside;
+    // Whether the spot last taken was clear in every way the search judges.
+    bool bTookClear = false;
     std::vector<CConnectLineObj*> atPin;
     // What the lines keep clear of at each block other than a connector
     // that a pass's connectors join, kept for the pass: such a block keeps

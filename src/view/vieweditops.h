@@ -273,10 +273,11 @@ public:
     // connector, nor over their labels, nor over the partner placed before;
     // nor does the partner's line run over this connector or its label. In a
     // separation pass the line also keeps apart from other nets' lines, a
-    // Female stands in the order of the pins of its block that Females feed,
-    // and where the line through the middle between its pins keeps apart
-    // from neither nets nor texts, another vertical between them may: that
-    // vertical is returned, for the line once it is drawn. bHalfStepsToo:
+    // Female stands in the order of the pins of its block that Females feed
+    // and off the rows out of its other pins with lines, and where the line
+    // through the middle between its pins keeps apart from neither nets nor
+    // texts, another vertical between them may: that vertical is returned,
+    // for the line once it is drawn. bHalfStepsToo:
     // where no spot of the table is clear, the spots half a step off them
     // are tried for a clear one before a spot less clear is taken.
     std::optional<int> PlaceConnector(CBlockObj& connector, const QString& strLabel = QString(),
@@ -530,13 +531,18 @@ private:
     std::vector<CConnectLineObj*> m_pairsRoutedDown;
     // The connectors that pass placed where no spot kept their lines off the texts.
     std::vector<CBlockObj*> m_connectorsOverTexts;
+    // And those it placed where their lines kept off the texts but no spot
+    // kept them off the one unit beside other nets' lines.
+    std::vector<CBlockObj*> m_connectorsAlongNets;
     // The connector looks for its spot again, from beside the pin its line
     // begins at (the output that drives a Male, the input a Female feeds),
-    // and moves there when that spot keeps its line off the texts; where no
+    // and moves there when that spot keeps its line off the texts (bClearOnly:
+    // only when the spot is clear in every way the search judges, and a
+    // Male whose line reads apart from other nets by then stays); where no
     // spot of the table is clear, the spots half a step off them are tried.
     // movedBefore: the lines of the connectors moved so far, to which it adds its own when it moves.
     void PlaceConnectorAgain(CBlockObj& connector, const ViewContext& view, CNetClearance& clearance,
-                             std::vector<const CConnectLineObj*>& movedBefore);
+                             std::vector<const CConnectLineObj*>& movedBefore, bool bClearOnly = false);
     // The route for the line a connector is to get, from the pin of the
     // block given, keeps more than nApart units from the lines of other nets
     // (outside a separation pass: always).

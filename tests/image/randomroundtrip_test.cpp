@@ -167,13 +167,15 @@ TEST(RandomRoundTrip, CrowdedPairLinesKeepOffOneUnitBesideOtherNets) {
 // vertical keeps two units from every net near its pins (a vertical
 // keeping off the one unit beside is taken then), a line running back to
 // an output whose row the layout drew one unit beside another such row
-// (it becomes a pair, as a line running along another net does), and a
+// (it becomes a pair, as a line running along another net does), a
 // Male's line that would take the vertical beside its own Female's line,
-// of another net and not drawn yet as the Male's spot is chosen.
+// of another net and not drawn yet as the Male's spot is chosen, and a
+// Female whose every spot but one, as it is made, has its line over a
+// text, and that one its line along a Male's of another net.
 TEST(RandomRoundTrip, LinesKeepOffOneUnitBesideOtherNetsWhereARouteAllows) {
     RegisterEverything();
     netcheck::Tally tally;
-    const uint32_t kSeeds[] = {0x200006Au, 0x2000246u, 0x134E095u};
+    const uint32_t kSeeds[] = {0x200006Au, 0x2000246u, 0x134E095u, 0x124E04Bu};
     for (const uint32_t nSeed : kSeeds)
         ForEachRandomUpload(nSeed, 1, [&](uint32_t nSeed, drawn::Upload& up) {
             tally.Add(nSeed, netcheck::FindFaults(up.target.doc, netcheck::Scope::kEveryLine));
@@ -181,20 +183,26 @@ TEST(RandomRoundTrip, LinesKeepOffOneUnitBesideOtherNetsWhereARouteAllows) {
     EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(int(std::size(kSeeds)), "uploads");
 }
 
-// An upload whose Females, put in the order of the pins of the block they
-// feed, find no clear routes down the middle verticals between: they keep
-// that order all the same, their lines packed, every line read by every rule.
+// Uploads whose Females find little room beside the block they feed: in
+// one, put in the order of the pins, they find no clear routes down the
+// middle verticals between; in another the legend below the pins leaves
+// the Female of the lowest pin no way out of it but along its row, where
+// the Female of the pin above would stand. They keep the order all the
+// same, their lines packed, every line read by every rule.
 TEST(RandomRoundTrip, FemalesInNarrowRoomKeepThePinOrder) {
     RegisterEverything();
-    ForEachRandomUpload(0x134E075u, 1, [&](uint32_t, drawn::Upload& up) {
-        const CDorvaDoc& doc = up.target.doc;
-        const std::vector<std::string> order = netcheck::FemalesOutOfPinOrder(doc);
-        EXPECT_TRUE(order.empty()) << order.front();
-        EXPECT_TRUE(netcheck::FindFaults(doc, netcheck::Scope::kEveryLine).None());
-        const netcontinuation::Faults ends = netcontinuation::FindFaults(doc, netcheck::Scope::kEveryLine);
-        EXPECT_TRUE(ends.endToEnd.empty() && ends.overOwnLegend.empty());
-        EXPECT_EQ(textplaces::TextOutOfPlace(doc, up.target.editor.MakeContext()), "");
-    });
+    for (const uint32_t nSeed : {0x134E075u, 0x124E069u})
+        ForEachRandomUpload(nSeed, 1, [&](uint32_t, drawn::Upload& up) {
+            const CDorvaDoc& doc = up.target.doc;
+            const std::vector<std::string> order = netcheck::FemalesOutOfPinOrder(doc);
+            EXPECT_TRUE(order.empty()) << order.front();
+            const netcheck::Faults faults = netcheck::FindFaults(doc, netcheck::Scope::kEveryLine);
+            EXPECT_TRUE(faults.None()) << faults.First();
+            const netcontinuation::Faults ends =
+                netcontinuation::FindFaults(doc, netcheck::Scope::kEveryLine);
+            EXPECT_TRUE(ends.None()) << ends.First();
+            EXPECT_EQ(textplaces::TextOutOfPlace(doc, up.target.editor.MakeContext()), "");
+        });
 }
 
 // The uploads of random programs draw each line, those of connector pairs
@@ -235,7 +243,7 @@ TEST(RandomRoundTrip, RebuiltAndSeparatedBytesStayAsRecorded) {
         separated.addData(d.doc.StoreFileBytes());
     }
     EXPECT_EQ(rebuilt.result().toHex().toStdString(),
-              "6c1746f8f9d67cbad0910723d1d0458647d672ea060dc2d0a4fc8f154d8de4c9");
+              "0a53d49c861a0ba9eff05c0aaa295ce130b6056eac896f59ad965c3a950b48ca");
     EXPECT_EQ(separated.result().toHex().toStdString(),
               "fc2c7cc3a1eeea58340ebd95c78ac2e57fa78556139b7fc5377a6520e83fe8ef");
 }

@@ -83,7 +83,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "3be0d8eb919b6ce6828ec5f20941dbfec4abce5fb44b51ed5f03faa3ad8d336f");
+              "b6763aa15deffe38109a2f3c9eae57250900e4291c91b244ca97c7bc9ac1ea04");
 }
 
 }  // namespace
