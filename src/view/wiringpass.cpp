@@ -189,7 +189,7 @@ std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnec
     // in the same round, so no store empties them.
     std::unique_ptr<CConnectLineObj>* pPlace = lines.data() + m_nRemovedAt;
     std::unique_ptr<CConnectLineObj>* const pLast = lines.data() + lines.size() - 1;
-#pragma GCC unroll 8
+#pragma GCC unroll 16
     for (; pPlace != pLast; ++pPlace) {
         (void)pPlace->release();
         pPlace->reset(pPlace[1].release());
