@@ -43,15 +43,21 @@ public:
                     if (const List* pList = ListOf(x, y); pList && fn(x, y, Items(*pList))) return true;
             return false;
         }
-        // Only the table holds lists: the range clipped to it is read along its rows.
-        const int64_t nFirstColumn = std::max(x0, m_x0);
-        const int64_t nLastColumn = std::min(x1, m_x0 + m_nColumns - 1);
-        const int64_t nLastRow = std::min(y1, m_y0 + m_nRows - 1);
-        for (int64_t y = std::max(y0, m_y0); y <= nLastRow; ++y) {
-            const List* pRow = m_table.data() + (y - m_y0) * m_nColumns;
+        // Only the table holds lists: the range clipped to it is read along
+        // its rows. The table's place and size are read once: fn could
+        // change them, as far as the compiler knows, and they would be read
+        // again for every cell.
+        const List* const pTable = m_table.data();
+        const int64_t nTableX0 = m_x0, nTableY0 = m_y0, nColumns = m_nColumns;
+        const int64_t nFirstColumn = std::max(x0, nTableX0);
+        const int64_t nLastColumn = std::min(x1, nTableX0 + nColumns - 1);
+        const int64_t nLastRow = std::min(y1, nTableY0 + m_nRows - 1);
+        int64_t y = std::max(y0, nTableY0);
+        for (int64_t nRowStart = (y - nTableY0) * nColumns - nTableX0; y <= nLastRow;
+             ++y, nRowStart += nColumns)
             for (int64_t x = nFirstColumn; x <= nLastColumn; ++x)
-                if (const List& list = pRow[x - m_x0]; list.nCount && fn(x, y, Items(list))) return true;
-        }
+                if (const List& list = pTable[nRowStart + x]; list.nCount && fn(x, y, Items(list)))
+                    return true;
         return false;
     }
     // Room for about nItems items in all, most cells taking one or two, in

@@ -9,8 +9,10 @@
 namespace {
 
 constexpr int64_t kMaxCellsPerRect = 256;  // a rectangle over more goes to the coarser grid
-// Looking a cell up costs about as much as testing this many entries in a row.
-constexpr int64_t kEntriesPerCell = 16;
+// Looking a cell up costs about as much as testing an entry in a row
+// divided by this: most cells a search passes are empty, and passing one
+// is a test of its count, while an entry is a rectangle to compare.
+constexpr int64_t kCellsPerEntry = 4;
 
 }  // namespace
 
@@ -105,7 +107,7 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
     const Range coarse = bCoarse ? RangeOf(n, m_coarse) : Range{0, -1, 0, -1};
     const int64_t nCells = fine.Count() + (bCoarse ? coarse.Count() : 0);
     // A long rectangle over many cells of a sparse grid: every rectangle in a row is cheaper.
-    if (nCells > int64_t(m_filed.size()) / kEntriesPerCell)
+    if (nCells > kCellsPerEntry * int64_t(m_filed.size()))
         return std::any_of(m_filed.begin(), m_filed.end(), fn);
     if (std::any_of(m_large.begin(), m_large.end(), fn)) return true;
     // A rectangle over several of the cells comes in the first cell that both

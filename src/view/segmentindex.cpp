@@ -255,13 +255,16 @@ void CSegmentIndex::Lines::Clear() {
 template <class Fn>
 void CSegmentIndex::Lines::ForEachNear(int64_t nFirst, int64_t nLast, int64_t nAlongFirst, int64_t nAlongLast,
                                        Fn fn) const {
+    // The lists' places are read once: fn marks spots, which as far as the
+    // compiler knows could change them, and they would be read again for every coordinate.
+    const Line* const pLines = m_lines.data();
     for (size_t nRun = RunOf(nFirst); nRun < m_runs.size(); ++nRun) {
         const std::vector<Keyed>& run = m_runs[nRun];
         // Only the first run searched may begin before nFirst.
         const Keyed* it = run.front().nKey >= nFirst ? run.data() : KeyedFrom(run, nFirst);
-        for (; it != run.data() + run.size(); ++it) {
+        for (const Keyed* const pEnd = run.data() + run.size(); it != pEnd; ++it) {
             if (it->nKey > nLast) return;
-            if (it->nTo > nAlongFirst && it->nFrom < nAlongLast && fn(it->nKey, m_lines[it->nLine])) return;
+            if (it->nTo > nAlongFirst && it->nFrom < nAlongLast && fn(it->nKey, pLines[it->nLine])) return;
         }
     }
 }

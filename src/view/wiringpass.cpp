@@ -182,9 +182,14 @@ std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnec
     // The lines after the emptied place move one place up, in order. Each
     // place they come to is empty, and released before it takes the next
     // line, so no check for a line to delete is made there (erase makes one),
-    // and the end is fixed: the compiler moves the pointers in blocks.
+    // and the end is fixed: the compiler moves the pointers in blocks. A
+    // pass over a large diagram moves a tail of thousands for each line it
+    // removes: unrolled, the loop's own count and test cost little beside
+    // the moves, and of the places emptied on the way most are filled again
+    // in the same round, so no store empties them.
     std::unique_ptr<CConnectLineObj>* pPlace = lines.data() + m_nRemovedAt;
     std::unique_ptr<CConnectLineObj>* const pLast = lines.data() + lines.size() - 1;
+#pragma GCC unroll 16
     for (; pPlace != pLast; ++pPlace) {
         (void)pPlace->release();
         pPlace->reset(pPlace[1].release());
