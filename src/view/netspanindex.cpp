@@ -17,6 +17,10 @@ void CNetSpanIndex::Group::Add(int nFrom, int nTo) {
         return;
     }
     if (ends.empty()) {
+        // Room for a few ranges at once: a group that takes a second mostly
+        // takes more, and a freed group keeps the room for the next.
+        ends.reserve(8);
+        ranges.reserve(4);
         ends.assign(std::begin(single), std::end(single));
         ranges.assign(1, {single[0], single[1]});
     }
