@@ -94,7 +94,7 @@ void CNetSpanIndex::Line::Reach(size_t nFrom) {
 }
 
 void CNetSpanIndex::Line::File(const Group& group, uint32_t nGroup) {
-    if (entries.empty()) entries.reserve(4);  // spares the first regrowths
+    if (entries.empty()) entries.reserve(8);  // spares the regrowths of most lines
     const int nGroupFirst = group.First();
     const auto it = entries.begin() +
                     ptrdiff_t(PartitionPoint(entries.data(), entries.size(), [nGroupFirst](const Entry& e) {
