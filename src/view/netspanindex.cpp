@@ -17,6 +17,10 @@ void CNetSpanIndex::Group::Add(int nFrom, int nTo) {
         return;
     }
     if (ends.empty()) {
+        // Room for a few ranges at once: a group that takes a second mostly
+        // takes more, and a freed group keeps the room for the next.
+        ends.reserve(8);
+        ranges.reserve(4);
         ends.assign(std::begin(single), std::end(single));
         ranges.assign(1, {single[0], single[1]});
     }
@@ -90,7 +94,7 @@ void CNetSpanIndex::Line::Reach(size_t nFrom) {
 }
 
 void CNetSpanIndex::Line::File(const Group& group, uint32_t nGroup) {
-    if (entries.empty()) entries.reserve(4);  // spares the first regrowths
+    if (entries.empty()) entries.reserve(8);  // spares the regrowths of most lines
     const int nGroupFirst = group.First();
     const auto it = entries.begin() +
                     ptrdiff_t(PartitionPoint(entries.data(), entries.size(), [nGroupFirst](const Entry& e) {
