@@ -24,10 +24,6 @@ namespace {
 
 constexpr int kConnectorWidth = 15;
 constexpr int kConnectorHeight = 10;
-// Where a connector stands when it is made, from the end of the pin it is
-// to be wired to: a Male right of an output, a Female left of an input.
-const QPoint kMaleBesideOutput(20, -5);
-const QPoint kFemaleBesideInput(-35, -5);
 
 // An end of a line: its point, and its block and pin where the line's
 // deletion leaves the block (a connector at the second end goes with it,

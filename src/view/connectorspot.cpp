@@ -36,7 +36,7 @@ constexpr int kPairStub = 5;
 constexpr int kPairTrackPitch = kConnectorLineApart + 1;
 // Units from an input pin to the far side of a Female made beside it at
 // the farthest column of its spots.
-constexpr int kFemaleReach = 35 + kSpotStep * (CSpotLattice::kColumns - 1);
+constexpr int kFemaleReach = -kFemaleBesideInput.x() + kSpotStep * (CSpotLattice::kColumns - 1);
 
 DiagramRect BodyRect(const CBlockObj& block) {
     DiagramRect rc;

@@ -23,6 +23,10 @@ class CDorvaDoc;
 
 // Units the line of a connector placed keeps from the lines of other nets.
 constexpr int kConnectorLineApart = 2;
+// Where a connector stands when it is made, from the end of the pin it is
+// to be wired to: a Male right of an output, a Female left of an input.
+constexpr QPoint kMaleBesideOutput(20, -5);
+constexpr QPoint kFemaleBesideInput(-35, -5);
 
 // The verticals other than the middle one that a line from an output at
 // ptOutput to an input at ptInput right of it may run down, nearest the

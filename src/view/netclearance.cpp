@@ -247,13 +247,19 @@ bool CNetClearance::NearOtherNetSegmentBySegment(QPoint a, QPoint b, const NetKe
                           [&](QPoint c, QPoint d) { return ContinuesInLine(a, b, c, d, kFreeLine); }));
 }
 
+template <class IsNearOtherNet>
+bool CNetClearance::IsClearStretchBy(QPoint a, QPoint b, const CConnectLineObj& line,
+                                     IsNearOtherNet isNearOtherNet) const {
+    // The other nets' lines first: they turn most routes away.
+    return !isNearOtherNet() && !MeetsBlock(a, b) && !MeetsText(a, b, line, 1);
+}
+
 bool CNetClearance::IsClearRoute(const CConnectLineObj& line, const std::vector<QPoint>& route,
                                  int nApart) const {
     const NetKey net = NetOfLine(line);
     for (size_t i = 0; i + 1 < route.size(); ++i) {
         const QPoint a = route[i], b = route[i + 1];
-        // The other nets' lines first: they turn most routes away.
-        if (NearOtherNet(a, b, net, nApart) || MeetsBlock(a, b) || MeetsText(a, b, line, 1)) return false;
+        if (!IsClearStretchBy(a, b, line, [&] { return NearOtherNet(a, b, net, nApart); })) return false;
     }
     return true;
 }
@@ -271,10 +277,11 @@ void CNetClearance::NearVerticals(const CConnectLineObj& line, int nLeft, int nR
 bool CNetClearance::Verticals::IsClearStretch(QPoint a, QPoint b) const {
     // As IsClearRoute with NearOtherNet, the rows read once for all verticals.
     const CNetClearance& c = *m_pClearance;
-    return !c.NearOtherNetSlanted(a, b, m_net, m_nApart) &&
-           !c.m_netSpans.AnyOtherNetNearDown(a, b, m_net, m_nApart, m_across) &&
-           !c.m_netSpans.AnyOtherNetInLine(a, b, m_net, kFreeLine) && !c.MeetsBlock(a, b) &&
-           !c.MeetsText(a, b, *m_pLine, 1);
+    return c.IsClearStretchBy(a, b, *m_pLine, [&] {
+        return c.NearOtherNetSlanted(a, b, m_net, m_nApart) ||
+               c.m_netSpans.AnyOtherNetNearDown(a, b, m_net, m_nApart, m_across) ||
+               c.m_netSpans.AnyOtherNetInLine(a, b, m_net, kFreeLine);
+    });
 }
 
 template <class AppendSegments>

@@ -183,6 +183,10 @@ private:
     // The legends of the line's ends that meet the rectangle, into legends.
     void OwnLegendsMeeting(const CConnectLineObj& line, const DiagramRect& rc,
                            std::vector<std::pair<DiagramRect, QPoint>>& legends) const;
+    // Whether a stretch of the line keeps clear as a route must: of the
+    // other nets' lines, as isNearOtherNet() tells, then of blocks and texts.
+    template <class IsNearOtherNet>
+    bool IsClearStretchBy(QPoint a, QPoint b, const CConnectLineObj& line, IsNearOtherNet isNearOtherNet) const;
     // Whether a slanted segment of another net reads as one with the stretch.
     // (Only a damaged file has one: the rectangle to look in is made only then.)
     bool NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, int nApart) const;
