@@ -284,7 +284,8 @@ void CViewEditOps::PlaceConnectorAgain(CBlockObj& connector, const ViewContext& 
         line.m_junctions.assign(line.m_route.size(),
                                 QPoint(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction));
         m_pairsRoutedDown.push_back(&line);
-        m_pCrossingIndex->TakeMoves();
+        // Only the connector moved; its line is filed anew when the next one looks.
+        m_pCrossingIndex->TakeMoveOf(&connector);
         movedBefore.push_back(&line);
     } else {
         connector.m_ptPos = ptWas;

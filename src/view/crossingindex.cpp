@@ -70,22 +70,26 @@ void CCrossingIndex::Sync() {
 
 void CCrossingIndex::TakeMoves() {
     for (const auto& p : m_doc.m_listObjects) {
-        const DiagramRect rc = BodyRect(*p);
-        const auto [pFiled, bNew] = m_blocks.TryEmplace(p.get(), rc);
-        if (bNew || *pFiled == rc) {
-            if (bNew) FileBlock(p.get(), rc);
-            continue;
-        }
-        // Its entries stay in their cells, marked dead.
-        m_crossBlocks.Remove(p.get());
-        m_spotBlocks.Remove(p.get());
-        *pFiled = rc;
-        FileBlock(p.get(), rc);
+        if (m_blocks.Contains(p.get()))
+            TakeMoveOf(p.get());
+        else
+            AddBlock(p.get());
     }
     for (const auto& p : m_doc.m_listLines) AddLine(p.get());
     // Blocks or lines it lists have left the document.
     if (m_blocks.size() != m_doc.m_listObjects.size() || m_lines.Size() != m_doc.m_listLines.size())
         Rebuild();
+}
+
+void CCrossingIndex::TakeMoveOf(const CBlockObj* pBlock) {
+    const DiagramRect rc = BodyRect(*pBlock);
+    DiagramRect* pFiled = m_blocks.Find(pBlock);
+    if (!pFiled || *pFiled == rc) return;
+    // Its entries stay in their cells, marked dead.
+    m_crossBlocks.Remove(pBlock);
+    m_spotBlocks.Remove(pBlock);
+    *pFiled = rc;
+    FileBlock(pBlock, rc);
 }
 
 void CCrossingIndex::AddBlock(const CBlockObj* pBlock) {

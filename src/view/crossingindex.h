@@ -37,6 +37,8 @@ public:
     // the lines it does not list: the index then answers as Rebuild would
     // make it, at the cost of a look at each block and line.
     void TakeMoves();
+    // Files the block again where it stands now, if it moved since it was filed.
+    void TakeMoveOf(const CBlockObj* pBlock);
     bool IsListed(const CConnectLineObj* pLine) const { return m_lines.Contains(pLine); }
 
     // A route segment of the line meets a block widened as the crossing test widens it.

@@ -382,6 +382,14 @@ TEST(CrossingIndex, TakesInMovedBlocksAndForgottenLinesAsARebuildDoes) {
         f.ExpectSameSpots(index);
         f.ExpectSameCounts(index);
     }
+    // One block moved and taken in by itself, as a connector that looks for its spot again.
+    for (int i = 0; i < 6; ++i) {
+        CBlockObj& block = *f.doc.m_listObjects[f.rng() % f.doc.m_listObjects.size()];
+        block.m_ptPos += QPoint(f.Coord(-200, 200), f.Coord(-200, 200));
+        index.TakeMoveOf(&block);
+        for (const auto& p : f.doc.m_listLines) ASSERT_EQ(index.LineCrossesBlock(*p), crossesByScan(*p));
+        f.ExpectSameSpots(index);
+    }
     // A line taken out while its connector moves, with lines drawn after it,
     // is taken in again at the next look for appended lines, and the
     // connector where it stands.
