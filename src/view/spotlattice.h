@@ -93,10 +93,11 @@ public:
     void MarkMet(const DiagramRect& rc);
     // Marks the spots the rectangle meets if isLive() holds, asked only when
     // the rectangle meets a spot not marked yet: a search around a crowded
-    // place meets many rectangles whose spots are all taken already.
+    // place meets many rectangles whose spots are all taken already. With
+    // no test of the area around every spot first: the rectangles asked
+    // about are those that meet OpenBounds, which lies in it.
     template <class Pred>
     void MarkMetIf(const DiagramRect& rc, Pred isLive) {
-        if (MissesArea(rc)) return;
         const uint32_t nColumns = ColumnsMet(rc.left, rc.right);
         if (!nColumns) return;
         const uint32_t nRows = RowsMet(rc.top, rc.bottom);
