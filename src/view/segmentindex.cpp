@@ -409,11 +409,12 @@ void CSegmentIndex::ForEachOwnerMeeting(const DiagramRect& rc,
 }
 
 template <class Fn>
-bool CSegmentIndex::ForEachAcross(int64_t nLeft, int64_t nRight, Fn fn) const {
+bool CSegmentIndex::ForEachAcross(int64_t nLeft, int64_t nRight, Fn fn, bool bWidestFirst) const {
     if (!m_bAcrossByBand) return fn(m_horizontals);
     if (fn(m_acrossLong)) return true;
     if (nRight < 0) return false;
-    for (size_t nWidth = 0; nWidth < kBandShifts.size(); ++nWidth) {
+    for (size_t nNth = 0; nNth < kBandShifts.size(); ++nNth) {
+        const size_t nWidth = bWidestFirst ? kBandShifts.size() - 1 - nNth : nNth;
         const std::deque<Lines>& bands = m_acrossBands[nWidth];
         const auto nLastBand = std::min(size_t(nRight >> kBandShifts[nWidth]) + 1, bands.size());
         for (auto nBand = size_t(std::max<int64_t>(nLeft, 0) >> kBandShifts[nWidth]); nBand < nLastBand;
@@ -505,8 +506,14 @@ void CSegmentIndex::MarkSpots(CSpotLattice& lattice) const {
                 return lattice.IsFull();
             });
     };
-    ForEachAcross(rcAcross.left, rcAcross.right, [&](const Lines& lines) {
-        markAcross(lines);
-        return lattice.IsFull();
-    });
+    // The widest bands first: their long segments take whole rows at once,
+    // and the many short ones under those rows are then passed as they take
+    // no spot left. The spots marked are the same in any order.
+    ForEachAcross(
+        rcAcross.left, rcAcross.right,
+        [&](const Lines& lines) {
+            markAcross(lines);
+            return lattice.IsFull();
+        },
+        true);
 }

@@ -196,10 +196,11 @@ private:
     template <class Fn>
     bool ForEachSpanMeeting(const DiagramRect& rc, Way way, Fn fn) const;
     // Calls fn with the lines of the segments across that may meet the range
-    // nLeft .. nRight (all of them, or those of the bands it spans), until it
-    // returns true (then true).
+    // nLeft .. nRight (all of them, or those of the bands it spans: the
+    // long ones, then by widths from the narrowest or, bWidestFirst, the
+    // widest), until it returns true (then true).
     template <class Fn>
-    bool ForEachAcross(int64_t nLeft, int64_t nRight, Fn fn) const;
+    bool ForEachAcross(int64_t nLeft, int64_t nRight, Fn fn, bool bWidestFirst = false) const;
 
     Lines m_verticals;    // by x, spans of y
     Lines m_horizontals;  // by y, spans of x; empty with bAcrossByBand

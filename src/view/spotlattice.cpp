@@ -34,7 +34,7 @@ CSpotLattice::Shifts::Shifts(int64_t nFirst, int64_t nLast, int nStep, int nLowe
       nStep(nStep),
       nBelowBase(nLast + nLowestSteps),
       nAboveBase(nFirst + 1 + nLowestSteps),
-      nBelowEnd(nSpan - nStep),
+      nBelowEnd(nFirst < nLast ? nSpan - nStep : std::numeric_limits<int64_t>::min()),
       nCount(nCount),
       bEmpty(nFirst >= nLast),
       bSmallSpan(nSpan <= UINT32_MAX) {}
@@ -58,17 +58,28 @@ CSpotLattice::CSpotLattice(const DiagramRect& rcSpot, int nStep, bool bMirrored)
 }
 
 CSpotLattice::Area CSpotLattice::OpenBounds() const {
-    const uint32_t nRows = RowsOpenIn(kAllColumns);
-    const uint32_t nColumns = ColumnsOpenIn(kAllRows);
-    if (!nColumns) return {m_area.left, m_area.top, m_area.left, m_area.top};
+    // Asked three times for each search of a connector's spots: the first
+    // and last rows left are the first and last bytes not 0 of the words,
+    // and the columns left those of any row, found with no loop over rows.
+    static_assert(kWords == 3);
+    const uint64_t nAnyRow = m_open[0] | m_open[1] | m_open[2];
+    if (!nAnyRow) return {m_area.left, m_area.top, m_area.left, m_area.top};
+    const size_t nFirstWord = m_open[0] ? 0 : m_open[1] ? 1 : 2;
+    const size_t nLastWord = m_open[2] ? 2 : m_open[1] ? 1 : 0;
+    const int nFirstRow = int(8 * nFirstWord) + std::countr_zero(m_open[nFirstWord]) / 8;
+    const int nLastRow = int(8 * nLastWord) + (63 - std::countl_zero(m_open[nLastWord])) / 8;
+    uint64_t nAnyColumn = nAnyRow | nAnyRow >> 32;
+    nAnyColumn |= nAnyColumn >> 16;
+    nAnyColumn |= nAnyColumn >> 8;
+    const auto nColumns = uint32_t(nAnyColumn) & kAllColumns;
     const int nFirstColumn = std::countr_zero(nColumns);
     const int nLastColumn = 31 - std::countl_zero(nColumns);
     const int64_t nFirstShift = std::min(ColumnShift(nFirstColumn), ColumnShift(nLastColumn));
     const int64_t nLastShift = std::max(ColumnShift(nFirstColumn), ColumnShift(nLastColumn));
     return {std::min<int64_t>(m_rcSpot.left, m_rcSpot.right) + nFirstShift,
-            std::min<int64_t>(m_rcSpot.top, m_rcSpot.bottom) + RowShift(std::countr_zero(nRows)),
+            std::min<int64_t>(m_rcSpot.top, m_rcSpot.bottom) + RowShift(nFirstRow),
             std::max<int64_t>(m_rcSpot.left, m_rcSpot.right) + nLastShift,
-            std::max<int64_t>(m_rcSpot.top, m_rcSpot.bottom) + RowShift(31 - std::countl_zero(nRows))};
+            std::max<int64_t>(m_rcSpot.top, m_rcSpot.bottom) + RowShift(nLastRow)};
 }
 
 void CSpotLattice::MarkAlso(const CSpotLattice& other) {

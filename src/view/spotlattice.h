@@ -93,10 +93,11 @@ public:
     void MarkMet(const DiagramRect& rc);
     // Marks the spots the rectangle meets if isLive() holds, asked only when
     // the rectangle meets a spot not marked yet: a search around a crowded
-    // place meets many rectangles whose spots are all taken already.
+    // place meets many rectangles whose spots are all taken already. With
+    // no test of the area around every spot first: the rectangles asked
+    // about are those that meet OpenBounds, which lies in it.
     template <class Pred>
     void MarkMetIf(const DiagramRect& rc, Pred isLive) {
-        if (MissesArea(rc)) return;
         const uint32_t nColumns = ColumnsMet(rc.left, rc.right);
         if (!nColumns) return;
         const uint32_t nRows = RowsMet(rc.top, rc.bottom);
@@ -168,7 +169,7 @@ private:
         // greatest with k * step <= other last - first - 1 - lowest * step:
         // only a distance below nCount steps needs a division, a small one.
         uint32_t Meeting(int64_t nOtherFirst, int64_t nOtherLast) const {
-            if (bEmpty || nOtherFirst >= nOtherLast) return 0;
+            if (nOtherFirst >= nOtherLast) return 0;
             const int64_t nBelow = nOtherFirst - nBelowBase;
             const int64_t nAbove = nOtherLast - nAboveBase;
             if (nAbove < 0 || nBelow >= nBelowEnd) return 0;
@@ -206,7 +207,9 @@ private:
         int64_t Moved(int k) const { return nLowestSteps + k * nStep; }
 
         int64_t nFirst, nLast, nLowestSteps, nSpan, nStep;
-        // What Meeting subtracts from the other range's ends, and the first distance below that meets none.
+        // What Meeting subtracts from the other range's ends, and the first
+        // distance below that meets none (the least of all for an empty
+        // range, which meets none: one test tells both).
         int64_t nBelowBase, nAboveBase, nBelowEnd;
         int nCount;
         bool bEmpty, bSmallSpan;
