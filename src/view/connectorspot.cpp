@@ -546,7 +546,10 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         }
         return labelTaken->IsMarked(std::abs(offset.x()), offset.y());
     };
-    const auto judge = [&](QPoint offset) {
+    // bBesideCounts: a spot clear of the texts whose line runs nowhere one
+    // unit beside another net's may still be taken, and is told from one
+    // whose line does (kNotBeside, else kClearOfTexts).
+    const auto judge = [&](QPoint offset, bool bBesideCounts) {
         vertical.reset();
         const QPoint by = connector.m_ptPos - ptStart + kSpotStep * offset;
         const DiagramRect rcLabelHere = Moved(rcLabel, by);
@@ -593,7 +596,8 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         // A pass ranks a spot whose connector and label keep off the texts above
         // one where they lie over a text; by hand the first free spot is taken.
         if (bClearOfTexts)
-            return m_pNetClearance && stretches.All(route, CStretchVerdicts::kNotBeside, isStretchNotBeside)
+            return m_pNetClearance && bBesideCounts &&
+                           stretches.All(route, CStretchVerdicts::kNotBeside, isStretchNotBeside)
                        ? Spot::kNotBeside
                        : Spot::kClearOfTexts;
         return m_pNetClearance ? Spot::kBodyClear : Spot::kTaken;
@@ -635,7 +639,10 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             // Once a spot clear but out of the order of the pins is found, only
             // a clear one is still taken before it: a spot out of order is not judged.
             if (found.apart && !isInPinOrder(connector.m_ptPos - ptStart + kSpotStep * offset)) continue;
-            const Spot spot = judge(offset);
+            // Once a spot clear but out of order, or one whose line is nowhere
+            // beside another net's, is found, no spot less clear is taken.
+            const bool bLesserCount = !found.apart && !found.notBeside;
+            const Spot spot = judge(offset, bLesserCount);
             if (spot == Spot::kClear) {
                 found.clear = offset;
                 found.clearVertical = vertical;
@@ -645,6 +652,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
                 found.apart = offset;
                 found.apartVertical = vertical;
             }
+            if (!bLesserCount) continue;
             if (spot == Spot::kNotBeside && !found.notBeside) found.notBeside = offset;
             if (spot == Spot::kClearOfTexts && !found.clearOfTexts) found.clearOfTexts = offset;
             if (spot == Spot::kBodyClear && !found.bodyClear) found.bodyClear = offset;
