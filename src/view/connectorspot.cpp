@@ -151,40 +151,35 @@ BlockKeepOut BlockKeepOut::Moved(QPoint by) const {
 }
 
 bool BlockKeepOut::IsMetBy(const std::vector<QPoint>& route, int nOwnPin, QPoint by) const {
-    // Moved here rather than copied: a spot search asks this for every route it judges.
-    const DiagramRect rcBodyHere = ::Moved(rcBody, by);
-    const DiagramRect rcReachHere = ::Moved(rcReach, by);
-    // The bounds of the whole route, gathered on the way for the label.
+    // The route is moved back by the shift, rather than the keep-out and its
+    // many stubs by it: a spot search asks this for every route it judges.
+    // The bounds of the whole route moved back, gathered on the way for the label.
     DiagramRect rcRoute{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (size_t i = 0; i + 1 < route.size(); ++i) {
+        const QPoint a = route[i] - by;
+        const QPoint b = route[i + 1] - by;
         // The segment's bounds: routes run across and down, so a segment is its bounds.
-        const DiagramRect rc =
-            DiagramRect{route[i].x(), route[i].y(), route[i + 1].x(), route[i + 1].y()}.Normalized();
+        const DiagramRect rc = DiagramRect{a.x(), a.y(), b.x(), b.y()}.Normalized();
         rcRoute = {std::min(rcRoute.left, rc.left), std::min(rcRoute.top, rc.top),
                    std::max(rcRoute.right, rc.right), std::max(rcRoute.bottom, rc.bottom)};
-        if (rc.right < rcReachHere.left || rc.left > rcReachHere.right || rc.bottom < rcReachHere.top ||
-            rc.top > rcReachHere.bottom)
+        if (rc.right < rcReach.left || rc.left > rcReach.right || rc.bottom < rcReach.top ||
+            rc.top > rcReach.bottom)
             continue;
-        if (rc.left < rcBodyHere.right && rc.right > rcBodyHere.left && rc.top < rcBodyHere.bottom &&
-            rc.bottom > rcBodyHere.top)
+        if (rc.left < rcBody.right && rc.right > rcBody.left && rc.top < rcBody.bottom &&
+            rc.bottom > rcBody.top)
             return true;
-        for (const Stub& stub : stubs) {
-            if (stub.nPin == nOwnPin) continue;
-            const int y = stub.ptFrom.y() + by.y();
-            const int xFrom = stub.ptFrom.x() + by.x();
-            const int xTo = stub.ptTo.x() + by.x();
-            if (rc.top <= y && y <= rc.bottom && rc.left <= std::max(xFrom, xTo) &&
-                std::min(xFrom, xTo) <= rc.right)
+        for (const Stub& stub : stubs)
+            if (rc.top <= stub.ptFrom.y() && stub.ptFrom.y() <= rc.bottom && stub.nPin != nOwnPin &&
+                rc.left <= std::max(stub.ptFrom.x(), stub.ptTo.x()) &&
+                std::min(stub.ptFrom.x(), stub.ptTo.x()) <= rc.right)
                 return true;
-        }
     }
     if (rcLabel.IsEmpty() || route.size() < 2) return false;
     // Each segment's rectangle (SegmentRect) lies within the route's bounds
     // widened by 2: a label beside them all is met by none, and most are.
-    const DiagramRect rcLabelHere = ::Moved(rcLabel, by);
-    if (!rcLabelHere.Intersects({rcRoute.left - 2, rcRoute.top - 2, rcRoute.right + 2, rcRoute.bottom + 2}))
+    if (!rcLabel.Intersects({rcRoute.left - 2, rcRoute.top - 2, rcRoute.right + 2, rcRoute.bottom + 2}))
         return false;
-    return RouteMeets(route, rcLabelHere);
+    return RouteMeets(route, ::Moved(rcLabel, by));
 }
 
 bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc) {
