@@ -568,8 +568,10 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             return !keepOut.IsMetBy(r, nPin, by);
         };
         const bool bClearOfTexts = isClearOfTexts(route);
-        const Spot apartSpot = isInPinOrder(by) ? Spot::kClear : Spot::kApartOutOfOrder;
-        if (bClearOfTexts && stretches.All(route, CStretchVerdicts::kApart, isStretchApart)) return apartSpot;
+        // Asked of a spot whose line keeps apart from the other nets' only.
+        const auto apartSpot = [&] { return isInPinOrder(by) ? Spot::kClear : Spot::kApartOutOfOrder; };
+        if (bClearOfTexts && stretches.All(route, CStretchVerdicts::kApart, isStretchApart))
+            return apartSpot();
         // In a laid-out diagram the line may take another vertical between
         // its pins where the middle one runs along another net or over a text.
         if (m_pNetClearance && ptPin) {
@@ -584,7 +586,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
                     stretches.Get(apart[2], apart[3], CStretchVerdicts::kClearDown, isStretchClearDown) &&
                     !keepOut.IsMetBy(apart, nPin, by)) {
                     vertical = x;
-                    return apartSpot;
+                    return apartSpot();
                 }
             }
         }
