@@ -151,40 +151,35 @@ BlockKeepOut BlockKeepOut::Moved(QPoint by) const {
 }
 
 bool BlockKeepOut::IsMetBy(const std::vector<QPoint>& route, int nOwnPin, QPoint by) const {
-    // Moved here rather than copied: a spot search asks this for every route it judges.
-    const DiagramRect rcBodyHere = ::Moved(rcBody, by);
-    const DiagramRect rcReachHere = ::Moved(rcReach, by);
-    // The bounds of the whole route, gathered on the way for the label.
+    // The route is moved back by the shift, rather than the keep-out and its
+    // many stubs by it: a spot search asks this for every route it judges.
+    // The bounds of the whole route moved back, gathered on the way for the label.
     DiagramRect rcRoute{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (size_t i = 0; i + 1 < route.size(); ++i) {
+        const QPoint a = route[i] - by;
+        const QPoint b = route[i + 1] - by;
         // The segment's bounds: routes run across and down, so a segment is its bounds.
-        const DiagramRect rc =
-            DiagramRect{route[i].x(), route[i].y(), route[i + 1].x(), route[i + 1].y()}.Normalized();
+        const DiagramRect rc = DiagramRect{a.x(), a.y(), b.x(), b.y()}.Normalized();
         rcRoute = {std::min(rcRoute.left, rc.left), std::min(rcRoute.top, rc.top),
                    std::max(rcRoute.right, rc.right), std::max(rcRoute.bottom, rc.bottom)};
-        if (rc.right < rcReachHere.left || rc.left > rcReachHere.right || rc.bottom < rcReachHere.top ||
-            rc.top > rcReachHere.bottom)
+        if (rc.right < rcReach.left || rc.left > rcReach.right || rc.bottom < rcReach.top ||
+            rc.top > rcReach.bottom)
             continue;
-        if (rc.left < rcBodyHere.right && rc.right > rcBodyHere.left && rc.top < rcBodyHere.bottom &&
-            rc.bottom > rcBodyHere.top)
+        if (rc.left < rcBody.right && rc.right > rcBody.left && rc.top < rcBody.bottom &&
+            rc.bottom > rcBody.top)
             return true;
-        for (const Stub& stub : stubs) {
-            if (stub.nPin == nOwnPin) continue;
-            const int y = stub.ptFrom.y() + by.y();
-            const int xFrom = stub.ptFrom.x() + by.x();
-            const int xTo = stub.ptTo.x() + by.x();
-            if (rc.top <= y && y <= rc.bottom && rc.left <= std::max(xFrom, xTo) &&
-                std::min(xFrom, xTo) <= rc.right)
+        for (const Stub& stub : stubs)
+            if (rc.top <= stub.ptFrom.y() && stub.ptFrom.y() <= rc.bottom && stub.nPin != nOwnPin &&
+                rc.left <= std::max(stub.ptFrom.x(), stub.ptTo.x()) &&
+                std::min(stub.ptFrom.x(), stub.ptTo.x()) <= rc.right)
                 return true;
-        }
     }
     if (rcLabel.IsEmpty() || route.size() < 2) return false;
     // Each segment's rectangle (SegmentRect) lies within the route's bounds
     // widened by 2: a label beside them all is met by none, and most are.
-    const DiagramRect rcLabelHere = ::Moved(rcLabel, by);
-    if (!rcLabelHere.Intersects({rcRoute.left - 2, rcRoute.top - 2, rcRoute.right + 2, rcRoute.bottom + 2}))
+    if (!rcLabel.Intersects({rcRoute.left - 2, rcRoute.top - 2, rcRoute.right + 2, rcRoute.bottom + 2}))
         return false;
-    return RouteMeets(route, rcLabelHere);
+    return RouteMeets(route, ::Moved(rcLabel, by));
 }
 
 bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc) {
@@ -546,7 +541,10 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         }
         return labelTaken->IsMarked(std::abs(offset.x()), offset.y());
     };
-    const auto judge = [&](QPoint offset) {
+    // bBesideCounts: a spot clear of the texts whose line runs nowhere one
+    // unit beside another net's may still be taken, and is told from one
+    // whose line does (kNotBeside, else kClearOfTexts).
+    const auto judge = [&](QPoint offset, bool bBesideCounts) {
         vertical.reset();
         const QPoint by = connector.m_ptPos - ptStart + kSpotStep * offset;
         const DiagramRect rcLabelHere = Moved(rcLabel, by);
@@ -570,8 +568,10 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             return !keepOut.IsMetBy(r, nPin, by);
         };
         const bool bClearOfTexts = isClearOfTexts(route);
-        const Spot apartSpot = isInPinOrder(by) ? Spot::kClear : Spot::kApartOutOfOrder;
-        if (bClearOfTexts && stretches.All(route, CStretchVerdicts::kApart, isStretchApart)) return apartSpot;
+        // Asked of a spot whose line keeps apart from the other nets' only.
+        const auto apartSpot = [&] { return isInPinOrder(by) ? Spot::kClear : Spot::kApartOutOfOrder; };
+        if (bClearOfTexts && stretches.All(route, CStretchVerdicts::kApart, isStretchApart))
+            return apartSpot();
         // In a laid-out diagram the line may take another vertical between
         // its pins where the middle one runs along another net or over a text.
         if (m_pNetClearance && ptPin) {
@@ -586,14 +586,15 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
                     stretches.Get(apart[2], apart[3], CStretchVerdicts::kClearDown, isStretchClearDown) &&
                     !keepOut.IsMetBy(apart, nPin, by)) {
                     vertical = x;
-                    return apartSpot;
+                    return apartSpot();
                 }
             }
         }
         // A pass ranks a spot whose connector and label keep off the texts above
         // one where they lie over a text; by hand the first free spot is taken.
         if (bClearOfTexts)
-            return m_pNetClearance && stretches.All(route, CStretchVerdicts::kNotBeside, isStretchNotBeside)
+            return m_pNetClearance && bBesideCounts &&
+                           stretches.All(route, CStretchVerdicts::kNotBeside, isStretchNotBeside)
                        ? Spot::kNotBeside
                        : Spot::kClearOfTexts;
         return m_pNetClearance ? Spot::kBodyClear : Spot::kTaken;
@@ -635,7 +636,10 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             // Once a spot clear but out of the order of the pins is found, only
             // a clear one is still taken before it: a spot out of order is not judged.
             if (found.apart && !isInPinOrder(connector.m_ptPos - ptStart + kSpotStep * offset)) continue;
-            const Spot spot = judge(offset);
+            // Once a spot clear but out of order, or one whose line is nowhere
+            // beside another net's, is found, no spot less clear is taken.
+            const bool bLesserCount = !found.apart && !found.notBeside;
+            const Spot spot = judge(offset, bLesserCount);
             if (spot == Spot::kClear) {
                 found.clear = offset;
                 found.clearVertical = vertical;
@@ -645,6 +649,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
                 found.apart = offset;
                 found.apartVertical = vertical;
             }
+            if (!bLesserCount) continue;
             if (spot == Spot::kNotBeside && !found.notBeside) found.notBeside = offset;
             if (spot == Spot::kClearOfTexts && !found.clearOfTexts) found.clearOfTexts = offset;
             if (spot == Spot::kBodyClear && !found.bodyClear) found.bodyClear = offset;
