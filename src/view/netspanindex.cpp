@@ -1,6 +1,7 @@
 #include "view/netspanindex.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdlib>
 #include <functional>
@@ -71,6 +72,26 @@ size_t CNetSpanIndex::PlaceHash::operator()(const Place& place) const {
     return nNet ^ (size_t(unsigned(place.nKey)) * 0x9E3779B97F4A7C15u) ^ size_t(place.bDown);
 }
 
+namespace {
+
+// The coordinates along are told apart in bands of 2^kBandShift units, taken
+// round 64 into the bits of a mask: a line's mask has the bits of the bands
+// its groups meet, and a range none of whose bands is among them meets none
+// of its groups. A column of a deep diagram runs down all of it, with a few
+// verticals under each row: its bounds alone pass it for any row, its bands
+// for the few rows its verticals pass.
+constexpr int kBandShift = 8;
+
+// The bits of the bands from n1 to n2 (in either order).
+uint64_t BandsOf(int64_t n1, int64_t n2) {
+    const int64_t nFirst = std::min(n1, n2) >> kBandShift, nLast = std::max(n1, n2) >> kBandShift;
+    // 64 bands or more take every bit (2 << 63 is 0).
+    const uint64_t run = (uint64_t(2) << std::min<int64_t>(nLast - nFirst, 63)) - 1;
+    return std::rotl(run, int(nFirst & 63));
+}
+
+}  // namespace
+
 std::vector<CNetSpanIndex::Entry>::iterator CNetSpanIndex::Line::Find(uint32_t nGroup, int nFormerFirst) {
     auto it = std::lower_bound(entries.begin(), entries.end(), nFormerFirst,
                                [](const Entry& e, int n) { return e.nFirst < n; });
@@ -83,6 +104,9 @@ void CNetSpanIndex::Line::Unfile(uint32_t nGroup, int nFormerFirst) {
     const size_t nAt = size_t(it - entries.begin());
     entries.erase(it);
     Reach(nAt);
+    // The bands of the ranges left stay marked: a search stops at such a
+    // line in vain, but a removed line mostly comes back where it was.
+    if (entries.empty()) nBands = 0;
 }
 
 void CNetSpanIndex::Line::Reach(size_t nFrom) {
@@ -103,6 +127,7 @@ void CNetSpanIndex::Line::File(const Group& group, uint32_t nGroup) {
     const size_t nAt = size_t(it - entries.begin());
     entries.insert(it, {nGroupFirst, group.Last(), group.Last(), nGroup});
     Reach(nAt);
+    nBands |= BandsOf(nGroupFirst, group.Last());
 }
 
 void CNetSpanIndex::Line::Refile(const Group& group, uint32_t nGroup, int nFormerFirst) {
@@ -123,6 +148,7 @@ void CNetSpanIndex::Line::Refile(const Group& group, uint32_t nGroup, int nForme
     }
     *itNew = moved;
     Reach(size_t(std::min(itOld, itNew) - entries.begin()));
+    nBands |= BandsOf(moved.nFirst, moved.nLast);
 }
 
 namespace {
@@ -151,7 +177,7 @@ void CNetSpanIndex::Lines::Change(int nKey, Fn fn) {
     auto it = block.begin() + ptrdiff_t(PartitionPoint(block.data(), block.size(),
                                                        [nKey](const Keyed& k) { return k.nKey < nKey; }));
     if (it == block.end() || it->nKey != nKey)
-        it = block.insert(it, {nKey, TakeSlot(m_lines, m_freeLines), 0, 0, nullptr, 0});
+        it = block.insert(it, {nKey, TakeSlot(m_lines, m_freeLines), 0, 0, 0, nullptr, 0});
     Line& line = m_lines[it->nLine];
     fn(line);
     if (line.entries.empty()) {
@@ -168,8 +194,9 @@ void CNetSpanIndex::Lines::Change(int nKey, Fn fn) {
     }
     it->nFirst = line.nFirst;
     it->nFurthest = line.nFurthest;
+    it->nEntries = uint32_t(line.entries.size());
     it->pEntries = line.entries.data();
-    it->nEntries = line.entries.size();
+    it->nBands = line.nBands;
     m_lastKeys[nBlock] = block.back().nKey;
     if (block.size() > kMaxBlock) {
         std::vector<Keyed> upper(block.begin() + ptrdiff_t(kMaxBlock / 2), block.end());
@@ -183,6 +210,7 @@ void CNetSpanIndex::Lines::Change(int nKey, Fn fn) {
 template <class Fn>
 bool CNetSpanIndex::Lines::AnyUnder(int64_t nLow, int64_t nHigh, int64_t nAlongLow, int64_t nAlongHigh,
                                     Fn fn) const {
+    const uint64_t nAlongBands = BandsOf(nAlongLow, nAlongHigh);
     const size_t nFirstBlock = BlockFor(nLow);
     for (size_t nBlock = nFirstBlock; nBlock < m_blocks.size(); ++nBlock) {
         const std::vector<Keyed>& block = m_blocks[nBlock];
@@ -192,7 +220,7 @@ bool CNetSpanIndex::Lines::AnyUnder(int64_t nLow, int64_t nHigh, int64_t nAlongL
                 PartitionPoint(block.data(), block.size(), [nLow](const Keyed& k) { return k.nKey < nLow; }));
         for (; it != block.end(); ++it) {
             if (it->nKey > nHigh) return false;
-            if (it->nFirst > nAlongHigh || it->nFurthest < nAlongLow) continue;
+            if (it->nFirst > nAlongHigh || it->nFurthest < nAlongLow || !(it->nBands & nAlongBands)) continue;
             if (fn(it->nKey, std::span<const Entry>(it->pEntries, it->nEntries))) return true;
         }
     }

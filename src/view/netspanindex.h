@@ -138,6 +138,9 @@ private:
         // The first end of the groups and their furthest.
         int nFirst = 0;
         int nFurthest = 0;
+        // The bands the groups' ranges meet, or met since the line was
+        // last empty (see BandsOf).
+        uint64_t nBands = 0;
         // Files a new group where its ends place it.
         void File(const Group& group, uint32_t nGroup);
         // Moves a filed group to where its ends now place it, from where its former first end placed it.
@@ -177,8 +180,9 @@ private:
             uint32_t nLine;
             int nFirst;
             int nFurthest;
+            uint32_t nEntries;
             const Entry* pEntries;
-            size_t nEntries;
+            uint64_t nBands;
         };
         // The first block whose last coordinate is at or past the given one.
         size_t BlockFor(int64_t nKey) const;
