@@ -17,38 +17,39 @@ void CNetSpanIndex::Group::Add(int nFrom, int nTo) {
         single[1] = nTo;
         return;
     }
-    if (ends.empty()) {
+    if (!pMore) {
         // Room for a few ranges at once: a group that takes a second mostly
         // takes more, and a freed group keeps the room for the next.
-        ends.reserve(8);
-        ranges.reserve(4);
-        ends.assign(std::begin(single), std::end(single));
-        ranges.assign(1, {single[0], single[1]});
+        pMore = std::make_unique<Ranges>();
+        pMore->ends.reserve(8);
+        pMore->ranges.reserve(4);
     }
-    ranges.emplace_back(nFrom, nTo);
+    std::vector<int>& ends = pMore->ends;
+    if (nRanges == 2) {
+        ends.assign(std::begin(single), std::end(single));
+        pMore->ranges.assign(1, {single[0], single[1]});
+    }
+    pMore->ranges.emplace_back(nFrom, nTo);
     const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
     ends.insert(std::upper_bound(half, ends.end(), nTo), nTo);
     ends.insert(std::upper_bound(ends.begin(), ends.begin() + ptrdiff_t(ends.size() / 2), nFrom), nFrom);
 }
 
 void CNetSpanIndex::Group::Remove(int nFrom, int nTo) {
-    --nRanges;
-    if (ends.empty()) return;
+    if (nRanges-- < 2) return;
+    std::vector<int>& ends = pMore->ends;
+    std::vector<std::pair<int, int>>& ranges = pMore->ranges;
     const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
     ends.erase(std::lower_bound(half, ends.end(), nTo));
     ends.erase(std::lower_bound(ends.begin(), ends.begin() + ptrdiff_t(ends.size() / 2), nFrom));
     *std::find(ranges.begin(), ranges.end(), std::pair(nFrom, nTo)) = ranges.back();
     ranges.pop_back();
-    if (ends.size() == 2) {
-        std::copy(ends.begin(), ends.end(), single);
-        ends.clear();
-        ranges.clear();
-    }
+    if (nRanges == 1) std::copy(ends.begin(), ends.end(), single);
 }
 
 bool CNetSpanIndex::Group::AnyEndIn(int64_t nLow, int64_t nHigh) const {
     // Most groups keep one range: its ends tell at once.
-    if (ends.empty())
+    if (IsSingle())
         return (nLow <= single[0] && single[0] <= nHigh) || (nLow <= single[1] && single[1] <= nHigh);
     const std::span<const int> all = Ends();
     const auto half = all.begin() + ptrdiff_t(all.size() / 2);
@@ -60,7 +61,7 @@ bool CNetSpanIndex::Group::AnyEndIn(int64_t nLow, int64_t nHigh) const {
 }
 
 bool CNetSpanIndex::Group::Covers(int64_t n) const {
-    if (ends.empty()) return single[0] <= n && n <= single[1];
+    if (IsSingle()) return single[0] <= n && n <= single[1];
     // The ranges begun at or before n, less those ended before it (which began before it too).
     const std::span<const int> all = Ends();
     const auto half = all.begin() + ptrdiff_t(all.size() / 2);
@@ -68,8 +69,8 @@ bool CNetSpanIndex::Group::Covers(int64_t n) const {
 }
 
 size_t CNetSpanIndex::PlaceHash::operator()(const Place& place) const {
-    const size_t nNet = std::hash<const void*>()(place.net.first) ^ (size_t(unsigned(place.net.second)) << 1);
-    return nNet ^ (size_t(unsigned(place.nKey)) * 0x9E3779B97F4A7C15u) ^ size_t(place.bDown);
+    return std::hash<const void*>()(place.pNetSource) ^ size_t(place.nPinAndWay) ^
+           (size_t(unsigned(place.nKey)) * 0x9E3779B97F4A7C15u);
 }
 
 namespace {
@@ -397,8 +398,10 @@ void CNetSpanIndex::AppendOtherNetRangesAcross(int64_t nTop, int64_t nBottom, in
             const auto append = [&](int nFrom, int nTo) {
                 if (nFrom <= nHigh && nTo >= nLow) ranges.emplace_back(nFrom, nTo);
             };
-            if (group.ranges.empty()) append(group.single[0], group.single[1]);
-            for (const auto& [nFrom, nTo] : group.ranges) append(nFrom, nTo);
+            if (group.IsSingle())
+                append(group.single[0], group.single[1]);
+            else
+                for (const auto& [nFrom, nTo] : group.pMore->ranges) append(nFrom, nTo);
             return false;
         });
     });
@@ -494,13 +497,14 @@ void CNetSpanIndex::AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& 
                                entries, nAlongFirst + 1, nAlongLast - 1, [&](const Entry& e) {
                                    const Group& group = m_groups[e.nGroup];
                                    if (group.net == net) return false;
-                                   if (group.ranges.empty()) {
+                                   if (group.IsSingle()) {
                                        appendRange(group.single[0], group.single[1]);
                                    } else if (bCrossers && !group.AnyEndIn(nOpenLow, nOpenHigh)) {
                                        // Its ranges here all cross the row: one x tells them.
                                        if (group.Covers(nOpenLow)) pRow->xs.push_back(nKey);
                                    } else {
-                                       for (const auto& [nFrom, nTo] : group.ranges) appendRange(nFrom, nTo);
+                                       for (const auto& [nFrom, nTo] : group.pMore->ranges)
+                                           appendRange(nFrom, nTo);
                                    }
                                    return false;
                                });
