@@ -1,6 +1,7 @@
 #include "view/netspanindex.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdlib>
 #include <functional>
@@ -16,38 +17,39 @@ void CNetSpanIndex::Group::Add(int nFrom, int nTo) {
         single[1] = nTo;
         return;
     }
-    if (ends.empty()) {
+    if (!pMore) {
         // Room for a few ranges at once: a group that takes a second mostly
         // takes more, and a freed group keeps the room for the next.
-        ends.reserve(8);
-        ranges.reserve(4);
-        ends.assign(std::begin(single), std::end(single));
-        ranges.assign(1, {single[0], single[1]});
+        pMore = std::make_unique<Ranges>();
+        pMore->ends.reserve(8);
+        pMore->ranges.reserve(4);
     }
-    ranges.emplace_back(nFrom, nTo);
+    std::vector<int>& ends = pMore->ends;
+    if (nRanges == 2) {
+        ends.assign(std::begin(single), std::end(single));
+        pMore->ranges.assign(1, {single[0], single[1]});
+    }
+    pMore->ranges.emplace_back(nFrom, nTo);
     const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
     ends.insert(std::upper_bound(half, ends.end(), nTo), nTo);
     ends.insert(std::upper_bound(ends.begin(), ends.begin() + ptrdiff_t(ends.size() / 2), nFrom), nFrom);
 }
 
 void CNetSpanIndex::Group::Remove(int nFrom, int nTo) {
-    --nRanges;
-    if (ends.empty()) return;
+    if (nRanges-- < 2) return;
+    std::vector<int>& ends = pMore->ends;
+    std::vector<std::pair<int, int>>& ranges = pMore->ranges;
     const auto half = ends.begin() + ptrdiff_t(ends.size() / 2);
     ends.erase(std::lower_bound(half, ends.end(), nTo));
     ends.erase(std::lower_bound(ends.begin(), ends.begin() + ptrdiff_t(ends.size() / 2), nFrom));
     *std::find(ranges.begin(), ranges.end(), std::pair(nFrom, nTo)) = ranges.back();
     ranges.pop_back();
-    if (ends.size() == 2) {
-        std::copy(ends.begin(), ends.end(), single);
-        ends.clear();
-        ranges.clear();
-    }
+    if (nRanges == 1) std::copy(ends.begin(), ends.end(), single);
 }
 
 bool CNetSpanIndex::Group::AnyEndIn(int64_t nLow, int64_t nHigh) const {
     // Most groups keep one range: its ends tell at once.
-    if (ends.empty())
+    if (IsSingle())
         return (nLow <= single[0] && single[0] <= nHigh) || (nLow <= single[1] && single[1] <= nHigh);
     const std::span<const int> all = Ends();
     const auto half = all.begin() + ptrdiff_t(all.size() / 2);
@@ -59,7 +61,7 @@ bool CNetSpanIndex::Group::AnyEndIn(int64_t nLow, int64_t nHigh) const {
 }
 
 bool CNetSpanIndex::Group::Covers(int64_t n) const {
-    if (ends.empty()) return single[0] <= n && n <= single[1];
+    if (IsSingle()) return single[0] <= n && n <= single[1];
     // The ranges begun at or before n, less those ended before it (which began before it too).
     const std::span<const int> all = Ends();
     const auto half = all.begin() + ptrdiff_t(all.size() / 2);
@@ -67,9 +69,29 @@ bool CNetSpanIndex::Group::Covers(int64_t n) const {
 }
 
 size_t CNetSpanIndex::PlaceHash::operator()(const Place& place) const {
-    const size_t nNet = std::hash<const void*>()(place.net.first) ^ (size_t(unsigned(place.net.second)) << 1);
-    return nNet ^ (size_t(unsigned(place.nKey)) * 0x9E3779B97F4A7C15u) ^ size_t(place.bDown);
+    return std::hash<const void*>()(place.pNetSource) ^ size_t(place.nPinAndWay) ^
+           (size_t(unsigned(place.nKey)) * 0x9E3779B97F4A7C15u);
 }
+
+namespace {
+
+// The coordinates along are told apart in bands of 2^kBandShift units, taken
+// round 64 into the bits of a mask: a line's mask has the bits of the bands
+// its groups meet, and a range none of whose bands is among them meets none
+// of its groups. A column of a deep diagram runs down all of it, with a few
+// verticals under each row: its bounds alone pass it for any row, its bands
+// for the few rows its verticals pass.
+constexpr int kBandShift = 8;
+
+// The bits of the bands from n1 to n2 (in either order).
+uint64_t BandsOf(int64_t n1, int64_t n2) {
+    const int64_t nFirst = std::min(n1, n2) >> kBandShift, nLast = std::max(n1, n2) >> kBandShift;
+    // 64 bands or more take every bit (2 << 63 is 0).
+    const uint64_t run = (uint64_t(2) << std::min<int64_t>(nLast - nFirst, 63)) - 1;
+    return std::rotl(run, int(nFirst & 63));
+}
+
+}  // namespace
 
 std::vector<CNetSpanIndex::Entry>::iterator CNetSpanIndex::Line::Find(uint32_t nGroup, int nFormerFirst) {
     auto it = std::lower_bound(entries.begin(), entries.end(), nFormerFirst,
@@ -83,6 +105,9 @@ void CNetSpanIndex::Line::Unfile(uint32_t nGroup, int nFormerFirst) {
     const size_t nAt = size_t(it - entries.begin());
     entries.erase(it);
     Reach(nAt);
+    // The bands of the ranges left stay marked: a search stops at such a
+    // line in vain, but a removed line mostly comes back where it was.
+    if (entries.empty()) nBands = 0;
 }
 
 void CNetSpanIndex::Line::Reach(size_t nFrom) {
@@ -103,6 +128,7 @@ void CNetSpanIndex::Line::File(const Group& group, uint32_t nGroup) {
     const size_t nAt = size_t(it - entries.begin());
     entries.insert(it, {nGroupFirst, group.Last(), group.Last(), nGroup});
     Reach(nAt);
+    nBands |= BandsOf(nGroupFirst, group.Last());
 }
 
 void CNetSpanIndex::Line::Refile(const Group& group, uint32_t nGroup, int nFormerFirst) {
@@ -123,6 +149,7 @@ void CNetSpanIndex::Line::Refile(const Group& group, uint32_t nGroup, int nForme
     }
     *itNew = moved;
     Reach(size_t(std::min(itOld, itNew) - entries.begin()));
+    nBands |= BandsOf(moved.nFirst, moved.nLast);
 }
 
 namespace {
@@ -151,7 +178,7 @@ void CNetSpanIndex::Lines::Change(int nKey, Fn fn) {
     auto it = block.begin() + ptrdiff_t(PartitionPoint(block.data(), block.size(),
                                                        [nKey](const Keyed& k) { return k.nKey < nKey; }));
     if (it == block.end() || it->nKey != nKey)
-        it = block.insert(it, {nKey, TakeSlot(m_lines, m_freeLines), 0, 0, nullptr, 0});
+        it = block.insert(it, {nKey, TakeSlot(m_lines, m_freeLines), 0, 0, 0, nullptr, 0});
     Line& line = m_lines[it->nLine];
     fn(line);
     if (line.entries.empty()) {
@@ -168,8 +195,9 @@ void CNetSpanIndex::Lines::Change(int nKey, Fn fn) {
     }
     it->nFirst = line.nFirst;
     it->nFurthest = line.nFurthest;
+    it->nEntries = uint32_t(line.entries.size());
     it->pEntries = line.entries.data();
-    it->nEntries = line.entries.size();
+    it->nBands = line.nBands;
     m_lastKeys[nBlock] = block.back().nKey;
     if (block.size() > kMaxBlock) {
         std::vector<Keyed> upper(block.begin() + ptrdiff_t(kMaxBlock / 2), block.end());
@@ -183,6 +211,7 @@ void CNetSpanIndex::Lines::Change(int nKey, Fn fn) {
 template <class Fn>
 bool CNetSpanIndex::Lines::AnyUnder(int64_t nLow, int64_t nHigh, int64_t nAlongLow, int64_t nAlongHigh,
                                     Fn fn) const {
+    const uint64_t nAlongBands = BandsOf(nAlongLow, nAlongHigh);
     const size_t nFirstBlock = BlockFor(nLow);
     for (size_t nBlock = nFirstBlock; nBlock < m_blocks.size(); ++nBlock) {
         const std::vector<Keyed>& block = m_blocks[nBlock];
@@ -192,7 +221,7 @@ bool CNetSpanIndex::Lines::AnyUnder(int64_t nLow, int64_t nHigh, int64_t nAlongL
                 PartitionPoint(block.data(), block.size(), [nLow](const Keyed& k) { return k.nKey < nLow; }));
         for (; it != block.end(); ++it) {
             if (it->nKey > nHigh) return false;
-            if (it->nFirst > nAlongHigh || it->nFurthest < nAlongLow) continue;
+            if (it->nFirst > nAlongHigh || it->nFurthest < nAlongLow || !(it->nBands & nAlongBands)) continue;
             if (fn(it->nKey, std::span<const Entry>(it->pEntries, it->nEntries))) return true;
         }
     }
@@ -369,8 +398,10 @@ void CNetSpanIndex::AppendOtherNetRangesAcross(int64_t nTop, int64_t nBottom, in
             const auto append = [&](int nFrom, int nTo) {
                 if (nFrom <= nHigh && nTo >= nLow) ranges.emplace_back(nFrom, nTo);
             };
-            if (group.ranges.empty()) append(group.single[0], group.single[1]);
-            for (const auto& [nFrom, nTo] : group.ranges) append(nFrom, nTo);
+            if (group.IsSingle())
+                append(group.single[0], group.single[1]);
+            else
+                for (const auto& [nFrom, nTo] : group.pMore->ranges) append(nFrom, nTo);
             return false;
         });
     });
@@ -466,13 +497,14 @@ void CNetSpanIndex::AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& 
                                entries, nAlongFirst + 1, nAlongLast - 1, [&](const Entry& e) {
                                    const Group& group = m_groups[e.nGroup];
                                    if (group.net == net) return false;
-                                   if (group.ranges.empty()) {
+                                   if (group.IsSingle()) {
                                        appendRange(group.single[0], group.single[1]);
                                    } else if (bCrossers && !group.AnyEndIn(nOpenLow, nOpenHigh)) {
                                        // Its ranges here all cross the row: one x tells them.
                                        if (group.Covers(nOpenLow)) pRow->xs.push_back(nKey);
                                    } else {
-                                       for (const auto& [nFrom, nTo] : group.ranges) appendRange(nFrom, nTo);
+                                       for (const auto& [nFrom, nTo] : group.pMore->ranges)
+                                           appendRange(nFrom, nTo);
                                    }
                                    return false;
                                });

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -92,17 +93,24 @@ public:
                                 const RowCrossers* pRow = nullptr) const;
 
 private:
-    // One net's segments under one coordinate, as the ranges they span.
-    // Most groups keep one segment: its range is kept in place of a list.
-    struct Group {
-        int single[2] = {0, 0};  // the one range's ends, while there is one
-        // With more ranges: their first ends in order, then their last ends
-        // in order; and the ranges themselves, in no order.
+    // A group's ranges while it has more than one: their first ends in
+    // order, then their last ends in order; and the ranges themselves, in no order.
+    struct Ranges {
         std::vector<int> ends;
         std::vector<std::pair<int, int>> ranges;
+    };
+    // One net's segments under one coordinate, as the ranges they span.
+    // Most groups keep one segment: its range is kept in place of a list,
+    // and the list is kept apart, so that the groups lie close together.
+    struct Group {
+        int single[2] = {0, 0};  // the one range's ends, while there is one
         uint32_t nRanges = 0;
         NetKey net;  // whose segments they are
-        std::span<const int> Ends() const { return ends.empty() ? std::span<const int>(single) : ends; }
+        // Made for the second range, and kept with its room for the next
+        // group to take this one's place.
+        std::unique_ptr<Ranges> pMore;
+        bool IsSingle() const { return nRanges < 2; }
+        std::span<const int> Ends() const { return IsSingle() ? std::span<const int>(single) : pMore->ends; }
         int First() const { return Ends().front(); }
         int Last() const { return Ends().back(); }
         void Add(int nFrom, int nTo);
@@ -112,11 +120,15 @@ private:
         // Whether a range runs over n.
         bool Covers(int64_t n) const;
     };
-    // Where a net's group lies: down or across, under which coordinate.
+    // Where a net's group lies: down or across, under which coordinate; in
+    // 16 bytes, as a table of thousands of places is made at once.
     struct Place {
-        bool bDown;
+        const void* pNetSource;
         int nKey;
-        NetKey net;
+        uint32_t nPinAndWay;  // the net's pin (a small number, or -1) above the way
+        Place(bool bDown, int nAt, const NetKey& net)
+            : pNetSource(net.first), nKey(nAt), nPinAndWay((uint32_t(net.second) << 1) | uint32_t(bDown)) {}
+        Place() = default;
         bool operator==(const Place&) const = default;
     };
     struct PlaceHash {
@@ -138,6 +150,9 @@ private:
         // The first end of the groups and their furthest.
         int nFirst = 0;
         int nFurthest = 0;
+        // The bands the groups' ranges meet, or met since the line was
+        // last empty (see BandsOf).
+        uint64_t nBands = 0;
         // Files a new group where its ends place it.
         void File(const Group& group, uint32_t nGroup);
         // Moves a filed group to where its ends now place it, from where its former first end placed it.
@@ -169,16 +184,17 @@ private:
 
     private:
         // A coordinate's line with the line's bounds (its first end and its
-        // furthest) and where its entries lie: a search along a row passes
-        // many columns, and most it rejects by these alone, in the array it
-        // walks; the rest it searches without reading their lines.
+        // furthest), its bands and where its entries lie: a search along a
+        // row passes many columns, and most it rejects by these alone, in
+        // the array it walks; the rest it searches without reading their lines.
         struct Keyed {
             int nKey;
             uint32_t nLine;
             int nFirst;
             int nFurthest;
+            uint32_t nEntries;
             const Entry* pEntries;
-            size_t nEntries;
+            uint64_t nBands;
         };
         // The first block whose last coordinate is at or past the given one.
         size_t BlockFor(int64_t nKey) const;

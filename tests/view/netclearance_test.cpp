@@ -163,9 +163,12 @@ TEST(NetClearance, GatheredOnceJudgesEachStretchAsTheSearchOfTheDiagram) {
 // Lines of a few nets whose routes run along a few shared coordinates, as
 // the lines from one output to many inputs share their vertical: segments
 // of one net and of others lie over and beside one another, with a point or
-// a slanted segment now and then.
+// a slanted segment now and then. With a spread, the stack stands three
+// times that far apart across and down, as the rows and columns of a large
+// diagram, with now and then a segment from one to another: the shared
+// coordinates hold lines far apart, along a few long ones.
 struct StackedNets : ConnectFixture {
-    explicit StackedNets(unsigned nSeed) : rng(nSeed) {
+    explicit StackedNets(unsigned nSeed, int nSpreadBy = 0) : rng(nSeed), nSpread(nSpreadBy) {
         for (int i = 0; i < 5; ++i) blocks.push_back(Place(kAnd, {1000, 100 * i}));
         for (int i = 0; i < 60; ++i) {
             auto p = std::make_unique<CConnectLineObj>();
@@ -179,11 +182,15 @@ struct StackedNets : ConnectFixture {
         }
     }
 
-    // Half the time on (or one past) one of three shared coordinates.
+    // Half the time on (or one past) one of three shared coordinates, in
+    // the stack of the route or stretch at hand, or now and then another.
     int Coord() {
         static constexpr int kShared[] = {100, 140, 200};
-        return rng() % 2 ? kShared[rng() % 3] + int(rng() % 4 == 0) : int(rng() % 500);
+        const int n = rng() % 2 ? kShared[rng() % 3] + int(rng() % 4 == 0) : int(rng() % 500);
+        return n + (rng() % 16 ? nStackAt : AnyStack());
     }
+    // Where one of the three stacks begins, across and down.
+    int AnyStack() { return nSpread * int(rng() % 3); }
 
     // A point of a line's route, moved by n or n + 1 (or not) across or down.
     QPoint NearPoint(int n) {
@@ -193,6 +200,7 @@ struct StackedNets : ConnectFixture {
     }
 
     std::vector<QPoint> Route() {
+        nStackAt = AnyStack();
         std::vector<QPoint> route{QPoint(Coord(), Coord())};
         const size_t nPoints = 2 + rng() % 4;
         while (route.size() < nPoints) {
@@ -210,6 +218,8 @@ struct StackedNets : ConnectFixture {
     }
 
     std::mt19937 rng;
+    int nSpread;
+    int nStackAt = 0;
     std::vector<CBlockObj*> blocks;
     std::vector<std::unique_ptr<CConnectLineObj>> lines;
 };
@@ -217,11 +227,17 @@ struct StackedNets : ConnectFixture {
 // The same lines, gathered for the route pass in boxes around the shared
 // coordinates: the other nets' segments found by net are those a look at
 // every segment finds, and the verticals judged with the rows they pass
-// read once for them all are judged as each alone.
+// read once for them all are judged as each alone; in one stack, and in
+// stacks far apart (by a power of two too, as an index may fold far
+// coordinates onto near ones).
 TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
     int nNear = 0, nAsked = 0;
-    for (unsigned nSeed = 1; nSeed <= 8; ++nSeed) {
-        StackedNets f(nSeed);
+    // Eight seeds for each spread.
+    constexpr int kSpreads[] = {0, 3000, 1 << 14};
+    for (unsigned nCase = 0; nCase < 24; ++nCase) {
+        const unsigned nSeed = 1 + nCase % 8;
+        const int nSpread = kSpreads[nCase / 8];
+        StackedNets f(nSeed, nSpread);
         CNetClearance clearance(f.doc, {});
         for (const auto& p : f.lines) clearance.AddLine(p.get());
         CNetClearance::Nearby nearby, plain;
@@ -236,6 +252,7 @@ TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
                 clearance.AddLine(&changed);
             }
             for (int i = 0; i < 20; ++i) {
+                f.nStackAt = f.AnyStack();
                 // Stretches across, down, slanted or a point, for a line of
                 // the nets or of its own, often from just as far from a bend
                 // or an end as lines keep apart or as a line is continued, or one more.
@@ -251,8 +268,8 @@ TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
                     f.rng() % 8 ? NetOfLine(*f.lines[f.rng() % f.lines.size()]) : NetKey(&changed, -1);
                 const bool bNear = clearance.NearOtherNet(a, b, net, nApart);
                 ASSERT_EQ(bNear, clearance.NearOtherNetSegmentBySegment(a, b, net, nApart))
-                    << "seed " << nSeed << " step " << nStep << ": (" << a.x() << "," << a.y() << ")-("
-                    << b.x() << "," << b.y() << ") apart by " << nApart;
+                    << "spread " << nSpread << " seed " << nSeed << " step " << nStep << ": (" << a.x() << ","
+                    << a.y() << ")-(" << b.x() << "," << b.y() << ") apart by " << nApart;
                 nNear += bNear;
                 ++nAsked;
                 // The box the stretch spans, of one row when it runs across.
@@ -261,11 +278,12 @@ TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
                 const QPoint ptHigh(std::max(a.x(), b.x()), std::max(a.y(), b.y()));
                 clearance.Near(asking, ptLow, ptHigh, nApart, nearby);
                 clearance.NearSegmentBySegment(asking, ptLow, ptHigh, nApart, plain);
-                ASSERT_TRUE(nearby.IsSameAs(plain))
-                    << "seed " << nSeed << " step " << nStep << ": " << BoxText(ptLow, ptHigh, nApart);
+                ASSERT_TRUE(nearby.IsSameAs(plain)) << "spread " << nSpread << " seed " << nSeed << " step "
+                                                    << nStep << ": " << BoxText(ptLow, ptHigh, nApart);
                 if (a.x() != b.x() && a.y() != b.y()) continue;
                 ASSERT_EQ(nearby.IsClearStretch(a, b), clearance.IsClearRoute(asking, {a, b}, nApart))
-                    << "seed " << nSeed << " step " << nStep << ": " << BoxText(ptLow, ptHigh, nApart);
+                    << "spread " << nSpread << " seed " << nSeed << " step " << nStep << ": "
+                    << BoxText(ptLow, ptHigh, nApart);
                 // For a stretch down, verticals from its top to its bottom
                 // at x around it, the rows they pass gathered once.
                 if (a.x() != b.x() || a == b) continue;
@@ -275,8 +293,8 @@ TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
                     const QPoint top(std::clamp(x, nLeft, nRight), a.y()), bottom(top.x(), b.y());
                     ASSERT_EQ(verticals.IsClearStretch(top, bottom),
                               clearance.IsClearRoute(asking, {top, bottom}, nApart))
-                        << "seed " << nSeed << " step " << nStep << ": vertical at " << top.x() << " from "
-                        << top.y() << " to " << bottom.y() << " apart by " << nApart;
+                        << "spread " << nSpread << " seed " << nSeed << " step " << nStep << ": vertical at "
+                        << top.x() << " from " << top.y() << " to " << bottom.y() << " apart by " << nApart;
                 }
             }
         }
