@@ -398,10 +398,7 @@ void CNetSpanIndex::AppendOtherNetRangesAcross(int64_t nTop, int64_t nBottom, in
             const auto append = [&](int nFrom, int nTo) {
                 if (nFrom <= nHigh && nTo >= nLow) ranges.emplace_back(nFrom, nTo);
             };
-            if (group.IsSingle())
-                append(group.single[0], group.single[1]);
-            else
-                for (const auto& [nFrom, nTo] : group.pMore->ranges) append(nFrom, nTo);
+            group.ForEachRange(append);
             return false;
         });
     });
@@ -480,36 +477,33 @@ void CNetSpanIndex::AppendOtherNetsMeeting(const DiagramRect& rc, const NetKey& 
         // only as a crosser does, running past both.
         const int64_t nOpenLow = std::min(nAlongFirst + 1, nCrossLow);
         const int64_t nOpenHigh = std::max(nAlongLast - 1, nCrossHigh);
-        lines.AnyUnder(nFirst - 1, nLast + 1, nAlongFirst + 1, nAlongLast - 1,
-                       [&](int nKey, std::span<const Entry> entries) {
-                           const auto appendRange = [&](int nFrom, int nTo) {
-                               if (nTo <= nAlongFirst || nFrom >= nAlongLast) return;
-                               if (bCrossers && nFrom < nCrossLow && nTo > nCrossHigh)
-                                   pRow->xs.push_back(nKey);
-                               else if (bDown)
-                                   segments.push_back({QPoint(nKey, nFrom), QPoint(nKey, nTo)});
-                               else
-                                   segments.push_back({QPoint(nFrom, nKey), QPoint(nTo, nKey)});
-                           };
-                           // A group reaching past nAlongFirst and beginning before nAlongLast may hold such
-                           // ranges.
-                           Line::AnyGroupMeeting(
-                               entries, nAlongFirst + 1, nAlongLast - 1, [&](const Entry& e) {
-                                   const Group& group = m_groups[e.nGroup];
-                                   if (group.net == net) return false;
-                                   if (group.IsSingle()) {
-                                       appendRange(group.single[0], group.single[1]);
-                                   } else if (bCrossers && !group.AnyEndIn(nOpenLow, nOpenHigh)) {
-                                       // Its ranges here all cross the row: one x tells them.
-                                       if (group.Covers(nOpenLow)) pRow->xs.push_back(nKey);
-                                   } else {
-                                       for (const auto& [nFrom, nTo] : group.pMore->ranges)
-                                           appendRange(nFrom, nTo);
-                                   }
-                                   return false;
-                               });
-                           return false;
-                       });
+        lines.AnyUnder(
+            nFirst - 1, nLast + 1, nAlongFirst + 1, nAlongLast - 1,
+            [&](int nKey, std::span<const Entry> entries) {
+                const auto appendRange = [&](int nFrom, int nTo) {
+                    if (nTo <= nAlongFirst || nFrom >= nAlongLast) return;
+                    if (bCrossers && nFrom < nCrossLow && nTo > nCrossHigh)
+                        pRow->xs.push_back(nKey);
+                    else if (bDown)
+                        segments.push_back({QPoint(nKey, nFrom), QPoint(nKey, nTo)});
+                    else
+                        segments.push_back({QPoint(nFrom, nKey), QPoint(nTo, nKey)});
+                };
+                // A group reaching past nAlongFirst and beginning before
+                // nAlongLast may hold such ranges.
+                Line::AnyGroupMeeting(entries, nAlongFirst + 1, nAlongLast - 1, [&](const Entry& e) {
+                    const Group& group = m_groups[e.nGroup];
+                    if (group.net == net) return false;
+                    if (!group.IsSingle() && bCrossers && !group.AnyEndIn(nOpenLow, nOpenHigh)) {
+                        // Its ranges here all cross the row: one x tells them.
+                        if (group.Covers(nOpenLow)) pRow->xs.push_back(nKey);
+                    } else {
+                        group.ForEachRange(appendRange);
+                    }
+                    return false;
+                });
+                return false;
+            });
     };
     append(m_verticals, true, rc.left, rc.right, rc.top, rc.bottom);
     append(m_horizontals, false, rc.top, rc.bottom, rc.left, rc.right);

@@ -111,6 +111,14 @@ private:
         std::unique_ptr<Ranges> pMore;
         bool IsSingle() const { return nRanges < 2; }
         std::span<const int> Ends() const { return IsSingle() ? std::span<const int>(single) : pMore->ends; }
+        // Calls fn(from, to) with each range, in no order.
+        template <class Fn>
+        void ForEachRange(Fn fn) const {
+            if (IsSingle())
+                fn(single[0], single[1]);
+            else
+                for (const auto& [nFrom, nTo] : pMore->ranges) fn(nFrom, nTo);
+        }
         int First() const { return Ends().front(); }
         int Last() const { return Ends().back(); }
         void Add(int nFrom, int nTo);
