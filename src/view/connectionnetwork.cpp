@@ -709,7 +709,10 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
         PlaceConnectorAgain(*pConnector, view, clearance, movedAgain);
     for (CBlockObj* pConnector : std::exchange(m_connectorsAlongNets, {}))
         PlaceConnectorAgain(*pConnector, view, clearance, movedAgain, true);
-    OrderFemalesByPins(doc, view, clearance, *m_pCrossingIndex);
+    // Females whose lines found no routes in the order of the pins from the
+    // places the group held look for spots of their own in that order.
+    for (CBlockObj* pFemale : OrderFemalesByPins(doc, view, clearance, *m_pCrossingIndex))
+        PlaceConnectorAgain(*pFemale, view, clearance, movedAgain, true);
     // A pair's line runs along another net where no spot of its connector
     // kept it off: it takes another vertical where one is clear.
     lines.clear();

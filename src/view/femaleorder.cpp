@@ -56,14 +56,14 @@ enum class TrackOrder { kMiddleFirst, kNearFemaleFirst, kNearPinFirst };
 
 // Gives the line the first route from its block's pin to its Female, down
 // a vertical between them in the order given, that the clearance finds
-// clear and that runs over none of the labels given where the clearance
-// does not know them (an empty one: none); false (its route left as it
-// was) when none is.
+// clear (nApart units from other nets) and that runs over none of the
+// labels given where the clearance does not know them (an empty one:
+// none); false (its route left as it was) when none is.
 bool RouteClear(CConnectLineObj& line, const CNetClearance& clearance,
                 const std::vector<DiagramRect>& movedLabels, TrackOrder order,
-                const std::vector<const CConnectLineObj*>& uncrossed) {
+                const std::vector<const CConnectLineObj*>& uncrossed, int nApart) {
     const auto isClear = [&](const std::vector<QPoint>& route) {
-        return clearance.IsClearRoute(line, route, kConnectorLineApart) &&
+        return clearance.IsClearRoute(line, route, nApart) &&
                std::none_of(
                    movedLabels.begin(), movedLabels.end(),
                    [&](const DiagramRect& rc) { return !rc.IsEmpty() && RouteMeets(route, rc, 0); }) &&
@@ -183,10 +183,15 @@ bool AnyLineOverMovedLabel(const std::vector<FemaleLine>& group, const std::vect
 // toward the lines still to be routed takes the vertical nearest its
 // Female, leaving those nearer the pins to them (they pass its pin's row),
 // any other the one nearest the pins; and a Female nudged toward the
-// Females still to be routed takes them along.
+// Females still to be routed takes them along. The lines keep nApart units
+// from other nets: kConnectorLineApart, as a connector's spot keeps them,
+// and where no pass finds routes so, off the one unit beside them only
+// (beside a trunk that runs two units from the pins no line out of them
+// keeps more).
 struct GroupPass {
     bool bFromBottom = false;
     bool bPacked = false;
+    int nApart = kConnectorLineApart;
 };
 
 // Routes the line of the group's Female k at its place, or at one a few
@@ -227,7 +232,7 @@ bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::
         std::vector<const CConnectLineObj*> uncrossed;
         for (size_t i = 0; pass.bPacked && i < group.size(); ++i)
             if (routed[i]) uncrossed.push_back(group[i].pLine);
-        return RouteClear(*f.pLine, clearance, movedLabels, order, uncrossed);
+        return RouteClear(*f.pLine, clearance, movedLabels, order, uncrossed, pass.nApart);
     };
     if (!bLevel && routeClear()) {
         movedLabels[k] = ownLabel;
@@ -307,8 +312,8 @@ bool RouteGroup(const CDorvaDoc& doc, const ViewContext& view, std::vector<Femal
 
 }  // namespace
 
-void OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& view, CNetClearance& clearance,
-                        CCrossingIndex& index) {
+std::vector<CBlockObj*> OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& view, CNetClearance& clearance,
+                                           CCrossingIndex& index) {
     // The Females' lines by the block they feed: the blocks in the order
     // their first such line comes in the document, each block's lines in
     // document order, in one array (most blocks feed one Female or none: a
@@ -338,6 +343,7 @@ void OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& view, CNetClearance& 
     for (const auto& p : doc.m_listLines)
         if (!index.IsListed(p.get())) around.unlisted.push_back(p.get());
     bool bAnyNudged = false;
+    std::vector<CBlockObj*> leftOutOfOrder;
     std::vector<FemaleLine> lines;
     std::vector<QPoint> places;
     for (size_t nGroup = 0; nGroup + 1 < groupStart.size(); ++nGroup) {
@@ -365,8 +371,10 @@ void OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& view, CNetClearance& 
             index.RemoveLine(f.pLine);
         }
         bool bRouted = false;
-        for (const GroupPass pass : {GroupPass{false, false}, GroupPass{true, false}, GroupPass{false, true},
-                                     GroupPass{true, true}}) {
+        for (const GroupPass pass :
+             {GroupPass{false, false}, GroupPass{true, false}, GroupPass{false, true}, GroupPass{true, true},
+              GroupPass{false, false, 1}, GroupPass{true, false, 1}, GroupPass{false, true, 1},
+              GroupPass{true, true, 1}}) {
             for (size_t i = 0; i < lines.size(); ++i) {
                 clearance.RemoveLine(lines[i].pLine);
                 MoveFemale(lines[i], places[i]);
@@ -381,6 +389,7 @@ void OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& view, CNetClearance& 
                 clearance.RemoveLine(lines[i].pLine);
                 MoveFemale(lines[i], before[i]);
                 lines[i].pLine->m_route = routes[i];
+                leftOutOfOrder.push_back(lines[i].pFemale);
             }
         }
         for (size_t i = 0; i < lines.size(); ++i) {
@@ -393,4 +402,5 @@ void OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& view, CNetClearance& 
     }
     // A Female that left the places the Females held stands where the index has none.
     if (bAnyNudged) index.TakeMoves();
+    return leftOutOfOrder;
 }

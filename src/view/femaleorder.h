@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+class CBlockObj;
 class CCrossingIndex;
 class CDorvaDoc;
 class CNetClearance;
@@ -17,6 +20,7 @@ struct ViewContext;
 // Females beyond it still to be routed along. A block whose Females' lines
 // find no such routes keeps them as they stood. The clearance and the
 // index follow the lines' routes. The view measures the texts the Females
-// draw.
-void OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& view, CNetClearance& clearance,
-                        CCrossingIndex& index);
+// draw. Gives the Females of the blocks it left so, to look for spots of
+// their own in the order of the pins.
+std::vector<CBlockObj*> OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& view, CNetClearance& clearance,
+                                           CCrossingIndex& index);

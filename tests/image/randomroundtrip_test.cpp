@@ -187,11 +187,14 @@ TEST(RandomRoundTrip, LinesKeepOffOneUnitBesideOtherNetsWhereARouteAllows) {
 // one, put in the order of the pins, they find no clear routes down the
 // middle verticals between; in another the legend below the pins leaves
 // the Female of the lowest pin no way out of it but along its row, where
-// the Female of the pin above would stand. They keep the order all the
-// same, their lines packed, every line read by every rule.
+// the Female of the pin above would stand; in a third the Female of the
+// lower pin took a spot above the other's, and traded places the upper
+// one's line would run through Males standing between. They keep the
+// order all the same, their lines packed or their spots found anew, every
+// line read by every rule.
 TEST(RandomRoundTrip, FemalesInNarrowRoomKeepThePinOrder) {
     RegisterEverything();
-    for (const uint32_t nSeed : {0x134E075u, 0x124E069u})
+    for (const uint32_t nSeed : {0x134E075u, 0x124E069u, 0x124E04Fu})
         ForEachRandomUpload(nSeed, 1, [&](uint32_t, drawn::Upload& up) {
             const CDorvaDoc& doc = up.target.doc;
             const std::vector<std::string> order = netcheck::FemalesOutOfPinOrder(doc);

@@ -49,25 +49,30 @@ TEST(ConvertedLinesApart, RandomLaddersKeepTwoNetsOffOneLine) {
     EXPECT_EQ(overTexts.Faulty(), 0) << overTexts.Summary(kLadders, "ladders");
 }
 
-// A ladder whose Female, placed late in the pass, finds every spot that
-// keeps its line off the texts taken: it looks for its spot again once the
-// pass has made its pairs, as a Male does. Its line then runs over no text
-// and reads apart, the Females of its block stand in the order of the
-// pins, and its label keeps off every block and text.
-TEST(ConvertedLinesApart, FemaleWhoseSpotsWereTakenLooksAgain) {
-    constexpr uint32_t kSeed = 1462;
-    ConnectFixture fbd;
-    ConvertRandomLadder(kSeed, fbd);
-    if (HasFatalFailure()) return;
-    const netcheck::Faults faults = netcheck::FindFaults(fbd.doc);
-    EXPECT_TRUE(faults.None()) << faults.First();
-    const netcontinuation::Faults ends = netcontinuation::FindFaults(fbd.doc);
-    EXPECT_TRUE(ends.None()) << ends.First();
-    const std::vector<std::string> order = netcheck::FemalesOutOfPinOrder(fbd.doc);
-    EXPECT_TRUE(order.empty()) << order.front();
-    // The texts are judged by the ink the view draws.
-    TestApplication();
-    EXPECT_EQ(textplaces::TextOutOfPlace(fbd.doc, fbd.editor.MakeContext()), "");
+// Ladders whose Females find few spots: one, placed late in the pass,
+// finds every spot that keeps its line off the texts taken and looks for
+// its spot again once the pass has made its pairs, as a Male does; in
+// others the Females of neighbouring pins stand out of the order of the
+// pins beside trunks that run two units from the pins, where no line out
+// of a pin keeps farther from them. Every line then runs over no text and
+// reads apart, the Females of each block stand in the order of the pins,
+// and every label keeps off every block and text.
+TEST(ConvertedLinesApart, FemalesWithFewSpotsKeepThePinOrder) {
+    for (const uint32_t nSeed : {1462u, 710u, 2966u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << nSeed);
+        ConnectFixture fbd;
+        ConvertRandomLadder(nSeed, fbd);
+        if (HasFatalFailure()) return;
+        const netcheck::Faults faults = netcheck::FindFaults(fbd.doc);
+        EXPECT_TRUE(faults.None()) << faults.First();
+        const netcontinuation::Faults ends = netcontinuation::FindFaults(fbd.doc);
+        EXPECT_TRUE(ends.None()) << ends.First();
+        const std::vector<std::string> order = netcheck::FemalesOutOfPinOrder(fbd.doc);
+        EXPECT_TRUE(order.empty()) << order.front();
+        // The texts are judged by the ink the view draws.
+        TestApplication();
+        EXPECT_EQ(textplaces::TextOutOfPlace(fbd.doc, fbd.editor.MakeContext()), "");
+    }
 }
 
 // An analog comparator fed by two analog contacts, one of them on the rail,
