@@ -51,12 +51,14 @@ TEST(ConvertedLinesApart, RandomLaddersKeepTwoNetsOffOneLine) {
 
 // Ladders whose Females find few spots: one, placed late in the pass,
 // finds every spot that keeps its line off the texts taken and looks for
-// its spot again once the pass has made its pairs, as a Male does; in
-// others the Females of neighbouring pins stand out of the order of the
-// pins beside trunks that run two units from the pins, where no line out
-// of a pin keeps farther from them. Every line then runs over no text and
-// reads apart, the Females of each block stand in the order of the pins,
-// and every label keeps off every block and text.
+// its spot again once the pass has made its pairs, as a Male does; in two
+// the Females of neighbouring pins stood out of the order of the pins and
+// traded places find no routes: beside trunks that run two units from the
+// pins, where no line out of a pin keeps farther from them, and where the
+// Females look for spots of their own in the order instead. Every line
+// then runs over no text and reads apart, the Females of each block stand
+// in the order of the pins, and every label keeps off every block and
+// text.
 TEST(ConvertedLinesApart, FemalesWithFewSpotsKeepThePinOrder) {
     for (const uint32_t nSeed : {1462u, 710u, 2966u}) {
         SCOPED_TRACE(testing::Message() << "seed " << nSeed);
