@@ -174,6 +174,8 @@ namespace {
 // The most coordinates a run of them holds: one that grows past it is cut
 // in two, so that a new coordinate moves at most so many within its run.
 constexpr size_t kMaxRun = 128;
+// A band across holds a few dozen coordinates.
+constexpr size_t kFirstLineRoom = 16;
 
 }  // namespace
 
@@ -204,6 +206,8 @@ uint32_t CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo) {
         it->nTo = std::max(it->nTo, nTo);
         return it->nLine;
     }
+    // Room for the first lines at once: every growth moves each line.
+    if (m_lines.empty()) m_lines.reserve(kFirstLineRoom);
     const uint32_t nLine = TakeSlot(m_lines, m_freed);
     if (it == run.begin()) m_runFirsts[nRun] = nKey;
     run.insert(it, {nKey, nFrom, nTo, nLine});

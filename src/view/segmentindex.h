@@ -66,8 +66,10 @@ private:
     // The order and the ends are made when next asked, so that a whole
     // diagram is filed before they are. A removed span stays, marked, until
     // they are half of all: a line down many rungs shares its coordinate
-    // with a thousand others, each removal would move them all.
-    struct Line {
+    // with a thousand others, each removal would move them all. A line
+    // with its first span fills one cache line, and starts one: a search
+    // that reads it then reads one cache line, not two.
+    struct alignas(64) Line {
         // Most coordinates take one segment, kept in the line's own room;
         // room for four at once spares the growth from two to four.
         mutable CFirstInPlaceList<Span, 4> spans;
@@ -125,11 +127,12 @@ private:
         // Works the furthest ends out again from span n on.
         void ReachFrom(size_t n) const;
     };
+    static_assert(sizeof(Line) == 64);
     // The lines by their coordinates, in order, each beside the range its
     // spans have reached along (those removed still counting): a search
     // across many coordinates reads these in a row and passes a line whose
     // spans lie wholly before or after the range along without reading it.
-    class Lines {
+    class alignas(64) Lines {
     public:
         // The line under the coordinate (made when there is none), its range
         // reaching from nFrom to nTo as well: its place, which stays while
@@ -161,11 +164,12 @@ private:
 
         // The coordinates by nKey, in runs of at most kMaxRun, each beside
         // its first coordinate: a new coordinate among thousands moves only
-        // those of its run.
+        // those of its run. A search reads the first three, which share
+        // one cache line.
         std::vector<std::vector<Keyed>> m_runs;
         std::vector<int64_t> m_runFirsts;
-        size_t m_nKeyed = 0;            // in all runs
         std::vector<Line> m_lines;      // in no order, those gone emptied
+        size_t m_nKeyed = 0;            // in all runs
         std::vector<uint32_t> m_freed;  // the places of lines gone
         size_t m_nEmpty = 0;            // of the coordinates
     };
