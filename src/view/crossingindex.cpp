@@ -41,8 +41,13 @@ void CCrossingIndex::Rebuild() {
     m_lines.Clear();
     const size_t nBlocks = m_doc.m_listObjects.size();
     m_blocks.Reserve(nBlocks);
-    m_crossBlocks.Reserve(nBlocks, nBlocks, m_doc.m_rcExtent);
-    m_spotBlocks.Reserve(nBlocks, nBlocks, m_doc.m_rcExtent);
+    // A pass that separates lines places two connectors for each line it
+    // separates, and Sync files them: the grids' room takes them in too, so
+    // that they do not grow and copy what they hold on the way (room not
+    // filed into is never written).
+    const size_t nRects = nBlocks + 2 * m_doc.m_listLines.size();
+    m_crossBlocks.Reserve(nRects, nBlocks, m_doc.m_rcExtent);
+    m_spotBlocks.Reserve(nRects, nBlocks, m_doc.m_rcExtent);
     m_lines.Reserve(m_doc.m_listLines.size());
     size_t nSegments = 0;
     for (const auto& p : m_doc.m_listLines) nSegments += std::max<size_t>(p->m_route.size(), 1) - 1;
