@@ -26,9 +26,11 @@ DiagramRect BodyRect(const CBlockObj& block) {
 
 CCrossingIndex::CCrossingIndex(const CDorvaDoc& doc)
     : m_doc(doc), m_segments(doc.m_rcExtent.right - doc.m_rcExtent.left > kWideDiagram) {
-    // The callers add about two texts for each block: room made for them at once.
+    // The callers add about two texts for each block, and a label for each
+    // connector a pass places (two for each line it separates): room made
+    // for them at once.
     const size_t nBlocks = doc.m_listObjects.size();
-    m_drawnTexts.Reserve(2 * nBlocks, nBlocks, doc.m_rcExtent);
+    m_drawnTexts.Reserve(2 * nBlocks + 2 * doc.m_listLines.size(), nBlocks, doc.m_rcExtent);
     Rebuild();
 }
 
