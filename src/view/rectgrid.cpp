@@ -109,9 +109,14 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
     const Range coarse = bCoarse ? RangeOf(n, m_coarse) : Range{0, -1, 0, -1};
     const int64_t nCells = fine.Count() + (bCoarse ? coarse.Count() : 0);
     // A long rectangle over many cells of a sparse grid: every rectangle in a row is cheaper.
-    if (nCells > kCellsPerEntry * int64_t(m_filed.size()))
+    // That, the large rectangles and the coarse cells are rare paths: marked
+    // so, they stay out of the way of the fine cells' search that a pass
+    // runs many thousands of times, and it reads fewer lines of code.
+    if (nCells > kCellsPerEntry * int64_t(m_filed.size())) [[unlikely]]
         return std::any_of(m_filed.begin(), m_filed.end(), fn);
-    if (std::any_of(m_large.begin(), m_large.end(), fn)) return true;
+    if (!m_large.empty()) [[unlikely]] {
+        if (std::any_of(m_large.begin(), m_large.end(), fn)) return true;
+    }
     // A rectangle over several of the cells comes in the first cell that both
     // cover only: in the first column of the range, or in a later one that it
     // begins in (it comes in no cell left of where it begins), and so for the rows.
@@ -135,7 +140,10 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
             });
     };
     // Most grids file nothing coarse: the small rectangles' searches skip those cells.
-    return (bCoarse && inCells(m_coarseCells, m_coarse, coarse)) || inCells(m_cells, m_fine, fine);
+    if (bCoarse) [[unlikely]] {
+        if (inCells(m_coarseCells, m_coarse, coarse)) return true;
+    }
+    return inCells(m_cells, m_fine, fine);
 }
 
 bool CRectGrid::AnyLiveBut(uint32_t nEntry, const void* pExcept, const void* pAlsoExcept) const {
