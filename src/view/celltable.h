@@ -37,7 +37,7 @@ public:
     // and row y0 to y1 that has any, row by row, until it returns true (then true).
     template <class Fn>
     bool AnyListIn(int64_t x0, int64_t x1, int64_t y0, int64_t y1, Fn fn) const {
-        if (!m_far.empty()) {
+        if (!m_far.empty()) [[unlikely]] {
             for (int64_t y = y0; y <= y1; ++y)
                 for (int64_t x = x0; x <= x1; ++x)
                     if (const List* pList = ListOf(x, y); pList && fn(x, y, Items(*pList))) return true;

@@ -35,7 +35,7 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
     const auto nEntry = static_cast<uint32_t>(m_entries.size());
     const auto [place, cells] = PlaceOf(rc.Normalized());
     const uint32_t nSame = FiledSame(rc, place, cells);
-    m_entries.push_back({pOwner, kNoEntry, nEntry, kNoEntry, true});
+    m_entries.push_back({pOwner, kNoEntry, nEntry, false});
     if (m_bOwnersFiled) FileOwner(nEntry);
     if (nSame != kNoEntry) {
         // Filed already: the entry joins the chain of its rectangle.
@@ -55,12 +55,13 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
 
 void CRectGrid::FileOwner(uint32_t nEntry) {
     static_assert(decltype(m_byOwner)::kNone == kNoEntry);
-    Entry& entry = m_entries[nEntry];
-    const uint32_t nOwner = m_byOwner.FindOrInsert(entry.pOwner, uint32_t(m_ownerLast.size()));
-    if (nOwner == kNoEntry)
+    const uint32_t nOwner = m_byOwner.FindOrInsert(m_entries[nEntry].pOwner, uint32_t(m_ownerLast.size()));
+    if (nOwner == kNoEntry) {
         m_ownerLast.push_back(nEntry);
-    else
-        entry.nNextOfOwner = std::exchange(m_ownerLast[nOwner], nEntry);
+        m_nextOfOwner.push_back(kNoEntry);
+    } else {
+        m_nextOfOwner.push_back(std::exchange(m_ownerLast[nOwner], nEntry));
+    }
 }
 
 void CRectGrid::Reserve(size_t nRects, size_t nOwners, const DiagramRect& area) {
@@ -78,13 +79,13 @@ void CRectGrid::Remove(const void* pOwner) {
         // The first removal: the entries filed so far are chained by owner now.
         m_byOwner.Reserve(std::max(m_nOwnersExpected, m_entries.size()));
         m_ownerLast.reserve(m_nOwnersExpected);
+        m_nextOfOwner.reserve(m_entries.capacity());
         for (uint32_t n = 0; n < m_entries.size(); ++n) FileOwner(n);
         m_bOwnersFiled = true;
     }
     const uint32_t nOwner = m_byOwner.Find(pOwner);
     if (nOwner == kNoEntry) return;
-    for (uint32_t n = m_ownerLast[nOwner]; n != kNoEntry; n = m_entries[n].nNextOfOwner)
-        m_entries[n].bLive = false;
+    for (uint32_t n = m_ownerLast[nOwner]; n != kNoEntry; n = m_nextOfOwner[n]) m_entries[n].bRemoved = true;
     m_byOwner.Erase(pOwner);
 }
 
@@ -96,6 +97,7 @@ void CRectGrid::Clear() {
     m_large.clear();
     m_byOwner = {};
     m_ownerLast.clear();
+    m_nextOfOwner.clear();
     m_bOwnersFiled = false;
 }
 
@@ -107,9 +109,14 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
     const Range coarse = bCoarse ? RangeOf(n, m_coarse) : Range{0, -1, 0, -1};
     const int64_t nCells = fine.Count() + (bCoarse ? coarse.Count() : 0);
     // A long rectangle over many cells of a sparse grid: every rectangle in a row is cheaper.
-    if (nCells > kCellsPerEntry * int64_t(m_filed.size()))
+    // That, the large rectangles and the coarse cells are rare paths: marked
+    // so, they stay out of the way of the fine cells' search that a pass
+    // runs many thousands of times, and it reads fewer lines of code.
+    if (nCells > kCellsPerEntry * int64_t(m_filed.size())) [[unlikely]]
         return std::any_of(m_filed.begin(), m_filed.end(), fn);
-    if (std::any_of(m_large.begin(), m_large.end(), fn)) return true;
+    if (!m_large.empty()) [[unlikely]] {
+        if (std::any_of(m_large.begin(), m_large.end(), fn)) return true;
+    }
     // A rectangle over several of the cells comes in the first cell that both
     // cover only: in the first column of the range, or in a later one that it
     // begins in (it comes in no cell left of where it begins), and so for the rows.
@@ -133,13 +140,16 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
             });
     };
     // Most grids file nothing coarse: the small rectangles' searches skip those cells.
-    return (bCoarse && inCells(m_coarseCells, m_coarse, coarse)) || inCells(m_cells, m_fine, fine);
+    if (bCoarse) [[unlikely]] {
+        if (inCells(m_coarseCells, m_coarse, coarse)) return true;
+    }
+    return inCells(m_cells, m_fine, fine);
 }
 
 bool CRectGrid::AnyLiveBut(uint32_t nEntry, const void* pExcept, const void* pAlsoExcept) const {
     for (; nEntry != kNoEntry; nEntry = m_entries[nEntry].nNextSame) {
         const Entry& e = m_entries[nEntry];
-        if (e.bLive && e.pOwner != pExcept && e.pOwner != pAlsoExcept) return true;
+        if (!e.bRemoved && e.pOwner != pExcept && e.pOwner != pAlsoExcept) return true;
     }
     return false;
 }
@@ -174,7 +184,7 @@ void CRectGrid::LiveOwnersNear(const DiagramRect& rc, bool bFirstOfEach,
     if (m_entries.empty()) return;
     ForEachFiledNear(rc, [&](const Filed& filed) {
         for (uint32_t n = filed.nEntry; n != kNoEntry; n = m_entries[n].nNextSame) {
-            if (!m_entries[n].bLive) continue;
+            if (m_entries[n].bRemoved) continue;
             owners.push_back(m_entries[n].pOwner);
             if (bFirstOfEach) break;
         }

@@ -54,12 +54,12 @@ public:
 
 private:
     static constexpr uint32_t kNoEntry = UINT32_MAX;
+    // 16 bytes: a pass files tens of thousands, and searches read them at every hit.
     struct Entry {
         const void* pOwner;
-        uint32_t nNextSame;  // the next entry of the same rectangle, or kNoEntry
-        uint32_t nLastSame;  // of the filed entry: the last of its rectangle
-        uint32_t nNextOfOwner;
-        bool bLive;
+        uint32_t nNextSame;       // the next entry of the same rectangle, or kNoEntry
+        uint32_t nLastSame : 31;  // of the filed entry: the last of its rectangle
+        uint32_t bRemoved : 1;
     };
     // A rectangle where it is filed, beside its first entry: a search reads the
     // rectangles of a cell in a row and looks at an entry only on a hit.
@@ -83,7 +83,7 @@ private:
     }
     // Where the rectangle is filed: in the cells of the fine or the coarse grid, or with the large ones.
     enum class Place { kFine, kCoarse, kLarge };
-    // Chains the entry to the entries of its owner.
+    // Chains the entry to the entries of its owner; called for the entries in their order.
     void FileOwner(uint32_t nEntry);
     // Of a normalized rectangle: where, and in which cells.
     std::pair<Place, Range> PlaceOf(const DiagramRect& n) const;
@@ -113,12 +113,14 @@ private:
     Cells m_cells;
     Cells m_coarseCells;
     std::vector<Filed> m_large;  // rectangles over too many coarse cells: tested every time
-    // The last entry added of each owner, its entries chained from there, by
-    // the owner's place in m_ownerLast: a grid filing every block and text
-    // of a diagram allocates nothing per owner. Kept from the first removal
-    // on: most grids remove nothing, and their filing looks no owner up.
+    // The last entry added of each owner, its entries chained from there
+    // (by m_nextOfOwner, which follows m_entries), by the owner's place in
+    // m_ownerLast: a grid filing every block and text of a diagram allocates
+    // nothing per owner. Kept from the first removal on: most grids remove
+    // nothing, and their filing looks no owner up.
     CIndexTable<const void*, std::hash<const void*>> m_byOwner;
     std::vector<uint32_t> m_ownerLast;
+    std::vector<uint32_t> m_nextOfOwner;
     bool m_bOwnersFiled = false;
     size_t m_nOwnersExpected = 0;  // as Reserve was told
 };
