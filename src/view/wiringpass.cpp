@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
@@ -168,8 +169,14 @@ const CFeedbackOrder* CWiringPass::FeedbackOrder() {
 }
 
 std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnectLineObj* pLine) {
-    ForgetLine(pLine);
     auto& lines = doc.m_listLines;
+    // Asked before the line is forgotten, while the pass holds the lines the list holds.
+    const auto cameLoose = [&](size_t nFromEnd) {
+        const CConnectLineObj* p = lines[lines.size() - nFromEnd].get();
+        return p != pLine && m_lines.Contains(p) && m_lines.AddedAs(p) >= m_nLooseFrom;
+    };
+    const bool bFillFromEnd = m_bLooseOrder && lines.size() >= 3 && cameLoose(1) && cameLoose(2);
+    ForgetLine(pLine);
     const auto isLine = [pLine](const auto& p) { return p.get() == pLine; };
     const auto from = lines.begin() + std::ptrdiff_t(std::min(m_nRemovedAt, lines.size()));
     auto it = std::find_if(from, lines.end(), isLine);
@@ -179,6 +186,15 @@ std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnec
     }
     m_nRemovedAt = size_t(it - lines.begin());
     std::unique_ptr<CConnectLineObj> pRemoved = std::move(*it);
+    doc.SetModifiedFlag(true);
+    if (bFillFromEnd) {
+        *it = std::move(lines.back());
+        lines.pop_back();
+        m_nFirstFilled = std::min(m_nFirstFilled, m_nRemovedAt);
+        return pRemoved;
+    }
+    // The first filled place moves up with the lines after it.
+    if (m_nRemovedAt < m_nFirstFilled && m_nFirstFilled != SIZE_MAX) --m_nFirstFilled;
     // The lines after the emptied place move one place up, in order. Each
     // place they come to is empty, and released before it takes the next
     // line, so no check for a line to delete is made there (erase makes one),
@@ -195,8 +211,43 @@ std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnec
         pPlace->reset(pPlace[1].release());
     }
     lines.pop_back();
-    doc.SetModifiedFlag(true);
     return pRemoved;
+}
+
+void CWiringPass::RestoreLineOrder(CDorvaDoc& doc) {
+    if (m_nFirstFilled == SIZE_MAX) return;
+    const size_t nFrom = std::exchange(m_nFirstFilled, SIZE_MAX);
+    // Each line's number of coming is its place in the list as removals
+    // that move up the lines after them would have left it; the lines
+    // before the first filled place stand where they stood. The numbers lie
+    // close together (a line removed leaves a gap), so each line goes to
+    // the slot of its number and the slots are read in order.
+    Sync();
+    auto& lines = doc.m_listLines;
+    // Removals after the filled places may have taken them all.
+    if (nFrom >= lines.size()) return;
+    std::vector<uint64_t> numbers;
+    numbers.reserve(lines.size() - nFrom);
+    for (size_t i = nFrom; i < lines.size(); ++i) numbers.push_back(m_lines.AddedAs(lines[i].get()));
+    const uint64_t nLowest = *std::min_element(numbers.begin(), numbers.end());
+    std::vector<CConnectLineObj*> byComing(m_lines.NextAddition() - nLowest, nullptr);
+    // The same lines in other places: each is let go of and taken again,
+    // with nothing between that could fail.
+    for (size_t i = nFrom; i < lines.size(); ++i) byComing[numbers[i - nFrom] - nLowest] = lines[i].release();
+    size_t nPlace = nFrom;
+    for (CConnectLineObj* p : byComing)
+        if (p) lines[nPlace++].reset(p);
+    m_bSynced = false;
+}
+
+CWiringPass::LooseLineOrder::LooseLineOrder(CWiringPass& pass, CDorvaDoc& doc) : m_pass(pass), m_doc(doc) {
+    m_pass.m_bLooseOrder = true;
+    m_pass.m_nLooseFrom = m_pass.NextLineAddition();
+}
+
+CWiringPass::LooseLineOrder::~LooseLineOrder() {
+    m_pass.m_bLooseOrder = false;
+    m_pass.RestoreLineOrder(m_doc);
 }
 
 uint64_t CWiringPass::LineAddedAs(const CConnectLineObj* pLine) {
