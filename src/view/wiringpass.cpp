@@ -39,12 +39,18 @@ CWiringPass::~CWiringPass() = default;
 void CWiringPass::Reindex() {
     std::vector<CConnectLineObj*> lines;
     for (const auto& p : m_doc.m_listLines) lines.push_back(p.get());
-    m_lines.Reset(lines, m_doc.m_listObjects.size());
+    const size_t nObjects = m_doc.m_listObjects.size();
+    m_lines.Reset(lines, nObjects);
     m_linesAtPin.Clear();
+    // Made at about the size a wired diagram takes (lines at about three
+    // pins of each block, connectors for about every other block), not
+    // grown and refilled on the way: a large diagram's tables outgrow the cache.
+    m_linesAtPin.Reserve(std::max(3 * nObjects, 2 * lines.size()));
     for (const CConnectLineObj* p : lines) CountAtPins(*p, 1);
     if (m_pFeedback) m_pFeedback->Reset();
     m_nFeedbackFrom = m_lines.NextAddition();
     m_objects.Clear();
+    m_objects.Reserve(2 * nObjects);
     m_nMaleRoom = m_nFemaleRoom = -1;
     m_maleNumbers = {};
     m_femaleNumbers = {};
