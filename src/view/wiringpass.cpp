@@ -87,17 +87,25 @@ void CWiringPass::CountAtPins(const CConnectLineObj& line, int nStep) {
 
 void CWiringPass::AddPinArea(const CBlockObj* pBlock) { m_pPinAreas->Add(PinAreaOf(*pBlock), pBlock); }
 
-void CWiringPass::Sync() {
+std::pair<const void*, const void*> CWiringPass::LastEntries() const {
     const auto& objects = m_doc.m_listObjects;
     const auto& lines = m_doc.m_listLines;
-    const auto lastEntries = [&] {
-        return std::pair<const void*, const void*>(objects.empty() ? nullptr : objects.back().get(),
-                                                   lines.empty() ? nullptr : lines.back().get());
-    };
-    // Most asks find the lists as the last one left them: as long, with the same last entries.
-    if (m_bSynced && objects.size() == m_objects.size() && lines.size() == m_lines.LineCount() &&
-        lastEntries() == m_syncedLast)
+    return {objects.empty() ? nullptr : objects.back().get(), lines.empty() ? nullptr : lines.back().get()};
+}
+
+void CWiringPass::Sync() {
+    // Most asks find the lists as the last one left them: as long, with the
+    // same last entries. That look is made where the ask is; the catching up
+    // is a call of its own.
+    if (m_bSynced && m_doc.m_listObjects.size() == m_objects.size() &&
+        m_doc.m_listLines.size() == m_lines.LineCount() && LastEntries() == m_syncedLast)
         return;
+    CatchUp();
+}
+
+void CWiringPass::CatchUp() {
+    const auto& objects = m_doc.m_listObjects;
+    const auto& lines = m_doc.m_listLines;
     // Appended objects and lines are at the ends of the lists. Where the last
     // entry the pass caught up with still stands where it stood, those after
     // it are the new ones: the tables, which a large diagram's lists spill
@@ -118,7 +126,7 @@ void CWiringPass::Sync() {
     for (size_t i = nLine; i < lines.size(); ++i) TakeLine(lines[i].get());
     if (m_objects.size() != objects.size() || m_lines.LineCount() != lines.size()) Reindex();
     m_bSynced = true;
-    m_syncedLast = lastEntries();
+    m_syncedLast = LastEntries();
 }
 
 const CLineEnds& CWiringPass::Lines() {

@@ -99,6 +99,8 @@ public:
 
 private:
     void Sync();
+    [[gnu::noinline]] void CatchUp();
+    std::pair<const void*, const void*> LastEntries() const;
     void Reindex();
     void TakeLine(CConnectLineObj* pLine);
     // Counts the line at each of its pins, up (nStep 1) or down (-1).
