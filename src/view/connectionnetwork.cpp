@@ -596,10 +596,20 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     // lines, and those left stay as they are drawn.
     bool bOutOfConnectors = false;
     bool bAnySeparated = false;
+    // A separation reads no more of the line list than its length and, from
+    // its end back, the lines the indexes have not taken, and they take the
+    // pair's lines before the next one: the pass may fill a removed line's
+    // place with the last line until the loop ends. Not where each pair
+    // takes an undo snapshot, which stores the whole list.
+    std::optional<CWiringPass::LooseLineOrder> looseOrder;
+    const auto loosenLineOrder = [&] {
+        if (!m_bUndoOnConnect) looseOrder.emplace(*m_pPass, doc);
+    };
     const auto separate = [&](CConnectLineObj* pLine) {
         bAnySeparated = true;
         if (!HasRoomForPair()) {
             bOutOfConnectors = true;
+            looseOrder.reset();
             RefuseForLackOfConnectors();
             return true;
         }
@@ -639,6 +649,7 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     // along its own net's lines; a Female's leaves its pin along the pin's
     // row, where the lines of an output level with it run until they turn.
     std::vector<CConnectLineObj*> inWay;
+    loosenLineOrder();
     const auto gatherInWay = [&](const CConnectLineObj& line) {
         if (pending.count(&line) && std::find(inWay.begin(), inWay.end(), &line) == inWay.end())
             inWay.push_back(const_cast<CConnectLineObj*>(&line));
@@ -672,6 +683,7 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
         if (!m_pCrossingIndex->IsListed(pLine) || IsPairLine(*pLine)) continue;
         if (LineCrossesBlock(*pLine)) separate(pLine);
     }
+    looseOrder.reset();
     PruneDeferredJunctions();
     // What still runs along another net, through its dots or over a text (a
     // route the pass did not draw) becomes a pair too, as does a route the
@@ -691,11 +703,13 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     lines.clear();
     for (const auto& p : doc.m_listLines)
         if (!IsPairLine(*p) && (bAnySeparated || !drawnByPass.Contains(p.get()))) lines.push_back(p.get());
+    loosenLineOrder();
     for (CConnectLineObj* pLine : lines) {
         if (bOutOfConnectors) break;
         if (m_pCrossingIndex->IsListed(pLine) && !isReadable(*pLine) && separate(pLine))
             clearance.AddLine(pLine);
     }
+    looseOrder.reset();
     PruneDeferredJunctions();
     // A connector whose line runs over a text, where every spot clear of it
     // was taken, looks again: the lines that took those spots have become

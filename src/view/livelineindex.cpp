@@ -37,8 +37,12 @@ void CLiveLineIndex::Reset(const std::vector<CConnectLineObj*>& lines, size_t nB
     m_blockPlaces.Clear();
     m_endsOfBlocks.clear();
     m_ends.Clear();
-    // A first row at each block, and two ends a line in rows up to twice as long as their lists.
-    m_blockPlaces.Reserve(nBlocks);
+    // A first row at each block, and two ends a line in rows up to twice as
+    // long as their lists. The tables are made at about the size the wired
+    // diagram takes (about two lines a block, and a connector for about
+    // every other block), not grown and refilled on the way.
+    m_blockPlaces.Reserve(2 * nBlocks);
+    m_lines.Reserve(std::max(2 * nBlocks, lines.size()));
     m_endsOfBlocks.reserve(nBlocks);
     m_ends.Reserve(4 * (nBlocks + lines.size()));
     for (CConnectLineObj* p : lines) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
@@ -38,12 +39,18 @@ CWiringPass::~CWiringPass() = default;
 void CWiringPass::Reindex() {
     std::vector<CConnectLineObj*> lines;
     for (const auto& p : m_doc.m_listLines) lines.push_back(p.get());
-    m_lines.Reset(lines, m_doc.m_listObjects.size());
+    const size_t nObjects = m_doc.m_listObjects.size();
+    m_lines.Reset(lines, nObjects);
     m_linesAtPin.Clear();
+    // Made at about the size a wired diagram takes (lines at about three
+    // pins of each block, connectors for about every other block), not
+    // grown and refilled on the way: a large diagram's tables outgrow the cache.
+    m_linesAtPin.Reserve(std::max(3 * nObjects, 2 * lines.size()));
     for (const CConnectLineObj* p : lines) CountAtPins(*p, 1);
     if (m_pFeedback) m_pFeedback->Reset();
     m_nFeedbackFrom = m_lines.NextAddition();
     m_objects.Clear();
+    m_objects.Reserve(2 * nObjects);
     m_nMaleRoom = m_nFemaleRoom = -1;
     m_maleNumbers = {};
     m_femaleNumbers = {};
@@ -80,17 +87,25 @@ void CWiringPass::CountAtPins(const CConnectLineObj& line, int nStep) {
 
 void CWiringPass::AddPinArea(const CBlockObj* pBlock) { m_pPinAreas->Add(PinAreaOf(*pBlock), pBlock); }
 
-void CWiringPass::Sync() {
+std::pair<const void*, const void*> CWiringPass::LastEntries() const {
     const auto& objects = m_doc.m_listObjects;
     const auto& lines = m_doc.m_listLines;
-    const auto lastEntries = [&] {
-        return std::pair<const void*, const void*>(objects.empty() ? nullptr : objects.back().get(),
-                                                   lines.empty() ? nullptr : lines.back().get());
-    };
-    // Most asks find the lists as the last one left them: as long, with the same last entries.
-    if (m_bSynced && objects.size() == m_objects.size() && lines.size() == m_lines.LineCount() &&
-        lastEntries() == m_syncedLast)
+    return {objects.empty() ? nullptr : objects.back().get(), lines.empty() ? nullptr : lines.back().get()};
+}
+
+void CWiringPass::Sync() {
+    // Most asks find the lists as the last one left them: as long, with the
+    // same last entries. That look is made where the ask is; the catching up
+    // is a call of its own.
+    if (m_bSynced && m_doc.m_listObjects.size() == m_objects.size() &&
+        m_doc.m_listLines.size() == m_lines.LineCount() && LastEntries() == m_syncedLast)
         return;
+    CatchUp();
+}
+
+void CWiringPass::CatchUp() {
+    const auto& objects = m_doc.m_listObjects;
+    const auto& lines = m_doc.m_listLines;
     // Appended objects and lines are at the ends of the lists. Where the last
     // entry the pass caught up with still stands where it stood, those after
     // it are the new ones: the tables, which a large diagram's lists spill
@@ -111,7 +126,7 @@ void CWiringPass::Sync() {
     for (size_t i = nLine; i < lines.size(); ++i) TakeLine(lines[i].get());
     if (m_objects.size() != objects.size() || m_lines.LineCount() != lines.size()) Reindex();
     m_bSynced = true;
-    m_syncedLast = lastEntries();
+    m_syncedLast = LastEntries();
 }
 
 const CLineEnds& CWiringPass::Lines() {
@@ -168,8 +183,14 @@ const CFeedbackOrder* CWiringPass::FeedbackOrder() {
 }
 
 std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnectLineObj* pLine) {
-    ForgetLine(pLine);
     auto& lines = doc.m_listLines;
+    // Asked before the line is forgotten, while the pass holds the lines the list holds.
+    const auto cameLoose = [&](size_t nFromEnd) {
+        const CConnectLineObj* p = lines[lines.size() - nFromEnd].get();
+        return p != pLine && m_lines.Contains(p) && m_lines.AddedAs(p) >= m_nLooseFrom;
+    };
+    const bool bFillFromEnd = m_bLooseOrder && lines.size() >= 3 && cameLoose(1) && cameLoose(2);
+    ForgetLine(pLine);
     const auto isLine = [pLine](const auto& p) { return p.get() == pLine; };
     const auto from = lines.begin() + std::ptrdiff_t(std::min(m_nRemovedAt, lines.size()));
     auto it = std::find_if(from, lines.end(), isLine);
@@ -179,6 +200,15 @@ std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnec
     }
     m_nRemovedAt = size_t(it - lines.begin());
     std::unique_ptr<CConnectLineObj> pRemoved = std::move(*it);
+    doc.SetModifiedFlag(true);
+    if (bFillFromEnd) {
+        *it = std::move(lines.back());
+        lines.pop_back();
+        m_nFirstFilled = std::min(m_nFirstFilled, m_nRemovedAt);
+        return pRemoved;
+    }
+    // The first filled place moves up with the lines after it.
+    if (m_nRemovedAt < m_nFirstFilled && m_nFirstFilled != SIZE_MAX) --m_nFirstFilled;
     // The lines after the emptied place move one place up, in order. Each
     // place they come to is empty, and released before it takes the next
     // line, so no check for a line to delete is made there (erase makes one),
@@ -195,8 +225,43 @@ std::unique_ptr<CConnectLineObj> CWiringPass::RemoveLine(CDorvaDoc& doc, CConnec
         pPlace->reset(pPlace[1].release());
     }
     lines.pop_back();
-    doc.SetModifiedFlag(true);
     return pRemoved;
+}
+
+void CWiringPass::RestoreLineOrder(CDorvaDoc& doc) {
+    if (m_nFirstFilled == SIZE_MAX) return;
+    const size_t nFrom = std::exchange(m_nFirstFilled, SIZE_MAX);
+    // Each line's number of coming is its place in the list as removals
+    // that move up the lines after them would have left it; the lines
+    // before the first filled place stand where they stood. The numbers lie
+    // close together (a line removed leaves a gap), so each line goes to
+    // the slot of its number and the slots are read in order.
+    Sync();
+    auto& lines = doc.m_listLines;
+    // Removals after the filled places may have taken them all.
+    if (nFrom >= lines.size()) return;
+    std::vector<uint64_t> numbers;
+    numbers.reserve(lines.size() - nFrom);
+    for (size_t i = nFrom; i < lines.size(); ++i) numbers.push_back(m_lines.AddedAs(lines[i].get()));
+    const uint64_t nLowest = *std::min_element(numbers.begin(), numbers.end());
+    std::vector<CConnectLineObj*> byComing(m_lines.NextAddition() - nLowest, nullptr);
+    // The same lines in other places: each is let go of and taken again,
+    // with nothing between that could fail.
+    for (size_t i = nFrom; i < lines.size(); ++i) byComing[numbers[i - nFrom] - nLowest] = lines[i].release();
+    size_t nPlace = nFrom;
+    for (CConnectLineObj* p : byComing)
+        if (p) lines[nPlace++].reset(p);
+    m_bSynced = false;
+}
+
+CWiringPass::LooseLineOrder::LooseLineOrder(CWiringPass& pass, CDorvaDoc& doc) : m_pass(pass), m_doc(doc) {
+    m_pass.m_bLooseOrder = true;
+    m_pass.m_nLooseFrom = m_pass.NextLineAddition();
+}
+
+CWiringPass::LooseLineOrder::~LooseLineOrder() {
+    m_pass.m_bLooseOrder = false;
+    m_pass.RestoreLineOrder(m_doc);
 }
 
 uint64_t CWiringPass::LineAddedAs(const CConnectLineObj* pLine) {

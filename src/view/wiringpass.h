@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,28 @@ public:
     // CDorvaDoc::RemoveLine does. A pass removes lines in list order, and
     // appends: the line is looked for from where the last one stood first.
     std::unique_ptr<CConnectLineObj> RemoveLine(CDorvaDoc& doc, CConnectLineObj* pLine);
+    // While one lasts, a removal moves the list's last line into the emptied
+    // place instead of moving up every line after it: a separation loop
+    // over a large diagram removes a line for each pair and appends the
+    // pair's, and the tail it would move is thousands long. For loops whose
+    // steps read no more of the list than its length and, from its end
+    // back, the lines they have not seen yet, and see every line appended
+    // before the next removal: only a line appended while this lasts moves,
+    // and only while the one before it came then too, so that a look from
+    // the end stops where it would have stopped. At its end the lines stand
+    // again in the order they came, the order the list keeps: as if each
+    // removal had moved up the lines after it.
+    class LooseLineOrder {
+    public:
+        LooseLineOrder(CWiringPass& pass, CDorvaDoc& doc);
+        ~LooseLineOrder();
+        LooseLineOrder(const LooseLineOrder&) = delete;
+        LooseLineOrder& operator=(const LooseLineOrder&) = delete;
+
+    private:
+        CWiringPass& m_pass;
+        CDorvaDoc& m_doc;
+    };
     // The lines in the order they came into the document: the number of a
     // line's coming, and the number the next line will get.
     uint64_t LineAddedAs(const CConnectLineObj* pLine);
@@ -76,12 +99,17 @@ public:
 
 private:
     void Sync();
+    [[gnu::noinline]] void CatchUp();
+    std::pair<const void*, const void*> LastEntries() const;
     void Reindex();
     void TakeLine(CConnectLineObj* pLine);
     // Counts the line at each of its pins, up (nStep 1) or down (-1).
     void CountAtPins(const CConnectLineObj& line, int nStep);
     void TakeObject(const CBlockObj* pBlock);
     void AddPinArea(const CBlockObj* pBlock);
+    // Puts the document's lines in the order they came, after removals that
+    // filled their places with the last line.
+    void RestoreLineOrder(CDorvaDoc& doc);
 
     const CDorvaDoc& m_doc;
     CLiveLineIndex m_lines;
@@ -112,6 +140,12 @@ private:
     std::pair<const void*, const void*> m_syncedLast;
     // Where in the document's list the last line removed stood.
     size_t m_nRemovedAt = 0;
+    // Removals may fill their places with the last line (a LooseLineOrder
+    // is open, and the last two lines came with this addition or later);
+    // the first place one filled since the order was last put back, or none.
+    bool m_bLooseOrder = false;
+    uint64_t m_nLooseFrom = 0;
+    size_t m_nFirstFilled = SIZE_MAX;
     // Empty until asked.
     ElementNumbers m_maleNumbers;
     ElementNumbers m_femaleNumbers;

@@ -538,12 +538,16 @@ TEST(SeparateCrossingLines, RunningOutOfConnectorsIsToldOnce) {
 
 // Lines drawn between pins and then separated, as the ladder conversion
 // draws them: leaving the dots at outputs to the separation leaves the
-// document that marking them at each line leaves. Outputs feed many inputs,
-// and now and then an input is fed twice (its dots are marked at once).
+// document that marking them at each line leaves, and so does separating
+// without an undo snapshot for each pair (the upload's way, where the
+// pass keeps the line list in order only when the separations end).
+// Outputs feed many inputs, and now and then an input is fed twice (its
+// dots are marked at once).
 TEST(SeparateCrossingLines, DotsAtOutputsLeftToTheSeparationComeOutTheSame) {
-    const auto wire = [](unsigned nSeed, bool bDotsAtOutputLater) {
+    const auto wire = [](unsigned nSeed, bool bDotsAtOutputLater, int bUndoOnConnect) {
         std::mt19937 rng(nSeed);
         ConnectFixture f;
+        f.ops.m_bUndoOnConnect = bUndoOnConnect;
         f.doc.m_rcExtent = {0, 0, 4000, 3000};
         std::vector<CBlockObj*> blocks;
         for (int i = 0; i < 30; ++i)
@@ -568,8 +572,11 @@ TEST(SeparateCrossingLines, DotsAtOutputsLeftToTheSeparationComeOutTheSame) {
         }
         return f.doc.StoreFileBytes();
     };
-    for (unsigned nSeed = 1; nSeed <= 12; ++nSeed)
-        EXPECT_EQ(wire(nSeed, true), wire(nSeed, false)) << "seed " << nSeed;
+    for (unsigned nSeed = 1; nSeed <= 12; ++nSeed) {
+        const QByteArray marked = wire(nSeed, false, 1);
+        EXPECT_EQ(wire(nSeed, true, 1), marked) << "seed " << nSeed;
+        EXPECT_EQ(wire(nSeed, true, 0), marked) << "seed " << nSeed << " without snapshots";
+    }
 }
 
 }  // namespace

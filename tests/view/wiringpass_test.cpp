@@ -5,7 +5,10 @@
 #include "view/wiringpass.h"
 
 #include <algorithm>
+#include <memory>
+#include <random>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "connecttestsupport.h"
@@ -143,6 +146,68 @@ TEST(WiringPass, ConnectorRoomFollowsTheDocumentAsConnectorsAreAppended) {
         f.Place(kTypeConnectorFemale, {10, 10});
     }
     EXPECT_FALSE(pass.CanAddConnector(kTypeConnectorFemale));
+}
+
+std::vector<CConnectLineObj*> ListedLines(const CDorvaDoc& doc) {
+    std::vector<CConnectLineObj*> lines;
+    for (const auto& p : doc.m_listLines) lines.push_back(p.get());
+    return lines;
+}
+
+// Removals while the line order is loose, among lines appended at random,
+// as a separation loop makes them: once it ends the list is the one that
+// plain removals leave. While it lasts the list is as long, and a look from
+// its end back to the lines it has seen finds the lines plain removals
+// would have shown it, in their order: new ones, and old ones it never
+// held (an index may hold only some of the lines it was made with).
+TEST(WiringPass, LooseLineOrderEndsAsPlainRemovalsLeaveTheList) {
+    for (unsigned nSeed = 1; nSeed <= 24; ++nSeed) {
+        SCOPED_TRACE(nSeed);
+        NetworkFixture f;
+        std::mt19937 rng(nSeed);
+        const auto append = [&] {
+            auto pLine = std::make_unique<CConnectLineObj>();
+            pLine->m_pSrc = f.b;
+            pLine->m_nSrcPin = 10;
+            pLine->m_pDst = f.c;
+            pLine->m_nDstPin = 2 + int(rng() % 2);
+            return f.doc.AddLine(std::move(pLine));
+        };
+        for (int i = 0; i < 12; ++i) append();
+        CWiringPass pass(f.doc);
+        std::vector<CConnectLineObj*> plain = ListedLines(f.doc);
+        {
+            const CWiringPass::LooseLineOrder loose(pass, f.doc);
+            std::unordered_set<const CConnectLineObj*> seen;
+            for (const CConnectLineObj* p : plain)
+                if (rng() % 3 != 0) seen.insert(p);
+            for (int nStep = 0; nStep < 80; ++nStep) {
+                if (rng() % 2 != 0 && !plain.empty()) {
+                    CConnectLineObj* pLine = plain[rng() % plain.size()];
+                    ASSERT_EQ(pass.RemoveLine(f.doc, pLine).get(), pLine);
+                    std::erase(plain, pLine);
+                    seen.erase(pLine);
+                } else {
+                    for (unsigned n = rng() % 4; n > 0; --n) plain.push_back(append());
+                }
+                // The pass takes the new lines most times, as the steps between separations ask it.
+                if (rng() % 2 != 0) pass.Lines();
+                const std::vector<CConnectLineObj*> listed = ListedLines(f.doc);
+                ASSERT_EQ(listed.size(), plain.size());
+                const auto unseenAtEnd = [&](const std::vector<CConnectLineObj*>& lines) {
+                    std::vector<CConnectLineObj*> unseen;
+                    for (auto it = lines.rbegin(); it != lines.rend() && !seen.count(*it); ++it)
+                        unseen.push_back(*it);
+                    return unseen;
+                };
+                const std::vector<CConnectLineObj*> unseen = unseenAtEnd(plain);
+                ASSERT_EQ(unseenAtEnd(listed), unseen);
+                seen.insert(unseen.begin(), unseen.end());
+            }
+        }
+        EXPECT_EQ(ListedLines(f.doc), plain);
+        f.ExpectSameAnswers(pass);
+    }
 }
 
 // The line from an output that drives three inputs, separated alone and
