@@ -26,11 +26,9 @@ DiagramRect BodyRect(const CBlockObj& block) {
 
 CCrossingIndex::CCrossingIndex(const CDorvaDoc& doc)
     : m_doc(doc), m_segments(doc.m_rcExtent.right - doc.m_rcExtent.left > kWideDiagram) {
-    // The callers add about two texts for each block, and a label for each
-    // connector a pass places (two for each line it separates): room made
-    // for them at once.
+    // The callers add about two texts for each block: room made for them at once.
     const size_t nBlocks = doc.m_listObjects.size();
-    m_drawnTexts.Reserve(2 * nBlocks + 2 * doc.m_listLines.size(), nBlocks, doc.m_rcExtent);
+    m_drawnTexts.Reserve(2 * nBlocks, nBlocks, doc.m_rcExtent);
     Rebuild();
 }
 
@@ -43,13 +41,8 @@ void CCrossingIndex::Rebuild() {
     m_lines.Clear();
     const size_t nBlocks = m_doc.m_listObjects.size();
     m_blocks.Reserve(nBlocks);
-    // A pass that separates lines places two connectors for each line it
-    // separates, and Sync files them: the grids' room takes them in too, so
-    // that they do not grow and copy what they hold on the way (room not
-    // filed into is never written).
-    const size_t nRects = nBlocks + 2 * m_doc.m_listLines.size();
-    m_crossBlocks.Reserve(nRects, nBlocks, m_doc.m_rcExtent);
-    m_spotBlocks.Reserve(nRects, nBlocks, m_doc.m_rcExtent);
+    m_crossBlocks.Reserve(nBlocks, nBlocks, m_doc.m_rcExtent);
+    m_spotBlocks.Reserve(nBlocks, nBlocks, m_doc.m_rcExtent);
     m_lines.Reserve(m_doc.m_listLines.size());
     size_t nSegments = 0;
     for (const auto& p : m_doc.m_listLines) nSegments += std::max<size_t>(p->m_route.size(), 1) - 1;

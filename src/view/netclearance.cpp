@@ -114,15 +114,10 @@ NetKey NetOfLine(const CConnectLineObj& line) {
 CNetClearance::CNetClearance(const CDorvaDoc& doc, const std::vector<BlockText>& texts) : m_doc(doc) {
     const size_t nBlocks = doc.m_listObjects.size();
     m_blockSet.Reserve(nBlocks);
-    // A pass that separates lines adds two connectors for each line it
-    // separates, each with its label: the grids' room takes them in too, so
-    // that they do not grow and copy what they hold on the way (room not
-    // filed into is never written).
-    const size_t nConnectors = 2 * doc.m_listLines.size();
-    m_blocks.Reserve(nBlocks + nConnectors, nBlocks, doc.m_rcExtent);
-    m_blockRows.Reserve(nBlocks + nConnectors, nBlocks, doc.m_rcExtent);
-    m_texts.Reserve(texts.size() + nConnectors, nBlocks, doc.m_rcExtent);
-    m_textRows.Reserve(texts.size() + nConnectors, nBlocks, doc.m_rcExtent);
+    m_blocks.Reserve(nBlocks, nBlocks, doc.m_rcExtent);
+    m_blockRows.Reserve(nBlocks, nBlocks, doc.m_rcExtent);
+    m_texts.Reserve(texts.size(), nBlocks, doc.m_rcExtent);
+    m_textRows.Reserve(texts.size(), nBlocks, doc.m_rcExtent);
     // The document's lines come as their routes are settled.
     size_t nSegments = 0;
     for (const auto& p : doc.m_listLines) nSegments += std::max<size_t>(p->m_route.size(), 1) - 1;
