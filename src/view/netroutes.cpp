@@ -55,22 +55,41 @@ void RouteThrough(const PinEnds& ends, int x, std::vector<QPoint>& route) {
     if (!ends.bOutputFirst) std::reverse(route.begin(), route.end());
 }
 
+// Where a line's vertical may run: from nLow to nHigh, the middle between its pins at nMiddle.
+struct VerticalRoom {
+    int nLow, nHigh, nMiddle;
+};
+
+VerticalRoom RoomOf(const PinEnds& ends) {
+    return {ends.ptOutput.x() + kTrackStub, ends.ptInput.x() - kTrackStub,
+            ends.ptOutput.x() + (ends.ptInput.x() - ends.ptOutput.x()) / 2};
+}
+
 // The verticals to try, best first, into xs: those the net already runs
 // along, the middle between the pins, then tracks ever farther on either side.
 void VerticalsToTry(const PinEnds& ends, const std::vector<int>& netVerticals, int nPitch, TrackSearch search,
                     std::vector<int>& xs) {
-    const int nLow = ends.ptOutput.x() + kTrackStub;
-    const int nHigh = ends.ptInput.x() - kTrackStub;
+    const auto [nLow, nHigh, nMiddle] = RoomOf(ends);
     xs.clear();
     for (auto it = netVerticals.rbegin(); it != netVerticals.rend(); ++it)
         if (*it >= nLow && *it <= nHigh) xs.push_back(*it);
-    const int nMiddle = ends.ptOutput.x() + (ends.ptInput.x() - ends.ptOutput.x()) / 2;
     xs.push_back(nMiddle);
     const int nTracksEachSide =
         search == TrackSearch::kWholeRoom ? (nHigh - nLow) / nPitch + 1 : kTracksEachSide;
     for (int k = 1; k <= nTracksEachSide; ++k)
         for (const int x : {nMiddle - k * nPitch, nMiddle + k * nPitch})
             if (x >= nLow && x <= nHigh) xs.push_back(x);
+}
+
+// The verticals near the middle that the tracks nPitch apart pass over,
+// nearest the middle first, into xs.
+void VerticalsBetweenTracks(const PinEnds& ends, int nPitch, std::vector<int>& xs) {
+    const auto [nLow, nHigh, nMiddle] = RoomOf(ends);
+    xs.clear();
+    for (int nOff = 1; nOff < kTracksEachSide * nPitch; ++nOff)
+        if (nOff % nPitch != 0)
+            for (const int x : {nMiddle - nOff, nMiddle + nOff})
+                if (x >= nLow && x <= nHigh) xs.push_back(x);
 }
 
 // Judges the routes of one line through its verticals as IsClearRoute
@@ -243,6 +262,7 @@ std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLine
     // Its connector may stand close to the pin: tracks as near as the line keeps from others.
     RouteJudge judge(clearance, judgement, kPairLineApart, kPairLineApart + 1);
     const std::vector<int> noVerticals;
+    std::vector<int> between;
     std::vector<QPoint> route;
     for (CConnectLineObj* pLine : lines) {
         const std::optional<PinEnds> ends = RoutableEnds(*pLine);
@@ -254,8 +274,8 @@ std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLine
         // the lines of the asking line's own net, so the line stays listed
         // unless it takes a new route (most find none).
         const std::vector<int>& xs = judge.Start(*pLine, *ends, noVerticals);
-        const auto isClearBy = [&](const auto& isClear) {
-            return std::any_of(xs.begin(), xs.end(), [&](int x) {
+        const auto isClearBy = [&](const std::vector<int>& verticals, const auto& isClear) {
+            return std::any_of(verticals.begin(), verticals.end(), [&](int x) {
                 RouteThrough(*ends, x, route);
                 return isClear(route);
             });
@@ -263,10 +283,18 @@ std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLine
         // Where another net comes near its pins no vertical keeps the
         // units apart from it: one that keeps off the unit beside every
         // other net's line, and clear of the rest, still reads apart.
-        const bool bClear =
-            (!judge.IsNoneClear() &&
-             isClearBy([&](const std::vector<QPoint>& r) { return judge.IsClear(r); })) ||
-            isClearBy([&](const std::vector<QPoint>& r) { return clearance.IsClearRoute(*pLine, r, 1); });
+        const auto isOffTheUnitBeside = [&](const std::vector<QPoint>& r) {
+            return clearance.IsClearRoute(*pLine, r, 1);
+        };
+        // Each track may lie a unit beside another net's trunk or line that
+        // a vertical between the tracks keeps off.
+        const auto isClearBetweenTracks = [&] {
+            VerticalsBetweenTracks(*ends, kPairLineApart + 1, between);
+            return isClearBy(between, isOffTheUnitBeside);
+        };
+        const bool bClear = (!judge.IsNoneClear() &&
+                             isClearBy(xs, [&](const std::vector<QPoint>& r) { return judge.IsClear(r); })) ||
+                            isClearBy(xs, isOffTheUnitBeside) || isClearBetweenTracks();
         if (bClear) {
             clearance.RemoveLine(pLine);
             pLine->m_route = route;

@@ -39,8 +39,9 @@ std::vector<CConnectLineObj*> RouteNetsApart(const std::vector<CConnectLineObj*>
 // running along another net, through its junction dots or over a text, each
 // given the first vertical between its ends that reads apart, as above,
 // or where none does the first that keeps off the unit beside every other
-// net's line and clear of the rest; the others keep their routes. Returns
-// the lines routed anew.
+// net's line and clear of the rest, on the tracks tried or, where none is,
+// between them, nearest the middle first; the others keep their routes.
+// Returns the lines routed anew.
 std::vector<CConnectLineObj*> RoutePairLinesApart(const std::vector<CConnectLineObj*>& lines,
                                                   CNetClearance& clearance,
                                                   RouteJudgement judgement = RouteJudgement::kGathered);

@@ -55,12 +55,13 @@ TEST(ConvertedLinesApart, RandomLaddersKeepTwoNetsOffOneLine) {
 // the Females of neighbouring pins stood out of the order of the pins and
 // traded places find no routes: beside trunks that run two units from the
 // pins, where no line out of a pin keeps farther from them, and where the
-// Females look for spots of their own in the order instead. Every line
-// then runs over no text and reads apart, the Females of each block stand
-// in the order of the pins, and every label keeps off every block and
-// text.
+// Females look for spots of their own in the order instead; in one a
+// Female's line finds every track between its pins a unit beside a trunk
+// or another Female's line, and runs between the tracks. Every line then
+// runs over no text and reads apart, the Females of each block stand in
+// the order of the pins, and every label keeps off every block and text.
 TEST(ConvertedLinesApart, FemalesWithFewSpotsKeepThePinOrder) {
-    for (const uint32_t nSeed : {1462u, 710u, 2966u}) {
+    for (const uint32_t nSeed : {1462u, 710u, 2966u, 4554u}) {
         SCOPED_TRACE(testing::Message() << "seed " << nSeed);
         ConnectFixture fbd;
         ConvertRandomLadder(nSeed, fbd);
