@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <utility>
@@ -194,6 +195,18 @@ struct GroupPass {
     int nApart = kConnectorLineApart;
 };
 
+// The passes in the order a group tries them: unpacked, then packed, each
+// from the top and then from the bottom, at the connector's distance first
+// and then again off the one unit beside other nets only.
+constexpr std::array<GroupPass, 8> kGroupPasses = [] {
+    std::array<GroupPass, 8> passes{};
+    size_t n = 0;
+    for (const int nApart : {kConnectorLineApart, 1})
+        for (const bool bPacked : {false, true})
+            for (const bool bFromBottom : {false, true}) passes[n++] = {bFromBottom, bPacked, nApart};
+    return passes;
+}();
+
 // Routes the line of the group's Female k at its place, or at one a few
 // units up or down between its neighbours' where it is free (in a packed
 // pass also with the Females beyond it still to be routed moved along,
@@ -371,10 +384,7 @@ std::vector<CBlockObj*> OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& vi
             index.RemoveLine(f.pLine);
         }
         bool bRouted = false;
-        for (const GroupPass pass :
-             {GroupPass{false, false}, GroupPass{true, false}, GroupPass{false, true}, GroupPass{true, true},
-              GroupPass{false, false, 1}, GroupPass{true, false, 1}, GroupPass{false, true, 1},
-              GroupPass{true, true, 1}}) {
+        for (const GroupPass& pass : kGroupPasses) {
             for (size_t i = 0; i < lines.size(); ++i) {
                 clearance.RemoveLine(lines[i].pLine);
                 MoveFemale(lines[i], places[i]);
