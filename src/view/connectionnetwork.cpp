@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -24,6 +23,7 @@
 #include "view/netclearance.h"
 #include "view/netroutes.h"
 #include "view/pairresolution.h"
+#include "view/pointermap.h"
 #include "view/pointerset.h"
 #include "view/restoreonexit.h"
 #include "view/segmentrect.h"
@@ -34,6 +34,11 @@
 namespace {
 
 constexpr QPoint kNoDot(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction);
+
+// A point's coordinates as the key of a pointer map.
+struct PointKeyBits {
+    uint64_t operator()(uint64_t nKey) const { return nKey; }
+};
 
 // Units from a line's end within which its connectors try their first
 // spots (six steps of the spot search across and down).
@@ -278,11 +283,12 @@ void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
     }
     // Made at the first dot: a moved diagram asks at every dot of every moved line.
     std::optional<CLinePointIndex> index;
-    // Lines that share a pin share dots: each point is counted once (the routes do not change here).
-    std::unordered_map<int64_t, int> counted;
+    // Lines that share a pin share dots: each point is counted once (the
+    // routes do not change here). In one array, not a node for each point.
+    CPointerMap<uint64_t, int, PointKeyBits> counted;
     const auto countLinesAt = [&](QPoint pt) {
-        const int64_t nKey = (int64_t(pt.x()) << 32) ^ uint32_t(pt.y());
-        if (const auto it = counted.find(nKey); it != counted.end()) return it->second;
+        const uint64_t nKey = (uint64_t(uint32_t(pt.x())) << 32) | uint32_t(pt.y());
+        if (const int* pCounted = counted.Find(nKey)) return *pCounted;
         int nLines = 0;
         if (m_pCrossingIndex) {
             // A separation pass keeps its own index of the segments; a dot
@@ -293,7 +299,7 @@ void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
             if (!index) index.emplace(Doc());
             nLines = index->CountLinesAt(pt);
         }
-        counted.emplace(nKey, nLines);
+        counted.TryEmplace(nKey, nLines);
         return nLines;
     };
     for (CConnectLineObj* p : lines) {
@@ -630,14 +636,15 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
         return bKept;
     };
     // The lines to separate, by their place in the document.
-    std::unordered_map<const CConnectLineObj*, size_t> pending;
+    // In one array, not a node for each: a large diagram has hundreds.
+    CPointerMap<const CConnectLineObj*, size_t> pending;
     for (size_t i = 0; i < lines.size(); ++i)
         if (!IsPairLine(*lines[i]) && (noClearRoute.Contains(lines[i]) || LineCrossesBlock(*lines[i])))
-            pending.emplace(lines[i], i);
+            pending.TryEmplace(lines[i], i);
     // Takes the line off the list; whether it is still to be separated. A
     // separation before may have removed it, and a pair's line come in its place.
     const auto takeOff = [&](const CConnectLineObj* pLine) {
-        return pending.erase(pLine) && m_pCrossingIndex->IsListed(pLine) && !IsPairLine(*pLine);
+        return pending.Erase(pLine) && m_pCrossingIndex->IsListed(pLine) && !IsPairLine(*pLine);
     };
     // Before a line is separated, those still to be separated that come
     // near its ends, where its connectors try their first spots, go first:
@@ -651,7 +658,7 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
     std::vector<CConnectLineObj*> inWay;
     loosenLineOrder();
     const auto gatherInWay = [&](const CConnectLineObj& line) {
-        if (pending.count(&line) && std::find(inWay.begin(), inWay.end(), &line) == inWay.end())
+        if (pending.Contains(&line) && std::find(inWay.begin(), inWay.end(), &line) == inWay.end())
             inWay.push_back(const_cast<CConnectLineObj*>(&line));
         return false;
     };
@@ -664,7 +671,7 @@ int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
                                            pt.x() + kFirstSpotsReach, pt.y() + kFirstSpotsReach},
                                           gatherInWay);
         std::sort(inWay.begin(), inWay.end(), [&](const CConnectLineObj* a, const CConnectLineObj* b) {
-            return pending.at(a) < pending.at(b);
+            return *pending.Find(a) < *pending.Find(b);
         });
         const QPoint ptInput = InputEnd(*pLine);
         const auto itAfter = std::stable_partition(inWay.begin(), inWay.end(), [&](const CConnectLineObj* p) {
