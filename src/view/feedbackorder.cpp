@@ -75,7 +75,7 @@ CFeedbackOrder::Steps CFeedbackOrder::StepsOf(const CConnectLineObj& line) {
 
 int CFeedbackOrder::NodeOf(NodeKey key) {
     const auto [pNode, bNew] = m_nodeOf.TryEmplace(key, int(m_nodes.size()));
-    if (bNew) m_nodes.push_back(Node{{key}, 0, false, {}});
+    if (bNew) m_nodes.emplace_back().keys.push_back(key);
     return *pNode;
 }
 
@@ -85,7 +85,7 @@ int CFeedbackOrder::FindNode(NodeKey key) const {
 }
 
 void CFeedbackOrder::TakeBlock(const CBlockObj* pBlock) {
-    std::vector<const CBlockObj*>& blocks = m_nodes[size_t(NodeOf(KeyOf(*pBlock)))].blocks;
+    CFirstInPlaceList<const CBlockObj*>& blocks = m_nodes[size_t(NodeOf(KeyOf(*pBlock)))].blocks;
     if (std::find(blocks.begin(), blocks.end(), pBlock) == blocks.end()) blocks.push_back(pBlock);
 }
 
@@ -204,14 +204,14 @@ void CFeedbackOrder::JoinLoops(const std::vector<std::vector<int>>& next) {
             ++nParts;
         }
     }
-    std::vector<Node> parts(size_t(nParts), Node{});
+    std::vector<Node> parts(static_cast<size_t>(nParts));
     for (size_t n = 0; n < nNodes; ++n) {
         Node& joined = parts[size_t(part[n])];
         for (NodeKey key : m_nodes[n].keys) {
             joined.keys.push_back(key);
             m_nodeOf[key] = part[n];
         }
-        joined.blocks.insert(joined.blocks.end(), m_nodes[n].blocks.begin(), m_nodes[n].blocks.end());
+        for (const CBlockObj* pBlock : m_nodes[n].blocks) joined.blocks.push_back(pBlock);
     }
     m_nodes = std::move(parts);
     for (int p = 0; p < nParts; ++p) Place(p, int64_t(nParts - 1 - p) * kSpacing);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/pointermap.h"
+#include "view/firstinplacelist.h"
 
 class CBlockObj;
 class CConnectLineObj;
@@ -47,12 +48,15 @@ public:
 private:
     using NodeKey = uint64_t;
     // One place of the order: a block, the connectors of a kind with a
-    // number, or all of those on one loop.
+    // number, or all of those on one loop. Most hold one key and one block,
+    // kept in the node's own room: a pass makes a node for each of
+    // thousands of blocks, and a list on the heap for each would cost two
+    // allocations a block.
     struct Node {
-        std::vector<NodeKey> keys;
+        CFirstInPlaceList<NodeKey> keys;
         int64_t nOrder = 0;
         bool bPlaced = false;
-        std::vector<const CBlockObj*> blocks;
+        CFirstInPlaceList<const CBlockObj*> blocks;
     };
     // One step a line lets the search take.
     struct Step {
