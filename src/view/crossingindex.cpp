@@ -46,7 +46,10 @@ void CCrossingIndex::Rebuild() {
     m_lines.Reserve(m_doc.m_listLines.size());
     size_t nSegments = 0;
     for (const auto& p : m_doc.m_listLines) nSegments += std::max<size_t>(p->m_route.size(), 1) - 1;
-    m_segments.Reserve(nSegments, m_doc.m_listLines.size());
+    // Room for twice the segments: a segment across a wide diagram may be
+    // filed in two bands or more, and the pairs of a pass file more lines
+    // than they remove (the places of those removed are taken again).
+    m_segments.Reserve(2 * nSegments, m_doc.m_listLines.size());
     for (const auto& p : m_doc.m_listObjects) AddBlock(p.get());
     for (const auto& p : m_doc.m_listLines) AddLine(p.get());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <utility>
 
 #include "view/segmentrect.h"
 #include "view/slotlist.h"
@@ -194,7 +195,8 @@ auto* CSegmentIndex::Lines::KeyedFrom(Run& run, int64_t nKey) {
 
 uint32_t CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo) {
     if (m_runs.empty()) {
-        m_runs.emplace_back();
+        // Room for the first coordinates at once, as for the first lines.
+        m_runs.emplace_back().reserve(kFirstLineRoom);
         m_runFirsts.push_back(nKey);
     }
     const size_t nRun = RunOf(nKey);
@@ -213,8 +215,11 @@ uint32_t CSegmentIndex::Lines::Reaching(int nKey, int nFrom, int nTo) {
     run.insert(it, {nKey, nFrom, nTo, nLine});
     ++m_nKeyed;
     if (run.size() > kMaxRun) {
-        // The second half goes to a run of its own after this one.
-        std::vector<Keyed> second(run.begin() + kMaxRun / 2, run.end());
+        // The second half goes to a run of its own after this one, made
+        // with room for all a run holds before it is cut.
+        std::vector<Keyed> second;
+        second.reserve(kMaxRun + 1);
+        second.assign(run.begin() + kMaxRun / 2, run.end());
         run.resize(kMaxRun / 2);
         m_runFirsts.insert(m_runFirsts.begin() + ptrdiff_t(nRun) + 1, second.front().nKey);
         m_runs.insert(m_runs.begin() + ptrdiff_t(nRun) + 1, std::move(second));
@@ -280,8 +285,14 @@ constexpr uint32_t kNoFiled = UINT32_MAX;
 }  // namespace
 
 void CSegmentIndex::NoteFiled(const void* pOwner, const Filed& filed) {
-    const auto nFiled = static_cast<uint32_t>(m_filed.size());
-    m_filed.push_back(filed);
+    uint32_t nFiled = m_nFreeFiled;
+    if (nFiled == kNoFiled) {
+        nFiled = static_cast<uint32_t>(m_filed.size());
+        m_filed.push_back(filed);
+    } else {
+        m_nFreeFiled = m_filed[nFiled].nNextOfOwner;
+        m_filed[nFiled] = filed;
+    }
     // The segments of a line come one after another: its owner is looked up once.
     if (pOwner != m_pLastOwner) {
         const uint32_t nOwner = m_byOwner.FindOrInsert(pOwner, uint32_t(m_ownerFiled.size()));
@@ -342,7 +353,8 @@ void CSegmentIndex::FileAcrossByBand(int y, int nLeft, int nRight, File file) {
 void CSegmentIndex::Remove(const void* pOwner) {
     const uint32_t nOwner = m_byOwner.Find(pOwner);
     if (nOwner == decltype(m_byOwner)::kNone) return;
-    for (uint32_t n = m_ownerFiled[nOwner].nFirst; n != kNoFiled; n = m_filed[n].nNextOfOwner) {
+    const OwnerFiled& owner = m_ownerFiled[nOwner];
+    for (uint32_t n = owner.nFirst; n != kNoFiled; n = m_filed[n].nNextOfOwner) {
         const Filed& f = m_filed[n];
         if (!f.pLines) {
             m_slanted.Remove(pOwner);
@@ -350,12 +362,14 @@ void CSegmentIndex::Remove(const void* pOwner) {
         }
         f.pLines->Remove(f.nKey, f.nLine, f.nFrom, f.nId);
     }
+    // Its filings, in their chain, go before the free places.
+    m_filed[owner.nLast].nNextOfOwner = std::exchange(m_nFreeFiled, owner.nFirst);
     m_byOwner.Erase(pOwner);
     if (pOwner == m_pLastOwner) m_pLastOwner = nullptr;
 }
 
-void CSegmentIndex::Reserve(size_t nSegments, size_t nOwners) {
-    m_filed.reserve(nSegments);
+void CSegmentIndex::Reserve(size_t nFilings, size_t nOwners) {
+    m_filed.reserve(nFilings);
     m_byOwner.Reserve(nOwners);
     m_ownerFiled.reserve(nOwners);
 }
@@ -367,6 +381,7 @@ void CSegmentIndex::Clear() {
     m_acrossLong.Clear();
     m_slanted.Clear();
     m_filed.clear();
+    m_nFreeFiled = kNoFiled;
     m_byOwner = {};
     m_ownerFiled.clear();
     m_pLastOwner = nullptr;

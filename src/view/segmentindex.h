@@ -33,9 +33,10 @@ public:
     explicit CSegmentIndex(bool bAcrossByBand = false) : m_bAcrossByBand(bAcrossByBand) {}
 
     void Add(QPoint a, QPoint b, const void* pOwner);
-    // Room for nSegments segments of nOwners owners in all, filed with no
-    // growth of the index's lists on the way.
-    void Reserve(size_t nSegments, size_t nOwners);
+    // Room for nFilings filings of nOwners owners in all, made with no
+    // growth of the index's lists on the way. A segment is filed once, or,
+    // across with bAcrossByBand, once in each band it lies in.
+    void Reserve(size_t nFilings, size_t nOwners);
     // Forgets every segment of the owner.
     void Remove(const void* pOwner);
     void Clear();
@@ -218,9 +219,12 @@ private:
     std::array<std::deque<Lines>, 3> m_acrossBands;
     Lines m_acrossLong;  // over too many bands of every width
     CRectGrid m_slanted;
-    // Every filing, those of removed owners too, in one store: a line's
-    // few segments cost no list of their own.
+    // Every filing in one store: a line's few segments cost no list of
+    // their own. A removed owner's filings are chained as free places, which
+    // the next filings take: a pass that removes a line for each pair and
+    // files the pair's lines then keeps the store at the size it began with.
     std::vector<Filed> m_filed;
+    uint32_t m_nFreeFiled = UINT32_MAX;
     // Each owner's filings by its place in m_ownerFiled: an index of every
     // line of a diagram allocates nothing per line. A removed owner's place stays unused.
     CIndexTable<const void*, std::hash<const void*>> m_byOwner;
