@@ -9,6 +9,7 @@
 #include "model/amptypes.h"
 #include "model/blockdrawfields.h"
 #include "model/blockobj.h"
+#include "model/decimaltext.h"
 #include "model/drawingparts.h"
 #include "model/legendformat.h"
 #include "platform/dc.h"
@@ -26,7 +27,7 @@ QString RefUnit(int nBase) {
 // "%02d" of a number, appended (the legends are rebuilt on every paint).
 void AppendTwoDigits(QString& s, int n) {
     if (n >= 0 && n < 10) s.append(QLatin1Char('0'));
-    s.append(QString::number(n));
+    s.append(DecimalText(n).View());
 }
 
 // "%02d:%02d" and the unit letter of the time base.

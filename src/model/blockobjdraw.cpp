@@ -11,6 +11,7 @@
 #include "model/blockobj.h"
 #include "model/connectordrawing.h"
 #include "model/contactdrawing.h"
+#include "model/decimaltext.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
 #include "model/legendformat.h"
@@ -24,9 +25,8 @@ const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kBodyFill(255, 222, 140);
 
-QString NamePart(const CBlockObj& b) {
-    return b.m_strName.isEmpty() ? QString() : QLatin1Char(' ') + b.m_strName;
-}
+// " name", or nothing for a block without a name.
+QLatin1String NameGap(const CBlockObj& b) { return QLatin1String(b.m_strName.isEmpty() ? "" : " "); }
 
 // The label of an FBD element, from its number: measured for every element
 // of an upload, so put together as the legends are, not by a full printf.
@@ -40,20 +40,20 @@ QString ElementLabel(int nType, int nNumber) {
                                         {"AI", 4000}, {"AQ", 4230}, {"AM", 4288}, {"F", 1300}};
     const Prefix& p = prefixes[nType - 600];
     const int w = nNumber - p.nBase;
-    const QString strPrefix = QLatin1String(p.psz);
+    const QLatin1String prefix(p.psz);
     switch (nType) {
         case 600:
-            return strPrefix + LegendText("%d%02d", w / 32, w % 32);
+            return prefix % LegendText("%d%02d", w / 32, w % 32);
         case 605:
-            return strPrefix + LegendText("%d%02d", w / 16, w % 16);
+            return prefix % LegendText("%d%02d", w / 16, w % 16);
         case 608:
-            return strPrefix + LegendText("%d%02d", w / 8, w % 8);
+            return prefix % LegendText("%d%02d", w / 8, w % 8);
         case 609:
-            return strPrefix + LegendText("%d%02d", w / 4, w % 4);
+            return prefix % LegendText("%d%02d", w / 4, w % 4);
         case 602:
-            return strPrefix + LegendText("%d.%d", w / 16, w % 16);
+            return prefix % LegendText("%d.%d", w / 16, w % 16);
         default:
-            return strPrefix + QString::number(w);
+            return prefix % DecimalText(w).View();
     }
 }
 
@@ -61,8 +61,9 @@ QString BlockLabel(const CBlockObj& b, const ViewContext& view) {
     const int t = b.m_nType;
     // Measured for every block on each layout and spot search: put together at once, not formatted.
     if ((t >= 300 && t <= 599) || (t >= 800 && t <= 910))
-        return QLatin1Char('B') % QString::number(b.m_nNumber - 9000) % NamePart(b);
-    if (t >= 911 && t <= 999) return QLatin1Char('L') % QString::number(b.m_nNumber - 8950) % NamePart(b);
+        return QLatin1Char('B') % DecimalText(b.m_nNumber - 9000).View() % NameGap(b) % b.m_strName;
+    if (t >= 911 && t <= 999)
+        return QLatin1Char('L') % DecimalText(b.m_nNumber - 8950).View() % NameGap(b) % b.m_strName;
     if (t >= 600 && t <= 611) return ElementLabel(t, b.m_nNumber);
     if (t >= 700 && t <= 705) return LadderElementLabel(b, view);
     return QString();

@@ -5,6 +5,7 @@
 #include "model/blockdrawclass.h"
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
+#include "model/decimaltext.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
 #include "platform/dc.h"
@@ -34,7 +35,7 @@ QString ConnectorLabel(const CBlockObj& c, const ViewContext& view) {
 
 QString ConnectorLabelOf(const CDorvaDoc& doc, const CBlockObj& end, int nPin, bool bMale) {
     const QString strName = doc.FormatOperandName(&end);
-    return bMale ? QString(strName % QLatin1Char('/') % QString::number(nPin)) : strName;
+    return bMale ? QString(strName % QLatin1Char('/') % DecimalText(nPin).View()) : strName;
 }
 
 void DrawConnectorMark(const CBlockObj& c, DeviceContext& dc) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/decimaltext.h"
+
 std::optional<QString> PlainlyFormatted(const char* pszFormat, std::span<const LegendFormatArg> args) {
     using Kind = LegendFormatArg::Kind;
     QString strText;
@@ -24,13 +26,15 @@ std::optional<QString> PlainlyFormatted(const char* pszFormat, std::span<const L
         int nWidth = 0;
         if (*p >= '1' && *p <= '9') nWidth = *p++ - '0';
         if (*p == 'd' && arg.kind == Kind::kInt) {
+            // The digits and the padding (at most 9 wide) are appended from
+            // buffers of their own, not made strings first.
             const int64_t n = arg.n;
-            const QString strDigits = QString::number(n < 0 ? -n : n);
-            const int nPad = std::max(0, nWidth - int(strDigits.size()) - (n < 0 ? 1 : 0));
-            if (!bZeros) strText.append(QString(nPad, QLatin1Char(' ')));
+            const DecimalText digits(n < 0 ? -n : n);
+            const int nPad = std::max(0, nWidth - int(digits.View().size()) - (n < 0 ? 1 : 0));
+            if (!bZeros) strText.append(QLatin1String("         ", nPad));
             if (n < 0) strText.append(QLatin1Char('-'));
-            if (bZeros) strText.append(QString(nPad, QLatin1Char('0')));
-            strText.append(strDigits);
+            if (bZeros) strText.append(QLatin1String("000000000", nPad));
+            strText.append(digits.View());
         } else if (*p == 's' && !bZeros && nWidth == 0 && arg.kind == Kind::kText && arg.psz) {
             strText.append(QString::fromUtf8(arg.psz));
         } else {

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <random>
+
+#include "model/decimaltext.h"
 
 TEST(LegendText, ReadsAsAsprintfWritesIt) {
     std::mt19937 rng(0x1E6E);
@@ -53,4 +56,11 @@ TEST(LegendText, TakesOnlyFormatsOfPlainConversionsOneForEachArgument) {
     EXPECT_FALSE(PlainlyFormatted("%-2d", std::array{number}));
     EXPECT_FALSE(PlainlyFormatted("50%", std::span<const LegendFormatArg>()));
     EXPECT_FALSE(PlainlyFormatted("\xC3\x84=%d", std::array{number}));
+}
+
+TEST(DecimalText, ReadsAsQStringNumberWritesIt) {
+    std::mt19937_64 rng(0xDEC1);
+    std::vector<int64_t> numbers = {0, 1, -1, 9, 10, -10, 99, 100, INT_MAX, INT_MIN, INT64_MAX, INT64_MIN};
+    for (int i = 0; i < 200; ++i) numbers.push_back(int64_t(rng()) >> (rng() % 64));
+    for (const int64_t n : numbers) EXPECT_EQ(QString(DecimalText(n).View()), QString::number(n)) << n;
 }
