@@ -191,6 +191,7 @@ int CDorvaCoreRule::ConnectDiagram(IImageReaderView& view) {
     // are drawn first in a new wiring, until none is refused or the same
     // are refused again: the editor lets a user draw them in such an order.
     std::vector<std::array<int, kPinSlots>> wiredFrom;
+    wiredFrom.reserve(m_pDoc->m_listObjects.size());
     for (const auto& pObj : m_pDoc->m_listObjects) wiredFrom.push_back(pObj->m_nSource);
     std::vector<std::pair<CBlockObj*, int>> first;
     for (int nWiring = 0;; ++nWiring) {
