@@ -40,11 +40,14 @@ void CLiveLineIndex::Reset(const std::vector<CConnectLineObj*>& lines, size_t nB
     // A first row at each block, and two ends a line in rows up to twice as
     // long as their lists. The tables are made at about the size the wired
     // diagram takes (about two lines a block, and a connector for about
-    // every other block), not grown and refilled on the way.
+    // every other block), not grown and refilled on the way. The rows are
+    // only reserved, not filled: room for the rows a pass's lines take with
+    // those they leave behind as they move to longer ones, about three lines a
+    // block, costs no more than the growth to them would, and no copy.
     m_blockPlaces.Reserve(2 * nBlocks);
     m_lines.Reserve(std::max(2 * nBlocks, lines.size()));
     m_endsOfBlocks.reserve(nBlocks);
-    m_ends.Reserve(4 * (nBlocks + lines.size()));
+    m_ends.Reserve(4 * (nBlocks + std::max(3 * nBlocks, lines.size())));
     for (CConnectLineObj* p : lines) {
         if (m_lines.Contains(p)) continue;
         const uint64_t* pKnown = known.Find(p);
