@@ -191,8 +191,8 @@ void CNetClearance::OwnLegendsMeeting(const CConnectLineObj& line, const Diagram
     if (m_legends.empty()) return;
     const auto add = [&](const CBlockObj* pBlock, QPoint ptEnd) {
         if (!pBlock) return;
-        const auto it = m_legends.find(pBlock);
-        if (it != m_legends.end() && it->second.Intersects(rc)) legends.emplace_back(it->second, ptEnd);
+        const DiagramRect* pLegend = m_legends.Find(pBlock);
+        if (pLegend && pLegend->Intersects(rc)) legends.emplace_back(*pLegend, ptEnd);
     };
     add(line.m_pSrc, line.m_ptStart);
     add(line.m_pDst, line.m_ptEnd);
@@ -203,8 +203,8 @@ bool CNetClearance::MeetsOwnLegend(QPoint a, QPoint b, const CConnectLineObj& li
     const DiagramRect rc = DrawnUnits(a, b, nWiden);
     const auto meets = [&](const CBlockObj* pBlock, QPoint ptEnd) {
         if (!pBlock || IsRowInto(a, b, ptEnd)) return false;
-        const auto it = m_legends.find(pBlock);
-        return it != m_legends.end() && it->second.Intersects(rc);
+        const DiagramRect* pLegend = m_legends.Find(pBlock);
+        return pLegend && pLegend->Intersects(rc);
     };
     return meets(line.m_pSrc, line.m_ptStart) || meets(line.m_pDst, line.m_ptEnd);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QPoint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "model/diagramrect.h"
+#include "model/pointermap.h"
 #include "view/netspanindex.h"
 #include "view/pointerset.h"
 #include "view/rectgrid.h"
@@ -212,8 +212,9 @@ private:
     // What a block appended to the document draws, its room kept: a pass
     // syncs after each of hundreds of pairs.
     std::vector<BlockText> m_appendedTexts;
-    // The parameter legends by the block that draws them.
-    std::unordered_map<const CBlockObj*, DiagramRect> m_legends;
+    // The parameter legends by the block that draws them, looked up for
+    // every stretch judged: in one array, not a node each.
+    CPointerMap<const CBlockObj*, DiagramRect> m_legends;
     // The slanted segments (only a damaged file has one) by their SegmentRect, with their lines.
     CRectGrid m_slantedSegments;
     // The segments across and down by net, for NearOtherNet and Near.
