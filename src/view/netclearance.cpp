@@ -181,9 +181,9 @@ bool CNetClearance::MeetsBlock(QPoint a, QPoint b) const {
 }
 
 bool CNetClearance::MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const {
-    return (a.y() == b.y() ? m_textRows : m_texts)
-               .AnyMeets(DrawnUnits(a, b, nWiden), line.m_pSrc, line.m_pDst) ||
-           MeetsOwnLegend(a, b, line, nWiden);
+    const DiagramRect rcDrawn = DrawnUnits(a, b, nWiden);
+    return (a.y() == b.y() ? m_textRows : m_texts).AnyMeets(rcDrawn, line.m_pSrc, line.m_pDst) ||
+           MeetsOwnLegend(a, b, line, rcDrawn);
 }
 
 void CNetClearance::OwnLegendsMeeting(const CConnectLineObj& line, const DiagramRect& rc,
@@ -198,9 +198,9 @@ void CNetClearance::OwnLegendsMeeting(const CConnectLineObj& line, const Diagram
     add(line.m_pDst, line.m_ptEnd);
 }
 
-bool CNetClearance::MeetsOwnLegend(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const {
+bool CNetClearance::MeetsOwnLegend(QPoint a, QPoint b, const CConnectLineObj& line,
+                                   const DiagramRect& rc) const {
     if (m_legends.empty()) return false;
-    const DiagramRect rc = DrawnUnits(a, b, nWiden);
     const auto meets = [&](const CBlockObj* pBlock, QPoint ptEnd) {
         if (!pBlock || IsRowInto(a, b, ptEnd)) return false;
         const DiagramRect* pLegend = m_legends.Find(pBlock);

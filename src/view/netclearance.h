@@ -177,9 +177,9 @@ private:
     void AddText(const BlockText& text);
     bool MeetsBlock(QPoint a, QPoint b) const;
     bool MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const;
-    // Whether the stretch crosses the legend of a block the line joins
-    // other than in the row into the line's pin there.
-    bool MeetsOwnLegend(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const;
+    // Whether the stretch, drawn over rc, crosses the legend of a block the
+    // line joins other than in the row into the line's pin there.
+    bool MeetsOwnLegend(QPoint a, QPoint b, const CConnectLineObj& line, const DiagramRect& rc) const;
     // The legends of the line's ends that meet the rectangle, into legends.
     void OwnLegendsMeeting(const CConnectLineObj& line, const DiagramRect& rc,
                            std::vector<std::pair<DiagramRect, QPoint>>& legends) const;
