@@ -278,7 +278,8 @@ bool CNetSpanIndex::Lines::AnyUnder(int64_t nLow, int64_t nHigh, int64_t nAlongL
             it += ptrdiff_t(CountBefore(block, nLow));
         for (; it != block.end(); ++it) {
             if (it->nKey > nHigh) return false;
-            if (it->nFirst > nAlongHigh || it->nFurthest < nAlongLow || !(it->nBands & nAlongBands)) continue;
+            // The bands first: a search along a row turns most columns away by them.
+            if (!(it->nBands & nAlongBands) || it->nFirst > nAlongHigh || it->nFurthest < nAlongLow) continue;
             if (fn(it->nKey, std::span<const Entry>(it->pEntries, it->nEntries))) return true;
         }
     }
