@@ -225,7 +225,7 @@ private:
     std::array<int, kMaxStretches> m_nRowsJudged{};  // by stretch, of the line's routes
     std::vector<QPoint> m_left;     // the route through the leftmost vertical
     std::vector<QPoint> m_right;    // and through the rightmost
-    std::vector<QPoint> m_stretch;  // a vertical judged alone
+    std::vector<QPoint> m_stretch;  // a row or vertical judged alone
     // The verticals judged of the line's routes, and what they could meet once gathered.
     int m_nVerticalsJudged = 0;
     CNetClearance::Verticals m_verticals;

@@ -291,7 +291,8 @@ bool CNetSpanIndex::Line::AnyGroupMeeting(std::span<const Entry> entries, int64_
                                           Fn fn) {
     // Groups beginning after nHigh meet nothing; going back from the last
     // one before, the reach tells when none earlier gets to nLow.
-    const size_t nBefore = CountUpTo(entries.data(), entries.size(), nHigh, [](const Entry& e) { return e.nFirst; });
+    const size_t nBefore =
+        CountUpTo(entries.data(), entries.size(), nHigh, [](const Entry& e) { return e.nFirst; });
     for (size_t i = nBefore; i-- > 0 && entries[i].nReach >= nLow;)
         if (entries[i].nLast >= nLow && fn(entries[i])) return true;
     return false;

@@ -170,7 +170,8 @@ TEST(NetClearance, GatheredOnceJudgesEachStretchAsTheSearchOfTheDiagram) {
 // spread so hold hundreds of coordinates across and down, each way's
 // bunched in the stacks with wide gaps between.
 struct StackedNets : ConnectFixture {
-    explicit StackedNets(unsigned nSeed, int nSpreadBy = 0, int nLines = 60) : rng(nSeed), nSpread(nSpreadBy) {
+    explicit StackedNets(unsigned nSeed, int nSpreadBy = 0, int nLines = 60)
+        : rng(nSeed), nSpread(nSpreadBy) {
         for (int i = 0; i < 5; ++i) blocks.push_back(Place(kAnd, {1000, 100 * i}));
         for (int i = 0; i < nLines; ++i) {
             auto p = std::make_unique<CConnectLineObj>();
