@@ -181,9 +181,9 @@ bool CNetClearance::MeetsBlock(QPoint a, QPoint b) const {
 }
 
 bool CNetClearance::MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const {
-    return (a.y() == b.y() ? m_textRows : m_texts)
-               .AnyMeets(DrawnUnits(a, b, nWiden), line.m_pSrc, line.m_pDst) ||
-           MeetsOwnLegend(a, b, line, nWiden);
+    const DiagramRect rcDrawn = DrawnUnits(a, b, nWiden);
+    return (a.y() == b.y() ? m_textRows : m_texts).AnyMeets(rcDrawn, line.m_pSrc, line.m_pDst) ||
+           MeetsOwnLegend(a, b, line, rcDrawn);
 }
 
 void CNetClearance::OwnLegendsMeeting(const CConnectLineObj& line, const DiagramRect& rc,
@@ -191,20 +191,20 @@ void CNetClearance::OwnLegendsMeeting(const CConnectLineObj& line, const Diagram
     if (m_legends.empty()) return;
     const auto add = [&](const CBlockObj* pBlock, QPoint ptEnd) {
         if (!pBlock) return;
-        const auto it = m_legends.find(pBlock);
-        if (it != m_legends.end() && it->second.Intersects(rc)) legends.emplace_back(it->second, ptEnd);
+        const DiagramRect* pLegend = m_legends.Find(pBlock);
+        if (pLegend && pLegend->Intersects(rc)) legends.emplace_back(*pLegend, ptEnd);
     };
     add(line.m_pSrc, line.m_ptStart);
     add(line.m_pDst, line.m_ptEnd);
 }
 
-bool CNetClearance::MeetsOwnLegend(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const {
+bool CNetClearance::MeetsOwnLegend(QPoint a, QPoint b, const CConnectLineObj& line,
+                                   const DiagramRect& rc) const {
     if (m_legends.empty()) return false;
-    const DiagramRect rc = DrawnUnits(a, b, nWiden);
     const auto meets = [&](const CBlockObj* pBlock, QPoint ptEnd) {
         if (!pBlock || IsRowInto(a, b, ptEnd)) return false;
-        const auto it = m_legends.find(pBlock);
-        return it != m_legends.end() && it->second.Intersects(rc);
+        const DiagramRect* pLegend = m_legends.Find(pBlock);
+        return pLegend && pLegend->Intersects(rc);
     };
     return meets(line.m_pSrc, line.m_ptStart) || meets(line.m_pDst, line.m_ptEnd);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QPoint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "model/diagramrect.h"
+#include "model/pointermap.h"
 #include "view/netspanindex.h"
 #include "view/pointerset.h"
 #include "view/rectgrid.h"
@@ -177,9 +177,9 @@ private:
     void AddText(const BlockText& text);
     bool MeetsBlock(QPoint a, QPoint b) const;
     bool MeetsText(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const;
-    // Whether the stretch crosses the legend of a block the line joins
-    // other than in the row into the line's pin there.
-    bool MeetsOwnLegend(QPoint a, QPoint b, const CConnectLineObj& line, int nWiden) const;
+    // Whether the stretch, drawn over rc, crosses the legend of a block the
+    // line joins other than in the row into the line's pin there.
+    bool MeetsOwnLegend(QPoint a, QPoint b, const CConnectLineObj& line, const DiagramRect& rc) const;
     // The legends of the line's ends that meet the rectangle, into legends.
     void OwnLegendsMeeting(const CConnectLineObj& line, const DiagramRect& rc,
                            std::vector<std::pair<DiagramRect, QPoint>>& legends) const;
@@ -212,8 +212,9 @@ private:
     // What a block appended to the document draws, its room kept: a pass
     // syncs after each of hundreds of pairs.
     std::vector<BlockText> m_appendedTexts;
-    // The parameter legends by the block that draws them.
-    std::unordered_map<const CBlockObj*, DiagramRect> m_legends;
+    // The parameter legends by the block that draws them, looked up for
+    // every stretch judged: in one array, not a node each.
+    CPointerMap<const CBlockObj*, DiagramRect> m_legends;
     // The slanted segments (only a damaged file has one) by their SegmentRect, with their lines.
     CRectGrid m_slantedSegments;
     // The segments across and down by net, for NearOtherNet and Near.

@@ -8,7 +8,6 @@
 #include <iterator>
 #include <type_traits>
 
-#include "view/partitionpoint.h"
 #include "view/slotlist.h"
 
 void CNetSpanIndex::Group::Add(int nFrom, int nTo) {
@@ -91,6 +90,21 @@ uint64_t BandsOf(int64_t n1, int64_t n2) {
     return std::rotl(run, int(nFirst & 63));
 }
 
+// The count of the items, in order of their keys, whose keys are at most
+// nMax: from where nMax would lie were the keys spread evenly (they mostly
+// are), a step or two to the last of them, in place of halving the list.
+template <class T, class KeyOf>
+size_t CountUpTo(const T* items, size_t n, int64_t nMax, KeyOf keyOf) {
+    if (n == 0 || keyOf(items[0]) > nMax) return 0;
+    const int64_t nFirst = keyOf(items[0]), nLast = keyOf(items[n - 1]);
+    if (nLast <= nMax) return n;
+    // The first key is at most nMax and the last is past it: the steps stop before either.
+    size_t i = size_t(uint64_t(nMax - nFirst) * (n - 1) / uint64_t(nLast - nFirst));
+    while (keyOf(items[i]) > nMax) --i;
+    while (keyOf(items[i + 1]) <= nMax) ++i;
+    return i + 1;
+}
+
 }  // namespace
 
 std::vector<CNetSpanIndex::Entry>::iterator CNetSpanIndex::Line::Find(uint32_t nGroup, int nFormerFirst) {
@@ -121,14 +135,19 @@ void CNetSpanIndex::Line::Reach(size_t nFrom) {
 void CNetSpanIndex::Line::File(const Group& group, uint32_t nGroup) {
     if (entries.empty()) entries.reserve(8);  // spares the regrowths of most lines
     const int nGroupFirst = group.First();
-    const auto it = entries.begin() +
-                    ptrdiff_t(PartitionPoint(entries.data(), entries.size(), [nGroupFirst](const Entry& e) {
-                        return e.nFirst <= nGroupFirst;
-                    }));
+    const auto it = entries.begin() + ptrdiff_t(CountUpTo(entries.data(), entries.size(), nGroupFirst,
+                                                          [](const Entry& e) { return e.nFirst; }));
     const size_t nAt = size_t(it - entries.begin());
-    entries.insert(it, {nGroupFirst, group.Last(), group.Last(), nGroup});
-    Reach(nAt);
-    nBands |= BandsOf(nGroupFirst, group.Last());
+    const int nGroupLast = group.Last();
+    const int nReach = nAt ? std::max(entries[nAt - 1].nReach, nGroupLast) : nGroupLast;
+    entries.insert(it, {nGroupFirst, nGroupLast, nReach, nGroup});
+    // The entries after reach as far, up to the first that reached as far
+    // already: the reach only grows along the list.
+    for (size_t i = nAt + 1; i < entries.size() && entries[i].nReach < nGroupLast; ++i)
+        entries[i].nReach = nGroupLast;
+    nFirst = entries.front().nFirst;
+    nFurthest = entries.back().nReach;
+    nBands |= BandsOf(nGroupFirst, nGroupLast);
 }
 
 void CNetSpanIndex::Line::Refile(const Group& group, uint32_t nGroup, int nFormerFirst) {
@@ -156,11 +175,42 @@ namespace {
 
 // A block of coordinates is split in two when it grows past this many.
 constexpr size_t kMaxBlock = 64;
+// The buckets of coordinates taken for each block, to find a block by.
+constexpr size_t kBucketsPerBlock = 4;
 
 }  // namespace
 
-size_t CNetSpanIndex::Lines::BlockFor(int64_t nKey) const {
-    return PartitionPoint(m_lastKeys.data(), m_lastKeys.size(), [nKey](int nLast) { return nLast < nKey; });
+inline size_t CNetSpanIndex::Lines::BlockFor(int64_t nKey) const {
+    // The bucket's block, then a step or two to the block itself: the
+    // guess is off only by the blocks whose last coordinates moved past
+    // the bucket's first since the buckets were taken.
+    const size_t nBlocks = m_lastKeys.size();
+    const int64_t nOffset = nKey - m_nBucketBase;
+    const uint64_t nBucket = nOffset < 0 ? 0 : uint64_t(nOffset) >> m_nBucketShift;
+    size_t n = nBucket < m_bucketBlocks.size() ? std::min<size_t>(m_bucketBlocks[nBucket], nBlocks) : nBlocks;
+    while (n > 0 && m_lastKeys[n - 1] >= nKey) --n;
+    while (n < nBlocks && m_lastKeys[n] < nKey) ++n;
+    return n;
+}
+
+inline size_t CNetSpanIndex::Lines::CountBefore(const std::vector<Keyed>& block, int64_t nKey) {
+    return CountUpTo(block.data(), block.size(), nKey - 1, [](const Keyed& k) { return k.nKey; });
+}
+
+void CNetSpanIndex::Lines::TakeBuckets() {
+    m_bucketBlocks.clear();
+    if (m_blocks.empty()) return;
+    // A few buckets a block, each as wide as a power of two.
+    m_nBucketBase = m_blocks.front().front().nKey;
+    const int64_t nLast = m_lastKeys.back();
+    const int64_t nBuckets = int64_t(kBucketsPerBlock * m_blocks.size());
+    m_nBucketShift = 0;
+    while (((nLast - m_nBucketBase) >> m_nBucketShift) >= nBuckets) ++m_nBucketShift;
+    size_t nBlock = 0;
+    for (int64_t nFirst = m_nBucketBase; nFirst <= nLast; nFirst += int64_t(1) << m_nBucketShift) {
+        while (m_lastKeys[nBlock] < nFirst) ++nBlock;
+        m_bucketBlocks.push_back(uint32_t(nBlock));
+    }
 }
 
 template <class Fn>
@@ -168,6 +218,15 @@ void CNetSpanIndex::Lines::Change(int nKey, Fn fn) {
     // A coordinate keeps where its line's entries lie: the lines move as
     // their list grows, and must take their entries along, not copy them.
     static_assert(std::is_nothrow_move_constructible_v<Line>);
+    // The buckets are taken anew as blocks come or go.
+    const size_t nBlocksBefore = m_blocks.size();
+    struct BucketsAfter {
+        Lines& lines;
+        size_t nBlocksBefore;
+        ~BucketsAfter() {
+            if (lines.m_blocks.size() != nBlocksBefore) lines.TakeBuckets();
+        }
+    } bucketsAfter{*this, nBlocksBefore};
     if (m_blocks.empty()) {
         m_blocks.emplace_back();
         m_lastKeys.push_back(nKey);
@@ -175,8 +234,7 @@ void CNetSpanIndex::Lines::Change(int nKey, Fn fn) {
     // Past the last coordinate a new one joins the last block.
     const size_t nBlock = std::min(BlockFor(nKey), m_blocks.size() - 1);
     std::vector<Keyed>& block = m_blocks[nBlock];
-    auto it = block.begin() + ptrdiff_t(PartitionPoint(block.data(), block.size(),
-                                                       [nKey](const Keyed& k) { return k.nKey < nKey; }));
+    auto it = block.begin() + ptrdiff_t(CountBefore(block, nKey));
     if (it == block.end() || it->nKey != nKey)
         it = block.insert(it, {nKey, TakeSlot(m_lines, m_freeLines), 0, 0, 0, nullptr, 0});
     Line& line = m_lines[it->nLine];
@@ -217,11 +275,11 @@ bool CNetSpanIndex::Lines::AnyUnder(int64_t nLow, int64_t nHigh, int64_t nAlongL
         const std::vector<Keyed>& block = m_blocks[nBlock];
         auto it = block.begin();
         if (nBlock == nFirstBlock)
-            it += ptrdiff_t(
-                PartitionPoint(block.data(), block.size(), [nLow](const Keyed& k) { return k.nKey < nLow; }));
+            it += ptrdiff_t(CountBefore(block, nLow));
         for (; it != block.end(); ++it) {
             if (it->nKey > nHigh) return false;
-            if (it->nFirst > nAlongHigh || it->nFurthest < nAlongLow || !(it->nBands & nAlongBands)) continue;
+            // The bands first: a search along a row turns most columns away by them.
+            if (!(it->nBands & nAlongBands) || it->nFirst > nAlongHigh || it->nFurthest < nAlongLow) continue;
             if (fn(it->nKey, std::span<const Entry>(it->pEntries, it->nEntries))) return true;
         }
     }
@@ -234,7 +292,7 @@ bool CNetSpanIndex::Line::AnyGroupMeeting(std::span<const Entry> entries, int64_
     // Groups beginning after nHigh meet nothing; going back from the last
     // one before, the reach tells when none earlier gets to nLow.
     const size_t nBefore =
-        PartitionPoint(entries.data(), entries.size(), [nHigh](const Entry& e) { return e.nFirst <= nHigh; });
+        CountUpTo(entries.data(), entries.size(), nHigh, [](const Entry& e) { return e.nFirst; });
     for (size_t i = nBefore; i-- > 0 && entries[i].nReach >= nLow;)
         if (entries[i].nLast >= nLow && fn(entries[i])) return true;
     return false;
@@ -261,22 +319,18 @@ void CNetSpanIndex::Reserve(size_t nSegments, size_t nOwners) {
     m_ownerAt.Reserve(nOwners);
 }
 
-uint32_t CNetSpanIndex::NewGroup(const Place& place) {
-    const uint32_t nGroup = TakeSlot(m_groups, m_freeGroups);
-    m_groupAt.Insert(place, nGroup);
-    return nGroup;
-}
-
 void CNetSpanIndex::AddSegment(QPoint a, QPoint b, const NetKey& net) {
     const bool bDown = a.x() == b.x();
     if (a == b || (!bDown && a.y() != b.y())) return;
     const int nKey = bDown ? a.x() : a.y();
     const int nFrom = std::min(bDown ? a.y() : a.x(), bDown ? b.y() : b.x());
     const int nTo = std::max(bDown ? a.y() : a.x(), bDown ? b.y() : b.x());
-    const Place place{bDown, nKey, net};
-    uint32_t nGroup = m_groupAt.Find(place);
+    // The place is filed with the slot a new group takes, in the one search
+    // that tells whether it has a group.
+    const uint32_t nFreeSlot = m_freeGroups.empty() ? uint32_t(m_groups.size()) : m_freeGroups.back();
+    uint32_t nGroup = m_groupAt.FindOrInsert(Place{bDown, nKey, net}, nFreeSlot);
     const bool bNew = nGroup == m_groupAt.kNone;
-    if (bNew) nGroup = NewGroup(place);
+    if (bNew) nGroup = TakeSlot(m_groups, m_freeGroups);
     Group& group = m_groups[nGroup];
     // The line under the coordinate is looked up only when the group's ends change.
     Lines& lines = bDown ? m_verticals : m_horizontals;

@@ -206,11 +206,22 @@ private:
         };
         // The first block whose last coordinate is at or past the given one.
         size_t BlockFor(int64_t nKey) const;
+        // Takes the buckets anew for the blocks as they are.
+        void TakeBuckets();
+        // The count of the block's coordinates before nKey.
+        static size_t CountBefore(const std::vector<Keyed>& block, int64_t nKey);
 
         std::vector<std::vector<Keyed>> m_blocks;  // none empty, in order
         std::vector<int> m_lastKeys;               // by block
         std::vector<Line> m_lines;                 // the freed ones keep their room
         std::vector<uint32_t> m_freeLines;
+        // The first block whose last coordinate is at or past the first of
+        // each bucket of coordinates, from m_nBucketBase on, 2^m_nBucketShift
+        // wide, as it was when blocks last came or went: a search finds its
+        // block from there in a step or two, not by halving all of them.
+        std::vector<uint32_t> m_bucketBlocks;
+        int64_t m_nBucketBase = 0;
+        int m_nBucketShift = 0;
     };
     // A segment as filed, in its group.
     struct Filed {
@@ -234,8 +245,6 @@ private:
     bool AnyNear(const Lines& lines, QPoint a, QPoint b, const NetKey& net, int nApart) const;
     // Files one segment, unless it is a point or slanted.
     void AddSegment(QPoint a, QPoint b, const NetKey& net);
-    // A group for a place with no segments yet.
-    uint32_t NewGroup(const Place& place);
     // Drops the segments of removed owners from m_filed once they are most of it.
     void CompactFiled();
 

@@ -166,11 +166,14 @@ TEST(NetClearance, GatheredOnceJudgesEachStretchAsTheSearchOfTheDiagram) {
 // a slanted segment now and then. With a spread, the stack stands three
 // times that far apart across and down, as the rows and columns of a large
 // diagram, with now and then a segment from one to another: the shared
-// coordinates hold lines far apart, along a few long ones.
+// coordinates hold lines far apart, along a few long ones. Many lines
+// spread so hold hundreds of coordinates across and down, each way's
+// bunched in the stacks with wide gaps between.
 struct StackedNets : ConnectFixture {
-    explicit StackedNets(unsigned nSeed, int nSpreadBy = 0) : rng(nSeed), nSpread(nSpreadBy) {
+    explicit StackedNets(unsigned nSeed, int nSpreadBy = 0, int nLines = 60)
+        : rng(nSeed), nSpread(nSpreadBy) {
         for (int i = 0; i < 5; ++i) blocks.push_back(Place(kAnd, {1000, 100 * i}));
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < nLines; ++i) {
             auto p = std::make_unique<CConnectLineObj>();
             // Two outputs of each of four blocks, and now and then a net of its own between two inputs.
             p->m_pSrc = blocks[rng() % 4];
@@ -229,15 +232,20 @@ struct StackedNets : ConnectFixture {
 // every segment finds, and the verticals judged with the rows they pass
 // read once for them all are judged as each alone; in one stack, and in
 // stacks far apart (by a power of two too, as an index may fold far
-// coordinates onto near ones).
+// coordinates onto near ones), and with many lines, whose coordinates an
+// index keeps in parts that split as lines come and go as whole stacks go.
 TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
     int nNear = 0, nAsked = 0;
-    // Eight seeds for each spread.
-    constexpr int kSpreads[] = {0, 3000, 1 << 14};
-    for (unsigned nCase = 0; nCase < 24; ++nCase) {
+    struct Stacks {
+        int nSpread;
+        int nLines;
+    };
+    constexpr Stacks kStacks[] = {{0, 60}, {3000, 60}, {1 << 14, 60}, {3000, 600}};
+    for (unsigned nCase = 0; nCase < 26; ++nCase) {
+        // Eight seeds for each spread of few lines, two for many lines.
+        const auto& [nSpread, nLines] = kStacks[std::min(nCase / 8, 3u)];
         const unsigned nSeed = 1 + nCase % 8;
-        const int nSpread = kSpreads[nCase / 8];
-        StackedNets f(nSeed, nSpread);
+        StackedNets f(nSeed, nSpread, nLines);
         CNetClearance clearance(f.doc, {});
         for (const auto& p : f.lines) clearance.AddLine(p.get());
         CNetClearance::Nearby nearby, plain;
@@ -250,6 +258,13 @@ TEST(NetClearance, NearOtherNetAnswersAsEachSegmentJudgedAlone) {
             } else {
                 if (f.rng() % 2) changed.m_route = f.Route();
                 clearance.AddLine(&changed);
+            }
+            // Now and then the lines that begin in one stack all go at once.
+            if (nSpread > 0 && nStep % 50 == 49) {
+                const int nStack = f.AnyStack();
+                for (const auto& p : f.lines)
+                    if (p->m_route.front().x() >= nStack && p->m_route.front().x() < nStack + nSpread)
+                        clearance.RemoveLine(p.get());
             }
             for (int i = 0; i < 20; ++i) {
                 f.nStackAt = f.AnyStack();
