@@ -197,6 +197,12 @@ std::array<DiagramRect, 3> DrawnTexts(const CBlockObj& block, const ViewContext&
     return pMemo->TextsOf(block, view);
 }
 
+DiagramRect DrawnLabelRect(const CBlockObj& block, const ViewContext& view) {
+    DrawnTextsMemo* pMemo = DrawnTextsMemo::Current();
+    if (pMemo && DrawsOnlyItsOwnTexts(block)) return pMemo->TextsOf(block, view)[0];
+    return LabelRect(block, LabelOfBlock(block, view));
+}
+
 DiagramRect DrawnTextsRect(const CBlockObj& block, const ViewContext& view) {
     DiagramRect rc;
     for (const DiagramRect& rcText : DrawnTexts(block, view)) rc = Union(rc, rcText);

@@ -336,8 +336,9 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     const auto joinedBlock = [&]() -> const BlockKeepOut& {
         if (pJoinKeepOut) return *pJoinKeepOut;
         const CBlockObj& block = *pJoin->pBlock;
+        // A pass finds the label where the layout measured it.
         const auto keepOutOf = [&] {
-            return BlockKeepOut::Of(block, LabelRect(block, LabelOfBlock(block, Editor().MakeContext())));
+            return BlockKeepOut::Of(block, DrawnLabelRect(block, Editor().MakeContext()));
         };
         if (m_pCrossingIndex && !IsConnectorBlock(block)) {
             auto [it, bNew] = m_spotSearch.joinedKeepOuts.try_emplace(&block);
