@@ -619,20 +619,12 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     const auto search = [&] {
         Found found;
         const bool bLattice = blocked && connector.m_ptPos == ptStart;
-        // Around a crowded column nearly every spot is taken: after a few
-        // taken ones the search goes on by the spots the lattice leaves open.
-        constexpr int kTakenBeforeSkipping = 3;
-        int nTaken = 0;
-        std::optional<COpenSpotTries> open;
-        const auto nextTry = [&open](int nTry) { return open ? open->NextFrom(nTry + 1) : nTry + 1; };
-        for (int nTry = 0; nTry <= kLastSpotTry; nTry = nextTry(nTry)) {
+        // A spot the lattice marks costs one look at its bit: most searches
+        // end a few open spots on, before gathering the open ones would pay.
+        for (int nTry = 0; nTry <= kLastSpotTry; ++nTry) {
             const auto [x, y] = kSpotCellOfTry[size_t(nTry)];
             const QPoint offset(bFemale ? -x : x, y);
-            // Once the search goes by the open spots, none it meets is taken.
-            if (!open && (bLattice ? blocked->IsMarked(x, y) : isBlocked(offset))) {
-                if (bLattice && ++nTaken == kTakenBeforeSkipping) open.emplace(*blocked);
-                continue;
-            }
+            if (bLattice ? blocked->IsMarked(x, y) : isBlocked(offset)) continue;
             if (!found.free) found.free = offset;
             // Once a spot clear but out of the order of the pins is found, only
             // a clear one is still taken before it: a spot out of order is not judged.
