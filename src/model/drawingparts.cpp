@@ -145,6 +145,8 @@ std::array<DiagramRect, 3> MeasureDrawnTexts(const CBlockObj& block, const ViewC
     const BlockDrawClass& cls = DrawClassOf(block);
     const bool bLegends = !cls.bMale && !cls.bFemale && !cls.bPowerRail && !cls.bMake;
     const AboveLabel label = LabelOfBlock(block, view);
+    // A connector shows no comment either: a pass measures one for each it places.
+    if (cls.bMale || cls.bFemale) return {LabelRect(block, label), DiagramRect(), DiagramRect()};
     return {LabelRect(block, label), CommentRect(block, CommentLinesOfBlock(block, view), label),
             bLegends ? LegendRect(block, view) : DiagramRect()};
 }
