@@ -145,6 +145,8 @@ std::array<DiagramRect, 3> MeasureDrawnTexts(const CBlockObj& block, const ViewC
     const BlockDrawClass& cls = DrawClassOf(block);
     const bool bLegends = !cls.bMale && !cls.bFemale && !cls.bPowerRail && !cls.bMake;
     const AboveLabel label = LabelOfBlock(block, view);
+    // A connector shows no comment either: a pass measures one for each it places.
+    if (cls.bMale || cls.bFemale) return {LabelRect(block, label), DiagramRect(), DiagramRect()};
     return {LabelRect(block, label), CommentRect(block, CommentLinesOfBlock(block, view), label),
             bLegends ? LegendRect(block, view) : DiagramRect()};
 }
@@ -195,6 +197,12 @@ std::array<DiagramRect, 3> DrawnTexts(const CBlockObj& block, const ViewContext&
     DrawnTextsMemo* pMemo = DrawnTextsMemo::Current();
     if (!pMemo || !DrawsOnlyItsOwnTexts(block)) return MeasureDrawnTexts(block, view);
     return pMemo->TextsOf(block, view);
+}
+
+DiagramRect DrawnLabelRect(const CBlockObj& block, const ViewContext& view) {
+    DrawnTextsMemo* pMemo = DrawnTextsMemo::Current();
+    if (pMemo && DrawsOnlyItsOwnTexts(block)) return pMemo->TextsOf(block, view)[0];
+    return LabelRect(block, LabelOfBlock(block, view));
 }
 
 DiagramRect DrawnTextsRect(const CBlockObj& block, const ViewContext& view) {

@@ -92,6 +92,9 @@ DiagramRect LegendRect(const CBlockObj& block, const ViewContext& view);
 std::array<DiagramRect, 3> DrawnTexts(const CBlockObj& block, const ViewContext& view);
 // All of them in one rectangle; empty when it draws none.
 DiagramRect DrawnTextsRect(const CBlockObj& block, const ViewContext& view);
+// The first of them, the label with its name: LabelRect of LabelOfBlock,
+// as the memo below keeps it where one lives.
+DiagramRect DrawnLabelRect(const CBlockObj& block, const ViewContext& view);
 
 // While one lives on a thread, DrawnTexts measures what a block draws beside
 // itself once and moves it with the block: for a command in which no block's

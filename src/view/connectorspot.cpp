@@ -30,10 +30,6 @@
 namespace {
 
 constexpr int kSpotStep = 20;
-// Units a connector's line keeps from its pins before it turns, and from
-// one vertical it tries to the next: one more than it keeps from other nets.
-constexpr int kPairStub = 5;
-constexpr int kPairTrackPitch = kConnectorLineApart + 1;
 // Units from an input pin to the far side of a Female made beside it at
 // the farthest column of its spots.
 constexpr int kFemaleReach = -kFemaleBesideInput.x() + kSpotStep * (CSpotLattice::kColumns - 1);
@@ -102,13 +98,10 @@ QPoint ShiftOffEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
 
 void VerticalsBesideMiddle(QPoint ptOutput, QPoint ptInput, std::vector<int>& xs) {
     xs.clear();
-    if (ptOutput.y() == ptInput.y()) return;
-    const int nLow = ptOutput.x() + kPairStub;
-    const int nHigh = ptInput.x() - kPairStub;
-    const int nMiddle = ptOutput.x() + (ptInput.x() - ptOutput.x()) / 2;
-    for (int k = 1; nMiddle - k * kPairTrackPitch >= nLow || nMiddle + k * kPairTrackPitch <= nHigh; ++k)
-        for (const int x : {nMiddle - k * kPairTrackPitch, nMiddle + k * kPairTrackPitch})
-            if (x >= nLow && x <= nHigh) xs.push_back(x);
+    FirstVerticalBesideMiddle(ptOutput, ptInput, [&xs](int x) {
+        xs.push_back(x);
+        return false;
+    });
 }
 
 void VerticalsFromInput(QPoint ptOutput, QPoint ptInput, std::vector<int>& xs) {
@@ -336,8 +329,9 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     const auto joinedBlock = [&]() -> const BlockKeepOut& {
         if (pJoinKeepOut) return *pJoinKeepOut;
         const CBlockObj& block = *pJoin->pBlock;
+        // A pass finds the label where the layout measured it.
         const auto keepOutOf = [&] {
-            return BlockKeepOut::Of(block, LabelRect(block, LabelOfBlock(block, Editor().MakeContext())));
+            return BlockKeepOut::Of(block, DrawnLabelRect(block, Editor().MakeContext()));
         };
         if (m_pCrossingIndex && !IsConnectorBlock(block)) {
             auto [it, bNew] = m_spotSearch.joinedKeepOuts.try_emplace(&block);
@@ -520,7 +514,6 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     };
     // The vertical the line of the spot judged last takes, where not the middle one.
     std::optional<int> vertical;
-    std::vector<int>& xs = m_spotSearch.xs;
     std::vector<QPoint>& apart = m_spotSearch.apart;
     // How clear a spot is, worst first: taken; its connector and label clear
     // of the texts but not its line; clear of the texts but for its line
@@ -576,18 +569,19 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         // its pins where the middle one runs along another net or over a text.
         if (m_pNetClearance && ptPin) {
             const QPoint ptConnector = *ptPin + by;
-            VerticalsBesideMiddle(bFemale ? ptConnector : pJoin->ptPin, bFemale ? pJoin->ptPin : ptConnector,
-                                  xs);
-            for (const int x : xs) {
+            const auto isClearDown = [&](int x) {
                 // Most verticals are refused for the row out of the joined pin.
-                if (!isClearOutOfPin(x)) continue;
+                if (!isClearOutOfPin(x)) return false;
                 RouteDown(pJoin->ptPin, ptConnector, x, apart);
-                if (stretches.Get(apart[1], apart[2], CStretchVerdicts::kClearDown, isStretchClearDown) &&
-                    stretches.Get(apart[2], apart[3], CStretchVerdicts::kClearDown, isStretchClearDown) &&
-                    !keepOut.IsMetBy(apart, nPin, by)) {
-                    vertical = x;
-                    return apartSpot();
-                }
+                return stretches.Get(apart[1], apart[2], CStretchVerdicts::kClearDown, isStretchClearDown) &&
+                       stretches.Get(apart[2], apart[3], CStretchVerdicts::kClearDown, isStretchClearDown) &&
+                       !keepOut.IsMetBy(apart, nPin, by);
+            };
+            if (const std::optional<int> x =
+                    FirstVerticalBesideMiddle(bFemale ? ptConnector : pJoin->ptPin,
+                                              bFemale ? pJoin->ptPin : ptConnector, isClearDown)) {
+                vertical = x;
+                return apartSpot();
             }
         }
         // A pass ranks a spot whose connector and label keep off the texts above
@@ -618,20 +612,12 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     const auto search = [&] {
         Found found;
         const bool bLattice = blocked && connector.m_ptPos == ptStart;
-        // Around a crowded column nearly every spot is taken: after a few
-        // taken ones the search goes on by the spots the lattice leaves open.
-        constexpr int kTakenBeforeSkipping = 3;
-        int nTaken = 0;
-        std::optional<COpenSpotTries> open;
-        const auto nextTry = [&open](int nTry) { return open ? open->NextFrom(nTry + 1) : nTry + 1; };
-        for (int nTry = 0; nTry <= kLastSpotTry; nTry = nextTry(nTry)) {
+        // A spot the lattice marks costs one look at its bit: most searches
+        // end a few open spots on, before gathering the open ones would pay.
+        for (int nTry = 0; nTry <= kLastSpotTry; ++nTry) {
             const auto [x, y] = kSpotCellOfTry[size_t(nTry)];
             const QPoint offset(bFemale ? -x : x, y);
-            // Once the search goes by the open spots, none it meets is taken.
-            if (!open && (bLattice ? blocked->IsMarked(x, y) : isBlocked(offset))) {
-                if (bLattice && ++nTaken == kTakenBeforeSkipping) open.emplace(*blocked);
-                continue;
-            }
+            if (bLattice ? blocked->IsMarked(x, y) : isBlocked(offset)) continue;
             if (!found.free) found.free = offset;
             // Once a spot clear but out of the order of the pins is found, only
             // a clear one is still taken before it: a spot out of order is not judged.

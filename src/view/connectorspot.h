@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -28,10 +29,28 @@ constexpr int kConnectorLineApart = 2;
 constexpr QPoint kMaleBesideOutput(20, -5);
 constexpr QPoint kFemaleBesideInput(-35, -5);
 
+// Units a connector's line keeps from its pins before it turns, and from
+// one vertical it tries to the next: one more than it keeps from other nets.
+constexpr int kPairStub = 5;
+constexpr int kPairTrackPitch = kConnectorLineApart + 1;
+
 // The verticals other than the middle one that a line from an output at
 // ptOutput to an input at ptInput right of it may run down, nearest the
 // middle first, into xs; none where the pins are level or too close.
 void VerticalsBesideMiddle(QPoint ptOutput, QPoint ptInput, std::vector<int>& xs);
+// The first of them for which isWanted holds, each asked in that order
+// until one does: a spot search takes the first clear one of many.
+template <class Pred>
+std::optional<int> FirstVerticalBesideMiddle(QPoint ptOutput, QPoint ptInput, Pred isWanted) {
+    if (ptOutput.y() == ptInput.y()) return std::nullopt;
+    const int nLow = ptOutput.x() + kPairStub;
+    const int nHigh = ptInput.x() - kPairStub;
+    const int nMiddle = ptOutput.x() + (ptInput.x() - ptOutput.x()) / 2;
+    for (int k = 1; nMiddle - k * kPairTrackPitch >= nLow || nMiddle + k * kPairTrackPitch <= nHigh; ++k)
+        for (const int x : {nMiddle - k * kPairTrackPitch, nMiddle + k * kPairTrackPitch})
+            if (x >= nLow && x <= nHigh && isWanted(x)) return x;
+    return std::nullopt;
+}
 // The verticals such a line may run down counted from the input, nearest it
 // first: the lines into the pins of one block, which start at one x, find
 // them a pitch apart.
@@ -97,7 +116,6 @@ struct SpotSearchStorage {
     CStretchVerdicts stretches;
     std::vector<QPoint> stretch;  // the one stretch asked about
     std::vector<QPoint> apart;    // a route down another vertical
-    std::vector<int> xs;          // the verticals tried
     std::vector<int8_t> pinRowVerdicts;
     std::vector<std::pair<int, int>> femalesBeside;
     std::vector<DiagramRect> rowsBeside;

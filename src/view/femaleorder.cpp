@@ -102,11 +102,72 @@ bool RouteClear(CConnectLineObj& line, const CNetClearance& clearance,
 // which its line would run on into that pin's.
 constexpr int kNudges[] = {4, -4, 3, -3, 5, -5};
 
-// The lines a Female that moves keeps off: those the index lists, found
-// near where it is to stand, and the few it does not list.
-struct LinesAround {
+// What lies farther off from a Female than a label's width meets neither its body nor its label.
+constexpr int kNear = 80;
+
+// The blocks near a group's Females other than those Females, each with
+// what it draws beside itself: they keep their places while the group's
+// lines are routed, and a Female asks about them at every place it may
+// take. Gathered once for the places around those the Females held (they
+// move up and down among them, and a few units off), and again for a
+// place outside those.
+class CBlocksNearGroup {
+public:
+    struct Near {
+        const CBlockObj* pBlock;
+        std::array<DiagramRect, 3> texts;
+    };
+    // For a new group.
+    void Forget() { m_bGathered = false; }
+    // Every block near a Female of the group standing at pt, and some farther off.
+    const std::vector<Near>& Around(const CDorvaDoc& doc, const ViewContext& view,
+                                    const std::vector<FemaleLine>& group, QPoint pt) {
+        const bool bCovered = m_bGathered && m_covered.left <= pt.x() && pt.x() <= m_covered.right &&
+                              m_covered.top <= pt.y() && pt.y() <= m_covered.bottom;
+        if (!bCovered) Gather(doc, view, group, pt);
+        return m_near;
+    }
+
+private:
+    void Gather(const CDorvaDoc& doc, const ViewContext& view, const std::vector<FemaleLine>& group,
+                QPoint pt) {
+        // Units a Female may stand off the places the group held and still be covered.
+        constexpr int kSlack = 40;
+        m_covered = {pt.x(), pt.y(), pt.x(), pt.y()};
+        for (const FemaleLine& f : group) {
+            const QPoint at = f.pFemale->m_ptPos;
+            m_covered = {std::min(m_covered.left, at.x()), std::min(m_covered.top, at.y()),
+                         std::max(m_covered.right, at.x()), std::max(m_covered.bottom, at.y())};
+        }
+        m_covered = {m_covered.left - kSlack, m_covered.top - kSlack, m_covered.right + kSlack,
+                     m_covered.bottom + kSlack};
+        m_bGathered = true;
+        m_near.clear();
+        const auto isOfGroup = [&](const CBlockObj* p) {
+            return std::any_of(group.begin(), group.end(),
+                               [p](const FemaleLine& f) { return f.pFemale == p; });
+        };
+        for (const auto& pObj : doc.m_listObjects) {
+            const QPoint at = pObj->m_ptPos;
+            if (at.x() < m_covered.left - kNear || at.x() > m_covered.right + kNear ||
+                at.y() < m_covered.top - kNear || at.y() > m_covered.bottom + kNear || isOfGroup(pObj.get()))
+                continue;
+            m_near.push_back({pObj.get(), DrawnTexts(*pObj, view)});
+        }
+    }
+
+    bool m_bGathered = false;
+    DiagramRect m_covered;  // the places gathered for, edges included
+    std::vector<Near> m_near;
+};
+
+// What a Female that moves keeps off: the lines the index lists, found near
+// where it is to stand, and the few it does not list; and the blocks near
+// its group.
+struct Surroundings {
     const CCrossingIndex& index;
     std::vector<const CConnectLineObj*> unlisted;
+    CBlocksNearGroup blocks;
 };
 
 // Whether the Female may stand at pt: its body, and its label above it, meet
@@ -114,28 +175,31 @@ struct LinesAround {
 // the Females of its group still to be routed; the blocks widened as a
 // connector's spot keeps from them.
 bool IsFreeFor(const CDorvaDoc& doc, const ViewContext& view, FemaleLine& f, QPoint pt,
-               const std::vector<FemaleLine>& group, const std::vector<bool>& routed,
-               const LinesAround& around) {
+               const std::vector<FemaleLine>& group, const std::vector<bool>& routed, Surroundings& around) {
     const QPoint from = f.pFemale->m_ptPos;
     MoveFemale(f, pt);
     const DiagramRect body{pt.x(), pt.y(), pt.x() + f.pFemale->m_nWidth, pt.y() + f.pFemale->m_nHeight};
     const DiagramRect label = DrawnTexts(*f.pFemale, view)[0];
     MoveFemale(f, from);
-    // What lies farther off than a label's width meets neither.
-    constexpr int kNear = 80;
-    for (const auto& pObj : doc.m_listObjects) {
-        const CBlockObj& other = *pObj;
-        if (&other == f.pFemale || std::abs(other.m_ptPos.x() - pt.x()) > kNear ||
-            std::abs(other.m_ptPos.y() - pt.y()) > kNear)
-            continue;
+    const auto isNear = [&](const CBlockObj& other) {
+        return std::abs(other.m_ptPos.x() - pt.x()) <= kNear && std::abs(other.m_ptPos.y() - pt.y()) <= kNear;
+    };
+    const auto meetsBlock = [&](const CBlockObj& other, const std::array<DiagramRect, 3>& texts) {
         const int nSide = IsConnectorBlock(other) ? 2 : 5;
         const DiagramRect rc{other.m_ptPos.x() - nSide, other.m_ptPos.y() - 5,
                              other.m_ptPos.x() + other.m_nWidth + nSide, other.m_ptPos.y() + other.m_nHeight};
-        if (rc.Intersects(body) || (!label.IsEmpty() && rc.Intersects(label))) return false;
-        for (const DiagramRect& text : DrawnTexts(other, view))
-            if (!text.IsEmpty() && (text.Intersects(body) || (!label.IsEmpty() && text.Intersects(label))))
-                return false;
-    }
+        if (rc.Intersects(body) || (!label.IsEmpty() && rc.Intersects(label))) return true;
+        return std::any_of(texts.begin(), texts.end(), [&](const DiagramRect& text) {
+            return !text.IsEmpty() && (text.Intersects(body) || (!label.IsEmpty() && text.Intersects(label)));
+        });
+    };
+    for (const CBlocksNearGroup::Near& near : around.blocks.Around(doc, view, group, pt))
+        if (isNear(*near.pBlock) && meetsBlock(*near.pBlock, near.texts)) return false;
+    // The other Females of the group, where they stand now.
+    for (const FemaleLine& g : group)
+        if (g.pFemale != f.pFemale && isNear(*g.pFemale) &&
+            meetsBlock(*g.pFemale, DrawnTexts(*g.pFemale, view)))
+            return false;
     const auto meets = [&](const CConnectLineObj& line) {
         return RouteMeets(line.m_route, body, 2) || (!label.IsEmpty() && RouteMeets(line.m_route, label, 0));
     };
@@ -218,7 +282,7 @@ constexpr std::array<GroupPass, 8> kGroupPasses = [] {
 bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::vector<FemaleLine>& group,
                             size_t k, std::vector<QPoint>& places, const std::vector<QPoint>& before,
                             const std::vector<bool>& routed, GroupPass pass, const CNetClearance& clearance,
-                            const LinesAround& around, std::vector<DiagramRect>& movedLabels, bool& bMoved) {
+                            Surroundings& around, std::vector<DiagramRect>& movedLabels, bool& bMoved) {
     FemaleLine& f = group[k];
     const QPoint place = places[k];
     // A Female whose output stands level with the row into another pin of
@@ -306,7 +370,7 @@ bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::
 // no clear route. bMoved tells that a Female left its place.
 bool RouteGroup(const CDorvaDoc& doc, const ViewContext& view, std::vector<FemaleLine>& group,
                 std::vector<QPoint> places, const std::vector<QPoint>& before, GroupPass pass,
-                CNetClearance& clearance, const LinesAround& around, bool& bMoved) {
+                CNetClearance& clearance, Surroundings& around, bool& bMoved) {
     std::vector<bool> routed(group.size(), false);
     // The labels of the Females that left where they stood, where the clearance does not know them.
     std::vector<DiagramRect> movedLabels(group.size());
@@ -352,7 +416,7 @@ std::vector<CBlockObj*> OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& vi
         std::vector<uint32_t> next(groupStart.begin(), groupStart.end() - 1);
         for (const auto& [nGroup, f] : found) fed[next[nGroup]++] = f;
     }
-    LinesAround around{index, {}};
+    Surroundings around{index, {}, {}};
     for (const auto& p : doc.m_listLines)
         if (!index.IsListed(p.get())) around.unlisted.push_back(p.get());
     bool bAnyNudged = false;
@@ -373,6 +437,7 @@ std::vector<CBlockObj*> OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& vi
         for (size_t i = 0; i < lines.size(); ++i)
             bInOrder = bInOrder && lines[i].pFemale->m_ptPos == places[i];
         if (bInOrder) continue;
+        around.blocks.Forget();
         std::vector<QPoint> before;
         std::vector<std::vector<QPoint>> routes;
         std::vector<bool> indexed;

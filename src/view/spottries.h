@@ -5,8 +5,6 @@
 // Female), nearest first.
 
 #include <array>
-#include <bit>
-#include <cstdint>
 
 #include "view/spotlattice.h"
 
@@ -39,30 +37,3 @@ constexpr std::array<SpotCell, kLastSpotTry + 1> kSpotCellOfTry = [] {
             cells[size_t(kSpotTryOrder[row][col])] = {col, row - kSpotRowsAbove};
     return cells;
 }();
-
-// The tries whose spots a lattice leaves open, one bit per try number.
-// Around a crowded column nearly every spot is taken: a search that walks
-// these bits meets only the open spots, in try order, instead of asking
-// the lattice about all of them.
-class COpenSpotTries {
-public:
-    explicit COpenSpotTries(const CSpotLattice& lattice) {
-        for (int row = 0; row < CSpotLattice::kRows; ++row)
-            for (uint32_t nColumns = lattice.ColumnsOpenIn(1u << row); nColumns; nColumns &= nColumns - 1) {
-                const int nTry = kSpotTryOrder[row][std::countr_zero(nColumns)];
-                m_bits[size_t(nTry / 64)] |= uint64_t(1) << (nTry % 64);
-            }
-    }
-    // The first open try from nFrom on; past kLastSpotTry when none is left.
-    int NextFrom(int nFrom) const {
-        for (int nWord = nFrom / 64; nWord < int(m_bits.size()); ++nWord) {
-            uint64_t nBits = m_bits[size_t(nWord)];
-            if (nWord == nFrom / 64) nBits &= ~uint64_t(0) << (nFrom % 64);
-            if (nBits) return nWord * 64 + std::countr_zero(nBits);
-        }
-        return kLastSpotTry + 1;
-    }
-
-private:
-    std::array<uint64_t, (kLastSpotTry + 64) / 64> m_bits{};
-};

@@ -206,7 +206,7 @@ std::string Describe(const std::array<DiagramRect, 3>& texts) {
 // with the block: for every type of block, with names, comments and
 // parameters of every width, what the memo gives after the block has moved
 // is what measuring it there gives, and so is what it gives for a block
-// renumbered since.
+// renumbered since; its label alone as well.
 TEST_F(DrawnExtentTest, TheRebuildsMemoGivesWhatMeasuringGivesWhereverABlockMoves) {
     const ViewContext view = d.editor.MakeContext();
     std::mt19937 random(0x124);
@@ -226,6 +226,7 @@ TEST_F(DrawnExtentTest, TheRebuildsMemoGivesWhatMeasuringGivesWhereverABlockMove
             const QPoint ptThen = Middle() + QPoint(int(random() % 400) - 200, int(random() % 400) - 200);
             p->m_ptPos = ptFirst;
             const std::array<DiagramRect, 3> first = DrawnTexts(*p, view);
+            EXPECT_EQ(Describe({DrawnLabelRect(*p, view)}), Describe({first[0]}));
             p->m_ptPos = ptThen;
             const std::array<DiagramRect, 3> then = DrawnTexts(*p, view);
             p->m_nNumber += 1;
@@ -237,8 +238,10 @@ TEST_F(DrawnExtentTest, TheRebuildsMemoGivesWhatMeasuringGivesWhereverABlockMove
             EXPECT_EQ(Describe(DrawnTexts(*p, view)), Describe(first));
             p->m_ptPos = ptThen;
             EXPECT_EQ(Describe(DrawnTexts(*p, view)), Describe(then));
+            EXPECT_EQ(Describe({DrawnLabelRect(*p, view)}), Describe({then[0]}));
             p->m_nNumber += 1;
             EXPECT_EQ(Describe(DrawnTexts(*p, view)), Describe(renumbered));
+            EXPECT_EQ(Describe({DrawnLabelRect(*p, view)}), Describe({renumbered[0]}));
         }
     }
 }
