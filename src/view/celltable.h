@@ -123,15 +123,22 @@ private:
     void AppendTo(List& list, const T& item) {
         // Full when its count is a power of two, kFirstRoom at least (told
         // by a mask: counting bits is a call on a processor not named to the
-        // compiler); most cells a grid files into are new.
+        // compiler).
+        if (list.nCount == 0 || (list.nCount >= kFirstRoom && (list.nCount & (list.nCount - 1)) == 0))
+            MakeRoom(list);
+        m_rows.Row(list.nFirst)[list.nCount++] = item;
+    }
+    // Out of line: the append into room left is a few instructions, and
+    // would pay for the registers that making a row needs.
+    [[gnu::noinline]] void MakeRoom(List& list) {
+        // Most cells a grid files into are new.
         if (list.nCount == 0) {
             list.nFirst = m_rows.NewRow(kFirstRoom);
-        } else if (list.nCount >= kFirstRoom && (list.nCount & (list.nCount - 1)) == 0) {
+        } else {
             // Full: the items move to a row twice as long, and the row they
             // leave serves a list that grows to its length later.
             list.nFirst = m_rows.MoveToLongerRow(list.nFirst, list.nCount, list.nCount);
         }
-        m_rows.Row(list.nFirst)[list.nCount++] = item;
     }
 
     static int64_t FarKey(int64_t x, int64_t y) { return (y << 32) ^ (x & 0xFFFFFFFF); }

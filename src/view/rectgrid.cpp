@@ -24,11 +24,15 @@ inline std::pair<CRectGrid::Place, CRectGrid::Range> CRectGrid::PlaceOf(const Di
 
 inline uint32_t CRectGrid::FiledSame(const DiagramRect& rc, Place place, const Range& cells) const {
     // The same rectangle is filed in the same cells: the first of them tells.
-    const std::span<const Filed> filed = place == Place::kLarge  ? std::span<const Filed>(m_large)
-                                         : place == Place::kFine ? m_cells.ItemsOf(cells.x0, cells.y0)
-                                                                 : m_coarseCells.ItemsOf(cells.x0, cells.y0);
-    const auto it = std::find_if(filed.begin(), filed.end(), [&](const Filed& f) { return f.rc == rc; });
-    return it == filed.end() ? kNoEntry : it->nEntry;
+    if (place == Place::kLarge) {
+        const auto it =
+            std::find_if(m_large.begin(), m_large.end(), [&](const Filed& f) { return f.rc == rc; });
+        return it == m_large.end() ? kNoEntry : it->nEntry;
+    }
+    const std::span<const uint32_t> filed = place == Place::kFine ? m_cells.ItemsOf(cells.x0, cells.y0)
+                                                                  : m_coarseCells.ItemsOf(cells.x0, cells.y0);
+    const auto it = std::find_if(filed.begin(), filed.end(), [&](uint32_t n) { return m_filed[n].rc == rc; });
+    return it == filed.end() ? kNoEntry : m_filed[*it].nEntry;
 }
 
 void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
@@ -43,14 +47,14 @@ void CRectGrid::Add(const DiagramRect& rc, const void* pOwner) {
         m_entries[nSame].nLastSame = nEntry;
         return;
     }
-    const Filed filed{rc, nEntry};
-    m_filed.push_back(filed);
+    const auto nFiled = static_cast<uint32_t>(m_filed.size());
+    m_filed.push_back({rc, nEntry});
     if (place == Place::kFine)
-        m_cells.AppendToEach(cells.x0, cells.x1, cells.y0, cells.y1, filed);
+        m_cells.AppendToEach(cells.x0, cells.x1, cells.y0, cells.y1, nFiled);
     else if (place == Place::kCoarse)
-        m_coarseCells.AppendToEach(cells.x0, cells.x1, cells.y0, cells.y1, filed);
+        m_coarseCells.AppendToEach(cells.x0, cells.x1, cells.y0, cells.y1, nFiled);
     else
-        m_large.push_back(filed);
+        m_large.push_back(m_filed.back());
 }
 
 void CRectGrid::FileOwner(uint32_t nEntry) {
@@ -123,12 +127,13 @@ bool CRectGrid::ForEachFiledNear(const DiagramRect& rc, Fn fn) const {
     const auto inCells = [&](const Cells& cells, const Shape& shape, const Range& range) {
         return cells.AnyListIn(
             range.x0, range.x1, range.y0, range.y1,
-            [&](int64_t x, int64_t y, std::span<const Filed> filedHere) {
+            [&](int64_t x, int64_t y, std::span<const uint32_t> filedHere) {
                 [[maybe_unused]] const int64_t nLeftFrom =
                     x == range.x0 ? INT64_MIN : x * (int64_t(1) << shape.nShiftX);
                 [[maybe_unused]] const int64_t nTopFrom =
                     y == range.y0 ? INT64_MIN : y * (int64_t(1) << shape.nShiftY);
-                for (const Filed& filed : filedHere) {
+                for (const uint32_t nFiled : filedHere) {
+                    const Filed& filed = m_filed[nFiled];
                     if constexpr (bOnce) {
                         const DiagramRect& f = filed.rc;
                         if (std::min(f.left, f.right) < nLeftFrom || std::min(f.top, f.bottom) < nTopFrom)

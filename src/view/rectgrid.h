@@ -61,13 +61,17 @@ private:
         uint32_t nLastSame : 31;  // of the filed entry: the last of its rectangle
         uint32_t bRemoved : 1;
     };
-    // A rectangle where it is filed, beside its first entry: a search reads the
-    // rectangles of a cell in a row and looks at an entry only on a hit.
+    // A rectangle as filed, beside its first entry: a search looks at an
+    // entry only on a hit.
     struct Filed {
         DiagramRect rc;
         uint32_t nEntry;
     };
-    using Cells = CCellTable<Filed>;
+    // A cell holds the places in m_filed of its rectangles, 4 bytes each where
+    // a copy of the rectangle would take 20: the lists of the cells, written
+    // afresh as a pass files tens of thousands of rectangles, touch a fifth
+    // of the memory, and a search's reads of m_filed still come in the order filed.
+    using Cells = CCellTable<uint32_t>;
     struct Shape {
         int nShiftX, nShiftY;
     };
@@ -109,7 +113,7 @@ private:
     Shape m_fine;
     Shape m_coarse;
     std::vector<Entry> m_entries;
-    std::vector<Filed> m_filed;  // each rectangle filed, in the order filed
+    std::vector<Filed> m_filed;  // each rectangle filed, in the order filed: the cells' items point here
     Cells m_cells;
     Cells m_coarseCells;
     std::vector<Filed> m_large;  // rectangles over too many coarse cells: tested every time

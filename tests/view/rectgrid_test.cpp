@@ -317,7 +317,8 @@ TEST_P(RectGridShapes, AnswersAsAWalkWhileRectanglesComeAndGo) {
 }
 
 // Within one cell the rectangles come in the order they were filed, however
-// many the cell takes and however the cells around it grow meanwhile.
+// many the cell takes and however the cells around it grow meanwhile; one
+// filed again, for another owner, comes once, where it came first.
 TEST_P(RectGridShapes, RectanglesOfACellComeInTheOrderFiled) {
     std::mt19937 rng(23);
     std::vector<int> owners(600);
@@ -334,6 +335,10 @@ TEST_P(RectGridShapes, RectanglesOfACellComeInTheOrderFiled) {
                              y + 1 + int(rng() % unsigned(nCellHeight - 1 - y % nCellHeight))};
         walk.push_back({rc, i});
         grid.Add(rc, &owners[size_t(i)]);
+        if (i % 5 == 2) {
+            const DiagramRect& rcAgain = walk[rng() % walk.size()].rc;
+            grid.Add(rcAgain, &owners[owners.size() - 1 - size_t(i)]);
+        }
         if (i % 37 != 0) continue;
         std::vector<DiagramRect> expected;
         for (const Filed& f : walk)
