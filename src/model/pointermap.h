@@ -7,10 +7,12 @@
 
 class CBlockObj;
 
-// The bits a pointer map spreads into its slots: an address, or an
-// address (a block's, a net's source) with the pin number in the high bits.
+// The bits a pointer map spreads into its slots: an address, an address (a
+// block's, a net's source) with the pin number in the high bits, or a key
+// made of 64 bits of its own (a point's coordinates, a kind and a number).
 struct PointerBits {
     uint64_t operator()(const void* p) const { return uint64_t(reinterpret_cast<uintptr_t>(p)); }
+    uint64_t operator()(uint64_t nKey) const { return nKey; }
     template <class T>
     uint64_t operator()(const std::pair<const T*, int>& pin) const {
         return (*this)(static_cast<const void*>(pin.first)) ^ (uint64_t(uint32_t(pin.second)) << 48);

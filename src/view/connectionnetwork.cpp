@@ -35,11 +35,6 @@ namespace {
 
 constexpr QPoint kNoDot(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction);
 
-// A point's coordinates as the key of a pointer map.
-struct PointKeyBits {
-    uint64_t operator()(uint64_t nKey) const { return nKey; }
-};
-
 // Units from a line's end within which its connectors try their first
 // spots (six steps of the spot search across and down).
 constexpr int kFirstSpotsReach = 120;
@@ -285,7 +280,7 @@ void CViewEditOps::PruneJunctions(const std::vector<CConnectLineObj*>& lines) {
     std::optional<CLinePointIndex> index;
     // Lines that share a pin share dots: each point is counted once (the
     // routes do not change here). In one array, not a node for each point.
-    CPointerMap<uint64_t, int, PointKeyBits> counted;
+    CPointerMap<uint64_t, int> counted;
     const auto countLinesAt = [&](QPoint pt) {
         const uint64_t nKey = (uint64_t(uint32_t(pt.x())) << 32) | uint32_t(pt.y());
         if (const int* pCounted = counted.Find(nKey)) return *pCounted;

@@ -46,6 +46,7 @@ public:
     bool CannotLead(const CBlockObj* pFrom, const CBlockObj* pTarget) const;
 
 private:
+    // An address or a connector's number, its low bits the kind.
     using NodeKey = uint64_t;
     // One place of the order: a block, the connectors of a kind with a
     // number, or all of those on one loop. Most hold one key and one block,
@@ -87,15 +88,10 @@ private:
 
     const CDorvaDoc& m_doc;
     const CLineEnds& m_index;
-    // A key is an address or a connector's number, its low bits the kind:
-    // the map mixes all its bits.
-    struct NodeKeyBits {
-        uint64_t operator()(NodeKey key) const { return key; }
-    };
     std::vector<Node> m_nodes;
     // In one array: a pass takes thousands of blocks, and a node for each
     // entry would scatter them over the heap.
-    CPointerMap<NodeKey, int, NodeKeyBits> m_nodeOf;
+    CPointerMap<NodeKey, int> m_nodeOf;
     // The placed nodes by their orders.
     std::map<int64_t, int> m_byOrder;
     bool m_bValid = false;

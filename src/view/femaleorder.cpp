@@ -118,13 +118,11 @@ public:
         std::array<DiagramRect, 3> texts;
     };
     // For a new group.
-    void Forget() { m_bGathered = false; }
+    void Forget() { m_covered = {}; }
     // Every block near a Female of the group standing at pt, and some farther off.
     const std::vector<Near>& Around(const CDorvaDoc& doc, const ViewContext& view,
                                     const std::vector<FemaleLine>& group, QPoint pt) {
-        const bool bCovered = m_bGathered && m_covered.left <= pt.x() && pt.x() <= m_covered.right &&
-                              m_covered.top <= pt.y() && pt.y() <= m_covered.bottom;
-        if (!bCovered) Gather(doc, view, group, pt);
+        if (!m_covered.PtInRect(pt)) Gather(doc, view, group, pt);
         return m_near;
     }
 
@@ -133,31 +131,29 @@ private:
                 QPoint pt) {
         // Units a Female may stand off the places the group held and still be covered.
         constexpr int kSlack = 40;
-        m_covered = {pt.x(), pt.y(), pt.x(), pt.y()};
+        int nLeft = pt.x(), nTop = pt.y(), nRight = pt.x(), nBottom = pt.y();
         for (const FemaleLine& f : group) {
             const QPoint at = f.pFemale->m_ptPos;
-            m_covered = {std::min(m_covered.left, at.x()), std::min(m_covered.top, at.y()),
-                         std::max(m_covered.right, at.x()), std::max(m_covered.bottom, at.y())};
+            nLeft = std::min(nLeft, at.x()), nTop = std::min(nTop, at.y());
+            nRight = std::max(nRight, at.x()), nBottom = std::max(nBottom, at.y());
         }
-        m_covered = {m_covered.left - kSlack, m_covered.top - kSlack, m_covered.right + kSlack,
-                     m_covered.bottom + kSlack};
-        m_bGathered = true;
+        const auto widened = [&](int n) {
+            return DiagramRect{nLeft - n, nTop - n, nRight + n + 1, nBottom + n + 1};
+        };
+        m_covered = widened(kSlack);
         m_near.clear();
+        // Every block within kNear of a place covered.
+        const DiagramRect rcNear = widened(kSlack + kNear);
         const auto isOfGroup = [&](const CBlockObj* p) {
             return std::any_of(group.begin(), group.end(),
                                [p](const FemaleLine& f) { return f.pFemale == p; });
         };
-        for (const auto& pObj : doc.m_listObjects) {
-            const QPoint at = pObj->m_ptPos;
-            if (at.x() < m_covered.left - kNear || at.x() > m_covered.right + kNear ||
-                at.y() < m_covered.top - kNear || at.y() > m_covered.bottom + kNear || isOfGroup(pObj.get()))
-                continue;
-            m_near.push_back({pObj.get(), DrawnTexts(*pObj, view)});
-        }
+        for (const auto& pObj : doc.m_listObjects)
+            if (rcNear.PtInRect(pObj->m_ptPos) && !isOfGroup(pObj.get()))
+                m_near.push_back({pObj.get(), DrawnTexts(*pObj, view)});
     }
 
-    bool m_bGathered = false;
-    DiagramRect m_covered;  // the places gathered for, edges included
+    DiagramRect m_covered;  // the places gathered for; empty: none
     std::vector<Near> m_near;
 };
 

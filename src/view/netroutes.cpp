@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
@@ -114,7 +115,7 @@ public:
                                   const std::vector<int>& netVerticals) {
         m_pLine = &line;
         m_bGathered.fill(false);
-        m_nRowsJudged.fill(0);
+        m_bRowJudged.fill(false);
         m_nVerticalsJudged = 0;
         VerticalsToTry(ends, netVerticals, m_nPitch, m_search, m_xs);
         const auto [itLeft, itRight] = std::minmax_element(m_xs.begin(), m_xs.end());
@@ -155,8 +156,8 @@ public:
         for (const size_t i : m_bGathered[2] ? kRowsFirst : kInOrder) {
             if (i + 1 >= route.size()) continue;
             const bool bVertical = route[i].x() == route[i + 1].x();
-            const bool bClear = bVertical ? IsClearVertical(route[i], route[i + 1])
-                                          : IsClearRow(i, route[i], route[i + 1]);
+            const bool bClear =
+                bVertical ? IsClearVertical(route[i], route[i + 1]) : IsClearRow(i, route[i], route[i + 1]);
             if (!bClear) return false;
         }
         return true;
@@ -184,7 +185,7 @@ private:
     // and what the rows could meet is gathered once a second route gets as
     // far.
     bool IsClearRow(size_t nStretch, QPoint a, QPoint b) {
-        if (!m_bGathered[nStretch] && ++m_nRowsJudged[nStretch] == 1) {
+        if (!m_bGathered[nStretch] && !std::exchange(m_bRowJudged[nStretch], true)) {
             m_stretch.assign({a, b});
             return m_clearance.IsClearRoute(*m_pLine, m_stretch, m_nApart);
         }
@@ -222,10 +223,10 @@ private:
     // What rows of the line's routes could meet, by stretch, once gathered.
     std::array<CNetClearance::Nearby, kMaxStretches> m_rows;
     std::array<bool, kMaxStretches> m_bGathered{};
-    std::array<int, kMaxStretches> m_nRowsJudged{};  // by stretch, of the line's routes
-    std::vector<QPoint> m_left;     // the route through the leftmost vertical
-    std::vector<QPoint> m_right;    // and through the rightmost
-    std::vector<QPoint> m_stretch;  // a row or vertical judged alone
+    std::array<bool, kMaxStretches> m_bRowJudged{};  // a row alone, by stretch, of the line's routes
+    std::vector<QPoint> m_left;                      // the route through the leftmost vertical
+    std::vector<QPoint> m_right;                     // and through the rightmost
+    std::vector<QPoint> m_stretch;                   // a row or vertical judged alone
     // The verticals judged of the line's routes, and what they could meet once gathered.
     int m_nVerticalsJudged = 0;
     CNetClearance::Verticals m_verticals;
