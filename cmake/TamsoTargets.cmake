@@ -1,20 +1,28 @@
 # Helpers that give every library, test and benchmark target the same set-up.
 
-# tamso_add_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PCH ...])
+# tamso_add_library(<name> [HEADER_ONLY] SOURCES ... [PUBLIC_LIBS ...] [PCH ...])
 # A library (static, or shared in the test build) whose include root is src/,
 # so that headers are included as "platform/archive.h", "model/dorvadoc.h"
 # and so on.
 # A library links only libraries made before it: the folders are added in the
 # layer order (TAMSO_SUBSYSTEMS), so a library of a higher folder, or one made
 # later in the same folder, is refused.
+# A folder of headers only (HEADER_ONLY) makes an interface library: what
+# links it gets the include root and the libraries it names.
 function(tamso_add_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PCH" ${ARGN})
+    cmake_parse_arguments(ARG "HEADER_ONLY" "" "SOURCES;PUBLIC_LIBS;PCH" ${ARGN})
     foreach(lib IN LISTS ARG_PUBLIC_LIBS)
         if(lib MATCHES "^tamso_" AND NOT TARGET ${lib})
             message(FATAL_ERROR "${name} links ${lib}, which is not below it in the layer order "
                 "(TAMSO_SUBSYSTEMS in CMakeLists.txt): libraries link only downward.")
         endif()
     endforeach()
+    if(ARG_HEADER_ONLY)
+        add_library(${name} INTERFACE ${ARG_SOURCES})
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_LIBS})
+        return()
+    endif()
     add_library(${name} ${TAMSO_LIBRARY_KIND} ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS})
@@ -46,7 +54,11 @@ function(tamso_add_test_executable name)
     tamso_add_test_support()
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE tamso_test_support ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    # Qt6::Gui: the shared precompiled header holds Qt's headers, and is
+    # compiled with the options Qt asks of what uses them, even where the
+    # library under test (a container) links no Qt.
+    target_link_libraries(${name} PRIVATE tamso_test_support ${ARG_LIBS} Qt6::Gui GTest::gtest GTest::gtest_main
+                                          GTest::gmock)
     target_precompile_headers(${name} REUSE_FROM tamso_test_support)
     target_compile_definitions(${name} PRIVATE TAMSO_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

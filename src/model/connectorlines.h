@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/pointermap.h"
+#include "containers/pointermap.h"
 
 class CConnectLineObj;
 class CDorvaDoc;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/diagramrect.h"
-#include "model/pointermap.h"
+#include "containers/pointermap.h"
 
 class CBlockObj;
 class CDorvaDoc;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/diagramrect.h"
-#include "view/pointermap.h"
-#include "view/pointerset.h"
+#include "containers/pointermap.h"
+#include "containers/pointerset.h"
 #include "view/rectgrid.h"
 #include "view/segmentindex.h"
 

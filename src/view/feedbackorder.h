@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "model/pointermap.h"
-#include "view/firstinplacelist.h"
+#include "containers/pointermap.h"
+#include "containers/firstinplacelist.h"
 
 class CBlockObj;
 class CConnectLineObj;

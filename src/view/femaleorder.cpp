@@ -17,7 +17,7 @@
 #include "view/crossingindex.h"
 #include "view/netclearance.h"
 #include "view/pairresolution.h"
-#include "view/pointermap.h"
+#include "containers/pointermap.h"
 #include "view/segmentrect.h"
 
 namespace {

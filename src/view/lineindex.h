@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/connectlineobj.h"
-#include "view/pointermap.h"
+#include "containers/pointermap.h"
 
 class CBlockObj;
 class CDorvaDoc;

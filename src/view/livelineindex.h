@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "view/lineindex.h"
-#include "view/listrows.h"
-#include "view/pointermap.h"
+#include "containers/listrows.h"
+#include "containers/pointermap.h"
 
 // The line ends of a document kept up to date while a pass of many connect
 // steps adds and removes lines, so that no step indexes the whole diagram

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "model/diagramrect.h"
-#include "model/pointermap.h"
+#include "containers/pointermap.h"
 #include "view/netspanindex.h"
-#include "view/pointerset.h"
+#include "containers/pointerset.h"
 #include "view/rectgrid.h"
 
 class CBlockObj;

@@ -9,7 +9,7 @@
 
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
-#include "model/pointermap.h"
+#include "containers/pointermap.h"
 #include "view/netclearance.h"
 #include "view/pairresolution.h"
 

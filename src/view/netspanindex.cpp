@@ -8,7 +8,7 @@
 #include <iterator>
 #include <type_traits>
 
-#include "view/slotlist.h"
+#include "containers/slotlist.h"
 
 void CNetSpanIndex::Group::Add(int nFrom, int nTo) {
     if (nRanges++ == 0) {

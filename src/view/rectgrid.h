@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/diagramrect.h"
-#include "view/celltable.h"
-#include "view/indextable.h"
+#include "containers/celltable.h"
+#include "containers/indextable.h"
 
 class CSpotLattice;
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "view/segmentrect.h"
-#include "view/slotlist.h"
+#include "containers/slotlist.h"
 #include "view/spotlattice.h"
 
 namespace {

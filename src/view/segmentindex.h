@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "model/diagramrect.h"
-#include "view/firstinplacelist.h"
-#include "view/indextable.h"
+#include "containers/firstinplacelist.h"
+#include "containers/indextable.h"
 #include "view/rectgrid.h"
 
 class CSpotLattice;

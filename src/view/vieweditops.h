@@ -24,7 +24,7 @@
 #include "view/editoperations.h"
 #include "view/movestep.h"
 #include "view/netroutes.h"
-#include "view/pointerset.h"
+#include "containers/pointerset.h"
 #include "view/viewcontextmenu.h"
 
 class CBlockComment;

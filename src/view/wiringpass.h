@@ -7,7 +7,7 @@
 
 #include "model/dorvadoc.h"
 #include "view/livelineindex.h"
-#include "view/pointermap.h"
+#include "containers/pointermap.h"
 #include "view/rectgrid.h"
 
 class CBlockObj;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "view/rowstore.h"
+#include "containers/rowstore.h"
 
 // The lists of a grid's cells, by the cell's column and row. The cells of the
 // area a diagram spans are numbered in a table, row by row: a search along a

@@ -1,7 +1,7 @@
 // The map of the wiring pass's indexes answers as std::unordered_map does
 // while entries come and go in random order and room is made ahead, with keys that crowd into runs
 // of slots as heap addresses do.
-#include "model/pointermap.h"
+#include "containers/pointermap.h"
 
 #include <gtest/gtest.h>
 

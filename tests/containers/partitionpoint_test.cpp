@@ -1,7 +1,7 @@
 // The halving without branches finds the place the standard search finds,
 // in sorted runs of every length from none up, with repeated values, for
 // places before, among and after them.
-#include "view/partitionpoint.h"
+#include "containers/partitionpoint.h"
 
 #include <gtest/gtest.h>
 

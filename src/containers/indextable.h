@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/pointermap.h"
+#include "containers/pointermap.h"
 
 // Keys to indices into a caller's flat list, in one array of slots (open
 // addressing, linear probing): an index filed hundreds of thousands of times

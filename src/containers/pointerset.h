@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "model/pointermap.h"
+#include "containers/pointermap.h"
 
 // Objects by address, in the one array of a pointer map: an index of a
 // pass takes in every block and line of a diagram and each one the pass

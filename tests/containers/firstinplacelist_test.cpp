@@ -1,7 +1,7 @@
 // A list whose first item lives in its own room holds what a vector holds,
 // while it grows onto the heap, is cut short, and is moved where a vector
 // of such lists moves them as it grows.
-#include "view/firstinplacelist.h"
+#include "containers/firstinplacelist.h"
 
 #include <gtest/gtest.h>
 

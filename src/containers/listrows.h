@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "view/rowstore.h"
+#include "containers/rowstore.h"
 
 // Many short lists side by side in one array (a CRowStore), each knowing
 // the room of its row: the lists of thousands of blocks then cost no
