@@ -14,7 +14,7 @@
 #include "model/connectorlines.h"
 #include "model/diagramrect.h"
 #include "model/pairsource.h"
-#include "model/spreadlayout.h"
+#include "autolayout/spreadlayout.h"
 
 namespace {
 

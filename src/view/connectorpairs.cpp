@@ -11,14 +11,14 @@
 #include "model/drawingparts.h"
 #include "platform/uiservices.h"
 #include "view/connectorspot.h"
-#include "view/crossingindex.h"
-#include "view/netclearance.h"
-#include "view/pairresolution.h"
+#include "autolayout/crossingindex.h"
+#include "autolayout/netclearance.h"
+#include "autolayout/pairresolution.h"
 #include "view/restoreonexit.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewplacelimits.h"
-#include "view/wiringpass.h"
+#include "autolayout/wiringpass.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "model/blockobj.h"
 #include "model/diagramrect.h"
-#include "view/stretchverdicts.h"
+#include "autolayout/stretchverdicts.h"
 
 class CConnectLineObj;
 class CDorvaDoc;

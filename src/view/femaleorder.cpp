@@ -14,11 +14,11 @@
 #include "model/drawingparts.h"
 #include "model/viewcontext.h"
 #include "view/connectorspot.h"
-#include "view/crossingindex.h"
-#include "view/netclearance.h"
-#include "view/pairresolution.h"
+#include "autolayout/crossingindex.h"
+#include "autolayout/netclearance.h"
+#include "autolayout/pairresolution.h"
 #include "containers/pointermap.h"
-#include "view/segmentrect.h"
+#include "autolayout/segmentrect.h"
 
 namespace {
 

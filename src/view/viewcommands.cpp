@@ -10,7 +10,7 @@
 #include "platform/commandids.h"
 #include "view/moveroom.h"
 #include "view/pagelayoutdata.h"
-#include "view/pairresolution.h"
+#include "autolayout/pairresolution.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 

@@ -8,11 +8,11 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
-#include "view/drawnroute.h"
-#include "view/pairresolution.h"
+#include "autolayout/drawnroute.h"
+#include "autolayout/pairresolution.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
-#include "view/wiringpass.h"
+#include "autolayout/wiringpass.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
 #include "model/widget.h"
-#include "view/pairresolution.h"
+#include "autolayout/pairresolution.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 

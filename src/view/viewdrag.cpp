@@ -8,7 +8,7 @@
 #include "model/blockcomment.h"
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
-#include "view/lineindex.h"
+#include "autolayout/lineindex.h"
 #include "view/moveroom.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"

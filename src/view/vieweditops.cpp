@@ -2,9 +2,9 @@
 
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
-#include "view/crossingindex.h"
+#include "autolayout/crossingindex.h"
 #include "view/vieweditor.h"
-#include "view/wiringpass.h"
+#include "autolayout/wiringpass.h"
 
 CViewEditOps::CViewEditOps(CViewEditor& editor, IViewHost& host, IUiServices& ui)
     : m_editor(editor), m_host(host), m_ui(ui) {}

@@ -23,7 +23,7 @@
 #include "view/diagramclipboard.h"
 #include "view/editoperations.h"
 #include "view/movestep.h"
-#include "view/netroutes.h"
+#include "autolayout/netroutes.h"
 #include "containers/pointerset.h"
 #include "view/viewcontextmenu.h"
 

@@ -6,7 +6,7 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "view/movestep.h"
-#include "view/pairresolution.h"
+#include "autolayout/pairresolution.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 

@@ -7,7 +7,7 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
-#include "view/lineindex.h"
+#include "autolayout/lineindex.h"
 #include "view/moveroom.h"
 #include "view/movestep.h"
 #include "view/vieweditor.h"

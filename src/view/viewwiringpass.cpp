@@ -3,7 +3,7 @@
 #include "model/dorvadoc.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
-#include "view/wiringpass.h"
+#include "autolayout/wiringpass.h"
 
 CViewEditOps::WiringPass::WiringPass(CViewEditOps& ops) : m_ops(ops), m_bOpened(!ops.m_pPass) {
     if (!m_bOpened) return;

@@ -12,9 +12,9 @@
 #include "connecttestsupport.h"
 #include "model/drawingparts.h"
 #include "view/connectorspot.h"
-#include "view/crossingindex.h"
-#include "view/netclearance.h"
-#include "view/segmentrect.h"
+#include "autolayout/crossingindex.h"
+#include "autolayout/netclearance.h"
+#include "autolayout/segmentrect.h"
 
 namespace {
 
