@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-class CBlockObj;
-
 // The bits a pointer map spreads into its slots: an address, an address (a
 // block's, a net's source) with the pin number in the high bits, or a key
 // made of 64 bits of its own (a point's coordinates, a kind and a number).

@@ -2,6 +2,7 @@
 
 #include "containers/pointermap.h"
 
+class CBlockObj;
 class CConnectLineObj;
 class CDorvaDoc;
 
