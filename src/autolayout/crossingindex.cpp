@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "model/blockobj.h"
-#include "model/connectlineobj.h"
-#include "model/dorvadoc.h"
 #include "autolayout/pairresolution.h"
 #include "autolayout/segmentrect.h"
 #include "autolayout/spotlattice.h"
+#include "model/blockobj.h"
+#include "model/connectlineobj.h"
+#include "model/dorvadoc.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
-#include "model/diagramrect.h"
-#include "containers/pointermap.h"
-#include "containers/pointerset.h"
 #include "autolayout/rectgrid.h"
 #include "autolayout/segmentindex.h"
+#include "containers/pointermap.h"
+#include "containers/pointerset.h"
+#include "model/diagramrect.h"
 
 class CBlockObj;
 class CConnectLineObj;

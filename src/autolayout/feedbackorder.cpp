@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "autolayout/feedbackpath.h"
+#include "autolayout/lineindex.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
-#include "autolayout/feedbackpath.h"
-#include "autolayout/lineindex.h"
 
 // Why the order can rule a walk out. The steps of a line with ends s and d
 // (StepsOf) are s -> d when s's pin is an input and d -> s when d's pin is

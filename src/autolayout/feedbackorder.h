@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "containers/pointermap.h"
 #include "containers/firstinplacelist.h"
+#include "containers/pointermap.h"
 
 class CBlockObj;
 class CConnectLineObj;

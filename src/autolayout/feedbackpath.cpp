@@ -4,13 +4,13 @@
 #include <array>
 #include <unordered_set>
 
+#include "autolayout/feedbackorder.h"
+#include "autolayout/lineindex.h"
+#include "autolayout/pairresolution.h"
 #include "blocks/blockio.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
-#include "autolayout/feedbackorder.h"
-#include "autolayout/lineindex.h"
-#include "autolayout/pairresolution.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "model/connectlineobj.h"
 #include "containers/pointermap.h"
+#include "model/connectlineobj.h"
 
 class CBlockObj;
 class CDorvaDoc;

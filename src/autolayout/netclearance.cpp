@@ -4,11 +4,11 @@
 #include <array>
 #include <tuple>
 
+#include "autolayout/segmentrect.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
-#include "autolayout/segmentrect.h"
 
 namespace {
 

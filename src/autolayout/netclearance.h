@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "model/diagramrect.h"
-#include "containers/pointermap.h"
 #include "autolayout/netspanindex.h"
-#include "containers/pointerset.h"
 #include "autolayout/rectgrid.h"
+#include "containers/pointermap.h"
+#include "containers/pointerset.h"
+#include "model/diagramrect.h"
 
 class CBlockObj;
 class CConnectLineObj;

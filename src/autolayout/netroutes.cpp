@@ -7,11 +7,11 @@
 #include <optional>
 #include <utility>
 
-#include "model/blockobj.h"
-#include "model/connectlineobj.h"
-#include "containers/pointermap.h"
 #include "autolayout/netclearance.h"
 #include "autolayout/pairresolution.h"
+#include "containers/pointermap.h"
+#include "model/blockobj.h"
+#include "model/connectlineobj.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/diagramrect.h"
 #include "containers/indextable.h"
+#include "model/diagramrect.h"
 
 // The output a line leaves, which names its net: the lines from one output
 // pin are one net. A line with no end on an output is a net of its own.

@@ -1,11 +1,11 @@
 #include "autolayout/pairresolution.h"
 
+#include "autolayout/wiringpass.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/pairsource.h"
-#include "autolayout/wiringpass.h"
 
 // Asked for every line a path search of the feedback rule walks: the blocks'
 // connector tags are read, not their class records.

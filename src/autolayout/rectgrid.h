@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/diagramrect.h"
 #include "containers/celltable.h"
 #include "containers/indextable.h"
+#include "model/diagramrect.h"
 
 class CSpotLattice;
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "autolayout/segmentrect.h"
-#include "containers/slotlist.h"
 #include "autolayout/spotlattice.h"
+#include "containers/slotlist.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <functional>
 #include <vector>
 
-#include "model/diagramrect.h"
+#include "autolayout/rectgrid.h"
 #include "containers/firstinplacelist.h"
 #include "containers/indextable.h"
-#include "autolayout/rectgrid.h"
+#include "model/diagramrect.h"
 
 class CSpotLattice;
 

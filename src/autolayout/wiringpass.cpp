@@ -4,13 +4,13 @@
 #include <span>
 #include <utility>
 
+#include "autolayout/feedbackorder.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/elementroom.h"
-#include "autolayout/feedbackorder.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "model/dorvadoc.h"
 #include "autolayout/livelineindex.h"
-#include "containers/pointermap.h"
 #include "autolayout/rectgrid.h"
+#include "containers/pointermap.h"
+#include "model/dorvadoc.h"
 
 class CBlockObj;
 class CConnectLineObj;

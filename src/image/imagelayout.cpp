@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "autolayout/spreadlayout.h"
 #include "blocks/blockio.h"
 #include "blocks/commblocks.h"
 #include "image/dorvacorerule.h"
@@ -14,7 +15,6 @@
 #include "model/connectorlines.h"
 #include "model/diagramrect.h"
 #include "model/pairsource.h"
-#include "autolayout/spreadlayout.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/diagramrect.h"
 #include "containers/pointermap.h"
+#include "model/diagramrect.h"
 
 class CBlockObj;
 class CDorvaDoc;

@@ -7,29 +7,29 @@
 #include <unordered_set>
 #include <utility>
 
-#include "model/blockmale.h"
-#include "model/blockobj.h"
-#include "model/connectlineobj.h"
-#include "model/dorvadoc.h"
-#include "model/drawingparts.h"
-#include "model/pinhash.h"
 #include "autolayout/crossingindex.h"
 #include "autolayout/drawnroute.h"
 #include "autolayout/feedbackpath.h"
-#include "view/femaleorder.h"
 #include "autolayout/junctiondots.h"
 #include "autolayout/lineindex.h"
 #include "autolayout/linepointindex.h"
 #include "autolayout/netclearance.h"
 #include "autolayout/netroutes.h"
 #include "autolayout/pairresolution.h"
+#include "autolayout/segmentrect.h"
+#include "autolayout/wiringpass.h"
 #include "containers/pointermap.h"
 #include "containers/pointerset.h"
+#include "model/blockmale.h"
+#include "model/blockobj.h"
+#include "model/connectlineobj.h"
+#include "model/dorvadoc.h"
+#include "model/drawingparts.h"
+#include "model/pinhash.h"
+#include "view/femaleorder.h"
 #include "view/restoreonexit.h"
-#include "autolayout/segmentrect.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
-#include "autolayout/wiringpass.h"
 
 namespace {
 

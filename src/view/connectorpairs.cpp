@@ -4,6 +4,10 @@
 #include <optional>
 #include <unordered_set>
 
+#include "autolayout/crossingindex.h"
+#include "autolayout/netclearance.h"
+#include "autolayout/pairresolution.h"
+#include "autolayout/wiringpass.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/connectordrawing.h"
@@ -11,14 +15,10 @@
 #include "model/drawingparts.h"
 #include "platform/uiservices.h"
 #include "view/connectorspot.h"
-#include "autolayout/crossingindex.h"
-#include "autolayout/netclearance.h"
-#include "autolayout/pairresolution.h"
 #include "view/restoreonexit.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewplacelimits.h"
-#include "autolayout/wiringpass.h"
 
 namespace {
 

@@ -10,20 +10,20 @@
 #include <optional>
 #include <utility>
 
-#include "model/blockfemale.h"
-#include "model/blockmale.h"
-#include "model/connectlineobj.h"
-#include "model/dorvadoc.h"
-#include "model/drawingparts.h"
 #include "autolayout/crossingindex.h"
 #include "autolayout/drawnroute.h"
-#include "view/moveroom.h"
 #include "autolayout/netclearance.h"
 #include "autolayout/pairresolution.h"
 #include "autolayout/segmentrect.h"
 #include "autolayout/spotlattice.h"
 #include "autolayout/spottries.h"
 #include "autolayout/stretchverdicts.h"
+#include "model/blockfemale.h"
+#include "model/blockmale.h"
+#include "model/connectlineobj.h"
+#include "model/dorvadoc.h"
+#include "model/drawingparts.h"
+#include "view/moveroom.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 

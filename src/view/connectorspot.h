@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "autolayout/stretchverdicts.h"
 #include "model/blockobj.h"
 #include "model/diagramrect.h"
-#include "autolayout/stretchverdicts.h"
 
 class CConnectLineObj;
 class CDorvaDoc;

@@ -8,17 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "autolayout/crossingindex.h"
+#include "autolayout/netclearance.h"
+#include "autolayout/pairresolution.h"
+#include "autolayout/segmentrect.h"
+#include "containers/pointermap.h"
 #include "model/blockmale.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
 #include "model/viewcontext.h"
 #include "view/connectorspot.h"
-#include "autolayout/crossingindex.h"
-#include "autolayout/netclearance.h"
-#include "autolayout/pairresolution.h"
-#include "containers/pointermap.h"
-#include "autolayout/segmentrect.h"
 
 namespace {
 

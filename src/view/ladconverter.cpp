@@ -13,6 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "autolayout/ladlineindex.h"
+#include "autolayout/netroutes.h"
+#include "autolayout/pairresolution.h"
+#include "autolayout/spreadlayout.h"
+#include "autolayout/trunkroom.h"
+#include "autolayout/wiringpass.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/blockobj.h"
@@ -22,18 +28,12 @@
 #include "model/pagelimit.h"
 #include "model/powerbusobj.h"
 #include "model/shellservices.h"
-#include "autolayout/spreadlayout.h"
-#include "autolayout/trunkroom.h"
 #include "model/widget.h"
 #include "view/ladconvertblockcount.h"
-#include "autolayout/ladlineindex.h"
-#include "autolayout/netroutes.h"
-#include "autolayout/pairresolution.h"
 #include "view/restoreonexit.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewplacelimits.h"
-#include "autolayout/wiringpass.h"
 
 QString LadConvertRefusedEnglishText() {
     return QStringLiteral("The ladder element %1 cannot be converted to a function block diagram.");

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <new>
 
+#include "autolayout/drawnroute.h"
+#include "autolayout/pairresolution.h"
 #include "blocks/analogblocks.h"
 #include "blocks/datalogblock.h"
 #include "blocks/msgprioritytable.h"
@@ -22,9 +24,7 @@
 #include "model/widget.h"
 #include "platform/archive.h"
 #include "platform/uiservices.h"
-#include "autolayout/drawnroute.h"
 #include "view/moveroom.h"
-#include "autolayout/pairresolution.h"
 #include "view/pastedpairnumbers.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"

@@ -3,6 +3,7 @@
 // the context menu's popup.
 #include <cmath>
 
+#include "autolayout/pairresolution.h"
 #include "model/blockcomment.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
@@ -10,7 +11,6 @@
 #include "platform/commandids.h"
 #include "view/moveroom.h"
 #include "view/pagelayoutdata.h"
-#include "autolayout/pairresolution.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 

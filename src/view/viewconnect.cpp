@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "autolayout/drawnroute.h"
+#include "autolayout/pairresolution.h"
+#include "autolayout/wiringpass.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
-#include "autolayout/drawnroute.h"
-#include "autolayout/pairresolution.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
-#include "autolayout/wiringpass.h"
 
 namespace {
 

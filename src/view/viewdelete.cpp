@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "autolayout/pairresolution.h"
 #include "blocks/blockcounters.h"
 #include "blocks/blockio.h"
 #include "blocks/blockladder.h"
@@ -24,7 +25,6 @@
 #include "model/dorvadoc.h"
 #include "model/nametables.h"
 #include "model/widget.h"
-#include "autolayout/pairresolution.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 

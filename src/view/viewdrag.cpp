@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "autolayout/lineindex.h"
 #include "model/blockcomment.h"
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
-#include "autolayout/lineindex.h"
 #include "view/moveroom.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"

@@ -1,10 +1,10 @@
 #include "view/vieweditops.h"
 
+#include "autolayout/crossingindex.h"
+#include "autolayout/wiringpass.h"
 #include "model/dorvadoc.h"
 #include "platform/uiservices.h"
-#include "autolayout/crossingindex.h"
 #include "view/vieweditor.h"
-#include "autolayout/wiringpass.h"
 
 CViewEditOps::CViewEditOps(CViewEditor& editor, IViewHost& host, IUiServices& ui)
     : m_editor(editor), m_host(host), m_ui(ui) {}

@@ -13,6 +13,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "autolayout/netroutes.h"
+#include "containers/pointerset.h"
 #include "model/loadhooks.h"
 #include "model/pinhash.h"
 #include "model/undostore.h"
@@ -23,8 +25,6 @@
 #include "view/diagramclipboard.h"
 #include "view/editoperations.h"
 #include "view/movestep.h"
-#include "autolayout/netroutes.h"
-#include "containers/pointerset.h"
 #include "view/viewcontextmenu.h"
 
 class CBlockComment;

@@ -3,10 +3,10 @@
 // the mouse.
 #include <unordered_set>
 
+#include "autolayout/pairresolution.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "view/movestep.h"
-#include "autolayout/pairresolution.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 

@@ -3,11 +3,11 @@
 // drawing.
 #include <unordered_set>
 
+#include "autolayout/lineindex.h"
 #include "model/blockcomment.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
-#include "autolayout/lineindex.h"
 #include "view/moveroom.h"
 #include "view/movestep.h"
 #include "view/vieweditor.h"

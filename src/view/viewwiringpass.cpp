@@ -1,9 +1,9 @@
 // Wiring passes: the indexes that the connect steps of a command wiring a
 // whole diagram share, and the lookups that use them while one is open.
+#include "autolayout/wiringpass.h"
 #include "model/dorvadoc.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
-#include "autolayout/wiringpass.h"
 
 CViewEditOps::WiringPass::WiringPass(CViewEditOps& ops) : m_ops(ops), m_bOpened(!ops.m_pPass) {
     if (!m_bOpened) return;

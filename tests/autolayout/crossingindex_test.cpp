@@ -8,11 +8,11 @@
 #include <climits>
 #include <random>
 
-#include "view/connecttestsupport.h"
-#include "view/connectorspot.h"
 #include "autolayout/pairresolution.h"
 #include "autolayout/segmentrect.h"
 #include "autolayout/spotlattice.h"
+#include "view/connectorspot.h"
+#include "view/connecttestsupport.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <random>
 #include <string>
 
-#include "blocks/blocktypetable.h"
-#include "view/connecttestsupport.h"
 #include "autolayout/feedbackpath.h"
 #include "autolayout/lineindex.h"
 #include "autolayout/pairresolution.h"
 #include "autolayout/wiringpass.h"
+#include "blocks/blocktypetable.h"
+#include "view/connecttestsupport.h"
 
 namespace {
 

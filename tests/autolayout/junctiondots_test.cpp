@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
+#include "autolayout/livelineindex.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
-#include "autolayout/livelineindex.h"
 
 namespace {
 

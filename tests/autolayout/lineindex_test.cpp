@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "view/connecttestsupport.h"
 #include "autolayout/livelineindex.h"
+#include "view/connecttestsupport.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "view/connecttestsupport.h"
 #include "autolayout/netclearance.h"
+#include "view/connecttestsupport.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "view/connecttestsupport.h"
 #include "autolayout/feedbackorder.h"
+#include "view/connecttestsupport.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "connecttestsupport.h"
-#include "model/drawingparts.h"
-#include "view/connectorspot.h"
 #include "autolayout/crossingindex.h"
 #include "autolayout/netclearance.h"
 #include "autolayout/segmentrect.h"
+#include "connecttestsupport.h"
+#include "model/drawingparts.h"
+#include "view/connectorspot.h"
 
 namespace {
 
