@@ -44,5 +44,8 @@ void CUploadTarget::FinishUploadDocument(CDorvaDoc& doc) {
     GetSeriesInfo(doc.HardwareType(), strSeries, nVersion);
     m_frame.SetSeriesPaneText(strSeries);
     m_frame.RefreshPalette();
-    if (QWidget* pView = m_frame.ActiveViewWidget()) pView->update();
+    QWidget* pWidget = m_frame.ActiveViewWidget();
+    if (auto* pView = dynamic_cast<CDorvaView*>(pWidget); pView && &pView->Document() == &doc)
+        pView->ShowDiagramStart();
+    if (pWidget) pWidget->update();
 }

@@ -3,6 +3,7 @@
 // short names and small pictograms of the function blocks. Pens are black and
 // the fills fixed; the symbols do not change with the simulation state.
 #include <QPainter>
+#include <algorithm>
 
 #include "model/blockdrawclass.h"
 #include "model/blockobj.h"
@@ -29,13 +30,31 @@ struct Box {
 
 int Len(const QString& s) { return int(s.size()); }
 
+// Draws a symbol's text at (tx, ty) in the selected font, its ink kept
+// inside the block's frame at every zoom: a text whose ink is wider than the
+// room between the frame's sides is drawn in a narrower width of the font,
+// and one whose ink would reach a side is moved in.
+void TextInFrame(DeviceContext& dc, const Box& k, int tx, int ty, const QString& s) {
+    DcFont font = dc.CurrentFont();
+    const int nRoom = k.w - 1;
+    QRect ink = DeviceContext::TextInkIn(font, s);
+    while (ink.width() > nRoom && font.nWidth > 1) {
+        --font.nWidth;
+        ink = DeviceContext::TextInkIn(font, s);
+    }
+    if (!ink.isEmpty()) tx = std::clamp(tx, k.x + 1 - ink.left(), std::max(k.x + 1, k.r - 1 - ink.right()));
+    const DcFont old = dc.SelectFont(font);
+    dc.TextOut(tx, ty, s);
+    dc.SelectFont(old);
+}
+
 // ---- I/O elements (600-611): the element's letter in the label font.
 void DrawIOSymbol(const CBlockObj& blk, DeviceContext& dc) {
     static const char* const texts[12] = {"I", "C", "S", "lo", "hi", "Q", "X", "M", "AI", "AQ", "AM", "F"};
     const Box k(blk);
     const QString s = QLatin1String(texts[blk.m_nType - 600]);
     const QSize ext = dc.GetTextExtent(s);
-    dc.TextOut(k.x + (k.w - ext.width()) / 2, k.y + (k.h - ext.height()) / 2, s);
+    TextInFrame(dc, k, k.x + (k.w - ext.width()) / 2, k.y + (k.h - ext.height()) / 2, s);
 }
 
 // ---- Ladder elements (700-705).
@@ -74,8 +93,8 @@ void DrawLadderSymbol(const CBlockObj& blk, DeviceContext& dc) {
         case 704:
             dc.Line(k.x, m, k.x + 5, m);
             dc.SelectFont(DcFont::Swiss(32, 8));
-            dc.TextOut(k.x + 3, k.y, QStringLiteral("("));
-            dc.TextOut(k.r - 7, k.y, QStringLiteral(")"));
+            TextInFrame(dc, k, k.x + 3, k.y, QStringLiteral("("));
+            TextInFrame(dc, k, k.r - 7, k.y, QStringLiteral(")"));
             if (blk.m_nType == 704) dc.Line(k.r - 10, k.y + k.h / 5, k.x + 10, k.b - k.h / 5);
             break;
         case 705:
@@ -84,8 +103,8 @@ void DrawLadderSymbol(const CBlockObj& blk, DeviceContext& dc) {
             dc.SelectPen(thin);
             analogMark(k.x + 18, k.y + 2, k.r, k.y + 8);
             dc.SelectFont(DcFont::Swiss(24, 8));
-            dc.TextOut(k.x + 6, k.y + k.h / 6, QStringLiteral("("));
-            dc.TextOut(k.r - 6, k.y + k.h / 6, QStringLiteral(")"));
+            TextInFrame(dc, k, k.x + 6, k.y + k.h / 6, QStringLiteral("("));
+            TextInFrame(dc, k, k.r - 6, k.y + k.h / 6, QStringLiteral(")"));
             break;
         default:
             break;
@@ -106,7 +125,7 @@ void DrawLogicSymbol(const CBlockObj& blk, DeviceContext& dc) {
     if (t == 301 || t == 303) {
         const int D = (k.w - 2 * cx) / 2;
         const int B = (k.h - cy) / 2;
-        dc.TextOut(k.x + D + cx, k.y + B, s);
+        TextInFrame(dc, k, k.x + D + cx, k.y + B, s);
         const int xa = k.x + D + 2 * cx / 3;
         if (t == 301) {
             dc.Line(xa, k.y + B, xa, k.y + B + 2 * cy / 3);
@@ -122,7 +141,7 @@ void DrawLogicSymbol(const CBlockObj& blk, DeviceContext& dc) {
     }
     const int tx = k.x + (k.w - cx) / 2;
     const int ty = k.y + (k.h - cy) / 2;
-    dc.TextOut(tx, ty, s);
+    TextInFrame(dc, k, tx, ty, s);
     if (t == 304 || t == 305) dc.Line(tx, ty + cy, tx + cx / 2, ty + cy);
     if (t == 302 || t == 305 || t == 307) dc.Line(tx, ty - 1, tx + cx, ty - 1);
 }
@@ -173,7 +192,7 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
     // The name in its font, then the base font again.
     auto name = [&](const DcFont& font, int tx, int ty, const QString& s) {
         dc.SelectFont(font);
-        dc.TextOut(tx, ty, s);
+        TextInFrame(dc, k, tx, ty, s);
         dc.SelectFont(base);
     };
     switch (blk.m_nType) {
@@ -283,7 +302,7 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
             dc.Polyline({QPoint(x + kk, L), QPoint(x + kk + 7, L), QPoint(x + kk + 7, H),
                          QPoint(x + kk + 14, H), QPoint(x + kk + 14, L), QPoint(x + kk + 21, L)});
             const QString s = QStringLiteral("R-G");
-            dc.TextOut(x + (w - 7 * Len(s)) / 2, b - 3 - h / 4, s);
+            TextInFrame(dc, k, x + (w - 7 * Len(s)) / 2, b - 3 - h / 4, s);
             break;
         }
         case 408:
@@ -295,7 +314,7 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
         case 410:
         case 411: {
             const QString s = blk.m_nType == 410 ? QStringLiteral("W-T") : QStringLiteral("Y-T");
-            dc.TextOut(x + (w - 7 * Len(s)) / 2, b - 12, s);
+            TextInFrame(dc, k, x + (w - 7 * Len(s)) / 2, b - 12, s);
             LargeClockFace(k, dc);
             break;
         }
@@ -303,7 +322,7 @@ void DrawTimerSymbol(const CBlockObj& blk, DeviceContext& dc) {
         case 413: {
             const QString s = blk.m_nType == 412 ? QStringLiteral("AC") : QStringLiteral("SW");
             const int cx = dc.GetTextExtent(s).width();
-            dc.TextOut(x + 1 + (25 - cx) / 2, b - 15, s);
+            TextInFrame(dc, k, x + 1 + (25 - cx) / 2, b - 15, s);
             if (blk.m_nType == 412)
                 name(DcFont::Swiss(20, 12), x + 1, y + 4, QStringLiteral("*"));
             else
@@ -339,12 +358,12 @@ void DrawSpecialSymbol(const CBlockObj& blk, DeviceContext& dc) {
     dc.SelectFont(f12x6);
     auto centred = [&](const char* psz) {
         const QString s = QLatin1String(psz);
-        dc.TextOut(x + (w - 6 * Len(s)) / 2, y + (h - 12) / 2, s);
+        TextInFrame(dc, k, x + (w - 6 * Len(s)) / 2, y + (h - 12) / 2, s);
     };
     switch (blk.m_nType) {
         case 800: {
             const QString s = QStringLiteral("U/D");
-            dc.TextOut(x + (w - 6 * Len(s)) / 2, b - 12, s);
+            TextInFrame(dc, k, x + (w - 6 * Len(s)) / 2, b - 12, s);
             const int xa = x + (w - 15) / 2;
             dc.Line(xa, b - 24, xa, b - 36);
             ArrowHead(dc, xa, b - 36, 6);
@@ -381,19 +400,19 @@ void DrawSpecialSymbol(const CBlockObj& blk, DeviceContext& dc) {
             break;
         }
         case 803:
-            dc.TextOut(x + w / 2, b - 15 * h / 16, QStringLiteral("A"));
+            TextInFrame(dc, k, x + w / 2, b - 15 * h / 16, QStringLiteral("A"));
             dc.Polyline({QPoint(x + w / 10, b - 9 * h / 16), QPoint(x + 4 * w / 10, b - 9 * h / 16),
                          QPoint(x + w / 4, b - 3 * h / 4), QPoint(x + w / 10, b - 9 * h / 16)});
             OutputPulse(k, dc, x + w / 2);
             break;
         case 804:
-            dc.TextOut(x + 3 * w / 5 + 2, b - 15 * h / 16, QStringLiteral("A"));
+            TextInFrame(dc, k, x + 3 * w / 5 + 2, b - 15 * h / 16, QStringLiteral("A"));
             dc.Line(x + 3 * w / 10, b - 3 * h / 5 - 1, x + 6 * w / 10, b - 3 * h / 5 - 3 * h / 10 - 1);
             OutputPulse(k, dc, x + 3 * w / 10);
             break;
         case 805: {
             const int a = (w - 12) / 2;
-            dc.TextOut(x + a - 3, y + (h - 12) / 2, QStringLiteral("A"));
+            TextInFrame(dc, k, x + a - 3, y + (h - 12) / 2, QStringLiteral("A"));
             const int ym = y + h / 2;
             dc.Line(x + a + 6, ym, x + a + 15, ym);
             dc.Line(x + a + 15, ym, x + a + 9, ym - 4);
@@ -423,12 +442,12 @@ void DrawSpecialSymbol(const CBlockObj& blk, DeviceContext& dc) {
             break;
         case 815:
             dc.SelectFont(f12x7);
-            dc.TextOut(x + 6, y, QStringLiteral("+="));
-            dc.TextOut(x + 6, b - 24, QStringLiteral("A"));
+            TextInFrame(dc, k, x + 6, y, QStringLiteral("+="));
+            TextInFrame(dc, k, x + 6, b - 24, QStringLiteral("A"));
             OutputArrow(dc, b - 18, x + 15, x + 22, x + 18);
             break;
         case 816:
-            dc.TextOut(x + 6, b - 24, QStringLiteral("A"));
+            TextInFrame(dc, k, x + 6, b - 24, QStringLiteral("A"));
             for (int yy : {6, 8, 10, 12}) dc.Line(x + 7, y + yy, x + 12, y + yy);
             for (int yy : {7, 11}) dc.Line(x + 14, y + yy, x + 18, y + yy);
             dc.Line(x + 19, y + 9, x + 24, y + 9);
@@ -436,21 +455,21 @@ void DrawSpecialSymbol(const CBlockObj& blk, DeviceContext& dc) {
             break;
         case 817:
             dc.SelectFont(f12x7);
-            dc.TextOut(x + 3, b - 24, QStringLiteral("A"));
+            TextInFrame(dc, k, x + 3, b - 24, QStringLiteral("A"));
             dc.Polyline({QPoint(x + 3, b - 25), QPoint(x + 7, b - 30), QPoint(x + 10, b - 30),
                          QPoint(x + 10, b - 25), QPoint(x + 20, b - 25)});
             OutputArrow(dc, b - 18, x + 12, x + 22, x + 18);
             break;
         case 818:
             dc.SelectFont(f12x7);
-            dc.TextOut(x + 3, b - 24, QStringLiteral("A"));
+            TextInFrame(dc, k, x + 3, b - 24, QStringLiteral("A"));
             dc.Polyline({QPoint(x + 3, b - 25), QPoint(x + 7, b - 30), QPoint(x + 10, b - 27),
                          QPoint(x + 18, b - 27)});
             OutputArrow(dc, b - 18, x + 12, x + 22, x + 18);
             break;
         case 819:
             dc.SelectFont(DcFont::FixedPitch(12, 7, QStringLiteral("Arial")));
-            dc.TextOut(x + 6, b - 30, QStringLiteral("~"));
+            TextInFrame(dc, k, x + 6, b - 30, QStringLiteral("~"));
             OutputArrow(dc, b - 22, x + 16, x + 23, x + 19);
             dc.Polyline({QPoint(x + 3, b - 7), QPoint(x + 6, b - 7), QPoint(x + 6, b - 14),
                          QPoint(x + 9, b - 14), QPoint(x + 9, b - 7), QPoint(r - 9, b - 7),
@@ -459,25 +478,25 @@ void DrawSpecialSymbol(const CBlockObj& blk, DeviceContext& dc) {
             break;
         case 820:
             dc.SelectFont(f12x7);
-            dc.TextOut(x + 6, b - 24, QStringLiteral("Ax"));
+            TextInFrame(dc, k, x + 6, b - 24, QStringLiteral("Ax"));
             dc.Polyline({QPoint(x + 6, b - 25), QPoint(x + 6, b - 28), QPoint(x + 9, b - 31)});
             dc.Line(x + 10, b - 31, x + 16, b - 31);
             break;
         case 821:
             dc.SelectFont(f12x7);
-            dc.TextOut(x + 8, b - 40, QStringLiteral("_"));
-            dc.TextOut(x + 15, b - 35, QStringLiteral("_"));
-            dc.TextOut(x + 6, b - 24, QStringLiteral("Ax"));
+            TextInFrame(dc, k, x + 8, b - 40, QStringLiteral("_"));
+            TextInFrame(dc, k, x + 15, b - 35, QStringLiteral("_"));
+            TextInFrame(dc, k, x + 6, b - 24, QStringLiteral("Ax"));
             break;
         case 822:
             dc.SelectFont(f12x7);
-            dc.TextOut(x + 6, b - 24, QStringLiteral("Ax"));
+            TextInFrame(dc, k, x + 6, b - 24, QStringLiteral("Ax"));
             dc.Line(x + 8, b - 26, x + 21, b - 26);
             break;
         case 823:
             dc.SelectFont(f12x7);
-            dc.TextOut(x + 3, y, QStringLiteral("+="));
-            dc.TextOut(x + 3, b - 24, QStringLiteral("E"));
+            TextInFrame(dc, k, x + 3, y, QStringLiteral("+="));
+            TextInFrame(dc, k, x + 3, b - 24, QStringLiteral("E"));
             OutputArrow(dc, b - 18, x + 12, x + 22, x + 18);
             break;
         case 824:
@@ -486,7 +505,7 @@ void DrawSpecialSymbol(const CBlockObj& blk, DeviceContext& dc) {
         case 827: {
             static const char* const texts[4] = {"I", "Q", "AI", "AQ"};
             const int xm = x + 2 * w / 5;
-            dc.TextOut(xm - 2, b - 21, QLatin1String(texts[blk.m_nType - 824]));
+            TextInFrame(dc, k, xm - 2, b - 21, QLatin1String(texts[blk.m_nType - 824]));
             dc.SelectPen(DeviceContext::DottedPen(Qt::black));
             dc.Line(xm, b - 29, xm, b - 25);
             dc.Line(x + 3, b - 25, x + 23, b - 25);
@@ -513,29 +532,31 @@ void DrawWordBitSymbol(const CBlockObj& blk, DeviceContext& dc, const ViewContex
     const QSize ext = dc.GetTextExtent(s);
     const int cx = ext.width();
     const int cy = ext.height();
-    auto nameIn = [&](const DcFont& font, int tx) {
+    // A name in a font of its own, centred by its width in that font on the
+    // nWidth units from x + nLeft.
+    auto nameIn = [&](const DcFont& font, int nLeft, int nWidth) {
         dc.SelectFont(font);
-        dc.TextOut(tx, y + 12, s);
+        TextInFrame(dc, k, x + nLeft + (nWidth - dc.GetTextExtent(s).width()) / 2, y + 12, s);
     };
     if ((t >= 831 && t <= 837) || t == 844 || t == 845 || t == 846) {
-        nameIn(DcFont::Swiss(12, 5), x + 1 + (25 - cx) / 2);
+        nameIn(DcFont::Swiss(12, 5), 1, 25);
     } else if (t == 847) {
-        nameIn(DcFont::Swiss(10, 5), x + (26 - cx) / 2);
+        nameIn(DcFont::Swiss(10, 5), 0, 26);
     } else if (t == 850 || t == 852) {
-        nameIn(DcFont::Swiss(11, 4), x + (26 - cx) / 2);
+        nameIn(DcFont::Swiss(11, 4), 0, 26);
     } else if (t >= 848 && t <= 856) {
-        nameIn(DcFont::Swiss(12, 5), x + (26 - cx) / 2);
+        nameIn(DcFont::Swiss(12, 5), 0, 26);
     } else if (t >= 838 && t <= 843) {
         const int tx = x + 1 + (25 - cx) / 2;
         const int ty = y + 9;
-        dc.TextOut(tx, ty, s);
+        TextInFrame(dc, k, tx, ty, s);
         if (t == 839 || t == 842) dc.Line(tx - 1, ty + cy - 2, tx - 1 + cx / 2, ty + cy - 2);
         if (t == 840 || t == 841) dc.Line(tx - 1, y + 8, tx + cx, y + 8);
         if (t == 842) dc.Line(tx - 1, y + 8, tx - 1 + cx, y + 8);
         dc.SelectFont(DcFont::Swiss(10, 4, QStringLiteral("Arial"), 900));
         const QString mask = QStringLiteral("MASK");
         const int cm = dc.GetTextExtent(mask).width();
-        dc.TextOut(x + 1 + (25 - cm) / 2, y + 24, mask);
+        TextInFrame(dc, k, x + 1 + (25 - cm) / 2, y + 24, mask);
     } else if (t == 830) {
         dc.SelectFont(DcFont::Swiss(9, 3));
         const int cxb = dc.GetTextExtent(s).width();
@@ -544,7 +565,7 @@ void DrawWordBitSymbol(const CBlockObj& blk, DeviceContext& dc, const ViewContex
         dc.Polyline(
             {QPoint(xb + 5, y + 5), QPoint(xb + 5, y + 19), QPoint(xb + 15, y + 13), QPoint(xb + 5, y + 5)});
         dc.Line(xb + 15, y + 13, xb + 20, y + 13);
-        dc.TextOut(xb, y + 24, s);
+        TextInFrame(dc, k, xb, y + 24, s);
     }
 }
 
@@ -555,19 +576,21 @@ void DrawMathSymbol(const CBlockObj& blk, DeviceContext& dc, const ViewContext& 
     static const char* const names[20] = {"ODD", "EVEN", "MOD",  "REM", "LOG", "SQRT",  "ABS",
                                           "GCD", "LCM",  "POW2", "EXP", "FIX", "round", "SIN",
                                           "COS", "TAN",  "COT",  "SEC", "CSC", "QUAD"};
+    const Box k(blk);
     dc.SelectFont(DcFont::FixedPitch(12, 5, QStringLiteral("Arial")));
     const QString s = QLatin1String(names[t - 860]);
     const int cx = dc.GetTextExtent(s).width();
-    dc.TextOut(blk.m_ptPos.x() + 1 + (25 - cx) / 2, blk.m_ptPos.y() + 12, s);
+    TextInFrame(dc, k, k.x + 1 + (25 - cx) / 2, k.y + 12, s);
 }
 
 // ---- Data log (911), newer series only.
 void DrawDataLogSymbol(const CBlockObj& blk, DeviceContext& dc, const ViewContext& view) {
     if (!IsNewerSeries(view)) return;
+    const Box k(blk);
     dc.SelectFont(DcFont::FixedPitch(12, 5, QStringLiteral("Arial")));
     const QString s = QStringLiteral("L");
     const int cx = dc.GetTextExtent(s).width();
-    dc.TextOut(blk.m_ptPos.x() + 1 + (25 - cx) / 2, blk.m_ptPos.y() + 12, s);
+    TextInFrame(dc, k, k.x + 1 + (25 - cx) / 2, k.y + 12, s);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr int kMaxPageCount = 100;
 // Whether Page Layout accepts the grid: 1 to kMaxPageCount pages.
 bool IsAcceptedPageGrid(QSize pages);
 
-// What Page Layout and Paste say of a grid beyond the limit.
+// What Page Layout says of counts beyond the limit.
 QString TooManyPagesText();
 
 // The grid of the laid-out diagrams: columns 75 apart, counted from 1 at the

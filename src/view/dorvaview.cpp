@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
@@ -139,6 +140,26 @@ void CDorvaView::ZoomTo(float fZoom) {
 
 QPoint CDorvaView::ScrollPosition() const {
     return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void CDorvaView::ShowDiagramStart() {
+    constexpr int kClear = 20;
+    const QPoint ptTopLeft = DeviceToDocument(QPoint(0, 0));
+    const QPoint ptBottomRight = DeviceToDocument(QPoint(viewport()->width(), viewport()->height()));
+    const DiagramRect visible{ptTopLeft.x(), ptTopLeft.y(), ptBottomRight.x(), ptBottomRight.y()};
+    const CBlockObj* pFirst = nullptr;
+    for (const auto& p : m_doc.m_listObjects) {
+        DiagramRect body;
+        p->GetBodyRect(body);
+        if (body.Normalized().Intersects(visible)) return;
+        if (!pFirst ||
+            std::pair(p->m_ptPos.y(), p->m_ptPos.x()) < std::pair(pFirst->m_ptPos.y(), pFirst->m_ptPos.x()))
+            pFirst = p.get();
+    }
+    if (!pFirst) return;
+    const double dScale = ViewZoom::PaintScale(m_doc.m_fZoom);
+    ScrollTo(QPoint(ViewZoom::Nearest(std::max(0, pFirst->m_ptPos.x() - kClear) * dScale),
+                    ViewZoom::Nearest(std::max(0, pFirst->m_ptPos.y() - kClear) * dScale)));
 }
 
 void CDorvaView::ScrollTo(QPoint pt) {

@@ -136,6 +136,10 @@ public:
     QSize Extent() const { return m_sizeExtent; }
     QPoint ScrollPosition() const;
     void ScrollTo(QPoint pt);
+    // The opening scroll of a diagram the program has laid out: where the
+    // view shows none of its objects, it scrolls to the topmost of them (the
+    // leftmost of those as high), a few units clear of the view's top-left.
+    void ShowDiagramStart();
     // A point of the viewport as a document point.
     QPoint DeviceToDocument(QPoint ptViewport) const;
     // Paints as a paint event would into the back buffer and returns it.

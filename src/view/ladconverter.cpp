@@ -26,6 +26,7 @@
 #include "model/dorvadoc.h"
 #include "model/loadhooks.h"
 #include "model/pagelimit.h"
+#include "model/pagerefusals.h"
 #include "model/powerbusobj.h"
 #include "model/shellservices.h"
 #include "model/widget.h"
@@ -1028,7 +1029,7 @@ bool CLadConverter::LayoutConvertedDiagram() {
         if (result == SpreadLayoutResult::GridSet) m_ops.Host().UpdateScrollSizes();
         return true;
     }
-    m_strError = TooManyPagesText();
+    m_strError = ConversionTooManyPagesText();
     return false;
 }
 

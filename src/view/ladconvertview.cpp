@@ -7,6 +7,7 @@ bool ConvertLadderInView(QWidget* pViewWidget, const CDorvaDoc& ladder, QString*
     auto* pView = dynamic_cast<CDorvaView*>(pViewWidget);
     if (!pView) return true;
     const bool bConverted = ConvertLadToFbd(*pView->EditOps(), ladder, pError);
+    if (bConverted) pView->ShowDiagramStart();
     pView->update();
     return bConverted;
 }

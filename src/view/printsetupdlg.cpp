@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/uiservices.h"
+#include "platform/uitexts.h"
 #include "toolkit/ellipsislabel.h"
 #include "toolkit/noenterbutton.h"
 #include "toolkit/noenteredit.h"
@@ -145,8 +146,8 @@ void CPrintSetupDlg::OnOK() {
     bool bNumber = false;
     const double dScale = m_pScale->text().trimmed().toDouble(&bNumber);
     if (!bNumber) {
-        m_ui.MessageBox(QStringLiteral("Please enter a number."), QString(), MsgIcon::exclamation,
-                        MsgButtons::ok);
+        m_ui.MessageBox(UiText(61713, QStringLiteral("Please enter a number.")), QString(),
+                        MsgIcon::exclamation, MsgButtons::ok);
         return;
     }
     m_data.m_dScale = dScale;

@@ -20,6 +20,7 @@
 #include "model/loadhooks.h"
 #include "model/nametables.h"
 #include "model/pagelimit.h"
+#include "model/pagerefusals.h"
 #include "model/powerbusobj.h"
 #include "model/widget.h"
 #include "platform/archive.h"
@@ -758,7 +759,7 @@ void CViewEditOps::OnEditPaste() {
         editor.ClearMarks(1);
         editor.MsgPriorities().Rebuild(doc);
         doc.SetModifiedFlag(bModified);
-        m_ui.MessageBox(TooManyPagesText(), QString(), MsgIcon::exclamation, MsgButtons::ok);
+        m_ui.MessageBox(PasteTooManyPagesText(), QString(), MsgIcon::exclamation, MsgButtons::ok);
         return;
     }
     GrowPages(pages);

@@ -6,6 +6,7 @@
 #include "model/commentdrawing.h"
 #include "model/dorvadoc.h"
 #include "model/pagelimit.h"
+#include "model/pagerefusals.h"
 #include "platform/uiservices.h"
 #include "view/inscommentsdata.h"
 #include "view/moveroom.h"
@@ -76,7 +77,7 @@ void CViewEditOps::OpenCommentProperties(CBlockComment& comment) {
     if (!m_pfnRunCommentSheet) return;
     CDorvaDoc& doc = Doc();
     const auto refuseTooManyPages = [this] {
-        m_ui.MessageBox(TooManyPagesText(), QString(), MsgIcon::exclamation, MsgButtons::ok);
+        m_ui.MessageBox(CommentTooManyPagesText(), QString(), MsgIcon::exclamation, MsgButtons::ok);
     };
     CInsCommentsData data;
     data.m_strText = comment.m_strText;

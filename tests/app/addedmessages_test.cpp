@@ -26,11 +26,14 @@
 #include "model/dorvadoc.h"
 #include "model/frameworkmessages.h"
 #include "model/nametables.h"
+#include "model/pagerefusals.h"
 #include "pages/astrolocations.h"
 #include "platform/archive.h"
 #include "platform/utf16textfile.h"
+#include "toolkit/noenteredit.h"
 #include "view/pdfprintservices.h"
 #include "view/printsetupdata.h"
+#include "view/printsetupdlg.h"
 
 namespace {
 
@@ -178,6 +181,24 @@ TEST_F(AddedMessages, ReadInTheInterfaceLanguage) {
              return strError;
          },
          "Please enter a number between 0 and 2.", "请输入一个介于 0 和 2 之间的数。"},
+        {[&] {
+             // A letter in Print Setup's scale.
+             CPrintSetupDlg dialog(printSetup, m_ui);
+             dialog.ScaleEdit()->setText(QStringLiteral("a"));
+             m_ui.messages.clear();
+             dialog.OnOK();
+             return m_ui.messages.empty() ? QString() : m_ui.messages.back().strText;
+         },
+         "Please enter a number.", "请输入一个数。"},
+        {[&] { return ConversionTooManyPagesText(); },
+         "The converted diagram would need more than 100 pages: nothing is converted.",
+         "转换后的图将需要超过 100 页: 未转换任何内容."},
+        {[&] { return PasteTooManyPagesText(); },
+         "The diagram would need more than 100 pages with the pasted objects: nothing is pasted.",
+         "加上粘贴的对象, 该图将需要超过 100 页: 未粘贴任何内容."},
+        {[&] { return CommentTooManyPagesText(); },
+         "The diagram would need more than 100 pages to hold the comment's text.",
+         "该图需要超过 100 页才能容纳此注释的文本."},
         {[&] {
              m_ui.messages.clear();
              barGraph.Ok(QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("13"), m_ui);

@@ -1,5 +1,7 @@
 // Family symbols inside the block bodies, and the drawing of connectors,
 // connection lines, comments and the power rail.
+#include <algorithm>
+
 #include "drawfixture.h"
 #include "model/blockcomment.h"
 #include "model/blockfemale.h"
@@ -81,7 +83,16 @@ TEST_F(DrawSymbols, OnDelayPictogram) {
     EXPECT_EQ(At(image, kX + 8, kY + 23), kBlack) << "low step";
     EXPECT_EQ(At(image, kX + 14, kY + 18), kBlack) << "rising edge";
     EXPECT_EQ(At(image, kX + 20, kY + 14), kBlack) << "high step";
-    EXPECT_TRUE(Has(Texts(onDelay), QStringLiteral("ON-D"), kX + (25 - 20) / 2 - 2, kY + 40 - 2 - 10));
+    // The name, wider in this font than the frame, narrowed and moved in to keep its ink inside.
+    const auto texts = Texts(onDelay);
+    const auto name =
+        std::find_if(texts.begin(), texts.end(), [](const auto& e) { return e.strText == "ON-D"; });
+    ASSERT_NE(name, texts.end());
+    EXPECT_EQ(name->y, kY + 40 - 2 - 10);
+    EXPECT_LT(name->font.nWidth, 5);
+    const QRect ink = DeviceContext::TextInkIn(name->font, name->strText).translated(name->x, name->y);
+    EXPECT_GT(ink.left(), kX);
+    EXPECT_LT(ink.right(), kX + 25);
 }
 
 TEST_F(DrawSymbols, SpecialFunctionNames) {

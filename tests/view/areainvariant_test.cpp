@@ -349,7 +349,7 @@ std::optional<AreaBreach> MissingSnapshot(AreaInvariantDriver& d, SnapshotRule r
 // A paste that would need more than 100 pages (the grid grows at each paste
 // near its far corner) is refused with this message.
 const std::string kTooManyPages =
-    "For the total number of pages(horizontal x vertical) only values between 1 and 100  are valid.";
+    "The diagram would need more than 100 pages with the pasted objects: nothing is pasted.";
 
 // Runs the steps of one sequence on a driver.
 class StepRunner {

@@ -833,8 +833,8 @@ TEST_F(ClipboardTest, PagesGrowToThePastedObjectsOrThePasteIsRefused) {
     CBlockObj* mine = tiny.Place(300, {0, 0});
     tiny.editor.SelectBlock(*mine);
     tiny.editor.m_ptLastDown = QPoint(300, 300);
-    ExpectRefused(tiny, QStringLiteral("For the total number of pages(horizontal x vertical) only values "
-                                       "between 1 and 100  are valid."));
+    ExpectRefused(tiny, QStringLiteral("The diagram would need more than 100 pages with the pasted objects: "
+                                       "nothing is pasted."));
     EXPECT_TRUE(mine->m_bSelected);
     EXPECT_EQ(tiny.doc.m_listObjects.size(), 1u);
 }

@@ -149,6 +149,25 @@ TEST_F(DorvaViewTest, ZoomKeepsTheDocumentPointAtTheCentre) {
     EXPECT_EQ(view->ScrollPosition(), QPoint(0, 0));
 }
 
+// A diagram the program has laid out opens on its blocks: where the view
+// shows none of them it scrolls to the topmost, a few units clear of its
+// corner, at the zoom too; where it shows one it stays.
+TEST_F(DorvaViewTest, ADiagramStartOutOfViewIsScrolledTo) {
+    doc.m_rcExtent = {0, 0, 3000, 2000};
+    a->m_ptPos = a->m_ptOrigPos = {2400, 60};
+    b->m_ptPos = b->m_ptOrigPos = {60, 1500};
+    view->UpdateScrollSizes();
+    view->ShowDiagramStart();
+    EXPECT_EQ(view->ScrollPosition(), QPoint(2380, 40));
+    view->ScrollTo({0, 1400});
+    view->ShowDiagramStart();
+    EXPECT_EQ(view->ScrollPosition(), QPoint(0, 1400)) << "a block in view: the view stays";
+    view->ZoomTo(2.0f);
+    view->ScrollTo({0, 0});
+    view->ShowDiagramStart();
+    EXPECT_EQ(view->ScrollPosition(), QPoint(4760, 80));
+}
+
 TEST_F(DorvaViewTest, ZoomFactorOfAProjectFileIsKeptInRange) {
     const struct {
         float fStored;

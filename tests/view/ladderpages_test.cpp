@@ -7,6 +7,7 @@
 
 #include "ladderscreens.h"
 #include "laddertestsupport.h"
+#include "model/pagerefusals.h"
 #include "randomladder.h"
 #include "viewtestsupport.h"
 
@@ -32,7 +33,7 @@ TEST(LadderPages, LargeLaddersConvertOnSmallScreensAndCompile) {
                                         std::to_string(ladder.doc.m_listObjects.size()) + " elements, " +
                                         screen.pszName + ": " + outcome.strError.toStdString();
             if (!outcome.bConverted) {
-                ++(outcome.strError == TooManyPagesText() ? nRefusedForPages : nRefusedOtherwise);
+                ++(outcome.strError == ConversionTooManyPagesText() ? nRefusedForPages : nRefusedOtherwise);
                 ADD_FAILURE() << "refused: " << strWhat;
             } else if (!outcome.bCompiled) {
                 ++nNotCompiled;

@@ -19,10 +19,10 @@
 #include "blocks/blockregistration.h"
 #include "connecttestsupport.h"
 #include "laddertestsupport.h"
-#include "pagegridcheck.h"
 #include "model/blockcomment.h"
 #include "model/dorvadoc.h"
 #include "model/undostore.h"
+#include "pagegridcheck.h"
 #include "view/commentsheet.h"
 #include "view/inscommentsdata.h"
 #include "view/ladconverter.h"
@@ -33,8 +33,10 @@
 
 namespace {
 
-const std::string kTooManyPages =
-    "For the total number of pages(horizontal x vertical) only values between 1 and 100  are valid.";
+// What a comment's text and a conversion beyond the page limit are refused with.
+const std::string kCommentTooLarge = "The diagram would need more than 100 pages to hold the comment's text.";
+const std::string kConversionTooLarge =
+    "The converted diagram would need more than 100 pages: nothing is converted.";
 constexpr QSize kPage(1000, 800);
 
 class CommentPageLimitTest : public ::testing::Test {
@@ -161,7 +163,7 @@ TEST_F(CommentPageLimitTest, ATextNoGridHoldsKeepsTheSheetOpenWithIt) {
     ops.OpenCommentProperties(*pComment);
     EXPECT_TRUE(bOpenAfterFirstOk);
     EXPECT_EQ(strLeftInEdit.count(QLatin1Char('\n')), 79);
-    EXPECT_EQ(firstOkTexts, std::vector<std::string>{kTooManyPages});
+    EXPECT_EQ(firstOkTexts, std::vector<std::string>{kCommentTooLarge});
     EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{});
     EXPECT_EQ(pComment->m_strText.toStdString(), strShorter.toStdString());
     EXPECT_EQ(Grid(Pages(doc)), "100 x 1");
@@ -170,7 +172,7 @@ TEST_F(CommentPageLimitTest, ATextNoGridHoldsKeepsTheSheetOpenWithIt) {
     const QByteArray before = doc.StoreFileBytes();
     const int nSnapshots = Snapshots();
     EditComment(*pComment, strTall);
-    EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{kTooManyPages});
+    EXPECT_EQ(ui.TakeTexts(), std::vector<std::string>{kCommentTooLarge});
     EXPECT_EQ(pComment->m_strText.toStdString(), strShorter.toStdString());
     EXPECT_EQ(Grid(Pages(doc)), "100 x 1");
     EXPECT_EQ(doc.StoreFileBytes(), before);
@@ -266,7 +268,7 @@ TEST(LadConvertPageLimit, ADiagramTooLargeForAHundredPagesIsFoldedIntoThem) {
     ConnectFixture tiny;
     tiny.doc.m_sizePage = QSize(160, 120);
     EXPECT_FALSE(ConvertLadToFbd(tiny.ops, ladder.doc, &strError)) << Grid(Pages(tiny.doc));
-    EXPECT_EQ(strError.toStdString(), kTooManyPages);
+    EXPECT_EQ(strError.toStdString(), kConversionTooLarge);
     EXPECT_EQ(ladder.doc.StoreFileBytes(), ladderBefore);
 }
 

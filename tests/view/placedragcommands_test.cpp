@@ -248,7 +248,7 @@ private:
         const QByteArray after = d.doc.StoreFileBytes();
 
         for (const std::string& m : d.ui.TakeTexts())
-            if (m.find("For the total number of pages") == std::string::npos)
+            if (m.find("would need more than 100 pages with the pasted objects") == std::string::npos)
                 return "a message box: \"" + m + "\"";
         if (after != afterCut) return "something moved after the command: " + FirstMoved(afterCut, after);
         std::optional<AreaBreach> breach = FindAreaBreach(d.doc);
