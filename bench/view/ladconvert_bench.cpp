@@ -1,6 +1,8 @@
 // Converting a ladder diagram of 32 to 512 rungs (four contacts with a
 // parallel branch and a coil each) into a function block diagram, as every
-// download of a ladder diagram does first.
+// download of a ladder diagram does first; and a random ladder of 150
+// networks whose inputs feed many rungs, on a laptop screen's pages, where
+// the layout passes the page limit and is laid out in bands.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include "headlesseditor.h"
 #include "view/ladconverter.h"
 #include "view/laddertestsupport.h"
+#include "view/randomladder.h"
 
 namespace {
 
@@ -45,6 +48,45 @@ void ConvertLadder(benchmark::State& state) {
     state.counters["connectors"] = static_cast<double>(nConnectors);
 }
 
+// A ladder as the download sends it: every contact leads on, up to twelve
+// contacts a network, 150 networks; converted on 1366 x 768 pages.
+void ConvertLargeLadderOnLaptopPages(benchmark::State& state) {
+    LadderMix mix;
+    mix.bEveryContactLeadsOn = true;
+    mix.nMostContacts = 12;
+    mix.nFewestNetworks = mix.nMostNetworks = 150;
+    RandomLadder random(1, mix);
+    LadderBuilder ladder;
+    random.Build(ladder);
+    const QSize page(1366, 768);
+    const auto onLaptop = [&](TargetView& target) {
+        target.doc.m_sizePage = page;
+        target.doc.m_rcExtent = {0, 0, page.width(), page.height()};
+    };
+    {
+        TargetView warmUp;
+        onLaptop(warmUp);
+        ConvertLadToFbd(warmUp.ops, ladder.doc, nullptr);
+    }
+    size_t nConnectors = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pTarget = std::make_unique<TargetView>();
+        onLaptop(*pTarget);
+        state.ResumeTiming();
+        if (!ConvertLadToFbd(pTarget->ops, ladder.doc, nullptr)) state.SkipWithError("refused");
+        state.PauseTiming();
+        const auto& objects = pTarget->doc.m_listObjects;
+        nConnectors = size_t(std::count_if(objects.begin(), objects.end(), [](const auto& p) {
+            return p->m_nType == kTypeConnectorMale || p->m_nType == kTypeConnectorFemale;
+        }));
+        pTarget.reset();
+        state.ResumeTiming();
+    }
+    state.counters["connectors"] = static_cast<double>(nConnectors);
+}
+
 }  // namespace
 
+BENCHMARK(ConvertLargeLadderOnLaptopPages)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ConvertLadder)->Arg(32)->Arg(128)->Arg(500)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(3);
