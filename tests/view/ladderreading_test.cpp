@@ -8,6 +8,7 @@
 // networks takes about a minute in the sanitizer build.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "convertedreading.h"
@@ -41,6 +42,19 @@ std::string ConvertedFault(const CDorvaDoc& ladder, QSize screen) {
                                " pages, " + faults.Summary();
 }
 
+// Converts the ladder on each screen: the conversions that are refused, not
+// compiled or read wrong, each told as a failure of the ladder named.
+int ConvertedWrong(const CDorvaDoc& ladder, std::span<const Screen> screens, const std::string& strLadder) {
+    int nWrong = 0;
+    for (const Screen& screen : screens) {
+        const std::string strFault = ConvertedFault(ladder, screen.page);
+        if (strFault.empty()) continue;
+        ++nWrong;
+        ADD_FAILURE() << strLadder << ", " << screen.pszName << ": " << strFault;
+    }
+    return nWrong;
+}
+
 // The six ladders of 150 networks that every contact leads on in, up to
 // twelve contacts a network, on the smallest screen and a laptop's.
 TEST(LadderReading, DISABLED_LargeLaddersReadByEveryRuleOnSmallScreens) {
@@ -54,12 +68,7 @@ TEST(LadderReading, DISABLED_LargeLaddersReadByEveryRuleOnSmallScreens) {
         RandomLadder random(nSeed, mix);
         LadderBuilder ladder;
         random.Build(ladder);
-        for (const Screen& screen : kScreens) {
-            const std::string strFault = ConvertedFault(ladder.doc, screen.page);
-            if (strFault.empty()) continue;
-            ++nWrong;
-            ADD_FAILURE() << "seed " << nSeed << ", " << screen.pszName << ": " << strFault;
-        }
+        nWrong += ConvertedWrong(ladder.doc, kScreens, "seed " + std::to_string(nSeed));
     }
     EXPECT_EQ(nWrong, 0);
 }
@@ -78,13 +87,9 @@ TEST(LadderReading, DISABLED_RandomLargeLaddersReadByEveryRuleOnEveryScreen) {
         RandomLadder random(nSeed, mix);
         LadderBuilder ladder;
         random.Build(ladder);
-        for (const Screen& screen : kEveryScreen) {
-            const std::string strFault = ConvertedFault(ladder.doc, screen.page);
-            if (strFault.empty()) continue;
-            ++nWrong;
-            ADD_FAILURE() << "seed " << nSeed << ", " << ladder.doc.m_listObjects.size() << " elements, "
-                          << screen.pszName << ": " << strFault;
-        }
+        nWrong += ConvertedWrong(ladder.doc, kEveryScreen,
+                                 "seed " + std::to_string(nSeed) + ", " +
+                                     std::to_string(ladder.doc.m_listObjects.size()) + " elements");
     }
     EXPECT_EQ(nWrong, 0);
 }
