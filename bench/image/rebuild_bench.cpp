@@ -108,8 +108,11 @@ void TimeRebuild(benchmark::State& state, const UploadedImage& image, bool bAnyO
         state.ResumeTiming();
         const ImageRebuildOutcome outcome = RebuildUploadedDocument(*pUpload, pTarget->ops);
         state.PauseTiming();
-        if (!bAnyOutcome && !outcome.IsComplete())
+        if (!bAnyOutcome && !outcome.IsComplete()) {
+            // The harness takes no timing calls after a skip.
             state.SkipWithError(outcome.Describe(pTarget->doc).toStdString().c_str());
+            break;
+        }
         nLines = pTarget->doc.m_listLines.size();
         nObjects = pTarget->doc.m_listObjects.size();
         nDigest = DigestOf(pTarget->doc);
