@@ -6,6 +6,7 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "view/connectorink.h"
 #include "view/pairresolution.h"
 #include "view/segmentrect.h"
 #include "view/spotlattice.h"
@@ -37,6 +38,7 @@ void CCrossingIndex::Rebuild() {
     m_spotBlocks.Clear();
     m_segments.Clear();
     m_strayStarts.Clear();
+    m_connectorInk.Clear();
     m_blocks.Clear();
     m_lines.Clear();
     const size_t nBlocks = m_doc.m_listObjects.size();
@@ -91,6 +93,7 @@ void CCrossingIndex::TakeMoveOf(const CBlockObj* pBlock) {
     // Its entries stay in their cells, marked dead.
     m_crossBlocks.Remove(pBlock);
     m_spotBlocks.Remove(pBlock);
+    m_connectorInk.Remove(pBlock);
     *pFiled = rc;
     FileBlock(pBlock, rc);
 }
@@ -101,11 +104,14 @@ void CCrossingIndex::AddBlock(const CBlockObj* pBlock) {
     FileBlock(pBlock, rc);
 }
 
-void CCrossingIndex::FileBlock(const CBlockObj* pBlock, const DiagramRect& rcSpot) {
-    const DiagramRect rcCross = rcSpot.Normalized();
+void CCrossingIndex::FileBlock(const CBlockObj* pBlock, const DiagramRect& rcBody) {
+    const DiagramRect rcCross = rcBody.Normalized();
     m_crossBlocks.Add({rcCross.left - 2, rcCross.top - 5, rcCross.right + 2, rcCross.bottom}, pBlock);
-    const int nWiden = IsConnectorBlock(*pBlock) ? 2 : 5;
+    const bool bConnector = IsConnectorBlock(*pBlock);
+    const int nWiden = bConnector ? 2 : 5;
+    const DiagramRect rcSpot = SpotRect(*pBlock);
     m_spotBlocks.Add({rcSpot.left - nWiden, rcSpot.top - 5, rcSpot.right + nWiden, rcSpot.bottom}, pBlock);
+    if (bConnector) m_connectorInk.Add(ConnectorInk(*pBlock), pBlock);
 }
 
 void CCrossingIndex::AddLine(const CConnectLineObj* pLine) {
@@ -155,7 +161,7 @@ void CCrossingIndex::AddDrawnText(const DiagramRect& rc, const CBlockObj* pBlock
 }
 
 bool CCrossingIndex::IsOverDrawnText(const DiagramRect& rc, const CBlockObj* pExcept) const {
-    return m_drawnTexts.AnyMeets(rc, pExcept);
+    return m_drawnTexts.AnyMeets(rc, pExcept) || m_connectorInk.AnyMeets(rc, pExcept);
 }
 
 int CCrossingIndex::CountLinesAt(QPoint pt, int nEnough) const {
