@@ -82,9 +82,11 @@ private:
     CSegmentIndex m_segments;
     // The first segments of the hit test of lines whose route does not begin at the line's first end.
     CSegmentIndex m_strayStarts;
+    // With the connectors' marks and stubs (ConnectorInk), which no line but
+    // their own runs over, each filed under InkOwner of its connector: one
+    // search asks about both, and a connector that moves files its ink anew
+    // apart from its labels.
     CRectGrid m_drawnTexts;
-    // The connectors' marks and stubs (ConnectorInk), which no line but their own runs over.
-    CRectGrid m_connectorInk;
     // The lines CountLinesAt met, its room kept: the connect steps of a pass ask at every bend.
     mutable std::vector<const void*> m_seenAtPoint;
     // The blocks taken in, each with the body it was filed as, and the lines.
