@@ -2,9 +2,9 @@
 
 // Whether every line keeps out of the blocks it does not join: a route
 // segment that passes through the inside of another block's body reads as
-// wired to it, and one through another connector (of its own net or
-// another) reads as that connector feeding on. Written from what the drawing
-// shows: route segments as drawn, bodies where they lie.
+// wired to it. Connectors are judged by their drawn ink, in
+// linesthroughconnectors.h. Written from what the drawing shows: route
+// segments as drawn, bodies where they lie.
 #include <QPoint>
 #include <algorithm>
 #include <string>
@@ -18,13 +18,8 @@
 
 namespace linesthrough {
 
-struct Faults {
-    std::vector<std::string> throughBlocks;      // a line through the body of a block it does not join
-    std::vector<std::string> throughConnectors;  // a line through a connector it does not join
-    bool None() const { return throughBlocks.empty() && throughConnectors.empty(); }
-};
-
-inline Faults FindFaults(const CDorvaDoc& doc) {
+// Each line through the body of a block it does not join, told for a person.
+inline std::vector<std::string> LinesThroughBlocks(const CDorvaDoc& doc) {
     // Bodies filed by the squares of kCell units they meet: a large diagram
     // has thousands of blocks and lines.
     constexpr int kCell = 128;
@@ -32,12 +27,13 @@ inline Faults FindFaults(const CDorvaDoc& doc) {
     const auto key = [](int x, int y) { return (int64_t(x) << 32) ^ uint32_t(y); };
     std::unordered_map<int64_t, std::vector<const CBlockObj*>> cells;
     for (const auto& p : doc.m_listObjects) {
+        if (p->IsConnectorHalf()) continue;
         const QPoint pt = p->m_ptPos;
         for (int x = cellOf(pt.x()); x <= cellOf(pt.x() + p->m_nWidth); ++x)
             for (int y = cellOf(pt.y()); y <= cellOf(pt.y() + p->m_nHeight); ++y)
                 cells[key(x, y)].push_back(p.get());
     }
-    Faults faults;
+    std::vector<std::string> found;
     std::vector<const CBlockObj*> near;
     for (const auto& pLine : doc.m_listLines) {
         const std::vector<QPoint>& r = pLine->m_route;
@@ -58,16 +54,13 @@ inline Faults FindFaults(const CDorvaDoc& doc) {
                 if (x0 >= pt.x() + pBlock->m_nWidth || x1 <= pt.x() || y0 >= pt.y() + pBlock->m_nHeight ||
                     y1 <= pt.y())
                     continue;
-                const bool bConnector = pBlock->IsConnectorHalf();
-                (bConnector ? faults.throughConnectors : faults.throughBlocks)
-                    .push_back(netcheck::Named(*pLine) + " runs from " + netcheck::Where(r[i]) + " to " +
-                               netcheck::Where(r[i + 1]) + " through " +
-                               (bConnector ? "the connector " : "the block ") +
-                               std::to_string(pBlock->m_nNumber) + " at " + netcheck::Where(pt));
+                found.push_back(netcheck::Named(*pLine) + " runs from " + netcheck::Where(r[i]) + " to " +
+                                netcheck::Where(r[i + 1]) + " through the block " +
+                                std::to_string(pBlock->m_nNumber) + " at " + netcheck::Where(pt));
             }
         }
     }
-    return faults;
+    return found;
 }
 
 }  // namespace linesthrough

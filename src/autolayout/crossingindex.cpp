@@ -1,6 +1,7 @@
 #include "autolayout/crossingindex.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "autolayout/pairresolution.h"
@@ -9,6 +10,7 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "autolayout/connectorink.h"
 
 namespace {
 
@@ -20,6 +22,14 @@ DiagramRect BodyRect(const CBlockObj& block) {
     DiagramRect rc;
     block.GetBodyRect(rc);
     return rc;
+}
+
+// What a connector's ink is filed under among the drawn texts: an address
+// inside the connector, told apart from the connector that its labels are
+// filed under (an owner compared only, never followed: the connector may
+// be gone).
+const void* InkOwner(const CBlockObj* pConnector) {
+    return pConnector ? reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(pConnector) + 1) : nullptr;
 }
 
 }  // namespace
@@ -37,6 +47,11 @@ void CCrossingIndex::Rebuild() {
     m_spotBlocks.Clear();
     m_segments.Clear();
     m_strayStarts.Clear();
+    // The connectors' inks are filed again with their blocks; the texts added stay.
+    m_blocks.AnyOf([this](const CBlockObj* pBlock, const DiagramRect&) {
+        m_drawnTexts.Remove(InkOwner(pBlock));
+        return false;
+    });
     m_blocks.Clear();
     m_lines.Clear();
     const size_t nBlocks = m_doc.m_listObjects.size();
@@ -91,6 +106,7 @@ void CCrossingIndex::TakeMoveOf(const CBlockObj* pBlock) {
     // Its entries stay in their cells, marked dead.
     m_crossBlocks.Remove(pBlock);
     m_spotBlocks.Remove(pBlock);
+    m_drawnTexts.Remove(InkOwner(pBlock));
     *pFiled = rc;
     FileBlock(pBlock, rc);
 }
@@ -101,11 +117,14 @@ void CCrossingIndex::AddBlock(const CBlockObj* pBlock) {
     FileBlock(pBlock, rc);
 }
 
-void CCrossingIndex::FileBlock(const CBlockObj* pBlock, const DiagramRect& rcSpot) {
-    const DiagramRect rcCross = rcSpot.Normalized();
+void CCrossingIndex::FileBlock(const CBlockObj* pBlock, const DiagramRect& rcBody) {
+    const DiagramRect rcCross = rcBody.Normalized();
     m_crossBlocks.Add({rcCross.left - 2, rcCross.top - 5, rcCross.right + 2, rcCross.bottom}, pBlock);
-    const int nWiden = IsConnectorBlock(*pBlock) ? 2 : 5;
+    const bool bConnector = IsConnectorBlock(*pBlock);
+    const int nWiden = bConnector ? 2 : 5;
+    const DiagramRect rcSpot = SpotRect(*pBlock);
     m_spotBlocks.Add({rcSpot.left - nWiden, rcSpot.top - 5, rcSpot.right + nWiden, rcSpot.bottom}, pBlock);
+    if (bConnector) m_drawnTexts.Add(ConnectorInk(*pBlock), InkOwner(pBlock));
 }
 
 void CCrossingIndex::AddLine(const CConnectLineObj* pLine) {
@@ -155,7 +174,7 @@ void CCrossingIndex::AddDrawnText(const DiagramRect& rc, const CBlockObj* pBlock
 }
 
 bool CCrossingIndex::IsOverDrawnText(const DiagramRect& rc, const CBlockObj* pExcept) const {
-    return m_drawnTexts.AnyMeets(rc, pExcept);
+    return m_drawnTexts.AnyMeets(rc, pExcept, InkOwner(pExcept));
 }
 
 int CCrossingIndex::CountLinesAt(QPoint pt, int nEnough) const {

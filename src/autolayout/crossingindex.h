@@ -60,6 +60,8 @@ public:
     // placed (its label is known before its lines are drawn). Not indexed
     // again by Rebuild.
     void AddDrawnText(const DiagramRect& rc, const CBlockObj* pBlock);
+    // The rectangle meets a text added so, or the mark or pin stub of a
+    // connector other than pExcept (filed with the blocks, where it stands).
     bool IsOverDrawnText(const DiagramRect& rc, const CBlockObj* pExcept) const;
     // The number of lines passing within 1 unit of the point, counted as
     // CConnectLineObj::CountLinesAt counts them, up to nEnough.
@@ -67,8 +69,8 @@ public:
 
 private:
     void AddBlock(const CBlockObj* pBlock);
-    // Files the block where it stands, as the body rc.
-    void FileBlock(const CBlockObj* pBlock, const DiagramRect& rc);
+    // Files the block where it stands, its body rc.
+    void FileBlock(const CBlockObj* pBlock, const DiagramRect& rcBody);
 
     const CDorvaDoc& m_doc;
     // Cells of 32 x 512 units: a route segment down many rungs meets few of
@@ -80,6 +82,10 @@ private:
     CSegmentIndex m_segments;
     // The first segments of the hit test of lines whose route does not begin at the line's first end.
     CSegmentIndex m_strayStarts;
+    // With the connectors' marks and stubs (ConnectorInk), which no line but
+    // their own runs over, each filed under InkOwner of its connector: one
+    // search asks about both, and a connector that moves files its ink anew
+    // apart from its labels.
     CRectGrid m_drawnTexts;
     // The lines CountLinesAt met, its room kept: the connect steps of a pass ask at every bend.
     mutable std::vector<const void*> m_seenAtPoint;

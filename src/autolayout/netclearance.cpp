@@ -9,6 +9,7 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
+#include "autolayout/connectorink.h"
 
 namespace {
 
@@ -136,6 +137,8 @@ void CNetClearance::AddBlock(const CBlockObj* pBlock) {
     const DiagramRect rcWidened{rc.left - 2, rc.top - 5, rc.right + 2, rc.bottom};
     m_blocks.Add(rcWidened, pBlock);
     m_blockRows.Add(rcWidened, pBlock);
+    // No line but the connector's own runs over it, as over another block's text.
+    if (IsConnectorBlock(*pBlock)) AddText({pBlock, ConnectorInk(*pBlock)});
 }
 
 void CNetClearance::AddText(const BlockText& text) {
@@ -174,6 +177,14 @@ void CNetClearance::Sync(const ViewContext& view) {
     for (auto it = m_doc.m_listLines.rbegin(); it != m_doc.m_listLines.rend() && !m_lines.Contains(it->get());
          ++it)
         AddLine(it->get());
+}
+
+void CNetClearance::TakeMoveOf(const CBlockObj& block, const ViewContext& view) {
+    for (CRectGrid* pGrid : {&m_blocks, &m_blockRows, &m_texts, &m_textRows}) pGrid->Remove(&block);
+    AddBlock(&block);
+    m_appendedTexts.clear();
+    AppendDrawnTexts(block, view, m_appendedTexts);
+    for (const BlockText& text : m_appendedTexts) AddText(text);
 }
 
 bool CNetClearance::MeetsBlock(QPoint a, QPoint b) const {

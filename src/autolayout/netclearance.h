@@ -40,8 +40,9 @@ bool ReadsAsOneWithRoute(QPoint a, QPoint b, const std::vector<QPoint>& route, i
 constexpr int kFreeLine = 10;
 
 // Whether a route keeps a diagram readable, for the routes the program
-// draws itself: it runs across no block, over no text of a block it does
-// not join nor over the legends of one it joins but in the row into its
+// draws itself: it runs across no block, over no connector it does not end
+// at (its mark and pin stub count as a text of its own), over no text of a
+// block it does not join nor over the legends of one it joins but in the row into its
 // pin there, and apart from the lines of every other net: no stretch along
 // one of theirs, none of its points (bends, ends and so junction dots) on
 // one of their lines, nor one of theirs on it, and none on the line of one
@@ -63,6 +64,9 @@ public:
     // draw beside themselves, and the lines appended since (those of
     // connector pairs).
     void Sync(const ViewContext& view);
+    // Files the block again where it stands now, with what it draws beside
+    // itself: a connector that moved.
+    void TakeMoveOf(const CBlockObj& block, const ViewContext& view);
     bool IsListed(const CConnectLineObj* pLine) const { return m_lines.Contains(pLine); }
 
     // Whether the stretch of a route for the line runs into a block, over a
@@ -186,7 +190,8 @@ private:
     // Whether a stretch of the line keeps clear as a route must: of the
     // other nets' lines, as isNearOtherNet() tells, then of blocks and texts.
     template <class IsNearOtherNet>
-    bool IsClearStretchBy(QPoint a, QPoint b, const CConnectLineObj& line, IsNearOtherNet isNearOtherNet) const;
+    bool IsClearStretchBy(QPoint a, QPoint b, const CConnectLineObj& line,
+                          IsNearOtherNet isNearOtherNet) const;
     // Whether a slanted segment of another net reads as one with the stretch.
     // (Only a damaged file has one: the rectangle to look in is made only then.)
     bool NearOtherNetSlanted(QPoint a, QPoint b, const NetKey& net, int nApart) const;

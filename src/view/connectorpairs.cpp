@@ -286,6 +286,7 @@ void CViewEditOps::PlaceConnectorAgain(CBlockObj& connector, const ViewContext& 
         m_pairsRoutedDown.push_back(&line);
         // Only the connector moved; its line is filed anew when the next one looks.
         m_pCrossingIndex->TakeMoveOf(&connector);
+        clearance.TakeMoveOf(connector, view);
         movedBefore.push_back(&line);
     } else {
         connector.m_ptPos = ptWas;

@@ -23,6 +23,7 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
+#include "autolayout/connectorink.h"
 #include "view/moveroom.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
@@ -64,17 +65,17 @@ bool IsBeyondEdges(const CDorvaDoc& doc, const DiagramRect& rc) {
 }
 
 // The rectangle lies on or beyond the edges, or meets a block other than
-// pExcept (widened by 2 for a connector, 5 for any other, on the left and
-// right, and by 5 at the top) or a route segment widened by 2: the test of
-// a connector's spot, which its label keeps to as well. A separation pass
-// asks its index of the blocks and lines.
+// pExcept (its SpotRect widened by 2 for a connector, 5 for any other, on
+// the left and right, and by 5 at the top) or a route segment widened by
+// 2: the test of a connector's spot, which its label keeps to as well. A
+// separation pass asks its index of the blocks and lines.
 bool IsRectTaken(const CDorvaDoc& doc, const CCrossingIndex* pIndex, const DiagramRect& rc,
                  const CBlockObj* pExcept) {
     if (IsBeyondEdges(doc, rc)) return true;
     if (pIndex) return pIndex->IsMetByBlockOrLine(rc, pExcept);
     for (const auto& p : doc.m_listObjects) {
         if (p.get() == pExcept) continue;
-        const DiagramRect rcBody = BodyRect(*p);
+        const DiagramRect rcBody = SpotRect(*p);
         const int nWiden = IsConnectorBlock(*p) ? 2 : 5;
         if (rc.Intersects({rcBody.left - nWiden, rcBody.top - 5, rcBody.right + nWiden, rcBody.bottom}))
             return true;
@@ -249,7 +250,7 @@ QPoint CViewEditOps::NextSpotOffset(const CBlockObj& connector, int nTry) {
 
 bool CViewEditOps::IsSpotBlocked(const CBlockObj& connector, QPoint offset) const {
     if (m_pCrossingIndex) m_pCrossingIndex->Sync();
-    return IsRectTaken(Doc(), m_pCrossingIndex.get(), Moved(BodyRect(connector), kSpotStep * offset),
+    return IsRectTaken(Doc(), m_pCrossingIndex.get(), Moved(SpotRect(connector), kSpotStep * offset),
                        &connector);
 }
 
@@ -268,6 +269,8 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     const CPairInPlacing::Placed* pPartner = m_pairInPlacing.PartnerOf(connector);
     const int nPin = bFemale ? kFirstOutputSlot : 0;
     const BlockKeepOut keepOut = BlockKeepOut::Of(connector, rcLabel);
+    // Its mark and stub, which the partner's line, not drawn yet, keeps off.
+    const DiagramRect ink = ConnectorInk(connector);
     const std::optional<QPoint> ptPin = PinCentre(connector, nPin);
     // The route of the connector's line once it is moved by the offset from where the search began.
     // A route lasts until the next is made: one line routes them all. The
@@ -296,7 +299,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     std::optional<CSpotLattice> labelTaken;
     if (m_pCrossingIndex) {
         m_pCrossingIndex->Sync();
-        blocked.emplace(BodyRect(connector), kSpotStep, bFemale);
+        blocked.emplace(SpotRect(connector), kSpotStep, bFemale);
         if (bLabel) {
             labelTaken.emplace(rcLabel, kSpotStep, bFemale);
             labelTaken->MarkBeyond(doc.m_rcExtent.right, doc.m_rcExtent.bottom);
@@ -318,10 +321,10 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     };
     // Clear besides: the label meets no block and no line, and the pair's
     // lines run over neither the blocks they join nor the labels of those
-    // blocks, nor over the partner standing already; the partner's line
-    // runs over neither this connector nor its label. Asked only of a free
-    // spot, the cheaper tests first: a route is made only for a spot that
-    // passes them.
+    // blocks, nor over the partner standing already nor any other
+    // connector (as over a text); the partner's line runs over neither this
+    // connector nor its label. Asked only of a free spot, the cheaper tests
+    // first: a route is made only for a spot that passes them.
     // What the line keeps clear of at the block it joins, worked out for the first route judged.
     // A pass keeps it for the block's next connectors.
     const BlockKeepOut* pJoinKeepOut = nullptr;
@@ -342,17 +345,20 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         }
         return *pJoinKeepOut;
     };
-    // What the blocks there draw beside themselves; without a pass looked
-    // for in the document once, when the first spot is judged.
+    // What the blocks there draw beside themselves, and the other
+    // connectors' marks and stubs; without a pass looked for in the
+    // document once, when the first spot is judged.
     std::optional<std::vector<DiagramRect>> drawnTexts;
     const auto isOverDrawnText = [&](const DiagramRect& rc) {
         if (m_pCrossingIndex) return m_pCrossingIndex->IsOverDrawnText(rc, &connector);
         if (!drawnTexts) {
             drawnTexts.emplace();
             const ViewContext view = Editor().MakeContext();
-            for (const auto& p : doc.m_listObjects)
-                if (p.get() != &connector)
-                    for (const DiagramRect& rcText : DrawnTexts(*p, view)) drawnTexts->push_back(rcText);
+            for (const auto& p : doc.m_listObjects) {
+                if (p.get() == &connector) continue;
+                for (const DiagramRect& rcText : DrawnTexts(*p, view)) drawnTexts->push_back(rcText);
+                if (IsConnectorBlock(*p)) drawnTexts->push_back(ConnectorInk(*p));
+            }
         }
         return std::any_of(drawnTexts->begin(), drawnTexts->end(),
                            [&](const DiagramRect& rcText) { return rcText.Intersects(rc); });
@@ -549,7 +555,9 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
             return isOverDrawnText(rc) || (pPartner && pPartner->connector.rcLabel.Intersects(rc));
         };
         if (isOverText(Moved(keepOut.rcBody, by)) || (bLabel && isOverText(rcLabelHere))) return Spot::kTaken;
-        if (pPartner && keepOut.IsMetBy(pPartner->route, -1, by)) return Spot::kTaken;
+        if (pPartner &&
+            (keepOut.IsMetBy(pPartner->route, -1, by) || RouteMeets(pPartner->route, Moved(ink, by))))
+            return Spot::kTaken;
         if (!pJoin) return Spot::kClear;
         const std::vector<QPoint>& route = routeAt(by);
         // Most routed spots that are refused are refused for a text the line

@@ -18,6 +18,7 @@
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
 #include "model/viewcontext.h"
+#include "autolayout/connectorink.h"
 #include "view/connectorspot.h"
 
 namespace {
@@ -33,6 +34,15 @@ void MoveFemale(FemaleLine& f, QPoint to) {
     f.pFemale->m_ptPos += by;
     f.pFemale->m_ptOrigPos += by;
     f.pLine->m_ptEnd += by;
+}
+
+// MoveFemale for a Female that is to stay there while lines are routed:
+// the clearance, which keeps other lines off its mark, its stub and its
+// label, files it where it stands now.
+void MoveFemaleFiled(FemaleLine& f, QPoint to, CNetClearance& clearance, const ViewContext& view) {
+    if (f.pFemale->m_ptPos == to) return;
+    MoveFemale(f, to);
+    clearance.TakeMoveOf(*f.pFemale, view);
 }
 
 bool RouteMeets(const std::vector<QPoint>& route, const DiagramRect& rc, int nWiden) {
@@ -174,7 +184,9 @@ bool IsFreeFor(const CDorvaDoc& doc, const ViewContext& view, FemaleLine& f, QPo
                const std::vector<FemaleLine>& group, const std::vector<bool>& routed, Surroundings& around) {
     const QPoint from = f.pFemale->m_ptPos;
     MoveFemale(f, pt);
-    const DiagramRect body{pt.x(), pt.y(), pt.x() + f.pFemale->m_nWidth, pt.y() + f.pFemale->m_nHeight};
+    // With the stub of its output, which keeps off other lines as its mark does.
+    const DiagramRect body{pt.x(), pt.y(), pt.x() + f.pFemale->m_nWidth + kConnectorStub,
+                           pt.y() + f.pFemale->m_nHeight};
     const DiagramRect label = DrawnTexts(*f.pFemale, view)[0];
     MoveFemale(f, from);
     const auto isNear = [&](const CBlockObj& other) {
@@ -182,8 +194,8 @@ bool IsFreeFor(const CDorvaDoc& doc, const ViewContext& view, FemaleLine& f, QPo
     };
     const auto meetsBlock = [&](const CBlockObj& other, const std::array<DiagramRect, 3>& texts) {
         const int nSide = IsConnectorBlock(other) ? 2 : 5;
-        const DiagramRect rc{other.m_ptPos.x() - nSide, other.m_ptPos.y() - 5,
-                             other.m_ptPos.x() + other.m_nWidth + nSide, other.m_ptPos.y() + other.m_nHeight};
+        const DiagramRect spot = SpotRect(other);
+        const DiagramRect rc{spot.left - nSide, spot.top - 5, spot.right + nSide, spot.bottom};
         if (rc.Intersects(body) || (!label.IsEmpty() && rc.Intersects(label))) return true;
         return std::any_of(texts.begin(), texts.end(), [&](const DiagramRect& text) {
             return !text.IsEmpty() && (text.Intersects(body) || (!label.IsEmpty() && text.Intersects(label)));
@@ -277,7 +289,7 @@ constexpr std::array<GroupPass, 8> kGroupPasses = [] {
 // its line is routed.
 bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::vector<FemaleLine>& group,
                             size_t k, std::vector<QPoint>& places, const std::vector<QPoint>& before,
-                            const std::vector<bool>& routed, GroupPass pass, const CNetClearance& clearance,
+                            const std::vector<bool>& routed, GroupPass pass, CNetClearance& clearance,
                             Surroundings& around, std::vector<DiagramRect>& movedLabels, bool& bMoved) {
     FemaleLine& f = group[k];
     const QPoint place = places[k];
@@ -316,13 +328,13 @@ bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::
         if (pt.y() <= nAbove || pt.y() >= nBelow || isLevelWithOtherPin(pt) ||
             !IsFreeFor(doc, view, f, pt, group, routed, around))
             continue;
-        MoveFemale(f, pt);
+        MoveFemaleFiled(f, pt, clearance, view);
         if (routeClear()) {
             bMoved = true;
             movedLabels[k] = DrawnTexts(*f.pFemale, view)[0];
             return true;
         }
-        MoveFemale(f, place);
+        MoveFemaleFiled(f, place, clearance, view);
     }
     if (pass.bPacked) {
         for (const int dy : kNudges) {
@@ -335,12 +347,12 @@ bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::
             if (isLevelWithOtherPin(pt)) continue;
             const std::vector<DiagramRect> labelsBefore = movedLabels;
             for (size_t i = nFirst; i < nEnd; ++i) {
-                MoveFemale(group[i], places[i] + QPoint(0, dy));
+                MoveFemaleFiled(group[i], places[i] + QPoint(0, dy), clearance, view);
                 movedLabels[i] = group[i].pFemale->m_ptPos == before[i]
                                      ? DiagramRect()
                                      : DrawnTexts(*group[i].pFemale, view)[0];
             }
-            MoveFemale(f, pt);
+            MoveFemaleFiled(f, pt, clearance, view);
             bool bFree = true;
             for (size_t i = std::min(k, nFirst); bFree && i < std::max(k + 1, nEnd); ++i)
                 bFree = IsFreeFor(doc, view, group[i], group[i].pFemale->m_ptPos, group, routed, around);
@@ -350,8 +362,8 @@ bool RouteFromPlaceOrNudged(const CDorvaDoc& doc, const ViewContext& view, std::
                 movedLabels[k] = DrawnTexts(*f.pFemale, view)[0];
                 return true;
             }
-            MoveFemale(f, place);
-            for (size_t i = nFirst; i < nEnd; ++i) MoveFemale(group[i], places[i]);
+            MoveFemaleFiled(f, place, clearance, view);
+            for (size_t i = nFirst; i < nEnd; ++i) MoveFemaleFiled(group[i], places[i], clearance, view);
             movedLabels = labelsBefore;
         }
     }
@@ -448,7 +460,7 @@ std::vector<CBlockObj*> OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& vi
         for (const GroupPass& pass : kGroupPasses) {
             for (size_t i = 0; i < lines.size(); ++i) {
                 clearance.RemoveLine(lines[i].pLine);
-                MoveFemale(lines[i], places[i]);
+                MoveFemaleFiled(lines[i], places[i], clearance, view);
             }
             bool bMoved = false;
             bRouted = RouteGroup(doc, view, lines, places, before, pass, clearance, around, bMoved);
@@ -458,7 +470,7 @@ std::vector<CBlockObj*> OrderFemalesByPins(CDorvaDoc& doc, const ViewContext& vi
         if (!bRouted) {
             for (size_t i = 0; i < lines.size(); ++i) {
                 clearance.RemoveLine(lines[i].pLine);
-                MoveFemale(lines[i], before[i]);
+                MoveFemaleFiled(lines[i], before[i], clearance, view);
                 lines[i].pLine->m_route = routes[i];
                 leftOutOfOrder.push_back(lines[i].pFemale);
             }

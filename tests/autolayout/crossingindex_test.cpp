@@ -208,11 +208,19 @@ struct CrowdedDiagram : ConnectFixture {
     }
 
     // A block (widened as the spot test widens it) other than pExcept or a line meets it: the scan.
+    // What a block's spot test takes: its body, a connector's with the stub
+    // of its pin, 5 units out of a Male's left side or a Female's right.
+    static DiagramRect SpotOf(const CBlockObj& block) {
+        DiagramRect rc;
+        block.GetBodyRect(rc);
+        if (block.m_nType == kTypeConnectorMale) rc.left -= 5;
+        if (block.m_nType == kTypeConnectorFemale) rc.right += 5;
+        return rc;
+    }
     bool IsMetByScan(const DiagramRect& rc, const CBlockObj* pExcept) const {
         for (const auto& p : doc.m_listObjects) {
             if (p.get() == pExcept) continue;
-            DiagramRect rcBody;
-            p->GetBodyRect(rcBody);
+            const DiagramRect rcBody = SpotOf(*p);
             const int nWiden = IsConnectorBlock(*p) ? 2 : 5;
             if (rc.Intersects({rcBody.left - nWiden, rcBody.top - 5, rcBody.right + nWiden, rcBody.bottom}))
                 return true;
@@ -268,8 +276,7 @@ struct CrowdedDiagram : ConnectFixture {
             pConnector->m_nHeight = 10;
             // Anywhere: spots on and beyond the edges too.
             pConnector->m_ptPos = {Coord(-100, 2100), Coord(-200, 2200)};
-            DiagramRect rc;
-            pConnector->GetBodyRect(rc);
+            const DiagramRect rc = SpotOf(*pConnector);
             CSpotLattice lattice(rc, 20, bFemale);
             index.MarkBlockedSpots(lattice, pConnector.get());
             for (int nRow = -CSpotLattice::kRowsAround; nRow <= CSpotLattice::kRowsAround; ++nRow)

@@ -5,14 +5,16 @@
 // end to end on one line, no junction dot on another net's line, no line
 // over another block's texts or across its own block's legend away from its
 // pin, no text over a block or another text (a connector's label over
-// another connector among them), and the Females that feed the pins of one
-// block stand in the order of the pins.
+// another connector among them), no line through a connector it does not
+// end at, and the Females that feed the pins of one block stand in the
+// order of the pins.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "drawndiagram.h"
 #include "hardscene.h"
+#include "linesthroughconnectors.h"
 #include "netcontinuation.h"
 #include "netreadability.h"
 #include "textplaces.h"
@@ -63,6 +65,7 @@ void ExpectUploadReads(const Case& c) {
     const netcontinuation::Faults ends = netcontinuation::FindFaults(doc);
     const std::vector<std::string> texts = textplaces::TextsOutOfPlace(doc, up.target.editor.MakeContext());
     const std::vector<std::string> order = netcheck::FemalesOutOfPinOrder(doc);
+    const std::vector<std::string> through = throughcheck::LinesThroughConnectors(doc);
     const auto first = [](const std::vector<std::string>& found) {
         return found.empty() ? "" : found.front();
     };
@@ -74,6 +77,7 @@ void ExpectUploadReads(const Case& c) {
     EXPECT_EQ(ends.endToEnd.size(), 0u) << first(ends.endToEnd);
     EXPECT_EQ(ends.overOwnLegend.size(), 0u) << first(ends.overOwnLegend);
     EXPECT_EQ(order.size(), 0u) << first(order);
+    EXPECT_EQ(through.size(), 0u) << first(through);
     EXPECT_TRUE(drawn::PairsWhole(doc));
     EXPECT_TRUE(drawn::SameProgram(sent, Compile(up.target.doc)));
 }

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "drawndiagram.h"
+#include "linesthroughconnectors.h"
 #include "netcontinuation.h"
 #include "netreadability.h"
 #include "textplaces.h"
@@ -109,16 +110,19 @@ TEST(RandomRoundTrip, UploadAndSeparationKeepTheProgram) {
     EXPECT_GT(nWithPairs, nCompiled / 4);
 }
 
-// Uploads of nUploads random programs of 2 to 60 blocks, seeded from
-// nFirstSeed on, each rebuilt completely into the new document of an upload
-// (one page, as the program opens it) and handed to judge.
+// Uploads of nUploads random programs of 2 to 60 blocks (or as many as
+// given), seeded from nFirstSeed on, each rebuilt completely into the new
+// document of an upload (one page, as the program opens it) and handed to judge.
+struct BlockRange {
+    int nFewest = 2, nMost = 60;
+};
 void ForEachRandomUpload(uint32_t nFirstSeed, int nUploads,
-                         const std::function<void(uint32_t, drawn::Upload&)>& judge) {
+                         const std::function<void(uint32_t, drawn::Upload&)>& judge, BlockRange range = {}) {
     for (int nCase = 0; nCase < nUploads; ++nCase) {
         const uint32_t nSeed = nFirstSeed + uint32_t(nCase);
         SCOPED_TRACE(testing::Message() << "seed " << nSeed);
         std::mt19937 rng(nSeed);
-        const int nBlocks = std::uniform_int_distribution<int>(2, 60)(rng);
+        const int nBlocks = std::uniform_int_distribution<int>(range.nFewest, range.nMost)(rng);
         RandomDiagram r = MakeRandomDiagram(kNewerSeries, nBlocks, rng);
         const DownloadImage sent = Compile(r.pDrawing->doc);
         ASSERT_TRUE(sent.IsBuilt()) << sent.strError.toStdString();
@@ -223,6 +227,31 @@ TEST(RandomRoundTrip, UploadedLinesKeepTwoNetsOffOneLine) {
     EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(kUploads, "uploads");
 }
 
+// The uploads of random programs, small and of a few hundred blocks, draw
+// no line through a connector it does not end at, of its own net or of
+// another: a line through a Male on its way to the next reads as one
+// connector feeding the next.
+TEST(RandomRoundTrip, UploadedLinesKeepOffOtherConnectors) {
+    RegisterEverything();
+    struct Run {
+        uint32_t nFirstSeed;
+        int nUploads;
+        BlockRange range;
+    } const kRuns[] = {{0x135A000u, 80, {3, 40}}, {0x135B000u, 4, {100, 400}}};
+    for (const Run& run : kRuns) {
+        throughcheck::Tally tally;
+        ForEachRandomUpload(
+            run.nFirstSeed, run.nUploads,
+            [&](uint32_t nSeed, drawn::Upload& up) {
+                tally.Add(nSeed, throughcheck::LinesThroughConnectors(up.target.doc));
+            },
+            run.range);
+        EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(
+            run.nUploads, "uploads of " + std::to_string(run.range.nFewest) + " to " +
+                              std::to_string(run.range.nMost) + " blocks");
+    }
+}
+
 // The documents the upload's rebuild and then Separate on every line make of
 // random diagrams, saved, against the SHA-256 of what they gave when first
 // recorded: layout, lines and connector spots stay byte for byte as they were.
@@ -246,9 +275,9 @@ TEST(RandomRoundTrip, RebuiltAndSeparatedBytesStayAsRecorded) {
         separated.addData(d.doc.StoreFileBytes());
     }
     EXPECT_EQ(rebuilt.result().toHex().toStdString(),
-              "0a53d49c861a0ba9eff05c0aaa295ce130b6056eac896f59ad965c3a950b48ca");
+              "e85db0d5dd81699cdf93b1454c3571c9c81e2ebabb508aff1a3b54480b85e989");
     EXPECT_EQ(separated.result().toHex().toStdString(),
-              "fc2c7cc3a1eeea58340ebd95c78ac2e57fa78556139b7fc5377a6520e83fe8ef");
+              "62cb770974a82f63d735e57fc52f3b5a4a85c9dc4e9b8cdd0a94959a4d8bd8ff");
 }
 
 }  // namespace

@@ -31,12 +31,12 @@ TEST(RebuiltBytes, StayAsRecorded) {
         {"every block of the older series", [] { return Compile(MakeFullFbd(kOlderSeries, false)->doc); },
          "aca0bb83b8d9e6f157aeb96a6ff3b72c25548609f1f1a877d657d9b76b271002"},
         {"256 gates", [] { return Compile(*upload::MakeGateDiagram(256)); },
-         "745f2739f8b7b3c81d275f4c148b473c62df527364d8f12527b42a3193e3ffaa"},
+         "79d23e6b63a5ee1717f14dfa93a084ebe05019021e4795cf123bbfe03f0e75d8"},
         {"full flag region", [] { return Compile(*upload::MakeFlagFanOut()); },
          "d88b5e739cdde12f449a945ddc95027cc3bbdf6d8e26f97a021b41aa71906bdd"},
         // The benchmark's largest diagram.
         {"1024 gates", [] { return Compile(*upload::MakeGateDiagram(1024)); },
-         "24fdfb25c285891dbb57d5b7c565d0fcf62477c7d94986b139b05659e933785f"},
+         "c4f44e66f2e1291aeea161159b7398f42b4094a57086af3fdc613af3ebf2985c"},
     };
     for (const RebuildCase& c : kCases) {
         SCOPED_TRACE(c.pszName);

@@ -10,6 +10,7 @@
 #include "connecttestsupport.h"
 #include "convertedladder.h"
 #include "laddertestsupport.h"
+#include "linesthroughconnectors.h"
 #include "netcontinuation.h"
 #include "netreadability.h"
 #include "randomladder.h"
@@ -32,21 +33,49 @@ void ConvertRandomLadder(uint32_t nSeed, ConnectFixture& fbd) {
 
 // Every line of random ladders, those of connector pairs too, tells which
 // output feeds it: no two nets run along one line or end to end on one, no
-// line passes through another net's junction dot or over the texts of a
-// block it does not join.
+// line passes through another net's junction dot, over the texts of a
+// block it does not join or through a connector it does not end at.
 TEST(ConvertedLinesApart, RandomLaddersKeepTwoNetsOffOneLine) {
     constexpr uint32_t kLadders = 60;
     netcontinuation::Tally tally;
     netcheck::Tally overTexts;
+    throughcheck::Tally throughConnectors;
     for (uint32_t nSeed = 1; nSeed <= kLadders; ++nSeed) {
         ConnectFixture fbd;
         ConvertRandomLadder(nSeed, fbd);
         if (HasFatalFailure()) return;
         tally.Add(nSeed, netcontinuation::FindFaults(fbd.doc));
         overTexts.Add(nSeed, netcheck::FindFaults(fbd.doc));
+        throughConnectors.Add(nSeed, throughcheck::LinesThroughConnectors(fbd.doc));
     }
     EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(kLadders, "ladders");
     EXPECT_EQ(overTexts.Faulty(), 0) << overTexts.Summary(kLadders, "ladders");
+    EXPECT_EQ(throughConnectors.Faulty(), 0) << throughConnectors.Summary(kLadders, "ladders");
+}
+
+// Large ladders whose inputs feed many rungs, converted on the pages of a
+// large screen: the pairs pile up beside the inputs, and a source's line
+// must not run on through its first Male into the next.
+TEST(ConvertedLinesApart, LargeLaddersDrawNoLineThroughAConnector) {
+    const std::pair<uint32_t, int> kLadders[] = {{11u, 60}, {12u, 100}};
+    throughcheck::Tally tally;
+    for (const auto& [nSeed, nNetworks] : kLadders) {
+        LadderMix mix;
+        mix.nFewestNetworks = mix.nMostNetworks = nNetworks;
+        mix.nMostContacts = 12;
+        mix.bEveryContactLeadsOn = true;
+        RandomLadder random(nSeed, mix);
+        LadderBuilder ladder;
+        random.Build(ladder);
+        ConnectFixture fbd;
+        fbd.doc.m_sizePage = QSize(1600, 1000);
+        fbd.doc.m_rcExtent = {0, 0, 1600, 1000};
+        QString strError;
+        ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError))
+            << "seed " << nSeed << ": " << strError.toStdString();
+        tally.Add(nSeed, throughcheck::LinesThroughConnectors(fbd.doc));
+    }
+    EXPECT_EQ(tally.Faulty(), 0) << tally.Summary(int(std::size(kLadders)), "ladders on 1600 x 1000");
 }
 
 // Ladders whose Females find few spots: one, placed late in the pass,

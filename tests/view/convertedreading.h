@@ -10,6 +10,7 @@
 #include <string>
 
 #include "linesthroughblocks.h"
+#include "linesthroughconnectors.h"
 #include "model/dorvadoc.h"
 #include "model/viewcontext.h"
 #include "netcontinuation.h"
@@ -57,9 +58,8 @@ inline ReadingFaults JudgeReading(const CDorvaDoc& doc) {
     ViewContext view;
     view.pDoc = const_cast<CDorvaDoc*>(&doc);
     r.nTextsOutOfPlace = first(textplaces::TextsOutOfPlace(doc, view));
-    const linesthrough::Faults through = linesthrough::FindFaults(doc);
-    r.nThroughBlocks = first(through.throughBlocks);
-    r.nThroughConnectors = first(through.throughConnectors);
+    r.nThroughBlocks = first(linesthrough::LinesThroughBlocks(doc));
+    r.nThroughConnectors = first(throughcheck::LinesThroughConnectors(doc));
     r.nFemalesOutOfOrder = first(netcheck::FemalesOutOfPinOrder(doc));
     return r;
 }

@@ -83,7 +83,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "b6763aa15deffe38109a2f3c9eae57250900e4291c91b244ca97c7bc9ac1ea04");
+              "25926ee391a336410efcec746b7a0a30e09369cbb1291d322f40e13f193de9df");
 }
 
 }  // namespace
