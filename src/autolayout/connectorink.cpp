@@ -1,8 +1,8 @@
 #include "autolayout/connectorink.h"
 
+#include "autolayout/pairresolution.h"
 #include "model/blockmale.h"
 #include "model/blockobj.h"
-#include "autolayout/pairresolution.h"
 
 DiagramRect ConnectorInk(const CBlockObj& connector) {
     const bool bMale = connector.m_nType == kTypeConnectorMale;

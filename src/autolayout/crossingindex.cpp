@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "autolayout/connectorink.h"
 #include "autolayout/pairresolution.h"
 #include "autolayout/segmentrect.h"
 #include "autolayout/spotlattice.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
-#include "autolayout/connectorink.h"
 
 namespace {
 

@@ -4,12 +4,13 @@
 #include <array>
 #include <tuple>
 
+#include "autolayout/connectorink.h"
+#include "autolayout/pairresolution.h"
 #include "autolayout/segmentrect.h"
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
-#include "autolayout/connectorink.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "autolayout/connectorink.h"
 #include "autolayout/crossingindex.h"
 #include "autolayout/drawnroute.h"
 #include "autolayout/netclearance.h"
@@ -23,7 +24,6 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
-#include "autolayout/connectorink.h"
 #include "view/moveroom.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "autolayout/connectorink.h"
 #include "autolayout/crossingindex.h"
 #include "autolayout/netclearance.h"
 #include "autolayout/pairresolution.h"
@@ -18,7 +19,6 @@
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
 #include "model/viewcontext.h"
-#include "autolayout/connectorink.h"
 #include "view/connectorspot.h"
 
 namespace {
