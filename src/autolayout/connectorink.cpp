@@ -5,12 +5,11 @@
 #include "model/blockobj.h"
 
 DiagramRect ConnectorInk(const CBlockObj& connector) {
-    const bool bMale = connector.m_nType == kTypeConnectorMale;
-    const int x = connector.m_ptPos.x();
-    const int y = connector.m_ptPos.y();
     // The right and bottom edges of the mark are drawn: one unit past the body.
-    return {bMale ? x - kConnectorStub : x, y, x + connector.m_nWidth + 1 + (bMale ? 0 : kConnectorStub),
-            y + connector.m_nHeight + 1};
+    DiagramRect rc = SpotRect(connector);
+    ++rc.right;
+    ++rc.bottom;
+    return rc;
 }
 
 DiagramRect SpotRect(const CBlockObj& block) {

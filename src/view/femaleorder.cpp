@@ -185,8 +185,7 @@ bool IsFreeFor(const CDorvaDoc& doc, const ViewContext& view, FemaleLine& f, QPo
     const QPoint from = f.pFemale->m_ptPos;
     MoveFemale(f, pt);
     // With the stub of its output, which keeps off other lines as its mark does.
-    const DiagramRect body{pt.x(), pt.y(), pt.x() + f.pFemale->m_nWidth + kConnectorStub,
-                           pt.y() + f.pFemale->m_nHeight};
+    const DiagramRect body = SpotRect(*f.pFemale);
     const DiagramRect label = DrawnTexts(*f.pFemale, view)[0];
     MoveFemale(f, from);
     const auto isNear = [&](const CBlockObj& other) {
