@@ -26,8 +26,8 @@
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
 #include "model/pinhash.h"
-#include "view/femaleorder.h"
-#include "view/restoreonexit.h"
+#include "autolayout/femaleorder.h"
+#include "platform/restoreonexit.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 

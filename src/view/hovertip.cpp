@@ -4,7 +4,7 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
-#include "view/restoreonexit.h"
+#include "platform/restoreonexit.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 

@@ -31,7 +31,7 @@
 #include "model/shellservices.h"
 #include "model/widget.h"
 #include "view/ladconvertblockcount.h"
-#include "view/restoreonexit.h"
+#include "platform/restoreonexit.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewplacelimits.h"

@@ -21,7 +21,7 @@
 #include "model/viewcontext.h"
 #include "platform/object.h"
 #include "view/clipsourcerecord.h"
-#include "view/connectorspot.h"
+#include "autolayout/connectorspot.h"
 #include "view/diagramclipboard.h"
 #include "view/editoperations.h"
 #include "view/movestep.h"

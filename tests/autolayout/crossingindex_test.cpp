@@ -11,7 +11,7 @@
 #include "autolayout/pairresolution.h"
 #include "autolayout/segmentrect.h"
 #include "autolayout/spotlattice.h"
-#include "view/connectorspot.h"
+#include "autolayout/connectorspot.h"
 #include "view/connecttestsupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "connecttestsupport.h"
 #include "laddertestsupport.h"
 #include "platform/commandids.h"
-#include "view/connectorspot.h"
+#include "autolayout/connectorspot.h"
 #include "view/ladconverter.h"
 
 // Points in the failure messages as numbers.

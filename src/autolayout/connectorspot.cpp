@@ -1,7 +1,7 @@
 // The spot search of a separation's connectors: the spots beside the line's
 // ends in try order, each judged by the spot itself, the label the
 // connector is to be drawn with, and the line it is to get.
-#include "view/connectorspot.h"
+#include "autolayout/connectorspot.h"
 
 #include <algorithm>
 #include <climits>

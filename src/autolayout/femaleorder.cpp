@@ -1,4 +1,4 @@
-#include "view/femaleorder.h"
+#include "autolayout/femaleorder.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -19,7 +19,7 @@
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
 #include "model/viewcontext.h"
-#include "view/connectorspot.h"
+#include "autolayout/connectorspot.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // take their labels along: no line of the group may run over a label where
 // it now stands, though the texts known to the clearance were measured
 // where the Females stood before.
-#include "view/femaleorder.h"
+#include "autolayout/femaleorder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include "autolayout/crossingindex.h"
 #include "autolayout/netclearance.h"
 #include "autolayout/segmentrect.h"
-#include "connecttestsupport.h"
+#include "view/connecttestsupport.h"
 #include "model/drawingparts.h"
-#include "view/connectorspot.h"
+#include "autolayout/connectorspot.h"
 
 namespace {
 
