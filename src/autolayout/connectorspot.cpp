@@ -15,7 +15,9 @@
 #include "autolayout/drawnroute.h"
 #include "autolayout/netclearance.h"
 #include "autolayout/pairresolution.h"
+#include "autolayout/pairseparation.h"
 #include "autolayout/segmentrect.h"
+#include "autolayout/separationeditor.h"
 #include "autolayout/spotlattice.h"
 #include "autolayout/spottries.h"
 #include "autolayout/stretchverdicts.h"
@@ -24,9 +26,6 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
-#include "view/moveroom.h"
-#include "view/vieweditops.h"
-#include "view/vieweditor.h"
 
 namespace {
 
@@ -235,28 +234,28 @@ void CPairInPlacing::SetPlaced(const CBlockObj& connector, Placed placed) {
 
 // ---- The spot search
 
-void CViewEditOps::NoteConnectorJoin(const CConnectLineObj& line, const CBlockObj& connector,
-                                     const CBlockObj* pBlock, int nPin) {
+void CPairSeparation::NoteConnectorJoin(const CConnectLineObj& line, const CBlockObj& connector,
+                                        const CBlockObj* pBlock, int nPin) {
     // A rung drawn from the power rail takes the height of its pin: no route to judge.
-    if (pBlock == Editor().PowerRail()) pBlock = nullptr;
-    m_pairInPlacing.NoteConnector(line, connector, Doc(), pBlock, nPin);
+    if (pBlock == m_editor.PowerRail()) pBlock = nullptr;
+    m_pairInPlacing.NoteConnector(line, connector, m_editor.Doc(), pBlock, nPin);
 }
 
-QPoint CViewEditOps::NextSpotOffset(const CBlockObj& connector, int nTry) {
+QPoint CPairSeparation::NextSpotOffset(const CBlockObj& connector, int nTry) {
     if (nTry < 0 || nTry > kLastSpotTry) return {};
     const auto [x, y] = kSpotCellOfTry[size_t(nTry)];
     return {connector.m_nType == kTypeConnectorFemale ? -x : x, y};
 }
 
-bool CViewEditOps::IsSpotBlocked(const CBlockObj& connector, QPoint offset) const {
+bool CPairSeparation::IsSpotBlocked(const CBlockObj& connector, QPoint offset) const {
     if (m_pCrossingIndex) m_pCrossingIndex->Sync();
-    return IsRectTaken(Doc(), m_pCrossingIndex.get(), Moved(SpotRect(connector), kSpotStep * offset),
+    return IsRectTaken(m_editor.Doc(), m_pCrossingIndex.get(), Moved(SpotRect(connector), kSpotStep * offset),
                        &connector);
 }
 
-std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QString& strLabel,
-                                                bool bHalfStepsToo) {
-    CDorvaDoc& doc = Doc();
+std::optional<int> CPairSeparation::PlaceConnector(CBlockObj& connector, const QString& strLabel,
+                                                   bool bHalfStepsToo) {
+    CDorvaDoc& doc = m_editor.Doc();
     const bool bFemale = connector.m_nType == kTypeConnectorFemale;
     // Drawn where LabelOfBlock puts a connector's label. Its text comes from
     // the pair's lines, which are not there yet: without a document it
@@ -334,7 +333,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         const CBlockObj& block = *pJoin->pBlock;
         // A pass finds the label where the layout measured it.
         const auto keepOutOf = [&] {
-            return BlockKeepOut::Of(block, DrawnLabelRect(block, Editor().MakeContext()));
+            return BlockKeepOut::Of(block, DrawnLabelRect(block, m_editor.MakeContext()));
         };
         if (m_pCrossingIndex && !IsConnectorBlock(block)) {
             auto [it, bNew] = m_spotSearch.joinedKeepOuts.try_emplace(&block);
@@ -353,7 +352,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         if (m_pCrossingIndex) return m_pCrossingIndex->IsOverDrawnText(rc, &connector);
         if (!drawnTexts) {
             drawnTexts.emplace();
-            const ViewContext view = Editor().MakeContext();
+            const ViewContext view = m_editor.MakeContext();
             for (const auto& p : doc.m_listObjects) {
                 if (p.get() == &connector) continue;
                 for (const DiagramRect& rcText : DrawnTexts(*p, view)) drawnTexts->push_back(rcText);
@@ -381,7 +380,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
         for (int nOther = 0; nOther < pJoin->pBlock->m_nInputCount && nOther < kFirstOutputSlot; ++nOther) {
             if (nOther == pJoin->nPin) continue;
             const std::optional<QPoint> ptOther = PinCentre(*pJoin->pBlock, nOther);
-            if (!ptOther || LinesOfPin(atPin, pJoin->pBlock, nOther) == 0) continue;
+            if (!ptOther || m_editor.LinesOfPin(atPin, pJoin->pBlock, nOther) == 0) continue;
             rowsBeside.push_back(
                 {ptOther->x() - kFemaleReach, ptOther->y(), ptOther->x() + 1, ptOther->y() + 1});
             for (const CConnectLineObj* pLine : atPin)
@@ -660,8 +659,7 @@ std::optional<int> CViewEditOps::PlaceConnector(CBlockObj& connector, const QStr
     // connector not yet connected (nor does it look for one, in a document
     // of thousands of blocks): the label's reach past it is taken in as well.
     const auto restartShift = [&] {
-        const MoveRoom room = MoveRoom::OfBlock(connector, doc.m_rcExtent.Size(), ViewContext());
-        QPoint shift = room.Nearest(connector.m_ptPos) - connector.m_ptPos;
+        QPoint shift = m_editor.NearestInRoom(connector, doc.m_rcExtent.Size()) - connector.m_ptPos;
         if (bLabel) shift += ShiftOffEdges(doc, Moved(rcLabel, connector.m_ptPos - ptStart + shift));
         return shift;
     };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "autolayout/connectorink.h"
+#include "autolayout/connectorspot.h"
 #include "autolayout/crossingindex.h"
 #include "autolayout/netclearance.h"
 #include "autolayout/pairresolution.h"
@@ -19,7 +20,6 @@
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
 #include "model/viewcontext.h"
-#include "autolayout/connectorspot.h"
 
 namespace {
 

@@ -4,18 +4,16 @@
 #include <optional>
 #include <unordered_set>
 
-#include "autolayout/crossingindex.h"
-#include "autolayout/netclearance.h"
 #include "autolayout/pairresolution.h"
+#include "autolayout/pairseparation.h"
 #include "autolayout/wiringpass.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
 #include "model/connectordrawing.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
-#include "platform/uiservices.h"
-#include "autolayout/connectorspot.h"
 #include "platform/restoreonexit.h"
+#include "platform/uiservices.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewplacelimits.h"
@@ -24,25 +22,6 @@ namespace {
 
 constexpr int kConnectorWidth = 15;
 constexpr int kConnectorHeight = 10;
-
-// An end of a line: its point, and its block and pin where the line's
-// deletion leaves the block (a connector at the second end goes with it,
-// taking its pair along).
-struct LineEnd {
-    QPoint pt;
-    CBlockObj* pBlock = nullptr;
-    int nPin = -1;
-};
-
-// The end of the line at an input pin (bInput) or at an output pin: the
-// first end when its pin is one, else the second; none when neither is.
-std::optional<LineEnd> EndAtPin(const CConnectLineObj& line, bool bInput) {
-    const auto isWanted = [bInput](int nPin) { return (nPin < kFirstOutputSlot) == bInput; };
-    if (isWanted(line.m_nSrcPin)) return LineEnd{line.m_ptStart, line.m_pSrc, line.m_nSrcPin};
-    if (!isWanted(line.m_nDstPin)) return std::nullopt;
-    CBlockObj* pBlock = line.m_pDst && !IsConnectorBlock(*line.m_pDst) ? line.m_pDst : nullptr;
-    return LineEnd{line.m_ptEnd, pBlock, line.m_nDstPin};
-}
 
 // The label a connector of the pair that replaces the line is drawn with,
 // as ConnectorLabel finds it through the pair's lines: the Female names the
@@ -117,14 +96,14 @@ std::unique_ptr<CBlockObj> CViewEditOps::MakeConnector(int nType, const CConnect
         if (const std::optional<LineEnd> driven = EndAtPin(line, true)) {
             ptEnd = driven->pt;
             ptCorner = ptEnd + kFemaleBesideInput;
-            NoteConnectorJoin(line, *pConnector, driven->pBlock, driven->nPin);
+            m_separation.NoteConnectorJoin(line, *pConnector, driven->pBlock, driven->nPin);
         }
     } else if (nType == kTypeConnectorMale) {
         pConnector = std::make_unique<CBlockMale>(nType, &ctx);
         if (const std::optional<LineEnd> driving = EndAtPin(line, false)) {
             ptEnd = driving->pt;
             ptCorner = ptEnd + kMaleBesideOutput;
-            NoteConnectorJoin(line, *pConnector, driving->pBlock, driving->nPin);
+            m_separation.NoteConnectorJoin(line, *pConnector, driving->pBlock, driving->nPin);
         }
     } else {
         pConnector = std::make_unique<CBlockObj>(nType, 4, &ctx);
@@ -185,9 +164,9 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
         return m_pPass ? doc.AddElement(std::move(p), m_pPass->ConnectorNumbers(nType))
                        : doc.AddObject(std::move(p));
     };
-    const std::optional<int> femaleVertical = PlaceConnector(*pFemale, strFemaleLabel);
+    const std::optional<int> femaleVertical = m_separation.PlaceConnector(*pFemale, strFemaleLabel);
     CBlockObj* pF = add(std::move(pFemale), kTypeConnectorFemale);
-    const std::optional<int> maleVertical = PlaceConnector(*pMale, strMaleLabel);
+    const std::optional<int> maleVertical = m_separation.PlaceConnector(*pMale, strMaleLabel);
     CBlockObj* pM = add(std::move(pMale), kTypeConnectorMale);
 
     // One snapshot for the pair; none when a command that separates many
@@ -207,10 +186,10 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
         endStep(ptDriven, driven);
         ConnectStep(QPoint(pF->m_ptPos.x() + pF->m_nWidth, pF->m_ptPos.y() + pF->m_nHeight / 2), pF,
                     kFirstOutputSlot, false);
-        RouteDownVertical(*pF, femaleVertical);
+        m_separation.RouteDownVertical(*pF, femaleVertical);
         endStep(ptDriving, driving);
         ConnectStep(QPoint(pM->m_ptPos.x(), pM->m_ptPos.y() + pM->m_nHeight / 2), pM, 0, false);
-        RouteDownVertical(*pM, maleVertical);
+        m_separation.RouteDownVertical(*pM, maleVertical);
     }
     m_bUndoOnConnect = bUndo;
     if (!m_pPass && !IsPairWhole(doc, *pM)) {
@@ -219,80 +198,6 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
         return;
     }
     if (bUndo) doc.TakeUndoSnapshot();
-}
-
-void CViewEditOps::RouteDownVertical(const CBlockObj& connector, std::optional<int> x) {
-    if (!x || Doc().m_listLines.empty()) return;
-    // The connect step appends the connector's line: the last one.
-    CConnectLineObj& line = *Doc().m_listLines.back();
-    if (line.m_pDst != &connector || line.m_ptStart.y() == line.m_ptEnd.y()) return;
-    const bool bIndexed = m_pCrossingIndex && m_pCrossingIndex->IsListed(&line);
-    if (bIndexed) m_pCrossingIndex->RemoveLine(&line);
-    RouteDown(line.m_ptStart, line.m_ptEnd, *x, line.m_route);
-    line.m_junctions.assign(line.m_route.size(),
-                            QPoint(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction));
-    if (bIndexed) m_pCrossingIndex->AddLine(&line);
-    m_pairsRoutedDown.push_back(&line);
-}
-
-void CViewEditOps::PlaceConnectorAgain(CBlockObj& connector, const ViewContext& view,
-                                       CNetClearance& clearance,
-                                       std::vector<const CConnectLineObj*>& movedBefore, bool bClearOnly) {
-    const bool bFemale = connector.m_nType == kTypeConnectorFemale;
-    const int nPin = bFemale ? kFirstOutputSlot : 0;
-    std::vector<CConnectLineObj*> atPin;
-    if (!m_pCrossingIndex || !IsLiveBlock(&connector) || LinesOfPin(atPin, &connector, nPin) != 1) return;
-    CConnectLineObj& line = *atPin.front();
-    // The block pin the line begins at: the input a Female feeds, the output that drives a Male.
-    const std::optional<LineEnd> joined = EndAtPin(line, bFemale);
-    if (line.m_pDst != &connector || !joined || !joined->pBlock) return;
-    // A Male whose line reads apart by now stays: the lines it ran along or
-    // beside may have become pairs since. A Female looks all the same, for a
-    // spot that also keeps the order of the pins.
-    if (bClearOnly && !bFemale && clearance.IsReadable(line) &&
-        clearance.IsApartFromOtherNets(line.m_route, NetOfLine(line), 1))
-        return;
-    // The search goes by every line as it runs now, the connector's own
-    // among them: the lines of the connectors moved before are filed anew
-    // where they run, and the connector's own line stays filed where it
-    // ran, as after it moves (it is the index's picture of the document,
-    // not of the line).
-    for (const CConnectLineObj* pMoved : movedBefore) {
-        m_pCrossingIndex->RemoveLine(pMoved);
-        m_pCrossingIndex->AddLine(pMoved);
-    }
-    m_pCrossingIndex->AddLine(&line);
-    clearance.RemoveLine(&line);
-    const QPoint ptWas = connector.m_ptPos;
-    const QPoint ptOrigWas = connector.m_ptOrigPos;
-    connector.m_ptPos = connector.m_ptOrigPos =
-        joined->pt + (bFemale ? kFemaleBesideInput : kMaleBesideOutput);
-    NoteConnectorJoin(line, connector, joined->pBlock, joined->nPin);
-    const size_t nOverTexts = m_connectorsOverTexts.size();
-    const size_t nAlongNets = m_connectorsAlongNets.size();
-    const std::optional<int> vertical =
-        PlaceConnector(connector, LabelOfBlock(connector, view).strText, true);
-    DiagramRect rcPin;
-    const bool bMoved = (bClearOnly ? m_spotSearch.bTookClear : m_connectorsOverTexts.size() == nOverTexts) &&
-                        Doc().GetObjectPinRect(rcPin, &connector, nPin);
-    m_connectorsOverTexts.resize(nOverTexts);
-    m_connectorsAlongNets.resize(nAlongNets);
-    if (bMoved) {
-        RouteAsDrawn(Doc(), line, joined->pt, joined->nPin,
-                     QPoint((rcPin.left + rcPin.right) / 2, (rcPin.top + rcPin.bottom) / 2), nPin);
-        if (vertical) RouteDown(line.m_ptStart, line.m_ptEnd, *vertical, line.m_route);
-        line.m_junctions.assign(line.m_route.size(),
-                                QPoint(CConnectLineObj::kNoJunction, CConnectLineObj::kNoJunction));
-        m_pairsRoutedDown.push_back(&line);
-        // Only the connector moved; its line is filed anew when the next one looks.
-        m_pCrossingIndex->TakeMoveOf(&connector);
-        clearance.TakeMoveOf(connector, view);
-        movedBefore.push_back(&line);
-    } else {
-        connector.m_ptPos = ptWas;
-        connector.m_ptOrigPos = ptOrigWas;
-    }
-    clearance.AddLine(&line);
 }
 
 bool CViewEditOps::HasRoomForPair() {
@@ -313,7 +218,7 @@ void CViewEditOps::RemoveSeparatedLine(CConnectLineObj& line) {
     CDorvaDoc& doc = Doc();
     // A separation pass looks at the junction dots at these pins again when
     // it ends: now it asks only whether lines stay at them, not which.
-    const bool bDeferPrune = m_pCrossingIndex && !m_bPruningNow;
+    const bool bDeferPrune = m_separation.DefersPrune();
     // The lines that stay at each end's pin; a pin left without any reopens.
     std::vector<CConnectLineObj*> atFirst;
     std::vector<CConnectLineObj*> atSecond;
@@ -329,7 +234,7 @@ void CViewEditOps::RemoveSeparatedLine(CConnectLineObj& line) {
     if (!bSecondHeld) ReopenPin(line.m_pDst, line.m_nDstPin);
     const std::pair<const CBlockObj*, int> pins[] = {{line.m_pSrc, line.m_nSrcPin},
                                                      {line.m_pDst, line.m_nDstPin}};
-    m_deferredPrune.Erase(&line);
+    m_separation.ForgetDeferred(&line);
     m_pPass->RemoveLine(doc, &line);
     doc.SetModifiedFlag();
     // Their junction dots are looked at again, as after any deletion; a
@@ -337,7 +242,7 @@ void CViewEditOps::RemoveSeparatedLine(CConnectLineObj& line) {
     // pins that was there now.
     if (!bFirstHeld && !bSecondHeld) return;
     if (bDeferPrune) {
-        for (const auto& [pBlock, nPin] : pins) DeferPruneAtPin(pBlock, nPin);
+        for (const auto& [pBlock, nPin] : pins) m_separation.DeferPruneAtPin(pBlock, nPin);
         return;
     }
     std::vector<CConnectLineObj*> remaining = atFirst;
@@ -345,10 +250,6 @@ void CViewEditOps::RemoveSeparatedLine(CConnectLineObj& line) {
     for (CConnectLineObj* p : atSecond)
         if (!inFirst.count(p)) remaining.push_back(p);
     PruneJunctions(remaining);
-}
-
-void CViewEditOps::DeferPruneAtPin(const CBlockObj* pBlock, int nPin) {
-    m_deferredPins[{pBlock, nPin}] = m_pPass->NextLineAddition();
 }
 
 void CViewEditOps::DeselectForSeparation() {

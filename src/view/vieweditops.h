@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "autolayout/netroutes.h"
+#include "autolayout/pairseparation.h"
+#include "autolayout/separationeditor.h"
 #include "containers/pointerset.h"
 #include "model/loadhooks.h"
 #include "model/pinhash.h"
@@ -21,7 +23,6 @@
 #include "model/viewcontext.h"
 #include "platform/object.h"
 #include "view/clipsourcerecord.h"
-#include "autolayout/connectorspot.h"
 #include "view/diagramclipboard.h"
 #include "view/editoperations.h"
 #include "view/movestep.h"
@@ -29,14 +30,12 @@
 
 class CBlockComment;
 class CBlockObj;
-class CCrossingIndex;
 class CConnectLineObj;
 class CDorvaDoc;
 class CInsCommentsData;
 class CPageLayoutData;
 class CViewEditor;
 class CWiringPass;
-class CNetClearance;
 class IUiServices;
 class IViewHost;
 struct ElementQuota;
@@ -46,7 +45,7 @@ struct ElementQuota;
 // commands. It implements the operations that the edit-mode machine calls
 // inside a mode, and the commands the view routes to it. Each feature keeps
 // its code in source files of its own; this class holds only what they share.
-class CViewEditOps : public IEditOperations, public IUndoViewRefresh {
+class CViewEditOps : public IEditOperations, public IUndoViewRefresh, public ISeparationEditor {
 public:
     CViewEditOps(CViewEditor& editor, IViewHost& host, IUiServices& ui);
     ~CViewEditOps() override;
@@ -55,7 +54,7 @@ public:
     CViewEditOps& operator=(const CViewEditOps&) = delete;
 
     CViewEditor& Editor() const { return m_editor; }
-    CDorvaDoc& Doc() const;
+    CDorvaDoc& Doc() const override;
     IViewHost& Host() const { return m_host; }
     IUiServices& Ui() const { return m_ui; }
 
@@ -135,10 +134,10 @@ public:
     // made once (a CWiringPass) instead of searching the whole document at
     // every step; for commands that wire a whole diagram. A pass inside an
     // open one changes nothing.
-    class WiringPass {
+    class WiringPass final : public WiringHold {
     public:
         explicit WiringPass(CViewEditOps& ops);
-        ~WiringPass();
+        ~WiringPass() override;
         WiringPass(const WiringPass&) = delete;
         WiringPass& operator=(const WiringPass&) = delete;
 
@@ -162,7 +161,7 @@ public:
 
     // ---- Connection network
     int CountLinesAtPin(const CBlockObj* pBlock, int nPin) const;
-    int LinesOfPin(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock, int nPin) const;
+    int LinesOfPin(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock, int nPin) const override;
     // The lines at the inputs of the block, one per driving block (a driver
     // beyond a connector pair counts as that driver).
     int InputLinesOfBlock(std::vector<CConnectLineObj*>& lines, const CBlockObj* pBlock) const;
@@ -171,7 +170,7 @@ public:
     void MergeLinesAtPin(CConnectLineObj* pLine, const CBlockObj* pBlock, bool bPrune, int nPin);
     void MarkJunctionsAtPin(std::span<CConnectLineObj* const> lines, CConnectLineObj& line, int nPin);
     void MarkJunctionPair(CConnectLineObj& existing, CConnectLineObj& line, int nPin);
-    void PruneJunctions(const std::vector<CConnectLineObj*>& lines);
+    void PruneJunctions(const std::vector<CConnectLineObj*>& lines) override;
     // Straightens the bends of a route after a drag.
     void TidyDraggedRoute(CConnectLineObj& line);
     // Drops the dragged end of the current line on (pBlock, nPin); a refusal
@@ -191,7 +190,9 @@ public:
     int FindRecursion(const CConnectLineObj& line) const;
     // Replaces every line that runs across a block by a connector pair; 0.
     // The routes of the laid-out lines try the verticals the search names.
-    int SeparateCrossingLines(TrackSearch search = TrackSearch::kNearMiddle);
+    int SeparateCrossingLines(TrackSearch search = TrackSearch::kNearMiddle) {
+        return m_separation.SeparateCrossingLines(search);
+    }
 
     // ---- Moving
     // Moves the segments of a selected line: from a mouse drag of the line
@@ -262,29 +263,17 @@ public:
     // 15 x 10, beside the line's output end (Male) or input end (Female);
     // ptEnd receives that end point. At (0, 0) when the line has no such end.
     std::unique_ptr<CBlockObj> MakeConnector(int nType, const CConnectLineObj& line, QPoint& ptEnd);
-    // Moves the connector to the first spot in try order that is free and
-    // clear (or, when none is, to the first free one; or leaves it when
-    // every spot is taken). A spot is free when the spot test finds it free
-    // and the label the connector is to be drawn with (strLabel, once its
-    // pair is connected) lies inside the drawing area there too. It is clear
-    // when that label meets no block and no line as the spot test tells, and
-    // the line the connector is to get (when MakeConnector noted it), routed
-    // as it will be drawn, runs through neither the block it joins nor the
-    // connector, nor over their labels, nor over the partner placed before;
-    // nor does the partner's line run over this connector or its label. In a
-    // separation pass the line also keeps apart from other nets' lines, a
-    // Female stands in the order of the pins of its block that Females feed
-    // and off the rows out of its other pins with lines, and where the line
-    // through the middle between its pins keeps apart from neither nets nor
-    // texts, another vertical between them may: that vertical is returned,
-    // for the line once it is drawn. bHalfStepsToo:
-    // where no spot of the table is clear, the spots half a step off them
-    // are tried for a clear one before a spot less clear is taken.
+    // The spot search of a separation's connectors (CPairSeparation::PlaceConnector).
     std::optional<int> PlaceConnector(CBlockObj& connector, const QString& strLabel = QString(),
-                                      bool bHalfStepsToo = false);
-    // The offset (in steps of 20 units) of try nTry (0..135); a Female tries leftwards.
-    static QPoint NextSpotOffset(const CBlockObj& connector, int nTry);
-    bool IsSpotBlocked(const CBlockObj& connector, QPoint offset) const;
+                                      bool bHalfStepsToo = false) {
+        return m_separation.PlaceConnector(connector, strLabel, bHalfStepsToo);
+    }
+    static QPoint NextSpotOffset(const CBlockObj& connector, int nTry) {
+        return CPairSeparation::NextSpotOffset(connector, nTry);
+    }
+    bool IsSpotBlocked(const CBlockObj& connector, QPoint offset) const {
+        return m_separation.IsSpotBlocked(connector, offset);
+    }
     // The blocks at both outer ends of the connector's pair are selected.
     bool IsPairSpanSelected(const CBlockObj& connector) const;
 
@@ -478,7 +467,7 @@ private:
     // Re-routes the ends of a line that do not lie on the power rail, the first end first.
     void RerouteLineEnds(CConnectLineObj& line);
     // The block is in the document's object list, or is the power rail.
-    bool IsLiveBlock(const CBlockObj* pBlock) const;
+    bool IsLiveBlock(const CBlockObj* pBlock) const override;
     // The block whose pin area holds the point (CDorvaDoc::HitTestPinArea).
     CBlockObj* HitTestPinArea(QPoint pt) const;
     // The indexes of the open wiring pass; null outside a pass.
@@ -498,68 +487,25 @@ private:
     void DeselectForSeparation();
     bool m_bBlocksDeselected = false;
     // Whether both connectors of one more pair fit in the document.
-    bool HasRoomForPair();
+    bool HasRoomForPair() override;
     // Tells the user that no more connectors fit, and ends what the mouse was doing.
-    void RefuseForLackOfConnectors();
-    // MakeConnector notes the pin of the block the connector's line is to
-    // begin at, for the spot search to route that line; none for the power rail.
-    void NoteConnectorJoin(const CConnectLineObj& line, const CBlockObj& connector, const CBlockObj* pBlock,
-                           int nPin);
-    CPairInPlacing m_pairInPlacing;
-    // The line the spot search routes its candidate lines in, kept for the next search.
-    std::unique_ptr<CConnectLineObj> m_pSpotRouting;
-    SpotSearchStorage m_spotSearch;
+    void RefuseForLackOfConnectors() override;
     // A connect step at a pin (the power rail met by the point, which gives a rung its height).
     void ConnectStepAtPin(QPoint pt, CBlockObj* pBlock, int nPin, bool bForced);
     // An edit that cannot finish reloads the document as it was before it.
     void GiveBackDocument(const QByteArray& before, bool bModified);
 
-    // ---- Connection network
-    // A route segment of the line meets a block's rectangle.
-    bool LineCrossesBlock(const CConnectLineObj& line) const;
-    // While SeparateCrossingLines runs: the diagram's blocks and segments by place.
-    std::unique_ptr<CCrossingIndex> m_pCrossingIndex;
-    // While SeparateCrossingLines runs: the lines of each net, which the
-    // lines of a connector placed keep apart from.
-    CNetClearance* m_pNetClearance = nullptr;
-    // The connectors that pass placed where no spot kept their lines off other nets.
-    std::unordered_set<const CBlockObj*> m_connectorsNearNets;
-    // The line just drawn to the connector runs down the vertical at x
-    // instead of the middle one, where the spot search gave one.
-    void RouteDownVertical(const CBlockObj& connector, std::optional<int> x);
-    // The lines of pairs that pass routed down a vertical of their own, whose dots it marks anew.
-    std::vector<CConnectLineObj*> m_pairsRoutedDown;
-    // The connectors that pass placed where no spot kept their lines off the texts.
-    std::vector<CBlockObj*> m_connectorsOverTexts;
-    // And those it placed where their lines kept off the texts but no spot
-    // kept them off the one unit beside other nets' lines.
-    std::vector<CBlockObj*> m_connectorsAlongNets;
-    // The connector looks for its spot again, from beside the pin its line
-    // begins at (the output that drives a Male, the input a Female feeds),
-    // and moves there when that spot keeps its line off the texts (bClearOnly:
-    // only when the spot is clear in every way the search judges, and a
-    // Male whose line reads apart from other nets by then stays); where no
-    // spot of the table is clear, the spots half a step off them are tried.
-    // movedBefore: the lines of the connectors moved so far, to which it adds its own when it moves.
-    void PlaceConnectorAgain(CBlockObj& connector, const ViewContext& view, CNetClearance& clearance,
-                             std::vector<const CConnectLineObj*>& movedBefore, bool bClearOnly = false);
-    // The route for the line a connector is to get, from the pin of the
-    // block given, keeps more than nApart units from the lines of other nets
-    // (outside a separation pass: always).
-    bool KeepsNetsApart(const std::vector<QPoint>& route, const CBlockObj& connector, const CBlockObj* pBlock,
-                        int nPin, int nApart) const;
-    // The junction dots of the lines at each output that one of the lines leaves, marked anew.
-    void RedrawJunctionDots(const std::vector<CConnectLineObj*>& lines);
-    // The dots that a separation pass put off looking at, looked at on the lines still there.
-    void PruneDeferredJunctions();
-    // The lines whose junction dots the pass looks at again when it ends.
-    CPointerSet m_deferredPrune;
-    // The same for the lines at a pin, given as the pin and the number that
-    // the next line added to the document got when the look was asked: the
-    // lines at the pin that came before it.
-    CPointerMap<std::pair<const CBlockObj*, int>, uint64_t> m_deferredPins;
-    void DeferPruneAtPin(const CBlockObj* pBlock, int nPin);
-    bool m_bPruningNow = false;
+    // ---- Separation into connector pairs
+    // ISeparationEditor: what the separation needs of the editor beyond the above.
+    ViewContext MakeContext() const override;
+    CBlockObj* PowerRail() const override;
+    std::unique_ptr<WiringHold> BeginSeparationWiring() override;
+    CWiringPass* OpenWiringPass() const override { return m_pPass.get(); }
+    bool TakesUndoOnConnect() const override { return m_bUndoOnConnect != 0; }
+    void MakeLineCurrent(CConnectLineObj& line) override;
+    QPoint NearestInRoom(const CBlockObj& block, QSize area) const override;
+    // The pass over a whole diagram and the spot search of each connector cut.
+    CPairSeparation m_separation{*this};
 
     // ---- Moving
     // Junction dots of the lines afresh, merged where other lines share their pins.

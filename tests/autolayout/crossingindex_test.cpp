@@ -8,10 +8,10 @@
 #include <climits>
 #include <random>
 
+#include "autolayout/connectorspot.h"
 #include "autolayout/pairresolution.h"
 #include "autolayout/segmentrect.h"
 #include "autolayout/spotlattice.h"
-#include "autolayout/connectorspot.h"
 #include "view/connecttestsupport.h"
 
 namespace {

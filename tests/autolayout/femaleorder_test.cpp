@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "autolayout/connectorspot.h"
 #include "autolayout/crossingindex.h"
 #include "autolayout/netclearance.h"
 #include "autolayout/segmentrect.h"
-#include "view/connecttestsupport.h"
 #include "model/drawingparts.h"
-#include "autolayout/connectorspot.h"
+#include "view/connecttestsupport.h"
 
 namespace {
 

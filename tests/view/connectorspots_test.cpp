@@ -4,10 +4,10 @@
 #include <random>
 
 #include "arearule.h"
+#include "autolayout/connectorspot.h"
 #include "connecttestsupport.h"
 #include "laddertestsupport.h"
 #include "platform/commandids.h"
-#include "autolayout/connectorspot.h"
 #include "view/ladconverter.h"
 
 // Points in the failure messages as numbers.
