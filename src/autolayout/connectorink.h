@@ -17,3 +17,7 @@ DiagramRect ConnectorInk(const CBlockObj& connector);
 // The rectangle a block's spot test takes: its body; a connector's with
 // the stub of its pin, which keeps off lines and blocks as its mark does.
 DiagramRect SpotRect(const CBlockObj& block);
+// The same two of the block with its body at rcBody (where it stood when
+// an index filed them).
+DiagramRect ConnectorInk(const CBlockObj& connector, const DiagramRect& rcBody);
+DiagramRect SpotRect(const CBlockObj& block, const DiagramRect& rcBody);

@@ -296,23 +296,30 @@ std::optional<int> CPairSeparation::PlaceConnector(CBlockObj& connector, const Q
     // searches take one of the first spots they judge.
     std::optional<CSpotLattice> blocked;
     std::optional<CSpotLattice> labelTaken;
-    if (m_pCrossingIndex) {
+    constexpr int kLabelsAskedAlone = 2;
+    int nLabelsAsked = 0;
+    bool bLabelsMarked = false;
+    // Where the search began, and where the connector stood when the
+    // lattices were marked, for the spots around it: a search from another
+    // place (half a step away, or inside the area) marks them anew.
+    const QPoint ptStart = connector.m_ptPos;
+    QPoint ptLattice = ptStart;
+    const auto markLattices = [&] {
+        ptLattice = connector.m_ptPos;
         m_pCrossingIndex->Sync();
         blocked.emplace(SpotRect(connector), kSpotStep, bFemale);
         if (bLabel) {
-            labelTaken.emplace(rcLabel, kSpotStep, bFemale);
+            labelTaken.emplace(Moved(rcLabel, ptLattice - ptStart), kSpotStep, bFemale);
             labelTaken->MarkBeyond(doc.m_rcExtent.right, doc.m_rcExtent.bottom);
             blocked->MarkAlso(*labelTaken);
         }
         m_pCrossingIndex->MarkBlockedSpots(*blocked, &connector);
-    }
-    constexpr int kLabelsAskedAlone = 2;
-    int nLabelsAsked = 0;
-    bool bLabelsMarked = false;
-    // The lattices hold for the spots around where the connector stood when the search began.
-    const QPoint ptStart = connector.m_ptPos;
+        nLabelsAsked = 0;
+        bLabelsMarked = false;
+    };
+    if (m_pCrossingIndex) markLattices();
     // The spot as the connector's own rectangle and the label's place in the
-    // area judge it, where the lattices no longer hold.
+    // area judge it, outside a pass (which has the lattices).
     const auto isBlocked = [&](QPoint offset) {
         return (bLabel &&
                 IsBeyondEdges(doc, Moved(rcLabel, connector.m_ptPos - ptStart + kSpotStep * offset))) ||
@@ -528,7 +535,7 @@ std::optional<int> CPairSeparation::PlaceConnector(CBlockObj& connector, const Q
     enum class Spot { kTaken, kBodyClear, kClearOfTexts, kNotBeside, kApartOutOfOrder, kClear };
     // Whether a block or a line meets the label at the spot, moved as rcLabelHere.
     const auto isLabelTaken = [&](QPoint offset, const DiagramRect& rcLabelHere) {
-        const bool bInLattice = labelTaken && connector.m_ptPos == ptStart;
+        const bool bInLattice = labelTaken && connector.m_ptPos == ptLattice;
         if (!bInLattice || (!bLabelsMarked && ++nLabelsAsked <= kLabelsAskedAlone))
             return IsRectTaken(doc, m_pCrossingIndex.get(), rcLabelHere, &connector);
         if (!bLabelsMarked) {
@@ -618,7 +625,8 @@ std::optional<int> CPairSeparation::PlaceConnector(CBlockObj& connector, const Q
     };
     const auto search = [&] {
         Found found;
-        const bool bLattice = blocked && connector.m_ptPos == ptStart;
+        if (blocked && connector.m_ptPos != ptLattice) markLattices();
+        const bool bLattice = blocked.has_value();
         // A spot the lattice marks costs one look at its bit: most searches
         // end a few open spots on, before gathering the open ones would pay.
         for (int nTry = 0; nTry <= kLastSpotTry; ++nTry) {

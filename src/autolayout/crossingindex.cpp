@@ -104,9 +104,9 @@ void CCrossingIndex::TakeMoveOf(const CBlockObj* pBlock) {
     DiagramRect* pFiled = m_blocks.Find(pBlock);
     if (!pFiled || *pFiled == rc) return;
     // Its entries stay in their cells, marked dead.
-    m_crossBlocks.Remove(pBlock);
-    m_spotBlocks.Remove(pBlock);
-    m_drawnTexts.Remove(InkOwner(pBlock));
+    ForEachFiling(pBlock, *pFiled, [](CRectGrid& grid, const DiagramRect& rcFiled, const void* pOwner) {
+        grid.RemoveFiled(rcFiled, pOwner);
+    });
     *pFiled = rc;
     FileBlock(pBlock, rc);
 }
@@ -118,13 +118,19 @@ void CCrossingIndex::AddBlock(const CBlockObj* pBlock) {
 }
 
 void CCrossingIndex::FileBlock(const CBlockObj* pBlock, const DiagramRect& rcBody) {
+    ForEachFiling(pBlock, rcBody,
+                  [](CRectGrid& grid, const DiagramRect& rc, const void* pOwner) { grid.Add(rc, pOwner); });
+}
+
+template <class Fn>
+void CCrossingIndex::ForEachFiling(const CBlockObj* pBlock, const DiagramRect& rcBody, Fn fn) {
     const DiagramRect rcCross = rcBody.Normalized();
-    m_crossBlocks.Add({rcCross.left - 2, rcCross.top - 5, rcCross.right + 2, rcCross.bottom}, pBlock);
+    fn(m_crossBlocks, {rcCross.left - 2, rcCross.top - 5, rcCross.right + 2, rcCross.bottom}, pBlock);
     const bool bConnector = IsConnectorBlock(*pBlock);
     const int nWiden = bConnector ? 2 : 5;
-    const DiagramRect rcSpot = SpotRect(*pBlock);
-    m_spotBlocks.Add({rcSpot.left - nWiden, rcSpot.top - 5, rcSpot.right + nWiden, rcSpot.bottom}, pBlock);
-    if (bConnector) m_drawnTexts.Add(ConnectorInk(*pBlock), InkOwner(pBlock));
+    const DiagramRect rcSpot = SpotRect(*pBlock, rcBody);
+    fn(m_spotBlocks, {rcSpot.left - nWiden, rcSpot.top - 5, rcSpot.right + nWiden, rcSpot.bottom}, pBlock);
+    if (bConnector) fn(m_drawnTexts, ConnectorInk(*pBlock, rcBody), InkOwner(pBlock));
 }
 
 void CCrossingIndex::AddLine(const CConnectLineObj* pLine) {

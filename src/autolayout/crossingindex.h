@@ -71,6 +71,10 @@ private:
     void AddBlock(const CBlockObj* pBlock);
     // Files the block where it stands, its body rc.
     void FileBlock(const CBlockObj* pBlock, const DiagramRect& rcBody);
+    // Calls fn(grid, rc, owner) for each rectangle the block is filed as
+    // with its body at rcBody: filing and unfiling a block name the same.
+    template <class Fn>
+    void ForEachFiling(const CBlockObj* pBlock, const DiagramRect& rcBody, Fn fn);
 
     const CDorvaDoc& m_doc;
     // Cells of 32 x 512 units: a route segment down many rungs meets few of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <tuple>
 
 #include "autolayout/connectorink.h"
@@ -115,7 +116,7 @@ NetKey NetOfLine(const CConnectLineObj& line) {
 
 CNetClearance::CNetClearance(const CDorvaDoc& doc, const std::vector<BlockText>& texts) : m_doc(doc) {
     const size_t nBlocks = doc.m_listObjects.size();
-    m_blockSet.Reserve(nBlocks);
+    m_blocksTaken.Reserve(nBlocks);
     m_blocks.Reserve(nBlocks, nBlocks, doc.m_rcExtent);
     m_blockRows.Reserve(nBlocks, nBlocks, doc.m_rcExtent);
     m_texts.Reserve(texts.size(), nBlocks, doc.m_rcExtent);
@@ -130,7 +131,7 @@ CNetClearance::CNetClearance(const CDorvaDoc& doc, const std::vector<BlockText>&
 }
 
 void CNetClearance::AddBlock(const CBlockObj* pBlock) {
-    m_blockSet.Insert(pBlock);
+    uint32_t& nFiled = *m_blocksTaken.TryEmplace(pBlock, kNotConnector).first;
     DiagramRect rc;
     pBlock->GetBodyRect(rc);
     rc = rc.Normalized();
@@ -138,8 +139,14 @@ void CNetClearance::AddBlock(const CBlockObj* pBlock) {
     const DiagramRect rcWidened{rc.left - 2, rc.top - 5, rc.right + 2, rc.bottom};
     m_blocks.Add(rcWidened, pBlock);
     m_blockRows.Add(rcWidened, pBlock);
+    if (!IsConnectorBlock(*pBlock)) return;
+    if (nFiled == kNotConnector) {
+        nFiled = uint32_t(m_filedConnectors.size());
+        m_filedConnectors.emplace_back();
+    }
+    m_filedConnectors[nFiled] = {rcWidened, {}, 0};
     // No line but the connector's own runs over it, as over another block's text.
-    if (IsConnectorBlock(*pBlock)) AddText({pBlock, ConnectorInk(*pBlock)});
+    AddText({pBlock, ConnectorInk(*pBlock)});
 }
 
 void CNetClearance::AddText(const BlockText& text) {
@@ -147,6 +154,10 @@ void CNetClearance::AddText(const BlockText& text) {
     if (text.bLegend) m_legends[text.pBlock] = text.rc;
     m_texts.Add(text.rc, text.pBlock);
     m_textRows.Add(text.rc, text.pBlock);
+    if (!IsConnectorBlock(*text.pBlock)) return;
+    FiledConnector& filed = m_filedConnectors[*m_blocksTaken.Find(text.pBlock)];
+    assert(filed.nTexts < filed.texts.size());
+    filed.texts[filed.nTexts++] = text.rc;
 }
 
 void CNetClearance::AddLine(const CConnectLineObj* pLine) {
@@ -169,7 +180,7 @@ void CNetClearance::RemoveLine(const CConnectLineObj* pLine) {
 void CNetClearance::Sync(const ViewContext& view) {
     // Appended objects are at the ends of the lists.
     for (auto it = m_doc.m_listObjects.rbegin();
-         it != m_doc.m_listObjects.rend() && !m_blockSet.Contains(it->get()); ++it) {
+         it != m_doc.m_listObjects.rend() && !m_blocksTaken.Contains(it->get()); ++it) {
         AddBlock(it->get());
         m_appendedTexts.clear();
         AppendDrawnTexts(**it, view, m_appendedTexts);
@@ -181,7 +192,14 @@ void CNetClearance::Sync(const ViewContext& view) {
 }
 
 void CNetClearance::TakeMoveOf(const CBlockObj& block, const ViewContext& view) {
-    for (CRectGrid* pGrid : {&m_blocks, &m_blockRows, &m_texts, &m_textRows}) pGrid->Remove(&block);
+    if (const uint32_t* pFiled = m_blocksTaken.Find(&block); pFiled && *pFiled != kNotConnector) {
+        const FiledConnector& filed = m_filedConnectors[*pFiled];
+        for (CRectGrid* pGrid : {&m_blocks, &m_blockRows}) pGrid->RemoveFiled(filed.rcBody, &block);
+        for (size_t i = 0; i < filed.nTexts; ++i)
+            for (CRectGrid* pGrid : {&m_texts, &m_textRows}) pGrid->RemoveFiled(filed.texts[i], &block);
+    } else {
+        for (CRectGrid* pGrid : {&m_blocks, &m_blockRows, &m_texts, &m_textRows}) pGrid->Remove(&block);
+    }
     AddBlock(&block);
     m_appendedTexts.clear();
     AppendDrawnTexts(block, view, m_appendedTexts);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -213,7 +215,18 @@ private:
     CRectGrid m_texts{5, 9};
     CRectGrid m_blockRows{10, 5};
     CRectGrid m_textRows{10, 4};
-    CPointerSet m_blockSet;
+    // What each connector is filed as, which a move of it takes out again:
+    // its body as widened and its texts (its ink, label, comment and
+    // legends). Without it a move would chain every entry of the grids by owner.
+    struct FiledConnector {
+        DiagramRect rcBody;
+        std::array<DiagramRect, 4> texts;
+        size_t nTexts = 0;
+    };
+    static constexpr uint32_t kNotConnector = UINT32_MAX;
+    // The blocks taken in, each with the place of its filing in m_filedConnectors or kNotConnector.
+    CPointerMap<const CBlockObj*, uint32_t> m_blocksTaken;
+    std::vector<FiledConnector> m_filedConnectors;
     // What a block appended to the document draws, its room kept: a pass
     // syncs after each of hundreds of pairs.
     std::vector<BlockText> m_appendedTexts;

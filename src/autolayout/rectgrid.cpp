@@ -22,7 +22,8 @@ inline std::pair<CRectGrid::Place, CRectGrid::Range> CRectGrid::PlaceOf(const Di
     return {coarse.Count() <= kMaxCellsPerRect ? Place::kCoarse : Place::kLarge, coarse};
 }
 
-inline uint32_t CRectGrid::FiledSame(const DiagramRect& rc, Place place, const Range& cells) const {
+[[gnu::always_inline]] inline uint32_t CRectGrid::FiledSame(const DiagramRect& rc, Place place,
+                                                            const Range& cells) const {
     // The same rectangle is filed in the same cells: the first of them tells.
     if (place == Place::kLarge) {
         const auto it =
@@ -91,6 +92,12 @@ void CRectGrid::Remove(const void* pOwner) {
     if (nOwner == kNoEntry) return;
     for (uint32_t n = m_ownerLast[nOwner]; n != kNoEntry; n = m_nextOfOwner[n]) m_entries[n].bRemoved = true;
     m_byOwner.Erase(pOwner);
+}
+
+void CRectGrid::RemoveFiled(const DiagramRect& rc, const void* pOwner) {
+    const auto [place, cells] = PlaceOf(rc.Normalized());
+    for (uint32_t n = FiledSame(rc, place, cells); n != kNoEntry; n = m_entries[n].nNextSame)
+        if (m_entries[n].pOwner == pOwner) m_entries[n].bRemoved = true;
 }
 
 void CRectGrid::Clear() {

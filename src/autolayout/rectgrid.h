@@ -34,6 +34,11 @@ public:
     // once is made at its size, not grown and copied on the way.
     void Reserve(size_t nRects, size_t nOwners, const DiagramRect& area);
     void Remove(const void* pOwner);
+    // Removes the owner's entries of a rectangle it was added with: a caller
+    // that knows every rectangle it filed for the owner removes it so
+    // without the chains by owner, which Remove makes of every entry the
+    // first time.
+    void RemoveFiled(const DiagramRect& rc, const void* pOwner);
     void Clear();
     // Whether a live entry other than pExcept's (and pAlsoExcept's) meets the rectangle.
     bool AnyMeets(const DiagramRect& rc, const void* pExcept, const void* pAlsoExcept = nullptr) const;

@@ -148,8 +148,9 @@ TEST_P(RectGridShapes, AnswerAsAWalkOverEveryRectangle) {
 }
 
 // Owners of several rectangles (a line's slanted segments, a block and its
-// texts), removed whole and some filed again afterwards: the grid answers as
-// a walk over the live ones.
+// texts), some on rectangles of other owners, removed whole (by owner, or
+// rectangle by rectangle as a caller that knows them does) and some filed
+// again afterwards: the grid answers as a walk over the live ones.
 TEST_P(RectGridShapes, OwnersOfSeveralRectanglesComeAndGo) {
     std::mt19937 rng(11);
     const auto coord = [&](int n) { return int(rng() % unsigned(n)); };
@@ -161,14 +162,22 @@ TEST_P(RectGridShapes, OwnersOfSeveralRectanglesComeAndGo) {
     const auto file = [&](int nOwner) {
         for (int k = 1 + coord(4); k > 0; --k) {
             const int x = coord(2000), y = coord(2000);
-            walk.push_back({{x, y, x + 1 + coord(90), y + 1 + coord(70)}, nOwner});
-            grid.Add(walk.back().rc, &owners[size_t(nOwner)]);
+            // One in four on a rectangle filed before, perhaps its own.
+            const DiagramRect rc = !walk.empty() && rng() % 4 == 0
+                                       ? walk[rng() % walk.size()].rc
+                                       : DiagramRect{x, y, x + 1 + coord(90), y + 1 + coord(70)};
+            walk.push_back({rc, nOwner});
+            grid.Add(rc, &owners[size_t(nOwner)]);
         }
     };
     const auto remove = [&](int nOwner) {
-        for (Filed& f : walk)
-            if (f.nOwner == nOwner) f.bLive = false;
-        grid.Remove(&owners[size_t(nOwner)]);
+        const bool bByRectangle = nOwner % 2 == 0;
+        for (Filed& f : walk) {
+            if (f.nOwner != nOwner || !f.bLive) continue;
+            f.bLive = false;
+            if (bByRectangle) grid.RemoveFiled(f.rc, &owners[size_t(nOwner)]);
+        }
+        if (!bByRectangle) grid.Remove(&owners[size_t(nOwner)]);
     };
     for (int i = 0; i < int(owners.size()); ++i) file(i);
     for (int nRound = 0; nRound < 3; ++nRound) {
