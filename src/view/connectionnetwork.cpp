@@ -557,10 +557,12 @@ int CViewEditOps::FindRecursion(const CConnectLineObj& line) const {
 
 // ---- Lines across blocks
 
-int CViewEditOps::SeparateCrossingLines(TrackSearch search) {
+int CViewEditOps::SeparateCrossingLines(TrackSearch search, PairFeeding feeding) {
     CDorvaDoc& doc = Doc();
     // Every separation runs connect steps and looks up connectors and lines.
     const WiringPass pass(*this);
+    RestoreOnExit chaining(m_femalesOfOutput);
+    if (feeding == PairFeeding::kChainedByNet) m_femalesOfOutput.emplace();
     m_bBlocksDeselected = false;
     std::vector<CConnectLineObj*> lines;
     for (const auto& p : doc.m_listLines) lines.push_back(p.get());

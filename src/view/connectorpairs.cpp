@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kConnectorWidth = 15;
 constexpr int kConnectorHeight = 10;
+// The most Females of an output a new Male of its net tries to be fed by, the last cut first.
+constexpr size_t kChainTries = 16;
 
 // An end of a line: its point, and its block and pin where the line's
 // deletion leaves the block (a connector at the second end goes with it,
@@ -70,7 +72,48 @@ void ReopenPin(CBlockObj* pBlock, int nPin) {
     pBlock->m_nSource[size_t(nPin)] = nPin >= kFirstOutputSlot ? 0 : SLOT_OPEN;
 }
 
+QPoint PinCentreOf(const CDorvaDoc& doc, const CBlockObj& block, int nPin) {
+    DiagramRect rc;
+    doc.GetObjectPinRect(rc, &block, nPin);
+    return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+}
+
 }  // namespace
+
+std::vector<CBlockObj*> CViewEditOps::FemalesToChainFrom(
+    const std::pair<const CBlockObj*, int>& output) const {
+    std::vector<CBlockObj*> females;
+    if (!m_femalesOfOutput) return females;
+    const auto it = m_femalesOfOutput->find(output);
+    if (it == m_femalesOfOutput->end()) return females;
+    // A Female the pass is to place again, where its spot left its line
+    // over a text or near other nets, feeds no Male: it could move no more.
+    const auto isListed = [](const std::vector<CBlockObj*>& list, const CBlockObj* p) {
+        return std::find(list.begin(), list.end(), p) != list.end();
+    };
+    for (auto itFemale = it->second.rbegin(); itFemale != it->second.rend() && females.size() < kChainTries;
+         ++itFemale) {
+        CBlockObj* pFemale = *itFemale;
+        if (IsLiveBlock(pFemale) && !isListed(m_connectorsOverTexts, pFemale) &&
+            !isListed(m_connectorsAlongNets, pFemale) && !m_connectorsNearNets.count(pFemale))
+            females.push_back(pFemale);
+    }
+    return females;
+}
+
+bool CViewEditOps::IsChainedLineUnclear(const CBlockObj& female, const CBlockObj& male,
+                                        std::optional<int> vertical) {
+    CConnectLineObj probe;
+    RouteAsDrawn(Doc(), probe, PinCentreOf(Doc(), female, kFirstOutputSlot), kFirstOutputSlot,
+                 PinCentreOf(Doc(), male, 0), 0);
+    if (vertical) RouteDown(probe.m_ptStart, probe.m_ptEnd, *vertical, probe.m_route);
+    probe.m_pSrc = const_cast<CBlockObj*>(&female);
+    probe.m_pDst = const_cast<CBlockObj*>(&male);
+    probe.m_nSrcPin = kFirstOutputSlot;
+    probe.m_nDstPin = 0;
+    return LineCrossesBlock(probe) ||
+           (m_pNetClearance && !m_pNetClearance->IsClearRoute(probe, probe.m_route, 1));
+}
 
 void CViewEditOps::OnCutJoinMode() {
     CViewEditor& editor = Editor();
@@ -146,7 +189,7 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
     // What the connectors are wired to, and below what they are labelled
     // with, taken before the line goes.
     const std::optional<LineEnd> driven = EndAtPin(line, true);
-    const std::optional<LineEnd> driving = EndAtPin(line, false);
+    std::optional<LineEnd> driving = EndAtPin(line, false);
     // The pair stands for the line only when the driver may feed the input
     // beyond it, as the pair's connections are judged: a line the rules
     // would not draw (read from a file, or forced) stays as it is. A command
@@ -187,7 +230,30 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
     };
     const std::optional<int> femaleVertical = PlaceConnector(*pFemale, strFemaleLabel);
     CBlockObj* pF = add(std::move(pFemale), kTypeConnectorFemale);
-    const std::optional<int> maleVertical = PlaceConnector(*pMale, strMaleLabel);
+    // Where a pass chains the pairs of a net, one of the output's last
+    // Females feeds the new Male: the first from which the Male's line reads
+    // clear (a Female stands close before the input it feeds, under its
+    // texts); where none does, the output itself.
+    const std::pair<const CBlockObj*, int> output(driving->pBlock, driving->nPin);
+    const std::optional<LineEnd> fromOutput = driving;
+    const auto feedMaleFrom = [&](const LineEnd& end) {
+        driving = end;
+        ptDriving = end.pt;
+        pMale->m_ptPos = pMale->m_ptOrigPos = ptDriving + kMaleBesideOutput;
+        NoteConnectorJoin(line, *pMale, end.pBlock, end.nPin);
+    };
+    std::optional<int> maleVertical;
+    bool bMalePlaced = false;
+    for (CBlockObj* pFeeding : FemalesToChainFrom(output)) {
+        feedMaleFrom(LineEnd{PinCentreOf(doc, *pFeeding, kFirstOutputSlot), pFeeding, kFirstOutputSlot});
+        maleVertical = PlaceConnector(*pMale, strMaleLabel);
+        bMalePlaced = !IsChainedLineUnclear(*pFeeding, *pMale, maleVertical);
+        if (bMalePlaced) break;
+    }
+    if (!bMalePlaced) {
+        if (driving->pBlock != fromOutput->pBlock) feedMaleFrom(*fromOutput);
+        maleVertical = PlaceConnector(*pMale, strMaleLabel);
+    }
     CBlockObj* pM = add(std::move(pMale), kTypeConnectorMale);
 
     // One snapshot for the pair; none when a command that separates many
@@ -209,9 +275,13 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
                     kFirstOutputSlot, false);
         RouteDownVertical(*pF, femaleVertical);
         endStep(ptDriving, driving);
-        ConnectStep(QPoint(pM->m_ptPos.x(), pM->m_ptPos.y() + pM->m_nHeight / 2), pM, 0, false);
+        // A Male fed by a Female is no wire a user draws, but one the pair's
+        // own connections were judged for above.
+        const bool bChained = driving->pBlock && IsConnectorBlock(*driving->pBlock);
+        ConnectStep(QPoint(pM->m_ptPos.x(), pM->m_ptPos.y() + pM->m_nHeight / 2), pM, 0, bChained);
         RouteDownVertical(*pM, maleVertical);
     }
+    if (m_femalesOfOutput) (*m_femalesOfOutput)[output].push_back(pF);
     m_bUndoOnConnect = bUndo;
     if (!m_pPass && !IsPairWhole(doc, *pM)) {
         GiveBackDocument(before, bModified);

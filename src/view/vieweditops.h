@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -191,7 +192,12 @@ public:
     int FindRecursion(const CConnectLineObj& line) const;
     // Replaces every line that runs across a block by a connector pair; 0.
     // The routes of the laid-out lines try the verticals the search names.
-    int SeparateCrossingLines(TrackSearch search = TrackSearch::kNearMiddle);
+    // kChainedByNet: the pairs of one output follow one another, each new
+    // Male fed by the Female the output's last pair left, so that no pile of
+    // Males stands beside an output read all over a large diagram.
+    enum class PairFeeding { kFromOutput, kChainedByNet };
+    int SeparateCrossingLines(TrackSearch search = TrackSearch::kNearMiddle,
+                              PairFeeding feeding = PairFeeding::kFromOutput);
 
     // ---- Moving
     // Moves the segments of a selected line: from a mouse drag of the line
@@ -529,6 +535,17 @@ private:
     void RouteDownVertical(const CBlockObj& connector, std::optional<int> x);
     // The lines of pairs that pass routed down a vertical of their own, whose dots it marks anew.
     std::vector<CConnectLineObj*> m_pairsRoutedDown;
+    // While a pass chains the pairs of each net: the Females of the pairs
+    // cut from each output so far, the last one last; each may feed the Male
+    // of a later pair.
+    std::optional<std::map<std::pair<const CBlockObj*, int>, std::vector<CBlockObj*>>> m_femalesOfOutput;
+    // Those that may feed the Male of the output's next pair, the last cut
+    // first, a few at most; none when not chaining.
+    std::vector<CBlockObj*> FemalesToChainFrom(const std::pair<const CBlockObj*, int>& output) const;
+    // Whether the line from the Female to the Male, as drawn (down the
+    // vertical given), would run through a block, over a text or a
+    // connector, or along another net.
+    bool IsChainedLineUnclear(const CBlockObj& female, const CBlockObj& male, std::optional<int> vertical);
     // The connectors that pass placed where no spot kept their lines off the texts.
     std::vector<CBlockObj*> m_connectorsOverTexts;
     // And those it placed where their lines kept off the texts but no spot

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/connectordrawing.h"
 #include "model/scanlinks.h"
 #include "projectfixtures.h"
 
@@ -98,6 +99,19 @@ TEST_F(PairSourceTest, APairThatCarriesNothingReadsAsOpen) {
         }
         EXPECT_EQ(ReadBy(reader), nullptr);
     }
+}
+
+// A Female is labelled with what an input wired to it reads: the driver,
+// through the pairs that feed its Male, never a Female before it.
+TEST_F(PairSourceTest, EveryFemaleOfAChainNamesTheDriver) {
+    CBlockObj& driver = Gate(9005);
+    ChainOfPairs(driver, 3);
+    ViewContext view;
+    view.pDoc = &doc;
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(ConnectorLabel(*doc.FindObjectByNumber(7000 + n), view).toStdString(),
+                  doc.FormatOperandName(&driver).toStdString())
+            << "Female " << n;
 }
 
 TEST_F(PairSourceTest, AnyOtherSourceIsReadItself) {
