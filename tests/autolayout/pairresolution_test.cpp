@@ -3,23 +3,12 @@
 // feeding an input.
 #include "autolayout/pairresolution.h"
 
-#include <gtest/gtest.h>
-
-#include "model/blockfemale.h"
-#include "model/blockmale.h"
-#include "model/dorvadoc.h"
-#include "model/projectfixtures.h"
+#include "model/pairfixture.h"
 
 namespace {
 
-class PairResolutionTest : public ::testing::Test {
+class PairResolutionTest : public PairFixture {
 protected:
-    CBlockObj& Add(std::unique_ptr<CBlockObj> p, int nNumber) {
-        return *fixtures::AddBlock(doc, std::move(p), nNumber, {});
-    }
-    CBlockObj& Gate(int nNumber) { return Add(std::make_unique<CBlockObj>(300, 2), nNumber); }
-    CBlockObj& Male(int n) { return Add(std::make_unique<CBlockMale>(kTypeConnectorMale), 5000 + n); }
-    CBlockObj& Female(int n) { return Add(std::make_unique<CBlockFemale>(kTypeConnectorFemale), 7000 + n); }
     // A line from the output of a into a connector, the connector its second end.
     void Into(CBlockObj& a, CBlockObj& connector) {
         fixtures::AddLine(doc, &a, kFirstOutputSlot, &connector, 0, {QPoint(), QPoint()});
@@ -29,8 +18,6 @@ protected:
         fixtures::AddLine(doc, &reader, 0, &female, kFirstOutputSlot, {QPoint(), QPoint()});
         reader.m_nSource[0] = female.m_nNumber;
     }
-
-    CDorvaDoc doc;
 };
 
 TEST_F(PairResolutionTest, AMaleFedByAFemaleThatCarriesADriverIsWhole) {

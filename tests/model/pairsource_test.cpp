@@ -9,18 +9,12 @@
 
 #include "model/connectordrawing.h"
 #include "model/scanlinks.h"
-#include "projectfixtures.h"
+#include "pairfixture.h"
 
 namespace {
 
-class PairSourceTest : public ::testing::Test {
+class PairSourceTest : public PairFixture {
 protected:
-    CBlockObj& Add(std::unique_ptr<CBlockObj> p, int nNumber) {
-        return *fixtures::AddBlock(doc, std::move(p), nNumber, {});
-    }
-    CBlockObj& Gate(int nNumber) { return Add(std::make_unique<CBlockObj>(300, 2), nNumber); }
-    CBlockObj& Male(int n) { return Add(std::make_unique<CBlockMale>(kTypeConnectorMale), 5000 + n); }
-    CBlockObj& Female(int n) { return Add(std::make_unique<CBlockFemale>(kTypeConnectorFemale), 7000 + n); }
     // A line from the output of a to input 0 of b, drawn in that order.
     void Line(CBlockObj& a, CBlockObj& b) {
         fixtures::AddLine(doc, &a, kFirstOutputSlot, &b, 0, {QPoint(), QPoint()});
@@ -56,7 +50,6 @@ protected:
         return pByDocument;
     }
 
-    CDorvaDoc doc;
     CScanLinks links;
 };
 

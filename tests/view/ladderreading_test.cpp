@@ -56,6 +56,16 @@ int ConvertedWrong(const CDorvaDoc& ladder, std::span<const Screen> screens, con
     return nWrong;
 }
 
+// Ladders of n networks that every contact leads on in, up to twelve
+// contacts a network: their inputs feed many rungs.
+LadderMix LeadingOnMix(int nNetworks) {
+    LadderMix mix;
+    mix.bEveryContactLeadsOn = true;
+    mix.nMostContacts = 12;
+    mix.nFewestNetworks = mix.nMostNetworks = nNetworks;
+    return mix;
+}
+
 // Ladders of 60 networks whose inputs feed many rungs, converted on the
 // smallest screen, where the page limit leaves many lines to connector
 // pairs: the pairs of one output follow one another rather than pile up as
@@ -64,13 +74,9 @@ int ConvertedWrong(const CDorvaDoc& ladder, std::span<const Screen> screens, con
 // a connector it does not join; and each compiles.
 TEST(LadderReading, PairsOfOneOutputKeepNetsApartOnTheSmallestScreen) {
     TestApplication();
-    LadderMix mix;
-    mix.bEveryContactLeadsOn = true;
-    mix.nMostContacts = 12;
-    mix.nFewestNetworks = mix.nMostNetworks = 60;
     for (const uint32_t nSeed : {1u, 3u}) {
         SCOPED_TRACE("seed " + std::to_string(nSeed));
-        RandomLadder random(nSeed, mix);
+        RandomLadder random(nSeed, LeadingOnMix(60));
         LadderBuilder ladder;
         random.Build(ladder);
         ConnectFixture fbd;
@@ -89,13 +95,9 @@ TEST(LadderReading, PairsOfOneOutputKeepNetsApartOnTheSmallestScreen) {
 // twelve contacts a network, on the smallest screen and a laptop's.
 TEST(LadderReading, DISABLED_LargeLaddersReadByEveryRuleOnSmallScreens) {
     TestApplication();
-    LadderMix mix;
-    mix.bEveryContactLeadsOn = true;
-    mix.nMostContacts = 12;
-    mix.nFewestNetworks = mix.nMostNetworks = 150;
     int nWrong = 0;
     for (const uint32_t nSeed : {1u, 2u, 3u, 4u, 5u, 7u}) {
-        RandomLadder random(nSeed, mix);
+        RandomLadder random(nSeed, LeadingOnMix(150));
         LadderBuilder ladder;
         random.Build(ladder);
         nWrong += ConvertedWrong(ladder.doc, kScreens, "seed " + std::to_string(nSeed));
