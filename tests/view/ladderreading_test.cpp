@@ -2,11 +2,11 @@
 // reading rule (connector pairs with their lines and labels included), and
 // compiled into the download's image.
 //
-// The two disabled tests state what a converted ladder must give where the
-// page limit bites; the page-limit layout does not give it yet (texts and
-// Females out of pin order remain), and they are run by hand
+// The disabled test states what a converted ladder of 150 networks must
+// give where the page limit bites; the page-limit layout does not give it
+// yet (texts and Females out of pin order remain), and it is run by hand
 // (--gtest_also_run_disabled_tests) until it does. A conversion of 150
-// networks takes about a minute in the sanitizer build.
+// networks takes minutes in the sanitizer build.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -109,7 +109,7 @@ TEST(LadderReading, DISABLED_LargeLaddersReadByEveryRuleOnSmallScreens) {
 // with function blocks, analog contacts and connector pairs, on every
 // screen from 800 x 600 to 1920 x 1080: each converts, compiles and reads
 // by every rule.
-TEST(LadderReading, DISABLED_RandomLargeLaddersReadByEveryRuleOnEveryScreen) {
+TEST(LadderReading, RandomLargeLaddersReadByEveryRuleOnEveryScreen) {
     TestApplication();
     LadderMix mix;
     mix.nFewestNetworks = 60;
