@@ -60,9 +60,14 @@ const CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, const CBlockObj* pBlock, 
 bool IsPairWhole(const CDorvaDoc& doc, const CBlockObj& connector, CWiringPass* pPass) {
     const CBlockObj* pPartner = ConnectorPartner(doc, &connector);
     if (!pPartner) return false;
+    // A Male may be fed by the Female of a pair that carries a driver, as
+    // an input wired to a Female reads through pairs that feed pairs.
     const auto wired = [&](const CBlockObj* p) {
         const CConnectLineObj* pLine = pPass ? pPass->FindLineIntoConnector(p) : doc.FindLineIntoConnector(p);
-        return pLine && pLine->m_pSrc && !IsConnectorBlock(*pLine->m_pSrc);
+        if (!pLine || !pLine->m_pSrc) return false;
+        const CBlockObj& from = *pLine->m_pSrc;
+        return !IsConnectorBlock(from) ||
+               (p->IsMaleConnector() && BlockBeyondPair(doc, &from, nullptr, pPass) != &from);
     };
     return wired(&connector) && wired(pPartner);
 }

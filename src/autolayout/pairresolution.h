@@ -35,6 +35,7 @@ CBlockObj* BlockBeyondPair(const CDorvaDoc& doc, CBlockObj* pBlock, int* pPin = 
                            CWiringPass* pPass = nullptr);
 
 // Both halves of the connector's pair are there and wired: a line from a
-// driver into the Male and a line from the Female to an input. A separation
-// that cannot leave its pair so is taken back.
+// driver into the Male (or from a Female whose pairs carry one) and a line
+// from the Female to an input. A separation that cannot leave its pair so
+// is taken back.
 bool IsPairWhole(const CDorvaDoc& doc, const CBlockObj& connector, CWiringPass* pPass = nullptr);

@@ -65,10 +65,12 @@ CPairSeparation::CPairSeparation(ISeparationEditor& editor) : m_editor(editor) {
 
 CPairSeparation::~CPairSeparation() = default;
 
-int CPairSeparation::SeparateCrossingLines(TrackSearch search) {
+int CPairSeparation::SeparateCrossingLines(TrackSearch search, PairFeeding feeding) {
     CDorvaDoc& doc = m_editor.Doc();
     // Every separation runs connect steps and looks up connectors and lines.
     const std::unique_ptr<ISeparationEditor::WiringHold> pass = m_editor.BeginSeparationWiring();
+    RestoreOnExit chaining(m_femalesOfOutput);
+    if (feeding == PairFeeding::kChainedByNet) m_femalesOfOutput.emplace();
     CWiringPass& wiring = *m_editor.OpenWiringPass();
     std::vector<CConnectLineObj*> lines;
     for (const auto& p : doc.m_listLines) lines.push_back(p.get());
@@ -410,4 +412,59 @@ void CPairSeparation::DeferPruneAtPin(const CBlockObj* pBlock, int nPin) {
 int CPairSeparation::CountLinesAt(QPoint pt) const {
     m_pCrossingIndex->Sync();
     return m_pCrossingIndex->CountLinesAt(pt, 2);
+}
+
+// ---- Chained pairs
+
+namespace {
+
+// The most Females of an output a new Male of its net tries to be fed by, the last cut first.
+constexpr size_t kChainTries = 16;
+
+QPoint PinCentreOf(const CDorvaDoc& doc, const CBlockObj& block, int nPin) {
+    DiagramRect rc;
+    doc.GetObjectPinRect(rc, &block, nPin);
+    return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+}
+
+}  // namespace
+
+std::vector<LineEnd> CPairSeparation::FemalesToChainFrom(const std::pair<const CBlockObj*, int>& output) const {
+    std::vector<LineEnd> females;
+    if (!m_femalesOfOutput) return females;
+    const auto it = m_femalesOfOutput->find(output);
+    if (it == m_femalesOfOutput->end()) return females;
+    // A Female the pass is to place again, where its spot left its line
+    // over a text or near other nets, feeds no Male: it could move no more.
+    const auto isListed = [](const std::vector<CBlockObj*>& list, const CBlockObj* p) {
+        return std::find(list.begin(), list.end(), p) != list.end();
+    };
+    for (auto itFemale = it->second.rbegin(); itFemale != it->second.rend() && females.size() < kChainTries;
+         ++itFemale) {
+        CBlockObj* pFemale = *itFemale;
+        if (m_editor.IsLiveBlock(pFemale) && !isListed(m_connectorsOverTexts, pFemale) &&
+            !isListed(m_connectorsAlongNets, pFemale) && !m_connectorsNearNets.count(pFemale))
+            females.push_back(
+                LineEnd{PinCentreOf(m_editor.Doc(), *pFemale, kFirstOutputSlot), pFemale, kFirstOutputSlot});
+    }
+    return females;
+}
+
+bool CPairSeparation::IsChainedLineUnclear(const CBlockObj& female, const CBlockObj& male,
+                                           std::optional<int> vertical) {
+    CDorvaDoc& doc = m_editor.Doc();
+    CConnectLineObj probe;
+    RouteAsDrawn(doc, probe, PinCentreOf(doc, female, kFirstOutputSlot), kFirstOutputSlot,
+                 PinCentreOf(doc, male, 0), 0);
+    if (vertical) RouteDown(probe.m_ptStart, probe.m_ptEnd, *vertical, probe.m_route);
+    probe.m_pSrc = const_cast<CBlockObj*>(&female);
+    probe.m_pDst = const_cast<CBlockObj*>(&male);
+    probe.m_nSrcPin = kFirstOutputSlot;
+    probe.m_nDstPin = 0;
+    return LineCrossesBlock(probe) ||
+           (m_pNetClearance && !m_pNetClearance->IsClearRoute(probe, probe.m_route, 1));
+}
+
+void CPairSeparation::NoteFemaleCut(const std::pair<const CBlockObj*, int>& output, CBlockObj& female) {
+    if (m_femalesOfOutput) (*m_femalesOfOutput)[output].push_back(&female);
 }

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -48,9 +49,14 @@ public:
     CPairSeparation(const CPairSeparation&) = delete;
     CPairSeparation& operator=(const CPairSeparation&) = delete;
 
+    // kChainedByNet: the pairs of one output follow one another, each new
+    // Male fed by the Female the output's last pair left, so that no pile of
+    // Males stands beside an output read all over a large diagram.
+    enum class PairFeeding { kFromOutput, kChainedByNet };
     // Replaces every line that runs across a block by a connector pair; 0.
     // The routes of the laid-out lines try the verticals the search names.
-    int SeparateCrossingLines(TrackSearch search = TrackSearch::kNearMiddle);
+    int SeparateCrossingLines(TrackSearch search = TrackSearch::kNearMiddle,
+                              PairFeeding feeding = PairFeeding::kFromOutput);
 
     // ---- The spot search
     // Moves the connector to the first spot in try order that is free and
@@ -99,6 +105,17 @@ public:
     // A route segment of the line meets a block's rectangle.
     bool LineCrossesBlock(const CConnectLineObj& line) const;
 
+    // ---- Chained pairs (a pass with PairFeeding::kChainedByNet)
+    // The output ends of the Females that may feed the Male of the output's
+    // next pair, the last cut first, a few at most; none when not chaining.
+    std::vector<LineEnd> FemalesToChainFrom(const std::pair<const CBlockObj*, int>& output) const;
+    // Whether the line from the Female to the Male, as drawn (down the
+    // vertical given), would run through a block, over a text or a
+    // connector, or along another net.
+    bool IsChainedLineUnclear(const CBlockObj& female, const CBlockObj& male, std::optional<int> vertical);
+    // The pair cut from the output left this Female, which later pairs may chain from.
+    void NoteFemaleCut(const std::pair<const CBlockObj*, int>& output, CBlockObj& female);
+
 private:
     // The connector looks for its spot again, from beside the pin its line
     // begins at (the output that drives a Male, the input a Female feeds),
@@ -145,4 +162,8 @@ private:
     // lines at the pin that came before it.
     CPointerMap<std::pair<const CBlockObj*, int>, uint64_t> m_deferredPins;
     bool m_bPruningNow = false;
+    // While a pass chains the pairs of each net: the Females of the pairs
+    // cut from each output so far, the last one last; each may feed the Male
+    // of a later pair.
+    std::optional<std::map<std::pair<const CBlockObj*, int>, std::vector<CBlockObj*>>> m_femalesOfOutput;
 };

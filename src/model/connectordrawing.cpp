@@ -8,6 +8,7 @@
 #include "model/decimaltext.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
+#include "model/pairsource.h"
 #include "platform/dc.h"
 
 namespace {
@@ -25,10 +26,21 @@ QString ConnectorLabel(const CBlockObj& c, const ViewContext& view) {
     const bool bMale = DrawClassOf(c).bMale;
     if (!view.pDoc) return QString();
     const CDorvaDoc& doc = *view.pDoc;
-    const int nPartner =
-        bMale ? c.m_nNumber + kConnectorPartnerOffset : c.m_nNumber - kConnectorPartnerOffset;
-    const CBlockObj* pPartner = view.FindObject(nPartner);
-    const CConnectLineObj* pLine = pPartner ? view.FindLineIntoConnector(pPartner) : nullptr;
+    const CConnectLineObj* pLine = nullptr;
+    if (bMale) {
+        const CBlockObj* pPartner = view.FindObject(c.m_nNumber + kConnectorPartnerOffset);
+        pLine = pPartner ? view.FindLineIntoConnector(pPartner) : nullptr;
+    } else {
+        // The driver of the pair, through the pairs that feed it.
+        struct Links {
+            const ViewContext& view;
+            const CBlockObj* Find(int nNumber) const { return view.FindObject(nNumber); }
+            const CConnectLineObj* LineInto(const CBlockObj* p) const {
+                return view.FindLineIntoConnector(p);
+            }
+        };
+        pLine = PairSource::LineFeeding(c, Links{view});
+    }
     const CBlockObj* pEnd = pLine ? FirstEnd(doc, *pLine) : nullptr;
     return pEnd ? ConnectorLabelOf(doc, *pEnd, pLine->m_nSrcPin, bMale) : QString();
 }

@@ -125,7 +125,7 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
     // What the connectors are wired to, and below what they are labelled
     // with, taken before the line goes.
     const std::optional<LineEnd> driven = EndAtPin(line, true);
-    const std::optional<LineEnd> driving = EndAtPin(line, false);
+    std::optional<LineEnd> driving = EndAtPin(line, false);
     // The pair stands for the line only when the driver may feed the input
     // beyond it, as the pair's connections are judged: a line the rules
     // would not draw (read from a file, or forced) stays as it is. A command
@@ -166,7 +166,30 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
     };
     const std::optional<int> femaleVertical = m_separation.PlaceConnector(*pFemale, strFemaleLabel);
     CBlockObj* pF = add(std::move(pFemale), kTypeConnectorFemale);
-    const std::optional<int> maleVertical = m_separation.PlaceConnector(*pMale, strMaleLabel);
+    // Where a pass chains the pairs of a net, one of the output's last
+    // Females feeds the new Male: the first from which the Male's line reads
+    // clear (a Female stands close before the input it feeds, under its
+    // texts); where none does, the output itself.
+    const std::pair<const CBlockObj*, int> output(driving->pBlock, driving->nPin);
+    const std::optional<LineEnd> fromOutput = driving;
+    const auto feedMaleFrom = [&](const LineEnd& end) {
+        driving = end;
+        ptDriving = end.pt;
+        pMale->m_ptPos = pMale->m_ptOrigPos = ptDriving + kMaleBesideOutput;
+        m_separation.NoteConnectorJoin(line, *pMale, end.pBlock, end.nPin);
+    };
+    std::optional<int> maleVertical;
+    bool bMalePlaced = false;
+    for (const LineEnd& feeding : m_separation.FemalesToChainFrom(output)) {
+        feedMaleFrom(feeding);
+        maleVertical = m_separation.PlaceConnector(*pMale, strMaleLabel);
+        bMalePlaced = !m_separation.IsChainedLineUnclear(*feeding.pBlock, *pMale, maleVertical);
+        if (bMalePlaced) break;
+    }
+    if (!bMalePlaced) {
+        if (driving->pBlock != fromOutput->pBlock) feedMaleFrom(*fromOutput);
+        maleVertical = m_separation.PlaceConnector(*pMale, strMaleLabel);
+    }
     CBlockObj* pM = add(std::move(pMale), kTypeConnectorMale);
 
     // One snapshot for the pair; none when a command that separates many
@@ -188,9 +211,13 @@ void CViewEditOps::SeparateConnection(CConnectLineObj& line) {
                     kFirstOutputSlot, false);
         m_separation.RouteDownVertical(*pF, femaleVertical);
         endStep(ptDriving, driving);
-        ConnectStep(QPoint(pM->m_ptPos.x(), pM->m_ptPos.y() + pM->m_nHeight / 2), pM, 0, false);
+        // A Male fed by a Female is no wire a user draws, but one the pair's
+        // own connections were judged for above.
+        const bool bChained = driving->pBlock && IsConnectorBlock(*driving->pBlock);
+        ConnectStep(QPoint(pM->m_ptPos.x(), pM->m_ptPos.y() + pM->m_nHeight / 2), pM, 0, bChained);
         m_separation.RouteDownVertical(*pM, maleVertical);
     }
+    m_separation.NoteFemaleCut(output, *pF);
     m_bUndoOnConnect = bUndo;
     if (!m_pPass && !IsPairWhole(doc, *pM)) {
         GiveBackDocument(before, bModified);

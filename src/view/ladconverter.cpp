@@ -1183,8 +1183,9 @@ void CLadConverter::RebuildLinesFromPins() {
         }
     }
     // The columns leave room for the trunks beside the blocks, wherever
-    // that is between a line's pins.
-    m_ops.SeparateCrossingLines(TrackSearch::kWholeRoom);
+    // that is between a line's pins. An input read all over a large ladder
+    // gives many pairs: they follow one another rather than pile up at it.
+    m_ops.SeparateCrossingLines(TrackSearch::kWholeRoom, CPairSeparation::PairFeeding::kChainedByNet);
 }
 
 std::unordered_set<int> CLadConverter::ConnectorNumbers() const {

@@ -190,8 +190,11 @@ public:
     int FindRecursion(const CConnectLineObj& line) const;
     // Replaces every line that runs across a block by a connector pair; 0.
     // The routes of the laid-out lines try the verticals the search names.
-    int SeparateCrossingLines(TrackSearch search = TrackSearch::kNearMiddle) {
-        return m_separation.SeparateCrossingLines(search);
+    // PairFeeding::kChainedByNet: the pairs of one output follow one another
+    // (CPairSeparation::PairFeeding).
+    int SeparateCrossingLines(TrackSearch search = TrackSearch::kNearMiddle,
+                              CPairSeparation::PairFeeding feeding = CPairSeparation::PairFeeding::kFromOutput) {
+        return m_separation.SeparateCrossingLines(search, feeding);
     }
 
     // ---- Moving

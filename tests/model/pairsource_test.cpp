@@ -7,19 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "model/connectordrawing.h"
 #include "model/scanlinks.h"
-#include "projectfixtures.h"
+#include "pairfixture.h"
 
 namespace {
 
-class PairSourceTest : public ::testing::Test {
+class PairSourceTest : public PairFixture {
 protected:
-    CBlockObj& Add(std::unique_ptr<CBlockObj> p, int nNumber) {
-        return *fixtures::AddBlock(doc, std::move(p), nNumber, {});
-    }
-    CBlockObj& Gate(int nNumber) { return Add(std::make_unique<CBlockObj>(300, 2), nNumber); }
-    CBlockObj& Male(int n) { return Add(std::make_unique<CBlockMale>(kTypeConnectorMale), 5000 + n); }
-    CBlockObj& Female(int n) { return Add(std::make_unique<CBlockFemale>(kTypeConnectorFemale), 7000 + n); }
     // A line from the output of a to input 0 of b, drawn in that order.
     void Line(CBlockObj& a, CBlockObj& b) {
         fixtures::AddLine(doc, &a, kFirstOutputSlot, &b, 0, {QPoint(), QPoint()});
@@ -55,7 +50,6 @@ protected:
         return pByDocument;
     }
 
-    CDorvaDoc doc;
     CScanLinks links;
 };
 
@@ -98,6 +92,19 @@ TEST_F(PairSourceTest, APairThatCarriesNothingReadsAsOpen) {
         }
         EXPECT_EQ(ReadBy(reader), nullptr);
     }
+}
+
+// A Female is labelled with what an input wired to it reads: the driver,
+// through the pairs that feed its Male, never a Female before it.
+TEST_F(PairSourceTest, EveryFemaleOfAChainNamesTheDriver) {
+    CBlockObj& driver = Gate(9005);
+    ChainOfPairs(driver, 3);
+    ViewContext view;
+    view.pDoc = &doc;
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(ConnectorLabel(*doc.FindObjectByNumber(7000 + n), view).toStdString(),
+                  doc.FormatOperandName(&driver).toStdString())
+            << "Female " << n;
 }
 
 TEST_F(PairSourceTest, AnyOtherSourceIsReadItself) {

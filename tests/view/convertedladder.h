@@ -28,9 +28,12 @@ inline int CountLinesAt(const CDorvaDoc& doc, const CBlockObj* pBlock, int nPin)
 // null when the input, or the pair's Male, has no line.
 inline const CBlockObj* DrivingBlock(const CDorvaDoc& doc, const CBlockObj& block, int nPin) {
     const CBlockObj* p = doc.FindObjectByNumber(block.m_nSource[nPin]);
-    if (!p || !p->IsKindOfClass("CBlockFemale")) return p;
-    const CConnectLineObj* pLine = doc.FindLineIntoConnector(doc.FindObjectByNumber(p->m_nNumber - 2000));
-    return pLine ? pLine->m_pSrc : nullptr;
+    // Through a pair, and on through the pairs whose Females feed its Male.
+    while (p && p->IsKindOfClass("CBlockFemale")) {
+        const CConnectLineObj* pLine = doc.FindLineIntoConnector(doc.FindObjectByNumber(p->m_nNumber - 2000));
+        p = pLine ? pLine->m_pSrc : nullptr;
+    }
+    return p;
 }
 
 // Every input that holds a source has one line, and a line from a Female

@@ -2,10 +2,11 @@
 // reading rule (connector pairs with their lines and labels included), and
 // compiled into the download's image.
 //
-// Both tests state what a converted ladder must give where the page limit
-// bites; the page-limit layout does not give it yet, and they are run by
-// hand (--gtest_also_run_disabled_tests) until it does. A conversion of 150
-// networks takes about a minute in the sanitizer build.
+// The disabled test states what a converted ladder of 150 networks must
+// give where the page limit bites; the page-limit layout does not give it
+// yet (texts and Females out of pin order remain), and it is run by hand
+// (--gtest_also_run_disabled_tests) until it does. A conversion of 150
+// networks takes minutes in the sanitizer build.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -55,17 +56,48 @@ int ConvertedWrong(const CDorvaDoc& ladder, std::span<const Screen> screens, con
     return nWrong;
 }
 
+// Ladders of n networks that every contact leads on in, up to twelve
+// contacts a network: their inputs feed many rungs.
+LadderMix LeadingOnMix(int nNetworks) {
+    LadderMix mix;
+    mix.bEveryContactLeadsOn = true;
+    mix.nMostContacts = 12;
+    mix.nFewestNetworks = mix.nMostNetworks = nNetworks;
+    return mix;
+}
+
+// Ladders of 60 networks whose inputs feed many rungs, converted on the
+// smallest screen, where the page limit leaves many lines to connector
+// pairs: the pairs of one output follow one another rather than pile up as
+// Males beside it, so no two nets run along one line, one unit apart or end
+// to end, no dot lies on another net and no line passes through a block or
+// a connector it does not join; and each compiles.
+TEST(LadderReading, PairsOfOneOutputKeepNetsApartOnTheSmallestScreen) {
+    TestApplication();
+    for (const uint32_t nSeed : {1u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(nSeed));
+        RandomLadder random(nSeed, LeadingOnMix(60));
+        LadderBuilder ladder;
+        random.Build(ladder);
+        ConnectFixture fbd;
+        MadeOnScreen(fbd.doc, QSize(800, 600));
+        QString strError;
+        ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << strError.toStdString();
+        EXPECT_TRUE(BuildDownloadImage(fbd.doc).IsBuilt());
+        const ReadingFaults f = JudgeReading(fbd.doc);
+        EXPECT_EQ(f.nShared + f.nSideBySide + f.nEndToEnd + f.nDots + f.nThroughBlocks + f.nThroughConnectors,
+                  0)
+            << f.Summary();
+    }
+}
+
 // The six ladders of 150 networks that every contact leads on in, up to
 // twelve contacts a network, on the smallest screen and a laptop's.
 TEST(LadderReading, DISABLED_LargeLaddersReadByEveryRuleOnSmallScreens) {
     TestApplication();
-    LadderMix mix;
-    mix.bEveryContactLeadsOn = true;
-    mix.nMostContacts = 12;
-    mix.nFewestNetworks = mix.nMostNetworks = 150;
     int nWrong = 0;
     for (const uint32_t nSeed : {1u, 2u, 3u, 4u, 5u, 7u}) {
-        RandomLadder random(nSeed, mix);
+        RandomLadder random(nSeed, LeadingOnMix(150));
         LadderBuilder ladder;
         random.Build(ladder);
         nWrong += ConvertedWrong(ladder.doc, kScreens, "seed " + std::to_string(nSeed));
@@ -77,7 +109,7 @@ TEST(LadderReading, DISABLED_LargeLaddersReadByEveryRuleOnSmallScreens) {
 // with function blocks, analog contacts and connector pairs, on every
 // screen from 800 x 600 to 1920 x 1080: each converts, compiles and reads
 // by every rule.
-TEST(LadderReading, DISABLED_RandomLargeLaddersReadByEveryRuleOnEveryScreen) {
+TEST(LadderReading, RandomLargeLaddersReadByEveryRuleOnEveryScreen) {
     TestApplication();
     LadderMix mix;
     mix.nFewestNetworks = 60;

@@ -83,7 +83,7 @@ TEST(LadderRoundTrip, ConvertedBytesStayAsRecorded) {
         digest.addData(fbd.doc.StoreFileBytes());
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
-              "25926ee391a336410efcec746b7a0a30e09369cbb1291d322f40e13f193de9df");
+              "f53809b36cd10fbbec8f1a4d279972140828a40b24098a2f1a8eada939625d72");
 }
 
 }  // namespace
