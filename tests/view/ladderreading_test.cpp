@@ -9,11 +9,14 @@
 // networks takes minutes in the sanitizer build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <span>
 #include <string>
 
 #include "convertedreading.h"
 #include "image/downloadimage.h"
+#include "model/blockmale.h"
 #include "ladderscreens.h"
 #include "laddertestsupport.h"
 #include "randomladder.h"
@@ -83,11 +86,27 @@ TEST(LadderReading, PairsOfOneOutputKeepNetsApartOnTheSmallestScreen) {
         MadeOnScreen(fbd.doc, QSize(800, 600));
         QString strError;
         ASSERT_TRUE(ConvertLadToFbd(fbd.ops, ladder.doc, &strError)) << strError.toStdString();
-        EXPECT_TRUE(BuildDownloadImage(fbd.doc).IsBuilt());
+        const DownloadImage image = BuildDownloadImage(fbd.doc);
+        ASSERT_TRUE(image.IsBuilt());
         const ReadingFaults f = JudgeReading(fbd.doc);
         EXPECT_EQ(f.nShared + f.nSideBySide + f.nEndToEnd + f.nDots + f.nThroughBlocks + f.nThroughConnectors,
                   0)
             << f.Summary();
+        // Males fed by Females are no wire a user draws: saved and opened
+        // again, the diagram is the same and compiles to the same code.
+        const auto isChainedMale = [](const auto& pLine) {
+            const auto isType = [](const CBlockObj* p, int nType) { return p && p->m_nType == nType; };
+            return (isType(pLine->m_pSrc, kTypeConnectorFemale) && isType(pLine->m_pDst, kTypeConnectorMale)) ||
+                   (isType(pLine->m_pSrc, kTypeConnectorMale) && isType(pLine->m_pDst, kTypeConnectorFemale));
+        };
+        EXPECT_TRUE(std::any_of(fbd.doc.m_listLines.begin(), fbd.doc.m_listLines.end(), isChainedMale));
+        const QByteArray bytes = fbd.doc.StoreFileBytes();
+        ConnectFixture opened;
+        opened.doc.LoadFileBytes(bytes, false);
+        EXPECT_EQ(opened.doc.StoreFileBytes(), bytes);
+        const DownloadImage reopened = BuildDownloadImage(opened.doc);
+        ASSERT_TRUE(reopened.IsBuilt());
+        EXPECT_EQ(reopened.CodeWire(), image.CodeWire());
     }
 }
 
