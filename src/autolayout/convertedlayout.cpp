@@ -15,13 +15,6 @@
 
 namespace ConvertedPins {
 
-int InputCount(const CBlockObj& block) { return std::clamp(block.m_nInputCount, 0, kFirstOutputSlot); }
-
-bool IsRealSource(const CBlockObj& block, int nPin) {
-    const int n = block.m_nSource[nPin];
-    return n < SLOT_OPEN || n > 75;
-}
-
 QPoint PinCentre(const CDorvaDoc& doc, const CBlockObj* pBlock, int nPin) {
     DiagramRect rc;
     doc.GetObjectPinRect(rc, pBlock, nPin);

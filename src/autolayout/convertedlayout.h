@@ -1,22 +1,26 @@
 #pragma once
 
 #include <QPoint>
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
 #include "autolayout/convertedlayoutops.h"
 #include "autolayout/spreadlayout.h"
+#include "model/blockobj.h"
 
-class CBlockObj;
 class CDorvaDoc;
 
 // What a converted ladder's layout and the conversion read alike of a block's
 // input slots and pins.
 namespace ConvertedPins {
 // The inputs of the block that have source slots.
-int InputCount(const CBlockObj& block);
+inline int InputCount(const CBlockObj& block) { return std::clamp(block.m_nInputCount, 0, kFirstOutputSlot); }
 // An input slot holds a real source when it is neither open nor a slot code.
-bool IsRealSource(const CBlockObj& block, int nPin);
+inline bool IsRealSource(const CBlockObj& block, int nPin) {
+    const int n = block.m_nSource[nPin];
+    return n < SLOT_OPEN || n > 75;
+}
 // The centre of the pin's area in the document.
 QPoint PinCentre(const CDorvaDoc& doc, const CBlockObj* pBlock, int nPin);
 }  // namespace ConvertedPins
