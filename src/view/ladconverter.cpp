@@ -7,17 +7,14 @@
 
 #include <algorithm>
 #include <set>
-#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "autolayout/convertedlayout.h"
 #include "autolayout/ladlineindex.h"
-#include "autolayout/netroutes.h"
 #include "autolayout/pairresolution.h"
-#include "autolayout/spreadlayout.h"
-#include "autolayout/trunkroom.h"
 #include "autolayout/wiringpass.h"
 #include "model/blockfemale.h"
 #include "model/blockmale.h"
@@ -25,13 +22,12 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/loadhooks.h"
-#include "model/pagelimit.h"
 #include "model/pagerefusals.h"
 #include "model/powerbusobj.h"
 #include "model/shellservices.h"
 #include "model/widget.h"
-#include "view/ladconvertblockcount.h"
 #include "platform/restoreonexit.h"
+#include "view/ladconvertblockcount.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 #include "view/viewplacelimits.h"
@@ -50,21 +46,12 @@ constexpr int kMake = 700, kBreak = 701, kAnalogContact = 702, kCoil = 703, kInv
               kAnalogCoil = 705;
 constexpr int kAnd = 300, kOr = 304, kNot = 307, kLow = 603, kHigh = 604;
 constexpr int kOutputPin = kFirstOutputSlot;
-constexpr int kUnplaced = -9999;
-
-// Blocks in the order of their numbers, the order the layout takes sinks and unreached blocks in.
-bool ByNumber(const CBlockObj* a, const CBlockObj* b) { return a->m_nNumber < b->m_nNumber; }
 bool InRange(int n, int nFirst, int nLast) { return n >= nFirst && n <= nLast; }
 bool IsContact(int nType) { return InRange(nType, kMake, kAnalogContact); }
 bool IsCoil(int nType) { return InRange(nType, kCoil, kAnalogCoil); }
 bool IsGate(int nType) { return nType == kAnd || nType == kOr || nType == kNot; }
-int InputCount(const CBlockObj& block) { return std::clamp(block.m_nInputCount, 0, kFirstOutputSlot); }
-
-// An input slot holds a real source when it is neither open nor a slot code.
-bool IsRealSource(const CBlockObj& block, int nPin) {
-    const int n = block.m_nSource[nPin];
-    return n < SLOT_OPEN || n > 75;
-}
+using ConvertedPins::InputCount;
+using ConvertedPins::IsRealSource;
 
 // The operand ranges: an operand's index is its distance from the base of its range.
 struct OperandRange {
@@ -103,11 +90,7 @@ int CoilElementType(int nType, int nNumber) {
     return InRange(nNumber, 600, 727) ? 605 : 0;
 }
 
-bool IsOutputElement(const CBlockObj& block) {
-    return block.IsKindOfAnyClass({"CBlockOut", "CBlockFlag", "CBlockAnalogOut", "CBlockAnalogFlag"});
-}
-
-class CLadConverter {
+class CLadConverter : private IConvertedLayoutOps {
 public:
     CLadConverter(CViewEditOps& ops, const CDorvaDoc& ladder)
         : m_ops(ops), m_editor(ops.Editor()), m_doc(ops.Doc()), m_ladder(ladder), m_functionBlocks(m_doc) {}
@@ -115,6 +98,21 @@ public:
     bool ConvertLadToFbd(QString* pError);
 
 private:
+    // ---- What the layout (CConvertedLayout) asks of the conversion and the view.
+    CDorvaDoc& Doc() const override { return m_doc; }
+    CBlockObj* FindBlock(int nNumber) const override { return Find(nNumber); }
+    void UpdateScrollSizes() override { m_ops.Host().UpdateScrollSizes(); }
+    std::unique_ptr<ISeparationEditor::WiringHold> BeginWiring() override {
+        return std::make_unique<CViewEditOps::WiringPass>(m_ops);
+    }
+    CConnectLineObj* CreateLineBetweenPins(QPoint pt1, CBlockObj* pBlock1, int nPin1, QPoint pt2,
+                                           CBlockObj* pBlock2, int nPin2, bool bDotsAtOutputLater) override {
+        return m_ops.CreateLineBetweenPins(pt1, pBlock1, nPin1, pt2, pBlock2, nPin2, bDotsAtOutputLater);
+    }
+    int SeparateCrossingLines(TrackSearch search, CPairSeparation::PairFeeding feeding) override {
+        return m_ops.SeparateCrossingLines(search, feeding);
+    }
+
     // ---- The steps, in order.
     void CopyHardware();
     void CreatePowerRail();
@@ -146,26 +144,9 @@ private:
     void ResolveMessageTextFields();
     // False when no page grid Page Layout accepts holds the diagram (the reason in m_strError).
     bool LayoutConvertedDiagram();
-    void AssignLayoutColumn(CBlockObj& block, int nPin);
-    void AssignLayoutColumns(CBlockObj& block);
-    // Calls f(source) for the block of each input that holds a real source.
-    template <class F>
-    void ForEachSource(const CBlockObj& block, F f) const;
-    void MoveSourcesLeftOfConsumers();
-    // The grid from the sinks given, placed and spread; the layout marks
-    // start anew.
-    SpreadLayoutResult PlaceGrid(const std::vector<CBlockObj*>& sinks);
     // False when the converted diagram needs more function blocks or block
     // code than the device holds (the message in m_strError).
     bool WithinDeviceResources();
-    // The room the layout keeps beyond what the blocks draw: in each gap
-    // between columns for the trunks of the nets that cross it, and right of
-    // the outputs for the Males of the lines they feed back.
-    SpreadRoom LayoutRoom() const;
-    // The spread layout with the room given, the gaps' room for trunks
-    // narrowed step by step while the page limit holds no fold of it.
-    SpreadLayoutResult PlaceWithinPageLimit(SpreadRoom room);
-    void RebuildLinesFromPins();
     std::unordered_set<int> ConnectorNumbers() const;
     // False, with the block and input named in m_strError, when an input that
     // holds a source has no line, or reads a pair cut by the rebuild whose
@@ -244,16 +225,6 @@ private:
     std::vector<CBlockObj*> m_touched;
     // Per driver, the drivers of the inputs its output feeds, while no line is added to the nets.
     std::unordered_map<const CBlockObj*, std::vector<const CBlockObj*>> m_driversBeside;
-    int m_nRows = 0;
-    int m_nMaxColumn = 1;
-    // Whether a source that feeds several inputs stands in its first
-    // consumer's row rather than a row of its own.
-    bool m_bSharedInConsumersRow = false;
-    // The placed blocks in the order the column walk finished them: every
-    // source of a block before it, but for a source that closes a loop.
-    std::vector<CBlockObj*> m_finished;
-    // Per source, the inputs it feeds.
-    std::unordered_map<const CBlockObj*, int> m_fanOut;
     QString m_strError;
 };
 
@@ -290,7 +261,7 @@ bool CLadConverter::ConvertLadToFbd(QString* pError) {
         return false;
     }
     const std::unordered_set<int> ladderConnectors = ConnectorNumbers();
-    RebuildLinesFromPins();
+    CConvertedLayout(*this).RebuildLinesFromPins();
     ClearAllMarks();
     if (!EveryInputWired(ladderConnectors)) {
         if (pError) *pError = m_strError;
@@ -1001,61 +972,12 @@ void CLadConverter::ResolveMessageTextFields() {
 }
 
 // ---- Step 15: layout on a grid of columns from the sinks leftwards, spread for what the
-// blocks draw, and the lines.
+// blocks draw (CConvertedLayout), and the lines.
 
 bool CLadConverter::LayoutConvertedDiagram() {
-    std::vector<CBlockObj*> sinks;
-    for (const auto& p : m_doc.m_listObjects) {
-        CBlockObj& block = *p;
-        if (block.m_nSource[kOutputPin] == 0 || IsOutputElement(block) || block.IsKindOfClass("CBlockOpenX"))
-            sinks.push_back(&block);
-        block.m_nFirstLinkedInput = -1;
-        for (int i = 0; i < InputCount(block) && block.m_nFirstLinkedInput < 0; ++i)
-            if (IsRealSource(block, i)) block.m_nFirstLinkedInput = i;
-        block.m_ptPos = block.m_ptOrigPos = QPoint(kUnplaced, kUnplaced);
-        block.m_nLayoutColumn = block.m_nLayoutRow = kUnplaced;
-    }
-    std::stable_sort(sinks.begin(), sinks.end(), ByNumber);
-    for (const auto& p : m_doc.m_listObjects)
-        ForEachSource(*p, [&](const CBlockObj& source) { ++m_fanOut[&source]; });
-    // A grid beyond the page limit is laid out again with the sources that
-    // feed several inputs in the row of their first consumer: their lines
-    // to the others become connector pairs where no route is clear, and the
-    // rows they took are saved.
-    for (const bool bSharedInConsumersRow : {false, true}) {
-        m_bSharedInConsumersRow = bSharedInConsumersRow;
-        const SpreadLayoutResult result = PlaceGrid(sinks);
-        if (result == SpreadLayoutResult::TooManyPages) continue;
-        if (result == SpreadLayoutResult::GridSet) m_ops.Host().UpdateScrollSizes();
-        return true;
-    }
+    if (CConvertedLayout(*this).LayoutConvertedDiagram()) return true;
     m_strError = ConversionTooManyPagesText();
     return false;
-}
-
-SpreadLayoutResult CLadConverter::PlaceGrid(const std::vector<CBlockObj*>& sinks) {
-    for (const auto& p : m_doc.m_listObjects) p->m_nLayoutColumn = p->m_nLayoutRow = kUnplaced;
-    m_finished.clear();
-    m_nRows = 0;
-    m_nMaxColumn = 1;
-    for (CBlockObj* pSink : sinks) {
-        pSink->m_nLayoutRow = ++m_nRows;
-        pSink->m_nLayoutColumn = 1;
-        AssignLayoutColumns(*pSink);
-    }
-    MoveSourcesLeftOfConsumers();
-    // Blocks that no sink reaches: one per row below the rest.
-    std::vector<CBlockObj*> unreached;
-    for (const auto& p : m_doc.m_listObjects)
-        if (p->m_nLayoutColumn == kUnplaced) unreached.push_back(p.get());
-    std::stable_sort(unreached.begin(), unreached.end(), ByNumber);
-    for (CBlockObj* p : unreached) {
-        p->m_nLayoutRow = ++m_nRows;
-        p->m_nLayoutColumn = 1;
-    }
-    // Each block gets room for what it draws beside itself, as in an upload,
-    // and each gap room for the trunks of the nets that run down it.
-    return PlaceWithinPageLimit(LayoutRoom());
 }
 
 bool CLadConverter::WithinDeviceResources() {
@@ -1074,118 +996,6 @@ bool CLadConverter::WithinDeviceResources() {
         return false;
     }
     return true;
-}
-
-SpreadLayoutResult CLadConverter::PlaceWithinPageLimit(SpreadRoom room) {
-    // The spread renumbers the columns and rows: each try starts from the grid's own.
-    std::vector<std::pair<int, int>> grid;
-    for (const auto& p : m_doc.m_listObjects) grid.emplace_back(p->m_nLayoutColumn, p->m_nLayoutRow);
-    for (;;) {
-        const SpreadLayoutResult result = PlaceSpreadLayout(m_doc, m_nMaxColumn, m_nRows, room);
-        if (result != SpreadLayoutResult::TooManyPages) return result;
-        // Narrower gaps hold fewer trunks side by side: the lines that find
-        // no vertical of their own become connector pairs, which need no
-        // gap, so that the diagram fits the pages of a small screen.
-        bool bNarrower = false;
-        for (int& nPitches : room.extraGapPitches) {
-            bNarrower |= nPitches > 0;
-            nPitches /= 2;
-        }
-        if (!bNarrower) return result;
-        for (size_t i = 0; i < grid.size(); ++i)
-            std::tie(m_doc.m_listObjects[i]->m_nLayoutColumn, m_doc.m_listObjects[i]->m_nLayoutRow) = grid[i];
-    }
-}
-
-void CLadConverter::AssignLayoutColumns(CBlockObj& block) {
-    if (block.m_nFirstLinkedInput >= 0)
-        for (int i = block.m_nFirstLinkedInput; i < InputCount(block); ++i)
-            if (IsRealSource(block, i)) AssignLayoutColumn(block, i);
-    m_finished.push_back(&block);
-}
-
-template <class F>
-void CLadConverter::ForEachSource(const CBlockObj& block, F f) const {
-    if (block.m_nFirstLinkedInput < 0) return;
-    for (int i = block.m_nFirstLinkedInput; i < InputCount(block); ++i)
-        if (IsRealSource(block, i))
-            if (CBlockObj* pSource = Find(block.m_nSource[i])) f(*pSource);
-}
-
-void CLadConverter::MoveSourcesLeftOfConsumers() {
-    // A source stands left of every block it feeds, so that each of its lines
-    // runs forwards; a line back to a column further right would cross its
-    // own column's outputs. Consumers come before their sources in the
-    // reverse of the walk's finishing order; a source finished after its
-    // consumer closes a loop and keeps its place.
-    std::unordered_map<const CBlockObj*, size_t> order;
-    for (size_t i = 0; i < m_finished.size(); ++i) order[m_finished[i]] = i;
-    for (size_t nOrder = m_finished.size(); nOrder-- > 0;) {
-        const CBlockObj& block = *m_finished[nOrder];
-        ForEachSource(block, [&](CBlockObj& source) {
-            if (IsOutputElement(source)) return;
-            const auto it = order.find(&source);
-            if (it == order.end() || it->second >= nOrder) return;
-            source.m_nLayoutColumn = std::max(source.m_nLayoutColumn, block.m_nLayoutColumn + 1);
-            m_nMaxColumn = std::max(m_nMaxColumn, source.m_nLayoutColumn);
-        });
-    }
-}
-
-SpreadRoom CLadConverter::LayoutRoom() const {
-    SpreadRoom room;
-    std::vector<GridLink> links;
-    for (const CBlockObj* pBlock : m_finished) {
-        ForEachSource(*pBlock, [&](const CBlockObj& source) {
-            // An output read back by a contact stands in column 1 with the
-            // blocks it feeds: its line runs back and is cut into a pair.
-            if (IsOutputElement(source)) room.nRightOfFirstColumn = kRoomForMale;
-            if (source.m_nLayoutColumn > pBlock->m_nLayoutColumn)
-                links.push_back({&source, source.m_nLayoutColumn, source.m_nLayoutRow,
-                                 pBlock->m_nLayoutColumn, pBlock->m_nLayoutRow});
-        });
-    }
-    // Each trunk gets the room of two tracks: a gap filled to its last
-    // track leaves some lines without a clear vertical, and the pairs they
-    // become crowd the rows of the others.
-    room.extraGapPitches = TrunkRoomPitches(links, m_nMaxColumn, 2 * kTrackPitch, kLayoutColumnWidth);
-    return room;
-}
-
-void CLadConverter::AssignLayoutColumn(CBlockObj& block, int nPin) {
-    if (block.m_nFirstLinkedInput < 0) return;
-    CBlockObj* pSource = Find(block.m_nSource[nPin]);
-    if (!pSource || IsOutputElement(*pSource) || pSource->m_nLayoutColumn != kUnplaced) return;
-    // A source that feeds one input stands in the row of its consumer; one
-    // that feeds more gets a row of its own, so that its output's row runs
-    // clear to any gap where its lines turn down or up to their inputs.
-    const bool bConsumersRow =
-        nPin == block.m_nFirstLinkedInput && (m_fanOut[pSource] == 1 || m_bSharedInConsumersRow);
-    pSource->m_nLayoutRow = bConsumersRow ? block.m_nLayoutRow : ++m_nRows;
-    pSource->m_nLayoutColumn = block.m_nLayoutColumn + 1;
-    m_nMaxColumn = std::max(m_nMaxColumn, pSource->m_nLayoutColumn);
-    AssignLayoutColumns(*pSource);
-}
-
-void CLadConverter::RebuildLinesFromPins() {
-    // Thousands of lines are drawn and separated: the view indexes them once.
-    const CViewEditOps::WiringPass pass(m_ops);
-    std::vector<CBlockObj*> blocks;
-    for (const auto& p : m_doc.m_listObjects) blocks.push_back(p.get());
-    for (CBlockObj* p : blocks) {
-        if (p->m_nFirstLinkedInput < 0) continue;
-        for (int i = p->m_nFirstLinkedInput; i < InputCount(*p); ++i) {
-            if (!IsRealSource(*p, i)) continue;
-            CBlockObj* pSource = Find(p->m_nSource[i]);
-            if (!pSource) continue;
-            m_ops.CreateLineBetweenPins(PinCentre(p, i), p, i, PinCentre(pSource, kOutputPin), pSource,
-                                        kOutputPin, true);
-        }
-    }
-    // The columns leave room for the trunks beside the blocks, wherever
-    // that is between a line's pins. An input read all over a large ladder
-    // gives many pairs: they follow one another rather than pile up at it.
-    m_ops.SeparateCrossingLines(TrackSearch::kWholeRoom, CPairSeparation::PairFeeding::kChainedByNet);
 }
 
 std::unordered_set<int> CLadConverter::ConnectorNumbers() const {
@@ -1371,9 +1181,7 @@ CConnectLineObj* CLadConverter::LineIntoConnector(const CBlockObj* pConnector) c
 }
 
 QPoint CLadConverter::PinCentre(const CBlockObj* pBlock, int nPin) const {
-    DiagramRect rc;
-    m_doc.GetObjectPinRect(rc, pBlock, nPin);
-    return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    return ConvertedPins::PinCentre(m_doc, pBlock, nPin);
 }
 
 void CLadConverter::ClearAllMarks() {
