@@ -12,16 +12,7 @@
 #include "model/blockobj.h"
 #include "model/dorvadoc.h"
 #include "model/pagelimit.h"
-
-namespace ConvertedPins {
-
-QPoint PinCentre(const CDorvaDoc& doc, const CBlockObj* pBlock, int nPin) {
-    DiagramRect rc;
-    doc.GetObjectPinRect(rc, pBlock, nPin);
-    return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-}
-
-}  // namespace ConvertedPins
+#include "model/pincentre.h"
 
 namespace {
 
@@ -39,6 +30,10 @@ bool IsOutputElement(const CBlockObj& block) {
 }
 
 }  // namespace
+
+QPoint CConvertedLayout::PinCentre(const CBlockObj* pBlock, int nPin) const {
+    return ::PinCentre(m_doc, pBlock, nPin).value_or(QPoint());
+}
 
 bool CConvertedLayout::LayoutConvertedDiagram() {
     std::vector<CBlockObj*> sinks;

@@ -11,8 +11,8 @@
 
 class CDorvaDoc;
 
-// What a converted ladder's layout and the conversion read alike of a block's
-// input slots and pins.
+// What a converted ladder's layout and the conversion read alike of a
+// block's input slots.
 namespace ConvertedPins {
 // The inputs of the block that have source slots.
 inline int InputCount(const CBlockObj& block) { return std::clamp(block.m_nInputCount, 0, kFirstOutputSlot); }
@@ -21,8 +21,6 @@ inline bool IsRealSource(const CBlockObj& block, int nPin) {
     const int n = block.m_nSource[nPin];
     return n < SLOT_OPEN || n > 75;
 }
-// The centre of the pin's area in the document.
-QPoint PinCentre(const CDorvaDoc& doc, const CBlockObj* pBlock, int nPin);
 }  // namespace ConvertedPins
 
 // The layout of a converted function block diagram: a grid of columns from
@@ -60,9 +58,7 @@ private:
     SpreadLayoutResult PlaceWithinPageLimit(SpreadRoom room);
 
     CBlockObj* Find(int nNumber) const { return m_ops.FindBlock(nNumber); }
-    QPoint PinCentre(const CBlockObj* pBlock, int nPin) const {
-        return ConvertedPins::PinCentre(m_doc, pBlock, nPin);
-    }
+    QPoint PinCentre(const CBlockObj* pBlock, int nPin) const;
 
     IConvertedLayoutOps& m_ops;
     CDorvaDoc& m_doc;

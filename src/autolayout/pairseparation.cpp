@@ -26,6 +26,7 @@
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
 #include "model/drawingparts.h"
+#include "model/pincentre.h"
 #include "platform/restoreonexit.h"
 
 namespace {
@@ -421,15 +422,10 @@ namespace {
 // The most Females of an output a new Male of its net tries to be fed by, the last cut first.
 constexpr size_t kChainTries = 16;
 
-QPoint PinCentreOf(const CDorvaDoc& doc, const CBlockObj& block, int nPin) {
-    DiagramRect rc;
-    doc.GetObjectPinRect(rc, &block, nPin);
-    return QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-}
-
 }  // namespace
 
-std::vector<LineEnd> CPairSeparation::FemalesToChainFrom(const std::pair<const CBlockObj*, int>& output) const {
+std::vector<LineEnd> CPairSeparation::FemalesToChainFrom(
+    const std::pair<const CBlockObj*, int>& output) const {
     std::vector<LineEnd> females;
     if (!m_femalesOfOutput) return females;
     const auto it = m_femalesOfOutput->find(output);
@@ -444,8 +440,8 @@ std::vector<LineEnd> CPairSeparation::FemalesToChainFrom(const std::pair<const C
         CBlockObj* pFemale = *itFemale;
         if (m_editor.IsLiveBlock(pFemale) && !isListed(m_connectorsOverTexts, pFemale) &&
             !isListed(m_connectorsAlongNets, pFemale) && !m_connectorsNearNets.count(pFemale))
-            females.push_back(
-                LineEnd{PinCentreOf(m_editor.Doc(), *pFemale, kFirstOutputSlot), pFemale, kFirstOutputSlot});
+            females.push_back(LineEnd{PinCentre(m_editor.Doc(), pFemale, kFirstOutputSlot).value_or(QPoint()),
+                                      pFemale, kFirstOutputSlot});
     }
     return females;
 }
@@ -454,8 +450,8 @@ bool CPairSeparation::IsChainedLineUnclear(const CBlockObj& female, const CBlock
                                            std::optional<int> vertical) {
     CDorvaDoc& doc = m_editor.Doc();
     CConnectLineObj probe;
-    RouteAsDrawn(doc, probe, PinCentreOf(doc, female, kFirstOutputSlot), kFirstOutputSlot,
-                 PinCentreOf(doc, male, 0), 0);
+    RouteAsDrawn(doc, probe, PinCentre(doc, &female, kFirstOutputSlot).value_or(QPoint()), kFirstOutputSlot,
+                 PinCentre(doc, &male, 0).value_or(QPoint()), 0);
     if (vertical) RouteDown(probe.m_ptStart, probe.m_ptEnd, *vertical, probe.m_route);
     probe.m_pSrc = const_cast<CBlockObj*>(&female);
     probe.m_pDst = const_cast<CBlockObj*>(&male);

@@ -15,6 +15,7 @@
 #include "model/connectorlines.h"
 #include "model/diagramrect.h"
 #include "model/pairsource.h"
+#include "model/pincentre.h"
 
 namespace {
 
@@ -39,13 +40,6 @@ bool IsSourceNumber(int nSource) { return nSource < 52 || nSource > 75; }
 
 bool IsInputSlot(const CBlockObj& obj, int nSlot) {
     return nSlot >= 0 && nSlot < obj.m_nInputCount && nSlot < kFirstOutputSlot;
-}
-
-bool PinCentre(const CDorvaDoc& doc, const CBlockObj& obj, int nPin, QPoint& pt) {
-    DiagramRect rc;
-    if (!doc.GetObjectPinRect(rc, &obj, nPin)) return false;
-    pt = QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    return true;
 }
 
 }  // namespace
@@ -166,19 +160,18 @@ void CDorvaCoreRule::ConnectInput(IImageReaderView& view, CBlockObj& obj, int nS
 
 bool CDorvaCoreRule::DrawInputLine(IImageReaderView& view, CBlockObj& obj, int nSlot, CBlockObj& source) {
     CDorvaDoc& doc = *m_pDoc;
-    QPoint ptInput;
-    if (!PinCentre(doc, obj, nSlot, ptInput)) return true;
+    const std::optional<QPoint> ptInput = PinCentre(doc, &obj, nSlot);
+    if (!ptInput) return true;
     obj.m_nSource[size_t(nSlot)] = SLOT_OPEN;
-    QPoint ptOutput;
-    const bool bOutput = PinCentre(doc, source, kFirstOutputSlot, ptOutput);
-    view.ConnectStep(ptInput);
-    if (bOutput) view.ConnectStep(ptOutput);
+    const std::optional<QPoint> ptOutput = PinCentre(doc, &source, kFirstOutputSlot);
+    view.ConnectStep(*ptInput);
+    if (ptOutput) view.ConnectStep(*ptOutput);
     view.CancelConnection();
     // The feedback rule judges a line that closes a loop by the block it
     // starts at: a loop the editor closes from the output is drawn so.
-    if (obj.m_nSource[size_t(nSlot)] == SLOT_OPEN && bOutput) {
-        view.ConnectStep(ptOutput);
-        view.ConnectStep(ptInput);
+    if (obj.m_nSource[size_t(nSlot)] == SLOT_OPEN && ptOutput) {
+        view.ConnectStep(*ptOutput);
+        view.ConnectStep(*ptInput);
         view.CancelConnection();
     }
     return obj.m_nSource[size_t(nSlot)] != SLOT_OPEN;

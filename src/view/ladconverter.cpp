@@ -23,6 +23,7 @@
 #include "model/dorvadoc.h"
 #include "model/loadhooks.h"
 #include "model/pagerefusals.h"
+#include "model/pincentre.h"
 #include "model/powerbusobj.h"
 #include "model/shellservices.h"
 #include "model/widget.h"
@@ -1181,7 +1182,7 @@ CConnectLineObj* CLadConverter::LineIntoConnector(const CBlockObj* pConnector) c
 }
 
 QPoint CLadConverter::PinCentre(const CBlockObj* pBlock, int nPin) const {
-    return ConvertedPins::PinCentre(m_doc, pBlock, nPin);
+    return ::PinCentre(m_doc, pBlock, nPin).value_or(QPoint());
 }
 
 void CLadConverter::ClearAllMarks() {

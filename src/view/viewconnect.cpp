@@ -11,6 +11,7 @@
 #include "model/blockobj.h"
 #include "model/connectlineobj.h"
 #include "model/dorvadoc.h"
+#include "model/pincentre.h"
 #include "view/vieweditops.h"
 #include "view/vieweditor.h"
 
@@ -27,14 +28,6 @@ bool IsFemale(const CBlockObj& block) { return block.IsFemaleConnector(); }
 
 bool IsPair(const CBlockObj& a, const CBlockObj& b) {
     return (IsFemale(a) && IsMale(b)) || (IsMale(a) && IsFemale(b));
-}
-
-// The centre of a pin's mark; false when the block has no such pin.
-bool PinCentre(const CDorvaDoc& doc, const CBlockObj* pBlock, int nPin, QPoint& pt) {
-    DiagramRect rc;
-    if (!doc.GetObjectPinRect(rc, pBlock, nPin)) return false;
-    pt = QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    return true;
 }
 
 void ClearJunctions(CConnectLineObj& line) {
@@ -208,11 +201,12 @@ void CViewEditOps::FirstConnectStep(QPoint pt, CBlockObj* pBlock, int nPin, bool
     }
     if (!pBlock) pBlock = HitTestPinArea(pt);
     if (pBlock && nPin < 0) nPin = ed.PinUnderPoint(*pBlock, pt);
-    QPoint ptStart;
-    if (!pBlock || nPin < 0 || nPin >= kPinSlots || !PinCentre(Doc(), pBlock, nPin, ptStart)) {
+    const std::optional<QPoint> pinStart = PinCentre(Doc(), pBlock, nPin);
+    if (!pinStart) {
         ed.CancelConnect();
         return;
     }
+    const QPoint ptStart = *pinStart;
     const bool bDriven = IsInputPin(nPin) && pBlock->m_nSource[nPin] != SLOT_OPEN;
     if (bLadder) {
         // An analog input takes one source only, and so does the analog input of a watchdog.
@@ -252,11 +246,12 @@ void CViewEditOps::LastConnectStep(QPoint pt, CBlockObj* pBlock, int nPin, bool 
         return;
     }
     if (nPin < 0) nPin = ed.PinUnderPoint(*pBlock, pt);
-    QPoint ptEnd;
-    if (nPin < 0 || nPin >= kPinSlots || !PinCentre(Doc(), pBlock, nPin, ptEnd)) {
+    const std::optional<QPoint> pinEnd = PinCentre(Doc(), pBlock, nPin);
+    if (!pinEnd) {
         ed.CancelConnect();
         return;
     }
+    const QPoint ptEnd = *pinEnd;
     CBlockObj* pFirst = drawn.m_pSrc;
     const int nFirstPin = drawn.m_nSrcPin;
     if (IsPair(*pFirst, *pBlock) || (IsInputPin(nPin) && pBlock->m_nSource[nPin] != SLOT_OPEN) ||
@@ -322,11 +317,12 @@ void CViewEditOps::LastLadderStep(QPoint pt, CBlockObj* pBlock, int nPin, bool b
             return;
         }
         if (nPin < 0) nPin = ed.PinUnderPoint(*pBlock, pt);
-        QPoint ptEnd;
-        if (nPin < 0 || nPin >= kPinSlots || !PinCentre(Doc(), pBlock, nPin, ptEnd)) {
+        const std::optional<QPoint> pinEnd = PinCentre(Doc(), pBlock, nPin);
+        if (!pinEnd) {
             ed.CancelConnect();
             return;
         }
+        const QPoint ptEnd = *pinEnd;
         std::vector<CConnectLineObj*> lines;
         ed.LinesOfBlock(lines, pBlock);
         const bool bDuplicate = std::any_of(lines.begin(), lines.end(), [&](const CConnectLineObj* p) {
